@@ -1,0 +1,196 @@
+#include "core/ap_utilities.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStringList>
+#include <QUrl>
+
+#include <cmath>
+
+namespace ApUtilities {
+
+namespace {
+QString scaledText(float value, char format, int precision, const char* const units[4], const char* top)
+{
+    float x = value / 1024.0f;
+    for (int i = 0; i < 4; ++i) {
+        if (std::fabs(x) < 1024.0f)
+            return QString::number(double(x), format, precision) + QLatin1Char(' ') + QLatin1String(units[i]);
+        x = x / 1024.0f;
+    }
+    return QString::number(double(x), format, precision) + QLatin1String(top);
+}
+
+QString defaultDownloadPath;
+QString defaultVorlaPath;
+} // namespace
+
+QString parseDataSize(float value, char format, int precision)
+{
+    static const char* const units[4] = {"KB", "MB", "GB", "TB"};
+    return scaledText(value, format, precision, units, " PB");
+}
+
+QString parseDataRate(float value, char format, int precision)
+{
+    static const char* const units[4] = {"KB/s", "MB/s", "GB/s", "TB/s"};
+    return scaledText(value, format, precision, units, " PB/s");
+}
+
+QString parseTimeDuration(unsigned long seconds)
+{
+    const unsigned long hours = seconds / 3600;
+    const unsigned long minutes = (seconds % 3600) / 60;
+    const unsigned long rest = seconds % 60;
+    QString text;
+    if (hours != 0)
+        text += QString::number(hours) + QStringLiteral("h ");
+    if (minutes != 0)
+        text += QString::number(minutes) + QStringLiteral("m ");
+    text += QString::number(rest) + QLatin1Char('s');
+    return text;
+}
+
+bool isStreamMedia(const QString& extension)
+{
+    static const QStringList list = {"flv", "mp4", "mov", "m4a", "mp4v", "3gp", "3g2"};
+    return list.contains(extension, Qt::CaseInsensitive);
+}
+
+bool isMedia(const QString& extension)
+{
+    static const QStringList list = {"avi", "mpg",  "mov", "asf", "wmv", "mpeg", "vob", "mpe",
+                                     "flv", "mp4",  "rm",  "rmvb", "mp3", "wma", "wav", "au",
+                                     "ogg", "aif", "aiff", "snd", "voc", "aac", "mid"};
+    return list.contains(extension, Qt::CaseInsensitive);
+}
+
+QPixmap retrieveFileExtensionIcon(const QString& extension, int kind)
+{
+    if (kind == 1)
+        return QPixmap(QStringLiteral(":/icons/folder_files.png"));
+    if (extension == QLatin1String("app") || extension == QLatin1String("bin"))
+        return QPixmap(QStringLiteral(":/icons/mime_exe.png"));
+    return QPixmap(QStringLiteral(":/icons/mime_file.png"));
+}
+
+bool wouldExecute(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return false;
+    static const QStringList runnable = {"desktop", "sh",  "bash", "zsh", "csh",  "ksh",  "fish",
+                                         "py",      "pl",  "rb",   "php", "run",  "bin",  "appimage",
+                                         "jar",     "exe", "bat",  "cmd", "com",  "command", "elf"};
+    return info.isExecutable() || runnable.contains(info.suffix(), Qt::CaseInsensitive);
+}
+
+void openFileOrFolderByDefault(const QString& path)
+{
+    QString target = path;
+    if (wouldExecute(path))
+        target = QFileInfo(path).absolutePath();
+    QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+}
+
+void removeFolder(const QString& path)
+{
+    const QFileInfo top(path);
+    if (top.isSymLink() || !top.isDir()) {
+        QFile::remove(path);
+        return;
+    }
+    QStringList queue{path};
+    QList<QFileInfo> entries;
+    while (!queue.isEmpty()) {
+        const QString folder = queue.takeFirst();
+        entries.append(QFileInfo(QDir(folder).absolutePath()));
+        const QFileInfoList listing = QDir(folder).entryInfoList(
+            QDir::Dirs | QDir::Files | QDir::Drives | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+            QDir::NoSort);
+        for (const QFileInfo& entry : listing) {
+            if (entry.isDir() && !entry.isSymLink())
+                queue.append(entry.absoluteFilePath());
+            else
+                entries.append(entry);
+        }
+    }
+    for (int i = entries.size() - 1; i >= 0; --i) {
+        const QFileInfo& entry = entries.at(i);
+        if (entry.isDir() && !entry.isSymLink())
+            QDir().rmdir(entry.absoluteFilePath());
+        else
+            QFile::remove(entry.absoluteFilePath());
+    }
+}
+
+QString getDefaultDownloadPath()
+{
+    if (defaultDownloadPath.isEmpty())
+        defaultDownloadPath = QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Vorla/downloads"));
+    return defaultDownloadPath;
+}
+
+QString getDefaultVorlaPath()
+{
+    if (defaultVorlaPath.isEmpty())
+        defaultVorlaPath = QDir::toNativeSeparators(QDir::homePath() + QStringLiteral("/Vorla"));
+    return defaultVorlaPath;
+}
+
+QString getMyRecentDocumentsPath() { return QString(); }
+QString getDesktopPath() { return QString(); }
+QString getMyDocumentsPath() { return QString(); }
+
+void turnoffComputer() {}
+void logoffComputer() {}
+
+void splitTokens(const std::string& text, std::vector<std::string>& tokens, const std::string& delimiters)
+{
+    std::string::size_type start = text.find_first_not_of(delimiters, 0);
+    while (start != std::string::npos) {
+        const std::string::size_type end = text.find_first_of(delimiters, start);
+        tokens.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        start = text.find_first_not_of(delimiters, end);
+    }
+}
+
+QString getPluginPathName(VorlaDocs::ApInitDoc& doc, ApGlobals::Ui::PluginType type)
+{
+    const QDir folder(doc.applicationFolder);
+    switch (int(type)) {
+    case ApGlobals::Ui::UpdaterPlugin:
+        return folder.absoluteFilePath(QStringLiteral("updater"));
+    case ApGlobals::Ui::ConverterPlugin: {
+        QSettings store(QStringLiteral("Vorla"), QStringLiteral("recast"));
+        if (store.contains(QStringLiteral("FullPathName"))) {
+            const QString configured = store.value(QStringLiteral("FullPathName")).toString();
+            const QFileInfo info(configured);
+            // Only an existing executable file counts as the installed program.
+            if (!configured.isEmpty() && info.isFile() && info.isExecutable())
+                return configured;
+        }
+        return QDir(QStringLiteral("/Applications") + QStringLiteral("/Recaster/Contents/MacOS"))
+            .absoluteFilePath(QStringLiteral("recast"));
+    }
+    case ApGlobals::Ui::RecorderPlugin:
+        return folder.absoluteFilePath(QStringLiteral("grabcast"));
+    case ApGlobals::Ui::PlayerPlugin:
+        return folder.absoluteFilePath(QStringLiteral("reelview"));
+    case ApGlobals::Ui::ChecksumPlugin:
+        return folder.absoluteFilePath(QStringLiteral("sumcheck"));
+    case ApGlobals::Ui::LocatorPlugin:
+        return folder.absoluteFilePath(QStringLiteral("peerloc"));
+    case ApGlobals::Ui::CompanionPlugin:
+        return folder.absoluteFilePath(QStringLiteral("companion"));
+    case ApGlobals::Ui::ImageGrabberPlugin:
+        return folder.absoluteFilePath(QStringLiteral("picgrab"));
+    default:
+        return QString();
+    }
+}
+
+} // namespace ApUtilities

@@ -1,0 +1,52 @@
+#pragma once
+#include "core/ap_plugin_type.h"
+#include "core/ap_vorla_docs.h"
+
+#include <QPixmap>
+#include <QString>
+#include <QThread>
+
+#include <string>
+#include <vector>
+
+namespace ApUtilities {
+
+QString parseDataSize(float value, char format, int precision);
+QString parseDataRate(float value, char format, int precision);
+QString parseTimeDuration(unsigned long seconds);
+
+bool isStreamMedia(const QString& extension);
+bool isMedia(const QString& extension);
+QPixmap retrieveFileExtensionIcon(const QString& extension, int kind);
+
+// True for a file that the desktop would run rather than open (executables, scripts,
+// launchers); such a file is never handed to the default opener.
+bool wouldExecute(const QString& path);
+// Opens a file or folder with its default application; a file that would be executed
+// is shown as its folder instead.
+void openFileOrFolderByDefault(const QString& path);
+// Deletes a folder tree; symbolic links are removed as links, never followed.
+void removeFolder(const QString& path);
+
+QString getDefaultDownloadPath();
+QString getDefaultVorlaPath();
+QString getMyRecentDocumentsPath();
+QString getDesktopPath();
+QString getMyDocumentsPath();
+
+// Power actions are deliberately empty on this platform.
+void turnoffComputer();
+void logoffComputer();
+
+void splitTokens(const std::string& text, std::vector<std::string>& tokens, const std::string& delimiters);
+
+QString getPluginPathName(VorlaDocs::ApInitDoc& doc, ApGlobals::Ui::PluginType type);
+
+class ThreadTools : public QThread
+{
+public:
+    static void sleepSecs(unsigned long seconds) { QThread::sleep(seconds); }
+    static void sleepMSecs(unsigned long milliseconds) { QThread::msleep(milliseconds); }
+};
+
+} // namespace ApUtilities

@@ -1,0 +1,53 @@
+#pragma once
+#include <QHash>
+#include <QLocale>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace ApUtilities {
+namespace VorlaDocs {
+
+// The program's identity, server locations and folders; filled once at start-up.
+struct ApInitDoc
+{
+    QString applicationName;
+    QString displayName;
+    qint32 versionNumber = 0;
+    QString versionText;
+    QString packageTag;
+    QString organization;
+    QString serverBaseUrl;
+    QString updateDocumentUrl;
+    QString dataFolder;
+    QString applicationFolder;
+    QHash<QLocale::Language, QString> languageTable;
+};
+
+// The user's preferences that the main window keeps while it runs.
+struct ApUserDoc
+{
+    QString language;
+    QRect mainWindowGeometry;
+    QStringList mainSplitterSizes;
+    QPoint floatingWindowPosition;
+    QString monitoredFileTypes;
+    bool monitorClipboard = true;
+    qint64 speedPanelBandwidth = 300000;
+    bool showFloatingWindow = true;
+    bool autoUpdate = true;
+    bool minimizeToTray = true;
+    bool autoStartup = true;
+    bool completionPopup = true;
+};
+
+// Base URL of the vendor server; the environment variable VORLA_SERVER_URL overrides it.
+QString defaultServerBaseUrl();
+
+void loadInitDoc(ApInitDoc& doc);
+void loadUserDoc(ApInitDoc& initDoc, ApUserDoc& userDoc);
+void saveUserDoc(ApInitDoc& initDoc, ApUserDoc& userDoc);
+
+} // namespace VorlaDocs
+} // namespace ApUtilities
