@@ -1,0 +1,210 @@
+#pragma once
+// Records and enumerations shared by the download engine, its supervisor and the main window.
+#include "engine/ap_guarded.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+
+#include <libtorrent/fwd.hpp>
+
+#include <vector>
+
+class ApVrlDownloadTaskThread;
+class ApVrlHttpFtpDownloader;
+class ApVrlBt;
+
+namespace ApGlobals {
+namespace Vrl {
+
+// What runs a task inside the engine (the record's `type`).
+enum EngineType { HttpEngine = 0, FtpEngine = 1, BtEngine = 2 };
+
+// The "TaskType" stored in a task's settings group.
+enum StoredTaskType { StoredTorrentFile = 0, StoredMagnet = 2, StoredHttpFtp = 3 };
+
+// BitTorrent input of a task (`btInputKind`).
+enum BtInputKind { BtTorrentFile = 0, BtMagnetLink = 1, BtInfoHash = 2 };
+
+enum DownloadState {
+    StateLoading = 0,
+    StateDownloading = 1,
+    StatePaused = 3,
+    StateStopped = 4,
+    StateCompleted = 6,
+    StateSeeding = 7,
+    StateChecking = 8,
+    StateFailed = 9,
+    StateRemoved = 10,
+    StateRemovedWithFiles = 11,
+    StateUnknownLength = 12,
+    StateFileMissing = 14
+};
+
+// HTTP/FTP proxy settings as one value, so readers never see a half-written set.
+struct ProxySettings
+{
+    int type = 0; // 0 none, 1 SOCKS 5, 2 HTTP
+    QString host;
+    int port = 0;
+    QString user;
+    QString password;
+};
+
+// The engine-wide parameter block, held by the manager and shared by every thread.
+struct GlobalParams
+{
+    QString userAgent;
+    ApAtomic<float> shareRatio{0.0f};
+    lt::session* session = nullptr;
+    std::vector<lt::torrent_handle> metadataReadyHandles; // guarded by the manager's metadataMutex
+    ApGuarded<ProxySettings> proxy;
+    ApAtomic<int> extraConnections{4};
+    ApAtomic<int> splitThreshold{2097152};
+    ApAtomic<int> sliceCount{200};
+    ApAtomic<int> retryLimit{3};
+    ApGuarded<QString> speedToolTip;
+    ApAtomic<int> previewChunk{1258291};
+
+    // Out of line, so users of the record need not see libtorrent's handle type.
+    GlobalParams();
+    ~GlobalParams();
+    GlobalParams(const GlobalParams&) = delete;
+    GlobalParams& operator=(const GlobalParams&) = delete;
+};
+
+// One task in memory.
+struct DownloadTask
+{
+    int type = HttpEngine;
+    ApVrlDownloadTaskThread* thread = nullptr;
+    GlobalParams* params = nullptr;
+    QString savePath;
+    QString taskKey;
+    ApAtomic<qint64> totalSize{0};
+    ApAtomic<bool> sizeReported{false};
+    ApAtomic<qint64> completedSize{0};
+    qint64 lastCompletedSize = 0;
+    QDateTime startTime;
+    ApAtomic<int> state{StateLoading};
+    int reportedState = StateLoading;
+    int savedState = StateLoading;
+    ApAtomic<int> activeConnections{0};
+    ApAtomic<int> sourceCount{0};
+    ApAtomic<bool> completionNotified{false};
+
+    // HTTP and FTP.
+    QString url;
+    QString referer;
+    QStringList mirrorUrls;
+    ApAtomic<int> failureCount{0};
+    ApGuarded<QList<ApVrlHttpFtpDownloader*>> connections;
+    qint64 savedProgress = 0;
+    int retryCount = 0;
+    ApAtomic<bool> splitStarted{false};
+    bool isMedia = false;
+    ApAtomic<bool> previewReady{false};
+    int idleTicks = 0;
+
+    // BitTorrent.
+    int btInputKind = BtTorrentFile;
+    QString torrentInput;
+    QList<int> ignoredFiles;
+    QHash<int, QString> newFileNames;
+    bool trackerLogin = false;
+    QStringList trackerLoginDetails;
+    int downloadLimit = 0;
+    int uploadLimit = 0;
+    float shareRatio = 0.0f;
+    ApAtomic<bool> btReady{false};
+    ApAtomic<bool> awaitingMetadata{false};
+    int maxSeedingTime = 0;
+    int superSeeding = 0;
+    ApGuarded<QList<bool>> fileIsMedia;
+    ApGuarded<QList<bool>> filePreviewReady;
+    ApGuarded<QList<int>> fileFirstPiece;
+    int headerPieceCount = 0;
+    ApVrlBt* btTransfer = nullptr;
+};
+
+// One row of the task table as the engine hands it to the main window.
+struct MainDownloadsTableRowItems
+{
+    int state = StateLoading;
+    QString taskName;
+    QString savePath;
+    QString sizeText;
+    int progress = 0;
+    qint64 completedSize = 0;
+    QString downloadRate;
+    QString uploadRate;
+    QString sources;
+    QString taskTypeText;
+    QString taskKey;
+    QString queuePosition;
+    QString timeLeft;
+    QString timeElapsed;
+    QString creationTime;
+};
+
+} // namespace Vrl
+
+namespace Ui {
+
+// The task kinds the user can set up in the new-task dialog.
+enum TaskType { TorrentFileTask = 0, TorrentUrlTask = 1, MagnetTask = 2, HttpFtpTask = 3, CreateTorrentTask = 4 };
+
+enum OperationCode {
+    StartTasksOperation = 1,
+    PauseTasksOperation = 2,
+    StopTasksOperation = 3,
+    DeleteTasksOperation = 4,
+    MoveUpQueueOperation = 5,
+    MoveDownQueueOperation = 6,
+    MoveToTopOfQueueOperation = 7,
+    MoveToBottomOfQueueOperation = 8,
+    AddTaskOperation = 9,
+    SaveSessionOperation = 10,
+    RecheckTorrentFilesOperation = 11,
+    ReannounceOperation = 12,
+    PreviewMediaOperation = 13,
+    StopFailedConnectionsOperation = 14
+};
+
+// One command queued for the supervisor.
+struct ScheduledOperationSet
+{
+    int operation = 0;
+    QStringList taskPaths;
+    QString taskKey;
+    bool deleteFiles = false;
+    bool allTasks = false;
+    int fileIndex = 0;
+    int progressPercent = 0;
+};
+
+enum MainDownloadsTableColumn {
+    StatusColumn = 0,
+    TaskNameColumn = 1,
+    SizeColumn = 2,
+    ProgressColumn = 3,
+    DownloadRateColumn = 4,
+    UploadRateColumn = 5,
+    SourcesColumn = 6,
+    TypeColumn = 7,
+    QueueColumn = 8,
+    TimeLeftColumn = 9,
+    TimeElapsedColumn = 10,
+    CreationTimeColumn = 11
+};
+
+enum UpdateNotifyMode { AutoCheckNotify = 0, ManualCheckNotify = 1 };
+
+// How a detail pane is refreshed: rebuilt for another task, or updated in place.
+enum DisplayMode { RebuildDisplay = 0, UpdateDisplay = 1 };
+
+} // namespace Ui
+} // namespace ApGlobals
