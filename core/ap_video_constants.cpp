@@ -1,0 +1,3 @@
+#include "core/ap_video_constants.h"
+
+QString HTTP_GLOBAL_USER_AGENT;

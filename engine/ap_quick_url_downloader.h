@@ -1,0 +1,54 @@
+#pragma once
+// Fetches one URL into one local file in a single request: no ranges, no resume,
+// no retries, at most two redirects. Owners hold it by value and reuse it.
+
+#include <QList>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QFile;
+class QNetworkReply;
+class QSslError;
+
+class ApQuickUrlDownloader : public QObject {
+    Q_OBJECT
+public:
+    // The base QObject never takes a parent: every owner holds the fetcher as a member.
+    explicit ApQuickUrlDownloader(QObject* parent = nullptr, int sessionId = 0);
+    ~ApQuickUrlDownloader() override;
+
+    // Returns true once the request is sent; false (after "Failed to open file") when the
+    // target cannot be opened. url is taken as an already encoded URL.
+    bool startDownload(const QString& url, const QString& savePath, bool createFolder);
+    void abortDownload();
+
+    bool isIdle() const { return idle; }
+
+    static constexpr int MaxRedirects = 2;
+
+signals:
+    void fileDownloadedToDisk(int sessionId);
+    void fileDownloadedProgress(int sessionId, qint64 bytesRead, qint64 totalBytes);
+    void errorMessageSignal(const QString& errorMsg);
+
+private slots:
+    void downloadProgressCallback(qint64 bytesRead, qint64 totalBytes);
+    void readyReadCallback();
+    void downloadFinishedCallback();
+    void sslErrorsCallback(const QList<QSslError>& errors);
+
+private:
+    void connectReply();
+    void issueGet(const QUrl& url);
+
+    int sessionId;
+    QString savePath;
+    bool idle = true;
+    int redirectCount = 0;
+    QNetworkAccessManager networkManager;
+    QNetworkReply* reply = nullptr;
+    std::unique_ptr<QFile> file;
+};

@@ -1,0 +1,175 @@
+#include "engine/ap_vrl_download_task_thread.h"
+
+#include "engine/ap_vrl_downloader.h"
+
+#include <QDateTime>
+#include <QFile>
+
+using namespace ApGlobals::Vrl;
+
+ApVrlDownloadTaskThread::ApVrlDownloadTaskThread(QObject* parent) : QThread(parent) {}
+
+ApVrlDownloadTaskThread::~ApVrlDownloadTaskThread() = default;
+
+void ApVrlDownloadTaskThread::run()
+{
+    if (task.type == HttpEngine || task.type == FtpEngine) {
+        if (ApVrlHttpFtpDownloader* first = addConnection(task.type, task.url, 0))
+            first->startDownload();
+    } else if (task.type == BtEngine) {
+        startBtTransfer();
+    }
+    task.startTime = QDateTime::currentDateTime();
+    exec();
+    deleteThreadObjects();
+}
+
+ApVrlHttpFtpDownloader* ApVrlDownloadTaskThread::addConnection(int protocol, const QString& url, int ranged)
+{
+    ApVrlHttpFtpDownloader* connection = createConnection(protocol);
+    if (!connection)
+        return nullptr;
+    connection->url.set(url);
+    connection->rangeStart = 0;
+    connection->position = 0;
+    connection->rangeEnd = 0;
+    connection->ranged = ranged;
+    connection->state = StateLoading;
+    connection->protocol = protocol;
+    connection->task = &task;
+    task.connections.with([connection](QList<ApVrlHttpFtpDownloader*>& list) { list.append(connection); });
+    return connection;
+}
+
+void ApVrlDownloadTaskThread::startHttpSplitDownloading(const QString& url)
+{
+    for (int i = 0; i < task.params->extraConnections; ++i) {
+        if (ApVrlHttpFtpDownloader* connection = addConnection(HttpEngine, url, 1))
+            splitHttpFtpDownloadRange(connection);
+    }
+}
+
+void ApVrlDownloadTaskThread::startMirrorDownloading()
+{
+    const QStringList mirrors = task.mirrorUrls;
+    for (const QString& mirror : mirrors) {
+        int protocol;
+        if (mirror.left(7) == QLatin1String("http://") || mirror.left(8) == QLatin1String("https://"))
+            protocol = HttpEngine;
+        else if (mirror.left(6) == QLatin1String("ftp://"))
+            protocol = FtpEngine;
+        else
+            continue;
+        if (ApVrlHttpFtpDownloader* connection = addConnection(protocol, mirror, 1))
+            splitHttpFtpDownloadRange(connection);
+    }
+}
+
+qint64 ApVrlDownloadTaskThread::findHeavyHttpFtpDownloaderIndex()
+{
+    const QList<ApVrlHttpFtpDownloader*> list = task.connections.snapshot();
+    if (list.isEmpty())
+        return -1;
+    qint64 best = -1;
+    qint64 bestRemainder = 0;
+    for (int i = 0; i < list.size(); ++i) {
+        const ApVrlHttpFtpDownloader* connection = list.at(i);
+        if (connection->state == StateFailed)
+            return i;
+        const qint64 remainder = connection->rangeEnd - connection->position;
+        if (remainder > bestRemainder) {
+            bestRemainder = remainder;
+            best = i;
+        }
+    }
+    if (best >= 0 && bestRemainder > task.params->splitThreshold)
+        return best;
+    return -1;
+}
+
+void ApVrlDownloadTaskThread::splitHttpFtpDownloadRange(ApVrlHttpFtpDownloader* connection)
+{
+    connection->rangeStart = 0;
+    connection->position = 0;
+    connection->rangeEnd = 0;
+    connection->state = StateLoading;
+
+    const qint64 index = findHeavyHttpFtpDownloaderIndex();
+    if (index < 0)
+        return;
+    ApVrlHttpFtpDownloader* heavy = task.connections.snapshot().at(int(index));
+
+    qint64 start;
+    qint64 end;
+    if (heavy->state == StateFailed) {
+        start = heavy->position;
+        end = heavy->rangeEnd;
+        heavy->rangeStart = 0;
+        heavy->position = 0;
+        heavy->rangeEnd = 0;
+        heavy->state = StateLoading;
+        --task.failureCount;
+    } else {
+        const qint64 position = heavy->position;
+        const qint64 half = (heavy->rangeEnd - position) / 2;
+        start = position + half;
+        end = heavy->rangeEnd;
+        heavy->rangeEnd = start;
+    }
+    connection->rangeStart = start;
+    connection->position = start;
+    connection->rangeEnd = end;
+    connection->ranged = 1;
+    connection->startDownload();
+}
+
+void ApVrlDownloadTaskThread::updateDownloadedPieces(ApVrlHttpFtpDownloader* connection)
+{
+    const qint64 pieceSize = connection->pieceSize;
+    if (pieceSize <= 0)
+        return;
+    const qint64 rangeStart = connection->rangeStart;
+    qint64 first = rangeStart / pieceSize;
+    if (rangeStart % pieceSize > pieceSize / 2)
+        ++first;
+    const qint64 end = qMin<qint64>(connection->position / pieceSize, task.params->sliceCount);
+
+    connection->pieceMap.with([first, end](std::vector<int>& map) {
+        for (qint64 k = first; k < end && k < qint64(map.size()); ++k)
+            map[size_t(k)] = 1;
+    });
+
+    if (task.isMedia && !task.previewReady && first == 0 && end * pieceSize > task.params->previewChunk)
+        task.previewReady = true;
+}
+
+void ApVrlDownloadTaskThread::deleteThreadObjects()
+{
+    if (task.type < 0)
+        return;
+    if (task.type == HttpEngine || task.type == FtpEngine) {
+        const QList<ApVrlHttpFtpDownloader*> list = task.connections.snapshot();
+        for (ApVrlHttpFtpDownloader* connection : list)
+            connection->stopDownload();
+        task.connections.set({});
+        qDeleteAll(list);
+
+        const qint64 total = task.totalSize;
+        const qint64 done = task.completedSize;
+        task.savedProgress = (total >= 100 && done < total) ? done * 100 / total : 0;
+
+        task.totalSize = 0;
+        task.sizeReported = false;
+        task.completedSize = 0;
+        task.lastCompletedSize = 0;
+        task.activeConnections = 0;
+        task.idleTicks = 0;
+        task.failureCount = 0;
+        task.splitStarted = false;
+
+        if (deleteFile)
+            QFile::remove(task.savePath);
+    } else if (task.type == BtEngine) {
+        stopBtTransfer();
+    }
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include "core/ap_vorla_docs.h"
+#include "engine/ap_globals.h"
+
+#include <QThread>
+
+#include <atomic>
+
+class ApVrlHttpFtpDownloader;
+class ApVrlManager;
+
+// One task's thread. While the task runs, its transfers live in this thread's event loop.
+class ApVrlDownloadTaskThread : public QThread
+{
+    Q_OBJECT
+public:
+    explicit ApVrlDownloadTaskThread(QObject* parent = nullptr);
+    ~ApVrlDownloadTaskThread() override;
+
+    ApGlobals::Vrl::DownloadTask task;
+    ApUtilities::VorlaDocs::ApInitDoc* initDoc = nullptr;
+    ApVrlManager* manager = nullptr;
+    std::atomic<bool> deleteFile{false};
+
+    void startHttpSplitDownloading(const QString& url);
+    void startMirrorDownloading();
+    qint64 findHeavyHttpFtpDownloaderIndex();
+    void splitHttpFtpDownloadRange(ApVrlHttpFtpDownloader* connection);
+    void updateDownloadedPieces(ApVrlHttpFtpDownloader* connection);
+    void deleteThreadObjects();
+
+    // Creates a connection of the given protocol (0 HTTP, 1 FTP); null when that protocol
+    // is not available.
+    static ApVrlHttpFtpDownloader* createConnection(int protocol);
+
+protected:
+    void run() override;
+
+private:
+    // The BitTorrent transfer is created and destroyed in its own source file.
+    void startBtTransfer();
+    void stopBtTransfer();
+
+    // Appends a new connection to the task, set up as the task's bookkeeping expects.
+    ApVrlHttpFtpDownloader* addConnection(int protocol, const QString& url, int ranged);
+};

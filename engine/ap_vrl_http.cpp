@@ -1,0 +1,357 @@
+#include "engine/ap_vrl_http.h"
+
+#include "engine/ap_vrl_download_task_thread.h"
+
+#include <QAuthenticator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QUrl>
+
+using namespace ApGlobals::Vrl;
+
+ApVrlHttp::ApVrlHttp() : quickFetcher(nullptr, 0)
+{
+    connect(&http, &ApHttpClient::done, this, &ApVrlHttp::doneCallback);
+    connect(&http, &ApHttpClient::responseHeaderReceived, this, &ApVrlHttp::responseHeaderCallback);
+    connect(&http, &ApHttpClient::authenticationRequired, this, &ApVrlHttp::authenticationRequiredCallback);
+    connect(&http, &ApHttpClient::readyRead, this, &ApVrlHttp::readyReadCallback);
+    connect(&http, &ApHttpClient::stateChanged, this, &ApVrlHttp::stateChangedCallback);
+    connect(&quickFetcher, &ApQuickUrlDownloader::fileDownloadedToDisk, this,
+            &ApVrlHttp::qudFileDownloadedToDiskCallback);
+    connect(&quickFetcher, &ApQuickUrlDownloader::fileDownloadedProgress, this,
+            &ApVrlHttp::qudFileDownloadedProgressCallback);
+    connect(&quickFetcher, &ApQuickUrlDownloader::errorMessageSignal, this,
+            &ApVrlHttp::qudErrorMessageSignalCallback);
+}
+
+ApVrlHttp::~ApVrlHttp()
+{
+    closeFile();
+}
+
+void ApVrlHttp::startDownload()
+{
+    if (!pieceMapReady) {
+        pieceMap.set(std::vector<int>(size_t(qMax(0, int(task->params->sliceCount))), 0));
+        pieceMapReady = true;
+    }
+    if (!followingRedirect)
+        redirectsInRow = 0;
+    followingRedirect = false;
+
+    if (task->failureCount == -1) {
+        // The supervisor's retry: fetch the whole file again in one request.
+        task->failureCount = 0;
+        if (QFile::exists(task->savePath))
+            QFile::remove(task->savePath);
+        const QString target = url.snapshot();
+        if (!quickFetcher.startDownload(target, task->savePath, false))
+            return;
+        task->activeConnections = 1;
+        task->sizeReported = false;
+    } else {
+        sendRequest();
+    }
+    state = StateDownloading;
+    task->state = StateDownloading;
+}
+
+void ApVrlHttp::sendRequest()
+{
+    const QUrl u = QUrl::fromEncoded(url.snapshot().toLocal8Bit());
+    const bool secure = u.scheme().toLower() == QLatin1String("https");
+    const int port = u.port(0);
+    http.setHost(u.host(), secure ? ApHttpClient::ConnectionModeHttps : ApHttpClient::ConnectionModeHttp,
+                 quint16(port));
+    if (!u.userName().isEmpty())
+        http.setUser(u.userName(), u.password());
+
+    QString path = QString::fromLatin1(
+        QUrl::toPercentEncoding(u.path(QUrl::FullyDecoded), QByteArrayLiteral("!$&'()*+,;=:@/")));
+    if (path.isEmpty())
+        path = QStringLiteral("/");
+    if (u.hasQuery())
+        path += QLatin1Char('?') + u.query(QUrl::FullyEncoded);
+
+    requestHeader = ApHttpRequestHeader(QStringLiteral("GET"), path, 1, 1);
+    requestHeader.setValue(QStringLiteral("Host"), u.host());
+    requestHeader.setValue(QStringLiteral("Accept"), QStringLiteral("*/*"));
+    requestHeader.setValue(QStringLiteral("User-Agent"), task->params->userAgent);
+    if (ranged == 1)
+        requestHeader.setValue(QStringLiteral("Range"),
+                               QStringLiteral("bytes=") + QString::number(qint64(position)) + QLatin1Char('-'));
+    // Credentials never travel in the Referer.
+    const QString referer = task->referer.isEmpty() ? url.snapshot() : task->referer;
+    requestHeader.setValue(QStringLiteral("Referer"),
+                           QUrl::fromEncoded(referer.toLocal8Bit()).toString(QUrl::RemoveUserInfo | QUrl::FullyEncoded));
+    requestHeader.setValue(QStringLiteral("Cache-Control"), QStringLiteral("no-cache"));
+    requestHeader.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
+
+    const ProxySettings proxySettings = task->params->proxy.snapshot();
+    ApHttpProxy proxy;
+    if (proxySettings.type != 0) {
+        proxy.type = proxySettings.type;
+        proxy.host = proxySettings.host;
+        proxy.port = quint16(proxySettings.port);
+        proxy.user = proxySettings.user;
+        proxy.password = proxySettings.password;
+    }
+    http.setProxy(proxy);
+    http.request(requestHeader);
+}
+
+void ApVrlHttp::stopDownload()
+{
+    abortDownload();
+    quickFetcher.abortDownload();
+    closeFile();
+}
+
+void ApVrlHttp::abortDownload()
+{
+    aborted = true;
+    http.abort();
+}
+
+void ApVrlHttp::closeFile()
+{
+    if (file) {
+        file->close();
+        delete file;
+        file = nullptr;
+    }
+}
+
+void ApVrlHttp::countFailure()
+{
+    if (task->failureCount == -1)
+        task->failureCount = 0;
+    ++task->failureCount;
+    state = StateFailed;
+}
+
+void ApVrlHttp::failAndAbort()
+{
+    closeFile();
+    countFailure();
+    abortDownload();
+}
+
+bool ApVrlHttp::openFile(bool resize, qint64 length, bool seekToStart)
+{
+    closeFile();
+    file = new QFile(task->savePath);
+    if (!file->open(QIODevice::ReadWrite)) {
+        delete file;
+        file = nullptr;
+        return false;
+    }
+    if (resize && length > 0 && !file->resize(length)) {
+        closeFile();
+        return false;
+    }
+    if (seekToStart && !file->seek(rangeStart)) {
+        closeFile();
+        return false;
+    }
+    return true;
+}
+
+bool ApVrlHttp::contentRangeMatches(const ApHttpResponseHeader& header) const
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*bytes\\s+(\\d+)-(\\d+)/(\\d+|\\*)\\s*$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(header.value(QStringLiteral("Content-Range")));
+    if (!match.hasMatch())
+        return false;
+    bool ok = false;
+    const qint64 first = match.captured(1).toLongLong(&ok);
+    return ok && first == qint64(position);
+}
+
+void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
+{
+    const QString location = header.value(QStringLiteral("Location"));
+    const int code = header.statusCode();
+
+    if ((code == 301 || code == 302 || code == 303 || code == 307) && !location.isEmpty()) {
+        if (redirectsInRow >= MaxRedirects) {
+            failAndAbort();
+            return;
+        }
+        ++redirectsInRow;
+        redirected = true;
+        const QUrl target = QUrl::fromEncoded(location.toLocal8Bit());
+        const QString current = url.snapshot();
+        if (target.isRelative())
+            url.set(QUrl::fromEncoded(current.toLocal8Bit()).resolved(target).toString(QUrl::FullyEncoded));
+        else
+            url.set(location);
+        followingRedirect = true;
+        startDownload();
+        return;
+    }
+
+    if (code == 200 && ranged == 1) {
+        // The server ignored "Range": its bytes start at 0, not at this range.
+        failAndAbort();
+        return;
+    }
+
+    if (code == 200 && header.hasContentLength()) {
+        const qint64 length = header.contentLength();
+        task->totalSize = length;
+        task->sizeReported = false;
+        pieceSize = int(length / qMax(1, int(task->params->sliceCount)));
+        rangeEnd = length;
+        if (!openFile(true, length, true)) {
+            countFailure();
+            abortDownload();
+            return;
+        }
+        if (task->failureCount != 0) {
+            task->failureCount = 0;
+        } else if (!task->mirrorUrls.isEmpty()) {
+            task->thread->startMirrorDownloading();
+        } else {
+            task->thread->startHttpSplitDownloading(url.snapshot());
+        }
+        task->splitStarted = true;
+    } else if (code == 200) {
+        if (!openFile(false, 0, false)) {
+            countFailure();
+            abortDownload();
+            return;
+        }
+        state = StateUnknownLength;
+    } else if (code == 206) {
+        if (!contentRangeMatches(header)) {
+            failAndAbort();
+            return;
+        }
+        pieceSize = int(task->totalSize / qMax(1, int(task->params->sliceCount)));
+        if (!openFile(false, 0, true)) {
+            countFailure();
+            abortDownload();
+            return;
+        }
+    } else {
+        countFailure();
+        abortDownload();
+    }
+}
+
+void ApVrlHttp::readyReadCallback(const ApHttpResponseHeader& responseHeader)
+{
+    const QByteArray data = http.readAll();
+    const int code = responseHeader.statusCode();
+    if (code != 200 && code != 206)
+        return;
+    if (!file) {
+        // Bytes past a completed range: end the request instead of fetching the rest.
+        if (state == StateCompleted && ranged == 1 && !aborted)
+            abortDownload();
+        return;
+    }
+    const qint64 n = data.size();
+    if (n == 0)
+        return;
+
+    if (state == StateUnknownLength) {
+        file->write(data);
+        position += n;
+        task->completedSize = position;
+        task->totalSize = (qint64(position) / 2) * 3;
+        return;
+    }
+
+    const qint64 pos = position;
+    const qint64 end = rangeEnd;
+    if (pos + n <= end) {
+        file->write(data);
+        position += n;
+        task->completedSize += n;
+        bytesReceived += n;
+        if (position == rangeEnd) {
+            closeFile();
+            task->thread->updateDownloadedPieces(this);
+            state = StateCompleted;
+        }
+    } else {
+        const qint64 k = end - pos;
+        if (k > 0) {
+            file->write(data.constData(), k);
+            task->completedSize += k;
+            bytesReceived += k;
+            position = end;
+        }
+        closeFile();
+        task->thread->updateDownloadedPieces(this);
+        state = StateCompleted;
+        abortDownload();
+    }
+}
+
+void ApVrlHttp::doneCallback(bool error)
+{
+    if (aborted) {
+        closeFile();
+        return;
+    }
+    if (error) {
+        countFailure();
+        closeFile();
+        return;
+    }
+    if (!file)
+        return;
+    closeFile();
+    if (state == StateUnknownLength) {
+        rangeEnd = qint64(position);
+        task->completedSize = qint64(position);
+        task->totalSize = qint64(task->completedSize);
+    }
+}
+
+void ApVrlHttp::stateChangedCallback(int newState)
+{
+    if (newState == ApHttpClient::Unconnected) {
+        if (countedActive) {
+            countedActive = false;
+            --task->activeConnections;
+        }
+        if (state == StateCompleted) {
+            task->thread->splitHttpFtpDownloadRange(this);
+        } else if (state == StateDownloading && !redirected) {
+            ++task->failureCount;
+            state = StateFailed;
+            closeFile();
+        }
+    } else if (newState == ApHttpClient::Sending) {
+        if (!countedActive && task->activeConnections < task->params->extraConnections + 1) {
+            countedActive = true;
+            ++task->activeConnections;
+        }
+    }
+}
+
+void ApVrlHttp::authenticationRequiredCallback(const QString&, quint16, QAuthenticator*) {}
+
+void ApVrlHttp::qudFileDownloadedProgressCallback(int, qint64 bytesRead, qint64 totalBytes)
+{
+    task->totalSize = totalBytes == -1 ? 0 : totalBytes;
+    task->completedSize = bytesRead;
+}
+
+void ApVrlHttp::qudFileDownloadedToDiskCallback(int)
+{
+    state = StateCompleted;
+    task->activeConnections = 0;
+}
+
+void ApVrlHttp::qudErrorMessageSignalCallback(const QString&)
+{
+    ++task->failureCount;
+    state = StateFailed;
+    task->activeConnections = 0;
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include "engine/ap_quick_url_downloader.h"
+#include "engine/ap_vrl_downloader.h"
+#include "engine/net/ap_http_client.h"
+
+class QFile;
+class QAuthenticator;
+
+// One HTTP or HTTPS connection of a task: fetches [position, rangeEnd) and writes it into the
+// task's file at the same offset. The first connection learns the length and starts the others.
+class ApVrlHttp : public ApVrlHttpFtpDownloader
+{
+    Q_OBJECT
+public:
+    ApVrlHttp();
+    ~ApVrlHttp() override;
+
+    void startDownload() override;
+    void stopDownload() override;
+    void abortDownload();
+
+    // A connection follows at most this many redirects in a row.
+    static constexpr int MaxRedirects = 10;
+
+private slots:
+    void doneCallback(bool error);
+    void responseHeaderCallback(const ApHttpResponseHeader& header);
+    void authenticationRequiredCallback(const QString& host, quint16 port, QAuthenticator* auth);
+    void readyReadCallback(const ApHttpResponseHeader& responseHeader);
+    void stateChangedCallback(int state);
+    void qudFileDownloadedToDiskCallback(int sessionId);
+    void qudFileDownloadedProgressCallback(int sessionId, qint64 bytesRead, qint64 totalBytes);
+    void qudErrorMessageSignalCallback(const QString& errorMsg);
+
+private:
+    void sendRequest();
+    bool openFile(bool resize, qint64 length, bool seekToStart);
+    void closeFile();
+    void countFailure();
+    void failAndAbort();
+    bool contentRangeMatches(const ApHttpResponseHeader& header) const;
+
+    ApHttpClient http;
+    ApHttpRequestHeader requestHeader;
+    QFile* file = nullptr;
+    bool aborted = false;
+    bool redirected = false;
+    ApQuickUrlDownloader quickFetcher;
+
+    // Whether this connection is counted in the task's active connections.
+    bool countedActive = false;
+    // Redirects followed since the connection last started a range.
+    int redirectsInRow = 0;
+    bool followingRedirect = false;
+    // The current reply may be written (its status and range were accepted).
+    bool replyAccepted = false;
+};

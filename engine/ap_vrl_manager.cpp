@@ -1,0 +1,236 @@
+#include "engine/ap_vrl_manager.h"
+
+#include "core/ap_settings.h"
+#include "core/ap_settings_keys.h"
+#include "engine/ap_main_window_services.h"
+#include "engine/ap_session_settings.h"
+
+#include <QDir>
+#include <QMutexLocker>
+#include <QNetworkProxy>
+#include <QSettings>
+
+#include <libtorrent/session.hpp>
+#include <libtorrent/session_params.hpp>
+#include <libtorrent/torrent_handle.hpp>
+#include <libtorrent/torrent_info.hpp>
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+
+namespace K = ApKeys::Config;
+
+ApVrlManager::ApVrlManager(QObject* parent, ApUtilities::VorlaDocs::ApInitDoc* initDocument,
+                           ApMainWindowServices* mainWindowServices)
+    : QObject(parent), initDoc(initDocument), mainWindow(mainWindowServices)
+{
+    if (initDoc)
+        globalParams.userAgent = initDoc->displayName + QLatin1Char('/') + initDoc->versionText;
+}
+
+ApVrlManager::~ApVrlManager() = default;
+
+void ApVrlManager::setListenAddress(const QString& address)
+{
+    m_listenAddress.set(address);
+}
+
+QString ApVrlManager::listenAddress() const
+{
+    return m_listenAddress.snapshot();
+}
+
+QString ApVrlManager::lastError() const
+{
+    return m_lastError.snapshot();
+}
+
+bool ApVrlManager::loadSession()
+{
+    if (sessionLoaded)
+        return true;
+
+    std::unique_ptr<lt::session> session;
+    try {
+        session = std::make_unique<lt::session>(
+            lt::session_params(ApSessionSettings::constructionPack(globalParams.userAgent)));
+        globalParams.session = session.get();
+        setSessionParams();
+    } catch (const std::exception& e) {
+        globalParams.session = nullptr;
+        m_lastError.set(QString::fromLocal8Bit(e.what()));
+        qWarning("BitTorrent session could not be created: %s", e.what());
+        return false;
+    }
+    session.release(); // kept for the rest of the run, through globalParams.session
+    m_lastError.set(QString());
+    sessionLoaded = true;
+    return true;
+}
+
+void ApVrlManager::unloadSession()
+{
+    if (!sessionLoaded)
+        return;
+    lt::session* session = globalParams.session;
+    sessionLoaded = false;
+    globalParams.session = nullptr;
+    session->pause();
+    delete session;
+}
+
+void ApVrlManager::setSessionParams()
+{
+    ApSettings settings;
+    settings.beginGroup(QLatin1String(K::Group));
+
+    globalParams.previewChunk = 1258291;
+    globalParams.splitThreshold = 2097152;
+    globalParams.sliceCount = 200;
+    globalParams.speedToolTip.set(QStringLiteral("Vorla"));
+    applyGeneralSettings(settings);
+
+    setBtBasics(settings);
+    setProxies(settings);
+    setSecurity(settings);
+    settings.endGroup();
+}
+
+void ApVrlManager::applyGeneralSettings(QSettings& settings)
+{
+    const ApSessionSettings::GeneralParams general = ApSessionSettings::readGeneralParams(settings);
+    globalParams.extraConnections = general.extraConnections;
+    globalParams.retryLimit = general.retryLimit;
+}
+
+void ApVrlManager::setBtBasics(QSettings& settings)
+{
+    const ApSessionSettings::BtBasics basics = ApSessionSettings::readBtBasics(settings);
+    globalParams.shareRatio = basics.shareRatio;
+    if (globalParams.session)
+        globalParams.session->apply_settings(
+            ApSessionSettings::btBasicsPack(basics, globalParams.userAgent, listenAddress()));
+}
+
+void ApVrlManager::reapplyNetworkLimits(QSettings& settings)
+{
+    const ApSessionSettings::BtBasics basics = ApSessionSettings::readBtBasics(settings);
+    globalParams.shareRatio = basics.shareRatio;
+    if (globalParams.session)
+        globalParams.session->apply_settings(ApSessionSettings::networkLimitsPack(basics, listenAddress()));
+}
+
+void ApVrlManager::setProxies(QSettings& settings)
+{
+    using ApGlobals::Vrl::ProxySettings;
+
+    const ProxySettings search = ApSessionSettings::readProxy(settings, K::Proxy::Search);
+    if (search.type != 0 && mainWindow) {
+        const QNetworkProxy proxy(search.type == 2 ? QNetworkProxy::HttpProxy : QNetworkProxy::Socks5Proxy,
+                                  search.host, static_cast<quint16>(search.port), search.user, search.password);
+        mainWindow->setSearchProxy(proxy);
+    }
+
+    const ProxySettings transfers = ApSessionSettings::readProxy(settings, K::Proxy::HTTPFTP);
+    globalParams.proxy.with([&transfers](ProxySettings& p) {
+        p.type = transfers.type;
+        if (transfers.type != 0) {
+            p.host = transfers.host;
+            p.port = transfers.port;
+            p.user = transfers.user;
+            p.password = transfers.password;
+        }
+    });
+
+    const ProxySettings peers = ApSessionSettings::readProxy(settings, K::Proxy::P2P);
+    if (peers.type != 0 && globalParams.session)
+        globalParams.session->apply_settings(ApSessionSettings::p2pProxyPack(peers));
+}
+
+void ApVrlManager::setSecurity(QSettings& settings)
+{
+    settings.beginGroup(QString::fromLatin1(K::Security::Group).section(QLatin1Char('/'), 1));
+
+    const bool encrypt = settings.contains(QLatin1String(K::Security::EncryptDataStreamFlag))
+                         && settings.value(QLatin1String(K::Security::EncryptDataStreamFlag)).toInt() == 1;
+    if (encrypt && globalParams.session)
+        globalParams.session->apply_settings(ApSessionSettings::encryptionPack());
+    if (mainWindow)
+        mainWindow->setEncryptionIndicator(encrypt, encrypt ? tr("Stream Encryption Mode") : QString());
+
+    const bool ban = settings.contains(QLatin1String(K::Security::BanIPRangeFlag))
+                     && settings.value(QLatin1String(K::Security::BanIPRangeFlag)).toInt() == 1
+                     && settings.contains(QLatin1String(K::Security::BannedIPRanges));
+    const QStringList ranges =
+        ban ? settings.value(QLatin1String(K::Security::BannedIPRanges)).toStringList() : QStringList();
+    // Always a fresh filter: it also lifts blocks added earlier for single peers.
+    if (globalParams.session)
+        globalParams.session->set_ip_filter(ApSessionSettings::bannedRangesFilter(ranges));
+
+    settings.endGroup();
+}
+
+void ApVrlManager::setBandwidthLimit(int bytesPerSecond)
+{
+    if (!sessionLoaded || !globalParams.session)
+        return;
+    lt::settings_pack pack;
+    pack.set_int(lt::settings_pack::download_rate_limit, bytesPerSecond < 0 ? 0 : bytesPerSecond);
+    globalParams.session->apply_settings(std::move(pack));
+}
+
+bool ApVrlManager::containsMetadataReadyTorrentHandle(const lt::torrent_handle& handle)
+{
+    QMutexLocker lock(&metadataMutex);
+    const auto& list = globalParams.metadataReadyHandles;
+    return std::find(list.begin(), list.end(), handle) != list.end();
+}
+
+void ApVrlManager::appendMetadataReadyTorrentHandle(const lt::torrent_handle& handle)
+{
+    QMutexLocker lock(&metadataMutex);
+    globalParams.metadataReadyHandles.push_back(handle);
+}
+
+void ApVrlManager::removeMetadataReadyTorrentHandle(const lt::torrent_handle& handle)
+{
+    QMutexLocker lock(&metadataMutex);
+    auto& list = globalParams.metadataReadyHandles;
+    const auto it = std::find(list.begin(), list.end(), handle);
+    if (it != list.end())
+        list.erase(it);
+}
+
+bool ApVrlManager::checkIpRange(const QString& first, const QString& last)
+{
+    return ApSessionSettings::checkIpRange(first, last);
+}
+
+void ApVrlManager::prioritizePreviewFileHeaderPieces(const lt::torrent_handle& handle, int firstPiece, int count)
+{
+    if (count <= 0 || !handle.is_valid())
+        return;
+    try {
+        const std::shared_ptr<const lt::torrent_info> info = handle.torrent_file();
+        if (!info)
+            return;
+        const int pieces = info->num_pieces();
+        for (int index = firstPiece; index < firstPiece + count && index < pieces; ++index) {
+            if (index >= 0)
+                handle.piece_priority(lt::piece_index_t(index), lt::top_priority);
+        }
+    } catch (const std::exception& e) {
+        // The torrent went away meanwhile; the preview simply gets no head start.
+        qWarning("Could not raise preview pieces: %s", e.what());
+    }
+}
+
+void ApVrlManager::loadGeoLocation()
+{
+    if (geoLocationLoaded)
+        return;
+    const QString folder = initDoc ? initDoc->applicationFolder : QString();
+    geoLocation.loadDb(QDir(folder).absoluteFilePath(QStringLiteral("ldb.vrlc")));
+    geoLocationLoaded = true;
+}

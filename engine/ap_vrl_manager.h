@@ -1,0 +1,80 @@
+#pragma once
+// Front object of the download engine: owns the one BitTorrent session, the engine-wide
+// parameter block, the task registry, the geo-IP table and the metadata-ready list.
+#include "core/ap_vorla_docs.h"
+#include "engine/ap_geo_location.h"
+#include "engine/ap_globals.h"
+#include "engine/ap_guarded.h"
+#include "engine/ap_task_registry.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <libtorrent/fwd.hpp>
+
+class QSettings;
+class ApMainWindowServices;
+
+class ApVrlManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    ApVrlManager(QObject* parent, ApUtilities::VorlaDocs::ApInitDoc* initDoc, ApMainWindowServices* mainWindow);
+    // Leaves the session alone: the process ends without tearing it down (see unloadSession).
+    ~ApVrlManager() override;
+
+    // Where the session listens, as libtorrent's "address:port" text (for example
+    // "127.0.0.1:0"); empty, the default, means every interface on the configured ports.
+    // Takes effect when the session is loaded.
+    void setListenAddress(const QString& address);
+    QString listenAddress() const;
+
+    // Creates the session once and applies the configuration. True when the session
+    // exists afterwards; on failure nothing is kept and lastError() tells why.
+    bool loadSession();
+    void unloadSession();
+    QString lastError() const;
+
+    void setSessionParams();
+    void setBtBasics(QSettings& settings);
+    void setProxies(QSettings& settings);
+    void setSecurity(QSettings& settings);
+
+    // For the main window after its configuration dialog: the "General" values, and the
+    // "Network" values it re-applies (share ratio, connections, rates, listen ports).
+    void applyGeneralSettings(QSettings& settings);
+    void reapplyNetworkLimits(QSettings& settings);
+
+    // Creates, registers and (when start is set) starts the thread of a task taken in.
+    void createDownloadTask(ApGlobals::Vrl::DownloadTask& task, bool start);
+
+    // Session download limit in bytes per second, -1 for none; ignored without a session.
+    void setBandwidthLimit(int bytesPerSecond);
+
+    bool containsMetadataReadyTorrentHandle(const lt::torrent_handle& handle);
+    void appendMetadataReadyTorrentHandle(const lt::torrent_handle& handle);
+    void removeMetadataReadyTorrentHandle(const lt::torrent_handle& handle);
+
+    bool checkIpRange(const QString& first, const QString& last);
+    // Gives the top priority to count pieces from firstPiece on, stopping at the last
+    // piece. A handle that is invalid or has no metadata yet is left alone.
+    void prioritizePreviewFileHeaderPieces(const lt::torrent_handle& handle, int firstPiece, int count);
+
+    void loadGeoLocation();
+
+    ApGlobals::Vrl::GlobalParams globalParams;
+    ApGlobals::ApAtomic<bool> geoLocationLoaded{false};
+    ApGeoLocation geoLocation;
+    ApGlobals::ApAtomic<bool> sessionLoaded{false};
+    ApTaskRegistry taskRegistry;
+    QMutex metadataMutex; // guards globalParams.metadataReadyHandles
+    ApGlobals::ApAtomic<bool> metadataPending{false};
+    ApUtilities::VorlaDocs::ApInitDoc* initDoc = nullptr;
+    ApMainWindowServices* mainWindow = nullptr;
+
+private:
+    ApGlobals::ApGuarded<QString> m_listenAddress;
+    ApGlobals::ApGuarded<QString> m_lastError;
+};

@@ -1,0 +1,697 @@
+#include "engine/net/ap_ftp_client.h"
+
+#include <QHostAddress>
+#include <QMetaObject>
+#include <QRegularExpression>
+#include <QTcpSocket>
+
+#include <cstring>
+
+namespace {
+
+// A CR or LF would let one argument smuggle a second command onto the control
+// connection; a NUL truncates it on many servers.
+bool holdsLineBreakOrNul(const QString& s)
+{
+    return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')) || s.contains(QChar(0));
+}
+
+// "229 Entering Extended Passive Mode (|||port|)": only the port is used.
+quint16 parseEpsvPort(const QString& text)
+{
+    const int open = text.indexOf(QLatin1Char('('));
+    const int closing = text.indexOf(QLatin1Char(')'), open + 1);
+    if (open < 0 || closing < 0)
+        return 0;
+    const QString inner = text.mid(open + 1, closing - open - 1);
+    if (inner.size() < 5)
+        return 0;
+    const QChar d = inner.at(0);
+    if (inner.at(1) != d || inner.at(2) != d || !inner.endsWith(d))
+        return 0;
+    bool ok = false;
+    const uint port = inner.mid(3, inner.size() - 4).toUInt(&ok);
+    return ok && port > 0 && port <= 65535 ? quint16(port) : 0;
+}
+
+// "227 Entering Passive Mode (h1,h2,h3,h4,p1,p2)": the address is ignored on
+// purpose, the data connection goes to the control connection's peer.
+quint16 parsePasvPort(const QString& text)
+{
+    static const QRegularExpression re(
+        QStringLiteral("(\\d{1,3}),(\\d{1,3}),(\\d{1,3}),(\\d{1,3}),(\\d{1,3}),(\\d{1,3})"));
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch())
+        return 0;
+    const uint hi = m.captured(5).toUInt();
+    const uint lo = m.captured(6).toUInt();
+    if (hi > 255 || lo > 255)
+        return 0;
+    return quint16(hi * 256 + lo);
+}
+
+} // namespace
+
+ApFtpClient::ApFtpClient(QObject* parent) : QObject(parent) {}
+
+ApFtpClient::~ApFtpClient()
+{
+    disposeData();
+    disposeControl(false);
+}
+
+int ApFtpClient::connectToHost(const QString& host, quint16 port)
+{
+    Pending c;
+    c.command = ConnectToHost;
+    c.arg = host;
+    c.port = port;
+    c.badArgument = holdsLineBreakOrNul(host);
+    return enqueue(c);
+}
+
+int ApFtpClient::login(const QString& user, const QString& password)
+{
+    Pending c;
+    c.command = Login;
+    c.arg = user;
+    c.arg2 = password;
+    c.badArgument = holdsLineBreakOrNul(user) || holdsLineBreakOrNul(password);
+    return enqueue(c);
+}
+
+int ApFtpClient::rawCommand(const QString& command)
+{
+    Pending c;
+    c.command = RawCommand;
+    c.arg = command;
+    c.badArgument = holdsLineBreakOrNul(command);
+    return enqueue(c);
+}
+
+int ApFtpClient::get(const QString& file)
+{
+    Pending c;
+    c.command = Get;
+    c.arg = file;
+    c.badArgument = holdsLineBreakOrNul(file);
+    return enqueue(c);
+}
+
+int ApFtpClient::close()
+{
+    Pending c;
+    c.command = Close;
+    return enqueue(c);
+}
+
+qint64 ApFtpClient::bytesAvailable() const
+{
+    return m_buffer.size() - m_readPos;
+}
+
+qint64 ApFtpClient::read(char* data, qint64 maxlen)
+{
+    const qint64 n = qMin(maxlen, bytesAvailable());
+    if (n <= 0)
+        return 0;
+    std::memcpy(data, m_buffer.constData() + m_readPos, size_t(n));
+    m_readPos += int(n);
+    if (m_readPos == m_buffer.size()) {
+        m_buffer.clear();
+        m_readPos = 0;
+    }
+    return n;
+}
+
+QByteArray ApFtpClient::readAll()
+{
+    QByteArray out;
+    if (m_readPos == 0)
+        out.swap(m_buffer);
+    else
+        out = m_buffer.mid(m_readPos);
+    m_buffer.clear();
+    m_readPos = 0;
+    return out;
+}
+
+ApFtpClient::Command ApFtpClient::currentCommand() const
+{
+    return m_running && !m_pending.isEmpty() ? m_pending.front().command : None;
+}
+
+int ApFtpClient::currentId() const
+{
+    return m_running && !m_pending.isEmpty() ? m_pending.front().id : 0;
+}
+
+void ApFtpClient::abort()
+{
+    if (m_aborting)
+        return;
+    const bool owesDone = m_doneOwed || !m_pending.isEmpty();
+    if (!owesDone && !m_control && m_state == Unconnected)
+        return;
+
+    ++m_epoch;
+    m_aborting = true;
+    const int runningId = currentId();
+    m_pending.clear();
+    m_running = false;
+    m_doneOwed = false;
+    m_step = StepIdle;
+    m_startScheduled = false;
+
+    disposeData();
+    m_buffer.clear();
+    m_readPos = 0;
+    if (m_control && m_control->state() == QAbstractSocket::ConnectedState)
+        sendLine(QStringLiteral("ABOR"));
+    disposeControl(true);
+
+    if (owesDone) {
+        m_error = UnknownError;
+        m_errorString = tr("Aborted");
+    }
+    QMetaObject::invokeMethod(
+        this, [this, runningId, owesDone] { finishAbort(runningId, owesDone); }, Qt::QueuedConnection);
+}
+
+void ApFtpClient::finishAbort(int runningId, bool owesDone)
+{
+    m_aborting = false;
+    const quint64 epoch = m_epoch;
+    if (runningId > 0) {
+        emit commandFinished(runningId, true);
+        if (epoch != m_epoch)
+            return;
+    }
+    if (owesDone) {
+        emit done(true);
+        if (epoch != m_epoch)
+            return;
+    }
+    setState(Unconnected);
+    if (epoch != m_epoch)
+        return;
+    // Commands queued while the abort was under way start now.
+    if (!m_pending.isEmpty())
+        scheduleStart();
+}
+
+int ApFtpClient::enqueue(Pending cmd)
+{
+    cmd.id = m_nextId++;
+    m_pending.append(cmd);
+    if (!m_running)
+        scheduleStart();
+    return cmd.id;
+}
+
+void ApFtpClient::scheduleStart()
+{
+    if (m_startScheduled || m_aborting)
+        return;
+    m_startScheduled = true;
+    const quint64 epoch = m_epoch;
+    QMetaObject::invokeMethod(
+        this,
+        [this, epoch] {
+            if (epoch != m_epoch)
+                return;
+            m_startScheduled = false;
+            startNextCommand();
+        },
+        Qt::QueuedConnection);
+}
+
+void ApFtpClient::startNextCommand()
+{
+    if (m_aborting || m_running || m_pending.isEmpty())
+        return;
+
+    // Arguments are checked for the whole queue before anything is sent, so a
+    // bad one stops the run before the control connection is even opened.
+    for (const Pending& c : qAsConst(m_pending)) {
+        if (!c.badArgument)
+            continue;
+        const int id = c.id;
+        m_pending.clear();
+        m_doneOwed = false;
+        m_error = UnknownError;
+        m_errorString = tr("Invalid argument: it holds a line break or a NUL character");
+        const quint64 epoch = m_epoch;
+        emit commandStarted(id);
+        if (epoch != m_epoch)
+            return;
+        emit commandFinished(id, true);
+        if (epoch != m_epoch)
+            return;
+        emit done(true);
+        return;
+    }
+
+    m_running = true;
+    m_doneOwed = true;
+    m_error = NoError;
+    m_errorString.clear();
+    const Pending cmd = m_pending.front();
+    const quint64 epoch = m_epoch;
+    emit commandStarted(cmd.id);
+    if (epoch != m_epoch)
+        return;
+    runCommand(cmd);
+}
+
+void ApFtpClient::runCommand(const Pending& cmd)
+{
+    const bool connected = m_control && m_control->state() == QAbstractSocket::ConnectedState;
+    switch (cmd.command) {
+    case ConnectToHost: {
+        disposeData();
+        disposeControl(true);
+        m_epsvRefused = false;
+        m_step = StepGreeting;
+        m_control = new QTcpSocket(this);
+        connect(m_control, &QAbstractSocket::stateChanged, this,
+                [this](QAbstractSocket::SocketState s) { onControlStateChanged(int(s)); });
+        connect(m_control, &QIODevice::readyRead, this, &ApFtpClient::onControlReadyRead);
+        connect(m_control, &QAbstractSocket::disconnected, this, &ApFtpClient::onControlDisconnected);
+        connect(m_control, &QAbstractSocket::errorOccurred, this,
+                [this](QAbstractSocket::SocketError e) { onControlError(int(e)); });
+        m_control->connectToHost(cmd.arg, cmd.port);
+        return;
+    }
+    case Login:
+        if (!connected)
+            break;
+        m_step = StepUser;
+        sendLine(QStringLiteral("USER ") + (cmd.arg.isEmpty() ? QStringLiteral("anonymous") : cmd.arg));
+        return;
+    case RawCommand:
+        if (!connected)
+            break;
+        m_step = StepRaw;
+        sendLine(cmd.arg);
+        return;
+    case Get:
+        if (!connected)
+            break;
+        m_retrReplied = false;
+        m_dataEnded = false;
+        m_received = 0;
+        m_step = m_epsvRefused ? StepPasv : StepEpsv;
+        sendLine(m_epsvRefused ? QStringLiteral("PASV") : QStringLiteral("EPSV"));
+        return;
+    case Close:
+        if (!connected) {
+            const quint64 epoch = m_epoch;
+            disposeControl(false);
+            setState(Unconnected);
+            if (epoch == m_epoch)
+                finishCommand();
+            return;
+        }
+        m_step = StepQuit;
+        sendLine(QStringLiteral("QUIT"));
+        setState(Closing);
+        return;
+    case None:
+        finishCommand();
+        return;
+    }
+    failCommand(NotConnected, tr("Not connected"));
+}
+
+void ApFtpClient::finishCommand()
+{
+    if (!m_running || m_pending.isEmpty())
+        return;
+    m_running = false;
+    m_step = StepIdle;
+    const int id = m_pending.front().id;
+    const quint64 epoch = m_epoch;
+    emit commandFinished(id, false);
+    if (epoch != m_epoch)
+        return;
+    m_pending.removeFirst();
+    if (m_pending.isEmpty()) {
+        m_doneOwed = false;
+        emit done(false);
+    } else {
+        scheduleStart();
+    }
+}
+
+void ApFtpClient::failCommand(Error error, const QString& text)
+{
+    if (!m_running || m_pending.isEmpty())
+        return;
+    const int id = m_pending.front().id;
+    m_running = false;
+    m_step = StepIdle;
+    m_pending.clear();
+    disposeData();
+    m_error = error;
+    m_errorString = text;
+    const quint64 epoch = m_epoch;
+    emit commandFinished(id, true);
+    if (epoch != m_epoch)
+        return;
+    m_doneOwed = false;
+    emit done(true);
+}
+
+bool ApFtpClient::sendLine(const QString& line)
+{
+    if (!m_control)
+        return false;
+    const QByteArray bytes = line.toUtf8() + "\r\n";
+    return m_control->write(bytes) == bytes.size();
+}
+
+void ApFtpClient::setState(State state)
+{
+    if (m_state == state)
+        return;
+    m_state = state;
+    emit stateChanged(int(state));
+}
+
+void ApFtpClient::disposeControl(bool graceful)
+{
+    m_lineBuffer.clear();
+    m_multiLineCode = 0;
+    m_replyLines.clear();
+    QTcpSocket* s = m_control;
+    if (!s)
+        return;
+    m_control = nullptr;
+    s->disconnect(this);
+    if (graceful && s->state() == QAbstractSocket::ConnectedState) {
+        // Lets a last command (ABOR) reach the server before the socket closes.
+        connect(s, &QAbstractSocket::disconnected, s, &QObject::deleteLater);
+        s->disconnectFromHost();
+        if (s->state() == QAbstractSocket::UnconnectedState)
+            s->deleteLater();
+    } else {
+        s->abort();
+        s->deleteLater();
+    }
+}
+
+void ApFtpClient::disposeData()
+{
+    QTcpSocket* s = m_data;
+    if (!s)
+        return;
+    m_data = nullptr;
+    s->disconnect(this);
+    s->abort();
+    s->deleteLater();
+}
+
+void ApFtpClient::onControlStateChanged(int socketState)
+{
+    switch (QAbstractSocket::SocketState(socketState)) {
+    case QAbstractSocket::HostLookupState:
+        setState(HostLookup);
+        break;
+    case QAbstractSocket::ConnectingState:
+        setState(Connecting);
+        break;
+    case QAbstractSocket::ConnectedState:
+        setState(Connected);
+        break;
+    default:
+        break;
+    }
+}
+
+void ApFtpClient::onControlReadyRead()
+{
+    if (!m_control)
+        return;
+    m_lineBuffer += m_control->readAll();
+    const quint64 epoch = m_epoch;
+    QTcpSocket* const control = m_control;
+    int start = 0;
+    for (;;) {
+        const int nl = m_lineBuffer.indexOf('\n', start);
+        if (nl < 0)
+            break;
+        int end = nl;
+        if (end > start && m_lineBuffer.at(end - 1) == '\r')
+            --end;
+        const QByteArray line = m_lineBuffer.mid(start, end - start);
+        start = nl + 1;
+        handleLine(line);
+        // A handler may have aborted or dropped the connection (and its buffer).
+        if (epoch != m_epoch || m_control != control)
+            return;
+    }
+    m_lineBuffer.remove(0, start);
+}
+
+void ApFtpClient::handleLine(const QByteArray& line)
+{
+    const QString text = QString::fromUtf8(line);
+    if (m_multiLineCode) {
+        // A multi-line reply ends with a line that starts with its code and a space.
+        const QString code = QString::number(m_multiLineCode);
+        if (text.startsWith(code) && (text.size() == 3 || text.at(3) == QLatin1Char(' '))) {
+            m_replyLines << text.mid(4);
+            const int replyCode = m_multiLineCode;
+            const QString detail = m_replyLines.join(QLatin1Char('\n'));
+            m_multiLineCode = 0;
+            m_replyLines.clear();
+            handleReply(replyCode, detail);
+        } else {
+            m_replyLines << text;
+        }
+        return;
+    }
+    if (text.size() < 3 || !text.at(0).isDigit() || !text.at(1).isDigit() || !text.at(2).isDigit())
+        return; // not a reply line; nothing to act on
+    const int code = text.left(3).toInt();
+    if (text.size() > 3 && text.at(3) == QLatin1Char('-')) {
+        m_multiLineCode = code;
+        m_replyLines = QStringList{text.mid(4)};
+        return;
+    }
+    handleReply(code, text.mid(4));
+}
+
+void ApFtpClient::handleReply(int code, const QString& text)
+{
+    if (!m_running)
+        return; // unsolicited (for example 421 before the server hangs up)
+    const bool preliminary = code < 200;
+    switch (m_step) {
+    case StepGreeting:
+        if (preliminary)
+            return;
+        if (code < 300)
+            finishCommand();
+        else
+            failCommand(UnknownError, tr("Connecting to host failed:\n%1").arg(text));
+        return;
+    case StepUser:
+    case StepPass:
+        if (preliminary)
+            return;
+        if (m_step == StepUser && code == 331) {
+            m_step = StepPass;
+            const Pending& cmd = m_pending.front();
+            const bool anonymous = cmd.arg.isEmpty();
+            const QString password = anonymous && cmd.arg2.isEmpty() ? QStringLiteral("anonymous@") : cmd.arg2;
+            sendLine(password.isEmpty() ? QStringLiteral("PASS") : QStringLiteral("PASS ") + password);
+            return;
+        }
+        if (code >= 200 && code < 300) {
+            const quint64 epoch = m_epoch;
+            setState(LoggedIn);
+            if (epoch == m_epoch)
+                finishCommand();
+        } else {
+            failCommand(UnknownError, tr("Login failed:\n%1").arg(text));
+        }
+        return;
+    case StepRaw: {
+        if (preliminary)
+            return;
+        // As with QFtp, any final reply completes a raw command; the caller judges the code.
+        const quint64 epoch = m_epoch;
+        emit rawCommandReply(code, text);
+        if (epoch == m_epoch)
+            finishCommand();
+        return;
+    }
+    case StepEpsv:
+        if (preliminary)
+            return;
+        if (code == 229) {
+            const quint16 port = parseEpsvPort(text);
+            if (port)
+                connectData(port);
+            else
+                failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(text));
+        } else if (code >= 400) {
+            m_epsvRefused = true;
+            m_step = StepPasv;
+            sendLine(QStringLiteral("PASV"));
+        } else {
+            failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(text));
+        }
+        return;
+    case StepPasv:
+        if (preliminary)
+            return;
+        if (code == 227) {
+            const quint16 port = parsePasvPort(text);
+            if (port) {
+                connectData(port);
+                return;
+            }
+        }
+        failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(text));
+        return;
+    case StepRetr:
+        if (preliminary)
+            return;
+        if (code < 300) {
+            m_retrReplied = true;
+            maybeFinishGet();
+        } else {
+            failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(text));
+        }
+        return;
+    case StepQuit: {
+        const quint64 epoch = m_epoch;
+        disposeControl(true);
+        setState(Unconnected);
+        if (epoch == m_epoch)
+            finishCommand();
+        return;
+    }
+    case StepDataConnect:
+        // Nothing is expected while the data connection is being opened.
+        if (code >= 400)
+            failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(text));
+        return;
+    case StepIdle:
+        return;
+    }
+}
+
+void ApFtpClient::onControlDisconnected()
+{
+    const bool quitting = m_running && m_step == StepQuit;
+    const quint64 epoch = m_epoch;
+    disposeControl(false);
+    setState(Unconnected);
+    if (epoch != m_epoch)
+        return;
+    if (quitting)
+        finishCommand();
+    else if (m_running)
+        failCommand(UnknownError, tr("Connection closed"));
+}
+
+void ApFtpClient::onControlError(int socketError)
+{
+    const auto e = QAbstractSocket::SocketError(socketError);
+    if (e == QAbstractSocket::RemoteHostClosedError)
+        return; // disconnected() follows
+    const QString reason = m_control ? m_control->errorString() : QString();
+    const bool connecting = m_running && m_step == StepGreeting;
+    const quint64 epoch = m_epoch;
+    disposeControl(false);
+    setState(Unconnected);
+    if (epoch != m_epoch || !m_running)
+        return;
+    if (connecting) {
+        const Error err = e == QAbstractSocket::HostNotFoundError ? HostNotFound
+                          : e == QAbstractSocket::ConnectionRefusedError ? ConnectionRefused
+                                                                         : UnknownError;
+        failCommand(err, tr("Connecting to host failed:\n%1").arg(reason));
+    } else {
+        failCommand(UnknownError, reason);
+    }
+}
+
+void ApFtpClient::connectData(quint16 port)
+{
+    disposeData();
+    m_step = StepDataConnect;
+    m_data = new QTcpSocket(this);
+    connect(m_data, &QAbstractSocket::connected, this, [this] {
+        m_step = StepRetr;
+        sendLine(QStringLiteral("RETR ") + m_pending.front().arg);
+    });
+    connect(m_data, &QIODevice::readyRead, this, &ApFtpClient::onDataReadyRead);
+    connect(m_data, &QAbstractSocket::disconnected, this, &ApFtpClient::onDataDisconnected);
+    connect(m_data, &QAbstractSocket::errorOccurred, this,
+            [this](QAbstractSocket::SocketError e) { onDataError(int(e)); });
+    // Never the address of a PASV reply: a server (or anyone who can alter its
+    // replies) could otherwise point the data connection at any host.
+    m_data->connectToHost(m_control->peerAddress(), port);
+}
+
+void ApFtpClient::onDataReadyRead()
+{
+    if (m_data)
+        takeData(m_data->readAll());
+}
+
+void ApFtpClient::takeData(QByteArray chunk)
+{
+    if (chunk.isEmpty())
+        return;
+    m_received += chunk.size();
+    if (m_buffer.isEmpty()) {
+        m_buffer.swap(chunk);
+        m_readPos = 0;
+    } else {
+        if (m_readPos > 0) {
+            m_buffer.remove(0, m_readPos);
+            m_readPos = 0;
+        }
+        m_buffer.append(chunk);
+    }
+    const quint64 epoch = m_epoch;
+    emit readyRead();
+    if (epoch != m_epoch)
+        return;
+    // The size is not asked for by get(), so the total is unknown (0), as QFtp reports it.
+    emit dataTransferProgress(m_received, 0);
+}
+
+void ApFtpClient::onDataDisconnected()
+{
+    if (!m_data)
+        return;
+    QTcpSocket* const data = m_data;
+    const quint64 epoch = m_epoch;
+    takeData(data->readAll());
+    if (epoch != m_epoch || m_data != data)
+        return;
+    disposeData();
+    m_dataEnded = true;
+    maybeFinishGet();
+}
+
+void ApFtpClient::onDataError(int socketError)
+{
+    if (QAbstractSocket::SocketError(socketError) == QAbstractSocket::RemoteHostClosedError)
+        return; // the end of the data; disconnected() follows
+    const QString reason = m_data ? m_data->errorString() : QString();
+    failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(reason));
+}
+
+void ApFtpClient::maybeFinishGet()
+{
+    if (m_running && m_step == StepRetr && m_retrReplied && m_dataEnded)
+        finishCommand();
+}

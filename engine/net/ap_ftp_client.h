@@ -1,0 +1,129 @@
+#pragma once
+// FTP client with the command-queue model of Qt 4's QFtp, over QTcpSocket.
+//
+// Commands are queued and run one after the other from the event loop; each
+// call returns the command's id. A failing command ends the queue: the rest is
+// dropped and done(true) follows. Transfers are always passive (EPSV, falling
+// back to PASV) and the data connection always goes to the control
+// connection's peer, whatever address a PASV reply names. get() has no output
+// device: data is read with bytesAvailable()/read()/readAll() after readyRead().
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QTcpSocket;
+
+class ApFtpClient : public QObject
+{
+    Q_OBJECT
+public:
+    // Same numbers as QFtp::State.
+    enum State { Unconnected = 0, HostLookup = 1, Connecting = 2, Connected = 3, LoggedIn = 4, Closing = 5 };
+    Q_ENUM(State)
+    enum Error { NoError, UnknownError, HostNotFound, ConnectionRefused, NotConnected };
+    Q_ENUM(Error)
+    enum Command { None, ConnectToHost, Login, Close, Get, RawCommand };
+    Q_ENUM(Command)
+
+    explicit ApFtpClient(QObject* parent = nullptr);
+    ~ApFtpClient() override;
+
+    int connectToHost(const QString& host, quint16 port = 21);
+    // Anonymous login when user is empty.
+    int login(const QString& user = QString(), const QString& password = QString());
+    int rawCommand(const QString& command);
+    // Sends RETR only; the transfer type is whatever the session last set.
+    int get(const QString& file);
+    int close();
+
+    qint64 bytesAvailable() const;
+    qint64 read(char* data, qint64 maxlen);
+    QByteArray readAll();
+
+    State state() const { return m_state; }
+    Error error() const { return m_error; }
+    QString errorString() const { return m_errorString; }
+    Command currentCommand() const;
+    int currentId() const;
+
+public slots:
+    // Drops the queue, closes the data connection, sends ABOR and closes the
+    // control connection. done(true) and stateChanged(0) follow from the event
+    // loop, never inside this call.
+    void abort();
+
+signals:
+    void stateChanged(int state);
+    void readyRead();
+    void dataTransferProgress(qint64 done, qint64 total);
+    void rawCommandReply(int replyCode, const QString& detail);
+    void commandStarted(int id);
+    void commandFinished(int id, bool error);
+    void done(bool error);
+
+private:
+    enum Step { StepIdle, StepGreeting, StepUser, StepPass, StepRaw, StepEpsv, StepPasv, StepDataConnect, StepRetr, StepQuit };
+
+    struct Pending
+    {
+        int id = 0;
+        Command command = None;
+        QString arg;       // host, user, raw command or file
+        QString arg2;      // password
+        quint16 port = 0;
+        bool badArgument = false;
+    };
+
+    int enqueue(Pending cmd);
+    void scheduleStart();
+    void startNextCommand();
+    void runCommand(const Pending& cmd);
+    void finishCommand();
+    void failCommand(Error error, const QString& text);
+    void finishAbort(int runningId, bool owesDone);
+
+    bool sendLine(const QString& line);
+    void setState(State state);
+    void disposeControl(bool graceful);
+    void disposeData();
+
+    void onControlStateChanged(int socketState);
+    void onControlReadyRead();
+    void onControlDisconnected();
+    void onControlError(int socketError);
+    void handleLine(const QByteArray& line);
+    void handleReply(int code, const QString& text);
+
+    void connectData(quint16 port);
+    void onDataReadyRead();
+    void onDataDisconnected();
+    void onDataError(int socketError);
+    void takeData(QByteArray chunk);
+    void maybeFinishGet();
+
+    QTcpSocket* m_control = nullptr;
+    QTcpSocket* m_data = nullptr;
+    QList<Pending> m_pending;   // front is the running command while m_running
+    bool m_running = false;
+    bool m_doneOwed = false;   // a queue run is under way and has not emitted done()
+    bool m_startScheduled = false;
+    bool m_aborting = false;
+    quint64 m_epoch = 0;       // bumped by abort(); emitters stop when it changes
+    int m_nextId = 1;
+    Step m_step = StepIdle;
+    State m_state = Unconnected;
+    Error m_error = NoError;
+    QString m_errorString;
+
+    QByteArray m_lineBuffer;   // control-connection bytes not yet split into lines
+    int m_multiLineCode = 0;   // code of the multi-line reply being read, 0 when none
+    QStringList m_replyLines;
+
+    bool m_epsvRefused = false;
+    bool m_retrReplied = false;
+    bool m_dataEnded = false;
+    qint64 m_received = 0;
+    QByteArray m_buffer;       // received data not yet read
+    int m_readPos = 0;
+};

@@ -1,0 +1,186 @@
+#pragma once
+// HTTP client with a QHttp-like surface over a QNetworkAccessManager of its own.
+// Every client owns its manager, so the connections of one task all run at once
+// (a shared manager runs at most 6 requests per host).
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+class QAuthenticator;
+class QNetworkAccessManager;
+class QNetworkReply;
+class QSslError;
+
+// Proxy of a connection. type: 0 none (direct), 1 SOCKS 5, 2 HTTP proxy;
+// any other value leaves the application's default proxy in charge.
+struct ApHttpProxy {
+    int type = 0;
+    QString host;
+    quint16 port = 0;
+    QString user;
+    QString password;
+};
+
+// Ordered header fields with case-insensitive look-up, shared by requests and responses.
+class ApHttpHeader {
+public:
+    using Field = QPair<QString, QString>;
+
+    // Replaces the first field of that name (dropping any further ones) or appends it.
+    void setValue(const QString& key, const QString& value);
+    // Appends a field, also when one of that name exists.
+    void addValue(const QString& key, const QString& value);
+    void removeValue(const QString& key);
+    QString value(const QString& key) const;
+    bool hasKey(const QString& key) const;
+    QStringList keys() const;
+    const QList<Field>& values() const { return m_fields; }
+    void setValues(const QList<Field>& fields) { m_fields = fields; }
+
+    bool hasContentLength() const;
+    // The Content-Length value; 0 when missing or not a number.
+    qint64 contentLength() const;
+
+private:
+    QList<Field> m_fields;
+};
+
+class ApHttpRequestHeader : public ApHttpHeader {
+public:
+    ApHttpRequestHeader() = default;
+    // path is already percent-encoded and may carry "?query".
+    ApHttpRequestHeader(const QString& method, const QString& path, int majorVer = 1, int minorVer = 1);
+
+    void setRequest(const QString& method, const QString& path, int majorVer = 1, int minorVer = 1);
+    QString method() const { return m_method; }
+    QString path() const { return m_path; }
+    int majorVersion() const { return m_major; }
+    int minorVersion() const { return m_minor; }
+    bool isValid() const { return !m_method.isEmpty() && !m_path.isEmpty(); }
+
+private:
+    QString m_method;
+    QString m_path;
+    int m_major = 1;
+    int m_minor = 1;
+};
+
+class ApHttpResponseHeader : public ApHttpHeader {
+public:
+    ApHttpResponseHeader() = default;
+    ApHttpResponseHeader(int statusCode, const QString& reasonPhrase);
+
+    int statusCode() const { return m_status; }
+    QString reasonPhrase() const { return m_reason; }
+    bool isValid() const { return m_status > 0; }
+
+private:
+    int m_status = 0;
+    QString m_reason;
+};
+
+class ApHttpClient : public QObject {
+    Q_OBJECT
+public:
+    enum ConnectionMode { ConnectionModeHttp = 0, ConnectionModeHttps = 1 };
+    // The two states this client reports (QHttp's numbers).
+    enum State { Unconnected = 0, Sending = 3 };
+
+    explicit ApHttpClient(QObject* parent = nullptr);
+    ~ApHttpClient() override;
+
+    // Host, user and proxy apply to the requests queued after the call.
+    // port 0 selects the mode's default port.
+    void setHost(const QString& hostName, ConnectionMode mode = ConnectionModeHttp, quint16 port = 0);
+    // Credentials for the host of the last setHost only; offered when that host asks.
+    void setUser(const QString& userName, const QString& password = QString());
+    void setProxy(const ApHttpProxy& proxy);
+
+    // Queues a request; requests run one after the other. Returns its id.
+    int request(const ApHttpRequestHeader& header, const QByteArray& body = QByteArray());
+    // Ends the running request and drops the queued ones. done(true), then stateChanged(0)
+    // when a request had been sent, follow from the event loop.
+    void abort();
+
+    // Body bytes of the current reply not yet read.
+    qint64 bytesAvailable() const;
+    QByteArray readAll();
+    qint64 read(char* data, qint64 maxSize);
+
+    int state() const { return m_state; }
+    bool hasPendingRequests() const { return !m_queue.isEmpty(); }
+    ApHttpResponseHeader lastResponse() const { return m_response; }
+    QString errorString() const { return m_errorString; }
+
+    // Replies keep at most this much unread body in memory; the socket waits for the reader.
+    static constexpr qint64 ReadBufferSize = 2 * 1024 * 1024;
+
+signals:
+    void stateChanged(int state);
+    void responseHeaderReceived(const ApHttpResponseHeader& resp);
+    void readyRead(const ApHttpResponseHeader& resp);
+    void dataReadProgress(qint64 done, qint64 total);
+    void done(bool error);
+    void authenticationRequired(const QString& hostname, quint16 port, QAuthenticator* authenticator);
+
+private:
+    struct Target {
+        QString host;
+        ConnectionMode mode = ConnectionModeHttp;
+        quint16 port = 0;
+        bool operator==(const Target& o) const { return host == o.host && mode == o.mode && port == o.port; }
+    };
+    struct Pending {
+        int id = 0;
+        Target target;
+        bool hasCredentials = false;
+        QString user;
+        QString password;
+        ApHttpProxy proxy;
+        ApHttpRequestHeader header;
+        QByteArray body;
+    };
+
+    void scheduleStart();
+    void startNext();
+    void finishAll(bool error);
+    void finishAborted();
+    void releaseReply();
+    void emitHeaderOnce();
+
+    void onMetaDataChanged();
+    void onReadyRead();
+    void onDownloadProgress(qint64 done, qint64 total);
+    void onFinished();
+    void onSslErrors(const QList<QSslError>& errors);
+    void onAuthenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator);
+
+    QNetworkAccessManager* m_manager = nullptr;
+    Target m_target;
+    Target m_credentialsTarget;
+    bool m_hasCredentials = false;
+    QString m_user;
+    QString m_password;
+    ApHttpProxy m_proxy;
+
+    QList<Pending> m_queue;
+    Pending m_current;
+    QPointer<QNetworkReply> m_reply;
+    bool m_replyFinished = false;
+    bool m_headerEmitted = false;
+    bool m_credentialsOffered = false;
+    ApHttpResponseHeader m_response;
+    QString m_sslErrorText;
+
+    int m_state = Unconnected;
+    int m_lastId = 0;
+    bool m_startScheduled = false;
+    bool m_abortPending = false;
+    quint64 m_generation = 0;
+    QString m_errorString;
+};

@@ -1,0 +1,67 @@
+#!/usr/bin/python3
+"""FTP server for tests: listens on 127.0.0.1 at a free port and prints the port.
+
+Serves ROOT to an anonymous account and to one user account, and appends every
+command line it receives (and a "#connect" line per connection) to LOG.
+"""
+import argparse
+import logging
+import sys
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
+
+
+def main():
+    p = argparse.ArgumentParser()
+    p.add_argument("--root", required=True)
+    p.add_argument("--log", required=True)
+    p.add_argument("--user", required=True)
+    p.add_argument("--password", required=True)
+    p.add_argument("--variant", default="normal",
+                   choices=["normal", "refuse-size", "size-zero", "no-epsv"])
+    a = p.parse_args()
+
+    logging.basicConfig(level=logging.WARNING)
+    log = open(a.log, "a", encoding="utf-8", buffering=1)
+
+    class Handler(FTPHandler):
+        def on_connect(self):
+            log.write("#connect\n")
+
+        def pre_process_command(self, line, cmd, arg):
+            log.write(line + "\n")
+            super().pre_process_command(line, cmd, arg)
+
+        def ftp_SIZE(self, path):
+            if a.variant == "refuse-size":
+                self.respond("550 SIZE not allowed here.")
+            elif a.variant == "size-zero":
+                self.respond("213 0")
+            else:
+                super().ftp_SIZE(path)
+
+        def ftp_EPSV(self, line):
+            if a.variant == "no-epsv":
+                self.respond("502 EPSV not implemented.")
+            else:
+                super().ftp_EPSV(line)
+
+    if a.variant == "no-epsv":
+        # A reply naming an address the data socket is not bound to.
+        Handler.masquerade_address = "127.0.0.2"
+
+    auth = DummyAuthorizer()
+    auth.add_anonymous(a.root, perm="elr")
+    auth.add_user(a.user, a.password, a.root, perm="elr")
+    Handler.authorizer = auth
+
+    server = FTPServer(("127.0.0.1", 0), Handler)
+    sys.stdout.write("%d\n" % server.address[1])
+    sys.stdout.flush()
+    server.serve_forever(handle_exit=True)
+
+
+if __name__ == "__main__":
+    main()

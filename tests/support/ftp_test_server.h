@@ -1,0 +1,49 @@
+#pragma once
+// Runs tests/support/ftp_server.py (pyftpdlib) on 127.0.0.1 at a free port for
+// the lifetime of the object, and reads back the commands it received.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class FtpTestServer
+{
+public:
+    enum Variant {
+        Normal,
+        RefuseSize,    // "SIZE" answered with 550
+        SizeZero,      // "SIZE" answered with "213 0"
+        NoEpsv         // "EPSV" refused, PASV replies name 127.0.0.2
+    };
+
+    // Serves rootDir anonymously and to user/password.
+    explicit FtpTestServer(const QString& rootDir, Variant variant = Normal,
+                           const QString& user = QStringLiteral("vorla"),
+                           const QString& password = QStringLiteral("open sesame"));
+    ~FtpTestServer();
+    FtpTestServer(const FtpTestServer&) = delete;
+    FtpTestServer& operator=(const FtpTestServer&) = delete;
+
+    // Starts the server and waits for its port; false (see errorString) on failure.
+    bool start(int timeoutMs = 15000);
+    quint16 port() const { return m_port; }
+    QString user() const { return m_user; }
+    QString password() const { return m_password; }
+    QString errorString() const { return m_error; }
+
+    // Every complete line the server logged so far: each received command line
+    // as sent, and "#connect" for each accepted control connection.
+    QStringList logLines() const;
+    // logLines() without the "#connect" lines.
+    QStringList commands() const;
+
+private:
+    QString m_root;
+    Variant m_variant;
+    QString m_user;
+    QString m_password;
+    QTemporaryDir m_dir;
+    QProcess m_process;
+    quint16 m_port = 0;
+    QString m_error;
+};

@@ -1,0 +1,572 @@
+#include "http_test_server.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QHostAddress>
+#include <QMetaObject>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QProcess>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslSocket>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <QTimer>
+
+namespace VorlaTest {
+
+namespace {
+
+struct Route {
+    enum Kind { Generated, Data, Redirect, Error, Hang };
+    Kind kind = Generated;
+    qint64 size = 0;
+    QByteArray data;
+    HttpFileOptions options;
+    int code = 200;
+    QByteArray location;
+    QByteArray body;
+};
+
+QByteArray reasonPhrase(int code)
+{
+    switch (code) {
+    case 200: return "OK";
+    case 206: return "Partial Content";
+    case 301: return "Moved Permanently";
+    case 302: return "Found";
+    case 303: return "See Other";
+    case 307: return "Temporary Redirect";
+    case 308: return "Permanent Redirect";
+    case 400: return "Bad Request";
+    case 401: return "Unauthorized";
+    case 403: return "Forbidden";
+    case 404: return "Not Found";
+    case 416: return "Range Not Satisfiable";
+    case 500: return "Internal Server Error";
+    case 503: return "Service Unavailable";
+    default: return "Status";
+    }
+}
+
+inline quint64 splitmix(quint64 z)
+{
+    z += 0x9E3779B97F4A7C15ull;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+} // namespace
+
+struct HttpTestServer::Shared {
+    mutable QMutex mutex;
+    QHash<QString, Route> routes;
+    QList<HttpRequestRecord> log;
+    int open = 0;
+    int maxOpen = 0;
+
+    QThread thread;
+    QObject* anchor = nullptr; // lives in `thread`; context of calls into it
+    QTcpServer* listener = nullptr;
+};
+
+namespace {
+
+class HttpConnection : public QObject {
+public:
+    HttpConnection(QTcpSocket* socket, HttpTestServer::Shared* shared, QObject* parent)
+        : QObject(parent)
+        , m_socket(socket)
+        , m_shared(shared)
+        , m_timer(new QTimer(this))
+    {
+        m_socket->setParent(this);
+        {
+            QMutexLocker lock(&m_shared->mutex);
+            ++m_shared->open;
+            m_shared->maxOpen = qMax(m_shared->maxOpen, m_shared->open);
+        }
+        m_timer->setSingleShot(true);
+        connect(m_timer, &QTimer::timeout, this, [this] { pump(); });
+        connect(m_socket, &QTcpSocket::readyRead, this, [this] { onReadyRead(); });
+        connect(m_socket, &QTcpSocket::bytesWritten, this, [this] { pump(); });
+        connect(m_socket, &QTcpSocket::disconnected, this, [this] {
+            m_streaming = false;
+            deleteLater();
+        });
+    }
+
+    ~HttpConnection() override
+    {
+        QMutexLocker lock(&m_shared->mutex);
+        --m_shared->open;
+    }
+
+private:
+    void onReadyRead()
+    {
+        const QByteArray in = m_socket->readAll();
+        if (m_answered)
+            return;
+        m_head += in;
+        const int end = m_head.indexOf("\r\n\r\n");
+        if (end < 0) {
+            if (m_head.size() > 64 * 1024)
+                m_socket->abort();
+            return;
+        }
+        m_answered = true;
+
+        HttpRequestRecord rec;
+        const QList<QByteArray> lines = m_head.left(end).split('\n');
+        const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+        rec.method = requestLine.value(0);
+        rec.path = requestLine.value(1);
+        for (int i = 1; i < lines.size(); ++i) {
+            const QByteArray line = lines[i].trimmed();
+            const int colon = line.indexOf(':');
+            if (colon <= 0)
+                continue;
+            rec.headers.append(qMakePair(line.left(colon).trimmed(), line.mid(colon + 1).trimmed()));
+        }
+
+        Route route;
+        bool found = false;
+        {
+            QMutexLocker lock(&m_shared->mutex);
+            m_shared->log.append(rec);
+            const QString full = QString::fromLatin1(rec.path);
+            const QString bare = full.section(QLatin1Char('?'), 0, 0);
+            auto it = m_shared->routes.constFind(full);
+            if (it == m_shared->routes.constEnd())
+                it = m_shared->routes.constFind(bare);
+            if (it != m_shared->routes.constEnd()) {
+                route = it.value();
+                found = true;
+            }
+        }
+        if (!found) {
+            route.kind = Route::Error;
+            route.code = 404;
+            route.body = "Not found\n";
+        }
+        m_headOnly = rec.method == "HEAD";
+        answer(rec, route);
+    }
+
+    void sendSimple(int code, const QByteArray& extra, const QByteArray& body)
+    {
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(code) + ' ' + reasonPhrase(code) + "\r\n";
+        head += extra;
+        head += "Content-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size())
+            + "\r\nConnection: close\r\n\r\n";
+        m_socket->write(head);
+        if (!m_headOnly)
+            m_socket->write(body);
+        m_socket->disconnectFromHost();
+    }
+
+    void answer(const HttpRequestRecord& rec, const Route& route)
+    {
+        switch (route.kind) {
+        case Route::Hang:
+            return;
+        case Route::Redirect: {
+            const QByteArray extra = route.location.isNull() ? QByteArray()
+                                                             : "Location: " + route.location + "\r\n";
+            sendSimple(route.code, extra, "Redirecting\n");
+            return;
+        }
+        case Route::Error:
+            sendSimple(route.code, QByteArray(), route.body);
+            return;
+        case Route::Generated:
+        case Route::Data:
+            break;
+        }
+
+        const HttpFileOptions& o = route.options;
+        const qint64 size = route.kind == Route::Data ? route.data.size() : route.size;
+        qint64 start = 0;
+        qint64 last = size - 1;
+        bool ranged = false;
+        const QByteArray range = rec.header("Range").trimmed();
+        if (!o.ignoreRange && range.startsWith("bytes=") && !range.contains(',')) {
+            const QByteArray spec = range.mid(6);
+            const int dash = spec.indexOf('-');
+            bool okStart = false;
+            const qint64 s = spec.left(dash).toLongLong(&okStart);
+            if (dash > 0 && okStart) {
+                const QByteArray tail = spec.mid(dash + 1);
+                bool okEnd = true;
+                qint64 e = tail.isEmpty() ? size - 1 : tail.toLongLong(&okEnd);
+                if (okEnd) {
+                    if (s >= size) {
+                        sendSimple(416, "Content-Range: bytes */" + QByteArray::number(size) + "\r\n", QByteArray());
+                        return;
+                    }
+                    ranged = true;
+                    start = s;
+                    last = qMin(e, size - 1);
+                }
+            }
+        }
+
+        QByteArray head;
+        if (ranged) {
+            head = "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes "
+                + QByteArray::number(start + o.rangeStartShift) + '-' + QByteArray::number(last) + '/'
+                + QByteArray::number(size) + "\r\n";
+        } else {
+            head = "HTTP/1.1 200 OK\r\n";
+        }
+        head += "Content-Type: application/octet-stream\r\nAccept-Ranges: bytes\r\n";
+        if (!o.noContentLength)
+            head += "Content-Length: " + QByteArray::number(last - start + 1) + "\r\n";
+        head += "Connection: close\r\n\r\n";
+        m_socket->write(head);
+        if (m_headOnly) {
+            m_socket->disconnectFromHost();
+            return;
+        }
+
+        m_generated = route.kind == Route::Generated;
+        m_seed = o.seed;
+        m_data = route.data;
+        m_pos = start;
+        m_end = last + 1;
+        m_closeAfter = o.closeAfter;
+        m_rate = o.bytesPerSecond;
+        m_clock.start();
+        m_streaming = true;
+        pump();
+    }
+
+    void pump()
+    {
+        if (!m_streaming)
+            return;
+        const qint64 maxQueued = 256 * 1024;
+        while (m_pos < m_end && m_socket->bytesToWrite() < maxQueued) {
+            qint64 chunk = qMin<qint64>(64 * 1024, m_end - m_pos);
+            if (m_closeAfter >= 0)
+                chunk = qMin(chunk, m_closeAfter - m_sent);
+            if (m_rate > 0) {
+                // Token bucket with a small head start so slow replies begin at once.
+                const qint64 allowed = m_rate * m_clock.elapsed() / 1000 + qMin<qint64>(m_rate / 10 + 1, 16384) - m_sent;
+                if (allowed <= 0) {
+                    m_timer->start(20);
+                    return;
+                }
+                chunk = qMin(chunk, allowed);
+            }
+            if (chunk <= 0)
+                break;
+            if (m_generated)
+                m_socket->write(HttpTestServer::pattern(m_seed, m_pos, chunk));
+            else
+                m_socket->write(m_data.constData() + m_pos, chunk);
+            m_pos += chunk;
+            m_sent += chunk;
+            if (m_closeAfter >= 0 && m_sent >= m_closeAfter)
+                break;
+        }
+        if (m_pos >= m_end || (m_closeAfter >= 0 && m_sent >= m_closeAfter)) {
+            m_streaming = false;
+            m_socket->disconnectFromHost(); // after the queued bytes are out
+        }
+    }
+
+    QTcpSocket* m_socket;
+    HttpTestServer::Shared* m_shared;
+    QTimer* m_timer;
+    QByteArray m_head;
+    bool m_answered = false;
+    bool m_headOnly = false;
+
+    bool m_streaming = false;
+    bool m_generated = true;
+    quint32 m_seed = 1;
+    QByteArray m_data;
+    qint64 m_pos = 0;
+    qint64 m_end = 0;
+    qint64 m_sent = 0;
+    qint64 m_closeAfter = -1;
+    qint64 m_rate = 0;
+    QElapsedTimer m_clock;
+};
+
+} // namespace
+
+class HttpTestServer::Listener : public QTcpServer {
+public:
+    Listener(Shared* shared, bool tls, const QSslCertificate& cert, const QSslKey& key)
+        : m_shared(shared)
+        , m_tls(tls)
+        , m_cert(cert)
+        , m_key(key)
+    {
+    }
+
+protected:
+    void incomingConnection(qintptr descriptor) override
+    {
+        if (m_tls) {
+            auto* socket = new QSslSocket;
+            if (!socket->setSocketDescriptor(descriptor)) {
+                delete socket;
+                return;
+            }
+            socket->setLocalCertificate(m_cert);
+            socket->setPrivateKey(m_key);
+            new HttpConnection(socket, m_shared, this);
+            socket->startServerEncryption();
+        } else {
+            auto* socket = new QTcpSocket;
+            if (!socket->setSocketDescriptor(descriptor)) {
+                delete socket;
+                return;
+            }
+            new HttpConnection(socket, m_shared, this);
+        }
+    }
+
+private:
+    Shared* m_shared;
+    bool m_tls;
+    QSslCertificate m_cert;
+    QSslKey m_key;
+};
+
+QByteArray HttpRequestRecord::header(const QByteArray& name) const
+{
+    for (const auto& h : headers) {
+        if (qstricmp(h.first.constData(), name.constData()) == 0)
+            return h.second;
+    }
+    return QByteArray();
+}
+
+bool HttpRequestRecord::hasHeader(const QByteArray& name) const
+{
+    for (const auto& h : headers) {
+        if (qstricmp(h.first.constData(), name.constData()) == 0)
+            return true;
+    }
+    return false;
+}
+
+HttpTestServer::HttpTestServer()
+    : m_shared(std::make_unique<Shared>())
+{
+    m_shared->thread.setObjectName(QStringLiteral("http-test-server"));
+    m_shared->thread.start();
+    m_shared->anchor = new QObject;
+    m_shared->anchor->moveToThread(&m_shared->thread);
+}
+
+HttpTestServer::~HttpTestServer()
+{
+    Shared* s = m_shared.get();
+    QMetaObject::invokeMethod(s->anchor, [s] {
+        delete s->listener;
+        s->listener = nullptr;
+    }, Qt::BlockingQueuedConnection);
+    s->thread.quit();
+    s->thread.wait();
+    delete s->anchor;
+}
+
+bool HttpTestServer::start()
+{
+    return listen(QString(), QString(), false);
+}
+
+bool HttpTestServer::startTls(const QString& certFile, const QString& keyFile)
+{
+    return listen(certFile, keyFile, true);
+}
+
+bool HttpTestServer::listen(const QString& certFile, const QString& keyFile, bool tls)
+{
+    QSslCertificate cert;
+    QSslKey key;
+    if (tls) {
+        QFile cf(certFile);
+        QFile kf(keyFile);
+        if (!cf.open(QIODevice::ReadOnly) || !kf.open(QIODevice::ReadOnly))
+            return false;
+        cert = QSslCertificate(cf.readAll(), QSsl::Pem);
+        const QByteArray pem = kf.readAll();
+        key = QSslKey(pem, QSsl::Ec, QSsl::Pem);
+        if (key.isNull())
+            key = QSslKey(pem, QSsl::Rsa, QSsl::Pem);
+        if (cert.isNull() || key.isNull())
+            return false;
+    }
+    m_tls = tls;
+    Shared* s = m_shared.get();
+    bool ok = false;
+    quint16 port = 0;
+    QMetaObject::invokeMethod(s->anchor, [&] {
+        delete s->listener;
+        auto* l = new Listener(s, tls, cert, key);
+        s->listener = l;
+        ok = l->listen(QHostAddress::LocalHost, 0);
+        port = l->serverPort();
+    }, Qt::BlockingQueuedConnection);
+    m_port = port;
+    return ok;
+}
+
+quint16 HttpTestServer::port() const
+{
+    return m_port;
+}
+
+QString HttpTestServer::baseUrl() const
+{
+    return QStringLiteral("%1://127.0.0.1:%2").arg(m_tls ? "https" : "http").arg(m_port);
+}
+
+QString HttpTestServer::url(const QString& path) const
+{
+    return baseUrl() + path;
+}
+
+void HttpTestServer::addFile(const QString& path, qint64 size, const HttpFileOptions& options)
+{
+    Route r;
+    r.kind = Route::Generated;
+    r.size = size;
+    r.options = options;
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->routes.insert(path, r);
+}
+
+void HttpTestServer::addData(const QString& path, const QByteArray& content, const HttpFileOptions& options)
+{
+    Route r;
+    r.kind = Route::Data;
+    r.data = content;
+    r.options = options;
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->routes.insert(path, r);
+}
+
+void HttpTestServer::addRedirect(const QString& path, const QString& location, int code)
+{
+    Route r;
+    r.kind = Route::Redirect;
+    r.code = code;
+    if (!location.isEmpty())
+        r.location = location.toUtf8();
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->routes.insert(path, r);
+}
+
+void HttpTestServer::addError(const QString& path, int code, const QByteArray& body)
+{
+    Route r;
+    r.kind = Route::Error;
+    r.code = code;
+    r.body = body;
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->routes.insert(path, r);
+}
+
+void HttpTestServer::addHang(const QString& path)
+{
+    Route r;
+    r.kind = Route::Hang;
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->routes.insert(path, r);
+}
+
+QList<HttpRequestRecord> HttpTestServer::requests() const
+{
+    QMutexLocker lock(&m_shared->mutex);
+    return m_shared->log;
+}
+
+QList<HttpRequestRecord> HttpTestServer::requestsFor(const QString& path) const
+{
+    const QByteArray p = path.toUtf8();
+    QList<HttpRequestRecord> out;
+    QMutexLocker lock(&m_shared->mutex);
+    for (const HttpRequestRecord& r : m_shared->log) {
+        if (r.path == p)
+            out.append(r);
+    }
+    return out;
+}
+
+void HttpTestServer::clearLog()
+{
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->log.clear();
+}
+
+int HttpTestServer::openConnections() const
+{
+    QMutexLocker lock(&m_shared->mutex);
+    return m_shared->open;
+}
+
+int HttpTestServer::maxOpenConnections() const
+{
+    QMutexLocker lock(&m_shared->mutex);
+    return m_shared->maxOpen;
+}
+
+QByteArray HttpTestServer::pattern(quint32 seed, qint64 offset, qint64 length)
+{
+    QByteArray out(int(length), Qt::Uninitialized);
+    char* dst = out.data();
+    qint64 i = 0;
+    while (i < length) {
+        const qint64 pos = offset + i;
+        const quint64 v = splitmix(quint64(pos / 8) ^ (quint64(seed) << 40));
+        for (int b = int(pos % 8); b < 8 && i < length; ++b, ++i)
+            dst[i] = char(v >> (8 * b));
+    }
+    return out;
+}
+
+bool TestTlsFiles::generate(const QString& folder, QString* error)
+{
+    certFile = QDir(folder).filePath(QStringLiteral("cert.pem"));
+    keyFile = QDir(folder).filePath(QStringLiteral("key.pem"));
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("openssl"),
+            {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+             "-keyout", keyFile, "-out", certFile, "-days", "2", "-subj", "/CN=127.0.0.1",
+             "-addext", "subjectAltName=IP:127.0.0.1"});
+    const bool finished = p.waitForFinished(60000);
+    const bool ok = finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+        && QFile::exists(certFile) && QFile::exists(keyFile);
+    if (!ok && error)
+        *error = QString::fromLocal8Bit(p.readAll()) + p.errorString();
+    return ok;
+}
+
+QSslCertificate TestTlsFiles::certificate() const
+{
+    const QList<QSslCertificate> certs = QSslCertificate::fromPath(certFile, QSsl::Pem);
+    return certs.value(0);
+}
+
+void trustCertificate(const QSslCertificate& certificate)
+{
+    QSslConfiguration conf = QSslConfiguration::defaultConfiguration();
+    conf.addCaCertificate(certificate);
+    QSslConfiguration::setDefaultConfiguration(conf);
+}
+
+} // namespace VorlaTest

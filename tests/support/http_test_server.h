@@ -1,0 +1,92 @@
+#pragma once
+// A small HTTP/HTTPS server on 127.0.0.1 for tests. It runs in a thread of its own, so a
+// test that blocks in a wait does not stall it. Every request is answered with
+// "Connection: close" and the connection is closed after the reply.
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QSslCertificate>
+#include <QString>
+
+#include <memory>
+
+namespace VorlaTest {
+
+struct HttpRequestRecord {
+    QByteArray method;
+    QByteArray path; // as sent, query included
+    QList<QPair<QByteArray, QByteArray>> headers; // in the order received
+    // First value of a field, name compared case-insensitively; null when missing.
+    QByteArray header(const QByteArray& name) const;
+    bool hasHeader(const QByteArray& name) const;
+};
+
+// Behaviour of one file path.
+struct HttpFileOptions {
+    quint32 seed = 1;             // content seed of generated files (see HttpTestServer::pattern)
+    bool ignoreRange = false;     // answers 200 with the whole file whatever "Range" says
+    bool noContentLength = false; // no Content-Length: the body ends when the connection closes
+    qint64 rangeStartShift = 0;   // a 206's Content-Range names a start this far off the asked one
+    qint64 closeAfter = -1;       // closes the connection after this many body bytes
+    qint64 bytesPerSecond = 0;    // delivery rate limit; 0 means as fast as possible
+};
+
+class HttpTestServer {
+public:
+    HttpTestServer();
+    ~HttpTestServer();
+    HttpTestServer(const HttpTestServer&) = delete;
+    HttpTestServer& operator=(const HttpTestServer&) = delete;
+
+    // Listens on 127.0.0.1 on a free port.
+    bool start();
+    // The same over TLS with a PEM certificate and key.
+    bool startTls(const QString& certFile, const QString& keyFile);
+
+    quint16 port() const;
+    QString baseUrl() const; // scheme://127.0.0.1:port
+    QString url(const QString& path) const;
+
+    // Files: generated content of `size` bytes, or the given bytes. Byte ranges
+    // "bytes=N-" and "bytes=N-M" are answered with 206 and Content-Range.
+    void addFile(const QString& path, qint64 size, const HttpFileOptions& options = HttpFileOptions());
+    void addData(const QString& path, const QByteArray& content, const HttpFileOptions& options = HttpFileOptions());
+    // 301/302/303/307 to `location` as given (relative or absolute); empty: no Location field.
+    void addRedirect(const QString& path, const QString& location, int code = 302);
+    void addError(const QString& path, int code, const QByteArray& body);
+    // Reads the request and never answers.
+    void addHang(const QString& path);
+
+    QList<HttpRequestRecord> requests() const;
+    QList<HttpRequestRecord> requestsFor(const QString& path) const;
+    void clearLog();
+    int openConnections() const;
+    int maxOpenConnections() const;
+
+    // Deterministic content of generated files: `length` bytes from `offset`.
+    static QByteArray pattern(quint32 seed, qint64 offset, qint64 length);
+
+    struct Shared;
+    class Listener;
+
+private:
+    bool listen(const QString& certFile, const QString& keyFile, bool tls);
+
+    std::unique_ptr<Shared> m_shared;
+    bool m_tls = false;
+    quint16 m_port = 0;
+};
+
+// Key and self-signed certificate for 127.0.0.1, made with the openssl command.
+struct TestTlsFiles {
+    QString certFile;
+    QString keyFile;
+    bool generate(const QString& folder, QString* error = nullptr);
+    QSslCertificate certificate() const;
+};
+
+// Adds a certificate to the trusted authorities of this process's default TLS configuration.
+void trustCertificate(const QSslCertificate& certificate);
+
+} // namespace VorlaTest
