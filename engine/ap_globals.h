@@ -15,7 +15,7 @@
 
 class ApVrlDownloadTaskThread;
 class ApVrlHttpFtpDownloader;
-class ApVrlBt;
+class ApVrlBtDownloader;
 
 namespace ApGlobals {
 namespace Vrl {
@@ -127,7 +127,7 @@ struct DownloadTask
     ApGuarded<QList<bool>> filePreviewReady;
     ApGuarded<QList<int>> fileFirstPiece;
     int headerPieceCount = 0;
-    ApVrlBt* btTransfer = nullptr;
+    ApVrlBtDownloader* btTransfer = nullptr; // the task's ApVrlBt
 };
 
 // One row of the task table as the engine hands it to the main window.

@@ -121,10 +121,13 @@ public:
     static constexpr qint64 ReadBufferSize = 2 * 1024 * 1024;
 
 signals:
+    // 3 once when a request goes out, 0 once after the done() that ends it (and its queue).
     void stateChanged(int state);
     void responseHeaderReceived(const ApHttpResponseHeader& resp);
     void readyRead(const ApHttpResponseHeader& resp);
+    // total is 0 while the reply has not announced a length.
     void dataReadProgress(qint64 done, qint64 total);
+    // error: a transport failure or an abort; an HTTP error status is a normal reply.
     void done(bool error);
     void authenticationRequired(const QString& hostname, quint16 port, QAuthenticator* authenticator);
 

@@ -191,6 +191,10 @@ private:
         }
 
         const HttpFileOptions& o = route.options;
+        if (!o.basicAuth.isEmpty() && rec.header("Authorization") != "Basic " + o.basicAuth.toBase64()) {
+            sendSimple(401, "WWW-Authenticate: Basic realm=\"test\"\r\n", "Unauthorized\n");
+            return;
+        }
         const qint64 size = route.kind == Route::Data ? route.data.size() : route.size;
         qint64 start = 0;
         qint64 last = size - 1;

@@ -30,6 +30,7 @@ struct HttpFileOptions {
     qint64 rangeStartShift = 0;   // a 206's Content-Range names a start this far off the asked one
     qint64 closeAfter = -1;       // closes the connection after this many body bytes
     qint64 bytesPerSecond = 0;    // delivery rate limit; 0 means as fast as possible
+    QByteArray basicAuth;         // "user:password": without these Basic credentials, 401
 };
 
 class HttpTestServer {

@@ -1,0 +1,442 @@
+#include "engine/ap_policing_thread.h"
+
+#include "core/ap_settings.h"
+#include "core/ap_settings_keys.h"
+#include "core/ap_utilities.h"
+#include "engine/ap_main_window_services.h"
+#include "engine/ap_task_registry.h"
+#include "engine/ap_vrl_download_task_thread.h"
+#include "engine/ap_vrl_manager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSharedMemory>
+#include <QUrl>
+
+using namespace ApGlobals::Vrl;
+using namespace ApGlobals::Ui;
+
+ApPolicingThread::ApPolicingThread(QObject* parent) : QThread(parent) {}
+
+ApPolicingThread::~ApPolicingThread()
+{
+    delete updaterMemory;
+}
+
+void ApPolicingThread::setParams(GlobalParams* globalParams, ApTaskRegistry* taskRegistry,
+                                 ApMainWindowServices* window, ApVrlManager* engineManager)
+{
+    params = globalParams;
+    registry = taskRegistry;
+    mainWindow = window;
+    manager = engineManager;
+    initDoc = engineManager ? engineManager->initDoc : nullptr;
+}
+
+void ApPolicingThread::addOperation(const ScheduledOperationSet& operation)
+{
+    if (ended.load())
+        return;
+    QMutexLocker lock(&queueMutex);
+    operationQueue.append(operation);
+}
+
+void ApPolicingThread::run()
+{
+    while (true) {
+        if (stopRequested)
+            break;
+        QThread::msleep(100);
+        handleOperations();
+        if (stopRequested)
+            break;
+
+        if (refreshRequested.exchange(false))
+            displayDownloadTaskInfo();
+
+        if (++statsTicks >= 30) {
+            statsTicks = 0;
+            updateDownloadTasksInfo();
+            if (++statsPasses >= 2) {
+                statsPasses = 0;
+                displayDownloadTaskInfo();
+            }
+            if (!updaterStopped)
+                checkUpdater();
+        }
+
+        if (++cleanupTicks >= 40) {
+            cleanupTicks = 0;
+            // The alert queue is bounded: drain it every slot, not only while metadata is due.
+            if (params->session)
+                checkAlerts();
+            if (!manager->geoLocationLoaded) {
+                if (++geoRounds > 1)
+                    manager->loadGeoLocation();
+            }
+            cleanupDownloadTasks();
+        }
+
+        if (scheduleArmed && ++scheduleTicks >= 200) {
+            scheduleTicks = 0;
+            checkSchedule();
+        }
+    }
+    ended = true;
+}
+
+void ApPolicingThread::handleOperations()
+{
+    // Take the batch under the lock and carry it out without it, so a command from the GUI
+    // never waits for a task thread to end.
+    QList<ScheduledOperationSet> batch;
+    {
+        QMutexLocker lock(&queueMutex);
+        batch.swap(operationQueue);
+    }
+    for (const ScheduledOperationSet& operation : batch)
+        carryOut(operation);
+}
+
+void ApPolicingThread::endTaskThread(ApVrlDownloadTaskThread* thread)
+{
+    if (!thread->isFinished()) {
+        thread->quit();
+        thread->wait();
+    }
+}
+
+void ApPolicingThread::carryOut(const ScheduledOperationSet& operation)
+{
+    const int code = operation.operation;
+    if (code == AddTaskOperation) {
+        handleNewDownloadTask(operation.taskKey);
+        return;
+    }
+    if (code == SaveSessionOperation) {
+        saveSessionAndStop();
+        return;
+    }
+    if (code < StartTasksOperation || code > StopFailedConnectionsOperation)
+        return;
+
+    const bool firstOnly = code == MoveUpQueueOperation || code == MoveDownQueueOperation
+                           || code == MoveToTopOfQueueOperation || code == MoveToBottomOfQueueOperation
+                           || code == RecheckTorrentFilesOperation || code == ReannounceOperation
+                           || code == PreviewMediaOperation;
+    const QStringList paths = firstOnly ? QStringList(operation.taskPaths.mid(0, 1)) : operation.taskPaths;
+
+    for (const QString& path : paths) {
+        ApVrlDownloadTaskThread* thread = registry->value(path);
+        if (!thread)
+            continue;
+        Task& task = thread->task;
+        const bool bt = task.type == BtEngine;
+        const bool httpFtp = task.type == HttpEngine || task.type == FtpEngine;
+        const int state = task.state;
+
+        switch (code) {
+        case StartTasksOperation:
+            if (bt) {
+                if ((state == StatePaused || state == StateStopped) && task.btReady)
+                    startBtTask(task);
+            } else if (httpFtp) {
+                if (state == StateStopped) {
+                    if (!thread->isRunning())
+                        thread->start(QThread::InheritPriority);
+                } else if (state == StatePaused) {
+                    task.state = StateDownloading;
+                } else if (state == StateFailed) {
+                    endTaskThread(thread);
+                    task.state = StateStopped;
+                    task.failureCount = -1;
+                    thread->start(QThread::InheritPriority);
+                }
+            }
+            break;
+        case PauseTasksOperation:
+            if (bt) {
+                if ((state == StateDownloading || state == StateSeeding || state == StateChecking) && task.btReady)
+                    pauseBtTask(task, StatePaused);
+            } else if (httpFtp && state == StateDownloading) {
+                task.state = StatePaused;
+            }
+            break;
+        case StopTasksOperation:
+            if (bt) {
+                if ((state == StateDownloading || state == StatePaused || state == StateSeeding
+                     || state == StateChecking)
+                    && task.btReady)
+                    pauseBtTask(task, StateStopped);
+            } else if (httpFtp && (state == StateDownloading || state == StatePaused || state == StateFailed)) {
+                task.splitStarted = false;
+                endTaskThread(thread);
+                task.state = StateStopped;
+            }
+            break;
+        case DeleteTasksOperation:
+            if (bt && task.btReady)
+                deleteBtTask(task);
+            task.state = operation.deleteFiles ? StateRemovedWithFiles : StateRemoved;
+            break;
+        case MoveUpQueueOperation:
+        case MoveDownQueueOperation:
+        case MoveToTopOfQueueOperation:
+        case MoveToBottomOfQueueOperation:
+            if (bt && task.btReady)
+                moveBtTaskInQueue(task, code);
+            break;
+        case RecheckTorrentFilesOperation:
+            if (bt && task.btReady)
+                recheckBtTask(task);
+            break;
+        case ReannounceOperation:
+            if (bt && task.btReady)
+                reannounceBtTask(task);
+            break;
+        case PreviewMediaOperation:
+            if (bt && task.btReady)
+                previewBtTask(path, task, operation.fileIndex, operation.progressPercent);
+            else if (httpFtp)
+                previewMedia(path, operation.progressPercent, task.completedSize);
+            break;
+        case StopFailedConnectionsOperation:
+            if (httpFtp && state == StateFailed) {
+                task.splitStarted = false;
+                endTaskThread(thread);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    if (code == DeleteTasksOperation && operation.allTasks)
+        deleteAllTaskRecords();
+}
+
+void ApPolicingThread::deleteAllTaskRecords()
+{
+    {
+        ApSettings settings;
+        settings.beginGroup(QLatin1String(ApKeys::Task::Group));
+        const QStringList groups = settings.childGroups();
+        for (const QString& group : groups)
+            settings.remove(group);
+        settings.endGroup();
+    }
+    const QDir downloads(initDoc->dataFolder + QStringLiteral("/downloads"));
+    const QStringList files = downloads.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& file : files)
+        QFile::remove(downloads.absoluteFilePath(file));
+}
+
+void ApPolicingThread::saveSessionAndStop()
+{
+    if (params->session)
+        pauseSessionAndSaveResumeData();
+    stopRequested = true;
+}
+
+int ApPolicingThread::getMaxSeedingTime()
+{
+    ApSettings settings;
+    return settings.value(QLatin1String(ApKeys::Config::Network::Group) + QLatin1Char('/')
+                              + QLatin1String(ApKeys::Config::Network::MaxSeedingTime),
+                          0)
+               .toInt()
+           * 60;
+}
+
+void ApPolicingThread::handleNewDownloadTask(const QString& taskKey)
+{
+    using namespace ApKeys::Task;
+    ApSettings settings;
+    settings.beginGroup(QLatin1String(Group));
+    settings.beginGroup(taskKey);
+    const int storedType = settings.value(QLatin1String(ApKeys::Task::TaskType), 0).toInt();
+
+    Task task;
+    task.taskKey = taskKey;
+    task.sizeReported = true;
+    task.savedState = settings.value(QLatin1String(State), 0).toInt();
+    task.savePath = QDir::toNativeSeparators(settings.value(QLatin1String(SavePathName)).toString());
+
+    auto readTrackerLogin = [&]() {
+        if (settings.value(QLatin1String(TrackerLoginFlag), 0).toInt() == 1) {
+            task.trackerLogin = true;
+            task.trackerLoginDetails = settings.value(QLatin1String(TrackerLoginDetails)).toStringList();
+        }
+    };
+
+    if (storedType == StoredMagnet || storedType == StoredTorrentFile) {
+        const bool magnet = storedType == StoredMagnet;
+        task.type = BtEngine;
+        task.completedSize = settings.value(QLatin1String(CompletedSize), 0).toLongLong();
+        task.maxSeedingTime = getMaxSeedingTime();
+        task.superSeeding = settings.value(QLatin1String(SuperSeedingFlag), 0).toInt();
+        task.totalSize = settings.value(QLatin1String(Size), magnet ? 1 : 0).toLongLong();
+        task.completionNotified = task.completedSize > 0 && task.completedSize == task.totalSize;
+        task.torrentInput = settings.value(QLatin1String(TorrentInput)).toString();
+        if (magnet) {
+            task.btInputKind = task.torrentInput.left(7) == QLatin1String("magnet:") ? BtMagnetLink : BtInfoHash;
+            task.awaitingMetadata = true;
+        } else {
+            task.btInputKind = BtTorrentFile;
+            const QStringList ignored = settings.value(QLatin1String(IgnoredFiles)).toStringList();
+            for (const QString& entry : ignored)
+                task.ignoredFiles.append(entry.toInt());
+            const QStringList names = settings.value(QLatin1String(NewSaveFileNames)).toStringList();
+            for (const QString& entry : names) {
+                const QStringList parts = entry.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+                if (parts.size() >= 2)
+                    task.newFileNames.insert(parts.at(0).toInt(), parts.at(1));
+            }
+        }
+        readTrackerLogin();
+        manager->createDownloadTask(task, true);
+        if (magnet)
+            manager->metadataPending = true;
+        return;
+    }
+
+    if (storedType != StoredHttpFtp)
+        return;
+
+    const QString url = settings.value(QLatin1String(URL)).toString();
+    const QString scheme = url.left(8).toLower();
+    int engine;
+    if (scheme.startsWith(QLatin1String("https://")) || scheme.startsWith(QLatin1String("http://")))
+        engine = HttpEngine;
+    else if (scheme.startsWith(QLatin1String("ftp://")))
+        engine = FtpEngine;
+    else
+        return; // no other scheme is run, in particular none that would send a password in clear
+
+    task.type = engine;
+    const qint64 size = settings.value(QLatin1String(Size), 0).toLongLong();
+    const qint64 done = settings.value(QLatin1String(CompletedSize), 0).toLongLong();
+    task.savedProgress = (size >= 100 && done < size) ? done * 100 / size : 0;
+    task.url = url;
+    task.referer = settings.value(QLatin1String(Referer)).toString();
+    task.mirrorUrls = settings.value(QLatin1String(MirrorURLs)).toStringList();
+    task.sourceCount = task.mirrorUrls.size() + 1;
+    task.isMedia = ApUtilities::isMedia(QFileInfo(task.savePath).suffix());
+
+    if (settings.value(QLatin1String(URLHostIP)).toString().isEmpty())
+        startCompanion({QStringLiteral("/host-ip"), QUrl(url).host(), taskKey});
+
+    if (task.savedState == StateStopped) {
+        task.state = StateStopped;
+        manager->createDownloadTask(task, false);
+    } else {
+        manager->createDownloadTask(task, true);
+    }
+}
+
+void ApPolicingThread::startCompanion(const QStringList& arguments)
+{
+    const QString program = ApUtilities::getPluginPathName(*initDoc, CompanionPlugin);
+    QProcess::startDetached(program, arguments, initDoc->applicationFolder);
+}
+
+bool ApPolicingThread::scheduleDue(const QDateTime& now, int unfinishedTasks, QString& statusText) const
+{
+    statusText.clear();
+    if (scheduleMode == 0) {
+        if (unfinishedTasks == 0)
+            return true;
+        statusText = tr("Unfinished download tasks: ") + QString::number(unfinishedTasks);
+        return false;
+    }
+    if (scheduleMode == 1) {
+        const qint64 elapsedMinutes = scheduleStart.snapshot().secsTo(now) / 60;
+        const qint64 remaining = scheduleMinutes - elapsedMinutes;
+        if (remaining <= 0)
+            return true;
+        statusText = tr("Remaining time: ") + QString::number(remaining / 60) + QLatin1Char(':')
+                     + QString::number(remaining % 60);
+        return false;
+    }
+    return false;
+}
+
+void ApPolicingThread::checkSchedule()
+{
+    int unfinished = 0;
+    if (scheduleMode == 0) {
+        const QList<ApVrlDownloadTaskThread*> threads = registry->values();
+        for (ApVrlDownloadTaskThread* thread : threads) {
+            const int state = thread->task.state;
+            if (state == StateLoading || state == StateDownloading || state == StateChecking)
+                ++unfinished;
+        }
+    } else if (scheduleMode != 1) {
+        return;
+    }
+    QString text;
+    if (scheduleDue(QDateTime::currentDateTime(), unfinished, text)) {
+        scheduleArmed = false;
+        handleScheduleTask();
+    } else if (!text.isEmpty()) {
+        updateStatusbarScheduleTaskInfo(text);
+    }
+}
+
+void ApPolicingThread::completeTask(Task& task)
+{
+    {
+        ApSettings settings;
+        settings.beginGroup(QLatin1String(ApKeys::Task::Group));
+        settings.beginGroup(task.taskKey);
+        settings.setValue(QLatin1String(ApKeys::Task::State), int(StateCompleted));
+        settings.setValue(QLatin1String(ApKeys::Task::CompletedSize), qint64(task.completedSize));
+    }
+    setCompletedDownloadTaskMainDownloadsTableRow(task.savePath);
+    refreshMainDownloadsListings();
+    notifyTaskCompletion(task.savePath, task.taskKey);
+}
+
+void ApPolicingThread::cleanupDownloadTasks()
+{
+    const ApTaskRegistry::Map entries = registry->snapshot();
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
+        ApVrlDownloadTaskThread* thread = it.value();
+        Task& task = thread->task;
+        const bool httpFtp = task.type == HttpEngine || task.type == FtpEngine;
+
+        if (task.type == BtEngine && task.state == StateSeeding) {
+            if (task.maxSeedingTime != 0 && btSeedingTimeReached(task))
+                task.state = StateCompleted;
+            if (!task.completionNotified) {
+                task.completionNotified = true;
+                notifyTaskCompletion(task.savePath, task.taskKey);
+            }
+        } else if (httpFtp && task.state == StateDownloading) {
+            const qint64 total = task.totalSize;
+            if (total != 0 && task.completedSize == total) {
+                task.state = StateCompleted;
+                startCompanion({QStringLiteral("/file-sha1"), task.savePath, task.taskKey});
+            }
+        }
+
+        const int state = task.state;
+        if (state == StateCompleted) {
+            completeTask(task);
+        } else if (state == StateRemovedWithFiles) {
+            thread->deleteFile = true;
+        } else if (state != StateRemoved) {
+            continue;
+        }
+
+        leaveDisplayedTask(&task);
+        const bool wasRunning = !thread->isFinished() && thread->isRunning();
+        endTaskThread(thread);
+        if (httpFtp && state == StateRemovedWithFiles && !wasRunning)
+            QFile::remove(task.savePath);
+        registry->take(it.key());
+        delete thread;
+    }
+}

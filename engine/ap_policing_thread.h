@@ -1,0 +1,151 @@
+#pragma once
+// The supervisor: carries out every queued command on tasks and runs the engine's periodic
+// work (statistics, retries, clean-up, alert polling, update check, schedule). What it shows
+// reaches the main window through hand-offs that run in the GUI thread.
+#include "core/ap_vorla_docs.h"
+#include "engine/ap_globals.h"
+#include "engine/ap_guarded.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMutex>
+#include <QThread>
+#include <QVector>
+
+#include <atomic>
+
+class ApMainWindowServices;
+class ApTaskRegistry;
+class ApVrlDownloadTaskThread;
+class ApVrlManager;
+class QSharedMemory;
+
+class ApPolicingThread : public QThread
+{
+    Q_OBJECT
+public:
+    explicit ApPolicingThread(QObject* parent = nullptr);
+    ~ApPolicingThread() override;
+
+    void setParams(ApGlobals::Vrl::GlobalParams* params, ApTaskRegistry* registry, ApMainWindowServices* mainWindow,
+                   ApVrlManager* manager);
+    // Any thread. Dropped once the supervisor has ended.
+    void addOperation(const ApGlobals::Ui::ScheduledOperationSet& operation);
+
+    // Update check (GUI thread).
+    void resetUpdater(ApGlobals::Ui::UpdateNotifyMode mode);
+    void stopUpdater();
+
+    // "MaxSeedingTime" of the Network page, in seconds; 0 means no limit.
+    int getMaxSeedingTime();
+
+    // Written by the main window, read by the loop.
+    std::atomic<bool> refreshRequested{false};
+    std::atomic<bool> scheduleArmed{false};
+    std::atomic<int> scheduleMode{0};
+    std::atomic<int> scheduleAction{0};
+    std::atomic<int> scheduleMinutes{0};
+    ApGlobals::ApGuarded<QDateTime> scheduleStart;
+
+    // Schedule status for a given moment: true when the schedule fires; otherwise `statusText`
+    // receives the status-bar text (empty for an unknown mode).
+    bool scheduleDue(const QDateTime& now, int unfinishedTasks, QString& statusText) const;
+
+    bool hasEnded() const { return ended.load(); }
+
+protected:
+    void run() override;
+
+private:
+    using Task = ApGlobals::Vrl::DownloadTask;
+
+    void handleOperations();
+    void carryOut(const ApGlobals::Ui::ScheduledOperationSet& operation);
+    void handleNewDownloadTask(const QString& taskKey);
+    void saveSessionAndStop();
+    void deleteAllTaskRecords();
+    void endTaskThread(ApVrlDownloadTaskThread* thread);
+    void checkSchedule();
+
+    // BitTorrent side of the operations (kept with the libtorrent calls).
+    void startBtTask(Task& task);
+    void pauseBtTask(Task& task, int newState);
+    void deleteBtTask(Task& task);
+    void moveBtTaskInQueue(Task& task, int operation);
+    void recheckBtTask(Task& task);
+    void reannounceBtTask(Task& task);
+    void previewBtTask(const QString& savePath, Task& task, int fileIndex, int progressPercent);
+    void pauseSessionAndSaveResumeData();
+    bool btSeedingTimeReached(Task& task);
+
+    // Periodic passes.
+    void updateDownloadTasksInfo();
+    void cleanupDownloadTasks();
+    void checkAlerts();
+    void checkUpdater();
+    void previewMedia(const QString& savePath, int progressPercent, qint64 completedSize);
+    // Plays the target itself when enough of it is present, else a copy of its head.
+    void previewTarget(const QString& target, int progressPercent, qint64 amountPresent);
+    void playPreview(const QString& path, bool streamMedia);
+    void completeTask(Task& task);
+    void startCompanion(const QStringList& arguments);
+
+    // Hand-offs: setters run in the supervisor thread, the "_TS" methods in the GUI thread.
+    void updateMainDownloadsTableRow(const QString& savePath,
+                                     const QVector<ApGlobals::Ui::MainDownloadsTableColumn>& columns,
+                                     const ApGlobals::Vrl::MainDownloadsTableRowItems& row,
+                                     ApGlobals::Vrl::DownloadState state);
+    void setCompletedDownloadTaskMainDownloadsTableRow(const QString& savePath);
+    void notifyTaskCompletion(const QString& savePath, const QString& taskKey);
+    void displayDownloadTaskInfo();
+    void showDefaultBottomStackedPage();
+    // Shows the default lower page when the detail pane shows this task (blocking).
+    void leaveDisplayedTask(ApGlobals::Vrl::DownloadTask* task);
+    void refreshMainDownloadsListings();
+    void setSpeed(qint64 downloadSpeed, qint64 uploadSpeed);
+    void setTrayIconToolTip(qint64 completedBytes, qint64 totalBytes);
+    void setStatusbarRates(const QString& downloadText, const QString& uploadText);
+    void showUpdateNotifyMessage(const QString& text);
+    void handleScheduleTask();
+    void updateStatusbarScheduleTaskInfo(const QString& text);
+
+    void updateMainDownloadsTableRow_TS(const QString& savePath,
+                                        const QVector<ApGlobals::Ui::MainDownloadsTableColumn>& columns,
+                                        const ApGlobals::Vrl::MainDownloadsTableRowItems& row,
+                                        ApGlobals::Vrl::DownloadState state);
+    void setCompletedDownloadTaskMainDownloadsTableRow_TS(const QString& savePath);
+    void setSpeed_TS(qint64 downloadSpeed, qint64 uploadSpeed);
+    void setTrayIconToolTip_TS(qint64 completedBytes, qint64 totalBytes);
+    void setStatusbarRates_TS(const QString& downloadText, const QString& uploadText);
+    void displayDownloadTaskInfo_TS();
+    void showUpdateNotifyMessage_TS(const QString& text, ApGlobals::Ui::UpdateNotifyMode mode);
+    void showDefaultBottomStackedPage_TS();
+    void refreshMainDownloadsListings_TS();
+    void notifyTaskCompletion_TS(const QString& savePath, const QString& taskKey);
+    void handleScheduleTask_TS(int mode, int action);
+    void updateStatusbarScheduleTaskInfo_TS(const QString& text);
+
+    int scheduleTicks = 0;
+    int statsTicks = 0;
+    int statsPasses = 0;
+    int cleanupTicks = 0;
+    int geoRounds = 0;
+
+    ApGlobals::Vrl::GlobalParams* params = nullptr;
+    ApTaskRegistry* registry = nullptr;
+    ApMainWindowServices* mainWindow = nullptr;
+    ApVrlManager* manager = nullptr;
+    ApUtilities::VorlaDocs::ApInitDoc* initDoc = nullptr;
+
+    // Owned without a QObject parent: it is created in the supervisor thread.
+    QSharedMemory* updaterMemory = nullptr;
+    std::atomic<bool> updaterStarted{false};
+    std::atomic<bool> updaterStopped{false};
+    std::atomic<int> notifyMode{ApGlobals::Ui::AutoCheckNotify};
+
+    std::atomic<bool> stopRequested{false};
+    std::atomic<bool> ended{false};
+    QMutex queueMutex;
+    QList<ApGlobals::Ui::ScheduledOperationSet> operationQueue;
+
+};

@@ -1,0 +1,227 @@
+// The supervisor's BitTorrent work: commands on torrent handles, the alert drain, the
+// seeding limit and saving resume data at shut-down.
+#include "engine/ap_policing_thread.h"
+
+#include "core/ap_wchar_lib.h"
+#include "engine/ap_task_registry.h"
+#include "engine/ap_vrl_bt_downloader.h"
+#include "engine/ap_vrl_download_task_thread.h"
+#include "engine/ap_vrl_manager.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <libtorrent/alert_types.hpp>
+#include <libtorrent/read_resume_data.hpp>
+#include <libtorrent/session.hpp>
+#include <libtorrent/torrent_info.hpp>
+#include <libtorrent/torrent_status.hpp>
+#include <libtorrent/write_resume_data.hpp>
+
+#include <chrono>
+#include <utility>
+#include <vector>
+
+using namespace ApGlobals::Vrl;
+using namespace ApGlobals::Ui;
+
+namespace {
+lt::torrent_handle handleOf(const DownloadTask& task)
+{
+    return task.btTransfer ? task.btTransfer->handle : lt::torrent_handle();
+}
+
+// Runs fn on the task's handle when it is valid; library errors end only this command.
+template <typename Fn>
+bool withHandle(const DownloadTask& task, Fn fn)
+{
+    const lt::torrent_handle handle = handleOf(task);
+    if (!handle.is_valid())
+        return false;
+    try {
+        fn(handle);
+        return true;
+    } catch (const std::exception& error) {
+        qWarning("BitTorrent command failed: %s", error.what());
+        return false;
+    }
+}
+} // namespace
+
+void ApPolicingThread::startBtTask(Task& task)
+{
+    withHandle(task, [&task](const lt::torrent_handle& h) {
+        h.resume();
+        h.set_flags(lt::torrent_flags::auto_managed);
+        const lt::torrent_status status = h.status();
+        if (status.state == lt::torrent_status::seeding)
+            task.state = StateSeeding;
+        else if (status.state == lt::torrent_status::finished)
+            task.state = StateCompleted;
+        else
+            task.state = StateDownloading;
+    });
+}
+
+void ApPolicingThread::pauseBtTask(Task& task, int newState)
+{
+    withHandle(task, [](const lt::torrent_handle& h) {
+        h.unset_flags(lt::torrent_flags::auto_managed);
+        h.pause();
+    });
+    task.state = newState;
+}
+
+void ApPolicingThread::deleteBtTask(Task& task)
+{
+    withHandle(task, [](const lt::torrent_handle& h) {
+        h.unset_flags(lt::torrent_flags::auto_managed);
+        h.pause();
+    });
+}
+
+void ApPolicingThread::moveBtTaskInQueue(Task& task, int operation)
+{
+    withHandle(task, [operation](const lt::torrent_handle& h) {
+        switch (operation) {
+        case MoveUpQueueOperation: h.queue_position_up(); break;
+        case MoveDownQueueOperation: h.queue_position_down(); break;
+        case MoveToTopOfQueueOperation: h.queue_position_top(); break;
+        case MoveToBottomOfQueueOperation: h.queue_position_bottom(); break;
+        default: break;
+        }
+    });
+}
+
+void ApPolicingThread::recheckBtTask(Task& task)
+{
+    withHandle(task, [](const lt::torrent_handle& h) { h.force_recheck(); });
+}
+
+void ApPolicingThread::reannounceBtTask(Task& task)
+{
+    withHandle(task, [](const lt::torrent_handle& h) { h.force_reannounce(); });
+}
+
+void ApPolicingThread::previewBtTask(const QString& savePath, Task& task, int fileIndex, int progressPercent)
+{
+    QString target;
+    qint64 fileSize = 0;
+    withHandle(task, [&](const lt::torrent_handle& h) {
+        const std::shared_ptr<const lt::torrent_info> info = h.torrent_file();
+        if (!info || fileIndex < 0 || fileIndex >= info->num_files())
+            return;
+        const lt::file_storage& files = info->files();
+        const lt::file_index_t index(fileIndex);
+        target = QString::fromStdString(files.file_path(index));
+        fileSize = files.file_size(index);
+    });
+    if (target.isEmpty())
+        return;
+    // The file must lie inside the task's save folder, whatever names the torrent carries.
+    const QString folder = QDir::cleanPath(QFileInfo(savePath).absolutePath());
+    const QString path = QDir::cleanPath(QDir(folder).absoluteFilePath(target));
+    if (!path.startsWith(folder + QLatin1Char('/')))
+        return;
+    previewTarget(path, progressPercent, qint64(progressPercent) * fileSize / 100);
+}
+
+bool ApPolicingThread::btSeedingTimeReached(Task& task)
+{
+    bool reached = false;
+    withHandle(task, [&](const lt::torrent_handle& h) {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(h.status().seeding_duration).count();
+        reached = seconds > task.maxSeedingTime;
+    });
+    return reached;
+}
+
+void ApPolicingThread::checkAlerts()
+{
+    lt::session* session = params->session;
+    if (!session)
+        return;
+    std::vector<lt::alert*> alerts;
+    session->pop_alerts(&alerts);
+    bool sawMetadata = false;
+    for (lt::alert* alert : alerts) {
+        auto* metadata = lt::alert_cast<lt::metadata_received_alert>(alert);
+        if (!metadata)
+            continue;
+        sawMetadata = true;
+        manager->appendMetadataReadyTorrentHandle(metadata->handle);
+        const QList<ApVrlDownloadTaskThread*> threads = registry->values();
+        for (ApVrlDownloadTaskThread* thread : threads) {
+            Task& task = thread->task;
+            if (task.type == BtEngine && task.awaitingMetadata && handleOf(task) == metadata->handle)
+                task.awaitingMetadata = false;
+        }
+    }
+    if (!sawMetadata)
+        return;
+    // Keep polling while any magnet task still waits for its metadata.
+    bool waiting = false;
+    const QList<ApVrlDownloadTaskThread*> threads = registry->values();
+    for (ApVrlDownloadTaskThread* thread : threads)
+        waiting = waiting || (thread->task.type == BtEngine && thread->task.awaitingMetadata);
+    manager->metadataPending = waiting;
+}
+
+void ApPolicingThread::pauseSessionAndSaveResumeData()
+{
+    lt::session* session = params->session;
+    try {
+        session->pause();
+    } catch (const std::exception& error) {
+        qWarning("Pausing the BitTorrent session failed: %s", error.what());
+    }
+
+    std::vector<std::pair<lt::torrent_handle, QString>> expected;
+    const QList<ApVrlDownloadTaskThread*> threads = registry->values();
+    for (ApVrlDownloadTaskThread* thread : threads) {
+        Task& task = thread->task;
+        if (task.type != BtEngine || !task.btReady)
+            continue;
+        withHandle(task, [&](const lt::torrent_handle& h) {
+            const lt::torrent_status status = h.status();
+            if ((status.flags & lt::torrent_flags::paused) || !status.has_metadata)
+                return;
+            h.save_resume_data(lt::torrent_handle::flush_disk_cache);
+            expected.emplace_back(h, task.taskKey);
+        });
+    }
+
+    const QString folder = initDoc->dataFolder + QStringLiteral("/downloads");
+    std::size_t outstanding = expected.size();
+    while (outstanding > 0) {
+        if (!session->wait_for_alert(std::chrono::seconds(10)))
+            break;
+        std::vector<lt::alert*> alerts;
+        session->pop_alerts(&alerts);
+        for (lt::alert* alert : alerts) {
+            if (lt::alert_cast<lt::save_resume_data_failed_alert>(alert)) {
+                --outstanding;
+                continue;
+            }
+            auto* saved = lt::alert_cast<lt::save_resume_data_alert>(alert);
+            if (!saved)
+                continue;
+            --outstanding;
+            for (const auto& pair : expected) {
+                if (pair.first != saved->handle)
+                    continue;
+                try {
+                    QDir().mkpath(folder);
+                    lt::entry resume = lt::write_resume_data(saved->params);
+                    const QString path = QDir(folder).absoluteFilePath(pair.second + QStringLiteral(".vrlbtr"));
+                    ap_wchar_lib::bt::generate_resume_file(path.toStdString(), resume);
+                } catch (const std::exception& error) {
+                    qWarning("Writing resume data failed: %s", error.what());
+                }
+                break;
+            }
+            if (outstanding == 0)
+                break;
+        }
+    }
+}

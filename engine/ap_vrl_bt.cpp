@@ -1,0 +1,545 @@
+#include "engine/ap_vrl_bt.h"
+
+#include "core/ap_settings.h"
+#include "core/ap_settings_keys.h"
+#include "core/ap_utilities.h"
+#include "core/ap_wchar_lib.h"
+#include "engine/ap_vrl_download_task_thread.h"
+#include "engine/ap_vrl_manager.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#include <libtorrent/add_torrent_params.hpp>
+#include <libtorrent/announce_entry.hpp>
+#include <libtorrent/entry.hpp>
+#include <libtorrent/error_code.hpp>
+#include <libtorrent/magnet_uri.hpp>
+#include <libtorrent/read_resume_data.hpp>
+#include <libtorrent/session.hpp>
+#include <libtorrent/torrent_flags.hpp>
+#include <libtorrent/torrent_info.hpp>
+#include <libtorrent/torrent_status.hpp>
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <vector>
+
+using namespace ApGlobals::Vrl;
+
+namespace {
+
+constexpr int kMetadataPollMs = 10000;
+
+std::string utf8(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+QString fromUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), int(text.size()));
+}
+
+bool isHexDigit(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool isBase32Digit(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '2' && c <= '7');
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    return c - 'A' + 10;
+}
+
+// 40 hexadecimal digits into the 20-byte hash; false for anything else.
+bool parseInfoHash(const std::string& text, lt::sha1_hash& hash)
+{
+    if (text.size() != 40 || !std::all_of(text.begin(), text.end(), isHexDigit))
+        return false;
+    char bytes[20];
+    for (int i = 0; i < 20; ++i)
+        bytes[i] = static_cast<char>(hexValue(text[size_t(2 * i)]) * 16 + hexValue(text[size_t(2 * i + 1)]));
+    hash = lt::sha1_hash(bytes);
+    return true;
+}
+
+bool isControl(QChar c)
+{
+    return c.unicode() < 0x20 || c.unicode() == 0x7f;
+}
+
+} // namespace
+
+ApVrlBt::ApVrlBt() = default;
+
+ApVrlBt::~ApVrlBt() = default;
+
+std::string ApVrlBt::usableMagnetInfoHash(const std::string& uri)
+{
+    const std::string prefix = "magnet:?";
+    if (uri.compare(0, prefix.size(), prefix) != 0)
+        return {};
+    const QString query = QString::fromUtf8(uri.data() + prefix.size(), int(uri.size() - prefix.size()));
+    const QStringList arguments = query.split(QLatin1Char('&'));
+    for (const QString& argument : arguments) {
+        const int eq = argument.indexOf(QLatin1Char('='));
+        if (eq < 0 || argument.left(eq) != QLatin1String("xt"))
+            continue;
+        const std::string value = QUrl::fromPercentEncoding(argument.mid(eq + 1).toUtf8()).toStdString();
+        const std::string btih = "urn:btih:";
+        if (value.compare(0, btih.size(), btih) != 0)
+            continue;
+        const std::string hash = value.substr(btih.size());
+        if (hash.size() == 40 && std::all_of(hash.begin(), hash.end(), isHexDigit))
+            return hash;
+        if (hash.size() == 32 && std::all_of(hash.begin(), hash.end(), isBase32Digit))
+            return hash;
+        return {};
+    }
+    return {};
+}
+
+QString ApVrlBt::singlePathComponent(const QString& name)
+{
+    QString last = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')).section(QLatin1Char('/'), -1);
+    last.remove(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")));
+    if (last == QLatin1String(".") || last == QLatin1String(".."))
+        return QString();
+    return last;
+}
+
+bool ApVrlBt::isSafePathComponent(const QString& name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    return std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c == QLatin1Char('/') || c == QLatin1Char('\\') || isControl(c);
+    });
+}
+
+QString ApVrlBt::downloadsFolder() const
+{
+    const ApVrlDownloadTaskThread* thread = task ? task->thread : nullptr;
+    const QString data = (thread && thread->initDoc) ? thread->initDoc->dataFolder : QString();
+    return data + QStringLiteral("/downloads");
+}
+
+QString ApVrlBt::saveFolder() const
+{
+    return QFileInfo(QDir::fromNativeSeparators(task->savePath)).absolutePath();
+}
+
+void ApVrlBt::fail(const char* what, const QString& detail)
+{
+    qWarning("BitTorrent task %s: %s: %s", qPrintable(task ? task->taskKey : QString()), what, qPrintable(detail));
+    if (task)
+        task->state = StateFailed;
+}
+
+void ApVrlBt::startDownload()
+{
+    if (!task || !task->params || !task->params->session) {
+        fail("cannot start", QStringLiteral("no BitTorrent session"));
+        return;
+    }
+    try {
+        const QString folder = saveFolder();
+        lt::add_torrent_params params;
+        params.save_path = utf8(folder);
+
+        if (task->btInputKind == BtTorrentFile) {
+            lt::error_code ec;
+            auto info = std::make_shared<lt::torrent_info>(utf8(task->torrentInput), ec);
+            if (ec) {
+                fail("unusable torrent file", fromUtf8(ec.message()));
+                return;
+            }
+            // A new name replaces only the last path component of its file.
+            const lt::file_storage& files = info->files();
+            for (const lt::file_index_t i : files.file_range()) {
+                const int index = static_cast<int>(i);
+                if (!task->newFileNames.contains(index))
+                    continue;
+                const QString name = singlePathComponent(task->newFileNames.value(index));
+                if (name.isEmpty())
+                    continue;
+                const std::string current = files.file_path(i);
+                const std::string::size_type slash = current.rfind('/');
+                const std::string parent = slash == std::string::npos ? std::string() : current.substr(0, slash + 1);
+                info->rename_file(i, parent + utf8(name));
+            }
+
+            // Resume data that cannot be read counts as none: the torrent is checked instead.
+            bool resumed = false;
+            const QString resumePath = downloadsFolder() + QLatin1Char('/') + task->taskKey + QStringLiteral(".vrlbtr");
+            if (QFileInfo(resumePath).isFile()) {
+                const std::string resumeName = utf8(resumePath);
+                std::vector<char> bytes(static_cast<size_t>(ap_wchar_lib::file_size(resumeName)));
+                ap_wchar_lib::ifstream_bin_read(resumeName, bytes, int(bytes.size()));
+                lt::error_code rec;
+                lt::add_torrent_params fromResume = lt::read_resume_data(bytes, rec);
+                if (rec) {
+                    qWarning("BitTorrent task %s: resume data ignored: %s", qPrintable(task->taskKey),
+                             rec.message().c_str());
+                } else {
+                    params = std::move(fromResume);
+                    params.save_path = utf8(folder);
+                    resumed = true;
+                }
+            }
+            params.ti = info;
+            params.flags |= lt::torrent_flags::paused;
+            params.flags &= ~lt::torrent_flags::auto_managed;
+            params.flags &= ~lt::torrent_flags::duplicate_is_error;
+
+            addTorrent(params);
+            if (!handle.is_valid() && resumed) {
+                lt::add_torrent_params fallback;
+                fallback.ti = info;
+                fallback.save_path = utf8(folder);
+                fallback.flags |= lt::torrent_flags::paused;
+                fallback.flags &= ~lt::torrent_flags::auto_managed;
+                fallback.flags &= ~lt::torrent_flags::duplicate_is_error;
+                qWarning("BitTorrent task %s: resume data rejected, adding without it", qPrintable(task->taskKey));
+                addTorrent(fallback);
+            }
+            if (!handle.is_valid()) {
+                fail("torrent not added", task->torrentInput);
+                return;
+            }
+            startDownloadImpl();
+        } else if (task->btInputKind == BtMagnetLink) {
+            const std::string uri = utf8(task->torrentInput.trimmed());
+            if (usableMagnetInfoHash(uri).empty()) {
+                qWarning("BitTorrent task %s: magnet link without a usable \"xt\"", qPrintable(task->taskKey));
+                return;
+            }
+            QDir().mkpath(folder);
+            params.flags |= lt::torrent_flags::paused;
+            params.flags |= lt::torrent_flags::auto_managed;
+            params.flags &= ~lt::torrent_flags::duplicate_is_error;
+            addMagnetUri(params, uri);
+            if (!handle.is_valid())
+                return;
+            startMetadataPoll();
+            applyStateStep();
+        } else if (task->btInputKind == BtInfoHash) {
+            lt::sha1_hash hash;
+            if (!parseInfoHash(utf8(task->torrentInput.trimmed()), hash)) {
+                fail("not a 40-digit info hash", task->torrentInput);
+                return;
+            }
+            QDir().mkpath(folder);
+            params.info_hashes.v1 = hash;
+            params.flags |= lt::torrent_flags::paused;
+            params.flags |= lt::torrent_flags::auto_managed;
+            params.flags &= ~lt::torrent_flags::duplicate_is_error;
+            addTorrent(params);
+            if (!handle.is_valid()) {
+                fail("torrent not added", task->torrentInput);
+                return;
+            }
+            startMetadataPoll();
+            applyStateStep();
+        } else {
+            fail("unknown BitTorrent input", QString::number(task->btInputKind));
+            return;
+        }
+        applyTorrentLimits();
+    } catch (const std::exception& e) {
+        fail("start failed", QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void ApVrlBt::addTorrent(lt::add_torrent_params& params)
+{
+    lt::error_code ec;
+    handle = task->params->session->add_torrent(params, ec);
+    if (ec) {
+        qWarning("BitTorrent task %s: add_torrent: %s", qPrintable(task->taskKey), ec.message().c_str());
+        handle = lt::torrent_handle();
+    }
+}
+
+void ApVrlBt::addMagnetUri(lt::add_torrent_params& params, const std::string& uri)
+{
+    lt::add_torrent_params copy = params;
+    lt::error_code ec;
+    lt::parse_magnet_uri(uri, copy, ec);
+    if (ec) {
+        qWarning("BitTorrent task %s: magnet link not usable: %s", qPrintable(task->taskKey), ec.message().c_str());
+        handle = lt::torrent_handle();
+        return;
+    }
+    addTorrent(copy);
+}
+
+void ApVrlBt::startMetadataPoll()
+{
+    if (metadataTimer)
+        return;
+    metadataTimer = new QTimer(this);
+    connect(metadataTimer, &QTimer::timeout, this, &ApVrlBt::metadataRetrievalTimeoutCallback);
+    metadataTimer->start(kMetadataPollMs);
+}
+
+void ApVrlBt::applyStateStep()
+{
+    state = 1;
+    if (task->savedState == StatePaused || task->savedState == StateStopped) {
+        handle.unset_flags(lt::torrent_flags::auto_managed);
+        handle.pause();
+        task->state = task->savedState;
+    } else {
+        task->state = StateDownloading;
+    }
+}
+
+void ApVrlBt::applyTorrentLimits()
+{
+    if (!handle.is_valid())
+        return;
+    handle.set_max_connections(-1);
+    handle.set_max_uploads(-1);
+    // The share ratio has no per-torrent setting in the library: it stays in the record only.
+    handle.set_upload_limit(task->uploadLimit);
+    handle.set_download_limit(task->downloadLimit);
+}
+
+void ApVrlBt::startDownloadImpl()
+{
+    if (!handle.is_valid())
+        return;
+    const std::shared_ptr<const lt::torrent_info> info = handle.torrent_file();
+    if (!info || !info->is_valid())
+        return;
+
+    const int pieceLength = info->piece_length();
+    task->headerPieceCount = pieceLength > 0 ? task->params->previewChunk / pieceLength + 1 : 0;
+
+    ApVrlManager* manager = task->thread ? task->thread->manager : nullptr;
+    const lt::file_storage& files = info->files();
+    QList<bool> isMedia;
+    QList<bool> previewReady;
+    QList<int> firstPieces;
+    std::vector<lt::download_priority_t> priorities;
+    for (const lt::file_index_t i : files.file_range()) {
+        const lt::string_view leaf = files.file_name(i);
+        const QString name = QString::fromUtf8(leaf.data(), int(leaf.size()));
+        const int dot = name.lastIndexOf(QLatin1Char('.'));
+        isMedia.append(ApUtilities::isMedia(dot >= 0 ? name.mid(dot + 1) : QString()));
+        previewReady.append(false);
+        firstPieces.append(static_cast<int>(files.map_file(i, 0, 1).piece));
+        priorities.push_back(task->ignoredFiles.contains(static_cast<int>(i)) ? lt::dont_download
+                                                                              : lt::default_priority);
+    }
+
+    // File priorities reach the torrent through the disk thread and then recompute every
+    // piece's priority; the preview heads are raised only after that, or they would be lost.
+    handle.prioritize_files(priorities);
+    QElapsedTimer waited;
+    waited.start();
+    while (handle.get_file_priorities() != priorities && waited.elapsed() < 5000)
+        QThread::msleep(10);
+    if (manager) {
+        for (int i = 0; i < isMedia.size(); ++i) {
+            if (isMedia.at(i) && priorities[size_t(i)] != lt::dont_download)
+                manager->prioritizePreviewFileHeaderPieces(handle, firstPieces.at(i), task->headerPieceCount);
+        }
+    }
+    // One entry per file, also when a thread runs the same task again.
+    task->fileIsMedia.set(isMedia);
+    task->filePreviewReady.set(previewReady);
+    task->fileFirstPiece.set(firstPieces);
+
+    if (task->trackerLogin && task->trackerLoginDetails.size() >= 2) {
+        // The library keeps only this deprecated call for tracker logins.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+        handle.set_tracker_login(task->trackerLoginDetails.at(0).toLatin1().toStdString(),
+                                 task->trackerLoginDetails.at(1).toLatin1().toStdString());
+#pragma GCC diagnostic pop
+    }
+    if (task->superSeeding == 1)
+        handle.set_flags(lt::torrent_flags::super_seeding);
+
+    handle.set_flags(lt::torrent_flags::auto_managed);
+    state = 1;
+    if (task->savedState == StatePaused || task->savedState == StateStopped) {
+        handle.unset_flags(lt::torrent_flags::auto_managed);
+        handle.pause();
+        task->state = task->savedState;
+    } else {
+        task->state = StateDownloading;
+    }
+    task->btReady = true;
+}
+
+void ApVrlBt::metadataRetrievalTimeoutCallback()
+{
+    if (metadataDone)
+        return;
+    ApVrlManager* manager = (task && task->thread) ? task->thread->manager : nullptr;
+    if (!manager || !manager->containsMetadataReadyTorrentHandle(handle))
+        return;
+
+    manager->removeMetadataReadyTorrentHandle(handle);
+    try {
+        startDownloadImpl();
+        convertMagnetTask();
+    } catch (const std::exception& e) {
+        qWarning("BitTorrent task %s: metadata not handled: %s", qPrintable(task->taskKey), e.what());
+    }
+    if (metadataTimer) {
+        metadataTimer->stop();
+        metadataTimer->deleteLater(); // we are inside its signal
+        metadataTimer = nullptr;
+    }
+    metadataDone = true;
+}
+
+void ApVrlBt::convertMagnetTask()
+{
+    if (!handle.is_valid())
+        return;
+    const std::shared_ptr<const lt::torrent_info> received = handle.torrent_file();
+    if (!received || received->info_section().empty())
+        return;
+
+    // The stored name must be the one the library uses on disk, and usable as one component.
+    const QString name = fromUtf8(received->name());
+    if (!isSafePathComponent(name)) {
+        qWarning("BitTorrent task %s: torrent name is not a plain file name; task not converted",
+                 qPrintable(task->taskKey));
+        return;
+    }
+
+    const QString folder = downloadsFolder();
+    QDir().mkpath(folder);
+    const QString path = folder + QLatin1Char('/') + task->taskKey + QStringLiteral(".vrlbt");
+    lt::entry entry = getTorrentEntryFromTorrentInfo(*received);
+    ap_wchar_lib::bt::generate_torrent_file(utf8(path), entry);
+
+    // The record may name the file only when it was written and loads as this torrent.
+    lt::error_code ec;
+    const lt::torrent_info written(utf8(path), ec);
+    if (ec || written.info_hashes() != received->info_hashes()) {
+        qWarning("BitTorrent task %s: torrent file could not be written; task not converted",
+                 qPrintable(task->taskKey));
+        return;
+    }
+
+    ApSettings settings;
+    settings.beginGroup(QLatin1String(ApKeys::Task::Group));
+    settings.beginGroup(task->taskKey);
+    settings.setValue(QLatin1String(ApKeys::Task::TaskType), int(ApGlobals::Ui::TorrentFileTask));
+    settings.setValue(QLatin1String(ApKeys::Task::TorrentInput), path);
+    settings.setValue(QLatin1String(ApKeys::Task::TorrentName), name);
+    settings.endGroup();
+    settings.endGroup();
+}
+
+lt::entry ApVrlBt::getTorrentEntryFromTorrentInfo(const lt::torrent_info& info)
+{
+    lt::entry torrent(lt::entry::dictionary_t);
+
+    const std::vector<lt::announce_entry>& trackers = info.trackers();
+    if (!trackers.empty())
+        torrent["announce"] = trackers.front().url;
+
+    if (!info.nodes().empty()) {
+        lt::entry::list_type nodes;
+        for (const std::pair<std::string, int>& node : info.nodes()) {
+            lt::entry::list_type pair;
+            pair.emplace_back(node.first);
+            pair.emplace_back(lt::entry::integer_type(node.second));
+            nodes.emplace_back(std::move(pair));
+        }
+        torrent["nodes"] = std::move(nodes);
+    }
+
+    // A new tier starts wherever the tier number changes from one tracker to the next.
+    if (trackers.size() >= 2) {
+        lt::entry::list_type tiers;
+        lt::entry::list_type tier;
+        int tierNumber = trackers.front().tier;
+        for (const lt::announce_entry& tracker : trackers) {
+            if (tracker.tier != tierNumber && !tier.empty()) {
+                tiers.emplace_back(std::move(tier));
+                tier = lt::entry::list_type();
+            }
+            tierNumber = tracker.tier;
+            tier.emplace_back(tracker.url);
+        }
+        if (!tier.empty())
+            tiers.emplace_back(std::move(tier));
+        torrent["announce-list"] = std::move(tiers);
+    }
+
+    const ApVrlDownloadTaskThread* thread = task ? task->thread : nullptr;
+    const ApUtilities::VorlaDocs::ApInitDoc* doc = thread ? thread->initDoc : nullptr;
+    const QString site = doc ? doc->serverBaseUrl : QString();
+
+    torrent["creation date"] = lt::entry::integer_type(QDateTime::currentSecsSinceEpoch());
+    torrent["comment"] = utf8(tr("Please visit ") + site + tr(" for more downloads."));
+    torrent["created by"] = utf8(task && task->params ? task->params->userAgent : QString());
+
+    std::vector<std::string> urlSeeds;
+    for (const lt::web_seed_entry& seed : info.web_seeds()) {
+        if (seed.type == lt::web_seed_entry::url_seed)
+            urlSeeds.push_back(seed.url);
+    }
+    if (urlSeeds.size() == 1) {
+        torrent["url-list"] = urlSeeds.front();
+    } else if (urlSeeds.size() > 1) {
+        lt::entry::list_type list;
+        for (const std::string& url : urlSeeds)
+            list.emplace_back(url);
+        torrent["url-list"] = std::move(list);
+    }
+
+    torrent["publisher"] = utf8(doc ? doc->displayName : QString());
+    torrent["publisher-url"] = utf8(site);
+
+    // The info dictionary exactly as it arrived: any re-encoding could change the info hash.
+    const lt::span<const char> section = info.info_section();
+    torrent["info"] = lt::entry(lt::entry::preformatted_type(section.begin(), section.end()));
+    return torrent;
+}
+
+void ApVrlBt::stopDownload()
+{
+    if (metadataTimer) {
+        metadataTimer->stop();
+        delete metadataTimer;
+        metadataTimer = nullptr;
+    }
+    if (!handle.is_valid() || !task || !task->params || !task->params->session)
+        return;
+    try {
+        handle.unset_flags(lt::torrent_flags::auto_managed);
+        handle.pause();
+        const bool withFiles = task->thread && task->thread->deleteFile;
+        task->params->session->remove_torrent(handle, withFiles ? lt::session::delete_files : lt::remove_flags_t{});
+    } catch (const std::exception& e) {
+        qWarning("BitTorrent task %s: stop: %s", qPrintable(task->taskKey), e.what());
+    }
+    handle = lt::torrent_handle();
+}

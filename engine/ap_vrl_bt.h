@@ -1,0 +1,60 @@
+#pragma once
+// The BitTorrent transfer of one task: adds the task's torrent (a torrent file, a magnet
+// link or a bare info hash) to the engine's one session and configures it. For magnet
+// links and info hashes it waits for the metadata, then writes a torrent file of its own
+// and turns the task's stored record into a torrent-file task.
+#include "engine/ap_vrl_bt_downloader.h"
+
+#include <QString>
+
+#include <libtorrent/fwd.hpp>
+
+#include <string>
+
+class QTimer;
+
+class ApVrlBt : public ApVrlBtDownloader
+{
+    Q_OBJECT
+public:
+    ApVrlBt();
+    ~ApVrlBt() override;
+
+    void startDownload() override;
+    void stopDownload() override;
+
+    // Configures a torrent whose metadata is known: file priorities, preview pieces,
+    // tracker login, super seeding, and whether it runs or stays paused.
+    void startDownloadImpl();
+
+    void addTorrent(lt::add_torrent_params& params);
+    void addMagnetUri(lt::add_torrent_params& params, const std::string& uri);
+
+    // The torrent file for info: its info dictionary exactly as received, so the info
+    // hash stays, and the outer keys (trackers, nodes, web seeds, our own marks).
+    lt::entry getTorrentEntryFromTorrentInfo(const lt::torrent_info& info);
+
+    // The "btih" value of a magnet link's first "xt" argument when it is 40 hexadecimal
+    // or 32 base32 characters; empty otherwise.
+    static std::string usableMagnetInfoHash(const std::string& uri);
+    // An outside name as one path component: the part after the last separator, control
+    // characters dropped; empty when nothing usable is left ("", "." or "..").
+    static QString singlePathComponent(const QString& name);
+    // True when name can be used as it is as one path component.
+    static bool isSafePathComponent(const QString& name);
+
+    QTimer* metadataTimer = nullptr;
+    bool metadataDone = false;
+
+private slots:
+    void metadataRetrievalTimeoutCallback();
+
+private:
+    void startMetadataPoll();
+    void applyStateStep();
+    void applyTorrentLimits();
+    void convertMagnetTask();
+    QString downloadsFolder() const;
+    QString saveFolder() const;
+    void fail(const char* what, const QString& detail);
+};

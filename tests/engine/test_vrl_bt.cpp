@@ -1,0 +1,512 @@
+// The BitTorrent transfer on the manager's real session (127.0.0.1, no port mapping,
+// local discovery or DHT), fed by a second real session that seeds generated files.
+// The test drains the engine's alerts itself, as the supervisor does, and hands
+// metadata-ready handles to the manager.
+#include "support/vorla_test.h"
+
+#include "core/ap_settings.h"
+#include "core/ap_settings_keys.h"
+#include "core/ap_vorla_docs.h"
+#include "engine/ap_vrl_bt.h"
+#include "engine/ap_vrl_download_task_thread.h"
+#include "engine/ap_vrl_manager.h"
+#include "support/bt_test_peer.h"
+#include "support/testutil.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
+
+#include <libtorrent/alert_types.hpp>
+#include <libtorrent/bdecode.hpp>
+#include <libtorrent/create_torrent.hpp>
+#include <libtorrent/entry.hpp>
+#include <libtorrent/session.hpp>
+#include <libtorrent/torrent_info.hpp>
+#include <libtorrent/torrent_status.hpp>
+
+#include <algorithm>
+#include <exception>
+#include <memory>
+#include <vector>
+
+using namespace ApGlobals::Vrl;
+namespace TK = ApKeys::Task;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QVariant storedValue(const QString& key, const char* name)
+{
+    ApSettings s;
+    return s.value(QLatin1String(TK::Group) + QLatin1Char('/') + key + QLatin1Char('/') + QLatin1String(name));
+}
+
+const QList<BtTestPeer::File> kFiles = {{QStringLiteral("a.bin"), 40000},
+                                        {QStringLiteral("sub/b.avi"), 70000},
+                                        {QStringLiteral("c.txt"), 30000},
+                                        {QStringLiteral("d.mp3"), 20000}};
+
+} // namespace
+
+class TestVrlBt : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    ApUtilities::VorlaDocs::ApInitDoc m_doc;
+    std::unique_ptr<ApVrlManager> m_manager;
+    QTimer m_pump;
+    lt::tcp::endpoint m_peer; // every engine torrent is pointed at it while set
+    std::vector<ApVrlDownloadTaskThread*> m_threads;
+
+    lt::session* session() { return m_manager->globalParams.session; }
+
+    // What the supervisor does with the engine's alerts, plus the peer introductions that
+    // discovery would make outside a test.
+    void pump()
+    {
+        std::vector<lt::alert*> alerts;
+        session()->pop_alerts(&alerts);
+        for (lt::alert* a : alerts) {
+            if (auto* metadata = lt::alert_cast<lt::metadata_received_alert>(a))
+                m_manager->appendMetadataReadyTorrentHandle(metadata->handle);
+        }
+        if (m_peer.port() == 0)
+            return;
+        for (const lt::torrent_handle& h : session()->get_torrents()) {
+            try {
+                if (h.is_valid() && h.status().num_peers == 0)
+                    h.connect_peer(m_peer);
+            } catch (const std::exception&) {
+                // removed meanwhile
+            }
+        }
+    }
+
+    // A task record as the intake builds it, also written to the store.
+    DownloadTask makeTask(const QString& key, int kind, const QString& input, const QString& name,
+                          int savedState = StateLoading)
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("save-") + key);
+        DownloadTask task;
+        task.type = BtEngine;
+        task.savePath = QDir::toNativeSeparators(folder + QLatin1Char('/') + name);
+        task.taskKey = key;
+        task.btInputKind = kind;
+        task.torrentInput = input;
+        task.savedState = savedState;
+        task.state = savedState;
+
+        ApSettings s;
+        s.beginGroup(QLatin1String(TK::Group));
+        s.beginGroup(key);
+        s.setValue(QLatin1String(TK::TaskType), kind == BtTorrentFile ? 0 : 2);
+        s.setValue(QLatin1String(TK::State), savedState);
+        s.setValue(QLatin1String(TK::SavePathName), task.savePath);
+        s.setValue(QLatin1String(TK::TorrentInput), input);
+        s.setValue(QLatin1String(TK::TorrentName), name);
+        return task;
+    }
+
+    ApVrlDownloadTaskThread* startTask(DownloadTask& task)
+    {
+        m_manager->createDownloadTask(task, true);
+        ApVrlDownloadTaskThread* thread = m_manager->taskRegistry.value(QDir::toNativeSeparators(task.savePath));
+        m_threads.push_back(thread);
+        return thread;
+    }
+
+    void endTask(ApVrlDownloadTaskThread* thread)
+    {
+        thread->quit();
+        thread->wait();
+        m_manager->taskRegistry.take(QDir::toNativeSeparators(thread->task.savePath));
+        m_threads.erase(std::find(m_threads.begin(), m_threads.end(), thread));
+        delete thread;
+    }
+
+    static lt::torrent_handle handleOf(ApVrlDownloadTaskThread* thread)
+    {
+        return thread->task.btReady ? thread->task.btTransfer->handle : lt::torrent_handle();
+    }
+
+    // A thread object that is never started: it only carries the start-up document and
+    // the manager for a transfer driven from the test's own thread.
+    std::unique_ptr<ApVrlDownloadTaskThread> idleThread(const DownloadTask& task)
+    {
+        auto thread = std::make_unique<ApVrlDownloadTaskThread>();
+        thread->task = task;
+        thread->task.thread = thread.get();
+        thread->task.params = &m_manager->globalParams;
+        thread->task.downloadLimit = -1;
+        thread->task.uploadLimit = -1;
+        thread->initDoc = &m_doc;
+        thread->manager = m_manager.get();
+        return thread;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_doc.displayName = QStringLiteral("Vorla");
+        m_doc.versionNumber = 135;
+        m_doc.versionText = QStringLiteral("1.3.5");
+        m_doc.serverBaseUrl = QStringLiteral("http://127.0.0.1:9/");
+        m_doc.dataFolder = m_dir.filePath(QStringLiteral("data"));
+        m_doc.applicationFolder = m_dir.filePath(QStringLiteral("app"));
+        QVERIFY(QDir().mkpath(m_doc.dataFolder + QStringLiteral("/downloads")));
+        {
+            namespace N = ApKeys::Config::Network;
+            ApSettings s;
+            s.beginGroup(QLatin1String(N::Group));
+            for (const char* flag : {N::UPnPFlag, N::NATPMPFlag, N::LSDFlag, N::DHTFlag})
+                s.setValue(QLatin1String(flag), 0);
+        }
+        m_manager = std::make_unique<ApVrlManager>(nullptr, &m_doc, nullptr);
+        m_manager->setListenAddress(QStringLiteral("127.0.0.1:0"));
+        QVERIFY2(m_manager->loadSession(), qPrintable(m_manager->lastError()));
+        {
+            lt::settings_pack pack;
+            pack.set_int(lt::settings_pack::min_reconnect_time, 1);
+            pack.set_bool(lt::settings_pack::allow_multiple_connections_per_ip, true);
+            session()->apply_settings(pack);
+        }
+        connect(&m_pump, &QTimer::timeout, this, [this] { pump(); });
+        m_pump.start(100);
+    }
+
+    void cleanup()
+    {
+        m_peer = lt::tcp::endpoint();
+        while (!m_threads.empty())
+            endTask(m_threads.back());
+    }
+
+    void cleanupTestCase() { m_pump.stop(); }
+
+    // Ignored file, a new name that tries to leave its folder, and preview bookkeeping.
+    void torrentFileTaskDownloadsFromSeeder()
+    {
+        BtTestPeer seeder;
+        QVERIFY(seeder.seed(m_dir.filePath(QStringLiteral("seed1")), QStringLiteral("pack1"), kFiles));
+        QVERIFY(seeder.waitUntilSeeding(20000));
+        m_peer = seeder.endpoint();
+
+        DownloadTask task = makeTask(QStringLiteral("t1"), BtTorrentFile, seeder.torrentFilePath(), QStringLiteral("pack1"));
+        task.ignoredFiles = {0};
+        task.newFileNames.insert(1, QStringLiteral("../x.bin"));
+        ApVrlDownloadTaskThread* thread = startTask(task);
+
+        const QString root = m_dir.filePath(QStringLiteral("save-t1/pack1"));
+        const QByteArray renamed = BtTestPeer::fileContent(1, 70000);
+        const QByteArray last = BtTestPeer::fileContent(2, 30000);
+        const QByteArray media = BtTestPeer::fileContent(3, 20000);
+        QVERIFY(VorlaTest::waitUntil(
+            [&] {
+                return readAll(root + QStringLiteral("/sub/x.bin")) == renamed
+                       && readAll(root + QStringLiteral("/c.txt")) == last
+                       && readAll(root + QStringLiteral("/d.mp3")) == media;
+            },
+            60000));
+
+        QVERIFY(!QFileInfo::exists(root + QStringLiteral("/a.bin")));
+        QVERIFY(!QFileInfo::exists(root + QStringLiteral("/sub/b.avi")));
+        QVERIFY(!QFileInfo::exists(root + QStringLiteral("/x.bin")));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("save-t1/x.bin"))));
+
+        const DownloadTask& running = thread->task;
+        QVERIFY(running.btReady);
+        QCOMPARE(int(running.state), int(StateDownloading));
+        QCOMPARE(running.headerPieceCount, 1258291 / 16384 + 1);
+        // The renamed file is judged by its new name.
+        QCOMPARE(running.fileIsMedia.snapshot(), (QList<bool>{false, false, false, true}));
+        QCOMPARE(running.filePreviewReady.snapshot(), (QList<bool>{false, false, false, false}));
+        QCOMPARE(running.fileFirstPiece.snapshot(), (QList<int>{0, 40000 / 16384, 110000 / 16384, 140000 / 16384}));
+        const lt::torrent_handle h = handleOf(thread);
+        QCOMPARE(h.file_priority(lt::file_index_t(0)), lt::dont_download);
+        QCOMPARE(h.file_priority(lt::file_index_t(2)), lt::default_priority);
+        // The media file's head, up to the last piece, has the top priority.
+        QCOMPARE(h.piece_priority(lt::piece_index_t(140000 / 16384)), lt::top_priority);
+        QCOMPARE(h.piece_priority(lt::piece_index_t(160000 / 16384)), lt::top_priority);
+    }
+
+    void magnetMetadataBecomesTorrentFile()
+    {
+        BtTestPeer seeder;
+        QVERIFY(seeder.seed(m_dir.filePath(QStringLiteral("seed2")), QStringLiteral("pack2"), kFiles));
+        QVERIFY(seeder.waitUntilSeeding(20000));
+        const QString tracker = QStringLiteral("http://127.0.0.1:1/announce");
+        const QString magnet = seeder.magnetUri(true) + QStringLiteral("&tr=") + QString::fromLatin1(QUrl::toPercentEncoding(tracker));
+
+        DownloadTask task = makeTask(QStringLiteral("m1"), BtMagnetLink, magnet, QStringLiteral("pack2"));
+        ApVrlDownloadTaskThread* thread = startTask(task);
+
+        const QString file = m_doc.dataFolder + QStringLiteral("/downloads/m1.vrlbt");
+        QVERIFY(VorlaTest::waitUntil([&] { return thread->task.btReady && QFileInfo::exists(file); }, 20000));
+
+        lt::error_code ec;
+        const lt::torrent_info written(file.toStdString(), ec);
+        QVERIFY2(!ec, ec.message().c_str());
+        QVERIFY(written.info_hashes().v1 == seeder.infoHash());
+        QCOMPARE(QString::fromStdString(written.name()), QStringLiteral("pack2"));
+
+        const QByteArray bytes = readAll(file);
+        const lt::bdecode_node top = lt::bdecode(lt::span<const char>(bytes.constData(), bytes.size()), ec);
+        QVERIFY(!ec);
+        QCOMPARE(QString::fromStdString(std::string(top.dict_find_string_value("created by"))), QStringLiteral("Vorla/1.3.5"));
+        QCOMPARE(QString::fromStdString(std::string(top.dict_find_string_value("publisher"))), QStringLiteral("Vorla"));
+        QCOMPARE(QString::fromStdString(std::string(top.dict_find_string_value("announce"))), tracker);
+        QVERIFY(top.dict_find_int_value("creation date") > 0);
+
+        QCOMPARE(storedValue(QStringLiteral("m1"), TK::TaskType).toInt(), 0);
+        QCOMPARE(storedValue(QStringLiteral("m1"), TK::TorrentInput).toString(), file);
+        QCOMPARE(storedValue(QStringLiteral("m1"), TK::TorrentName).toString(), QStringLiteral("pack2"));
+        // The running task keeps its own view of the input.
+        QCOMPARE(thread->task.btInputKind, int(BtMagnetLink));
+        QCOMPARE(thread->task.torrentInput, magnet);
+
+        const QString root = m_dir.filePath(QStringLiteral("save-m1/pack2"));
+        QVERIFY(VorlaTest::waitUntil([&] { return readAll(root + QStringLiteral("/c.txt")) == BtTestPeer::fileContent(2, 30000); }, 60000));
+    }
+
+    void torrentEntryTiersAndInfo_data()
+    {
+        QTest::addColumn<QList<int>>("tiers");
+        QTest::addColumn<QList<QStringList>>("announceList");
+        QTest::newRow("one tracker") << QList<int>{0} << QList<QStringList>{};
+        QTest::newRow("0 0 1 2") << QList<int>{0, 0, 1, 2}
+                                  << QList<QStringList>{{"http://t1/a", "http://t2/a"}, {"http://t3/a"}, {"http://t4/a"}};
+    }
+
+    void torrentEntryTiersAndInfo()
+    {
+        QFETCH(QList<int>, tiers);
+        QFETCH(QList<QStringList>, announceList);
+
+        lt::file_storage storage;
+        storage.add_file("solo.bin", 20000);
+        lt::create_torrent creator(storage, 16384, lt::create_torrent::v1_only);
+        creator.set_hash(lt::piece_index_t(0), lt::sha1_hash("01234567890123456789"));
+        creator.set_hash(lt::piece_index_t(1), lt::sha1_hash("abcdefghijabcdefghij"));
+        creator.set_priv(true);
+        std::vector<char> bytes;
+        lt::bencode(std::back_inserter(bytes), creator.generate());
+        lt::torrent_info info(bytes, lt::from_span);
+        for (int i = 0; i < tiers.size(); ++i)
+            info.add_tracker(QStringLiteral("http://t%1/a").arg(i + 1).toStdString(), tiers.at(i));
+
+        std::unique_ptr<ApVrlDownloadTaskThread> thread = idleThread(makeTask(QStringLiteral("e1"), BtTorrentFile, QString(), QStringLiteral("solo.bin")));
+        ApVrlBt transfer;
+        transfer.task = &thread->task;
+        lt::entry entry = transfer.getTorrentEntryFromTorrentInfo(info);
+        std::vector<char> encoded;
+        lt::bencode(std::back_inserter(encoded), entry);
+
+        const lt::torrent_info back(encoded, lt::from_span);
+        QVERIFY(back.info_hashes() == info.info_hashes());
+        QVERIFY(back.priv());
+
+        lt::error_code ec;
+        const lt::bdecode_node top = lt::bdecode(encoded, ec);
+        QVERIFY(!ec);
+        QCOMPARE(std::string(top.dict_find_string_value("announce")), std::string("http://t1/a"));
+        QVERIFY(std::string(top.dict_find_string_value("comment")).find("Please visit http://127.0.0.1:9/") == 0);
+        QCOMPARE(std::string(top.dict_find_string_value("publisher-url")), std::string("http://127.0.0.1:9/"));
+        const lt::bdecode_node list = top.dict_find_list("announce-list");
+        if (announceList.isEmpty()) {
+            QVERIFY(!list);
+            return;
+        }
+        QList<QStringList> got;
+        for (int i = 0; i < list.list_size(); ++i) {
+            QStringList tier;
+            for (int j = 0; j < list.list_at(i).list_size(); ++j)
+                tier << QString::fromStdString(std::string(list.list_at(i).list_string_value_at(j)));
+            got << tier;
+        }
+        QCOMPARE(got, announceList);
+    }
+
+    // A torrent, a magnet or a hash that cannot be used: the task fails or stays empty,
+    // the thread keeps running, and ending it removes nothing that was never added.
+    void unusableInputs_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("expectedState");
+        QTest::newRow("corrupt torrent file") << int(BtTorrentFile) << QStringLiteral("@corrupt") << int(StateFailed);
+        QTest::newRow("missing torrent file") << int(BtTorrentFile) << QStringLiteral("@missing") << int(StateFailed);
+        QTest::newRow("short info hash") << int(BtInfoHash) << QStringLiteral("0123456789abcdef") << int(StateFailed);
+        QTest::newRow("info hash not hex") << int(BtInfoHash) << QStringLiteral("zz23456789abcdef0123456789abcdef01234567")
+                                          << int(StateFailed);
+        QTest::newRow("magnet without xt") << int(BtMagnetLink) << QStringLiteral("magnet:?dn=x") << int(StateLoading);
+        QTest::newRow("magnet btih garbage") << int(BtMagnetLink) << QStringLiteral("magnet:?xt=urn:btih:zzzz&dn=x")
+                                             << int(StateLoading);
+        QTest::newRow("magnet btih 39 hex") << int(BtMagnetLink)
+                                            << QStringLiteral("magnet:?xt=urn:btih:0123456789abcdef0123456789abcdef0123456")
+                                            << int(StateLoading);
+        QTest::newRow("magnet other urn") << int(BtMagnetLink)
+                                          << QStringLiteral("magnet:?xt=urn:sha1:0123456789abcdef0123456789abcdef01234567")
+                                          << int(StateLoading);
+    }
+
+    void unusableInputs()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, input);
+        QFETCH(int, expectedState);
+        if (input == QLatin1String("@corrupt")) {
+            input = m_dir.filePath(QStringLiteral("corrupt.vrlbt"));
+            QFile f(input);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("d8:announce3:abc4:infod4:name");
+        } else if (input == QLatin1String("@missing")) {
+            input = m_dir.filePath(QStringLiteral("missing.vrlbt"));
+        }
+        const size_t before = session()->get_torrents().size();
+
+        // Driven directly, so that "nothing was added" is known when the call returns.
+        std::unique_ptr<ApVrlDownloadTaskThread> thread = idleThread(makeTask(QStringLiteral("u1"), kind, input, QStringLiteral("x")));
+        auto transfer = std::make_unique<ApVrlBt>();
+        transfer->task = &thread->task;
+        transfer->startDownload();
+        QCOMPARE(int(thread->task.state), expectedState);
+        QCOMPARE(int(transfer->state), 0);
+        QVERIFY(!transfer->metadataTimer);
+        QVERIFY(!transfer->handle.is_valid());
+        QCOMPARE(session()->get_torrents().size(), before);
+        transfer->stopDownload();
+        transfer.reset();
+
+        // The same through a task thread, which ends cleanly.
+        DownloadTask task = makeTask(QStringLiteral("u2"), kind, input, QStringLiteral("x"));
+        ApVrlDownloadTaskThread* running = startTask(task);
+        if (expectedState == StateFailed)
+            QVERIFY(VorlaTest::waitUntil([&] { return running->task.state == StateFailed; }, 10000));
+        endTask(running);
+        QCOMPARE(session()->get_torrents().size(), before);
+    }
+
+    void usableMagnetForms_data()
+    {
+        QTest::addColumn<QString>("uri");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("hex") << QStringLiteral("magnet:?xt=urn:btih:0123456789abcdef0123456789ABCDEF01234567") << true;
+        QTest::newRow("base32") << QStringLiteral("magnet:?dn=a&xt=urn:btih:ABCDEFGHIJKLMNOPQRSTUVWXYZ234567") << true;
+        QTest::newRow("percent-encoded") << QStringLiteral("magnet:?xt=urn%3Abtih%3A0123456789abcdef0123456789abcdef01234567")
+                                         << true;
+        QTest::newRow("base32 with 1") << QStringLiteral("magnet:?xt=urn:btih:1BCDEFGHIJKLMNOPQRSTUVWXYZ234567") << false;
+        QTest::newRow("not a magnet") << QStringLiteral("http://x/?xt=urn:btih:0123456789abcdef0123456789abcdef01234567")
+                                      << false;
+    }
+
+    void usableMagnetForms()
+    {
+        QFETCH(QString, uri);
+        QFETCH(bool, usable);
+        QCOMPARE(!ApVrlBt::usableMagnetInfoHash(uri.toStdString()).empty(), usable);
+    }
+
+    void outsideNamesStayOneComponent_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<bool>("safeAsIs");
+        QTest::newRow("plain") << QStringLiteral("b.mkv") << QStringLiteral("b.mkv") << true;
+        QTest::newRow("parent") << QStringLiteral("../x.bin") << QStringLiteral("x.bin") << false;
+        QTest::newRow("backslash") << QStringLiteral("..\\..\\y.bin") << QStringLiteral("y.bin") << false;
+        QTest::newRow("dots") << QStringLiteral("..") << QString() << false;
+        QTest::newRow("trailing slash") << QStringLiteral("dir/") << QString() << false;
+        QTest::newRow("control") << QStringLiteral("a\nb") << QStringLiteral("ab") << false;
+    }
+
+    void outsideNamesStayOneComponent()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, component);
+        QFETCH(bool, safeAsIs);
+        QCOMPARE(ApVrlBt::singlePathComponent(name), component);
+        QCOMPARE(ApVrlBt::isSafePathComponent(name), safeAsIs);
+    }
+
+    // A task saved as paused or stopped is added paused and outside the session's queueing.
+    void savedStateDecidesPause_data()
+    {
+        QTest::addColumn<int>("savedState");
+        QTest::addColumn<int>("expectedState");
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("loading") << int(StateLoading) << int(StateDownloading) << false;
+        QTest::newRow("paused") << int(StatePaused) << int(StatePaused) << true;
+        QTest::newRow("stopped") << int(StateStopped) << int(StateStopped) << true;
+    }
+
+    void savedStateDecidesPause()
+    {
+        QFETCH(int, savedState);
+        QFETCH(int, expectedState);
+        QFETCH(bool, paused);
+        BtTestPeer maker;
+        const QString name = QStringLiteral("state%1").arg(savedState);
+        QVERIFY(maker.seed(m_dir.filePath(QStringLiteral("seed-") + name), name, {{QString(), 50000}}));
+
+        std::unique_ptr<ApVrlDownloadTaskThread> thread =
+            idleThread(makeTask(name, BtTorrentFile, maker.torrentFilePath(), name, savedState));
+        auto transfer = std::make_unique<ApVrlBt>();
+        transfer->task = &thread->task;
+        transfer->startDownload();
+        QVERIFY(transfer->handle.is_valid());
+        QVERIFY(thread->task.btReady);
+        QCOMPARE(int(thread->task.state), expectedState);
+        QCOMPARE(int(transfer->state), 1);
+        const lt::torrent_status status = transfer->handle.status();
+        QCOMPARE(bool(status.flags & lt::torrent_flags::auto_managed), !paused);
+        if (paused)
+            QVERIFY(bool(status.flags & lt::torrent_flags::paused));
+        transfer->stopDownload();
+        QVERIFY(!transfer->handle.is_valid());
+    }
+
+    // Resume data that does not load costs a check of the data on disk, nothing more.
+    void truncatedResumeDataOnlyCostsACheck()
+    {
+        BtTestPeer maker;
+        const QString seedFolder = m_dir.filePath(QStringLiteral("seed3"));
+        QVERIFY(maker.seed(seedFolder, QStringLiteral("pack3"), kFiles));
+        QVERIFY(maker.waitUntilSeeding(20000));
+
+        // The complete data is already where the task saves it.
+        DownloadTask task = makeTask(QStringLiteral("r1"), BtTorrentFile, maker.torrentFilePath(), QStringLiteral("pack3"));
+        const QString root = m_dir.filePath(QStringLiteral("save-r1/pack3"));
+        for (int i = 0; i < kFiles.size(); ++i) {
+            const QString target = root + QLatin1Char('/') + kFiles.at(i).path;
+            QVERIFY(QDir().mkpath(QFileInfo(target).absolutePath()));
+            QVERIFY(QFile::copy(seedFolder + QStringLiteral("/pack3/") + kFiles.at(i).path, target));
+        }
+        QFile resume(m_doc.dataFolder + QStringLiteral("/downloads/r1.vrlbtr"));
+        QVERIFY(resume.open(QIODevice::WriteOnly));
+        resume.write("d11:file-format22:libtorrent resume fi");
+        resume.close();
+
+        ApVrlDownloadTaskThread* thread = startTask(task);
+        QVERIFY(VorlaTest::waitUntil(
+            [&] {
+                const lt::torrent_handle h = handleOf(thread);
+                return h.is_valid() && h.status().is_seeding;
+            },
+            30000));
+        QCOMPARE(int(thread->task.state), int(StateDownloading));
+    }
+};
+
+VORLA_TEST_MAIN(TestVrlBt)
+#include "test_vrl_bt.moc"
