@@ -23,6 +23,9 @@ class QSharedMemory;
 class ApPolicingThread : public QThread
 {
     Q_OBJECT
+    // Lets tests run single passes of the periodic work.
+    friend class ApPolicingThreadTestAccess;
+
 public:
     explicit ApPolicingThread(QObject* parent = nullptr);
     ~ApPolicingThread() override;
@@ -80,6 +83,29 @@ private:
 
     // Periodic passes.
     void updateDownloadTasksInfo();
+    // One torrent's figures for the statistics pass, read from its status.
+    struct BtSample
+    {
+        qint64 totalWanted = 0;
+        qint64 totalWantedDone = 0;
+        bool downloading = false; // the torrent is in its downloading state
+        int taskState = 0;        // the task state the torrent's state stands for
+        qint64 downloadRate = 0;
+        qint64 uploadRate = 0;
+        int peers = 0;
+        int knownPeers = 0;
+        int queuePosition = -1;
+    };
+    // False when the handle is gone or the library failed; the sample is then unusable.
+    bool btStatusSample(Task& task, BtSample& sample);
+    // What one pass gathers over all tasks (defined with the pass).
+    struct StatsPass;
+    void updateBtTaskInfo(Task& task, StatsPass& pass);
+    void updateHttpFtpTaskInfo(Task& task, StatsPass& pass);
+    // The part of a task's update shared by both kinds: settings, row and listing refresh.
+    void finishTaskInfo(Task& task, StatsPass& pass, int state, qint64 total, qint64 completed, qint64 rate,
+                        ApGlobals::Vrl::MainDownloadsTableRowItems& row,
+                        QVector<ApGlobals::Ui::MainDownloadsTableColumn>& columns);
     void cleanupDownloadTasks();
     void checkAlerts();
     void checkUpdater();

@@ -1,4 +1,232 @@
-// Periodic statistics and retries.
+// Periodic statistics and retries: every 3 s the supervisor refreshes each running task's
+// row, the rates, the speed graph's tool tip and the tray, and restarts failed HTTP/FTP tasks.
 #include "engine/ap_policing_thread.h"
 
-void ApPolicingThread::updateDownloadTasksInfo() {}
+#include "core/ap_settings.h"
+#include "core/ap_settings_keys.h"
+#include "engine/ap_task_registry.h"
+#include "engine/ap_task_statistics.h"
+#include "engine/ap_vrl_bt_downloader.h"
+#include "engine/ap_vrl_download_task_thread.h"
+
+#include <QFileInfo>
+
+#include <libtorrent/torrent_handle.hpp>
+#include <libtorrent/torrent_status.hpp>
+
+using namespace ApGlobals::Vrl;
+using namespace ApGlobals::Ui;
+namespace Stats = ApTaskStatistics;
+
+struct ApPolicingThread::StatsPass
+{
+    qint64 downloadSum = 0;
+    qint64 uploadSum = 0;
+    qint64 completedSum = 0;
+    qint64 totalSum = 0;
+    QString toolTipLines;
+    QDateTime now;
+};
+
+namespace {
+// Passes in a row without an active connection after which an HTTP/FTP task counts as failed.
+constexpr int IdlePassesBeforeFailure = 8;
+
+QString fileNameOf(const QString& savePath)
+{
+    return QFileInfo(savePath).fileName();
+}
+} // namespace
+
+void ApPolicingThread::updateDownloadTasksInfo()
+{
+    const ApTaskRegistry::Map entries = registry->snapshot();
+    StatsPass pass;
+    pass.now = QDateTime::currentDateTime();
+
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
+        Task& task = it.value()->task;
+        if (task.type == BtEngine)
+            updateBtTaskInfo(task, pass);
+        else if (task.type == HttpEngine || task.type == FtpEngine)
+            updateHttpFtpTaskInfo(task, pass);
+    }
+
+    // The tool tip is read in the GUI thread: it is built here and set once.
+    if (entries.isEmpty()) {
+        params->speedToolTip.set(Stats::noRunningTaskText());
+        setStatusbarRates(QStringLiteral("0 B/s"), QStringLiteral("0 B/s"));
+    } else {
+        const QString down = Stats::rateText(pass.downloadSum);
+        const QString up = Stats::rateText(pass.uploadSum);
+        params->speedToolTip.set(Stats::toolTipHeader(down, up) + pass.toolTipLines);
+        setStatusbarRates(down, up);
+    }
+    setSpeed(pass.downloadSum, pass.uploadSum);
+    setTrayIconToolTip(pass.completedSum, pass.totalSum);
+}
+
+bool ApPolicingThread::btStatusSample(Task& task, BtSample& sample)
+{
+    if (!task.btTransfer)
+        return false;
+    try {
+        const lt::torrent_handle handle = task.btTransfer->handle;
+        if (!handle.is_valid())
+            return false;
+        const lt::torrent_status status = handle.status();
+        sample.totalWanted = status.total_wanted;
+        sample.totalWantedDone = status.total_wanted_done;
+        sample.downloading = status.state == lt::torrent_status::downloading;
+        sample.taskState = Stats::taskStateForTorrentState(int(status.state));
+        sample.downloadRate = status.download_rate;
+        sample.uploadRate = status.upload_rate;
+        sample.peers = status.num_peers;
+        sample.knownPeers = status.list_peers;
+        sample.queuePosition = static_cast<int>(handle.queue_position());
+        return true;
+    } catch (const std::exception& error) {
+        qWarning("Reading a torrent's status failed: %s", error.what());
+        return false;
+    }
+}
+
+void ApPolicingThread::updateBtTaskInfo(Task& task, StatsPass& pass)
+{
+    int state = task.state;
+    if (task.totalSize == 0 || (state != StateDownloading && state != StateSeeding && state != StateChecking))
+        return;
+
+    MainDownloadsTableRowItems row;
+    QVector<MainDownloadsTableColumn> columns;
+    qint64 rate = 0;
+    BtSample sample;
+    if (task.btReady && btStatusSample(task, sample)) {
+        if (sample.totalWanted != task.totalSize) {
+            task.totalSize = sample.totalWanted;
+            task.sizeReported = false;
+        }
+        if (sample.downloading || sample.totalWantedDone > task.completedSize)
+            task.completedSize = sample.totalWantedDone;
+        rate = sample.downloadRate;
+        pass.uploadSum += sample.uploadRate;
+        row.uploadRate = Stats::rateText(sample.uploadRate);
+        columns.append(UploadRateColumn);
+        task.activeConnections = sample.peers;
+        task.sourceCount = sample.knownPeers;
+        row.queuePosition = Stats::queuePositionText(sample.queuePosition);
+        columns.append(QueueColumn);
+        state = sample.taskState;
+        task.state = state;
+    }
+
+    const qint64 total = task.totalSize;
+    const qint64 completed = task.completedSize;
+    task.lastCompletedSize = completed;
+    pass.completedSum += completed;
+    pass.totalSum += total;
+
+    if (total >= 100) {
+        const qint64 progress = Stats::progressPercent(completed, total);
+        row.progress = int(progress);
+        columns.append(ProgressColumn);
+        const QString icon = state == StateSeeding ? QStringLiteral("bullet_up.png") : QStringLiteral("bullet_down.png");
+        pass.toolTipLines += Stats::toolTipLine(icon, fileNameOf(task.savePath), progress);
+    }
+
+    finishTaskInfo(task, pass, state, total, completed, rate, row, columns);
+}
+
+void ApPolicingThread::updateHttpFtpTaskInfo(Task& task, StatsPass& pass)
+{
+    const qint64 total = task.totalSize;
+    const qint64 completed = task.completedSize;
+    const qint64 previous = task.lastCompletedSize;
+    task.lastCompletedSize = completed;
+
+    int state = task.state;
+    if (state != StateDownloading) {
+        if (state == StateFailed && task.retryCount < params->retryLimit && task.failureCount != -1) {
+            ScheduledOperationSet retry;
+            retry.operation = StartTasksOperation;
+            retry.taskPaths = QStringList{task.savePath};
+            addOperation(retry);
+            ++task.retryCount;
+        }
+        return;
+    }
+
+    if (task.activeConnections == 0 && ++task.idleTicks > IdlePassesBeforeFailure) {
+        task.idleTicks = 0;
+        task.failureCount = int(task.sourceCount);
+    }
+    if (task.failureCount >= task.sourceCount) {
+        task.failureCount = 0;
+        ScheduledOperationSet stop;
+        stop.operation = StopFailedConnectionsOperation;
+        stop.taskPaths = QStringList{task.savePath};
+        addOperation(stop);
+        state = StateFailed;
+        task.state = state;
+    }
+
+    MainDownloadsTableRowItems row;
+    QVector<MainDownloadsTableColumn> columns;
+    const qint64 progress = Stats::httpFtpProgressPercent(completed, total, task.savedProgress);
+    row.progress = int(progress);
+    columns.append(ProgressColumn);
+    pass.toolTipLines += Stats::toolTipLine(QStringLiteral("bullet_down.png"), fileNameOf(task.savePath), progress);
+
+    pass.completedSum += completed;
+    pass.totalSum += total;
+    const qint64 rate = Stats::rateFromSamples(completed, previous);
+
+    finishTaskInfo(task, pass, state, total, completed, rate, row, columns);
+}
+
+void ApPolicingThread::finishTaskInfo(Task& task, StatsPass& pass, int state, qint64 total, qint64 completed,
+                                      qint64 rate, MainDownloadsTableRowItems& row,
+                                      QVector<MainDownloadsTableColumn>& columns)
+{
+    {
+        ApSettings settings;
+        settings.beginGroup(QLatin1String(ApKeys::Task::Group));
+        settings.beginGroup(task.taskKey);
+        settings.setValue(QLatin1String(ApKeys::Task::CompletedSize), completed);
+        settings.setValue(QLatin1String(ApKeys::Task::State), state);
+        if (!task.sizeReported && total > 0) {
+            settings.setValue(QLatin1String(ApKeys::Task::Size), total);
+            row.sizeText = Stats::sizeText(total);
+            columns.append(SizeColumn);
+            task.sizeReported = true;
+        }
+        settings.endGroup();
+        settings.endGroup();
+    }
+
+    row.state = state;
+    columns.append(StatusColumn);
+
+    pass.downloadSum += rate;
+    row.downloadRate = Stats::rateText(rate);
+    columns.append(DownloadRateColumn);
+
+    row.sources = Stats::sourcesText(task.activeConnections, task.sourceCount);
+    columns.append(SourcesColumn);
+
+    row.timeElapsed = Stats::durationText(Stats::elapsedSeconds(task.startTime, pass.now));
+    columns.append(TimeElapsedColumn);
+
+    quint32 secondsLeft = 0;
+    if (Stats::timeLeftSeconds(total, completed, rate, secondsLeft)) {
+        row.timeLeft = Stats::durationText(secondsLeft);
+        columns.append(TimeLeftColumn);
+    }
+
+    updateMainDownloadsTableRow(task.savePath, columns, row, DownloadState(state));
+
+    if (state != task.reportedState) {
+        task.reportedState = state;
+        refreshMainDownloadsListings();
+    }
+}

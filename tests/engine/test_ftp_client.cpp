@@ -53,8 +53,11 @@ struct Session
         QObject::connect(&ftp, &ApFtpClient::readyRead, &ftp, [this] {
             events << QStringLiteral("readyRead");
             data += ftp.readAll();
-            if (onReadyRead)
-                onReadyRead();
+            if (onReadyRead) {
+                // The hook may clear itself.
+                const std::function<void()> hook = onReadyRead;
+                hook();
+            }
         });
     }
 

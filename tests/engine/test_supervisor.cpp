@@ -1,0 +1,438 @@
+#include "support/http_test_server.h"
+#include "support/recording_main_window.h"
+#include "support/testutil.h"
+#include "support/vorla_test.h"
+
+#include "core/ap_settings.h"
+#include "core/ap_vorla_docs.h"
+#include "engine/ap_policing_thread.h"
+#include "engine/ap_vrl_download_task_thread.h"
+#include "engine/ap_vrl_manager.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+using namespace ApGlobals::Vrl;
+using namespace ApGlobals::Ui;
+using VorlaTest::waitUntil;
+
+namespace {
+// A task thread that takes its time to end, to show that the queue never waits for it.
+class SlowEndingThread : public ApVrlDownloadTaskThread
+{
+protected:
+    void run() override
+    {
+        exec();
+        QThread::msleep(2500);
+    }
+};
+
+ScheduledOperationSet op(int code, const QStringList& paths = {}, const QString& key = QString())
+{
+    ScheduledOperationSet set;
+    set.operation = code;
+    set.taskPaths = paths;
+    set.taskKey = key;
+    return set;
+}
+} // namespace
+
+class TestSupervisor : public QObject
+{
+    Q_OBJECT
+
+    ApUtilities::VorlaDocs::ApInitDoc initDoc;
+    RecordingMainWindow window;
+    QTemporaryDir appFolder;
+    QTemporaryDir work;
+    ApVrlManager* manager = nullptr;
+    ApPolicingThread* supervisor = nullptr;
+    int keyCounter = 0;
+
+    QString companionLog() const { return appFolder.path() + "/companion.log"; }
+
+    QStringList companionCalls() const
+    {
+        QFile f(companionLog());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts);
+    }
+
+    QString storeTask(const QVariantMap& values)
+    {
+        const QString key = QString::number(1700000000 + ++keyCounter);
+        ApSettings s;
+        s.beginGroup("DownloadTasks/" + key);
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            s.setValue(it.key(), it.value());
+        return key;
+    }
+
+    ApVrlDownloadTaskThread* takeIn(const QString& key, const QString& savePath)
+    {
+        supervisor->addOperation(op(AddTaskOperation, {}, key));
+        const QString native = QDir::toNativeSeparators(savePath);
+        if (!waitUntil([&] { return manager->taskRegistry.contains(native); }, 5000))
+            return nullptr;
+        return manager->taskRegistry.value(native);
+    }
+
+    void drop(const QString& savePath)
+    {
+        ApVrlDownloadTaskThread* t = manager->taskRegistry.take(QDir::toNativeSeparators(savePath));
+        if (t) {
+            t->quit();
+            t->wait();
+            delete t;
+        }
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ApUtilities::VorlaDocs::loadInitDoc(initDoc);
+        initDoc.applicationFolder = appFolder.path();
+        // A stand-in companion program that notes its arguments.
+        QFile script(appFolder.path() + "/companion");
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QString("#!/bin/sh\nprintf '%s|' \"$@\" >> '%1'\necho >> '%1'\n").arg(companionLog()).toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        {
+            ApSettings s;
+            for (const char* flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
+                s.setValue(QString("Config/Network/") + flag, 0);
+            s.setValue("Config/Network/MaxSeedingTime", 2);
+        }
+        manager = new ApVrlManager(nullptr, &initDoc, &window);
+        manager->setListenAddress("127.0.0.1:0");
+        QVERIFY(manager->loadSession());
+        supervisor = new ApPolicingThread;
+        supervisor->setParams(&manager->globalParams, &manager->taskRegistry, &window, manager);
+        supervisor->stopUpdater();
+        supervisor->start();
+    }
+
+    void cleanupTestCase()
+    {
+        supervisor->addOperation(op(SaveSessionOperation));
+        QVERIFY(waitUntil([this] { return supervisor->isFinished(); }, 20000));
+        supervisor->addOperation(op(StartTasksOperation, {"ignored"}));
+        QVERIFY(supervisor->hasEnded());
+        for (const QString& path : manager->taskRegistry.keys())
+            drop(path);
+        manager->unloadSession();
+        delete supervisor;
+        delete manager;
+    }
+
+    void intake_data()
+    {
+        QTest::addColumn<QVariantMap>("record");
+        QTest::addColumn<int>("engine");
+        QTest::addColumn<qint64>("totalSize");
+        QTest::addColumn<bool>("announced");
+        QTest::addColumn<int>("inputKind");
+        QTest::addColumn<qint64>("savedProgress");
+        QTest::addColumn<int>("sources");
+
+        const QString magnet = "magnet:?xt=urn:btih:0123456789abcdef0123456789abcdef01234567";
+        QTest::newRow("magnet without size")
+            << QVariantMap{{"TaskType", 2}, {"TorrentInput", magnet}} << int(BtEngine) << qint64(1) << false
+            << int(BtMagnetLink) << qint64(0) << 0;
+        QTest::newRow("magnet already done")
+            << QVariantMap{{"TaskType", 2}, {"TorrentInput", magnet}, {"CompletedSize", 1}} << int(BtEngine)
+            << qint64(1) << true << int(BtMagnetLink) << qint64(0) << 0;
+        QTest::newRow("capital prefix is an info hash")
+            << QVariantMap{{"TaskType", 2}, {"TorrentInput", "MAGNET:?xt=urn:btih:abc"}} << int(BtEngine)
+            << qint64(1) << false << int(BtInfoHash) << qint64(0) << 0;
+        QTest::newRow("HTTPS in capitals") << QVariantMap{{"TaskType", 3},
+                                                          {"URL", "HTTPS://127.0.0.1:9/x.bin"},
+                                                          {"Size", 1000},
+                                                          {"CompletedSize", 250},
+                                                          {"State", 4}}
+                                           << int(HttpEngine) << qint64(0) << false << 0 << qint64(25) << 1;
+        QTest::newRow("ftp with three mirrors")
+            << QVariantMap{{"TaskType", 3},
+                           {"URL", "ftp://127.0.0.1:9/x.bin"},
+                           {"MirrorURLs", QStringList{"ftp://a/x", "http://b/x", "https://c/x"}},
+                           {"Size", 99},
+                           {"CompletedSize", 50},
+                           {"State", 4}}
+            << int(FtpEngine) << qint64(0) << false << 0 << qint64(0) << 4;
+        QTest::newRow("complete http progress is not kept")
+            << QVariantMap{{"TaskType", 3},
+                           {"URL", "http://127.0.0.1:9/x.bin"},
+                           {"Size", 1000},
+                           {"CompletedSize", 1000},
+                           {"State", 4}}
+            << int(HttpEngine) << qint64(0) << false << 0 << qint64(0) << 1;
+    }
+    void intake()
+    {
+        QFETCH(QVariantMap, record);
+        QFETCH(int, engine);
+        QFETCH(qint64, totalSize);
+        QFETCH(bool, announced);
+        QFETCH(int, inputKind);
+        QFETCH(qint64, savedProgress);
+        QFETCH(int, sources);
+        const QString savePath = work.path() + "/intake-" + QString::number(keyCounter) + "/x.bin";
+        record["SavePathName"] = savePath;
+        record["URLHostIP"] = "127.0.0.1";
+        const QString key = storeTask(record);
+        ApVrlDownloadTaskThread* t = takeIn(key, savePath);
+        QVERIFY(t);
+        const DownloadTask& task = t->task;
+        QCOMPARE(task.type, engine);
+        QCOMPARE(task.taskKey, key);
+        QCOMPARE(task.params, &manager->globalParams);
+        QCOMPARE(task.downloadLimit, -1);
+        if (engine == BtEngine) {
+            QCOMPARE(qint64(task.totalSize), totalSize);
+            QCOMPARE(bool(task.completionNotified), announced);
+            QCOMPARE(task.btInputKind, inputKind);
+            QVERIFY(task.awaitingMetadata);
+            QVERIFY(manager->metadataPending);
+            QCOMPARE(task.maxSeedingTime, 120);
+        } else {
+            // A stopped HTTP/FTP task is registered but not started.
+            QCOMPARE(int(task.state), int(StateStopped));
+            QVERIFY(!t->isRunning());
+            QCOMPARE(task.savedProgress, savedProgress);
+            QCOMPARE(int(task.sourceCount), sources);
+            QVERIFY(!task.btReady);
+        }
+        drop(savePath);
+    }
+
+    void intakeOfTorrentOptions()
+    {
+        const QString savePath = work.path() + "/torrent/name";
+        const QString key = storeTask({{"TaskType", 0},
+                                       {"TorrentInput", work.path() + "/missing.vrlbt"},
+                                       {"SavePathName", savePath},
+                                       {"IgnoredFiles", QStringList{"1", "x", "4"}},
+                                       {"NewSaveFileNames", QStringList{"2:movie.avi", ":x", "3:a:b"}},
+                                       {"TrackerLoginFlag", 1},
+                                       {"TrackerLoginDetails", QStringList{"me", "pw"}}});
+        ApVrlDownloadTaskThread* t = takeIn(key, savePath);
+        QVERIFY(t);
+        QCOMPARE(t->task.ignoredFiles, QList<int>({1, 0, 4}));
+        QCOMPARE(t->task.newFileNames.size(), 2);
+        QCOMPARE(t->task.newFileNames.value(2), QString("movie.avi"));
+        QCOMPARE(t->task.newFileNames.value(3), QString("a"));
+        QVERIFY(t->task.trackerLogin);
+        QCOMPARE(t->task.trackerLoginDetails, QStringList({"me", "pw"}));
+        QCOMPARE(int(t->task.btInputKind), int(BtTorrentFile));
+        drop(savePath);
+    }
+
+    void refusedRecordsRegisterNothing_data()
+    {
+        QTest::addColumn<QVariantMap>("record");
+        QTest::newRow("ftps") << QVariantMap{{"TaskType", 3}, {"URL", "ftps://user:pw@127.0.0.1/x"}};
+        QTest::newRow("other scheme") << QVariantMap{{"TaskType", 3}, {"URL", "file:///etc/passwd"}};
+        QTest::newRow("torrent url type") << QVariantMap{{"TaskType", 1}, {"URL", "http://127.0.0.1/x"}};
+        QTest::newRow("create torrent type") << QVariantMap{{"TaskType", 4}};
+    }
+    void refusedRecordsRegisterNothing()
+    {
+        QFETCH(QVariantMap, record);
+        const QString savePath = work.path() + "/refused-" + QString::number(keyCounter);
+        record["SavePathName"] = savePath;
+        const QString key = storeTask(record);
+        const int before = manager->taskRegistry.keys().size();
+        supervisor->addOperation(op(AddTaskOperation, {}, key));
+        // A later operation proves the first one was carried out.
+        const QString marker = storeTask({{"TaskType", 3},
+                                          {"URL", "http://127.0.0.1:9/m"},
+                                          {"State", 4},
+                                          {"URLHostIP", "x"},
+                                          {"SavePathName", savePath + ".marker"}});
+        QVERIFY(takeIn(marker, savePath + ".marker"));
+        QCOMPARE(manager->taskRegistry.keys().size(), before + 1);
+        QVERIFY(!manager->taskRegistry.contains(QDir::toNativeSeparators(savePath)));
+        drop(savePath + ".marker");
+    }
+
+    void companionSeesNewHostAndCompletedFile()
+    {
+        QFile::remove(companionLog());
+        VorlaTest::HttpTestServer server;
+        QVERIFY(server.start());
+        server.addFile("/done.bin", 300000);
+        const QString savePath = work.path() + "/done.bin";
+        const QString key = storeTask({{"TaskType", 3}, {"URL", server.url("/done.bin")}, {"SavePathName", savePath}});
+        window.clear();
+        QVERIFY(takeIn(key, savePath));
+        // The clean-up pass completes the task and drops it.
+        QVERIFY(waitUntil([&] { return !manager->taskRegistry.contains(savePath); }, 15000));
+        QCOMPARE(window.count("setCompletedDownloadTaskMainDownloadsTableRow"), 1);
+        QCOMPARE(window.count("notifyTaskCompletion"), 1);
+        QCOMPARE(window.lastCall("notifyTaskCompletion").args, QStringList({savePath, key}));
+        QVERIFY(window.lastCall("notifyTaskCompletion").thread == QThread::currentThread());
+        {
+            ApSettings s;
+            QCOMPARE(s.value("DownloadTasks/" + key + "/State").toInt(), int(StateCompleted));
+            QCOMPARE(s.value("DownloadTasks/" + key + "/CompletedSize").toLongLong(), qint64(300000));
+        }
+        QVERIFY(waitUntil([this] { return companionCalls().size() == 2; }, 5000));
+        const QStringList calls = companionCalls();
+        QCOMPARE(calls.at(0), QString("/host-ip|127.0.0.1|%1|").arg(key));
+        QCOMPARE(calls.at(1), QString("/file-sha1|%1|%2|").arg(savePath, key));
+    }
+
+    void queueMovesAndTorrentCommandsLeaveHttpTasksAlone()
+    {
+        const QString savePath = work.path() + "/idle.bin";
+        const QString key = storeTask({{"TaskType", 3},
+                                       {"URL", "http://127.0.0.1:9/idle.bin"},
+                                       {"State", 4},
+                                       {"URLHostIP", "x"},
+                                       {"SavePathName", savePath}});
+        ApVrlDownloadTaskThread* t = takeIn(key, savePath);
+        QVERIFY(t);
+        for (int code : {5, 6, 7, 8, 11, 12, 2, 14, 99, 0})
+            supervisor->addOperation(op(code, {work.path() + "/unknown", savePath}));
+        const QString marker = storeTask({{"TaskType", 3},
+                                          {"URL", "http://127.0.0.1:9/m2"},
+                                          {"State", 4},
+                                          {"URLHostIP", "x"},
+                                          {"SavePathName", savePath + ".m"}});
+        QVERIFY(takeIn(marker, savePath + ".m"));
+        QCOMPARE(int(t->task.state), int(StateStopped));
+        QVERIFY(!t->isRunning());
+        drop(savePath);
+        drop(savePath + ".m");
+    }
+
+    void queueingWhileATaskThreadEndsReturnsAtOnce()
+    {
+        auto* slow = new SlowEndingThread;
+        slow->task.type = HttpEngine;
+        slow->task.params = &manager->globalParams;
+        slow->task.savePath = work.path() + "/slow.bin";
+        slow->task.state = StateDownloading;
+        slow->start();
+        manager->taskRegistry.insert(slow->task.savePath, slow);
+
+        auto* other = new ApVrlDownloadTaskThread;
+        other->task.type = HttpEngine;
+        other->task.params = &manager->globalParams;
+        other->task.savePath = work.path() + "/other.bin";
+        other->task.state = StateDownloading;
+        manager->taskRegistry.insert(other->task.savePath, other);
+
+        supervisor->addOperation(op(StopTasksOperation, {slow->task.savePath}));
+        QThread::msleep(400); // the supervisor is now waiting for the slow thread
+        QElapsedTimer timer;
+        timer.start();
+        supervisor->addOperation(op(PauseTasksOperation, {other->task.savePath}));
+        QVERIFY(timer.elapsed() < 1000);
+        QVERIFY(waitUntil([other] { return other->task.state == StatePaused; }, 10000));
+        QCOMPARE(int(slow->task.state), int(StateStopped));
+        drop(slow->task.savePath);
+        drop(other->task.savePath);
+    }
+
+    void deleteRemovesAStoppedTasksFile()
+    {
+        const QString savePath = work.path() + "/deleted.bin";
+        QFile f(savePath);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("partial");
+        f.close();
+        const QString key = storeTask({{"TaskType", 3},
+                                       {"URL", "http://127.0.0.1:9/deleted.bin"},
+                                       {"State", 4},
+                                       {"URLHostIP", "x"},
+                                       {"SavePathName", savePath}});
+        QVERIFY(takeIn(key, savePath));
+        ScheduledOperationSet del = op(DeleteTasksOperation, {savePath});
+        del.deleteFiles = true;
+        supervisor->addOperation(del);
+        QVERIFY(waitUntil([&] { return !manager->taskRegistry.contains(savePath); }, 10000));
+        QVERIFY(!QFile::exists(savePath));
+    }
+
+    void deleteAllRemovesEveryRecordAndPrivateFile()
+    {
+        const QString downloads = initDoc.dataFolder + "/downloads";
+        QVERIFY(QDir().mkpath(downloads));
+        for (const char* name : {"/1.vrlbt", "/1.vrlbtr", "/2.vrlbt"}) {
+            QFile f(downloads + name);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        storeTask({{"TaskType", 4}});
+        ScheduledOperationSet del = op(DeleteTasksOperation, {});
+        del.allTasks = true;
+        supervisor->addOperation(del);
+        QVERIFY(waitUntil(
+            [&] {
+                ApSettings s;
+                s.beginGroup("DownloadTasks");
+                return s.childGroups().isEmpty();
+            },
+            5000));
+        QVERIFY(waitUntil([&] { return QDir(downloads).entryList(QDir::Files).isEmpty(); }, 5000));
+    }
+
+    void scheduleStatus_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<int>("elapsedSeconds");
+        QTest::addColumn<int>("unfinished");
+        QTest::addColumn<bool>("due");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("after finish, two left") << 0 << 0 << 0 << 2 << false << "Unfinished download tasks: 2";
+        QTest::newRow("after finish, none left") << 0 << 0 << 0 << 0 << true << "";
+        QTest::newRow("90 minutes at start") << 1 << 90 << 0 << 0 << false << "Remaining time: 1:30";
+        QTest::newRow("65 minutes after 59 s") << 1 << 65 << 59 << 5 << false << "Remaining time: 1:5";
+        QTest::newRow("90 minutes after 61 s") << 1 << 90 << 61 << 0 << false << "Remaining time: 1:29";
+        QTest::newRow("0 minutes") << 1 << 0 << 0 << 3 << true << "";
+        QTest::newRow("passed") << 1 << 2 << 180 << 0 << true << "";
+        QTest::newRow("unknown mode") << 7 << 0 << 0 << 0 << false << "";
+    }
+    void scheduleStatus()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, minutes);
+        QFETCH(int, elapsedSeconds);
+        QFETCH(int, unfinished);
+        QFETCH(bool, due);
+        QFETCH(QString, text);
+        ApPolicingThread idle;
+        const QDateTime start(QDate(2026, 1, 1), QTime(12, 0));
+        idle.scheduleMode = mode;
+        idle.scheduleMinutes = minutes;
+        idle.scheduleStart.set(start);
+        QString status;
+        QCOMPARE(idle.scheduleDue(start.addSecs(elapsedSeconds), unfinished, status), due);
+        QCOMPARE(status, text);
+    }
+
+    void zeroMinutePauseAllFiresWithinOneCheck()
+    {
+        window.clear();
+        supervisor->scheduleMode = 1;
+        supervisor->scheduleAction = 3;
+        supervisor->scheduleMinutes = 0;
+        supervisor->scheduleStart.set(QDateTime::currentDateTime());
+        supervisor->scheduleArmed = true;
+        QVERIFY(waitUntil([this] { return window.count("pauseAllTasks") == 1; }, 25000));
+        QVERIFY(!supervisor->scheduleArmed);
+        QCOMPARE(window.lastCall("resetScheduleIndicators").args, QStringList({"Schedule Task"}));
+        QVERIFY(window.lastCall("pauseAllTasks").thread == QThread::currentThread());
+        QCOMPARE(window.count("saveAll"), 0);
+    }
+};
+
+VORLA_TEST_MAIN(TestSupervisor)
+#include "test_supervisor.moc"
