@@ -130,7 +130,8 @@ void ApPolicingThread::updateBtTaskInfo(Task& task, StatsPass& pass)
         const qint64 progress = Stats::progressPercent(completed, total);
         row.progress = int(progress);
         columns.append(ProgressColumn);
-        const QString icon = state == StateSeeding ? QStringLiteral("bullet_up.png") : QStringLiteral("bullet_down.png");
+        const QString icon =
+            state == StateSeeding ? QStringLiteral("bullet_up.png") : QStringLiteral("bullet_down.png");
         pass.toolTipLines += Stats::toolTipLine(icon, fileNameOf(task.savePath), progress);
     }
 

@@ -1,7 +1,87 @@
-// Update check hand-shake with the updater program.
+// Update check hand-shake with the updater program: the supervisor starts it and then reads
+// its answer from a 4-byte shared word every 3 s.
 #include "engine/ap_policing_thread.h"
 
-void ApPolicingThread::checkUpdater() {}
+#include "core/ap_utilities.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QSharedMemory>
+
+#include <cstring>
+
+namespace {
+// The shared word: -1 while waiting, then the updater's outcome 0 to 3.
+enum UpdaterNotifyValue : qint32 {
+    Pending = -1,
+    NoUpdate = 0,
+    UpdateAccepted = 1,
+    UpdateDeclined = 2,
+    UpdateFailed = 3
+};
+
+// Both programs lie in one folder, so both arrive at this key.
+QString updaterMemoryKey()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("updaterNotifyMemory");
+}
+
+void writeWord(QSharedMemory& memory, qint32 value)
+{
+    memory.lock();
+    std::memcpy(memory.data(), &value, sizeof value);
+    memory.unlock();
+}
+
+qint32 readWord(QSharedMemory& memory)
+{
+    qint32 value = Pending;
+    memory.lock();
+    std::memcpy(&value, memory.constData(), sizeof value);
+    memory.unlock();
+    return value;
+}
+} // namespace
+
+void ApPolicingThread::checkUpdater()
+{
+    if (!updaterStarted) {
+        delete updaterMemory;
+        updaterMemory = new QSharedMemory(updaterMemoryKey());
+        // A segment left by an earlier check or run is taken over as it is.
+        const bool ready = updaterMemory->create(sizeof(qint32), QSharedMemory::ReadWrite)
+                           || updaterMemory->isAttached() || updaterMemory->attach(QSharedMemory::ReadWrite);
+        if (!ready || updaterMemory->size() < int(sizeof(qint32))) {
+            stopUpdater();
+            delete updaterMemory;
+            updaterMemory = nullptr;
+            return;
+        }
+        writeWord(*updaterMemory, Pending);
+        QProcess::startDetached(ApUtilities::getPluginPathName(*initDoc, ApGlobals::Ui::UpdaterPlugin),
+                                {initDoc->displayName, initDoc->updateDocumentUrl,
+                                 QString::number(initDoc->versionNumber)},
+                                initDoc->applicationFolder);
+        updaterStarted = true;
+        return;
+    }
+
+    if (!updaterMemory || !updaterMemory->isAttached())
+        return;
+    QString text;
+    switch (readWord(*updaterMemory)) {
+    case NoUpdate: text = tr("No update"); break;
+    case UpdateAccepted: text = tr("Update available."); break;
+    case UpdateDeclined: text = tr("Update cancelled"); break;
+    case UpdateFailed: text = tr("Update failed - cannot connect to server."); break;
+    default: return; // still waiting; the next slot reads again
+    }
+    updaterStopped = true;
+    updaterMemory->detach();
+    delete updaterMemory;
+    updaterMemory = nullptr;
+    showUpdateNotifyMessage(text);
+}
 
 void ApPolicingThread::resetUpdater(ApGlobals::Ui::UpdateNotifyMode mode)
 {

@@ -13,13 +13,15 @@ ApVrlDownloadTaskThread::~ApVrlDownloadTaskThread() = default;
 
 void ApVrlDownloadTaskThread::run()
 {
+    // Set before the transfer can report a running state: the supervisor reads the start
+    // time only of running tasks, and the state's atomic store publishes it.
+    task.startTime = QDateTime::currentDateTime();
     if (task.type == HttpEngine || task.type == FtpEngine) {
         if (ApVrlHttpFtpDownloader* first = addConnection(task.type, task.url, 0))
             first->startDownload();
     } else if (task.type == BtEngine) {
         startBtTransfer();
     }
-    task.startTime = QDateTime::currentDateTime();
     exec();
     deleteThreadObjects();
 }

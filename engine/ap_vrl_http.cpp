@@ -340,12 +340,19 @@ void ApVrlHttp::authenticationRequiredCallback(const QString&, quint16, QAuthent
 void ApVrlHttp::qudFileDownloadedProgressCallback(int, qint64 bytesRead, qint64 totalBytes)
 {
     task->totalSize = totalBytes == -1 ? 0 : totalBytes;
-    task->completedSize = bytesRead;
+    // The clean-up pass takes completed == total as done; an error page arrives with the same
+    // progress, so the last byte counts only once the fetcher has reported the file on disk.
+    task->completedSize = (totalBytes > 0 && bytesRead >= totalBytes) ? totalBytes - 1 : bytesRead;
 }
 
 void ApVrlHttp::qudFileDownloadedToDiskCallback(int)
 {
     state = StateCompleted;
+    const qint64 total = task->totalSize;
+    if (total > 0)
+        task->completedSize = total;
+    else
+        task->totalSize = qint64(task->completedSize); // no length was given: what arrived is the file
     task->activeConnections = 0;
 }
 

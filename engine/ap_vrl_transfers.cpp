@@ -2,12 +2,15 @@
 // neither the protocol classes nor libtorrent.
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_bt.h"
+#include "engine/ap_vrl_ftp.h"
 #include "engine/ap_vrl_http.h"
 
 ApVrlHttpFtpDownloader* ApVrlDownloadTaskThread::createConnection(int protocol)
 {
     if (protocol == ApGlobals::Vrl::HttpEngine)
         return new ApVrlHttp();
+    if (protocol == ApGlobals::Vrl::FtpEngine)
+        return new ApVrlFtp();
     return nullptr;
 }
 

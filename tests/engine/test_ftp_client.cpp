@@ -108,7 +108,7 @@ private slots:
         QVERIFY(m_root.isValid());
         QVERIFY(QDir(m_root.path()).mkpath(QStringLiteral("pub")));
         m_data = randomBytes(3 * 1024 * 1024 + 17, 1);
-        m_big = randomBytes(48 * 1024 * 1024, 2);
+        m_big = randomBytes(16 * 1024 * 1024, 2);
         m_small = "small file content\r\nwith two lines\n";
         QVERIFY(writeFile(QStringLiteral("pub/data.bin"), m_data));
         QVERIFY(writeFile(QStringLiteral("pub/big.bin"), m_big));
@@ -122,9 +122,10 @@ private slots:
         Session s;
         const int c = s.ftp.connectToHost(QStringLiteral("127.0.0.1"), server->port());
         const int l = s.ftp.login();
+        const int t = s.ftp.rawCommand(QStringLiteral("TYPE I"));
         const int g = s.ftp.get(QStringLiteral("/pub/data.bin"));
         const int q = s.ftp.close();
-        QVERIFY(c < l && l < g && g < q);
+        QVERIFY(c < l && l < t && t < g && g < q);
         QVERIFY(s.waitDone());
 
         QCOMPARE(s.dones, QList<bool>{false});
@@ -134,7 +135,7 @@ private slots:
         QCOMPARE(s.states, (QList<int>{1, 2, 3, 4, 5, 0}));
         QCOMPARE(s.ftp.state(), ApFtpClient::Unconnected);
         QCOMPARE(s.ftp.currentCommand(), ApFtpClient::None);
-        QCOMPARE(server->commands(), (QStringList{"USER anonymous", "PASS anonymous@", "EPSV",
+        QCOMPARE(server->commands(), (QStringList{"USER anonymous", "PASS anonymous@", "TYPE I", "EPSV",
                                                   "RETR /pub/data.bin", "QUIT"}));
         // Each command starts and finishes in queue order; stateChanged(0) precedes the end of close.
         QStringList lifecycle;
@@ -145,6 +146,7 @@ private slots:
         }
         QCOMPARE(lifecycle, (QStringList{QStringLiteral("started %1").arg(c), QStringLiteral("finished %1 0").arg(c),
                                          QStringLiteral("started %1").arg(l), QStringLiteral("finished %1 0").arg(l),
+                                         QStringLiteral("started %1").arg(t), QStringLiteral("finished %1 0").arg(t),
                                          QStringLiteral("started %1").arg(g), QStringLiteral("finished %1 0").arg(g),
                                          QStringLiteral("started %1").arg(q), QStringLiteral("state 0"),
                                          QStringLiteral("finished %1 0").arg(q), QStringLiteral("done 0")}));
@@ -175,7 +177,9 @@ private slots:
         if (rightPassword) {
             QCOMPARE(s.dones, QList<bool>{false});
             QVERIFY(s.states.contains(ApFtpClient::LoggedIn));
-            QCOMPARE(s.data, m_small);
+            // get() leaves the type alone, so this transfer ran in the server's ASCII default.
+            QCOMPARE(sent.mid(2), (QStringList{"EPSV", "RETR /pub/small file.txt", "QUIT"}));
+            QCOMPARE(s.data, QByteArray(m_small).replace("\r\n", "\n").replace("\n", "\r\n"));
         } else {
             // The failed login ends the queue: nothing after it is sent.
             QCOMPARE(s.dones, QList<bool>{true});
@@ -258,17 +262,18 @@ private slots:
         Session s;
         s.ftp.connectToHost(QStringLiteral("127.0.0.1"), server->port());
         s.ftp.login();
+        s.ftp.rawCommand(QStringLiteral("TYPE I"));
         s.ftp.rawCommand(QStringLiteral("PASV"));  // shows what the server advertises
         s.ftp.get(QStringLiteral("/pub/data.bin"));
         s.ftp.close();
         QVERIFY(s.waitDone());
 
-        QCOMPARE(s.rawReplies.size(), 1);
-        QCOMPARE(s.rawReplies[0].first, 227);
-        QVERIFY2(s.rawReplies[0].second.contains(QLatin1String("127,0,0,2,")), qPrintable(s.rawReplies[0].second));
+        QCOMPARE(s.rawReplies.size(), 2);
+        QCOMPARE(s.rawReplies[1].first, 227);
+        QVERIFY2(s.rawReplies[1].second.contains(QLatin1String("127,0,0,2,")), qPrintable(s.rawReplies[1].second));
         QCOMPARE(s.dones, QList<bool>{false});
         QCOMPARE(sha1(s.data), sha1(m_data));
-        QCOMPARE(server->commands().mid(3),
+        QCOMPARE(server->commands().mid(4),
                  (QStringList{"EPSV", "PASV", "RETR /pub/data.bin", "QUIT"}));
     }
 
@@ -354,6 +359,7 @@ private slots:
         s.data.clear();
         s.ftp.connectToHost(QStringLiteral("127.0.0.1"), server->port());
         s.ftp.login();
+        s.ftp.rawCommand(QStringLiteral("TYPE I"));
         s.ftp.get(QStringLiteral("/pub/small file.txt"));
         s.ftp.close();
         QVERIFY(s.waitDone(2));

@@ -252,7 +252,9 @@ private slots:
         ApVrlDownloadTaskThread* thread = startTask(task);
 
         const QString file = m_doc.dataFolder + QStringLiteral("/downloads/m1.vrlbt");
-        QVERIFY(VorlaTest::waitUntil([&] { return thread->task.btReady && QFileInfo::exists(file); }, 20000));
+        // The record is rewritten last, once the file is written and loads.
+        QVERIFY(VorlaTest::waitUntil([&] { return storedValue(QStringLiteral("m1"), TK::TaskType).toInt() == 0; }, 20000));
+        QVERIFY(thread->task.btReady);
 
         lt::error_code ec;
         const lt::torrent_info written(file.toStdString(), ec);

@@ -67,6 +67,7 @@ struct HttpTestServer::Shared {
     mutable QMutex mutex;
     QHash<QString, Route> routes;
     QList<HttpRequestRecord> log;
+    QHash<QString, int> hits; // requests answered per route
     int open = 0;
     int maxOpen = 0;
 
@@ -137,6 +138,7 @@ private:
 
         Route route;
         bool found = false;
+        int hit = 0;
         {
             QMutexLocker lock(&m_shared->mutex);
             m_shared->log.append(rec);
@@ -148,6 +150,7 @@ private:
             if (it != m_shared->routes.constEnd()) {
                 route = it.value();
                 found = true;
+                hit = ++m_shared->hits[it.key()];
             }
         }
         if (!found) {
@@ -156,7 +159,7 @@ private:
             route.body = "Not found\n";
         }
         m_headOnly = rec.method == "HEAD";
-        answer(rec, route);
+        answer(rec, route, hit);
     }
 
     void sendSimple(int code, const QByteArray& extra, const QByteArray& body)
@@ -171,7 +174,7 @@ private:
         m_socket->disconnectFromHost();
     }
 
-    void answer(const HttpRequestRecord& rec, const Route& route)
+    void answer(const HttpRequestRecord& rec, const Route& route, int hit)
     {
         switch (route.kind) {
         case Route::Hang:
@@ -244,7 +247,7 @@ private:
         m_data = route.data;
         m_pos = start;
         m_end = last + 1;
-        m_closeAfter = o.closeAfter;
+        m_closeAfter = (o.closeFirstRequests <= 0 || hit <= o.closeFirstRequests) ? o.closeAfter : -1;
         m_rate = o.bytesPerSecond;
         m_clock.start();
         m_streaming = true;

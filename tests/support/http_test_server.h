@@ -29,6 +29,7 @@ struct HttpFileOptions {
     bool noContentLength = false; // no Content-Length: the body ends when the connection closes
     qint64 rangeStartShift = 0;   // a 206's Content-Range names a start this far off the asked one
     qint64 closeAfter = -1;       // closes the connection after this many body bytes
+    int closeFirstRequests = 0;   // closeAfter applies only to this many first requests of the path; 0: to all
     qint64 bytesPerSecond = 0;    // delivery rate limit; 0 means as fast as possible
     QByteArray basicAuth;         // "user:password": without these Basic credentials, 401
 };

@@ -1,0 +1,234 @@
+#include "engine/ap_vrl_ftp.h"
+
+#include "engine/ap_vrl_download_task_thread.h"
+
+#include <QFile>
+#include <QUrl>
+
+using namespace ApGlobals::Vrl;
+
+ApVrlFtp::ApVrlFtp()
+{
+    connect(&ftp, &ApFtpClient::done, this, &ApVrlFtp::doneCallback);
+    connect(&ftp, &ApFtpClient::rawCommandReply, this, &ApVrlFtp::rawCommandReplyCallback);
+    connect(&ftp, &ApFtpClient::readyRead, this, &ApVrlFtp::readyReadCallback);
+    connect(&ftp, &ApFtpClient::stateChanged, this, &ApVrlFtp::stateChangedCallback);
+}
+
+ApVrlFtp::~ApVrlFtp()
+{
+    closeFile();
+}
+
+void ApVrlFtp::startDownload()
+{
+    if (!pieceMapReady) {
+        pieceMap.set(std::vector<int>(size_t(qMax(0, int(task->params->sliceCount))), 0));
+        pieceMapReady = true;
+    }
+    const QUrl u = QUrl::fromEncoded(url.snapshot().toLocal8Bit());
+    const QString path = u.path(QUrl::FullyDecoded);
+    ftp.connectToHost(u.host(), quint16(u.port(21)));
+    if (!u.userName().isEmpty())
+        ftp.login(u.userName(QUrl::FullyDecoded), u.password(QUrl::FullyDecoded));
+    else
+        ftp.login();
+    ftp.rawCommand(QStringLiteral("TYPE I"));
+    ftp.rawCommand(QStringLiteral("SIZE %1").arg(path));
+    if (ranged == 1)
+        ftp.rawCommand(QStringLiteral("REST %1").arg(qint64(position)));
+    ftp.get(path);
+    ftp.close();
+
+    state = StateDownloading;
+    task->state = StateDownloading;
+}
+
+void ApVrlFtp::stopDownload()
+{
+    abortDownload();
+    closeFile();
+}
+
+void ApVrlFtp::abortDownload()
+{
+    aborted = true;
+    ftp.abort();
+}
+
+bool ApVrlFtp::openFile()
+{
+    closeFile();
+    file = new QFile(task->savePath);
+    if (!file->open(QIODevice::ReadWrite)) {
+        delete file;
+        file = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void ApVrlFtp::closeFile()
+{
+    if (file) {
+        file->close();
+        delete file;
+        file = nullptr;
+    }
+}
+
+void ApVrlFtp::countFailure()
+{
+    if (task->failureCount == -1)
+        task->failureCount = 0;
+    ++task->failureCount;
+    state = StateFailed;
+}
+
+void ApVrlFtp::failAndAbort()
+{
+    closeFile();
+    countFailure();
+    abortDownload();
+}
+
+void ApVrlFtp::rawCommandReplyCallback(int replyCode, const QString& detail)
+{
+    if (replyCode >= 400) {
+        failAndAbort();
+        return;
+    }
+    if (replyCode == 213) {
+        bool ok = false;
+        qint64 size = detail.trimmed().toLongLong(&ok);
+        if (!ok)
+            size = 0;
+        handleSize(size);
+    }
+}
+
+void ApVrlFtp::handleSize(qint64 size)
+{
+    if (size <= 0) {
+        // Without a size a range cannot be placed: only the first connection may go on.
+        if (ranged == 1) {
+            failAndAbort();
+            return;
+        }
+        if (!openFile()) {
+            failAndAbort();
+            return;
+        }
+        state = StateUnknownLength;
+        return;
+    }
+
+    task->totalSize = size;
+    task->sizeReported = false;
+    pieceSize = int(size / qMax(1, int(task->params->sliceCount)));
+    if (!openFile()) {
+        failAndAbort();
+        return;
+    }
+    if (ranged == 1) {
+        if (!file->seek(rangeStart))
+            failAndAbort();
+        return;
+    }
+    rangeEnd = size;
+    if (!file->resize(size) || !file->seek(rangeStart)) {
+        failAndAbort();
+        return;
+    }
+    if (task->failureCount != 0)
+        task->failureCount = 0;
+    else
+        task->thread->startMirrorDownloading();
+    task->splitStarted = true;
+}
+
+void ApVrlFtp::readyReadCallback()
+{
+    const QByteArray data = ftp.readAll();
+    if (!file) {
+        // Bytes past a completed range: end the transfer instead of fetching the rest.
+        if (state == StateCompleted && ranged == 1 && !aborted)
+            abortDownload();
+        return;
+    }
+    const qint64 n = data.size();
+    if (n == 0)
+        return;
+
+    if (state == StateUnknownLength) {
+        file->write(data);
+        position += n;
+        task->completedSize = position;
+        task->totalSize = (qint64(position) / 2) * 3;
+        return;
+    }
+
+    const qint64 pos = position;
+    const qint64 end = rangeEnd;
+    if (pos + n <= end) {
+        file->write(data);
+        position += n;
+        task->completedSize += n;
+        bytesReceived += n;
+        if (position == rangeEnd) {
+            closeFile();
+            task->thread->updateDownloadedPieces(this);
+            state = StateCompleted;
+        }
+    } else {
+        const qint64 k = end - pos;
+        if (k > 0) {
+            file->write(data.constData(), k);
+            task->completedSize += k;
+            bytesReceived += k;
+            position = end;
+        }
+        closeFile();
+        task->thread->updateDownloadedPieces(this);
+        state = StateCompleted;
+        abortDownload();
+    }
+}
+
+void ApVrlFtp::doneCallback(bool error)
+{
+    if (aborted) {
+        closeFile();
+        return;
+    }
+    if (error) {
+        countFailure();
+        closeFile();
+        return;
+    }
+    if (!file)
+        return;
+    closeFile();
+    if (state == StateUnknownLength) {
+        rangeEnd = qint64(position);
+        task->completedSize = qint64(position);
+        task->totalSize = qint64(task->completedSize);
+    }
+}
+
+void ApVrlFtp::stateChangedCallback(int newState)
+{
+    if (newState == ApFtpClient::Connected) {
+        if (!countedActive) {
+            countedActive = true;
+            ++task->activeConnections;
+        }
+    } else if (newState == ApFtpClient::Unconnected) {
+        if (countedActive) {
+            countedActive = false;
+            --task->activeConnections;
+        }
+        if (state == StateCompleted)
+            task->thread->splitHttpFtpDownloadRange(this);
+    }
+}

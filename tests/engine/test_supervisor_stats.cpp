@@ -1,0 +1,436 @@
+// The supervisor's statistics pass: single passes on prepared task records, and whole runs
+// of a supervisor against a local HTTP server to check the retries of failed tasks.
+#include "support/http_test_server.h"
+#include "support/recording_main_window.h"
+#include "support/testutil.h"
+#include "support/vorla_test.h"
+
+#include "core/ap_settings.h"
+#include "core/ap_vorla_docs.h"
+#include "engine/ap_policing_thread.h"
+#include "engine/ap_task_statistics.h"
+#include "engine/ap_vrl_download_task_thread.h"
+#include "engine/ap_vrl_manager.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+using namespace ApGlobals::Vrl;
+using namespace ApGlobals::Ui;
+using VorlaTest::HttpFileOptions;
+using VorlaTest::HttpTestServer;
+
+class ApPolicingThreadTestAccess
+{
+public:
+    static void statsPass(ApPolicingThread& p) { p.updateDownloadTasksInfo(); }
+    static QList<ScheduledOperationSet> takeQueue(ApPolicingThread& p)
+    {
+        QMutexLocker lock(&p.queueMutex);
+        QList<ScheduledOperationSet> queue;
+        queue.swap(p.operationQueue);
+        return queue;
+    }
+};
+using Access = ApPolicingThreadTestAccess;
+
+namespace {
+// Fields of a recorded row update.
+enum RowArg { Path = 0, Columns, State, RowState, Size = 5, Progress, Rate = 8, Sources = 10, TimeLeft = 14, Elapsed };
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QVariant storedValue(const QString& taskKey, const char* key)
+{
+    ApSettings settings;
+    return settings.value(QStringLiteral("DownloadTasks/") + taskKey + QLatin1Char('/') + QLatin1String(key));
+}
+} // namespace
+
+class TestSupervisorStats : public QObject
+{
+    Q_OBJECT
+
+    ApUtilities::VorlaDocs::ApInitDoc initDoc;
+    RecordingMainWindow window;
+    std::unique_ptr<QTemporaryDir> root;
+    std::unique_ptr<ApVrlManager> manager;
+    std::unique_ptr<ApPolicingThread> supervisor;
+    int counter = 0;
+
+    // Registers a task that does not run, so its counters stay as the test sets them.
+    DownloadTask& addTask(int type, int state, const QString& name = QString())
+    {
+        DownloadTask task;
+        task.type = type;
+        task.taskKey = QString::number(5000 + ++counter);
+        task.sourceCount = 1;
+        task.savePath =
+            QDir::toNativeSeparators(root->path() + "/" + (name.isEmpty() ? QString("f%1.bin").arg(counter) : name));
+        manager->createDownloadTask(task, false);
+        DownloadTask& stored = manager->taskRegistry.value(task.savePath)->task;
+        stored.state = state;
+        return stored;
+    }
+
+    // One pass in a thread of its own, while this thread delivers the hand-offs.
+    void runPass()
+    {
+        std::atomic<bool> done{false};
+        std::thread worker([&] {
+            Access::statsPass(*supervisor);
+            done = true;
+        });
+        const bool finished = VorlaTest::waitUntil([&] { return done.load(); }, 20000);
+        worker.join();
+        QCoreApplication::processEvents();
+        QVERIFY(finished);
+    }
+
+    QList<RecordingMainWindow::Call> rowsWithState(const QString& path, int state) const
+    {
+        QList<RecordingMainWindow::Call> out;
+        for (const auto& call : window.callsTo("updateMainDownloadsTableRow"))
+            if (call.args.value(Path) == path && call.args.value(State) == QString::number(state))
+                out.append(call);
+        return out;
+    }
+
+    // A supervisor that runs its loop, with one HTTP task taken in through the queue.
+    QString runHttpTask(const QString& url)
+    {
+        const QString key = "77";
+        const QString path = QDir::toNativeSeparators(root->path() + "/fetched.bin");
+        {
+            ApSettings settings;
+            settings.beginGroup("DownloadTasks");
+            settings.beginGroup(key);
+            settings.setValue("TaskType", int(StoredHttpFtp));
+            settings.setValue("State", int(StateLoading));
+            settings.setValue("SavePathName", path);
+            settings.setValue("URL", url);
+            settings.setValue("URLHostIP", "127.0.0.1");
+        }
+        supervisor->start();
+        ScheduledOperationSet add;
+        add.operation = AddTaskOperation;
+        add.taskKey = key;
+        supervisor->addOperation(add);
+        return path;
+    }
+
+    static QByteArray sha1(const QByteArray& data) { return QCryptographicHash::hash(data, QCryptographicHash::Sha1); }
+
+private slots:
+    void initTestCase() { ApUtilities::VorlaDocs::loadInitDoc(initDoc); }
+
+    void init()
+    {
+        root = std::make_unique<QTemporaryDir>();
+        QVERIFY(root->isValid());
+        initDoc.applicationFolder = root->path() + "/app";
+        initDoc.dataFolder = root->path() + "/data";
+        manager = std::make_unique<ApVrlManager>(nullptr, &initDoc, &window);
+        supervisor = std::make_unique<ApPolicingThread>();
+        supervisor->setParams(&manager->globalParams, &manager->taskRegistry, &window, manager.get());
+        supervisor->stopUpdater();
+        window.clear();
+        ApSettings().clear();
+    }
+
+    void cleanup()
+    {
+        if (supervisor->isRunning()) {
+            ScheduledOperationSet end;
+            end.operation = SaveSessionOperation;
+            supervisor->addOperation(end);
+            QVERIFY(VorlaTest::waitUntil([this] { return supervisor->isFinished(); }, 20000));
+        }
+        for (const QString& path : manager->taskRegistry.keys()) {
+            ApVrlDownloadTaskThread* thread = manager->taskRegistry.take(path);
+            thread->quit();
+            thread->wait();
+            delete thread;
+        }
+        supervisor.reset();
+        manager.reset();
+        root.reset();
+    }
+
+    void nothingRegistered()
+    {
+        runPass();
+        QCOMPARE(window.count("updateMainDownloadsTableRow"), 0);
+        QCOMPARE(window.lastCall("setStatusbarRates").args, QStringList({"0 B/s", "0 B/s"}));
+        QCOMPARE(window.lastCall("setSpeed").args, QStringList({"0", "0"}));
+        QCOMPARE(window.lastCall("setTrayIconToolTip").args, QStringList({"Vorla 1.3.5"}));
+        QCOMPARE(manager->globalParams.speedToolTip.snapshot(), QString("No running task"));
+    }
+
+    void rows_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<qint64>("completed");
+        QTest::addColumn<qint64>("previous");
+        QTest::addColumn<qint64>("saved");
+        QTest::addColumn<QString>("columns"); // empty: the task is skipped
+        QTest::addColumn<int>("progress");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("timeLeft");
+
+        QTest::newRow("http gaining") << int(HttpEngine) << int(StateDownloading) << qint64(1000) << qint64(250)
+                                      << qint64(100) << qint64(0) << "3,2,0,4,6,10,9" << 25 << "0.05 KB/s" << "15s";
+        QTest::newRow("http idle, saved progress") << int(HttpEngine) << int(StateDownloading) << qint64(1000)
+                                                   << qint64(250) << qint64(250) << qint64(40) << "3,2,0,4,6,10"
+                                                   << 40 << "0.00 KB/s" << "";
+        QTest::newRow("http size unknown") << int(HttpEngine) << int(StateDownloading) << qint64(0) << qint64(4000)
+                                           << qint64(1000) << qint64(30) << "3,0,4,6,10" << 0 << "0.98 KB/s" << "";
+        QTest::newRow("http under 100 bytes") << int(HttpEngine) << int(StateDownloading) << qint64(99) << qint64(60)
+                                              << qint64(0) << qint64(30) << "3,2,0,4,6,10,9" << 0 << "0.02 KB/s"
+                                              << "1s";
+        QTest::newRow("ftp gaining") << int(FtpEngine) << int(StateDownloading) << qint64(3000) << qint64(1500)
+                                     << qint64(0) << qint64(0) << "3,2,0,4,6,10,9" << 50 << "0.49 KB/s" << "3s";
+        QTest::newRow("http paused") << int(HttpEngine) << int(StatePaused) << qint64(1000) << qint64(250)
+                                     << qint64(100) << qint64(0) << "" << 0 << "" << "";
+        QTest::newRow("http stopped") << int(HttpEngine) << int(StateStopped) << qint64(1000) << qint64(250)
+                                      << qint64(100) << qint64(0) << "" << 0 << "" << "";
+        QTest::newRow("bt not configured") << int(BtEngine) << int(StateDownloading) << qint64(1000) << qint64(300)
+                                           << qint64(0) << qint64(0) << "3,2,0,4,6,10" << 30 << "0.00 KB/s" << "";
+        QTest::newRow("bt under 100 bytes") << int(BtEngine) << int(StateSeeding) << qint64(50) << qint64(50)
+                                            << qint64(0) << qint64(0) << "2,0,4,6,10" << 0 << "0.00 KB/s" << "";
+        QTest::newRow("bt waiting for metadata") << int(BtEngine) << int(StateDownloading) << qint64(0) << qint64(0)
+                                                 << qint64(0) << qint64(0) << "" << 0 << "" << "";
+        QTest::newRow("bt paused") << int(BtEngine) << int(StatePaused) << qint64(1000) << qint64(300) << qint64(0)
+                                   << qint64(0) << "" << 0 << "" << "";
+    }
+    void rows()
+    {
+        QFETCH(int, type);
+        QFETCH(int, state);
+        QFETCH(qint64, total);
+        QFETCH(qint64, completed);
+        QFETCH(qint64, previous);
+        QFETCH(qint64, saved);
+        QFETCH(QString, columns);
+        QFETCH(int, progress);
+        QFETCH(QString, rate);
+        QFETCH(QString, timeLeft);
+
+        DownloadTask& task = addTask(type, state);
+        task.totalSize = total;
+        task.completedSize = completed;
+        task.lastCompletedSize = previous;
+        task.savedProgress = saved;
+        task.activeConnections = 2;
+        task.sourceCount = 3;
+        task.startTime = QDateTime::currentDateTime().addSecs(-65);
+        runPass();
+
+        const QList<RecordingMainWindow::Call> rows = window.callsTo("updateMainDownloadsTableRow");
+        if (columns.isEmpty()) {
+            QCOMPARE(rows.size(), 0);
+            QVERIFY(!storedValue(task.taskKey, "State").isValid());
+            QCOMPARE(window.lastCall("setTrayIconToolTip").args, QStringList({"Vorla 1.3.5"}));
+            return;
+        }
+        QCOMPARE(rows.size(), 1);
+        const QStringList args = rows.first().args;
+        QCOMPARE(args.value(Path), task.savePath);
+        QCOMPARE(args.value(Columns), columns);
+        QCOMPARE(args.value(State), QString::number(state));
+        QCOMPARE(args.value(RowState), QString::number(state));
+        QCOMPARE(args.value(Progress), QString::number(progress));
+        QCOMPARE(args.value(Rate), rate);
+        QCOMPARE(args.value(Sources), QString("2/3"));
+        QCOMPARE(args.value(TimeLeft), timeLeft);
+        QVERIFY2(args.value(Elapsed).startsWith("1m "), qPrintable(args.value(Elapsed)));
+        QCOMPARE(args.value(Size), total > 0 ? ApTaskStatistics::sizeText(total) : QString());
+        QCOMPARE(storedValue(task.taskKey, "State").toInt(), state);
+        QCOMPARE(storedValue(task.taskKey, "CompletedSize").toLongLong(), completed);
+        QCOMPARE(storedValue(task.taskKey, "Size").isValid(), total > 0);
+        QCOMPARE(task.lastCompletedSize, completed);
+        QCOMPARE(window.lastCall("setStatusbarRates").args.value(0), rate);
+
+        // The next pass: the size is reported once, no gain means no time left, and the
+        // listing is refreshed only when the state changed.
+        QCOMPARE(window.count("refreshMainDownloadsListings"), 1);
+        window.clear();
+        runPass();
+        const QStringList again = window.lastCall("updateMainDownloadsTableRow").args;
+        QVERIFY(!again.value(Columns).split(',').contains("2"));
+        QVERIFY(!again.value(Columns).split(',').contains("9"));
+        QCOMPARE(window.count("refreshMainDownloadsListings"), 0);
+    }
+
+    void toolTipStatusAndTray()
+    {
+        DownloadTask& a = addTask(HttpEngine, StateDownloading, "a<b>&c.bin");
+        a.totalSize = 1000;
+        a.completedSize = 250;
+        a.lastCompletedSize = 100;
+        a.savedProgress = 40;
+        DownloadTask& b = addTask(BtEngine, StateSeeding, "disc.iso");
+        b.totalSize = 3000;
+        b.completedSize = 3000;
+        runPass();
+
+        using namespace ApTaskStatistics;
+        const QString down = rateText(50);
+        QCOMPARE(window.lastCall("setStatusbarRates").args, QStringList({down, "0.00 KB/s"}));
+        QCOMPARE(window.lastCall("setSpeed").args, QStringList({"50", "0"}));
+        QCOMPARE(window.lastCall("setTrayIconToolTip").args, QStringList({"Total downloads - 81%"}));
+        const QString tip = manager->globalParams.speedToolTip.snapshot();
+        QVERIFY(tip.startsWith(toolTipHeader(down, "0.00 KB/s")));
+        const QString lineA = toolTipLine("bullet_down.png", "a<b>&c.bin", 40);
+        const QString lineB = toolTipLine("bullet_up.png", "disc.iso", 100);
+        QVERIFY(lineA.contains("[a&lt;b&gt;&amp;c.bin] - 40%</div>"));
+        // Lines follow the registry's own order.
+        QVERIFY(tip == toolTipHeader(down, "0.00 KB/s") + lineA + lineB
+                || tip == toolTipHeader(down, "0.00 KB/s") + lineB + lineA);
+    }
+
+    void idleTaskFailsInTheNinthPassAndIsRetried()
+    {
+        manager->globalParams.retryLimit = 2;
+        DownloadTask& task = addTask(HttpEngine, StateDownloading);
+        task.totalSize = 1000;
+        task.activeConnections = 0;
+        task.sourceCount = 1;
+        for (int pass = 1; pass <= 8; ++pass) {
+            runPass();
+            QCOMPARE(int(task.state), int(StateDownloading));
+            QVERIFY(Access::takeQueue(*supervisor).isEmpty());
+            if (pass == 4) {
+                // A pass with an active connection neither counts nor resets the count.
+                task.activeConnections = 1;
+                runPass();
+                task.activeConnections = 0;
+            }
+        }
+        window.clear();
+        runPass();
+        QCOMPARE(int(task.state), int(StateFailed));
+        QCOMPARE(window.lastCall("updateMainDownloadsTableRow").args.value(State), QString::number(StateFailed));
+        QCOMPARE(window.count("refreshMainDownloadsListings"), 1);
+        QCOMPARE(storedValue(task.taskKey, "State").toInt(), int(StateFailed));
+        QList<ScheduledOperationSet> queued = Access::takeQueue(*supervisor);
+        QCOMPARE(queued.size(), 1);
+        QCOMPARE(queued.first().operation, int(StopFailedConnectionsOperation));
+        QCOMPARE(queued.first().taskPaths, QStringList{task.savePath});
+
+        // Failed: a restart per pass, none while one is pending, at most retryLimit in all.
+        window.clear();
+        runPass();
+        QCOMPARE(window.count("updateMainDownloadsTableRow"), 0);
+        queued = Access::takeQueue(*supervisor);
+        QCOMPARE(queued.size(), 1);
+        QCOMPARE(queued.first().operation, int(StartTasksOperation));
+        QCOMPARE(queued.first().taskPaths, QStringList{task.savePath});
+        task.failureCount = -1;
+        runPass();
+        QVERIFY(Access::takeQueue(*supervisor).isEmpty());
+        task.failureCount = 0;
+        runPass();
+        QCOMPARE(Access::takeQueue(*supervisor).size(), 1);
+        runPass();
+        QVERIFY(Access::takeQueue(*supervisor).isEmpty());
+    }
+
+    void allSourcesFailedMarksTheTaskFailed()
+    {
+        DownloadTask& task = addTask(HttpEngine, StateDownloading);
+        task.activeConnections = 1;
+        task.sourceCount = 2;
+        task.failureCount = 1;
+        runPass();
+        QCOMPARE(int(task.state), int(StateDownloading));
+        QVERIFY(Access::takeQueue(*supervisor).isEmpty());
+        task.failureCount = 2;
+        runPass();
+        QCOMPARE(int(task.state), int(StateFailed));
+        QCOMPARE(int(task.failureCount), 0);
+        QCOMPARE(Access::takeQueue(*supervisor).size(), 1);
+    }
+
+    void serverErrorIsRetriedUpToTheLimit_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::newRow("no retries") << 0;
+        QTest::newRow("one retry") << 1;
+    }
+    void serverErrorIsRetriedUpToTheLimit()
+    {
+        QFETCH(int, limit);
+        HttpTestServer server;
+        QVERIFY(server.start());
+        server.addError("/broken.bin", 500, "boom\n");
+        manager->globalParams.retryLimit = limit;
+        const QString path = runHttpTask(server.url("/broken.bin"));
+
+        QVERIFY(VorlaTest::waitUntil([&] { return rowsWithState(path, StateFailed).size() == limit + 1; }, 60000));
+        // Two more passes: no further attempt.
+        VorlaTest::waitUntil([] { return false; }, 7000);
+        QCOMPARE(rowsWithState(path, StateFailed).size(), limit + 1);
+        const QList<VorlaTest::HttpRequestRecord> requests = server.requestsFor("/broken.bin");
+        QCOMPARE(requests.size(), 1 + limit);
+        for (const auto& request : requests) {
+            QCOMPARE(request.method, QByteArray("GET"));
+            QVERIFY(!request.hasHeader("Range"));
+        }
+    }
+
+    void brokenTransferIsFetchedAgainFromTheStart()
+    {
+        HttpTestServer server;
+        QVERIFY(server.start());
+        const qint64 size = 1024 * 1024;
+        HttpFileOptions options;
+        options.closeAfter = size / 2;
+        options.closeFirstRequests = 1;
+        server.addFile("/half.bin", size, options);
+        const QString path = runHttpTask(server.url("/half.bin"));
+
+        QVERIFY(VorlaTest::waitUntil(
+            [&] { return window.count("setCompletedDownloadTaskMainDownloadsTableRow") == 1; }, 60000));
+        QCOMPARE(window.lastCall("setCompletedDownloadTaskMainDownloadsTableRow").args, QStringList{path});
+        QVERIFY(!rowsWithState(path, StateFailed).isEmpty());
+        QCOMPARE(sha1(readFile(path)), sha1(HttpTestServer::pattern(1, 0, size)));
+        const QList<VorlaTest::HttpRequestRecord> requests = server.requestsFor("/half.bin");
+        QCOMPARE(requests.size(), 2);
+        QVERIFY(!requests.last().hasHeader("Range"));
+    }
+
+    void serverIgnoringRangeStillGivesTheFile()
+    {
+        HttpTestServer server;
+        QVERIFY(server.start());
+        const qint64 size = 6 * 1024 * 1024;
+        HttpFileOptions options;
+        options.ignoreRange = true;
+        server.addFile("/whole.bin", size, options);
+        const QString path = runHttpTask(server.url("/whole.bin"));
+
+        QVERIFY(VorlaTest::waitUntil(
+            [&] { return window.count("setCompletedDownloadTaskMainDownloadsTableRow") == 1; }, 60000));
+        QCOMPARE(sha1(readFile(path)), sha1(HttpTestServer::pattern(1, 0, size)));
+        const QList<VorlaTest::HttpRequestRecord> requests = server.requestsFor("/whole.bin");
+        QVERIFY(requests.size() >= 3);
+        QVERIFY(requests.at(1).hasHeader("Range"));
+        QVERIFY(!requests.last().hasHeader("Range"));
+    }
+};
+
+VORLA_TEST_MAIN(TestSupervisorStats)
+#include "test_supervisor_stats.moc"

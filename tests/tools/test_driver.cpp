@@ -1,0 +1,331 @@
+// The command-line driver, run as its own process against local servers and peers.
+#include "support/vorla_test.h"
+
+#include "support/bt_test_peer.h"
+#include "support/http_test_server.h"
+#include "support/testutil.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
+
+using VorlaTest::HttpTestServer;
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    bool finished = false;
+    QString out;
+    QString err;
+};
+
+QString driverPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/vorla-driver");
+}
+
+Run runDriver(const QStringList& args, int timeoutMs = 180000)
+{
+    Run run;
+    QProcess process;
+    process.start(driverPath(), args);
+    if (!process.waitForStarted(10000))
+        return run;
+    run.finished = process.waitForFinished(timeoutMs);
+    if (!run.finished) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+// The fields of the result line, or an empty map when there is none.
+QHash<QString, QString> resultOf(const QString& out)
+{
+    QHash<QString, QString> fields;
+    const QRegularExpression line(QStringLiteral(
+        "^result: state=(\\w+) bytes=(\\d+) seconds_to_file=(-|\\d+\\.\\d{3}) seconds_to_task=(-|\\d+\\.\\d{3})$"),
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch m = line.match(out);
+    if (!m.hasMatch())
+        return fields;
+    fields[QStringLiteral("state")] = m.captured(1);
+    fields[QStringLiteral("bytes")] = m.captured(2);
+    fields[QStringLiteral("t1")] = m.captured(3);
+    fields[QStringLiteral("t2")] = m.captured(4);
+    return fields;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString diagnostics(const Run& run)
+{
+    return QStringLiteral("exit %1\nstdout:\n%2\nstderr (tail):\n%3").arg(run.exitCode).arg(run.out, run.err.right(3000));
+}
+
+} // namespace
+
+class TestDriver : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo(driverPath()).isExecutable(), qPrintable(driverPath()));
+        QVERIFY(m_server.start());
+    }
+
+    // A file over several connections, then the same command again on the same store:
+    // the stored task is reused, not refused and not duplicated.
+    void httpDownloadCompletesAndReusesItsRecord()
+    {
+        HttpTestServer server; // its own, for the connection count
+        QVERIFY(server.start());
+        const qint64 size = 3 * 1024 * 1024 + 123;
+        VorlaTest::HttpFileOptions options;
+        options.seed = 7;
+        options.bytesPerSecond = 1500000; // slow enough for the task to split its range
+        server.addFile(QStringLiteral("/file.bin"), size, options);
+        QTemporaryDir config;
+        QTemporaryDir out;
+        const QString target = out.filePath(QStringLiteral("out.bin"));
+        const QStringList args = {server.url(QStringLiteral("/file.bin")), target, QStringLiteral("--connections"),
+                                  QStringLiteral("5"), QStringLiteral("--config-dir"), config.path(),
+                                  QStringLiteral("--timeout"), QStringLiteral("120")};
+
+        for (int round = 0; round < 2; ++round) {
+            const Run run = runDriver(args);
+            QVERIFY2(run.exitCode == 0, qPrintable(diagnostics(run)));
+            QVERIFY2(QRegularExpression(QStringLiteral("^listening: 127\\.0\\.0\\.1:[1-9]\\d*$"),
+                                        QRegularExpression::MultilineOption)
+                         .match(run.out)
+                         .hasMatch(),
+                     qPrintable(run.out));
+            const auto result = resultOf(run.out);
+            QCOMPARE(result.value(QStringLiteral("state")), QStringLiteral("completed"));
+            QCOMPARE(result.value(QStringLiteral("bytes")).toLongLong(), size);
+            const QString t1 = result.value(QStringLiteral("t1"));
+            const QString t2 = result.value(QStringLiteral("t2"));
+            QVERIFY(t1 != QLatin1String("-") && t2 != QLatin1String("-"));
+            QVERIFY(t1.toDouble() <= t2.toDouble());
+            QVERIFY(run.err.contains(QStringLiteral("progress: ")));
+            QVERIFY(readAll(target) == HttpTestServer::pattern(7, 0, size));
+            if (round == 0)
+                QVERIFY(server.maxOpenConnections() > 1);
+        }
+
+        QSettings store(config.filePath(QStringLiteral("Vorla/vorla.conf")), QSettings::IniFormat);
+        QCOMPARE(store.value(QStringLiteral("Config/General/MaxSplitNum")).toInt(), 5);
+        QCOMPARE(store.value(QStringLiteral("Config/Network/DHTFlag")).toInt(), 0);
+        store.beginGroup(QStringLiteral("DownloadTasks"));
+        const QStringList keys = store.childGroups();
+        QCOMPARE(keys.size(), 1);
+        store.beginGroup(keys.first());
+        QCOMPARE(store.value(QStringLiteral("TaskType")).toInt(), 3);
+        QCOMPARE(store.value(QStringLiteral("SavePathName")).toString(), QFileInfo(target).absoluteFilePath());
+        QCOMPARE(store.value(QStringLiteral("URLHostIP")).toString(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(store.value(QStringLiteral("State")).toInt(), 6);
+        QVERIFY(!store.value(QStringLiteral("CreationTime")).toString().isEmpty());
+    }
+
+    void refusedCommandLines_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("expected");
+        const QString usage = QStringLiteral("Usage:");
+        QTest::newRow("nothing") << QStringList() << usage;
+        QTest::newRow("url only") << QStringList{QStringLiteral("http://127.0.0.1:1/x")} << usage;
+        QTest::newRow("too many connections")
+            << QStringList{QStringLiteral("http://127.0.0.1:1/x"), QStringLiteral("o"), QStringLiteral("--connections"),
+                           QStringLiteral("31")}
+            << usage;
+        QTest::newRow("unknown option")
+            << QStringList{QStringLiteral("--fast"), QStringLiteral("http://127.0.0.1:1/x"), QStringLiteral("o")} << usage;
+        QTest::newRow("peer without torrent")
+            << QStringList{QStringLiteral("http://127.0.0.1:1/x"), QStringLiteral("o"), QStringLiteral("--peer"),
+                           QStringLiteral("127.0.0.1:5")}
+            << usage;
+        QTest::newRow("torrent and magnet")
+            << QStringList{QStringLiteral("--torrent"), QStringLiteral("a.torrent"), QStringLiteral("--magnet"),
+                           QString(40, QLatin1Char('a')), QStringLiteral("d")}
+            << usage;
+        QTest::newRow("bad info hash")
+            << QStringList{QStringLiteral("--magnet"), QStringLiteral("xyz"), QStringLiteral("d")}
+            << QStringLiteral("info hash");
+        QTest::newRow("short url") << QStringList{QStringLiteral("http://"), QStringLiteral("o")}
+                                   << QStringLiteral("It is an incorrect URL. Please try another one.");
+    }
+
+    void refusedCommandLines()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, expected);
+        QTemporaryDir config;
+        QTemporaryDir work;
+        // Relative save paths land in a folder of this test's own.
+        QProcess process;
+        process.setWorkingDirectory(work.path());
+        process.start(driverPath(), args + QStringList{QStringLiteral("--config-dir"), config.path()});
+        QVERIFY(process.waitForFinished(60000));
+        const QString err = QString::fromLocal8Bit(process.readAllStandardError());
+        QCOMPARE(process.exitCode(), 2);
+        QVERIFY2(err.contains(expected), qPrintable(err));
+        QVERIFY(!QString::fromLocal8Bit(process.readAllStandardOutput()).contains(QStringLiteral("result:")));
+        // A refused task leaves no record behind.
+        QSettings store(config.filePath(QStringLiteral("Vorla/vorla.conf")), QSettings::IniFormat);
+        store.beginGroup(QStringLiteral("DownloadTasks"));
+        QVERIFY(store.childGroups().isEmpty());
+    }
+
+    void serverThatNeverAnswersTimesOut()
+    {
+        m_server.addHang(QStringLiteral("/hang"));
+        QTemporaryDir config;
+        QTemporaryDir out;
+        const Run run = runDriver({m_server.url(QStringLiteral("/hang")), out.filePath(QStringLiteral("h.bin")),
+                                   QStringLiteral("--timeout"), QStringLiteral("5"), QStringLiteral("--config-dir"),
+                                   config.path()},
+                                  60000);
+        QVERIFY2(run.exitCode == 3, qPrintable(diagnostics(run)));
+        const auto result = resultOf(run.out);
+        QCOMPARE(result.value(QStringLiteral("state")), QStringLiteral("timeout"));
+        QCOMPARE(result.value(QStringLiteral("t1")), QStringLiteral("-"));
+        QCOMPARE(result.value(QStringLiteral("t2")), QStringLiteral("-"));
+    }
+
+    void terminationBeforeCompletionIsAnInterruption()
+    {
+        m_server.addHang(QStringLiteral("/hang2"));
+        QTemporaryDir config;
+        QTemporaryDir out;
+        QProcess process;
+        process.start(driverPath(), {m_server.url(QStringLiteral("/hang2")), out.filePath(QStringLiteral("h.bin")),
+                                     QStringLiteral("--config-dir"), config.path()});
+        QByteArray stdoutText;
+        QVERIFY(VorlaTest::waitUntil(
+            [&] {
+                stdoutText += process.readAllStandardOutput();
+                return stdoutText.contains("listening: ");
+            },
+            30000));
+        process.terminate();
+        QVERIFY(process.waitForFinished(60000));
+        stdoutText += process.readAllStandardOutput();
+        QCOMPARE(process.exitCode(), 130);
+        QCOMPARE(resultOf(QString::fromLocal8Bit(stdoutText)).value(QStringLiteral("state")),
+                 QStringLiteral("interrupted"));
+    }
+
+    void failureEndsTheRunAfterTheRetries_data()
+    {
+        QTest::addColumn<bool>("serverError");
+        QTest::addColumn<int>("retries");
+        QTest::newRow("server error, no retry") << true << 0;
+        QTest::newRow("connection cut, two retries") << false << 2;
+    }
+
+    void failureEndsTheRunAfterTheRetries()
+    {
+        QFETCH(bool, serverError);
+        QFETCH(int, retries);
+        const QString path = QStringLiteral("/fail-%1-%2").arg(int(serverError)).arg(retries);
+        if (serverError) {
+            m_server.addError(path, 500, "broken");
+        } else {
+            VorlaTest::HttpFileOptions options;
+            options.closeAfter = 0;
+            m_server.addFile(path, 50000, options);
+        }
+        QTemporaryDir config;
+        QTemporaryDir out;
+        // One connection, so every attempt is exactly one request.
+        const Run run = runDriver({m_server.url(path), out.filePath(QStringLiteral("e.bin")), QStringLiteral("--retries"),
+                                   QString::number(retries), QStringLiteral("--connections"), QStringLiteral("1"),
+                                   QStringLiteral("--timeout"), QStringLiteral("120"), QStringLiteral("--config-dir"),
+                                   config.path()});
+        QVERIFY2(run.exitCode == 1, qPrintable(diagnostics(run)));
+        const auto result = resultOf(run.out);
+        QCOMPARE(result.value(QStringLiteral("state")), QStringLiteral("failed"));
+        QCOMPARE(result.value(QStringLiteral("t2")), QStringLiteral("-"));
+        // The first attempt and one per automatic restart.
+        QCOMPARE(m_server.requestsFor(path).size(), retries + 1);
+    }
+
+    void torrentDownloadsFromLocalSeeder_data()
+    {
+        QTest::addColumn<bool>("magnet");
+        QTest::addColumn<bool>("seed");
+        QTest::newRow("torrent file") << false << false;
+        QTest::newRow("torrent file, seeding") << false << true;
+        QTest::newRow("magnet link") << true << false;
+    }
+
+    void torrentDownloadsFromLocalSeeder()
+    {
+        QFETCH(bool, magnet);
+        QFETCH(bool, seed);
+        QTemporaryDir seedDir;
+        BtTestPeer seeder;
+        const QList<BtTestPeer::File> files = {{QStringLiteral("a.bin"), 300000}, {QStringLiteral("sub/b.bin"), 70001}};
+        QVERIFY(seeder.seed(seedDir.path(), QStringLiteral("pack"), files));
+        QVERIFY(seeder.waitUntilSeeding(20000));
+
+        QTemporaryDir config;
+        QTemporaryDir save;
+        QStringList args;
+        if (magnet)
+            args << QStringLiteral("--magnet") << seeder.magnetUri(false);
+        else
+            args << QStringLiteral("--torrent") << seeder.torrentFilePath();
+        args << save.path() << QStringLiteral("--peer") << QStringLiteral("127.0.0.1:%1").arg(seeder.port())
+             << QStringLiteral("--config-dir") << config.path() << QStringLiteral("--timeout") << QStringLiteral("120");
+        if (seed)
+            args << QStringLiteral("--seed");
+
+        Run run;
+        if (!seed) {
+            run = runDriver(args);
+        } else {
+            // Seeding goes on until the driver is told to stop.
+            QProcess process;
+            process.start(driverPath(), args);
+            QByteArray errText;
+            QVERIFY(VorlaTest::waitUntil(
+                [&] {
+                    errText += process.readAllStandardError();
+                    return errText.contains(" seeding") || process.state() == QProcess::NotRunning;
+                },
+                120000));
+            process.terminate();
+            QVERIFY(process.waitForFinished(60000));
+            run.exitCode = process.exitCode();
+            run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+            run.err = QString::fromLocal8Bit(errText + process.readAllStandardError());
+        }
+        QVERIFY2(run.exitCode == 0, qPrintable(diagnostics(run)));
+        const auto result = resultOf(run.out);
+        QCOMPARE(result.value(QStringLiteral("state")), QStringLiteral("completed"));
+        QCOMPARE(result.value(QStringLiteral("bytes")).toLongLong(), qint64(300000 + 70001));
+        QVERIFY(result.value(QStringLiteral("t1")) != QLatin1String("-"));
+        QVERIFY(result.value(QStringLiteral("t2")) != QLatin1String("-"));
+        QVERIFY(readAll(save.filePath(QStringLiteral("pack/a.bin"))) == BtTestPeer::fileContent(0, 300000));
+        QVERIFY(readAll(save.filePath(QStringLiteral("pack/sub/b.bin"))) == BtTestPeer::fileContent(1, 70001));
+    }
+
+private:
+    HttpTestServer m_server;
+};
+
+VORLA_TEST_MAIN(TestDriver)
+#include "test_driver.moc"
