@@ -339,20 +339,17 @@ void ApVrlHttp::authenticationRequiredCallback(const QString&, quint16, QAuthent
 
 void ApVrlHttp::qudFileDownloadedProgressCallback(int, qint64 bytesRead, qint64 totalBytes)
 {
+    // The last byte counts only once the fetcher reports success, so an error page that
+    // arrives whole is never taken for the finished file.
     task->totalSize = totalBytes == -1 ? 0 : totalBytes;
-    // The clean-up pass takes completed == total as done; an error page arrives with the same
-    // progress, so the last byte counts only once the fetcher has reported the file on disk.
     task->completedSize = (totalBytes > 0 && bytesRead >= totalBytes) ? totalBytes - 1 : bytesRead;
 }
 
 void ApVrlHttp::qudFileDownloadedToDiskCallback(int)
 {
+    if (task->totalSize > 0)
+        task->completedSize = qint64(task->totalSize);
     state = StateCompleted;
-    const qint64 total = task->totalSize;
-    if (total > 0)
-        task->completedSize = total;
-    else
-        task->totalSize = qint64(task->completedSize); // no length was given: what arrived is the file
     task->activeConnections = 0;
 }
 
@@ -361,4 +358,7 @@ void ApVrlHttp::qudErrorMessageSignalCallback(const QString&)
     ++task->failureCount;
     state = StateFailed;
     task->activeConnections = 0;
+    // What the failed reply left on disk is no download.
+    task->totalSize = 0;
+    task->completedSize = 0;
 }

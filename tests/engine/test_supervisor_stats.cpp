@@ -1,5 +1,6 @@
 // The supervisor's statistics pass: single passes on prepared task records, and whole runs
 // of a supervisor against a local HTTP server to check the retries of failed tasks.
+#include "support/bt_test_peer.h"
 #include "support/http_test_server.h"
 #include "support/recording_main_window.h"
 #include "support/testutil.h"
@@ -9,6 +10,7 @@
 #include "core/ap_vorla_docs.h"
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_task_statistics.h"
+#include "engine/ap_vrl_bt_downloader.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
 
@@ -42,7 +44,20 @@ using Access = ApPolicingThreadTestAccess;
 
 namespace {
 // Fields of a recorded row update.
-enum RowArg { Path = 0, Columns, State, RowState, Size = 5, Progress, Rate = 8, Sources = 10, TimeLeft = 14, Elapsed };
+enum RowArg {
+    Path = 0,
+    Columns,
+    State,
+    RowState,
+    Size = 5,
+    Progress,
+    Rate = 8,
+    UploadRate,
+    Sources,
+    Queue = 13,
+    TimeLeft,
+    Elapsed
+};
 
 QByteArray readFile(const QString& path)
 {
@@ -301,6 +316,42 @@ private slots:
                 || tip == toolTipHeader(down, "0.00 KB/s") + lineB + lineA);
     }
 
+    void torrentFiguresComeFromItsStatus()
+    {
+        BtTestPeer peer;
+        QVERIFY(peer.seed(root->path() + "/seed", "disc.iso", {{QString(), 40000}}));
+        QVERIFY(peer.waitUntilSeeding(30000));
+        ApVrlBtDownloader transfer;
+        transfer.handle = peer.handle();
+        DownloadTask& task = addTask(BtEngine, StateDownloading, "disc.iso");
+        task.totalSize = 1; // as a magnet task before its size is known
+        task.btReady = true;
+        task.btTransfer = &transfer;
+        runPass();
+
+        QStringList args = window.lastCall("updateMainDownloadsTableRow").args;
+        QCOMPARE(args.value(Columns), QString("5,8,3,2,0,4,6,10"));
+        QCOMPARE(args.value(State), QString::number(StateSeeding));
+        QCOMPARE(args.value(Progress), QString("100"));
+        QCOMPARE(args.value(UploadRate), QString("0.00 KB/s"));
+        QCOMPARE(args.value(Sources), QString("0/0"));
+        QCOMPARE(args.value(Queue), ApTaskStatistics::queuePositionText(int(peer.handle().queue_position())));
+        QCOMPARE(qint64(task.totalSize), qint64(40000));
+        QCOMPARE(qint64(task.completedSize), qint64(40000));
+        QCOMPARE(int(task.state), int(StateSeeding));
+        QCOMPARE(storedValue(task.taskKey, "Size").toLongLong(), qint64(40000));
+        QVERIFY(manager->globalParams.speedToolTip.snapshot().endsWith(
+            ApTaskStatistics::toolTipLine("bullet_up.png", "disc.iso", 100)));
+
+        // A handle that is gone gives no figures; the rest of the row is still refreshed.
+        transfer.handle = lt::torrent_handle();
+        window.clear();
+        runPass();
+        args = window.lastCall("updateMainDownloadsTableRow").args;
+        QCOMPARE(args.value(Columns), QString("3,0,4,6,10"));
+        QCOMPARE(args.value(State), QString::number(StateSeeding));
+    }
+
     void idleTaskFailsInTheNinthPassAndIsRetried()
     {
         manager->globalParams.retryLimit = 2;
@@ -383,6 +434,8 @@ private slots:
         // Two more passes: no further attempt.
         VorlaTest::waitUntil([] { return false; }, 7000);
         QCOMPARE(rowsWithState(path, StateFailed).size(), limit + 1);
+        // The error page the retry fetched is no finished download.
+        QCOMPARE(window.count("setCompletedDownloadTaskMainDownloadsTableRow"), 0);
         const QList<VorlaTest::HttpRequestRecord> requests = server.requestsFor("/broken.bin");
         QCOMPARE(requests.size(), 1 + limit);
         for (const auto& request : requests) {

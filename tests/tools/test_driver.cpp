@@ -232,6 +232,7 @@ private slots:
         QTest::addColumn<bool>("serverError");
         QTest::addColumn<int>("retries");
         QTest::newRow("server error, no retry") << true << 0;
+        QTest::newRow("server error, one retry") << true << 1;
         QTest::newRow("connection cut, two retries") << false << 2;
     }
 
