@@ -31,10 +31,13 @@ struct ApConnectionSnapshot
     qint64 bytesReceived = 0;
 };
 
+class QFile;
+
 class ApVrlHttpFtpDownloader : public ApVrlDownloader
 {
 public:
     ApVrlHttpFtpDownloader() = default;
+    ~ApVrlHttpFtpDownloader() override;
     void startDownload() override {}
     void stopDownload() override {}
 
@@ -56,19 +59,21 @@ public:
     qint64 sampleBytes = 0;
     qint64 sampleTime = 0;
 
-    ApConnectionSnapshot snapshot() const
-    {
-        ApConnectionSnapshot s;
-        s.protocol = protocol;
-        s.state = state;
-        s.ranged = ranged;
-        s.rangeStart = rangeStart;
-        s.position = position;
-        s.rangeEnd = rangeEnd;
-        s.url = url.snapshot();
-        s.pieceMap = pieceMap.snapshot();
-        s.pieceSize = pieceSize;
-        s.bytesReceived = bytesReceived;
-        return s;
-    }
+    ApConnectionSnapshot snapshot() const;
+
+protected:
+    // The task's file, opened for reading and writing (created when missing, never
+    // truncated) while this connection writes into it.
+    QFile* file = nullptr;
+    bool openFile();
+    void closeFile();
+    // Marks the connection failed and counts it in the task's failures.
+    void countFailure();
+    // Sizes the slice map on the first start of the connection.
+    void prepareSliceMap();
+    // Writes received bytes at the connection's position, within its range. Returns true
+    // when the bytes ran past the range's end, which the caller answers with an abort.
+    bool writeReceived(const QByteArray& data);
+    // A transfer without a known length has ended: what arrived is the whole file.
+    void finishUnknownLength();
 };

@@ -15,17 +15,11 @@ ApVrlFtp::ApVrlFtp()
     connect(&ftp, &ApFtpClient::stateChanged, this, &ApVrlFtp::stateChangedCallback);
 }
 
-ApVrlFtp::~ApVrlFtp()
-{
-    closeFile();
-}
+ApVrlFtp::~ApVrlFtp() = default;
 
 void ApVrlFtp::startDownload()
 {
-    if (!pieceMapReady) {
-        pieceMap.set(std::vector<int>(size_t(qMax(0, int(task->params->sliceCount))), 0));
-        pieceMapReady = true;
-    }
+    prepareSliceMap();
     const QUrl u = QUrl::fromEncoded(url.snapshot().toLocal8Bit());
     const QString path = u.path(QUrl::FullyDecoded);
     ftp.connectToHost(u.host(), quint16(u.port(21)));
@@ -54,35 +48,6 @@ void ApVrlFtp::abortDownload()
 {
     aborted = true;
     ftp.abort();
-}
-
-bool ApVrlFtp::openFile()
-{
-    closeFile();
-    file = new QFile(task->savePath);
-    if (!file->open(QIODevice::ReadWrite)) {
-        delete file;
-        file = nullptr;
-        return false;
-    }
-    return true;
-}
-
-void ApVrlFtp::closeFile()
-{
-    if (file) {
-        file->close();
-        delete file;
-        file = nullptr;
-    }
-}
-
-void ApVrlFtp::countFailure()
-{
-    if (task->failureCount == -1)
-        task->failureCount = 0;
-    ++task->failureCount;
-    state = StateFailed;
 }
 
 void ApVrlFtp::failAndAbort()
@@ -156,43 +121,8 @@ void ApVrlFtp::readyReadCallback()
             abortDownload();
         return;
     }
-    const qint64 n = data.size();
-    if (n == 0)
-        return;
-
-    if (state == StateUnknownLength) {
-        file->write(data);
-        position += n;
-        task->completedSize = position;
-        task->totalSize = (qint64(position) / 2) * 3;
-        return;
-    }
-
-    const qint64 pos = position;
-    const qint64 end = rangeEnd;
-    if (pos + n <= end) {
-        file->write(data);
-        position += n;
-        task->completedSize += n;
-        bytesReceived += n;
-        if (position == rangeEnd) {
-            closeFile();
-            task->thread->updateDownloadedPieces(this);
-            state = StateCompleted;
-        }
-    } else {
-        const qint64 k = end - pos;
-        if (k > 0) {
-            file->write(data.constData(), k);
-            task->completedSize += k;
-            bytesReceived += k;
-            position = end;
-        }
-        closeFile();
-        task->thread->updateDownloadedPieces(this);
-        state = StateCompleted;
+    if (writeReceived(data))
         abortDownload();
-    }
 }
 
 void ApVrlFtp::doneCallback(bool error)
@@ -209,11 +139,8 @@ void ApVrlFtp::doneCallback(bool error)
     if (!file)
         return;
     closeFile();
-    if (state == StateUnknownLength) {
-        rangeEnd = qint64(position);
-        task->completedSize = qint64(position);
-        task->totalSize = qint64(task->completedSize);
-    }
+    if (state == StateUnknownLength)
+        finishUnknownLength();
 }
 
 void ApVrlFtp::stateChangedCallback(int newState)

@@ -2,8 +2,6 @@
 #include "engine/ap_vrl_downloader.h"
 #include "engine/net/ap_ftp_client.h"
 
-class QFile;
-
 // One FTP connection of a task: logs in, learns the size, positions the transfer at its range
 // and writes the bytes into the task's file. It uses no proxy, user agent or referer.
 class ApVrlFtp : public ApVrlHttpFtpDownloader
@@ -24,14 +22,10 @@ private slots:
     void stateChangedCallback(int state);
 
 private:
-    bool openFile();
-    void closeFile();
-    void countFailure();
     void failAndAbort();
     void handleSize(qint64 size);
 
     ApFtpClient ftp;
-    QFile* file = nullptr;
     bool aborted = false;
     // Whether this connection is counted in the task's active connections.
     bool countedActive = false;

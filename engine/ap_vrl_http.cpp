@@ -24,17 +24,11 @@ ApVrlHttp::ApVrlHttp() : quickFetcher(nullptr, 0)
             &ApVrlHttp::qudErrorMessageSignalCallback);
 }
 
-ApVrlHttp::~ApVrlHttp()
-{
-    closeFile();
-}
+ApVrlHttp::~ApVrlHttp() = default;
 
 void ApVrlHttp::startDownload()
 {
-    if (!pieceMapReady) {
-        pieceMap.set(std::vector<int>(size_t(qMax(0, int(task->params->sliceCount))), 0));
-        pieceMapReady = true;
-    }
+    prepareSliceMap();
     if (!followingRedirect)
         redirectsInRow = 0;
     followingRedirect = false;
@@ -113,23 +107,6 @@ void ApVrlHttp::abortDownload()
     http.abort();
 }
 
-void ApVrlHttp::closeFile()
-{
-    if (file) {
-        file->close();
-        delete file;
-        file = nullptr;
-    }
-}
-
-void ApVrlHttp::countFailure()
-{
-    if (task->failureCount == -1)
-        task->failureCount = 0;
-    ++task->failureCount;
-    state = StateFailed;
-}
-
 void ApVrlHttp::failAndAbort()
 {
     closeFile();
@@ -139,13 +116,8 @@ void ApVrlHttp::failAndAbort()
 
 bool ApVrlHttp::openFile(bool resize, qint64 length, bool seekToStart)
 {
-    closeFile();
-    file = new QFile(task->savePath);
-    if (!file->open(QIODevice::ReadWrite)) {
-        delete file;
-        file = nullptr;
+    if (!ApVrlHttpFtpDownloader::openFile())
         return false;
-    }
     if (resize && length > 0 && !file->resize(length)) {
         closeFile();
         return false;
@@ -253,43 +225,8 @@ void ApVrlHttp::readyReadCallback(const ApHttpResponseHeader& responseHeader)
             abortDownload();
         return;
     }
-    const qint64 n = data.size();
-    if (n == 0)
-        return;
-
-    if (state == StateUnknownLength) {
-        file->write(data);
-        position += n;
-        task->completedSize = position;
-        task->totalSize = (qint64(position) / 2) * 3;
-        return;
-    }
-
-    const qint64 pos = position;
-    const qint64 end = rangeEnd;
-    if (pos + n <= end) {
-        file->write(data);
-        position += n;
-        task->completedSize += n;
-        bytesReceived += n;
-        if (position == rangeEnd) {
-            closeFile();
-            task->thread->updateDownloadedPieces(this);
-            state = StateCompleted;
-        }
-    } else {
-        const qint64 k = end - pos;
-        if (k > 0) {
-            file->write(data.constData(), k);
-            task->completedSize += k;
-            bytesReceived += k;
-            position = end;
-        }
-        closeFile();
-        task->thread->updateDownloadedPieces(this);
-        state = StateCompleted;
+    if (writeReceived(data))
         abortDownload();
-    }
 }
 
 void ApVrlHttp::doneCallback(bool error)
@@ -306,11 +243,8 @@ void ApVrlHttp::doneCallback(bool error)
     if (!file)
         return;
     closeFile();
-    if (state == StateUnknownLength) {
-        rangeEnd = qint64(position);
-        task->completedSize = qint64(position);
-        task->totalSize = qint64(task->completedSize);
-    }
+    if (state == StateUnknownLength)
+        finishUnknownLength();
 }
 
 void ApVrlHttp::stateChangedCallback(int newState)

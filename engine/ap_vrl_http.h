@@ -3,7 +3,6 @@
 #include "engine/ap_vrl_downloader.h"
 #include "engine/net/ap_http_client.h"
 
-class QFile;
 class QAuthenticator;
 
 // One HTTP or HTTPS connection of a task: fetches [position, rangeEnd) and writes it into the
@@ -35,14 +34,11 @@ private slots:
 private:
     void sendRequest();
     bool openFile(bool resize, qint64 length, bool seekToStart);
-    void closeFile();
-    void countFailure();
     void failAndAbort();
     bool contentRangeMatches(const ApHttpResponseHeader& header) const;
 
     ApHttpClient http;
     ApHttpRequestHeader requestHeader;
-    QFile* file = nullptr;
     bool aborted = false;
     bool redirected = false;
     ApQuickUrlDownloader quickFetcher;

@@ -11,13 +11,13 @@ void ApVrlManager::createDownloadTask(ApGlobals::Vrl::DownloadTask& task, bool s
     task.shareRatio = globalParams.shareRatio;
 
     auto* thread = new ApVrlDownloadTaskThread(nullptr);
-    taskRegistry.insert(QDir::toNativeSeparators(task.savePath), thread);
     task.params = &globalParams;
-
     thread->task = task;
     thread->task.thread = thread;
     thread->initDoc = initDoc;
     thread->manager = this;
+    // Registered only once complete, since other threads look tasks up in the registry.
+    taskRegistry.insert(QDir::toNativeSeparators(task.savePath), thread);
 
     if (start)
         thread->start(QThread::InheritPriority);

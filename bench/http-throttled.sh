@@ -1,0 +1,102 @@
+#!/bin/bash
+# nginx limits every request to RATE (limit_rate), so splitting a download pays. Measures curl's
+# single-stream rate first, then Vorla against aria2 at 1, 5 and 10 connections, then two
+# throttled mirrors. The access logs give each run's tail: from the end of the first of the
+# initial requests to the end of the last request.
+# Environment: SIZE_MIB (default 256), RATE (nginx limit_rate, default 20m), COUNTS (default
+# "1 5 10"), RUNS (default 3), VORLA_DRIVER, KEEP_TMP.
+source "$(dirname "$0")/lib.sh"
+
+SIZE_MIB=${SIZE_MIB:-256}
+RATE=${RATE:-20m}
+COUNTS=${COUNTS:-1 5 10}
+
+need nginx nginx
+need aria2c aria2
+need curl curl
+need "$GNU_TIME" time
+need_python_libtorrent
+find_driver
+bench_init http-throttled $((SIZE_MIB * 2 + 64))
+
+mkdir -p "$BENCH_TMP/www" "$BENCH_TMP/down" "$BENCH_TMP/logs"
+chmod 755 "$BENCH_TMP/www"
+SOURCE=$BENCH_TMP/www/data.bin
+make_random_file "$SOURCE" "$SIZE_MIB"
+BYTES=$(stat -c %s "$SOURCE")
+
+start_nginx mirror1 "$BENCH_TMP/www" "limit_rate $RATE;"
+URL1=http://127.0.0.1:$NGINX_PORT/data.bin
+LOG1=$NGINX_LOG
+start_nginx mirror2 "$BENCH_TMP/www" "limit_rate $RATE;"
+URL2=http://127.0.0.1:$NGINX_PORT/data.bin
+LOG2=$NGINX_LOG
+SAVE=$BENCH_TMP/down/data.bin
+log "serving $URL1 and $URL2 ($SIZE_MIB MiB, limit_rate $RATE); $RUNS runs per tool"
+
+clear_logs() { : >"$LOG1"; : >"$LOG2"; }
+# nginx logs an aborted request once it notices the closed connection.
+settle() { sleep 0.5; }
+
+# goal_pct FIGURE STREAMS: the rate reached as a share of STREAMS times curl's rate.
+goal_pct() {
+    awk -v b="$BYTES" -v t="$1" -v n="$2" -v r="$SINGLE_RATE" 'BEGIN {printf "%.1f", 100 * b / t / (n * r)}'
+}
+
+run_aria2() {
+    local group=$1 run=$2 streams=$3
+    shift 3
+    clear_logs
+    rm -f "$SAVE"
+    timed "$BENCH_TMP/logs/$group-aria2-$run" aria2c -q --file-allocation=trunc --allow-overwrite=true \
+        --auto-file-renaming=false -d "$BENCH_TMP/down" -o data.bin "$@" || die "aria2c failed"
+    settle
+    check_same "$SOURCE" "$SAVE"
+    local notes
+    notes=$(tail_notes "$T_WALL" "$T_LAUNCH" "$streams" "$LOG1" "$LOG2")
+    record "$group" "aria2c $*" "$run" "$T_WALL" "$BYTES" "" "goal_pct=$(goal_pct "$T_WALL" "$streams"),$notes"
+}
+
+run_vorla_throttled() {
+    local group=$1 run=$2 streams=$3
+    shift 3
+    clear_logs
+    run_vorla "$group" "$run" "$URL1" "$SAVE" "$@"
+    settle
+    local notes
+    notes=$(tail_notes "$V_FILE" "$T_LAUNCH" "$streams" "$LOG1" "$LOG2")
+    record "$group" "vorla-driver $*" "$run" "$V_FILE" "$BYTES" "$V_TASK" \
+        "goal_pct=$(goal_pct "$V_FILE" "$streams"),$notes"
+}
+
+# Single-stream rate: what one throttled request really gets.
+CURL_TIMES=()
+for run in $(seq 1 "$RUNS"); do
+    clear_logs
+    rm -f "$SAVE"
+    timed "$BENCH_TMP/logs/curl-$run" curl -sS --fail -o "$SAVE" "$URL1" || die "curl failed"
+    check_same "$SOURCE" "$SAVE"
+    CURL_TIMES+=("$T_WALL")
+    record single curl "$run" "$T_WALL" "$BYTES"
+done
+SINGLE_RATE=$(printf '%s\n' "${CURL_TIMES[@]}" | sort -n | awk -v b="$BYTES" '{t[NR]=$1} END {
+    m = NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2; printf "%.0f", b / m}')
+log "curl's single-stream rate: $(awk -v r="$SINGLE_RATE" 'BEGIN {printf "%.2f", r / 1048576}') MiB/s"
+
+for n in $COUNTS; do
+    for run in $(seq 1 "$RUNS"); do
+        run_vorla_throttled "c$n" "$run" "$n" --connections "$n"
+        run_aria2 "c$n" "$run" "$n" -x"$n" -s"$n" -k1M "$URL1"
+    done
+done
+
+# Two mirrors: the task opens one connection per source, whatever --connections says.
+for run in $(seq 1 "$RUNS"); do
+    run_vorla_throttled mirrors "$run" 2 --connections 2 --mirror "$URL2"
+    run_aria2 mirrors "$run" 2 -x1 -s2 "$URL1" "$URL2"
+done
+
+print_table "http-throttled: $SIZE_MIB MiB, nginx limit_rate $RATE per request, curl single stream \
+$(awk -v r="$SINGLE_RATE" 'BEGIN {printf "%.2f", r / 1048576}') MiB/s"
+echo "goal_pct: rate as a share of (streams x curl's single-stream rate); tail_s: end of the first initial"
+echo "request to end of the last request (nginx log); first_req_s: launch to the first request's start."

@@ -1,0 +1,266 @@
+# Shared helpers of the benchmark scripts; sourced, not run.
+# shellcheck shell=bash
+
+set -euo pipefail
+
+BENCH_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+REPO_DIR=$(cd "$BENCH_DIR/.." && pwd)
+PY=/usr/bin/python3          # the Debian interpreter, which has the libtorrent binding
+GNU_TIME=/usr/bin/time
+RUNS=${RUNS:-3}
+
+BENCH_PIDS=()
+BENCH_TMP=""
+
+log() { printf '[%s] %s\n' "$(date +%H:%M:%S)" "$*" >&2; }
+die() { log "error: $*"; exit 1; }
+
+bench_cleanup() {
+    local pid
+    for pid in "${BENCH_PIDS[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${BENCH_PIDS[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    if [[ -n "$BENCH_TMP" && -d "$BENCH_TMP" && -z "${KEEP_TMP:-}" ]]; then
+        rm -rf "$BENCH_TMP"
+    fi
+}
+
+# bench_init NAME: temporary folder (in /dev/shm when it has room for NEED_MIB), clean-up trap.
+bench_init() {
+    local name=$1 need_mib=${2:-0}
+    local base=/dev/shm
+    local free_mib
+    free_mib=$(df -Pm /dev/shm 2>/dev/null | awk 'NR==2 {print $4}')
+    if [[ -z "$free_mib" || "$free_mib" -lt "$need_mib" ]]; then
+        base=${TMPDIR:-/tmp}
+        log "/dev/shm has ${free_mib:-no} MiB free, $need_mib needed: working in $base"
+    fi
+    BENCH_TMP=$(mktemp -d "$base/vorla-bench-$name.XXXXXX")
+    chmod 755 "$BENCH_TMP"
+    trap bench_cleanup EXIT
+    trap 'exit 130' INT TERM
+    # The driver's own temporary settings folder goes here too.
+    export TMPDIR=$BENCH_TMP
+}
+
+# need CMD PACKAGE: installs PACKAGE from Debian when CMD is missing.
+need() {
+    local cmd=$1 pkg=$2
+    if [[ -x "$cmd" ]] || command -v "$cmd" >/dev/null 2>&1; then
+        return 0
+    fi
+    log "installing $pkg"
+    export DEBIAN_FRONTEND=noninteractive
+    if ! apt-get install -y -q "$pkg" >/dev/null 2>&1; then
+        apt-get update -q >/dev/null 2>&1
+        apt-get install -y -q "$pkg" >/dev/null
+    fi
+}
+
+need_python_libtorrent() {
+    if ! "$PY" -c 'import libtorrent' 2>/dev/null; then
+        need /nonexistent/python3-libtorrent python3-libtorrent
+    fi
+}
+
+# find_driver: sets DRIVER to $VORLA_DRIVER or build/bin/vorla-driver, building it if missing.
+find_driver() {
+    if [[ -n "${VORLA_DRIVER:-}" ]]; then
+        DRIVER=$VORLA_DRIVER
+        [[ -x "$DRIVER" ]] || die "VORLA_DRIVER=$DRIVER is not executable"
+        return
+    fi
+    DRIVER=$REPO_DIR/build/bin/vorla-driver
+    if [[ ! -x "$DRIVER" ]]; then
+        log "building vorla-driver into $REPO_DIR/build"
+        cmake -S "$REPO_DIR" -B "$REPO_DIR/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+        cmake --build "$REPO_DIR/build" -j"$(nproc)" --target vorla-driver >/dev/null
+    fi
+}
+
+free_port() {
+    "$PY" - <<'EOF'
+import socket
+s = socket.socket()
+s.bind(("127.0.0.1", 0))
+print(s.getsockname()[1])
+EOF
+}
+
+wait_port() {
+    local port=$1 i
+    for i in $(seq 1 100); do
+        if (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+            return 0
+        fi
+        sleep 0.05
+    done
+    die "nothing listens on 127.0.0.1:$port"
+}
+
+# make_random_file PATH MIB
+make_random_file() {
+    local path=$1 mib=$2
+    log "writing $mib MiB of random data to $path"
+    head -c "$((mib * 1024 * 1024))" /dev/urandom >"$path"
+    chmod 644 "$path"
+}
+
+# start_nginx NAME ROOT EXTRA_LOCATION_DIRECTIVES: sets NGINX_PORT and NGINX_LOG.
+# Each server has its own prefix, configuration, pid file and logs under $BENCH_TMP/NAME.
+start_nginx() {
+    local name=$1 root=$2 extra=${3:-}
+    local dir=$BENCH_TMP/$name
+    mkdir -p "$dir/logs" "$dir/temp"
+    NGINX_PORT=$(free_port)
+    NGINX_LOG=$dir/logs/access.log
+    local user=""
+    [[ $(id -u) -eq 0 ]] && user="user nobody nogroup;"
+    cat >"$dir/nginx.conf" <<EOF
+$user
+worker_processes 2;
+daemon off;
+pid $dir/nginx.pid;
+error_log $dir/logs/error.log warn;
+events { worker_connections 256; }
+http {
+    access_log off;
+    log_format bench '\$msec \$request_time \$status \$body_bytes_sent "\$http_range" "\$http_user_agent"';
+    client_body_temp_path $dir/temp/body;
+    proxy_temp_path $dir/temp/proxy;
+    fastcgi_temp_path $dir/temp/fastcgi;
+    uwsgi_temp_path $dir/temp/uwsgi;
+    scgi_temp_path $dir/temp/scgi;
+    sendfile on;
+    tcp_nopush on;
+    keepalive_timeout 30;
+    types { }
+    default_type application/octet-stream;
+    server {
+        listen 127.0.0.1:$NGINX_PORT;
+        root $root;
+        access_log $NGINX_LOG bench;
+        location / { $extra }
+    }
+}
+EOF
+    nginx -p "$dir" -c "$dir/nginx.conf" -e "$dir/logs/error.log" >"$dir/logs/stdout" 2>&1 &
+    BENCH_PIDS+=($!)
+    wait_port "$NGINX_PORT"
+}
+
+# A sample is one line of $RESULTS:
+#   group tool run figure_s wall_s cpu_s rss_kib bytes task_s extra
+RESULTS=""
+
+# timed OUT_PREFIX CMD...: runs CMD under GNU time; OUT_PREFIX.{out,err,time}; sets T_WALL T_CPU T_RSS.
+timed() {
+    local prefix=$1
+    shift
+    timed_start "$prefix" "$@"
+    timed_wait "$prefix"
+}
+
+# timed_start OUT_PREFIX CMD...: the same in the background; sets T_LAUNCH and T_PID.
+timed_start() {
+    local prefix=$1
+    shift
+    : >"$prefix.out"
+    T_LAUNCH=$(date +%s.%N)
+    "$GNU_TIME" -f '%e %U %S %M' -o "$prefix.time" "$@" >"$prefix.out" 2>"$prefix.err" &
+    T_PID=$!
+}
+
+# timed_wait OUT_PREFIX: waits for the command of timed_start; its exit status.
+timed_wait() {
+    local prefix=$1 rc=0 user sys
+    wait "$T_PID" || rc=$?
+    read -r T_WALL user sys T_RSS < <(grep -E '^[0-9.]+ [0-9.]+ [0-9.]+ [0-9]+$' "$prefix.time") || true
+    T_CPU=$(awk -v u="$user" -v s="$sys" 'BEGIN {printf "%.2f", u + s}')
+    return $rc
+}
+
+# wait_line FILE PATTERN SECONDS: prints the first line of FILE matching PATTERN.
+wait_line() {
+    local file=$1 pattern=$2 limit=$3 i
+    for i in $(seq 1 $((limit * 20))); do
+        if grep -m1 -E "$pattern" "$file" 2>/dev/null; then
+            return 0
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+
+# record GROUP TOOL RUN FIGURE BYTES [TASK] [EXTRA]
+record() {
+    local line
+    line=$(printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s\t%s' "$1" "$2" "$3" "$4" "$T_WALL" "$T_CPU" "$T_RSS" \
+        "$5" "${6:--}" "${7:--}")
+    RESULTS+="$line"$'\n'
+    log "$2 run $3: time ${4}s wall ${T_WALL}s cpu ${T_CPU}s rss ${T_RSS}KiB ${6:+task ${6}s }${7:-}"
+}
+
+# result_field FILE NAME: a key=value field of the driver's result line.
+result_field() {
+    grep '^result:' "$1" | tail -n1 | tr ' ' '\n' | sed -n "s/^$2=//p"
+}
+
+# check_same A B: the download must equal the source.
+check_same() {
+    cmp -s "$1" "$2" || die "$2 differs from $1"
+}
+
+# run_vorla GROUP RUN URL SAVE_PATH DRIVER_ARGS...: one driver download, recorded.
+run_vorla() {
+    local group=$1 run=$2 url=$3 save=$4
+    shift 4
+    local prefix=$BENCH_TMP/logs/$group-vorla-$run
+    mkdir -p "$BENCH_TMP/logs"
+    rm -f "$save"
+    timed "$prefix" "$DRIVER" --timeout 600 "$@" "$url" "$save" || die "vorla-driver failed: $(tail -n3 "$prefix.err")"
+    local state
+    state=$(result_field "$prefix.out" state)
+    [[ "$state" == completed ]] || die "vorla-driver ended with state=$state"
+    V_FILE=$(result_field "$prefix.out" seconds_to_file)
+    V_TASK=$(result_field "$prefix.out" seconds_to_task)
+    check_same "$SOURCE" "$save"
+    rm -f "$save"
+}
+
+print_table() {
+    local title=$1
+    echo
+    echo "== $title"
+    echo "nproc: $(nproc)   cpu: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')   date: $(date -u +%Y-%m-%dT%H:%MZ)"
+    printf '%s' "$RESULTS" | "$PY" "$BENCH_DIR/table.py"
+}
+
+# tail_notes FIGURE_S LAUNCH_EPOCH INITIAL LOG...: from nginx access logs (bench format), the
+# time between the end of the first of the INITIAL earliest requests and the end of the last one
+# (tail), that as a share of FIGURE_S, the delay from launch to the first request, the requests.
+tail_notes() {
+    local figure=$1 launch=$2 initial=$3
+    shift 3
+    cat "$@" | "$PY" -c '
+import sys
+figure, launch, initial = float(sys.argv[1]), float(sys.argv[2]), int(sys.argv[3])
+reqs = []
+for line in sys.stdin:
+    f = line.split()
+    if len(f) < 4:
+        continue
+    end, took = float(f[0]), float(f[1])
+    reqs.append((end - took, end))
+if not reqs:
+    print("reqs=0")
+    sys.exit()
+reqs.sort()
+first_end = min(e for _, e in reqs[:initial])
+tail = max(e for _, e in reqs) - first_end
+print(f"tail_s={tail:.3f},tail_pct={100 * tail / figure:.1f},first_req_s={reqs[0][0] - launch:.3f},reqs={len(reqs)}")
+' "$figure" "$launch" "$initial"
+}

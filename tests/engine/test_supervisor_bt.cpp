@@ -1,0 +1,556 @@
+// The supervisor's BitTorrent side on real sessions: the engine's manager and supervisor on
+// 127.0.0.1 (no port mapping, local discovery or DHT) fed by seeding peers of their own.
+// Tasks enter through the add operation exactly as the main window queues them.
+#include "support/bt_test_peer.h"
+#include "support/recording_main_window.h"
+#include "support/testutil.h"
+#include "support/vorla_test.h"
+
+#include "core/ap_settings.h"
+#include "core/ap_vorla_docs.h"
+#include "engine/ap_policing_thread.h"
+#include "engine/ap_vrl_bt_downloader.h"
+#include "engine/ap_vrl_download_task_thread.h"
+#include "engine/ap_vrl_manager.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <libtorrent/add_torrent_params.hpp>
+#include <libtorrent/error_code.hpp>
+#include <libtorrent/read_resume_data.hpp>
+#include <libtorrent/session.hpp>
+#include <libtorrent/torrent_flags.hpp>
+#include <libtorrent/torrent_info.hpp>
+#include <libtorrent/torrent_status.hpp>
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+using namespace ApGlobals::Vrl;
+using namespace ApGlobals::Ui;
+using VorlaTest::waitUntil;
+
+namespace {
+
+ScheduledOperationSet op(int code, const QStringList& paths = {}, const QString& key = QString())
+{
+    ScheduledOperationSet set;
+    set.operation = code;
+    set.taskPaths = paths;
+    set.taskKey = key;
+    return set;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QVariant stored(const QString& key, const QString& name)
+{
+    ApSettings s;
+    return s.value("DownloadTasks/" + key + "/" + name);
+}
+
+// Everything in a folder, hidden entries included, as names relative to it.
+QStringList folderListing(const QString& folder)
+{
+    QStringList out;
+    QDir dir(folder);
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : entries) {
+        const QString path = dir.filePath(name);
+        out.append(name);
+        if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()) {
+            for (const QString& inner : folderListing(path))
+                out.append(name + "/" + inner);
+        }
+    }
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+class TestSupervisorBt : public QObject
+{
+    Q_OBJECT
+
+    ApUtilities::VorlaDocs::ApInitDoc initDoc;
+    RecordingMainWindow window;
+    QTemporaryDir work;
+    ApVrlManager* manager = nullptr;
+    ApPolicingThread* supervisor = nullptr;
+    int keyCounter = 0;
+    // Peers the engine's torrents are introduced to (what trackers would do outside a test).
+    QList<BtTestPeer*> introduced;
+    QTimer introductions;
+
+    lt::session* session() { return manager ? manager->globalParams.session : nullptr; }
+
+    void startEngine()
+    {
+        manager = new ApVrlManager(nullptr, &initDoc, &window);
+        manager->setListenAddress("127.0.0.1:0");
+        QVERIFY2(manager->loadSession(), qPrintable(manager->lastError()));
+        lt::settings_pack pack;
+        pack.set_int(lt::settings_pack::min_reconnect_time, 1);
+        pack.set_bool(lt::settings_pack::allow_multiple_connections_per_ip, true);
+        session()->apply_settings(pack);
+        supervisor = new ApPolicingThread;
+        supervisor->setParams(&manager->globalParams, &manager->taskRegistry, &window, manager);
+        supervisor->stopUpdater();
+        supervisor->start();
+    }
+
+    // Save and end as at program exit, then take the engine down the way the process end would.
+    void stopEngine()
+    {
+        supervisor->addOperation(op(SaveSessionOperation));
+        QVERIFY(waitUntil([this] { return supervisor->isFinished(); }, 30000));
+        for (const QString& path : manager->taskRegistry.keys()) {
+            ApVrlDownloadTaskThread* t = manager->taskRegistry.take(path);
+            t->quit();
+            t->wait();
+            delete t;
+        }
+        manager->unloadSession();
+        delete supervisor;
+        delete manager;
+        supervisor = nullptr;
+        manager = nullptr;
+    }
+
+    void introduce()
+    {
+        lt::session* s = session();
+        if (!s)
+            return;
+        for (BtTestPeer* peer : introduced) {
+            try {
+                const lt::torrent_handle h = s->find_torrent(peer->infoHash());
+                if (!h.is_valid())
+                    continue;
+                const lt::torrent_status st = h.status();
+                if (!st.is_seeding && st.num_peers == 0 && !(st.flags & lt::torrent_flags::paused))
+                    h.connect_peer(peer->endpoint());
+            } catch (const std::exception&) {
+                // removed meanwhile
+            }
+        }
+    }
+
+    QString newKey() { return QString::number(1710000000 + ++keyCounter); }
+
+    QString downloads() const { return initDoc.dataFolder + "/downloads"; }
+
+    // A torrent-file record as the new-task dialog stores it, with the torrent copied into the
+    // data folder. The save path names the torrent's root below folder.
+    QString storeTorrentTask(const BtTestPeer& peer, const QString& folder, const QString& name,
+                             const QVariantMap& extra = {}, qint64 size = -1)
+    {
+        const QString key = newKey();
+        QDir().mkpath(downloads());
+        const QString copy = downloads() + "/" + key + ".vrlbt";
+        QFile::remove(copy);
+        QFile::copy(peer.torrentFilePath(), copy);
+        ApSettings s;
+        s.beginGroup("DownloadTasks/" + key);
+        s.setValue("TaskType", 0);
+        s.setValue("State", 0);
+        s.setValue("TorrentInput", copy);
+        s.setValue("TorrentName", name);
+        s.setValue("SavePathName", folder + "/" + name);
+        if (size >= 0)
+            s.setValue("Size", size);
+        for (auto it = extra.constBegin(); it != extra.constEnd(); ++it)
+            s.setValue(it.key(), it.value());
+        return key;
+    }
+
+    ApVrlDownloadTaskThread* takeIn(const QString& key, const QString& savePath)
+    {
+        supervisor->addOperation(op(AddTaskOperation, {}, key));
+        const QString native = QDir::toNativeSeparators(savePath);
+        if (!waitUntil([&] { return manager->taskRegistry.contains(native); }, 5000))
+            return nullptr;
+        return manager->taskRegistry.value(native);
+    }
+
+    // Deletes the task through the supervisor and waits until it is gone from the engine.
+    bool removeTask(const QString& savePath, bool withFiles = false)
+    {
+        ScheduledOperationSet del = op(DeleteTasksOperation, {savePath});
+        del.deleteFiles = withFiles;
+        supervisor->addOperation(del);
+        return waitUntil([&] { return !manager->taskRegistry.contains(QDir::toNativeSeparators(savePath)); },
+                         15000);
+    }
+
+    int notices(const QString& key) const
+    {
+        int n = 0;
+        for (const RecordingMainWindow::Call& c : window.callsTo("notifyTaskCompletion"))
+            n += c.args.value(1) == key ? 1 : 0;
+        return n;
+    }
+
+    QList<QStringList> rowsOf(const QString& savePath) const
+    {
+        QList<QStringList> rows;
+        for (const RecordingMainWindow::Call& c : window.callsTo("updateMainDownloadsTableRow"))
+            if (c.args.value(0) == QDir::toNativeSeparators(savePath))
+                rows.append(c.args);
+        return rows;
+    }
+
+    static bool sameContent(const QString& a, const QString& b)
+    {
+        const QByteArray x = readAll(a);
+        return !x.isEmpty() && x == readAll(b);
+    }
+
+    static lt::torrent_handle handleOf(ApVrlDownloadTaskThread* t)
+    {
+        return (t && t->task.btReady && t->task.btTransfer) ? t->task.btTransfer->handle : lt::torrent_handle();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(work.isValid());
+        ApUtilities::VorlaDocs::loadInitDoc(initDoc);
+        initDoc.applicationFolder = work.filePath("app");
+        QVERIFY(QDir().mkpath(initDoc.applicationFolder));
+        {
+            ApSettings s;
+            for (const char* flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
+                s.setValue(QString("Config/Network/") + flag, 0);
+            s.setValue("Config/Network/MaxSeedingTime", 0);
+        }
+        startEngine();
+        connect(&introductions, &QTimer::timeout, this, [this] { introduce(); });
+        introductions.start(200);
+    }
+
+    void cleanup() { introduced.clear(); }
+
+    void cleanupTestCase()
+    {
+        introductions.stop();
+        if (supervisor)
+            stopEngine();
+    }
+
+    // One task seeds under a limit of one minute, the other without a limit.
+    void torrentDownloadSeedingAndSeedingLimit()
+    {
+        BtTestPeer limited;
+        BtTestPeer unlimited;
+        const QList<BtTestPeer::File> files = {{"a.bin", 70000}, {"sub/b.bin", 45000}, {"c.txt", 3000}};
+        QVERIFY(limited.seed(work.filePath("seed-limited"), "multi", files));
+        QVERIFY(unlimited.seed(work.filePath("seed-unlimited"), "single.bin", {{QString(), 90000}}));
+        QVERIFY(limited.waitUntilSeeding(10000));
+        QVERIFY(unlimited.waitUntilSeeding(10000));
+        introduced = {&limited, &unlimited};
+        window.clear();
+
+        const QString folderA = work.filePath("dl-limited");
+        const QString folderB = work.filePath("dl-unlimited");
+        {
+            ApSettings s;
+            s.setValue("Config/Network/MaxSeedingTime", 1);
+        }
+        const QString keyA = storeTorrentTask(limited, folderA, "multi", {}, 118000);
+        ApVrlDownloadTaskThread* a = takeIn(keyA, folderA + "/multi");
+        QVERIFY(a);
+        QCOMPARE(a->task.maxSeedingTime, 60);
+        {
+            ApSettings s;
+            s.setValue("Config/Network/MaxSeedingTime", 0);
+        }
+        const QString keyB = storeTorrentTask(unlimited, folderB, "single.bin", {}, 90000);
+        ApVrlDownloadTaskThread* b = takeIn(keyB, folderB + "/single.bin");
+        QVERIFY(b);
+        QCOMPARE(b->task.maxSeedingTime, 0);
+
+        // Seeding is announced once, by the clean-up pass that first sees it.
+        QVERIFY(waitUntil([&] { return notices(keyA) == 1 && notices(keyB) == 1; }, 30000));
+        QElapsedTimer seedingSince;
+        seedingSince.start();
+        QCOMPARE(int(a->task.state), int(StateSeeding));
+        QCOMPARE(int(b->task.state), int(StateSeeding));
+        QCOMPARE(window.lastCall("notifyTaskCompletion").thread, QThread::currentThread());
+        for (int i = 0; i < files.size(); ++i)
+            QVERIFY(sameContent(folderA + "/multi/" + files.at(i).path,
+                                work.filePath("seed-limited") + "/multi/" + files.at(i).path));
+        QVERIFY(sameContent(folderB + "/single.bin", work.filePath("seed-unlimited") + "/single.bin"));
+        QVERIFY(!rowsOf(folderA + "/multi").isEmpty());
+        QCOMPARE(rowsOf(folderA + "/multi").last().value(2), QString::number(StateSeeding));
+
+        // The limited task ends in the first clean-up pass after a minute of seeding.
+        QVERIFY(waitUntil([&] { return !manager->taskRegistry.contains(folderA + "/multi"); }, 90000));
+        QVERIFY2(seedingSince.elapsed() > 50000, qPrintable(QString::number(seedingSince.elapsed())));
+        QCOMPARE(stored(keyA, "State").toInt(), int(StateCompleted));
+        QCOMPARE(stored(keyA, "CompletedSize").toLongLong(), qint64(118000));
+        QCOMPARE(window.lastCall("setCompletedDownloadTaskMainDownloadsTableRow").args,
+                 QStringList({folderA + "/multi"}));
+        QCOMPARE(notices(keyA), 2);
+        // Its data stays where it is.
+        QVERIFY(sameContent(folderA + "/multi/a.bin", work.filePath("seed-limited") + "/multi/a.bin"));
+
+        // Without a limit the other one goes on seeding and is not announced again.
+        QVERIFY(manager->taskRegistry.contains(folderB + "/single.bin"));
+        QCOMPARE(int(b->task.state), int(StateSeeding));
+        QVERIFY(handleOf(b).status().is_seeding);
+        QCOMPARE(notices(keyB), 1);
+        QVERIFY(removeTask(folderB + "/single.bin"));
+    }
+
+    void magnetMetadataThroughTheAlertDrain()
+    {
+        BtTestPeer peer;
+        QVERIFY(peer.seed(work.filePath("seed-magnet"), "magnetic", {{"x.bin", 50000}, {"y.bin", 20000}}));
+        QVERIFY(peer.waitUntilSeeding(10000));
+        const QString folder = work.filePath("dl-magnet");
+        const QString savePath = folder + "/magnetic";
+        const QString key = newKey();
+        {
+            ApSettings s;
+            s.beginGroup("DownloadTasks/" + key);
+            s.setValue("TaskType", 2);
+            s.setValue("Size", 1);
+            s.setValue("TorrentInput", peer.magnetUri(true));
+            s.setValue("SavePathName", savePath);
+            s.setValue("TorrentName", "magnetic");
+        }
+        const QString written = downloads() + "/" + key + ".vrlbt";
+        QVERIFY(!QFile::exists(written));
+        QElapsedTimer since;
+        since.start();
+        ApVrlDownloadTaskThread* t = takeIn(key, savePath);
+        QVERIFY(t);
+        QVERIFY(manager->metadataPending);
+
+        QVERIFY(waitUntil([&] { return stored(key, "TaskType").toInt() == 0; }, 15000));
+        QVERIFY(since.elapsed() < 16000);
+        QVERIFY(QFile::exists(written));
+        lt::error_code ec;
+        const lt::torrent_info info(written.toStdString(), ec);
+        QVERIFY2(!ec, ec.message().c_str());
+        QCOMPARE(QByteArray(info.info_hashes().v1.data(), 20), QByteArray(peer.infoHash().data(), 20));
+        QCOMPARE(stored(key, "TorrentInput").toString(), written);
+        QCOMPARE(stored(key, "TorrentName").toString(), QString("magnetic"));
+        QVERIFY(!t->task.awaitingMetadata);
+        QVERIFY(!manager->metadataPending);
+
+        // The task goes on as a torrent and fetches the data.
+        QVERIFY(waitUntil([&] { return notices(key) == 1; }, 30000));
+        QVERIFY(sameContent(savePath + "/x.bin", work.filePath("seed-magnet") + "/magnetic/x.bin"));
+        QVERIFY(removeTask(savePath));
+    }
+
+    void deleteWithAndWithoutData_data()
+    {
+        QTest::addColumn<bool>("withFiles");
+        QTest::newRow("with data") << true;
+        QTest::newRow("without data") << false;
+    }
+    void deleteWithAndWithoutData()
+    {
+        QFETCH(bool, withFiles);
+        BtTestPeer peer;
+        const QString seedFolder = work.filePath(QString("seed-delete-%1").arg(withFiles));
+        // The skipped middle file shares its edge pieces with its neighbours: their bytes of
+        // it go to the library's part file.
+        QVERIFY(peer.seed(seedFolder, "parted", {{"a.bin", 40000}, {"skip.bin", 30000}, {"c.bin", 400000}}));
+        QVERIFY(peer.waitUntilSeeding(10000));
+        // Slow enough that the task is still downloading when it is deleted.
+        peer.handle().set_upload_limit(40000);
+        introduced = {&peer};
+
+        const QString folder = work.filePath(QString("dl-delete-%1").arg(withFiles));
+        QVERIFY(QDir().mkpath(folder));
+        QFile keep(folder + "/keep.txt");
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.write("not the torrent's");
+        keep.close();
+        const QString key = storeTorrentTask(peer, folder, "parted", {{"IgnoredFiles", QStringList{"1"}}}, 440000);
+        const QString savePath = folder + "/parted";
+        ApVrlDownloadTaskThread* t = takeIn(key, savePath);
+        QVERIFY(t);
+        QVERIFY(waitUntil([&] { return handleOf(t).is_valid(); }, 10000));
+        handleOf(t).set_flags(lt::torrent_flags::sequential_download);
+
+        const QString partFile = folder + "/." + peer.infoHashHex() + ".parts";
+        QVERIFY(waitUntil(
+            [&] {
+                return QFile::exists(partFile) && QFile::exists(savePath + "/a.bin")
+                       && QFile::exists(savePath + "/c.bin");
+            },
+            30000));
+        QVERIFY(!handleOf(t).status().is_finished);
+
+        QVERIFY(removeTask(savePath, withFiles));
+        const QStringList rest = {"keep.txt"};
+        if (withFiles) {
+            QVERIFY(waitUntil([&] { return folderListing(folder) == rest; }, 10000));
+        } else {
+            QVERIFY(waitUntil([&] { return !session()->find_torrent(peer.infoHash()).is_valid(); }, 10000));
+            QTest::qWait(500);
+            const QStringList listing = folderListing(folder);
+            for (const QString& name : {QString("keep.txt"), QString("parted/a.bin"), QString("parted/c.bin"),
+                                        QFileInfo(partFile).fileName()})
+                QVERIFY2(listing.contains(name), qPrintable(listing.join(',')));
+        }
+        QCOMPARE(readAll(folder + "/keep.txt"), QByteArray("not the torrent's"));
+    }
+
+    void brokenTorrentAndResumeFiles()
+    {
+        // A torrent whose data is complete on disk, and whose resume file was cut short.
+        const QString folder = work.filePath("dl-broken");
+        QString goodKey;
+        {
+            BtTestPeer maker; // writes the data and the torrent; it leaves before the task starts
+            QVERIFY(maker.seed(folder, "whole.bin", {{QString(), 60000}}));
+            goodKey = storeTorrentTask(maker, folder, "whole.bin", {}, 60000);
+        }
+        QFile cut(downloads() + "/" + goodKey + ".vrlbtr");
+        QVERIFY(cut.open(QIODevice::WriteOnly));
+        cut.write("d11:file-format22:libtorrent resu");
+        cut.close();
+
+        // A torrent file that is no torrent at all.
+        const QString badKey = newKey();
+        const QString badSavePath = work.filePath("dl-corrupt/broken");
+        QFile bad(downloads() + "/" + badKey + ".vrlbt");
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("d4:infod6:lengthi-5e4:name");
+        bad.close();
+        {
+            ApSettings s;
+            s.beginGroup("DownloadTasks/" + badKey);
+            s.setValue("TaskType", 0);
+            s.setValue("Size", 10);
+            s.setValue("TorrentInput", bad.fileName());
+            s.setValue("SavePathName", badSavePath);
+        }
+
+        ApVrlDownloadTaskThread* broken = takeIn(badKey, badSavePath);
+        QVERIFY(broken);
+        ApVrlDownloadTaskThread* good = takeIn(goodKey, folder + "/whole.bin");
+        QVERIFY(good);
+        QVERIFY(waitUntil([&] { return broken->task.state == StateFailed; }, 10000));
+        QVERIFY(!broken->task.btReady);
+
+        // The cut resume file only costs a check: the data is found and seeded.
+        QVERIFY(waitUntil([&] { return notices(goodKey) == 1; }, 20000));
+        QCOMPARE(int(good->task.state), int(StateSeeding));
+        QVERIFY(!supervisor->isFinished());
+        QCOMPARE(int(broken->task.state), int(StateFailed));
+        QCOMPARE(notices(badKey), 0);
+
+        QVERIFY(removeTask(badSavePath));
+        QVERIFY(removeTask(folder + "/whole.bin"));
+        QVERIFY(QFile::exists(folder + "/whole.bin"));
+    }
+
+    // Resume data at exit for running torrents only, and a restart that uses it.
+    void saveAtExitAndResume()
+    {
+        BtTestPeer big;
+        BtTestPeer small;
+        const qint64 total = 6 * 1024 * 1024;
+        QVERIFY(big.seed(work.filePath("seed-big"), "big.bin", {{QString(), total}}, 65536));
+        QVERIFY(small.seed(work.filePath("seed-small"), "small.bin", {{QString(), 30000}}));
+        QVERIFY(big.waitUntilSeeding(20000));
+        QVERIFY(small.waitUntilSeeding(10000));
+        big.handle().set_upload_limit(400000);
+        small.handle().set_upload_limit(1000);
+        introduced = {&big, &small};
+
+        const QString folder = work.filePath("dl-resume");
+        const QString bigPath = folder + "/big.bin";
+        const QString smallPath = folder + "/small.bin";
+        const QString bigKey = storeTorrentTask(big, folder, "big.bin", {}, total);
+        const QString smallKey = storeTorrentTask(small, folder, "small.bin", {}, 30000);
+        ApVrlDownloadTaskThread* b = takeIn(bigKey, bigPath);
+        ApVrlDownloadTaskThread* s = takeIn(smallKey, smallPath);
+        QVERIFY(b && s);
+        QVERIFY(waitUntil([&] { return s->task.btReady && s->task.state == StateDownloading; }, 10000));
+        supervisor->addOperation(op(PauseTasksOperation, {smallPath}));
+        QVERIFY(waitUntil([&] { return s->task.state == StatePaused; }, 5000));
+
+        // Stop once the statistics have recorded some of the big file, well before its end.
+        QVERIFY(waitUntil([&] { return stored(bigKey, "CompletedSize").toLongLong() > 512 * 1024; }, 30000));
+        stopEngine();
+        const qint64 before = stored(bigKey, "CompletedSize").toLongLong();
+        QVERIFY(before < total);
+        QCOMPARE(stored(bigKey, "State").toInt(), int(StateDownloading));
+
+        const QString bigResume = downloads() + "/" + bigKey + ".vrlbtr";
+        QVERIFY(QFile::exists(bigResume));
+        QVERIFY(!QFile::exists(downloads() + "/" + smallKey + ".vrlbtr"));
+        {
+            const QByteArray bytes = readAll(bigResume);
+            lt::error_code ec;
+            const lt::add_torrent_params resumed =
+                lt::read_resume_data(lt::span<const char>(bytes.constData(), bytes.size()), ec);
+            QVERIFY2(!ec, ec.message().c_str());
+            QCOMPARE(QByteArray(resumed.info_hashes.v1.data(), 20), QByteArray(big.infoHash().data(), 20));
+            int have = 0;
+            for (lt::piece_index_t i(0); i < resumed.have_pieces.end_index(); ++i)
+                have += resumed.have_pieces[i] ? 1 : 0;
+            QVERIFY(have > 0);
+            QVERIFY(qint64(have) * 65536 < total);
+        }
+
+        // A new run with the same store and data folder.
+        window.clear();
+        startEngine();
+        introduced = {&big};
+        supervisor->addOperation(op(AddTaskOperation, {}, bigKey));
+        // Watch the torrent's own state while it is taken in: resume data means no check.
+        QSet<int> seen;
+        QElapsedTimer watch;
+        watch.start();
+        ApVrlDownloadTaskThread* again = nullptr;
+        while (watch.elapsed() < 8000) {
+            again = manager->taskRegistry.value(QDir::toNativeSeparators(bigPath));
+            try {
+                const lt::torrent_handle h = session()->find_torrent(big.infoHash());
+                if (h.is_valid())
+                    seen.insert(int(h.status().state));
+            } catch (const std::exception&) {
+            }
+            if (again && again->task.btReady && seen.contains(lt::torrent_status::downloading))
+                break;
+            QThread::msleep(2);
+        }
+        QVERIFY(again);
+        QVERIFY(!seen.contains(lt::torrent_status::checking_files));
+        QVERIFY(waitUntil([&] { return !rowsOf(bigPath).isEmpty(); }, 10000));
+        const QStringList first = rowsOf(bigPath).first();
+        QVERIFY2(first.value(6).toLongLong() >= before * 100 / total,
+                 qPrintable(first.value(6) + " < " + QString::number(before * 100 / total)));
+        big.handle().set_upload_limit(0);
+
+        QVERIFY(waitUntil([&] { return notices(bigKey) == 1; }, 60000));
+        QVERIFY(sameContent(bigPath, work.filePath("seed-big") + "/big.bin"));
+        for (const QStringList& row : rowsOf(bigPath))
+            QVERIFY2(row.value(2) != QString::number(StateChecking), "the resumed task was checked");
+        QVERIFY(removeTask(bigPath));
+    }
+};
+
+VORLA_TEST_MAIN(TestSupervisorBt)
+#include "test_supervisor_bt.moc"
