@@ -2,6 +2,7 @@
 #include "support/vorla_test.h"
 
 #include "support/bt_test_peer.h"
+#include "support/ftp_test_server.h"
 #include "support/http_test_server.h"
 #include "support/testutil.h"
 
@@ -261,6 +262,35 @@ private slots:
         QCOMPARE(result.value(QStringLiteral("t2")), QStringLiteral("-"));
         // The first attempt and one per automatic restart.
         QCOMPARE(m_server.requestsFor(path).size(), retries + 1);
+    }
+
+    void ftpDownloadsAnonymouslyAndWithALogin_data()
+    {
+        QTest::addColumn<QString>("userInfo");
+        QTest::newRow("anonymous") << QString();
+        QTest::newRow("user with a spaced password") << QStringLiteral("vorla:open%20sesame@");
+    }
+    void ftpDownloadsAnonymouslyAndWithALogin()
+    {
+        QFETCH(QString, userInfo);
+        QTemporaryDir root;
+        const qint64 size = 5 * 1024 * 1024 + 7;
+        QFile data(root.filePath(QStringLiteral("a.bin")));
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        data.write(HttpTestServer::pattern(3, 0, size));
+        data.close();
+        FtpTestServer server(root.path());
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        QTemporaryDir config;
+        QTemporaryDir out;
+        const QString url = QStringLiteral("ftp://") + userInfo + QStringLiteral("127.0.0.1:")
+                            + QString::number(server.port()) + QStringLiteral("/a.bin");
+        const Run run = runDriver({url, out.filePath(QStringLiteral("a.bin")), QStringLiteral("--config-dir"),
+                                   config.path(), QStringLiteral("--timeout"), QStringLiteral("60")});
+        QVERIFY2(run.exitCode == 0, qPrintable(diagnostics(run)));
+        QCOMPARE(resultOf(run.out).value(QStringLiteral("state")), QStringLiteral("completed"));
+        QVERIFY(readAll(out.filePath(QStringLiteral("a.bin"))) == HttpTestServer::pattern(3, 0, size));
+        QVERIFY(!run.err.contains(QStringLiteral("sesame")));
     }
 
     void torrentDownloadsFromLocalSeeder_data()
