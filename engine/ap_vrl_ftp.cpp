@@ -134,6 +134,8 @@ void ApVrlFtp::doneCallback(bool error)
     if (error) {
         countFailure();
         closeFile();
+        // The client keeps the control connection after a failed command; close it.
+        ftp.abort();
         return;
     }
     if (!file)

@@ -3,14 +3,24 @@
 
 Serves ROOT to an anonymous account and to one user account, and appends every
 command line it receives (and a "#connect" line per connection) to LOG.
+Exits when its standard input closes, so it never outlives the test that
+started it, even one that crashed.
 """
 import argparse
 import logging
+import os
 import sys
+import threading
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler
 from pyftpdlib.servers import FTPServer
+
+
+def exit_when_stdin_closes():
+    while sys.stdin.buffer.read(4096):
+        pass
+    os._exit(0)
 
 
 def main():
@@ -57,6 +67,7 @@ def main():
     auth.add_user(a.user, a.password, a.root, perm="elr")
     Handler.authorizer = auth
 
+    threading.Thread(target=exit_when_stdin_closes, daemon=True).start()
     server = FTPServer(("127.0.0.1", 0), Handler)
     sys.stdout.write("%d\n" % server.address[1])
     sys.stdout.flush()
