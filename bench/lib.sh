@@ -41,7 +41,8 @@ bench_init() {
     BENCH_TMP=$(mktemp -d "$base/vorla-bench-$name.XXXXXX")
     chmod 755 "$BENCH_TMP"
     trap bench_cleanup EXIT
-    trap 'exit 130' INT TERM
+    trap 'log "interrupted (SIGINT)"; exit 130' INT
+    trap 'log "terminated (SIGTERM)"; exit 143' TERM
     # The driver's own temporary settings folder goes here too.
     export TMPDIR=$BENCH_TMP
 }

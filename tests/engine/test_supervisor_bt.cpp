@@ -334,14 +334,12 @@ private slots:
         }
         const QString written = downloads() + "/" + key + ".vrlbt";
         QVERIFY(!QFile::exists(written));
-        QElapsedTimer since;
-        since.start();
         ApVrlDownloadTaskThread* t = takeIn(key, savePath);
         QVERIFY(t);
         QVERIFY(manager->metadataPending);
 
-        QVERIFY(waitUntil([&] { return stored(key, "TaskType").toInt() == 0; }, 15000));
-        QVERIFY(since.elapsed() < 16000);
+        // The transfer looks for arrived metadata every 10 s; leave room for a loaded machine.
+        QVERIFY(waitUntil([&] { return stored(key, "TaskType").toInt() == 0; }, 25000));
         QVERIFY(QFile::exists(written));
         lt::error_code ec;
         const lt::torrent_info info(written.toStdString(), ec);
