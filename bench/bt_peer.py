@@ -28,6 +28,8 @@ def session():
         "enable_lsd": False,
         "enable_upnp": False,
         "enable_natpmp": False,
+        # Every leecher comes from 127.0.0.1; without this the seeder would take them for one peer.
+        "allow_multiple_connections_per_ip": True,
         "alert_mask": lt.alert.category_t.status_notification | lt.alert.category_t.error_notification,
     }
     s = lt.session(pack)

@@ -29,7 +29,8 @@ start_nginx mirror1 "$BENCH_TMP/www" "limit_rate $RATE;"
 URL1=http://127.0.0.1:$NGINX_PORT/data.bin
 LOG1=$NGINX_LOG
 start_nginx mirror2 "$BENCH_TMP/www" "limit_rate $RATE;"
-URL2=http://127.0.0.1:$NGINX_PORT/data.bin
+# By name: aria2 limits connections per host name, and both servers are on 127.0.0.1.
+URL2=http://localhost:$NGINX_PORT/data.bin
 LOG2=$NGINX_LOG
 SAVE=$BENCH_TMP/down/data.bin
 log "serving $URL1 and $URL2 ($SIZE_MIB MiB, limit_rate $RATE); $RUNS runs per tool"
@@ -44,8 +45,8 @@ goal_pct() {
 }
 
 run_aria2() {
-    local group=$1 run=$2 streams=$3
-    shift 3
+    local group=$1 run=$2 streams=$3 label=$4
+    shift 4
     clear_logs
     rm -f "$SAVE"
     timed "$BENCH_TMP/logs/$group-aria2-$run" aria2c -q --file-allocation=trunc --allow-overwrite=true \
@@ -54,18 +55,18 @@ run_aria2() {
     check_same "$SOURCE" "$SAVE"
     local notes
     notes=$(tail_notes "$T_WALL" "$T_LAUNCH" "$streams" "$LOG1" "$LOG2")
-    record "$group" "aria2c $*" "$run" "$T_WALL" "$BYTES" "" "goal_pct=$(goal_pct "$T_WALL" "$streams"),$notes"
+    record "$group" "$label" "$run" "$T_WALL" "$BYTES" "" "goal_pct=$(goal_pct "$T_WALL" "$streams"),$notes"
 }
 
 run_vorla_throttled() {
-    local group=$1 run=$2 streams=$3
-    shift 3
+    local group=$1 run=$2 streams=$3 label=$4
+    shift 4
     clear_logs
     run_vorla "$group" "$run" "$URL1" "$SAVE" "$@"
     settle
     local notes
     notes=$(tail_notes "$V_FILE" "$T_LAUNCH" "$streams" "$LOG1" "$LOG2")
-    record "$group" "vorla-driver $*" "$run" "$V_FILE" "$BYTES" "$V_TASK" \
+    record "$group" "$label" "$run" "$V_FILE" "$BYTES" "$V_TASK" \
         "goal_pct=$(goal_pct "$V_FILE" "$streams"),$notes"
 }
 
@@ -85,18 +86,19 @@ log "curl's single-stream rate: $(awk -v r="$SINGLE_RATE" 'BEGIN {printf "%.2f",
 
 for n in $COUNTS; do
     for run in $(seq 1 "$RUNS"); do
-        run_vorla_throttled "c$n" "$run" "$n" --connections "$n"
-        run_aria2 "c$n" "$run" "$n" -x"$n" -s"$n" -k1M "$URL1"
+        run_vorla_throttled "c$n" "$run" "$n" "vorla-driver -c$n" --connections "$n"
+        run_aria2 "c$n" "$run" "$n" "aria2c -x$n -s$n" -x"$n" -s"$n" -k1M "$URL1"
     done
 done
 
 # Two mirrors: the task opens one connection per source, whatever --connections says.
 for run in $(seq 1 "$RUNS"); do
-    run_vorla_throttled mirrors "$run" 2 --connections 2 --mirror "$URL2"
-    run_aria2 mirrors "$run" 2 -x1 -s2 "$URL1" "$URL2"
+    run_vorla_throttled mirrors "$run" 2 "vorla-driver 2 mirrors" --connections 2 --mirror "$URL2"
+    run_aria2 mirrors "$run" 2 "aria2c -x1 -s2 2 mirrors" -x1 -s2 -k1M "$URL1" "$URL2"
 done
 
 print_table "http-throttled: $SIZE_MIB MiB, nginx limit_rate $RATE per request, curl single stream \
 $(awk -v r="$SINGLE_RATE" 'BEGIN {printf "%.2f", r / 1048576}') MiB/s"
 echo "goal_pct: rate as a share of (streams x curl's single-stream rate); tail_s: end of the first initial"
-echo "request to end of the last request (nginx log); first_req_s: launch to the first request's start."
+echo "request to end of the last request (nginx log); drain_s: last moment all streams were open to the"
+echo "end of the last request; first_req_s: launch to the first request's start; reqs: requests."

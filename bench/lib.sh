@@ -240,15 +240,18 @@ print_table() {
     printf '%s' "$RESULTS" | "$PY" "$BENCH_DIR/table.py"
 }
 
-# tail_notes FIGURE_S LAUNCH_EPOCH INITIAL LOG...: from nginx access logs (bench format), the
-# time between the end of the first of the INITIAL earliest requests and the end of the last one
-# (tail), that as a share of FIGURE_S, the delay from launch to the first request, the requests.
+# tail_notes FIGURE_S LAUNCH_EPOCH STREAMS LOG...: from nginx access logs (bench format):
+#   tail_s      end of the first of the STREAMS earliest requests to the end of the last request
+#   tail_pct    tail_s as a share of FIGURE_S
+#   drain_s     from the last moment STREAMS requests were open together to the end of the last
+#   first_req_s launch to the start of the first request
+#   reqs        number of requests
 tail_notes() {
-    local figure=$1 launch=$2 initial=$3
+    local figure=$1 launch=$2 streams=$3
     shift 3
     cat "$@" | "$PY" -c '
 import sys
-figure, launch, initial = float(sys.argv[1]), float(sys.argv[2]), int(sys.argv[3])
+figure, launch, streams = float(sys.argv[1]), float(sys.argv[2]), int(sys.argv[3])
 reqs = []
 for line in sys.stdin:
     f = line.split()
@@ -260,8 +263,17 @@ if not reqs:
     print("reqs=0")
     sys.exit()
 reqs.sort()
-first_end = min(e for _, e in reqs[:initial])
-tail = max(e for _, e in reqs) - first_end
-print(f"tail_s={tail:.3f},tail_pct={100 * tail / figure:.1f},first_req_s={reqs[0][0] - launch:.3f},reqs={len(reqs)}")
-' "$figure" "$launch" "$initial"
+last_end = max(e for _, e in reqs)
+tail = last_end - min(e for _, e in reqs[:streams])
+# Sweep the opens and closes (closes first at equal times) for the last moment at full width.
+events = sorted([(s, 1) for s, _ in reqs] + [(e, -1) for _, e in reqs], key=lambda x: (x[0], x[1]))
+open_now, full_until = 0, None
+for t, d in events:
+    if d < 0 and open_now >= streams:
+        full_until = t
+    open_now += d
+drain = last_end - full_until if full_until is not None else float("nan")
+print(f"tail_s={tail:.3f},tail_pct={100 * tail / figure:.1f},drain_s={drain:.3f},"
+      f"first_req_s={reqs[0][0] - launch:.3f},reqs={len(reqs)}")
+' "$figure" "$launch" "$streams"
 }

@@ -449,9 +449,10 @@ void ApVrlBt::convertMagnetTask()
     ApSettings settings;
     settings.beginGroup(QLatin1String(ApKeys::Task::Group));
     settings.beginGroup(task->taskKey);
-    settings.setValue(QLatin1String(ApKeys::Task::TaskType), int(ApGlobals::Ui::TorrentFileTask));
+    // The type goes last: a reader that sees the new type also sees the file it names.
     settings.setValue(QLatin1String(ApKeys::Task::TorrentInput), path);
     settings.setValue(QLatin1String(ApKeys::Task::TorrentName), name);
+    settings.setValue(QLatin1String(ApKeys::Task::TaskType), int(ApGlobals::Ui::TorrentFileTask));
     settings.endGroup();
     settings.endGroup();
 }
