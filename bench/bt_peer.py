@@ -60,7 +60,7 @@ def seed(torrent_path, data_dir):
     print("ready", flush=True)
     pending = {}  # (host, port) -> time of the last dial
     while True:
-        ready, _, _ = select.select([sys.stdin], [], [], 0.2)
+        ready, _, _ = select.select([sys.stdin], [], [], 0.05 if pending else 0.2)
         if ready:
             line = sys.stdin.readline()
             if not line:
@@ -76,7 +76,9 @@ def seed(torrent_path, data_dir):
         for target in list(pending):
             if target in connected:
                 del pending[target]
-            elif now - pending[target] >= 1.0:
+            # Often: a leecher prints its address before its torrent is added, and refuses
+            # peers for that torrent until then.
+            elif now - pending[target] >= 0.2:
                 pending[target] = now
                 h.connect_peer(target)
         for a in s.pop_alerts():

@@ -10,7 +10,7 @@ need nginx nginx
 need aria2c aria2
 need curl curl
 need "$GNU_TIME" time
-need_python_libtorrent
+need "$PY" python3
 find_driver
 bench_init http-local $((SIZE_MIB * 2 + 64))
 

@@ -15,7 +15,7 @@ need nginx nginx
 need aria2c aria2
 need curl curl
 need "$GNU_TIME" time
-need_python_libtorrent
+need "$PY" python3
 find_driver
 bench_init http-throttled $((SIZE_MIB * 2 + 64))
 
@@ -55,6 +55,7 @@ run_aria2() {
     check_same "$SOURCE" "$SAVE"
     local notes
     notes=$(tail_notes "$T_WALL" "$T_LAUNCH" "$streams" "$LOG1" "$LOG2")
+    cat "$LOG1" "$LOG2" >"$BENCH_TMP/logs/$group-aria2-$run.access"
     record "$group" "$label" "$run" "$T_WALL" "$BYTES" "" "goal_pct=$(goal_pct "$T_WALL" "$streams"),$notes"
 }
 
@@ -66,6 +67,7 @@ run_vorla_throttled() {
     settle
     local notes
     notes=$(tail_notes "$V_FILE" "$T_LAUNCH" "$streams" "$LOG1" "$LOG2")
+    cat "$LOG1" "$LOG2" >"$BENCH_TMP/logs/$group-vorla-$run.access"
     record "$group" "$label" "$run" "$V_FILE" "$BYTES" "$V_TASK" \
         "goal_pct=$(goal_pct "$V_FILE" "$streams"),$notes"
 }
@@ -99,6 +101,10 @@ done
 
 print_table "http-throttled: $SIZE_MIB MiB, nginx limit_rate $RATE per request, curl single stream \
 $(awk -v r="$SINGLE_RATE" 'BEGIN {printf "%.2f", r / 1048576}') MiB/s"
-echo "goal_pct: rate as a share of (streams x curl's single-stream rate); tail_s: end of the first initial"
-echo "request to end of the last request (nginx log); drain_s: last moment all streams were open to the"
-echo "end of the last request; first_req_s: launch to the first request's start; reqs: requests."
+cat <<'EOF'
+goal_pct: rate as a share of (streams x curl's single-stream rate). From the nginx logs: tail_s, end
+of the first initial request to the end of the last request; drain_s, last moment all streams were
+open to the end of the last request; ramp_s, first request's start to all streams open;
+first_req_s, launch to the first request's start; end_lag_s, end of the last request to the end of
+time_s; reqs, requests.
+EOF

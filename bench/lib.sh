@@ -237,6 +237,7 @@ print_table() {
     echo
     echo "== $title"
     echo "nproc: $(nproc)   cpu: $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2- | sed 's/^ *//')   date: $(date -u +%Y-%m-%dT%H:%MZ)"
+    echo "load average at the end: $(cut -d" " -f1-3 /proc/loadavg)"
     printf '%s' "$RESULTS" | "$PY" "$BENCH_DIR/table.py"
 }
 
@@ -244,7 +245,9 @@ print_table() {
 #   tail_s      end of the first of the STREAMS earliest requests to the end of the last request
 #   tail_pct    tail_s as a share of FIGURE_S
 #   drain_s     from the last moment STREAMS requests were open together to the end of the last
+#   ramp_s      start of the first request to the first moment STREAMS requests were open
 #   first_req_s launch to the start of the first request
+#   end_lag_s   end of the last request to launch + FIGURE_S
 #   reqs        number of requests
 tail_notes() {
     local figure=$1 launch=$2 streams=$3
@@ -267,13 +270,16 @@ last_end = max(e for _, e in reqs)
 tail = last_end - min(e for _, e in reqs[:streams])
 # Sweep the opens and closes (closes first at equal times) for the last moment at full width.
 events = sorted([(s, 1) for s, _ in reqs] + [(e, -1) for _, e in reqs], key=lambda x: (x[0], x[1]))
-open_now, full_until = 0, None
+open_now, full_until, full_from = 0, None, None
 for t, d in events:
     if d < 0 and open_now >= streams:
         full_until = t
     open_now += d
+    if full_from is None and open_now >= streams:
+        full_from = t
+ramp = full_from - reqs[0][0] if full_from is not None else float("nan")
 drain = last_end - full_until if full_until is not None else float("nan")
-print(f"tail_s={tail:.3f},tail_pct={100 * tail / figure:.1f},drain_s={drain:.3f},"
-      f"first_req_s={reqs[0][0] - launch:.3f},reqs={len(reqs)}")
+print(f"tail_s={tail:.3f},tail_pct={100 * tail / figure:.1f},drain_s={drain:.3f},ramp_s={ramp:.3f},"
+      f"first_req_s={reqs[0][0] - launch:.3f},end_lag_s={launch + figure - last_end:.3f},reqs={len(reqs)}")
 ' "$figure" "$launch" "$streams"
 }
