@@ -66,8 +66,12 @@ void ApVrlHttpFtpDownloader::prepareSliceMap()
 
 bool ApVrlHttpFtpDownloader::writeReceived(const QByteArray& data)
 {
+    if (!file) {
+        // Bytes past a completed range: end the transfer instead of fetching the rest.
+        return state == StateCompleted && ranged == 1 && !aborted;
+    }
     const qint64 n = data.size();
-    if (!file || n == 0)
+    if (n == 0)
         return false;
 
     if (state == StateUnknownLength) {
@@ -106,9 +110,25 @@ bool ApVrlHttpFtpDownloader::writeReceived(const QByteArray& data)
     return true;
 }
 
-void ApVrlHttpFtpDownloader::finishUnknownLength()
+bool ApVrlHttpFtpDownloader::finishTransfer(bool error)
 {
-    rangeEnd = qint64(position);
-    task->completedSize = qint64(position);
-    task->totalSize = qint64(task->completedSize);
+    if (aborted) {
+        closeFile();
+        return false;
+    }
+    if (error) {
+        countFailure();
+        closeFile();
+        return true;
+    }
+    if (!file)
+        return false;
+    closeFile();
+    if (state == StateUnknownLength) {
+        // A transfer without a known length has ended: what arrived is the whole file.
+        rangeEnd = qint64(position);
+        task->completedSize = qint64(position);
+        task->totalSize = qint64(task->completedSize);
+    }
+    return false;
 }

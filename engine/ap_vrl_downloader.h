@@ -72,8 +72,12 @@ protected:
     // Sizes the slice map on the first start of the connection.
     void prepareSliceMap();
     // Writes received bytes at the connection's position, within its range. Returns true
-    // when the bytes ran past the range's end, which the caller answers with an abort.
+    // when the transfer should be aborted: the bytes ran past the range's end, or arrived
+    // after the range was complete.
     bool writeReceived(const QByteArray& data);
-    // A transfer without a known length has ended: what arrived is the whole file.
-    void finishUnknownLength();
+    // The protocol client has finished its commands; returns true when that counted as a
+    // failure of this connection.
+    bool finishTransfer(bool error);
+    // The connection has aborted its transfer; set once and never cleared.
+    bool aborted = false;
 };

@@ -115,34 +115,14 @@ void ApVrlFtp::handleSize(qint64 size)
 void ApVrlFtp::readyReadCallback()
 {
     const QByteArray data = ftp.readAll();
-    if (!file) {
-        // Bytes past a completed range: end the transfer instead of fetching the rest.
-        if (state == StateCompleted && ranged == 1 && !aborted)
-            abortDownload();
-        return;
-    }
     if (writeReceived(data))
         abortDownload();
 }
 
 void ApVrlFtp::doneCallback(bool error)
 {
-    if (aborted) {
-        closeFile();
-        return;
-    }
-    if (error) {
-        countFailure();
-        closeFile();
-        // The client keeps the control connection after a failed command; close it.
-        ftp.abort();
-        return;
-    }
-    if (!file)
-        return;
-    closeFile();
-    if (state == StateUnknownLength)
-        finishUnknownLength();
+    if (finishTransfer(error))
+        ftp.abort(); // the client keeps the control connection after a failed command
 }
 
 void ApVrlFtp::stateChangedCallback(int newState)

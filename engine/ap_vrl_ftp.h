@@ -26,7 +26,6 @@ private:
     void handleSize(qint64 size);
 
     ApFtpClient ftp;
-    bool aborted = false;
     // Whether this connection is counted in the task's active connections.
     bool countedActive = false;
 };

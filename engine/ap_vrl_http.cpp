@@ -219,32 +219,13 @@ void ApVrlHttp::readyReadCallback(const ApHttpResponseHeader& responseHeader)
     const int code = responseHeader.statusCode();
     if (code != 200 && code != 206)
         return;
-    if (!file) {
-        // Bytes past a completed range: end the request instead of fetching the rest.
-        if (state == StateCompleted && ranged == 1 && !aborted)
-            abortDownload();
-        return;
-    }
     if (writeReceived(data))
         abortDownload();
 }
 
 void ApVrlHttp::doneCallback(bool error)
 {
-    if (aborted) {
-        closeFile();
-        return;
-    }
-    if (error) {
-        countFailure();
-        closeFile();
-        return;
-    }
-    if (!file)
-        return;
-    closeFile();
-    if (state == StateUnknownLength)
-        finishUnknownLength();
+    finishTransfer(error);
 }
 
 void ApVrlHttp::stateChangedCallback(int newState)

@@ -39,7 +39,6 @@ private:
 
     ApHttpClient http;
     ApHttpRequestHeader requestHeader;
-    bool aborted = false;
     bool redirected = false;
     ApQuickUrlDownloader quickFetcher;
 
