@@ -82,9 +82,10 @@ bool wouldExecute(const QString& path)
     const QFileInfo info(path);
     if (!info.isFile())
         return false;
-    static const QStringList runnable = {"desktop", "sh",  "bash", "zsh", "csh",  "ksh",  "fish",
-                                         "py",      "pl",  "rb",   "php", "run",  "bin",  "appimage",
-                                         "jar",     "exe", "bat",  "cmd", "com",  "command", "elf"};
+    // Launchers and scripts that the desktop hands to an interpreter even without the
+    // executable bit; plain data such as ".bin" images is opened normally.
+    static const QStringList runnable = {"desktop", "sh",  "bash", "zsh", "csh", "ksh",     "fish", "py",
+                                         "pl",      "rb",  "php",  "run", "jar", "appimage", "exe"};
     return info.isExecutable() || runnable.contains(info.suffix(), Qt::CaseInsensitive);
 }
 

@@ -381,14 +381,7 @@ void ApVrlBt::startDownloadImpl()
         handle.set_flags(lt::torrent_flags::super_seeding);
 
     handle.set_flags(lt::torrent_flags::auto_managed);
-    state = 1;
-    if (task->savedState == StatePaused || task->savedState == StateStopped) {
-        handle.unset_flags(lt::torrent_flags::auto_managed);
-        handle.pause();
-        task->state = task->savedState;
-    } else {
-        task->state = StateDownloading;
-    }
+    applyStateStep();
     task->btReady = true;
 }
 
