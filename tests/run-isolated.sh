@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Runs one test program with its own empty home, configuration and runtime folders,
+# Runs one test program with its own empty home, configuration, runtime and temporary folders,
 # so that no test reads or writes the user's real settings.
+# With --xvfb first, the program runs on a virtual X display instead of the offscreen platform.
 set -u
+xvfb=0
+if [ "${1:-}" = "--xvfb" ]; then
+  xvfb=1
+  shift
+fi
 root=$(mktemp -d "${TMPDIR:-/tmp}/vorla-test.XXXXXX") || exit 1
-mkdir -m 0700 "$root/home" "$root/config" "$root/runtime"
+mkdir -m 0700 "$root/home" "$root/config" "$root/runtime" "$root/tmp"
 cleanup() { chmod -R u+rwX "$root" 2>/dev/null; rm -rf "$root"; }
 trap cleanup EXIT
 export HOME="$root/home"
@@ -11,6 +17,13 @@ export XDG_CONFIG_HOME="$root/config"
 export XDG_RUNTIME_DIR="$root/runtime"
 export XDG_DATA_HOME="$root/home/.local/share"
 export XDG_CACHE_HOME="$root/home/.cache"
-export QT_QPA_PLATFORM=offscreen
+export TMPDIR="$root/tmp"
 export VORLA_SERVER_URL="${VORLA_SERVER_URL:-http://127.0.0.1:9}"
-"$@"
+if [ "$xvfb" = 1 ]; then
+  export QT_QPA_PLATFORM=xcb
+  # -a moves on to the next free display when two tests start at once.
+  xvfb-run -a -s "-screen 0 1440x900x24" "$@"
+else
+  export QT_QPA_PLATFORM=offscreen
+  "$@"
+fi

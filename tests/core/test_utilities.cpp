@@ -1,6 +1,9 @@
 #include "support/vorla_test.h"
 
 #include "core/ap_utilities.h"
+#include "core/ap_local_server_name.h"
+
+#include <QRegularExpression>
 
 #include <QDesktopServices>
 #include <QDir>
@@ -32,6 +35,16 @@ class TestUtilities : public QObject
     }
 
 private slots:
+    void localServerNameIsPerProgramPathAndUser()
+    {
+        const QString a = ApUtilities::localServerName("vorla", "/opt/vorla/vorla");
+        QVERIFY(QRegularExpression("^vorla-[0-9a-f]{16}$").match(a).hasMatch());
+        QCOMPARE(ApUtilities::localServerName("vorla", "/opt/vorla/vorla"), a);
+        QVERIFY(ApUtilities::localServerName("vorla", "/opt/other/vorla") != a);
+        QVERIFY(ApUtilities::localServerName("picgrab").startsWith("picgrab-"));
+        QVERIFY(!ApUtilities::localServerName("vorla").contains('/'));
+    }
+
     void dataSize_data()
     {
         QTest::addColumn<double>("value");
