@@ -331,6 +331,144 @@ private slots:
         QCOMPARE(f.ui.loading_label->text(), QStringLiteral("Loading..."));
     }
 
+    // Spacing and margins the form sets; -1 leaves the style's value unchecked.
+    void layouts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("spacing");
+        QTest::addColumn<QList<int>>("margins");
+        auto row = [](const char* name, int spacing, QList<int> margins) {
+            QTest::newRow(name) << QString::fromLatin1(name) << spacing << margins;
+        };
+        const QList<int> none{0, 0, 0, 0};
+        for (const char* name : {"vboxLayout", "verticalLayout_3", "verticalLayout_9", "verticalLayout_8",
+                                 "verticalLayout_7", "verticalLayout_14", "verticalLayout_5", "verticalLayout_13",
+                                 "verticalLayout_15", "verticalLayout_19", "horizontalLayout_14", "verticalLayout_6",
+                                 "horizontalLayout", "horizontalLayout_2", "horizontalLayout_10", "verticalLayout_20",
+                                 "verticalLayout_2"})
+            row(name, 0, none);
+        row("verticalLayout_4", -1, {6, 6, 6, 6});
+        row("formLayout_2", -1, {-1, 0, -1, -1});
+        row("horizontalLayout_7", 6, {8, 0, -1, -1});
+        row("horizontalLayout_5", 10, {-1, 5, -1, 10});
+        row("horizontalLayout_4", 2, none);
+        row("verticalLayout", -1, {6, 6, 6, 6});
+        row("verticalLayout_11", 0, {-1, -1, -1, -1});
+        row("verticalLayout_12", 0, {-1, -1, -1, -1});
+        row("horizontalLayout_13", 50, {-1, 0, 0, -1});
+        row("horizontalLayout_3", 50, {-1, -1, 0, -1});
+        row("verticalLayout_17", 0, {-1, -1, 0, 0});
+        row("formLayout_3", -1, {-1, -1, -1, 6});
+        row("formLayout_8", -1, {9, 0, -1, -1});
+        row("verticalLayout_18", -1, {6, 6, 6, 6});
+        row("formLayout_9", -1, {10, 10, -1, -1});
+        row("horizontalLayout_9", -1, none);
+        row("horizontalLayout_6", 10, {-1, 5, -1, 10});
+        row("horizontalLayout_8", 2, none);
+        row("verticalLayout_16", -1, {40, -1, 40, -1});
+        row("horizontalLayout_12", 10, {-1, 10, -1, 10});
+    }
+
+    void layouts()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, spacing);
+        QFETCH(QList<int>, margins);
+        FormWindow f;
+        auto* l = f.window.findChild<QLayout*>(name);
+        QVERIFY(l);
+        if (spacing >= 0)
+            QCOMPARE(l->spacing(), spacing);
+        const QMargins m = l->contentsMargins();
+        const QList<int> actual{m.left(), m.top(), m.right(), m.bottom()};
+        for (int i = 0; i < 4; ++i) {
+            if (margins.at(i) >= 0)
+                QCOMPARE(actual.at(i), margins.at(i));
+        }
+        if (name == QLatin1String("formLayout_8"))
+            QCOMPARE(static_cast<QFormLayout*>(l)->horizontalSpacing(), 10);
+    }
+
+    void palettes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QColor>("colour");
+        auto row = [](const char* tag, const char* name, QPalette::ColorGroup g, QPalette::ColorRole r, QColor c) {
+            QTest::newRow(tag) << QString::fromLatin1(name) << int(g) << int(r) << c;
+        };
+        const QColor white(255, 255, 255), disabledText(106, 104, 100);
+        row("green value", "taskinfo_bt_copies_label", QPalette::Inactive, QPalette::WindowText, QColor(0, 85, 0));
+        row("green value disabled", "taskinfo_httpftp_savepath_label", QPalette::Disabled, QPalette::WindowText,
+            disabledText);
+        row("grey caption", "label_27", QPalette::Active, QPalette::WindowText, QColor(76, 76, 76));
+        row("grey caption disabled", "label_22", QPalette::Disabled, QPalette::WindowText, disabledText);
+        row("page base", "scrollAreaWidgetContents", QPalette::Active, QPalette::Base, white);
+        row("page window", "scrollAreaWidgetContents_2", QPalette::Inactive, QPalette::Window, QColor(250, 250, 250));
+        row("page base disabled", "scrollAreaWidgetContents_3", QPalette::Disabled, QPalette::Base,
+            QColor(250, 250, 250));
+        row("white text", "widget_2", QPalette::Active, QPalette::Text, QColor(0, 0, 0));
+        row("white text disabled", "widget_2", QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
+        row("white mid", "widget_2", QPalette::Inactive, QPalette::Mid, QColor(170, 170, 170));
+        row("white tool tip", "widget_2", QPalette::Disabled, QPalette::ToolTipBase, QColor(255, 255, 220));
+        row("white alternate", "widget_2", QPalette::Active, QPalette::AlternateBase, white);
+        row("loading text", "loading_label", QPalette::Active, QPalette::WindowText, QColor(124, 124, 124));
+        row("loading window", "loading_label", QPalette::Disabled, QPalette::Window, white);
+        row("link button", "completed_commandLinkButton", QPalette::Inactive, QPalette::Window, white);
+    }
+
+    void palettes()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, group);
+        QFETCH(int, role);
+        QFETCH(QColor, colour);
+        FormWindow f;
+        auto* w = f.window.findChild<QWidget*>(name);
+        QVERIFY(w);
+        QCOMPARE(w->palette().color(QPalette::ColorGroup(group), QPalette::ColorRole(role)), colour);
+    }
+
+    void detailLabelsAndFonts()
+    {
+        FormWindow f;
+        const Qt::TextInteractionFlags fullSelect =
+            Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByMouse;
+        for (QLabel* path : {f.ui.taskinfo_bt_savepath_label, f.ui.taskinfo_httpftp_savepath_label}) {
+            QCOMPARE(path->text(), QStringLiteral("..."));
+            QVERIFY(path->font().underline());
+            QCOMPARE(path->cursor().shape(), Qt::PointingHandCursor);
+            QCOMPARE(path->maximumWidth(), 800);
+            QVERIFY(!path->wordWrap());
+            QCOMPARE(path->textInteractionFlags(), fullSelect);
+        }
+        QCOMPARE(f.ui.taskinfo_bt_state_label->textInteractionFlags(),
+                 Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
+        QCOMPARE(f.ui.taskinfo_httpftp_filename_label->textInteractionFlags(), fullSelect);
+        QCOMPARE(f.ui.taskinfo_bt_copies_name_label->indent(), 8);
+        QCOMPARE(f.ui.label_2->margin(), 8);
+        QCOMPARE(f.ui.taskinfo_bt_superseeding_checkBox->text(), QStringLiteral("Enable Super Seeding"));
+        QVERIFY(!f.ui.label_7->font().bold());
+        QCOMPARE(f.ui.taskinfo_bt_downloadlimitvalue_label->minimumWidth(), 50);
+        QCOMPARE(f.ui.taskinfo_bt_pagenav_pageno_lineEdit->maximumSize(), QSize(40, 20));
+        QCOMPARE(f.ui.taskinfo_bt_pagenav_prev_toolButton->arrowType(), Qt::LeftArrow);
+        QCOMPARE(f.ui.taskinfo_bt_pagenav_next_toolButton->arrowType(), Qt::RightArrow);
+        QVERIFY(!f.ui.taskinfo_bt_pagenav_last_toolButton->icon().isNull());
+        QVERIFY(f.ui.taskinfo_bt_pagenav_first_toolButton->autoRaise());
+        QCOMPARE(f.ui.taskinfo_bt_tabWidget->tabPosition(), QTabWidget::South);
+        QVERIFY(f.ui.taskinfo_httpftp_tabWidget->isMovable());
+        QVERIFY(f.ui.taskinfo_httpftp_tabWidget->documentMode());
+
+        QCOMPARE(f.ui.loading_label->font().pointSize(), 8);
+        QVERIFY(f.ui.loading_label->font().bold());
+        QCOMPARE(f.ui.loading_label->alignment(), Qt::Alignment(Qt::AlignCenter));
+        QCOMPARE(f.ui.loading_progressBar->font().family(), QStringLiteral("MS Shell Dlg 2"));
+        QCOMPARE(f.ui.loading_progressBar->font().pointSize(), 6);
+        QCOMPARE(f.ui.loading_progressBar->maximumHeight(), 10);
+        QVERIFY(!f.ui.loading_progressBar->invertedAppearance());
+    }
+
     void httpFtpFormRowsInOrder()
     {
         FormWindow f;
