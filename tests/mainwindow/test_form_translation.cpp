@@ -147,6 +147,7 @@ private slots:
             ++checked;
             QVERIFY2(marked(t.second), qPrintable(t.first + QStringLiteral(": ") + t.second));
         }
+        // The walk reached the whole tree, not just a corner of it.
         QVERIFY(checked > 300);
 
         // A few the walk covers, read back as the user sees them.
