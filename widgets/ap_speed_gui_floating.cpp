@@ -22,7 +22,9 @@ ApSpeedGuiFloating::ApSpeedGuiFloating(QWidget* parent, Qt::WindowFlags) : QSpla
     setAutoFillBackground(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setWindowOpacity(0.85);
+    // Exactly these flags: Qt would otherwise add the title-bar button hints of a normal window.
     setWindowFlags(Qt::SplashScreen | Qt::WindowStaysOnTopHint);
+    overrideWindowFlags(Qt::SplashScreen | Qt::WindowStaysOnTopHint);
     setWindowTitle(QStringLiteral("vorla"));
     setAttribute(Qt::WA_MouseTracking);
     setCursor(Qt::OpenHandCursor);
