@@ -12,6 +12,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QTimer>
+#include <QToolTip>
 
 #include <memory>
 
@@ -220,6 +221,13 @@ void TestSpeedGuiFloating::leftButtonDragsTheWindow()
     TestHost host;
     auto window = makeWindow(&host);
     QVERIFY(window);
+    // Hovering shows the engine's rate summary, as the tool-bar graph does.
+    host.params.speedToolTip.set(QStringLiteral("B"));
+    QTest::mouseMove(window->windowHandle(), QPoint(12, 22));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), QStringLiteral("B"));
+    QCOMPARE(window->pos(), QPoint(300, 200));
+
     QTest::mousePress(window.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 20));
     QVERIFY(window->isDragging());
     QCOMPARE(window->cursor().shape(), Qt::ClosedHandCursor);
