@@ -25,6 +25,10 @@ public:
     void setSpeed(qint64 bytesPerSecond);   // download sample
     void setSpeed_2(qint64 bytesPerSecond); // upload sample
     void refreshSpeed();
+    // The three drawing steps of refreshSpeed: background and middle line, then the curves.
+    void drawGrid(QPainter* painter);
+    void drawCurves(QPainter* painter);   // download
+    void drawCurves_2(QPainter* painter); // upload
 
     // Read-only views for the window that places the graph and for tests.
     qint64 maxSpeedValue() const { return maxSpeed; }
@@ -34,10 +38,6 @@ public:
     const QList<qint64>& uploadSamples() const { return uploadSpeeds; }
 
 protected:
-    void drawGrid(QPainter* painter);
-    void drawCurves(QPainter* painter);
-    void drawCurves_2(QPainter* painter);
-
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

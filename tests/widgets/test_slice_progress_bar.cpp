@@ -65,6 +65,7 @@ private slots:
     void completeMapShowsTheFullStripAndText();
     void sliceColourChangesCompleteStripAtOnceAndMapLater();
     void completeWithoutMapThenEmptyMap();
+    void clearedMapKeepsItsCounts();
 };
 
 void TestSliceProgressBar::mapsPartsToColumns_data()
@@ -230,6 +231,22 @@ void TestSliceProgressBar::completeWithoutMapThenEmptyMap()
     QVERIFY(!bar->isFull());
     QCOMPARE(bar->mapColumnCount(), 0);
     QCOMPARE(WidgetPixels::grabImage(*bar), blank);
+}
+
+void TestSliceProgressBar::clearedMapKeepsItsCounts()
+{
+    auto bar = paneBar();
+    bar->setSliceBar(bits(parts(100, FirstK, 25, {})));
+    bar->clearSliceBar();
+    QCOMPARE(bar->mapColumnCount(), 100);
+    QCOMPARE(bar->mapDoneColumnCount(), 25);
+    QCOMPARE(bar->progressText(), QStringLiteral("25.00%"));
+    QCOMPARE(bar->mapPictureSize(), QSize(0, 0));
+    // Only the background is left under the text.
+    const QImage blank = WidgetPixels::grabImage(*paneBar());
+    const QImage cleared = WidgetPixels::grabImage(*bar);
+    for (const QPoint& p : {QPoint(50, 2), QPoint(150, 20), QPoint(600, 12)})
+        VERIFY_NEAR_COLOUR(cleared, p.x(), p.y(), blank.pixelColor(p), 0);
 }
 
 VORLA_TEST_MAIN(TestSliceProgressBar)

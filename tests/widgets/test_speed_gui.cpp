@@ -37,6 +37,7 @@ private slots:
     void keepsOnlyTheSamplesThatFit_data();
     void keepsOnlyTheSamplesThatFit();
     void stepBelowOneStillTrims();
+    void narrowerGraphTrimsOnlyAtTheNextSample();
     void blankGraphShowsOnlyBackgroundAndMiddleLine_data();
     void blankGraphShowsOnlyBackgroundAndMiddleLine();
     void downloadCurveFillsBelowItsLine();
@@ -83,6 +84,27 @@ void TestSpeedGui::stepBelowOneStillTrims()
     for (int i = 0; i < 1000; ++i)
         graph->setSpeed(1000);
     QCOMPARE(graph->downloadSamples().size(), 202);
+}
+
+void TestSpeedGui::narrowerGraphTrimsOnlyAtTheNextSample()
+{
+    auto graph = makeGraph(nullptr, 1000);
+    QVERIFY(graph);
+    for (int i = 0; i < 60; ++i)
+        graph->setSpeed(500);
+    graph->resize(100, 40);
+    QCOMPARE(graph->width(), 100);
+    QCOMPARE(graph->downloadSamples().size(), 52);
+    // The picture follows the new width at once, the oldest points drawn off to the left.
+    const QImage narrow = WidgetPixels::grabImage(*graph);
+    QCOMPARE(narrow.size(), QSize(100, 40));
+    VERIFY_NEAR_COLOUR(narrow, 5, 30, WidgetPixels::over(downloadFill, background), 6);
+    graph->setSpeed(500);
+    QCOMPARE(graph->downloadSamples().size(), 27);
+    // Samples already dropped do not come back when the graph grows again.
+    graph->resize(200, 40);
+    graph->setSpeed(500);
+    QCOMPARE(graph->downloadSamples().size(), 28);
 }
 
 void TestSpeedGui::blankGraphShowsOnlyBackgroundAndMiddleLine_data()
