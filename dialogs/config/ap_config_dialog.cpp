@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 
 #ifdef VORLA_HAVE_INFODIALOG
 #include "widgets/infodialog/ap_info_dialog.h"
@@ -183,6 +184,20 @@ int ApConfigDialog::showInfoDialog(const QString& text, int type)
     box.setStandardButtons(type == 2 ? (QMessageBox::Ok | QMessageBox::Cancel) : QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok ? 0 : 1;
 #endif
+}
+
+void ApConfigDialog::keyPressEvent(QKeyEvent* event)
+{
+    // Return in a content-lock password field locks or unlocks; it must not also press
+    // "OK", which would close the dialog over the message it just showed.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focus = focusWidget();
+    if (enter && (focus == ui->contentlock_password_0_lineEdit || focus == ui->contentlock_password_1_lineEdit
+                  || focus == ui->contentlock_password_2_lineEdit)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ApConfigDialog::changeEvent(QEvent* event)

@@ -12,6 +12,7 @@ struct ApInitDoc;
 }
 class QCloseEvent;
 class QEvent;
+class QKeyEvent;
 class QRegularExpressionValidator;
 
 // The settings dialog: seven pages, each kept in its own subgroup of "Config". A page is read
@@ -64,6 +65,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 public slots:
     // Escape closes like the title bar's button, so that it clears the marks too.

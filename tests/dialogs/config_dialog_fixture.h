@@ -118,12 +118,23 @@ struct DialogUnderTest
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
     }
 
+    // Key by key, as typed; letters beyond ASCII arrive as text of an unnamed key.
+    static void typeText(QWidget* field, const QString& text)
+    {
+        for (const QChar ch : text) {
+            if (ch.unicode() < 128)
+                QTest::keyClick(field, ch.toLatin1());
+            else
+                QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+        }
+    }
+
     void typeInto(QWidget* field, const QString& text) const
     {
         field->setFocus();
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_Delete);
-        QTest::keyClicks(field, text);
+        typeText(field, text);
     }
     void typeInto(const char* name, const QString& text) const { typeInto(w<QWidget>(name), text); }
 
