@@ -182,7 +182,7 @@ inline void runModal(QDialog* dialog, const std::function<void()>& script)
         if (guarded && guarded->isVisible())
             guarded->hide();
     });
-    guard.start(60000);
+    guard.start(30000);
     dialog->exec();
 }
 

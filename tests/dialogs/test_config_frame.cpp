@@ -200,13 +200,41 @@ private slots:
                {path(K::Proxy::P2P, K::Proxy::Type), 1},
                {path(K::Security::Group, K::Security::BanIPRangeFlag), 1},
                {path(K::DiskCache::Group, K::DiskCache::DiskCacheRadioGroup), 1},
-               {path(K::VirusScan::Group, K::VirusScan::VirusScanFlag), 1}});
+               {path(K::VirusScan::Group, K::VirusScan::VirusScanFlag), 1},
+               {path(K::Content::Group, K::Content::Phrase), QStringLiteral("0123456789abcdef0123456789abcdef01234567")},
+               {path(K::Content::Group, K::Content::TimeStamp), 1000}});
         DialogUnderTest t;
         const QByteArray before = storeFileBytes();
         QString text;
         runModal(t.dialog.get(), [&] {
+            // Every page shown and changed first; the content is locked.
+            t.typeInto("general_failureretrytimes_spinBox", QStringLiteral("7"));
+            t.choosePage(ApConfigDialog::NetworkCategory);
+            t.click("network_dht_checkBox");
+            t.choosePage(ApConfigDialog::ProxyCategory);
+            t.typeInto("proxy_search_host_lineEdit", QStringLiteral("h"));
+            t.choosePage(ApConfigDialog::SecurityCategory);
+            t.click("security_encryptdatastream_checkBox");
+            t.choosePage(ApConfigDialog::ContentLockCategory);
+            QVERIFY(t.w<QWidget>("contentlock_locked_stackedPage")->isVisible());
+            t.choosePage(ApConfigDialog::VirusScanCategory);
+            t.typeInto("virusscan_programargs_lineEdit", QStringLiteral("-x"));
+            t.choosePage(ApConfigDialog::DiskCacheCategory);
+            t.click("diskcache_auto_radioButton");
+            QCOMPARE(storeFileBytes(), before);
             answerMessageBox(answer, &text);
             t.click("resetall_pushButton");
+            if (resets) {
+                QCOMPARE(t.w<QSpinBox>("general_failureretrytimes_spinBox")->value(), 3);
+                QVERIFY(t.w<QCheckBox>("network_dht_checkBox")->isChecked());
+                QVERIFY(t.w<QLineEdit>("proxy_search_host_lineEdit")->text().isEmpty());
+                QVERIFY(!t.w<QCheckBox>("security_encryptdatastream_checkBox")->isChecked());
+                QCOMPARE(t.w<QStackedWidget>("contentlock_stackedWidget")->currentWidget(),
+                         t.w<QWidget>("contentlock_unlocked_stackedPage"));
+                QVERIFY(t.w<QLineEdit>("virusscan_programargs_lineEdit")->text().isEmpty());
+            } else {
+                QCOMPARE(t.w<QSpinBox>("general_failureretrytimes_spinBox")->value(), 7);
+            }
             t.click("cancel_pushButton");
         });
         QCOMPARE(text, QStringLiteral("Are you sure to reset all settings? Press OK to confirm."));
@@ -214,7 +242,7 @@ private slots:
             QCOMPARE(storeFileBytes(), before);
             QVERIFY(!t.dialog->generalSaved && !t.dialog->networkSaved && !t.dialog->proxySaved
                     && !t.dialog->securitySaved && !t.dialog->diskCacheSaved);
-            QVERIFY(!t.w<QCheckBox>("general_mintotray_checkBox")->isChecked());
+            QVERIFY(isStored(path(K::Content::Group, K::Content::Phrase)));
             return;
         }
         QVERIFY(t.dialog->generalSaved && t.dialog->networkSaved && t.dialog->proxySaved && t.dialog->securitySaved
@@ -228,9 +256,12 @@ private slots:
         for (const char* group : {K::Network::Group, K::Proxy::Group, K::Security::Group, K::DiskCache::Group,
                                   K::VirusScan::Group})
             QVERIFY2(storedKeys(QString::fromLatin1(group)).isEmpty(), group);
-        QStringList content = storedKeys(QString::fromLatin1(K::Content::Group));
-        content.sort();
-        QCOMPARE(content, (QStringList{QStringLiteral("Keywords"), QStringLiteral("TimeStamp")}));
+        QStringList config = storedKeys(QString::fromLatin1(K::Group));
+        config.sort();
+        QCOMPARE(config, (QStringList{QStringLiteral("Content/Keywords"), QStringLiteral("Content/TimeStamp"),
+                                      QStringLiteral("General/DownloadedToHistory"),
+                                      QStringLiteral("General/ScheduleTaskOption")}));
+        QCOMPARE(stored(path(K::Content::Group, K::Content::Keywords)).toString(), QStringLiteral("aaaa, bbbb, cccc"));
     }
 
     void loadInitPageOpensOnSecurityUntilAnotherRowIsChosen()
