@@ -226,6 +226,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(qFuzzyCompare(popup.windowOpacity(), 1.0), 5000);
         popup.popup();
         QCOMPARE(popup.pos(), QPoint(510, 430));
+        QCOMPARE(popup.windowOpacity(), 0.0);
     }
 
     void fadeInRisesByTenthsToExactlyOne()
