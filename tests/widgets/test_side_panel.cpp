@@ -38,6 +38,15 @@ struct BoxWindow
     QWidget* placeholder() const { return box->placeholderWidget(); }
 };
 
+// Moves the mouse onto the widget from elsewhere in its window, so it enters even when the
+// pointer already stood at that spot.
+void hoverOver(QWidget* widget)
+{
+    QWidget* window = widget->window();
+    QTest::mouseMove(window, QPoint(window->width() - 2, window->height() - 2));
+    QTest::mouseMove(widget, QPoint(3, 3));
+}
+
 // A style whose steps never run by themselves, so the test steps the animation.
 ApTBmst* manualStepStyle(QObject* parent)
 {
@@ -257,7 +266,7 @@ private slots:
         ApTBt* header = w.box->header;
         QCOMPARE(header->currentFadeLevel(), 0.1);
 
-        QTest::mouseMove(header, QPoint(3, 3));
+        hoverOver(header);
         QTRY_COMPARE_WITH_TIMEOUT(header->currentFadeLevel(), 0.99, 2000);
         QTest::qWait(100);
         QCOMPARE(header->currentFadeLevel(), 0.99);
@@ -276,7 +285,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
         QVERIFY(!QApplication::overrideCursor());
 
-        QTest::mouseMove(item, QPoint(3, 3));
+        hoverOver(item);
         QTRY_VERIFY(item->isHovered());
         QVERIFY(QApplication::overrideCursor());
         QCOMPARE(QApplication::overrideCursor()->shape(), Qt::PointingHandCursor);
@@ -286,7 +295,7 @@ private slots:
         QVERIFY(!QApplication::overrideCursor());
 
         // A hovered item that goes away gives the cursor back.
-        QTest::mouseMove(item, QPoint(3, 3));
+        hoverOver(item);
         QTRY_VERIFY(item->isHovered());
         delete item;
         QVERIFY(!QApplication::overrideCursor());
@@ -294,7 +303,7 @@ private slots:
         auto* hidden = new ApTBit(QStringLiteral("Hidden"));
         w.box->addCustomTitle(hidden, true);
         QCoreApplication::processEvents();
-        QTest::mouseMove(hidden, QPoint(3, 3));
+        hoverOver(hidden);
         QTRY_VERIFY(hidden->isHovered());
         hidden->action->setVisible(false);
         QVERIFY(!QApplication::overrideCursor());
