@@ -5,6 +5,8 @@
 #include "core/ap_settings.h"
 #include "widgets/ap_search_toolbar.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -220,6 +222,33 @@ private slots:
         QStringList texts;
         QVERIFY(w.withMenu([&](QMenu* menu) { texts = menuTexts(menu); }));
         QCOMPARE(texts, (QStringList{"second", "first", "---", "Clear Search History"}));
+    }
+
+    void typingCompletesFromHistory()
+    {
+        {
+            ApSettings store;
+            store.setValue(QStringLiteral("ToolbarSearch/Records"),
+                           QStringList{"debian", "fedora", "deepin"});
+        }
+        SearchWindow w;
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+        QTest::mouseClick(w.inner(), Qt::LeftButton, {}, QPoint(10, 5));
+        QTRY_VERIFY(w.field->hasFocus());
+        QTest::keyClicks(w.field, QStringLiteral("de"));
+        QCompleter* completer = w.inner()->completer();
+        QVERIFY(completer);
+        QTRY_VERIFY(completer->popup()->isVisible());
+        QCOMPARE(completer->completionCount(), 2);
+
+        // Return on a completion puts it into the field and searches it.
+        QSignalSpy searched(w.field, &ApToolbarSearch::search);
+        QTest::keyClick(completer->popup(), Qt::Key_Down);
+        QTest::keyClick(completer->popup(), Qt::Key_Return);
+        QTRY_VERIFY(!completer->popup()->isVisible());
+        QCOMPARE(w.inner()->text(), QStringLiteral("debian"));
+        QCOMPARE(searched.count(), 1);
+        QCOMPARE(searched.at(0).at(0).toString(), QStringLiteral("debian"));
     }
 
     void emptyHistoryMenu()
