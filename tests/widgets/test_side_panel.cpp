@@ -145,6 +145,76 @@ private slots:
         QCOMPARE(w.box->bodyWidget()->height(), bodyHeight);
     }
 
+    void foldPaintsBodyPicture_data()
+    {
+        QTest::addColumn<int>("foldMode");
+        QTest::addColumn<bool>("foldFade");
+        QTest::addColumn<QColor>("atTop");
+        QTest::addColumn<QColor>("atBottom");
+
+        // Half folded: the placeholder is 50 of the body's 100 pixels, whose upper half is
+        // red and lower half blue.
+        QTest::newRow("cut off") << 0 << false << QColor(Qt::red) << QColor(Qt::red);
+        QTest::newRow("scaled") << 1 << false << QColor(Qt::red) << QColor(Qt::blue);
+        QTest::newRow("bottom part") << 2 << false << QColor(Qt::blue) << QColor(Qt::blue);
+        // Half the steps left: half opacity over the window's background.
+        QTest::newRow("cut off, fading") << 0 << true << QColor() << QColor();
+    }
+
+    void foldPaintsBodyPicture()
+    {
+        QFETCH(int, foldMode);
+        QFETCH(bool, foldFade);
+        QFETCH(QColor, atTop);
+        QFETCH(QColor, atBottom);
+
+        QObject owner;
+        ApTBmst* style = manualStepStyle(&owner);
+        style->foldMode = foldMode;
+        style->foldFade = foldFade;
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* box = new ApTBb(QStringLiteral("Tasks"), true, &window);
+        box->setCustomStyle(style);
+        box->groupLayout()->setContentsMargins(0, 0, 0, 0);
+        for (const QColor& colour : {QColor(Qt::red), QColor(Qt::blue)}) {
+            auto* half = new QWidget;
+            half->setFixedSize(100, 50);
+            half->setAutoFillBackground(true);
+            QPalette palette = half->palette();
+            palette.setColor(QPalette::Window, colour);
+            half->setPalette(palette);
+            box->groupLayout()->addWidget(half);
+        }
+        layout->addWidget(box);
+        layout->addStretch(1);
+        window.resize(200, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(box->bodyWidget()->height(), 100);
+
+        box->handleDisplayView();
+        for (int i = 0; i < 10; ++i)
+            box->foldView();
+        QCOMPARE(box->placeholderWidget()->height(), 50);
+        const QRect area = box->placeholderWidget()->geometry();
+        const QImage image = box->grab().toImage();
+        const QColor top = image.pixelColor(area.x() + 20, area.top() + 2);
+        const QColor bottom = image.pixelColor(area.x() + 20, area.bottom() - 2);
+        if (atTop.isValid()) {
+            QCOMPARE(top, atTop);
+            QCOMPARE(bottom, atBottom);
+        } else {
+            // Red at half strength over the window's background.
+            const QColor background = window.palette().color(QPalette::Window);
+            const QColor expected((255 + background.red()) / 2, background.green() / 2,
+                                  background.blue() / 2);
+            QVERIFY2(qAbs(top.red() - expected.red()) <= 3 && qAbs(top.green() - expected.green()) <= 3
+                         && qAbs(top.blue() - expected.blue()) <= 3,
+                     qPrintable(top.name() + QStringLiteral(" vs ") + expected.name()));
+        }
+    }
+
     void foldRunsByItselfAndIgnoresClicksMeanwhile()
     {
         BoxWindow w(100);
@@ -214,6 +284,27 @@ private slots:
         QCOMPARE(w.box->groupLayout()->count(), bodyEntries);
         QCOMPARE(w.panel->layout()->count(), panelEntries);
         QVERIFY(w.window.grab().toImage().pixelColor(5, 5).isValid());
+    }
+
+    void panelStyleReachesItsBoxes()
+    {
+        BoxWindow w(60);
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        ApTBmst style;
+        style.panelBrush = QBrush(QColor(0, 160, 0));
+        style.headerItemStyle.normalColor = QColor(200, 0, 0);
+        style.headerHeight = 34;
+        w.panel->setCustomStyle(&style);
+        QTRY_COMPARE(w.box->header->height(), 34);
+
+        const QImage panel = w.panel->grab().toImage();
+        QCOMPARE(panel.pixelColor(5, panel.height() - 5), QColor(0, 160, 0));
+        const QImage title = w.box->header->titleItem->grab().toImage();
+        int red = 0;
+        for (int y = 0; y < title.height(); ++y)
+            for (int x = 0; x < title.width(); ++x)
+                red += title.pixelColor(x, y) == QColor(200, 0, 0);
+        QVERIFY(red > 10);
     }
 
     void titleFollowsItsAction()
