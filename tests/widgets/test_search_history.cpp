@@ -249,6 +249,19 @@ private slots:
         QCOMPARE(w.inner()->text(), QStringLiteral("debian"));
         QCOMPARE(searched.count(), 1);
         QCOMPARE(searched.at(0).at(0).toString(), QStringLiteral("debian"));
+
+        // Completion still works after the field lost and regained the focus.
+        QTest::mouseClick(w.other, Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(w.other->hasFocus());
+        QTest::mouseClick(w.inner(), Qt::LeftButton, {}, QPoint(10, 5));
+        QTRY_VERIFY(w.field->hasFocus());
+        QTest::keyClick(w.field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w.field, QStringLiteral("fe"));
+        QTRY_VERIFY(completer->popup()->isVisible());
+        QTest::keyClick(completer->popup(), Qt::Key_Down);
+        QTest::keyClick(completer->popup(), Qt::Key_Return);
+        QCOMPARE(w.inner()->text(), QStringLiteral("fedora"));
+        QCOMPARE(searched.count(), 2);
     }
 
     void emptyHistoryMenu()
