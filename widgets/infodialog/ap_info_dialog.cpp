@@ -73,8 +73,8 @@ int ApInfoDialog::exec()
     QEventLoop* outer = eventLoop;
     eventLoop = &loop;
     answered = false;
-    // Showing a splash screen processes pending events, so the answer (or the end of the
-    // box) may already have come when show() returns.
+    // Before the application loop runs, showing a splash-type window processes pending
+    // events, so the answer may already have come when show() returns.
     show();
     if (alive && !answered)
         loop.exec();
