@@ -130,6 +130,9 @@ public:
     qint64 bundleBytesTotal = 0;
     QString pendingLink;
     ApTBm tasksPanel;
+    // Declared before the boxes it holds, unlike the boxes of tasksPanel would suggest: a
+    // panel destroyed before its by-value boxes would delete them a second time.
+    ApTBm utilitiesPanel;
     ApTBb tasksBox;
     ApTBb resourcesBox;
     ApTBb utilityToolsBox;
@@ -140,7 +143,6 @@ public:
     QVBoxLayout tasksBoxLayout;
     QVBoxLayout resourcesBoxLayout;
     QVBoxLayout utilityToolsBoxLayout;
-    ApTBm utilitiesPanel;
     QToolButton newTaskButton;
     QMenu newTaskMenu;
     QToolButton deleteTaskButton;
