@@ -84,7 +84,24 @@ inline void type(ApNewTaskDialog& dialog, const char* lineEdit, const QString& t
     QLineEdit* edit = child<QLineEdit>(dialog, lineEdit);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
+    // Characters no key produces (control characters) are pasted in as they are.
+    for (const QChar c : text) {
+        if (c.isPrint())
+            QTest::keyClicks(edit, QString(c));
+        else
+            edit->insert(QString(c));
+    }
+}
+
+// Types text into any widget; a line break is the Return key.
+inline void typeInto(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(widget, Qt::Key_Return);
+        else
+            QTest::keyClicks(widget, QString(c));
+    }
 }
 
 // Runs `steps` once the modal run of `open` has begun; the run must end by the steps.
