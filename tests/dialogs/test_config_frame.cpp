@@ -190,7 +190,7 @@ private slots:
         QFETCH(QString, answer);
         QFETCH(bool, resets);
         // Kept in "Config/General" by other parts of the program.
-        const QString history = path(K::General::Group, "DownloadedToHistory");
+        const QString history = path(K::General::Group, K::General::DownloadedToHistory);
         const QString schedule = path(K::General::Group, K::General::ScheduleTaskOption);
         store({{path(K::General::Group, K::General::MinToTrayFlag), 0},
                {path(K::General::Group, K::General::SpeedOptimizationFlag), 1},

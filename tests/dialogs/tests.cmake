@@ -1,3 +1,6 @@
-if(TARGET vorla_configdialog)
-  list(APPEND VORLA_DIR_TEST_LIBS vorla_configdialog)
-endif()
+# The dialog tests link the dialog libraries on top of the engine's.
+foreach(_l vorla_newtask vorla_configdialog vorla_infodialog vorla_widgets)
+  if(TARGET ${_l})
+    list(APPEND VORLA_DIR_TEST_LIBS ${_l})
+  endif()
+endforeach()
