@@ -2,16 +2,11 @@
 
 #include "dialogs/config/ap_config_store.h"
 #include "ui_ap_config_dialog.h"
+#include "widgets/infodialog/ap_info_dialog.h"
 
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
-
-#ifdef VORLA_HAVE_INFODIALOG
-#include "widgets/infodialog/ap_info_dialog.h"
-#else
-#include <QMessageBox>
-#endif
 
 ApConfigDialog::ApConfigDialog(QWidget* parent)
     : QDialog(parent)
@@ -175,15 +170,7 @@ void ApConfigDialog::on_resetall_pushButton_clicked()
 
 int ApConfigDialog::showInfoDialog(const QString& text, int type)
 {
-#ifdef VORLA_HAVE_INFODIALOG
     return ApInfoDialog::showInfoDialog(this, text, type);
-#else
-    QMessageBox box(this);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-    box.setStandardButtons(type == 2 ? (QMessageBox::Ok | QMessageBox::Cancel) : QMessageBox::Ok);
-    return box.exec() == QMessageBox::Ok ? 0 : 1;
-#endif
 }
 
 void ApConfigDialog::keyPressEvent(QKeyEvent* event)

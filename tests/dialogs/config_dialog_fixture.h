@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRadioButton>
@@ -228,22 +227,12 @@ inline void answerMessageBox(const QString& answer, QString* text)
     QObject::connect(poll, &QTimer::timeout, [poll, answer, text] {
         QWidget* box = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible() && (top->inherits("ApInfoDialog") || top->inherits("QMessageBox")))
+            if (top->isVisible() && top->inherits("ApInfoDialog"))
                 box = top;
         if (!box)
             return;
         poll->stop();
         poll->deleteLater();
-        if (auto* message = qobject_cast<QMessageBox*>(box)) {
-            *text = message->text();
-            if (answer == QLatin1String("ok"))
-                QTest::mouseClick(message->button(QMessageBox::Ok), Qt::LeftButton);
-            else if (answer == QLatin1String("cancel"))
-                QTest::mouseClick(message->button(QMessageBox::Cancel), Qt::LeftButton);
-            else
-                message->close();
-            return;
-        }
         if (auto* panel = box->findChild<QPlainTextEdit*>())
             *text = panel->toPlainText();
         const char* target = answer == QLatin1String("ok")       ? "ok_pushButton"
