@@ -36,12 +36,3 @@ ApNewTaskDialog::ApNewTaskDialog(QWidget* parent)
 void ApNewTaskDialog::init(ApUtilities::VorlaDocs::ApInitDoc*, ApGlobals::Vrl::GlobalParams*, MainWindow*)
 {
 }
-
-ApConfigDialog::ApConfigDialog(QWidget* parent)
-    : QDialog(parent)
-{
-}
-
-void ApConfigDialog::init(ApUtilities::VorlaDocs::ApInitDoc*)
-{
-}
