@@ -4,6 +4,7 @@
 
 #include "config_dialog_fixture.h"
 
+#include <QPushButton>
 #include <QTranslator>
 
 using namespace ConfigTest;
@@ -43,6 +44,44 @@ class TestConfigFrame : public QObject
 
 private slots:
     void init() { clearStore(); }
+
+    void formAsBuiltBeforeInit()
+    {
+        ApConfigDialog dialog(nullptr);
+        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("config_listWidget"));
+        auto* stack = dialog.findChild<QStackedWidget*>(QStringLiteral("config_stackedWidget"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Settings"));
+        QCOMPARE(dialog.size(), QSize(767, 477));
+        QVERIFY(!dialog.isModal());
+        QVERIFY(dialog.windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(dialog.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(list->currentRow(), -1);
+        QCOMPARE(stack->currentIndex(), 0);
+        QCOMPARE(stack->count(), ApConfigDialog::CategoryCount);
+        const QStringList rows{"General", "Network", "Proxy", "Security", "Content", "Virus Scan", "Disk Cache"};
+        const QStringList titles{"General Settings",      "Network Settings",    "Proxy Settings",
+                                 "Security Settings",     "Content Lock Settings", "Virus Scan Settings",
+                                 "Disk Cache Settings"};
+        const char* titleLabels[] = {"label", "label_5", "label_6", "label_22", "label_56", "label_53", "label_57"};
+        for (int row = 0; row < rows.size(); ++row) {
+            QCOMPARE(list->item(row)->text(), rows.at(row));
+            QVERIFY(!list->item(row)->icon().isNull());
+            auto* title = dialog.findChild<QLabel*>(QString::fromLatin1(titleLabels[row]));
+            QVERIFY(title);
+            QCOMPARE(title->text(), titles.at(row));
+            QVERIFY(stack->widget(row)->isAncestorOf(title));
+        }
+        auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("ok_pushButton"));
+        auto* apply = dialog.findChild<QPushButton*>(QStringLiteral("apply_pushButton"));
+        QVERIFY(ok->isDefault());
+        QVERIFY(!apply->isEnabled());
+        QVERIFY(!apply->icon().isNull());
+        for (const char* name : {"resetall_pushButton", "reset_pushButton", "cancel_pushButton", "apply_pushButton"})
+            QVERIFY(!dialog.findChild<QPushButton*>(QString::fromLatin1(name))->autoDefault());
+        QVERIFY(dialog.findChild<QCheckBox*>(QStringLiteral("general_autostartup_checkBox"))->isHidden());
+        QVERIFY(!dialog.generalSaved && !dialog.networkSaved && !dialog.proxySaved && !dialog.securitySaved
+                && !dialog.diskCacheSaved);
+    }
 
     void initShowsGeneralAndOtherPagesLoadOnFirstDisplay()
     {

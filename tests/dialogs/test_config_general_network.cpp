@@ -90,6 +90,10 @@ private slots:
             << QStringList{"general_showfloatingwindow_checkBox=off", "general_mintotray_checkBox=on"}
             << "general_autoupdate_checkBox"
             << QVariantMap{{gen(K::General::ShowFloatingWindowFlag), 0}, {gen(K::General::MinToTrayFlag), 1}};
+        QTest::newRow("hidden auto-start box is loaded and saved")
+            << 0 << QVariantMap{{gen(K::General::AutoStartupFlag), 0}}
+            << QStringList{"general_autostartup_checkBox=off"} << "general_autoupdate_checkBox"
+            << QVariantMap{{gen(K::General::AutoStartupFlag), 0}};
         QTest::newRow("clipboard types without their flag are not read")
             << 0 << QVariantMap{{gen(K::General::MonitorClipboardFileTypes), ".x;.y"}}
             << QStringList{"general_monitorclipboard_checkBox=on", "general_monitorclipboard_lineEdit=" + _MonitoredFileTypes}
