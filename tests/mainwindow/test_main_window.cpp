@@ -127,6 +127,27 @@ private slots:
         QCOMPARE(window.windowStyle()->objectName().toLower(), QStringLiteral("fusion"));
     }
 
+    void startingStateOfActions_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::newRow("flags cleared") << 0;
+        QTest::newRow("flags set") << 1;
+    }
+
+    void startingStateOfActions()
+    {
+        QFETCH(int, flags);
+        for (const char* key : {"MonitorClipboardFlag", "CompletionPopupDialogFlag", "AutoUpdateFlag"})
+            writeSetting(QStringLiteral("Config/General/") + QLatin1String(key), flags);
+        MainWindow window;
+        writeSetting(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
+        QCOMPARE(window.actionMonitor_Clipboard->isChecked(), flags == 1);
+        QCOMPARE(window.actionCompletion_Popup_Dialog->isChecked(), flags == 1);
+        QVERIFY(window.actionBandwidth_Limit_Auto->isChecked());
+        // With the automatic update check on, the command waits for its report.
+        QCOMPARE(window.actionCheck_Updates->isEnabled(), flags == 0);
+    }
+
     void splitterSizes_data()
     {
         QTest::addColumn<QVariant>("stored");
