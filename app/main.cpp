@@ -21,7 +21,9 @@ int main(int argc, char** argv)
     // Arguments as the system's text, so that a file name in any script can be opened.
     const ApStartupArguments arguments = parseStartupArguments(QCoreApplication::arguments());
 
-    // One instance per user: a later start hands its link to the running one and ends.
+    // One instance per user: a later start hands its link to the running one and ends. The
+    // lock records the application name, which Qt compares with the holder's executable to
+    // tell a live holder from a reused process id: it stays the executable's own name.
     ApUtilities::VorlaDocs::ApInitDoc initDoc;
     ApUtilities::VorlaDocs::loadInitDoc(initDoc);
     QString lockError;
