@@ -2,6 +2,8 @@
 
 #include "ui_ap_new_task_dialog.h"
 
+#include "dialogs/newtask/ap_open_link_gui.h"
+
 #ifdef VORLA_HAVE_INFODIALOG
 #include "widgets/infodialog/ap_info_dialog.h"
 #else
@@ -9,6 +11,7 @@
 #endif
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QEventLoop>
 #include <QHeaderView>
 #include <QStyleFactory>
@@ -36,6 +39,7 @@ ApNewTaskDialog::ApNewTaskDialog(QWidget* parent) : QDialog(parent), ui(new Ui::
     ui->bttask_files_tableWidget->setColumnWidth(2, 70);
 
     setWindowFlags(Qt::Dialog | Qt::WindowMaximizeButtonHint);
+    openLinkDialog = new ApOpenLinkGui(this);
 
     connect(&probe, &ApHttpClient::responseHeaderReceived, this, &ApNewTaskDialog::responseHeaderCallback);
 }
@@ -55,6 +59,7 @@ void ApNewTaskDialog::init(ApUtilities::VorlaDocs::ApInitDoc* doc, ApGlobals::Vr
     initDoc = doc;
     params = engineParams;
     mainWindow = window;
+    openLinkDialog->initDoc = doc;
     m_keyIssuer.setDataFolder(doc ? doc->dataFolder : QString());
 }
 
@@ -66,7 +71,23 @@ int ApNewTaskDialog::showTaskDialog(TaskType type, const QString& text)
     currentTaskType = type;
     taskResult = 1;
 
+    const bool mainWindowActive = mainWindow && mainWindow->isActiveWindow();
     switch (type) {
+    case TorrentFileTask:
+        initBTTaskDialog();
+        if (!loadTorrentFile(QDir::toNativeSeparators(text), true))
+            return taskResult;
+        setStaysOnTop(!mainWindowActive);
+        break;
+    case TorrentUrlTask:
+        initBTTaskDialog();
+        if (!openLoadTorrentUrl(text))
+            return taskResult;
+        setStaysOnTop(!mainWindowActive);
+        break;
+    case MagnetTask:
+        taskResult = openMagnetUri_InfoHash(text, ApOpenLinkGui::MagnetOrInfoHash) ? 0 : 1;
+        return taskResult;
     case HttpFtpTask:
         initHttpFtpTaskDialog();
         ui->httpftptask_url_lineEdit->setText(text);
@@ -83,6 +104,8 @@ int ApNewTaskDialog::showTaskDialog(TaskType type, const QString& text)
         return 1;
     }
     runModal();
+    // A torrent fetched for this run has been copied by the start button, or is not needed.
+    openLinkDialog->discardFetchedFile();
     return taskResult;
 }
 
@@ -90,9 +113,12 @@ void ApNewTaskDialog::showProperties(TaskType kind, const QString& key)
 {
     if (m_runLoop)
         return;
-    if (kind != HttpFtpTask)
+    if (kind == HttpFtpTask)
+        loadHttpFtpTaskProperties(key);
+    else if (kind == BtPropertiesTask)
+        loadBtTaskProperties(key);
+    else
         return;
-    loadHttpFtpTaskProperties(key);
     runModal();
 }
 
