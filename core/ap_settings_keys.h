@@ -110,4 +110,11 @@ inline constexpr const char* CreationTime = "CreationTime";
 inline constexpr const char* CommentedFlag = "CommentedFlag";
 }
 
+// Group "ToolbarSearch": the search field's history.
+namespace ToolbarSearch {
+inline constexpr const char* Group = "ToolbarSearch";
+inline constexpr const char* Records = "Records";
+inline constexpr const char* MaxNum = "MaxNum";
+}
+
 } // namespace ApKeys
