@@ -6,11 +6,7 @@
 #include "core/ap_settings_keys.h"
 #include "core/ap_utilities.h"
 
-#ifdef VORLA_HAVE_INFODIALOG
 #include "widgets/infodialog/ap_info_dialog.h"
-#else
-#include <QMessageBox>
-#endif
 
 #include <QCloseEvent>
 #include <QDir>
@@ -188,14 +184,7 @@ int ApOpenLinkGui::showInfoDialog(const QString& text, int type)
     const bool visible = isVisible();
     if (visible)
         hide();
-#ifdef VORLA_HAVE_INFODIALOG
     const int answer = ApInfoDialog::showInfoDialog(this, text, type);
-#else
-    QMessageBox box(QMessageBox::Warning, QString(), text,
-                    type == 2 ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    const int answer = box.exec() == QMessageBox::Ok ? 0 : 1;
-#endif
     if (visible && runLoop)
         show();
     return answer;
