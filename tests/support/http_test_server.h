@@ -32,6 +32,10 @@ struct HttpFileOptions {
     int closeFirstRequests = 0;   // closeAfter applies only to this many first requests of the path; 0: to all
     qint64 bytesPerSecond = 0;    // delivery rate limit; 0 means as fast as possible
     QByteArray basicAuth;         // "user:password": without these Basic credentials, 401
+    QList<QByteArray> extraHeaders; // whole response header lines ("Set-Cookie: a=1"), sent as given
+    bool silentAfterHead = false; // sends the response head, then nothing, and keeps the connection open
+    int dripIntervalMs = 0;       // sends one chunk of dripChunk bytes every this many ms
+    qint64 dripChunk = 0;
 };
 
 class HttpTestServer {
@@ -56,6 +60,8 @@ public:
     void addData(const QString& path, const QByteArray& content, const HttpFileOptions& options = HttpFileOptions());
     // 301/302/303/307 to `location` as given (relative or absolute); empty: no Location field.
     void addRedirect(const QString& path, const QString& location, int code = 302);
+    // The same with a body of one's own.
+    void addRedirectWithBody(const QString& path, const QString& location, const QByteArray& body, int code = 302);
     void addError(const QString& path, int code, const QByteArray& body);
     // Reads the request and never answers.
     void addHang(const QString& path);
