@@ -42,7 +42,8 @@ int Http::startDownload(const QUrl& url, QString folder, QString fileName, bool 
 
     closeOutputFile();
     outputFile = new QFile(path);
-    if (!outputFile->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Unbuffered: what arrived is on disk, for a host that watches the file.
+    if (!outputFile->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         closeOutputFile();
         return EnumHTTP::errCreateFile;
     }
@@ -63,7 +64,7 @@ int Http::resume(const QUrl& url, const QString& filePath, bool restartOnRefusal
         return EnumHTTP::errResumeFileMissing;
     closeOutputFile();
     outputFile = new QFile(filePath);
-    if (!outputFile->open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (!outputFile->open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered)) {
         closeOutputFile();
         return EnumHTTP::errAppendFailed;
     }
@@ -146,7 +147,10 @@ void Http::restartFailedDownload()
 
 void Http::restartDownloadSignal()
 {
-    const int result = startDownload(requestUrl, destinationFile.absolutePath(), destinationFile.fileName(), false, true);
+    // Copies: starting resets the fields they come from.
+    const QUrl url = requestUrl;
+    const QFileInfo destination = destinationFile;
+    const int result = startDownload(url, destination.absolutePath(), destination.fileName(), false, true);
     ++attemptCount;
     // A restart that cannot start ends the download; the host would otherwise wait forever.
     if (result != EnumHTTP::errNone)

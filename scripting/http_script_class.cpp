@@ -21,7 +21,8 @@ HttpScriptClass::HttpScriptClass(QScriptEngine* engine)
     QScriptValue global = engine->globalObject();
     proto.setPrototype(global.property(QStringLiteral("Object")).property(QStringLiteral("prototype")));
 
-    ctor = engine->newFunction(construct, engine->newVariant(QVariant::fromValue(this)));
+    ctor = engine->newFunction(construct, proto, 0);
+    ctor.setData(engine->newVariant(QVariant::fromValue(this)));
     global.setProperty(QStringLiteral("Http"), ctor, global.propertyFlags(QStringLiteral("Http")));
 }
 
