@@ -4,6 +4,7 @@
 #include "script_test_support.h"
 #include "support/http_test_server.h"
 #include "scripting/script_run_guard.h"
+#include "scripting/video_information.h"
 #include "scripting/video_information_plugin.h"
 
 #include <QDir>
@@ -283,6 +284,28 @@ private slots:
         QCOMPARE(innerUrl, QString("xyzuv"));
         QVERIFY(innerFinishedFirst);
         QCOMPARE(WarningCatcher::pluginErrors(), QStringList());
+    }
+
+    // A script run through executePlugin spends its caller's budget, not a fresh one.
+    void executePluginSharesTheBudget()
+    {
+        QTemporaryDir scripts;
+        writeScript(scripts, "spin.js", registration("spin") + "function getVideoInformation(u) { for (;;) {} }\n");
+        writeScript(scripts, "caller.js",
+                    registration("caller")
+                        + "function getVideoInformation(u) { var end = new Date().getTime() + 600;"
+                          " while (new Date().getTime() < end) {} executePlugin('spin', u); return { URL: 'late' }; }\n");
+        VideoInformation registry;
+        QVERIFY(registry.loadPluginFile(scripts.path() + "/spin.js"));
+        QVERIFY(registry.loadPluginFile(scripts.path() + "/caller.js"));
+        WarningCatcher warnings;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(registry.getRegisteredPlugin("caller.js", true)->getVideoInformation("u").URL, QString());
+        QVERIFY2(clock.elapsed() >= 900 && clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(WarningCatcher::pluginErrors(),
+                 QStringList({"Plugin error :  \"spin.js: time limit of 1 s exceeded\"",
+                              "Plugin error :  \"caller.js: time limit of 1 s exceeded\""}));
     }
 
     void abortFromAnotherThread()
