@@ -125,7 +125,12 @@ void ScriptRunGuard::tick()
     // (its clock stops) or lent its budget to the inner one.
     if (current() == this && !waitingForPage())
         budget->spentMs += delta;
+    checkLimits();
+}
 
+void ScriptRunGuard::checkLimits()
+{
+    const qint64 now = wallClock.elapsed();
     if (abortRequest && abortRequest->load())
         end(QStringLiteral("aborted"));
     else if (budget->spentMs > timeLimitMs.load())

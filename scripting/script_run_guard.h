@@ -42,6 +42,10 @@ public:
     // Why the guard ended the run, as "<script>: <reason>"; empty while it runs.
     QString endMessage() const;
 
+    // Ends the run now if a limit is already exceeded (a nested run may have spent the
+    // budget this guard lent it).
+    void checkLimits();
+
     // The guard innermost on this thread, or null.
     static ScriptRunGuard* current();
     // The next guard made on this thread spends the budget of the given one (a script

@@ -129,11 +129,14 @@ QScriptValue VideoInformationPlugin::func_executePlugin(QScriptContext* context,
         return QScriptValue();
     }
     // The nested run spends its caller's time budget. It runs a site script, never a process.
+    ScriptRunGuard* caller = ScriptRunGuard::current();
     ++executeDepth;
-    ScriptRunGuard::lendBudgetToNext(ScriptRunGuard::current());
+    ScriptRunGuard::lendBudgetToNext(caller);
     const VideoDefinition definition = plugin->getVideoInformation(url);
     ScriptRunGuard::lendBudgetToNext(nullptr);
     --executeDepth;
+    if (caller)
+        caller->checkLimits();
     return toScriptValue_VideoDefinition(engine, definition);
 }
 
