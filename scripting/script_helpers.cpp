@@ -38,6 +38,9 @@ const QString& scriptHelperSource()
                 return [2, r];
             return [0];
         },
+        callWith: function (name, a, b) {
+            try { return global[name](a, b); } catch (e) { return e; }
+        },
         run: function (name, url) {
             var f = global[name], r, threw = false;
             try { r = f(url); } catch (e) { r = e; threw = true; }

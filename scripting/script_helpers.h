@@ -11,6 +11,7 @@
 //   callIgnoring(name) -> calls the global function, ignoring its result and exceptions
 //   readGlobals()      -> [version, minVersion, author, website, ID, caption, adultContent, musicSite]
 //   icon(name)         -> [0] nothing, [1, bytes...] an image, [2, url] a favicon URL, [3] too long
+//   callWith(name, a, b) -> the global function's answer, or what it threw
 //   run(name, url)     -> [title, URL, extension, isAudioFile, needLogin, cookies, headers,
 //                          userAgent, threw, exception text]
 const QString& scriptHelperSource();

@@ -245,3 +245,8 @@ QString VideoInformationPlugin::getFaviconUrl() const
 {
     return faviconUrl;
 }
+
+bool VideoInformationPlugin::isLikeMyId(const QString& text) const
+{
+    return text.contains(ID, Qt::CaseSensitive);
+}

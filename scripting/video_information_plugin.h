@@ -1,4 +1,5 @@
 #pragma once
+#include "scripting/search_results.h"
 #include "scripting/video_definition.h"
 
 #include <QObject>
@@ -48,6 +49,10 @@ public:
     bool isSearchEngineAvailable() const;
     QPixmap* getIcon() const;
     QString getFaviconUrl() const;
+    // The runner's ID occurs in the text (case-sensitive).
+    bool isLikeMyId(const QString& text) const;
+    // Runs the script's searchVideos under the same guard as a site-script run.
+    SearchResults searchVideos(const QString& keyWords, int page);
 
     static QScriptValue create_VideoDefinition(QScriptContext* context, QScriptEngine* engine);
     static QScriptValue func_isPluginInstalled(QScriptContext* context, QScriptEngine* engine);

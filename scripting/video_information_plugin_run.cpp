@@ -4,6 +4,7 @@
 #include "core/ap_video_constants.h"
 #include "scripting/http_script_class.h"
 #include "scripting/script_helpers.h"
+#include "scripting/search_results_script_class.h"
 #include "scripting/script_run_guard.h"
 #include "scripting/tools_script_class.h"
 #include "scripting/video_information.h"
@@ -190,4 +191,59 @@ void VideoInformationPlugin::fromScriptValue_VideoDefinition(const QScriptValue&
     definition.cookies = text("cookies");
     definition.headers = text("headers");
     definition.userAgent = text("userAgent");
+}
+
+SearchResults VideoInformationPlugin::searchVideos(const QString& keyWords, int page)
+{
+    SearchResults result;
+    if (!loaded || !searchEngineAvailable)
+        return result;
+    if (busy.exchange(true)) {
+        warn(getScriptFile(true) + QStringLiteral(": refused, the script is already running"));
+        return result;
+    }
+    abortRequested = false;
+
+    engine = new QScriptEngine;
+    auto* tools = new ToolsScriptClass(engine);
+    auto* http = new HttpScriptClass(engine);
+    auto* searchClass = new SearchResultsScriptClass(engine);
+    {
+        ScriptRunGuard guard(engine, getScriptFile(true), &abortRequested);
+        guard.setHttpClass(http);
+        const QScriptValue helper = guard.evaluate(scriptHelperSource());
+        const auto helperCall = [&](const char* name, const QScriptValueList& args) {
+            return guard.call(helper.property(QLatin1String(name)), args);
+        };
+        guard.evaluate(scriptText);
+        if (!guard.ended() && engine->hasUncaughtException()) {
+            const QScriptValue exception = engine->uncaughtException();
+            engine->clearExceptions();
+            const QString text = helperCall("text", {exception}).toString();
+            if (!guard.ended())
+                warn(getScriptFile(true) + QStringLiteral(": ") + text);
+        } else if (!guard.ended()
+                   && helperCall("isFunction", {QScriptValue(QStringLiteral("searchVideos"))}).toBool()) {
+            const QScriptValue answer = helperCall(
+                "callWith", {QScriptValue(QStringLiteral("searchVideos")), QScriptValue(keyWords), QScriptValue(page)});
+            // The answer's data is read without running script code.
+            const QScriptValue data = answer.data();
+            if (!guard.ended() && data.isVariant()) {
+                const QVariant held = data.toVariant();
+                if (held.userType() == qMetaTypeId<SearchResults>())
+                    result = held.value<SearchResults>();
+            }
+        }
+        if (guard.ended()) {
+            warn(guard.endMessage());
+            result.removeAllSearchResults();
+        }
+    }
+    delete tools;
+    delete http;
+    delete searchClass;
+    delete engine;
+    engine = nullptr;
+    busy = false;
+    return result;
 }

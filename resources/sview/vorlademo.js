@@ -38,7 +38,8 @@ function getVideoInformation(url) {
     var media = String(copyBetween(page, "id=\"media\" href=\"", "\""));
     if (media == "")
         return result;
-    result.URL = site + media;
+    // The page may name the media file in full or from the site's root.
+    result.URL = (strIndexOf(media, "http://") == 0 || strIndexOf(media, "https://") == 0) ? media : site + media;
     result.title = decodeEntities(copyBetween(page, "<h1 id=\"video-title\">", "</h1>"));
     result.extension = ".flv";
     return result;
@@ -48,27 +49,25 @@ function getVideoServiceIcon() {
     return SITE + "/vrl/pub/demo/favicon.png";
 }
 
-// The search list holds one entry per demo video:
-// [{"id": "...", "title": "...", "description": "...", "duration": 12, "rating": 4.5}, ...]
+// The demo search answers {"total": n, "results": [{"name": ..., "id": ..., "pageUrl": ...}, ...]}.
 function searchVideos(keyWords, page) {
     var results = new SearchResults();
-    var list = new Http().downloadWebpage(SITE + "/vrl/pub/search/webvid.json");
+    var list = new Http().downloadWebpage(SITE + "/vrl/pub/search/webvid.json?q=" + encodeURIComponent(keyWords)
+                                          + "&page=" + page);
     if (list == "" || typeof JSON == "undefined")
         return results;
-    var entries;
+    var answer;
     try {
-        entries = JSON.parse(list);
+        answer = JSON.parse(String(list));
     } catch (e) {
         return results;
     }
-    var words = String(keyWords).toLowerCase();
+    var entries = answer.results || [];
     for (var i = 0; i < entries.length; ++i) {
         var entry = entries[i];
-        if (words != "" && String(entry.title).toLowerCase().indexOf(words) < 0)
-            continue;
-        results.addSearchResult(SITE + "/vrl/pub/demo/watch?v=" + entry.id,
-                                SITE + "/vrl/pub/demo/preview/" + entry.id + ".png",
-                                entry.title, entry.description, entry.duration, entry.rating);
+        results.addSearchResult(entry.pageUrl, SITE + "/vrl/pub/demo/preview/" + entry.id + ".png",
+                                entry.name, "Vorla demo video", 0, 0);
     }
+    results.setSummary(answer.total + " demo videos");
     return results;
 }

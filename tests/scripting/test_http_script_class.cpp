@@ -37,7 +37,7 @@ private slots:
         server.addData("/page", "the page");
         server.addData("/a%20b", "spaced");
         HttpFileOptions cookie;
-        cookie.extraHeaders = {"Set-Cookie: sid=abc; Path=/"};
+        cookie.extraHeaders = {{"Set-Cookie", "sid=abc; Path=/"}};
         server.addData("/login", "welcome", cookie);
         HttpFileOptions silent;
         silent.silentAfterHead = true;

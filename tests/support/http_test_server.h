@@ -32,7 +32,7 @@ struct HttpFileOptions {
     int closeFirstRequests = 0;   // closeAfter applies only to this many first requests of the path; 0: to all
     qint64 bytesPerSecond = 0;    // delivery rate limit; 0 means as fast as possible
     QByteArray basicAuth;         // "user:password": without these Basic credentials, 401
-    QList<QByteArray> extraHeaders; // whole response header lines ("Set-Cookie: a=1"), sent as given
+    QList<QPair<QByteArray, QByteArray>> extraHeaders; // further fields of the 200/206 reply
     bool silentAfterHead = false; // sends the response head, then nothing, and keeps the connection open
     int dripIntervalMs = 0;       // sends one chunk of dripChunk bytes every this many ms
     qint64 dripChunk = 0;
@@ -62,6 +62,9 @@ public:
     void addRedirect(const QString& path, const QString& location, int code = 302);
     // The same with a body of one's own.
     void addRedirectWithBody(const QString& path, const QString& location, const QByteArray& body, int code = 302);
+    // The same behind Basic authentication ("user:password"): without it, 401.
+    void addAuthenticatedRedirect(const QString& path, const QString& location, const QByteArray& basicAuth,
+                                  int code = 302);
     void addError(const QString& path, int code, const QByteArray& body);
     // Reads the request and never answers.
     void addHang(const QString& path);
