@@ -168,6 +168,11 @@ void TestSumcheckWindow::titleAndStartState()
     QVERIFY(!f.fvInfo()->isVisible());
     QVERIFY(!child<QProgressBar>(f.window.get(), "fv_progressBar")->isVisible());
     QVERIFY(!child<QLabel>(f.window.get(), "hg_infoicon_label")->isVisible());
+    for (const char* name : {"german", "spanish", "french", "portuguese", "russian", "arabic", "chinese",
+                             "japanese", "korean"})
+        QVERIFY2(QFile::exists(QStringLiteral(":/langs/%1.vrll").arg(QLatin1String(name))), name);
+    QVERIFY(!QFile::exists(QStringLiteral(":/langs/english.vrll")));
+    QVERIFY(!QIcon(QStringLiteral(":/icons/hash.png")).isNull());
 }
 
 void TestSumcheckWindow::missingInput()

@@ -1,9 +1,31 @@
-# The helper programs' tests link their libraries; the loader test gets a translation
-# resource of its own, made from fixtures/langs/*.ts.
+# The helper programs' tests link the shared shell; a test of one program links that
+# program's library alone (each program has its own class Dialog), chosen by the test's name:
+# test_sumcheck_*, test_hash_* / test_peerloc_* / test_updater_*. The loader test gets a
+# translation resource of its own, made from fixtures/langs/*.ts.
 find_package(Qt5 5.15 REQUIRED COMPONENTS WebKitWidgets)
-foreach(_l vorla_sumcheck vorla_plugin_webcommon vorla_plugin_common)
+foreach(_l vorla_plugin_webcommon vorla_plugin_common)
   if(TARGET ${_l})
     list(APPEND VORLA_DIR_TEST_LIBS ${_l})
+  endif()
+endforeach()
+file(GLOB _plugin_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/test_*.cpp)
+foreach(_t ${_plugin_tests})
+  get_filename_component(_tn ${_t} NAME_WE)
+  set(_lib)
+  if(_tn MATCHES "^test_(sumcheck|hash)_")
+    set(_lib vorla_sumcheck)
+  elseif(_tn MATCHES "^test_peerloc")
+    set(_lib vorla_peerloc)
+  elseif(_tn MATCHES "^test_updater")
+    set(_lib vorla_updater)
+  endif()
+  if(_lib AND NOT _tn MATCHES "_program$")
+    if(TARGET ${_lib})
+      list(APPEND _special plugins_${_tn})
+      vorla_add_test(plugins_${_tn} SOURCES ${_t} LIBS ${_lib})
+    else()
+      list(APPEND _special plugins_${_tn})
+    endif()
   endif()
 endforeach()
 
@@ -30,12 +52,18 @@ vorla_add_test(plugins_test_plugin_shell
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/qrc_PluginLoaderFixture.cpp PROPERTIES
                             SKIP_AUTOMOC ON SKIP_AUTORCC ON SKIP_AUTOUIC ON)
 
-# The real program under a virtual X display.
-list(APPEND _special plugins_test_sumcheck_program)
-vorla_add_test(plugins_test_sumcheck_program
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_sumcheck_program.cpp XVFB TIMEOUT 120)
-if(TARGET sumcheck)
-  add_dependencies(plugins_test_sumcheck_program sumcheck)
-  target_compile_definitions(plugins_test_sumcheck_program PRIVATE
-    VORLA_BIN_DIR="$<TARGET_FILE_DIR:sumcheck>")
-endif()
+# The real programs under a virtual X display: test_<program>_program.cpp starts
+# build/bin/<program> (VORLA_BIN_DIR).
+foreach(_p sumcheck peerloc updater picgrab)
+  set(_src ${CMAKE_CURRENT_LIST_DIR}/test_${_p}_program.cpp)
+  if(NOT EXISTS ${_src})
+    continue()
+  endif()
+  list(APPEND _special plugins_test_${_p}_program)
+  if(NOT TARGET ${_p})
+    continue()
+  endif()
+  vorla_add_test(plugins_test_${_p}_program SOURCES ${_src} XVFB TIMEOUT 180)
+  add_dependencies(plugins_test_${_p}_program ${_p})
+  target_compile_definitions(plugins_test_${_p}_program PRIVATE VORLA_BIN_DIR="$<TARGET_FILE_DIR:${_p}>")
+endforeach()

@@ -232,7 +232,8 @@ private:
         } else {
             head = "HTTP/1.1 200 OK\r\n";
         }
-        head += "Content-Type: application/octet-stream\r\nAccept-Ranges: bytes\r\n";
+        head += "Content-Type: " + (o.contentType.isEmpty() ? QByteArray("application/octet-stream") : o.contentType)
+            + "\r\nAccept-Ranges: bytes\r\n";
         if (!o.noContentLength)
             head += "Content-Length: " + QByteArray::number(last - start + 1) + "\r\n";
         head += "Connection: close\r\n\r\n";
