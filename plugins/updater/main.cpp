@@ -14,6 +14,8 @@ int main(int argc, char** argv)
     int result = 0;
     {
         MainWindow window;
+        // The window is never shown, so closing it does not end the event loop by itself.
+        QObject::connect(&window, &MainWindow::reported, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         window.hide();
         window.startUpdate(args.at(1), args.at(2), args.at(3).toInt());
         result = app.exec();

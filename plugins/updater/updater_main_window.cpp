@@ -70,6 +70,5 @@ void MainWindow::report(qint32 value)
     delete notifyMemory;
     notifyMemory = nullptr;
     close();
-    // The window was never shown, so closing it does not end the event loop by itself.
-    QCoreApplication::exit(0);
+    emit reported();
 }

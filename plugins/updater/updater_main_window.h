@@ -23,6 +23,10 @@ public:
     void startUpdate(const QString& productName, const QString& documentUrl, int runningVersion);
     ApPluginUpdater* updater() const { return pluginUpdater; }
 
+signals:
+    // The outcome is in the shared word and the window closed; the program may end.
+    void reported();
+
 private slots:
     void noPluginUpdateCallback();
     void hasPluginUpdateCallback();

@@ -69,3 +69,22 @@ foreach(_p sumcheck peerloc updater picgrab)
   add_dependencies(plugins_test_${_p}_program ${_p})
   target_compile_definitions(plugins_test_${_p}_program PRIVATE VORLA_BIN_DIR="$<TARGET_FILE_DIR:${_p}>")
 endforeach()
+
+# The update hand-shake with the real updater: the test program and a copy of the updater get
+# a folder of their own, because both derive the shared-memory key from their folder (a link
+# would resolve to build/bin) and no other test may share that key.
+list(APPEND _special plugins_test_updater_handshake)
+if(TARGET updater)
+  set(_handshake_dir ${CMAKE_BINARY_DIR}/bin/update_handshake)
+  vorla_add_test(plugins_test_updater_handshake
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_updater_handshake.cpp TIMEOUT 300)
+  set_target_properties(plugins_test_updater_handshake PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${_handshake_dir})
+  add_custom_command(
+    OUTPUT ${_handshake_dir}/updater
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${_handshake_dir}
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:updater> ${_handshake_dir}/updater
+    DEPENDS $<TARGET_FILE:updater>
+    VERBATIM)
+  add_custom_target(plugins_updater_handshake_copy DEPENDS ${_handshake_dir}/updater)
+  add_dependencies(plugins_test_updater_handshake plugins_updater_handshake_copy)
+endif()
