@@ -1,6 +1,6 @@
 # The helper programs' tests link the shared shell; a test of one program links that
 # program's library alone (each program has its own class Dialog), chosen by the test's name:
-# test_sumcheck_*, test_hash_* / test_peerloc_* / test_updater_*. The loader test gets a
+# test_sumcheck_*, test_hash_* / test_peerloc_* / test_picgrab_* / test_updater_*. The loader test gets a
 # translation resource of its own, made from fixtures/langs/*.ts.
 find_package(Qt5 5.15 REQUIRED COMPONENTS WebKitWidgets)
 foreach(_l vorla_plugin_webcommon vorla_plugin_common)
@@ -16,6 +16,8 @@ foreach(_t ${_plugin_tests})
     set(_lib vorla_sumcheck)
   elseif(_tn MATCHES "^test_peerloc")
     set(_lib vorla_peerloc)
+  elseif(_tn MATCHES "^test_picgrab")
+    set(_lib vorla_picgrab)
   elseif(_tn MATCHES "^test_updater_http")
     set(_lib vorla_updater_net)
   elseif(_tn MATCHES "^test_updater")
