@@ -4,3 +4,10 @@ vorla_add_test(tools_test_driver SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_driver.c
 if(TARGET vorla-driver)
   add_dependencies(tools_test_driver vorla-driver)
 endif()
+# The stand-in vendor server: its core runs in-process; one test also runs the program.
+if(TARGET vorla_vendor_server_core)
+  list(APPEND _special tools_test_vendor_server)
+  vorla_add_test(tools_test_vendor_server SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_vendor_server.cpp
+                 LIBS vorla_vendor_server_core TIMEOUT 120)
+  add_dependencies(tools_test_vendor_server vorla-vendor-server)
+endif()
