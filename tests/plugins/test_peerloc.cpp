@@ -1,5 +1,5 @@
-// The geo-location viewer in-process and offscreen, against a page server on 127.0.0.1 that
-// stands in for the vendor server (VORLA_SERVER_URL points at it).
+// The geo-location viewer in-process and offscreen, against the vendor stand-in on 127.0.0.1
+// (VORLA_SERVER_URL points at it) and a page server of another local origin.
 #include "core/ap_local_server_name.h"
 #include "core/ap_settings.h"
 #include "plugins/peerloc/ap_web_frame_talker.h"
@@ -7,6 +7,7 @@
 #include "plugins/peerloc/peerloc_request.h"
 #include "support/http_test_server.h"
 #include "support/testutil.h"
+#include "vendor_server.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -28,7 +29,7 @@ using VorlaTest::HttpTestServer;
 namespace {
 
 const QString kGeoPath = QStringLiteral("/vrl/pub/geo/vrllocation.php");
-// Shows in its title whether the bridge was offered to it.
+// Another origin's page; it shows in its title whether the bridge was offered to it.
 const QByteArray kProbePage =
     "<html><head><script>document.title = typeof webFrameTalker;</script></head>"
     "<body><a id='x' href='http://127.0.0.1:9/elsewhere'>link</a></body></html>";
@@ -88,16 +89,20 @@ private:
     QStringList geoRequests() const
     {
         QStringList paths;
-        for (const VorlaTest::HttpRequestRecord& r : m_server.requests())
-            if (r.path.startsWith(kGeoPath.toLatin1()))
-                paths << QString::fromLatin1(r.path);
+        for (const VendorServer::RequestRecord& r : m_vendor.requests())
+            if (r.target.startsWith(kGeoPath.toLatin1()))
+                paths << QString::fromLatin1(r.target);
         return paths;
     }
     bool waitForRequests(int count)
     {
         return VorlaTest::waitUntil([&] { return geoRequests().size() >= count; }, 20000);
     }
-    HttpTestServer m_server;
+    static QString bridgeType(QWebView* web)
+    {
+        return web->page()->mainFrame()->evaluateJavaScript(QStringLiteral("typeof webFrameTalker")).toString();
+    }
+    VendorServer::Server m_vendor;
     HttpTestServer m_otherOrigin;
 };
 
@@ -105,17 +110,16 @@ void TestPeerloc::initTestCase()
 {
     HttpFileOptions html;
     html.contentType = "text/html; charset=utf-8";
-    QVERIFY(m_server.start());
-    m_server.addData(kGeoPath, kProbePage, html);
+    QVERIFY(m_vendor.start());
     QVERIFY(m_otherOrigin.start());
     m_otherOrigin.addData(QStringLiteral("/page.html"), kProbePage, html);
 }
 
 void TestPeerloc::init()
 {
-    qputenv("VORLA_SERVER_URL", m_server.baseUrl().toUtf8());
+    qputenv("VORLA_SERVER_URL", m_vendor.baseUrl().toUtf8());
     storeLanguage(QString());
-    m_server.clearLog();
+    m_vendor.clearLog();
 }
 
 void TestPeerloc::arguments_data()
@@ -165,9 +169,10 @@ void TestPeerloc::requests()
     }
     QVERIFY(waitForRequests(1));
     QCOMPARE(geoRequests().first(), logged);
-    QTRY_COMPARE_WITH_TIMEOUT(view(&dialog)->title(), QStringLiteral("object"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(view(&dialog)->title(), QStringLiteral("Location"), 20000);
     auto* stack = dialog.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
     QTRY_COMPARE(stack->currentIndex(), 0);
+    QCOMPARE(bridgeType(view(&dialog)), QStringLiteral("object"));
 }
 
 void TestPeerloc::encodedDomainArrivesWhole()
@@ -176,11 +181,15 @@ void TestPeerloc::encodedDomainArrivesWhole()
     Dialog dialog;
     dialog.sendRequest(QStringLiteral("192.0.2.7&") + domain);
     QVERIFY(waitForRequests(1));
-    const QUrl asked(m_server.baseUrl() + geoRequests().first());
+    const QUrl asked(m_vendor.baseUrl() + geoRequests().first());
     const QUrlQuery query(asked);
     QCOMPARE(query.queryItemValue(QStringLiteral("ip"), QUrl::FullyDecoded), QStringLiteral("192.0.2.7"));
     QCOMPARE(query.queryItemValue(QStringLiteral("domain"), QUrl::FullyDecoded), domain);
     QCOMPARE(query.queryItems().size(), 2);
+    // The stand-in's page shows what it read.
+    QWebFrame* frame = view(&dialog)->page()->mainFrame();
+    QTRY_COMPARE_WITH_TIMEOUT(frame->findFirstElement(QStringLiteral("#domain")).toPlainText(), domain, 20000);
+    QCOMPARE(frame->findFirstElement(QStringLiteral("#ip")).toPlainText(), QStringLiteral("192.0.2.7"));
 }
 
 void TestPeerloc::offlinePage_data()
@@ -241,7 +250,8 @@ void TestPeerloc::bridgeOnlyForOurPages()
     web->load(QUrl(m_otherOrigin.url(QStringLiteral("/page.html"))));
     QTRY_COMPARE_WITH_TIMEOUT(web->title(), QStringLiteral("undefined"), 20000);
     dialog.sendRequest(QStringLiteral("192.0.2.7&no"));
-    QTRY_COMPARE_WITH_TIMEOUT(web->title(), QStringLiteral("object"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(web->title(), QStringLiteral("Location"), 20000);
+    QCOMPARE(bridgeType(web), QStringLiteral("object"));
     // Back to a foreign page: the bridge is not offered again.
     web->load(QUrl(m_otherOrigin.url(QStringLiteral("/page.html"))));
     QTRY_COMPARE_WITH_TIMEOUT(web->title(), QStringLiteral("undefined"), 20000);
@@ -258,8 +268,9 @@ void TestPeerloc::openInBrowserOnlyWebLinks()
     dialog.show();
     dialog.sendRequest(QStringLiteral("192.0.2.7&no"));
     QWebView* web = view(&dialog);
-    QTRY_COMPARE_WITH_TIMEOUT(web->title(), QStringLiteral("object"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(web->title(), QStringLiteral("Location"), 20000);
     QWebFrame* frame = web->page()->mainFrame();
+    QCOMPARE(bridgeType(web), QStringLiteral("object"));
     frame->evaluateJavaScript(QStringLiteral("webFrameTalker.openInBrowser('file:///etc/passwd')"));
     frame->evaluateJavaScript(QStringLiteral("webFrameTalker.openInBrowser('javascript:alert(1)')"));
     frame->evaluateJavaScript(QStringLiteral("webFrameTalker.openInBrowser('http://127.0.0.1:9/page')"));
@@ -267,7 +278,9 @@ void TestPeerloc::openInBrowserOnlyWebLinks()
              QString());
     // A click on a link is delegated and handled by nobody: the page stays.
     const QUrl before = web->url();
-    frame->evaluateJavaScript(QStringLiteral("document.getElementById('x').click()"));
+    frame->evaluateJavaScript(QStringLiteral("var a = document.createElement('a'); a.id = 'x';"
+                                             "a.href = 'http://127.0.0.1:9/elsewhere'; document.body.appendChild(a);"
+                                             "a.click();"));
     QTest::qWait(200);
     for (const QString& s : schemes)
         QDesktopServices::unsetUrlHandler(s);

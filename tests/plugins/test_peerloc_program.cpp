@@ -1,10 +1,10 @@
-// The real peerloc program on a virtual X display, in German, against a page server on
-// 127.0.0.1 that stands in for the vendor server.
+// The real peerloc program on a virtual X display, in German, against the vendor stand-in on
+// 127.0.0.1.
 #include "core/ap_local_server_name.h"
 #include "core/ap_settings.h"
-#include "support/http_test_server.h"
 #include "support/testutil.h"
 #include "support/vorla_test.h"
+#include "vendor_server.h"
 
 #include <QLocalSocket>
 #include <QProcess>
@@ -35,20 +35,17 @@ private:
     int geoRequests() const
     {
         int n = 0;
-        for (const VorlaTest::HttpRequestRecord& r : m_server.requests())
-            n += r.path.startsWith(kGeoPath.toLatin1()) ? 1 : 0;
+        for (const VendorServer::RequestRecord& r : m_server.requests())
+            n += r.target.startsWith(kGeoPath.toLatin1()) ? 1 : 0;
         return n;
     }
-    VorlaTest::HttpTestServer m_server;
+    VendorServer::Server m_server;
     const QString m_program = QStringLiteral(VORLA_BIN_DIR) + QStringLiteral("/peerloc");
 };
 
 void TestPeerlocProgram::showsThePageAndTakesCommands()
 {
-    VorlaTest::HttpFileOptions html;
-    html.contentType = "text/html";
     QVERIFY(m_server.start());
-    m_server.addData(kGeoPath, "<html><body>where</body></html>", html);
     qputenv("VORLA_SERVER_URL", m_server.baseUrl().toUtf8());
     {
         ApSettings settings;
@@ -74,7 +71,7 @@ void TestPeerlocProgram::showsThePageAndTakesCommands()
     QVERIFY(connected);
     QVERIFY(second);
     QVERIFY(gone);
-    QCOMPARE(QString::fromLatin1(m_server.requests().last().path),
+    QCOMPARE(QString::fromLatin1(m_server.requests().last().target),
              kGeoPath + QStringLiteral("?ip=198.51.100.1&domain=mirror"));
 }
 

@@ -1,6 +1,6 @@
 // The update hand-shake between the engine's supervisor and the real updater, copied beside
-// this test program, against a document server on 127.0.0.1.
-#include "support/http_test_server.h"
+// this test program, against the vendor stand-in on 127.0.0.1.
+#include "vendor_server.h"
 #include "support/recording_main_window.h"
 #include "support/testutil.h"
 #include "support/vorla_test.h"
@@ -65,13 +65,14 @@ class TestUpdaterHandshake : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init();
     void cleanup();
     void outcomes_data();
     void outcomes();
     void tooFewArgumentsLeaveTheWord();
 
 private:
-    VorlaTest::HttpTestServer m_server;
+    std::unique_ptr<VendorServer::Server> m_server;
     ApUtilities::VorlaDocs::ApInitDoc m_initDoc;
     RecordingMainWindow m_window;
     std::unique_ptr<ApVrlManager> m_manager;
@@ -81,11 +82,17 @@ private:
 void TestUpdaterHandshake::initTestCase()
 {
     QVERIFY(QFileInfo(updaterPath()).isExecutable());
-    QVERIFY(m_server.start());
+}
+
+void TestUpdaterHandshake::init()
+{
+    m_server = std::make_unique<VendorServer::Server>();
+    QVERIFY(m_server->start());
 }
 
 void TestUpdaterHandshake::cleanup()
 {
+    m_server.reset();
     m_supervisor.reset();
     m_manager.reset();
     m_window.clear();
@@ -98,14 +105,14 @@ void TestUpdaterHandshake::outcomes_data()
     QTest::addColumn<QString>("message");
     const QString none = QStringLiteral("No update");
     const QString failed = QStringLiteral("Update failed - cannot connect to server.");
-    QTest::newRow("Version 135") << "data" << QByteArray("<VorlaUpdate><Product Version=\"135\"/></VorlaUpdate>") << none;
-    QTest::newRow("Version 1.3.6") << "data" << QByteArray("<VorlaUpdate><Product Version=\"1.3.6\"/></VorlaUpdate>")
+    QTest::newRow("Version 135") << "served" << QByteArray() << none;
+    QTest::newRow("Version 1.3.6") << "body" << QByteArray("<VorlaUpdate><Product Version=\"1.3.6\"/></VorlaUpdate>")
                                    << none;
-    QTest::newRow("302") << "redirect" << QByteArray() << none;
+    QTest::newRow("302 with an empty body") << "302" << QByteArray() << none;
     QTest::newRow("first Product counts")
-        << "data" << QByteArray("<VorlaUpdate><Product Version=\"135\"/><Product Version=\"999\"/></VorlaUpdate>") << none;
+        << "body" << QByteArray("<VorlaUpdate><Product Version=\"135\"/><Product Version=\"999\"/></VorlaUpdate>") << none;
     QTest::newRow("404") << "404" << QByteArray() << failed;
-    QTest::newRow("server stopped") << "stopped" << QByteArray() << failed;
+    QTest::newRow("stand-in stopped") << "stopped" << QByteArray() << failed;
     QTest::newRow("over 1 MiB") << "huge" << QByteArray() << failed;
 }
 
@@ -114,20 +121,28 @@ void TestUpdaterHandshake::outcomes()
     QFETCH(QString, kind);
     QFETCH(QByteArray, body);
     QFETCH(QString, message);
-    if (kind == QLatin1String("data"))
-        m_server.addData(kDocumentPath, body);
-    else if (kind == QLatin1String("redirect"))
-        m_server.addRedirect(kDocumentPath, QStringLiteral("/elsewhere"), 302);
-    else if (kind == QLatin1String("404"))
-        m_server.addError(kDocumentPath, 404, "not here");
-    else if (kind == QLatin1String("huge"))
-        m_server.addFile(kDocumentPath, 1024 * 1024 + 1);
-    const QString base = kind == QLatin1String("stopped")
-                             ? QStringLiteral("http://127.0.0.1:%1").arg(closedPort())
-                             : m_server.baseUrl();
-    qputenv("VORLA_SERVER_URL", base.toUtf8());
+    VendorServer::Override reply;
+    reply.contentType = "text/xml";
+    if (kind == QLatin1String("body")) {
+        reply.body = body;
+    } else if (kind == QLatin1String("302")) {
+        reply.status = 302;
+        reply.headers.append({QByteArray("Location"), QByteArray("/elsewhere")});
+    } else if (kind == QLatin1String("404")) {
+        reply.status = 404;
+        reply.body = "not here";
+    } else if (kind == QLatin1String("huge")) {
+        reply.generatedBytes = 1024 * 1024 + 1;
+    }
+    if (kind != QLatin1String("served") && kind != QLatin1String("stopped"))
+        m_server->setOverride(kDocumentPath, reply);
+    qputenv("VORLA_SERVER_URL", m_server->baseUrl().toUtf8());
+    if (kind == QLatin1String("stopped"))
+        m_server->stop();
     ApUtilities::VorlaDocs::loadInitDoc(m_initDoc);
     QCOMPARE(m_initDoc.applicationFolder, QCoreApplication::applicationDirPath());
+    // The query and fragment of the document address are never sent.
+    m_initDoc.updateDocumentUrl += QStringLiteral("?a=1#f");
 
     m_manager = std::make_unique<ApVrlManager>(nullptr, &m_initDoc, &m_window);
     m_supervisor = std::make_unique<ApPolicingThread>();
@@ -141,6 +156,11 @@ void TestUpdaterHandshake::outcomes()
     QCOMPARE(m_window.lastCall(QStringLiteral("showUpdateNotifyMessage")).args.value(0), message);
     QVERIFY(Access::updaterStopped(*m_supervisor));
     QVERIFY(VorlaTest::waitUntil([] { return runningUpdaters() == 0; }, 20000));
+    if (kind != QLatin1String("stopped")) {
+        const auto log = m_server->requests();
+        QCOMPARE(log.size(), 1);
+        QCOMPARE(log.first().target, kDocumentPath.toLatin1());
+    }
 }
 
 void TestUpdaterHandshake::tooFewArgumentsLeaveTheWord()
@@ -152,7 +172,7 @@ void TestUpdaterHandshake::tooFewArgumentsLeaveTheWord()
     std::memcpy(word.data(), &pending, sizeof pending);
     word.unlock();
     QProcess updater;
-    updater.start(updaterPath(), {QStringLiteral("Vorla"), m_server.url(kDocumentPath)});
+    updater.start(updaterPath(), {QStringLiteral("Vorla"), m_server->url(kDocumentPath)});
     QVERIFY(updater.waitForFinished(10000));
     QCOMPARE(updater.exitStatus(), QProcess::NormalExit);
     QCOMPARE(updater.exitCode(), 0);
@@ -161,6 +181,7 @@ void TestUpdaterHandshake::tooFewArgumentsLeaveTheWord()
     std::memcpy(&value, word.constData(), sizeof value);
     word.unlock();
     QCOMPARE(value, qint32(-1));
+    QVERIFY(m_server->requests().isEmpty());
 }
 
 VORLA_TEST_MAIN(TestUpdaterHandshake)

@@ -5,6 +5,7 @@
 #include "support/http_test_server.h"
 #include "support/testutil.h"
 #include "support/vorla_test.h"
+#include "vendor_server.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -151,11 +152,20 @@ void TestUpdaterHttp::closedPortFails()
 
 void TestUpdaterHttp::timeLimit()
 {
-    QElapsedTimer timer;
-    timer.start();
-    const Fetch f = fetch(m_server.url(QStringLiteral("/hang")), 1000);
-    QVERIFY(f.failed);
-    QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    VendorServer::Server vendor;
+    QVERIFY(vendor.start());
+    VendorServer::Override slow;
+    slow.delayMs = 3000;
+    slow.body = "<VorlaUpdate><Product Version=\"136\"/></VorlaUpdate>";
+    const QString path = QStringLiteral("/vrl/z_vrl_z/vorla/update/mac/update.vrlxml");
+    vendor.setOverride(path, slow);
+    for (const QString& url : {vendor.url(path), m_server.url(QStringLiteral("/hang"))}) {
+        QElapsedTimer timer;
+        timer.start();
+        const Fetch f = fetch(url, 1000);
+        QVERIFY(f.failed);
+        QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
+    }
 }
 
 void TestUpdaterHttp::credentialsOnlyFromTheAddress()

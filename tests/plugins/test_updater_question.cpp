@@ -1,10 +1,9 @@
 // The update checker's question, in-process: the checker's classes with a real message box,
-// a document on a server on 127.0.0.1, and the shared word created as the main program
-// creates it.
+// the vendor stand-in on 127.0.0.1, and the shared word created as the main program creates it.
 #include "plugins/updater/ap_plugin_updater.h"
 #include "plugins/updater/ap_updater_notify.h"
 #include "plugins/updater/updater_main_window.h"
-#include "support/http_test_server.h"
+#include "vendor_server.h"
 #include "support/testutil.h"
 #include "widgets/infodialog/ap_info_dialog.h"
 
@@ -18,6 +17,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -59,11 +59,12 @@ private slots:
     void sameVersionAsksNothing();
 
 private:
-    // Runs one check of the document at `path` with running version 135; `answer` clicks
-    // "ok", "cancel" or "close" in the box when it appears. Returns the word's value.
-    qint32 runCheck(const QString& path, const QString& answer);
+    // Runs one check against a stand-in that publishes `published`, with running version
+    // 135; `answer` clicks "ok", "cancel" or "close" in the box when it appears. Returns the
+    // word's value.
+    qint32 runCheck(int published, const QString& answer);
 
-    VorlaTest::HttpTestServer m_server;
+    std::unique_ptr<VendorServer::Server> m_server;
     QString m_boxText;
     bool m_cancelShown = false;
     bool m_asked = false;
@@ -71,14 +72,16 @@ private:
 
 void TestUpdaterQuestion::initTestCase()
 {
-    QVERIFY(m_server.start());
-    m_server.addData(QStringLiteral("/newer.vrlxml"), "<VorlaUpdate><Product Version=\"136\"/></VorlaUpdate>");
-    m_server.addData(QStringLiteral("/same.vrlxml"), "<VorlaUpdate><Product Version=\"135\"/></VorlaUpdate>");
-    qputenv("VORLA_SERVER_URL", m_server.baseUrl().toUtf8());
 }
 
-qint32 TestUpdaterQuestion::runCheck(const QString& path, const QString& answer)
+qint32 TestUpdaterQuestion::runCheck(int published, const QString& answer)
 {
+    VendorServer::Options options;
+    options.updateVersion = published;
+    m_server = std::make_unique<VendorServer::Server>(options);
+    if (!m_server->start())
+        qFatal("the vendor stand-in does not start");
+    qputenv("VORLA_SERVER_URL", m_server->baseUrl().toUtf8());
     m_boxText.clear();
     m_cancelShown = false;
     m_asked = false;
@@ -113,7 +116,7 @@ qint32 TestUpdaterQuestion::runCheck(const QString& path, const QString& answer)
 
     MainWindow window;
     window.hide();
-    window.startUpdate(QStringLiteral("Vorla"), m_server.url(path), 135);
+    window.startUpdate(QStringLiteral("Vorla"), m_server->url(QStringLiteral("/vrl/z_vrl_z/vorla/update/mac/update.vrlxml")), 135);
     VorlaTest::waitUntil([&] { return readWord(word) != UpdaterPending; }, 30000);
     return readWord(word);
 }
@@ -136,7 +139,7 @@ void TestUpdaterQuestion::answers()
     UrlCatcher catcher;
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &catcher, "open");
     QDesktopServices::setUrlHandler(QStringLiteral("https"), &catcher, "open");
-    const qint32 got = runCheck(QStringLiteral("/newer.vrlxml"), answer);
+    const qint32 got = runCheck(136, answer);
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
     QVERIFY(m_asked);
@@ -144,14 +147,14 @@ void TestUpdaterQuestion::answers()
     QVERIFY(m_cancelShown);
     QCOMPARE(got, qint32(word));
     if (pageOpened)
-        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(m_server.baseUrl() + QStringLiteral("/products/vorla.html"))});
+        QCOMPARE(catcher.urls, QList<QUrl>{QUrl(m_server->baseUrl() + QStringLiteral("/products/vorla.html"))});
     else
         QVERIFY(catcher.urls.isEmpty());
 }
 
 void TestUpdaterQuestion::sameVersionAsksNothing()
 {
-    QCOMPARE(runCheck(QStringLiteral("/same.vrlxml"), QStringLiteral("ok")), qint32(UpdaterNoUpdate));
+    QCOMPARE(runCheck(135, QStringLiteral("ok")), qint32(UpdaterNoUpdate));
     QVERIFY(!m_asked);
 }
 

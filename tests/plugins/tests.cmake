@@ -3,7 +3,7 @@
 # test_sumcheck_*, test_hash_* / test_peerloc_* / test_picgrab_* / test_updater_*. The loader test gets a
 # translation resource of its own, made from fixtures/langs/*.ts.
 find_package(Qt5 5.15 REQUIRED COMPONENTS WebKitWidgets)
-foreach(_l vorla_plugin_webcommon vorla_plugin_common)
+foreach(_l vorla_plugin_webcommon vorla_plugin_common vorla_vendor_server_core)
   if(TARGET ${_l})
     list(APPEND VORLA_DIR_TEST_LIBS ${_l})
   endif()
