@@ -1,10 +1,12 @@
 // The image harvest in-process and offscreen, against pages on a server on 127.0.0.1.
+#include "core/ap_local_server_name.h"
 #include "picgrab_test_util.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTimer>
@@ -62,6 +64,7 @@ private slots:
     void plantedLinkGetsNothing();
     void failedLoads_data();
     void failedLoads();
+    void commandDuringAHarvest();
 
 private:
     VorlaTest::HttpTestServer m_server;
@@ -274,6 +277,42 @@ void TestPicgrabHarvest::manyPicturesAndCancel()
     // A page started at once afterwards is harvested whole.
     QVERIFY(harvestPage(m_dialog.get(), m_server.url(QStringLiteral("/page.html"))));
     QCOMPARE(listedPaths(m_dialog.get()).size(), 4);
+}
+
+void TestPicgrabHarvest::commandDuringAHarvest()
+{
+    auto* list = child<QListWidget>(m_dialog.get(), "todownload_files_listWidget");
+    typeAddress(m_dialog.get(), m_server.url(QStringLiteral("/many.html")));
+    // A new page arrives on the command channel while the harvest lets events in.
+    QLocalSocket sender;
+    bool sent = false;
+    connect(list->model(), &QAbstractItemModel::rowsInserted, this, [&] {
+        if (list->count() != 5 || sent)
+            return;
+        sent = true;
+        QTimer::singleShot(0, this, [&] {
+            sender.connectToServer(ApUtilities::localServerName(QStringLiteral("picgrab")));
+            sender.waitForConnected(5000);
+            sender.write(("{images-url=>[vrl]@" + m_server.url(QStringLiteral("/page.html")) + "}").toUtf8());
+            sender.flush();
+        });
+    });
+    QTest::mouseClick(child<QPushButton>(m_dialog.get(), "todownload_download_pushButton"), Qt::LeftButton);
+    QVERIFY(VorlaTest::waitUntil([&] { return sent && isIdle(m_dialog.get()); }, 60000));
+    list->model()->disconnect(this);
+    // The second page is harvested whole, after the first harvest ended its picture.
+    QStringList names;
+    for (const QString& path : listedPaths(m_dialog.get()))
+        names << QFileInfo(path).fileName();
+    QCOMPARE(names, (QStringList{QStringLiteral("a.png"), QStringLiteral("anim.gif"), QStringLiteral("Photo.JPG"),
+                                 QStringLiteral("exact.png")}));
+    QCOMPARE(child<QLabel>(m_dialog.get(), "todownload_urls_label")->text(), QStringLiteral("Saved Images: (4/8)"));
+    QVERIFY(child<QLabel>(m_dialog.get(), "todownload_info_label")->text().isEmpty());
+    // The first harvest stopped early.
+    int first = 0;
+    for (const QString& folder : harvestFolders())
+        first += QDir(saveFolder() + QLatin1Char('/') + folder).entryList({QStringLiteral("m*.png")}, QDir::Files).size();
+    QVERIFY2(first >= 5 && first < 100, qPrintable(QString::number(first)));
 }
 
 int main(int argc, char** argv)
