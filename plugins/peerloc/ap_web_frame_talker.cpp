@@ -32,12 +32,8 @@ bool ApWebFrameTalker::isTrustedPageUrl(const QUrl& url, const QUrl& serverBaseU
 
 void ApWebFrameTalker::registerJavaScriptWindowObject()
 {
-    // While a page loads, the frame's url still names the page before; the requested one is
-    // the page whose window is being set up.
-    QUrl page = m_frame->requestedUrl();
-    if (page.isEmpty())
-        page = m_frame->url();
-    if (!isTrustedPageUrl(page, QUrl(ApUtilities::VorlaDocs::defaultServerBaseUrl())))
+    // The address of the document whose window is being set up, after any redirect.
+    if (!isTrustedPageUrl(m_frame->url(), QUrl(ApUtilities::VorlaDocs::defaultServerBaseUrl())))
         return;
     m_frame->addToJavaScriptWindowObject(QStringLiteral("webFrameTalker"), this);
 }

@@ -255,6 +255,17 @@ void TestPeerloc::bridgeOnlyForOurPages()
     // Back to a foreign page: the bridge is not offered again.
     web->load(QUrl(m_otherOrigin.url(QStringLiteral("/page.html"))));
     QTRY_COMPARE_WITH_TIMEOUT(web->title(), QStringLiteral("undefined"), 20000);
+    // A vendor address that redirects elsewhere: the page that arrives is judged.
+    dialog.sendRequest(QStringLiteral("192.0.2.7&no"));
+    QTRY_COMPARE_WITH_TIMEOUT(web->title(), QStringLiteral("Location"), 20000);
+    VendorServer::Override away;
+    away.status = 302;
+    away.headers.append({QByteArray("Location"), m_otherOrigin.url(QStringLiteral("/page.html")).toLatin1()});
+    m_vendor.setOverride(QStringLiteral("/away.html"), away);
+    web->load(QUrl(m_vendor.url(QStringLiteral("/away.html"))));
+    QTRY_COMPARE_WITH_TIMEOUT(web->title(), QStringLiteral("undefined"), 20000);
+    QCOMPARE(web->url(), QUrl(m_otherOrigin.url(QStringLiteral("/page.html"))));
+    m_vendor.clearOverride(QStringLiteral("/away.html"));
 }
 
 void TestPeerloc::openInBrowserOnlyWebLinks()
