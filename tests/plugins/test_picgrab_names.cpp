@@ -1,6 +1,7 @@
 // The image harvester's rules: addresses, types, file names, folders and their removal.
 #include "plugins/picgrab/picgrab_names.h"
 #include "plugins/picgrab/picgrab_remove_folder.h"
+#include "plugins/picgrab/picgrab_thumbnail_engine.h"
 #include "support/vorla_test.h"
 
 #include <QDir>
@@ -33,6 +34,8 @@ private slots:
     void saveFormats_data();
     void saveFormats();
     void boxLimits();
+    void thumbnails_data();
+    void thumbnails();
     void removeFolder();
     void removeFolderNeverFollowsLinks();
 };
@@ -157,6 +160,30 @@ void TestPicgrabNames::boxLimits()
     QVERIFY(!isBoxWithinLimits(10, 100000));
     QVERIFY(!isBoxWithinLimits(8193, 8193)); // over 64 Mpx
     QVERIFY(isBoxWithinLimits(8192, 8192));
+}
+
+void TestPicgrabNames::thumbnails_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("box");
+    QTest::addColumn<QSize>("drawn");
+    QTest::newRow("small enlarged") << QSize(60, 60) << QSize(2000, 2000) << QSize(2000, 2000);
+    QTest::newRow("aspect kept") << QSize(100, 50) << QSize(200, 200) << QSize(200, 100);
+    QTest::newRow("large reduced") << QSize(800, 400) << QSize(50, 50) << QSize(50, 25);
+}
+
+void TestPicgrabNames::thumbnails()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, box);
+    QFETCH(QSize, drawn);
+    QPixmap source(picture);
+    source.fill(Qt::green);
+    const QIcon icon(new ApThumbnailEngine(source));
+    QCOMPARE(icon.actualSize(box), drawn);
+    const QPixmap shown = icon.pixmap(box);
+    QCOMPARE(shown.size(), drawn);
+    QCOMPARE(shown.toImage().pixelColor(drawn.width() / 2, drawn.height() / 2), QColor(Qt::green));
 }
 
 void TestPicgrabNames::removeFolder()
