@@ -237,7 +237,8 @@ private:
         } else {
             head = "HTTP/1.1 200 OK\r\n";
         }
-        head += "Content-Type: application/octet-stream\r\nAccept-Ranges: bytes\r\n";
+        head += "Content-Type: " + (o.contentType.isEmpty() ? QByteArray("application/octet-stream") : o.contentType)
+            + "\r\nAccept-Ranges: bytes\r\n";
         for (const auto& field : o.extraHeaders)
             head += field.first + ": " + field.second + "\r\n";
         if (!o.noContentLength)

@@ -32,6 +32,7 @@ struct HttpFileOptions {
     int closeFirstRequests = 0;   // closeAfter applies only to this many first requests of the path; 0: to all
     qint64 bytesPerSecond = 0;    // delivery rate limit; 0 means as fast as possible
     QByteArray basicAuth;         // "user:password": without these Basic credentials, 401
+    QByteArray contentType;       // Content-Type of the reply; empty: application/octet-stream
     QList<QPair<QByteArray, QByteArray>> extraHeaders; // further fields of the 200/206 reply
     bool silentAfterHead = false; // sends the response head, then nothing, and keeps the connection open
     int dripIntervalMs = 0;       // sends one chunk of dripChunk bytes every this many ms
