@@ -25,6 +25,8 @@ public:
         return *this;
     }
     operator T() const { return load(); }
+    // For pointers: the object pointed to, read with acquire order.
+    T operator->() const { return load(); }
     T load() const { return m_value.load(std::memory_order_acquire); }
     void store(T value) { m_value.store(value, std::memory_order_release); }
     T fetchAdd(T delta) { return m_value.fetch_add(delta, std::memory_order_acq_rel); }

@@ -296,9 +296,12 @@ void ApPolicingThread::handleNewDownloadTask(const QString& taskKey)
             }
         }
         readTrackerLogin();
-        manager->createDownloadTask(task, true);
+        // Set before the task is registered, so a reader that finds the task also sees it.
+        const bool wasPending = manager->metadataPending;
         if (magnet)
             manager->metadataPending = true;
+        if (!manager->createDownloadTask(task, true) && magnet)
+            manager->metadataPending = wasPending;
         return;
     }
 
@@ -416,7 +419,7 @@ void ApPolicingThread::cleanupDownloadTasks()
             }
         } else if (httpFtp && task.state == StateDownloading) {
             const qint64 total = task.totalSize;
-            if (total != 0 && task.completedSize == total) {
+            if ((total != 0 || task.lengthKnown) && task.completedSize == total) {
                 task.state = StateCompleted;
                 startCompanion({QStringLiteral("/file-sha1"), task.savePath, task.taskKey});
             }

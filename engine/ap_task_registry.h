@@ -26,6 +26,15 @@ public:
         QMutexLocker lock(&m_mutex);
         m_tasks.insert(savePath, thread);
     }
+    // Registers thread under savePath unless an entry is there; true when it was registered.
+    bool insertNew(const QString& savePath, ApVrlDownloadTaskThread* thread)
+    {
+        QMutexLocker lock(&m_mutex);
+        if (m_tasks.contains(savePath))
+            return false;
+        m_tasks.insert(savePath, thread);
+        return true;
+    }
     // The thread registered under savePath, or null.
     ApVrlDownloadTaskThread* value(const QString& savePath) const
     {
