@@ -1,6 +1,7 @@
 #pragma once
 // Records and enumerations shared by the download engine, its supervisor and the main window.
 #include "engine/ap_guarded.h"
+#include "engine/ap_wake_signal.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -69,6 +70,10 @@ struct GlobalParams
     ApAtomic<int> retryLimit{3};
     ApGuarded<QString> speedToolTip;
     ApAtomic<int> previewChunk{1258291};
+    // Wakes the supervisor before its next turn: a command was queued or a task got its
+    // last byte (then also cleanupDue, so the task is completed at once).
+    ApWakeSignal supervisorWake;
+    ApAtomic<bool> cleanupDue{false};
 
     // Out of line, so users of the record need not see libtorrent's handle type.
     GlobalParams();

@@ -34,6 +34,7 @@ public:
     T operator-=(T delta) { return fetchAdd(-delta) - delta; }
     T operator++() { return fetchAdd(1) + 1; }
     T operator--() { return fetchAdd(-1) - 1; }
+    T exchange(T value) { return m_value.exchange(value, std::memory_order_acq_rel); }
     bool compareExchange(T& expected, T desired) { return m_value.compare_exchange_strong(expected, desired); }
 
 private:

@@ -151,10 +151,13 @@ private:
     void handleScheduleTask_TS(int mode, int action);
     void updateStatusbarScheduleTaskInfo_TS(const QString& text);
 
-    int scheduleTicks = 0;
-    int statsTicks = 0;
+    // The loop's longest sleep and the periods of its passes.
+    static constexpr unsigned long TurnMs = 100;
+    static constexpr qint64 StatsPeriodMs = 3000;
+    static constexpr qint64 CleanupPeriodMs = 4000;
+    static constexpr qint64 SchedulePeriodMs = 20000;
+
     int statsPasses = 0;
-    int cleanupTicks = 0;
     int geoRounds = 0;
 
     ApGlobals::Vrl::GlobalParams* params = nullptr;

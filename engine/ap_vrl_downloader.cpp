@@ -167,7 +167,16 @@ bool ApVrlHttpFtpDownloader::writeReceived(const QByteArray& data)
         QMutexLocker lock(&rangeMutex);
         state = StateCompleted;
     }
+    reportIfTaskComplete();
     return offset < n;
+}
+
+void ApVrlHttpFtpDownloader::reportIfTaskComplete()
+{
+    if (qint64(task->completedSize) != qint64(task->totalSize) || (task->totalSize == 0 && !task->lengthKnown))
+        return;
+    task->params->cleanupDue = true;
+    task->params->supervisorWake.wake();
 }
 
 bool ApVrlHttpFtpDownloader::adoptFollowingRange()
@@ -222,6 +231,7 @@ bool ApVrlHttpFtpDownloader::finishTransfer(bool error)
         task->completedSize = qint64(position);
         task->totalSize = qint64(task->completedSize);
         task->lengthKnown = true;
+        reportIfTaskComplete();
     }
     return false;
 }

@@ -84,6 +84,8 @@ protected:
     void markTaskDownloading();
     // Writes into the file at its current offset; returns the bytes that reached it.
     qint64 writeToFile(const char* data, qint64 length);
+    // Wakes the supervisor when the task holds all its bytes, so it completes at once.
+    void reportIfTaskComplete();
     // A write fell short: the connection fails and its range stays open for another.
     void failWrite();
     // Takes over the range that starts where this one ends, when no reply has begun to write

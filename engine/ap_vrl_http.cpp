@@ -237,6 +237,7 @@ void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
             file->resize(0);
             closeFile();
             state = StateCompleted;
+            reportIfTaskComplete();
             return;
         }
         if (task->failureCount != 0) {
@@ -345,6 +346,7 @@ void ApVrlHttp::qudFileDownloadedToDiskCallback(int)
         task->completedSize = qint64(task->totalSize);
     state = StateCompleted;
     task->activeConnections = 0;
+    reportIfTaskComplete();
 }
 
 void ApVrlHttp::qudErrorMessageSignalCallback(const QString&)
