@@ -17,7 +17,7 @@ need "$PY" python3
 find_driver
 bench_init http-local $((SIZE_MIB * 2 + 64))
 
-mkdir -p "$BENCH_TMP/www" "$BENCH_TMP/plain" "$BENCH_TMP/down"
+mkdir -p "$BENCH_TMP/www" "$BENCH_TMP/plain" "$BENCH_TMP/down" "$BENCH_TMP/logs"
 chmod 755 "$BENCH_TMP/www" "$BENCH_TMP/plain"
 SAVE=$BENCH_TMP/down/data.bin
 
@@ -61,7 +61,8 @@ SOURCE=$BENCH_TMP/plain/data.bin
 make_random_file "$SOURCE" "$NORANGE_MIB"
 PLAIN_LOG=$BENCH_TMP/plain-requests.log
 : >"$PLAIN_LOG"
-"$PY" "$BENCH_DIR/plain_http_server.py" "$BENCH_TMP/plain" "$PLAIN_LOG" >"$BENCH_TMP/plain-port" &
+"$PY" "$BENCH_DIR/plain_http_server.py" "$BENCH_TMP/plain" "$PLAIN_LOG" >"$BENCH_TMP/plain-port" \
+    2>"$BENCH_TMP/logs/plain-server.err" &
 BENCH_PIDS+=($!)
 for _ in $(seq 1 100); do [[ -s "$BENCH_TMP/plain-port" ]] && break; sleep 0.05; done
 PLAIN_PORT=$(head -n1 "$BENCH_TMP/plain-port")

@@ -1,6 +1,5 @@
 #include "core/ap_utilities.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -69,15 +68,6 @@ bool isMedia(const QString& extension)
     return list.contains(extension, Qt::CaseInsensitive);
 }
 
-QPixmap retrieveFileExtensionIcon(const QString& extension, int kind)
-{
-    if (kind == 1)
-        return QPixmap(QStringLiteral(":/icons/folder_files.png"));
-    if (extension == QLatin1String("app") || extension == QLatin1String("bin"))
-        return QPixmap(QStringLiteral(":/icons/mime_exe.png"));
-    return QPixmap(QStringLiteral(":/icons/mime_file.png"));
-}
-
 bool wouldExecute(const QString& path)
 {
     const QFileInfo info(path);
@@ -106,14 +96,6 @@ bool wouldExecute(const QString& path)
     static const QStringList runnable = {"desktop", "sh",  "bash", "zsh", "csh", "ksh",     "fish", "py",
                                          "pl",      "rb",  "php",  "run", "jar", "appimage", "exe", "msi"};
     return runnable.contains(info.suffix(), Qt::CaseInsensitive);
-}
-
-void openFileOrFolderByDefault(const QString& path)
-{
-    QString target = path;
-    if (wouldExecute(path))
-        target = QFileInfo(path).absolutePath();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(target));
 }
 
 void removeFolder(const QString& path)
