@@ -74,6 +74,7 @@ struct GlobalParams
     // last byte (then also cleanupDue, so the task is completed at once).
     ApWakeSignal supervisorWake;
     ApAtomic<bool> cleanupDue{false};
+    ApAtomic<bool> btAlertsDue{false};
 
     // Out of line, so users of the record need not see libtorrent's handle type.
     GlobalParams();

@@ -1,6 +1,7 @@
 #pragma once
+#include "engine/ap_mutex_locker.h"
+
 #include <QMutex>
-#include <QMutexLocker>
 
 #include <atomic>
 #include <utility>
@@ -56,25 +57,25 @@ public:
     }
     T snapshot() const
     {
-        QMutexLocker lock(&m_mutex);
+        ApGlobals::ApMutexLocker lock(&m_mutex);
         return m_value;
     }
     void set(const T& value)
     {
-        QMutexLocker lock(&m_mutex);
+        ApGlobals::ApMutexLocker lock(&m_mutex);
         m_value = value;
     }
     // Runs fn(T&) under the lock and returns its result.
     template <typename Fn>
     auto with(Fn fn) -> decltype(fn(std::declval<T&>()))
     {
-        QMutexLocker lock(&m_mutex);
+        ApGlobals::ApMutexLocker lock(&m_mutex);
         return fn(m_value);
     }
     template <typename Fn>
     auto with(Fn fn) const -> decltype(fn(std::declval<const T&>()))
     {
-        QMutexLocker lock(&m_mutex);
+        ApGlobals::ApMutexLocker lock(&m_mutex);
         return fn(m_value);
     }
 

@@ -41,7 +41,7 @@ void ApPolicingThread::addOperation(const ScheduledOperationSet& operation)
     if (ended.load())
         return;
     {
-        QMutexLocker lock(&queueMutex);
+        ApGlobals::ApMutexLocker lock(&queueMutex);
         operationQueue.append(operation);
     }
     if (params)
@@ -96,9 +96,13 @@ void ApPolicingThread::run()
                     manager->loadGeoLocation();
             }
             cleanupDownloadTasks();
-        } else if (params->cleanupDue.exchange(false)) {
-            // A task got its last byte: complete it now, not at the next slot.
-            cleanupDownloadTasks();
+        } else {
+            // Alerts arrived (a torrent may have finished), or a task got its last byte:
+            // take them, and complete what is done now, not at the next slot.
+            if (params->btAlertsDue.exchange(false) && params->session)
+                checkAlerts();
+            if (params->cleanupDue.exchange(false))
+                cleanupDownloadTasks();
         }
 
         if (scheduleArmed) {
@@ -118,7 +122,7 @@ void ApPolicingThread::handleOperations()
     // never waits for a task thread to end.
     QList<ScheduledOperationSet> batch;
     {
-        QMutexLocker lock(&queueMutex);
+        ApGlobals::ApMutexLocker lock(&queueMutex);
         batch.swap(operationQueue);
     }
     for (const ScheduledOperationSet& operation : batch)

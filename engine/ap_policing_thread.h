@@ -108,6 +108,7 @@ private:
                         QVector<ApGlobals::Ui::MainDownloadsTableColumn>& columns);
     void cleanupDownloadTasks();
     void checkAlerts();
+    void markTorrentFinished(const lt::torrent_handle& handle);
     void checkUpdater();
     void previewMedia(const QString& savePath, int progressPercent, qint64 completedSize);
     // Plays the target itself when enough of it is present, else a copy of its head.

@@ -114,7 +114,7 @@ void ApVrlDownloadTaskThread::splitHttpFtpDownloadRange(ApVrlHttpFtpDownloader* 
             --task.failureCount;
         heavy->setRange(0, 0, 0, StateLoading);
     } else {
-        QMutexLocker lock(&heavy->rangeMutex);
+        ApGlobals::ApMutexLocker lock(&heavy->rangeMutex);
         const qint64 position = heavy->position;
         const qint64 half = (heavy->rangeEnd - position) / 2;
         start = position + half;

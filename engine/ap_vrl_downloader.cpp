@@ -19,7 +19,7 @@ ApConnectionSnapshot ApVrlHttpFtpDownloader::snapshot() const
     s.protocol = protocol;
     s.ranged = ranged;
     {
-        QMutexLocker lock(&rangeMutex);
+        ApGlobals::ApMutexLocker lock(&rangeMutex);
         s.state = state;
         s.rangeStart = rangeStart;
         s.position = position;
@@ -34,7 +34,7 @@ ApConnectionSnapshot ApVrlHttpFtpDownloader::snapshot() const
 
 void ApVrlHttpFtpDownloader::setRange(qint64 start, qint64 pos, qint64 end, int newState)
 {
-    QMutexLocker lock(&rangeMutex);
+    ApGlobals::ApMutexLocker lock(&rangeMutex);
     rangeStart = start;
     position = pos;
     rangeEnd = end;
@@ -68,7 +68,7 @@ void ApVrlHttpFtpDownloader::countFailure()
     if (task->failureCount == -1)
         task->failureCount = 0;
     ++task->failureCount;
-    QMutexLocker lock(&rangeMutex);
+    ApGlobals::ApMutexLocker lock(&rangeMutex);
     state = StateFailed;
 }
 
@@ -120,7 +120,7 @@ bool ApVrlHttpFtpDownloader::writeReceived(const QByteArray& data)
         // The length grows with what arrives; show an estimate until the transfer ends.
         const qint64 written = writeToFile(data.constData(), n);
         {
-            QMutexLocker lock(&rangeMutex);
+            ApGlobals::ApMutexLocker lock(&rangeMutex);
             position += written;
         }
         task->completedSize = position;
@@ -140,7 +140,7 @@ bool ApVrlHttpFtpDownloader::writeReceived(const QByteArray& data)
         const qint64 wanted = qMax<qint64>(0, qMin(n - offset, end - pos));
         const qint64 written = wanted > 0 ? writeToFile(data.constData() + offset, wanted) : 0;
         {
-            QMutexLocker lock(&rangeMutex);
+            ApGlobals::ApMutexLocker lock(&rangeMutex);
             position += written;
         }
         task->completedSize += written;
@@ -164,7 +164,7 @@ bool ApVrlHttpFtpDownloader::writeReceived(const QByteArray& data)
     closeFile();
     task->thread->updateDownloadedPieces(this);
     {
-        QMutexLocker lock(&rangeMutex);
+        ApGlobals::ApMutexLocker lock(&rangeMutex);
         state = StateCompleted;
     }
     reportIfTaskComplete();
@@ -187,7 +187,7 @@ bool ApVrlHttpFtpDownloader::adoptFollowingRange()
         // A connection with its file open is writing its range.
         if (other == this || other->file)
             continue;
-        QMutexLocker lock(&other->rangeMutex);
+        ApGlobals::ApMutexLocker lock(&other->rangeMutex);
         const int otherState = other->state;
         if (other->rangeStart != end || other->position != end || other->rangeEnd <= end)
             continue;
@@ -201,7 +201,7 @@ bool ApVrlHttpFtpDownloader::adoptFollowingRange()
             --task->failureCount;
         }
         lock.unlock();
-        QMutexLocker own(&rangeMutex);
+        ApGlobals::ApMutexLocker own(&rangeMutex);
         rangeEnd = newEnd;
         return true;
     }
@@ -225,7 +225,7 @@ bool ApVrlHttpFtpDownloader::finishTransfer(bool error)
     if (state == StateUnknownLength) {
         // A transfer without a known length has ended: what arrived is the whole file.
         {
-            QMutexLocker lock(&rangeMutex);
+            ApGlobals::ApMutexLocker lock(&rangeMutex);
             rangeEnd = qint64(position);
         }
         task->completedSize = qint64(position);

@@ -109,7 +109,7 @@ void ApVrlFtp::handleSize(qint64 size)
         return;
     }
     {
-        QMutexLocker lock(&rangeMutex);
+        ApGlobals::ApMutexLocker lock(&rangeMutex);
         rangeEnd = size;
     }
     if (!file->resize(size) || !file->seek(rangeStart)) {

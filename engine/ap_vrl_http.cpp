@@ -224,7 +224,7 @@ void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
         task->sizeReported = false;
         pieceSize = int(length / qMax(1, int(task->params->sliceCount)));
         {
-            QMutexLocker lock(&rangeMutex);
+            ApGlobals::ApMutexLocker lock(&rangeMutex);
             rangeEnd = length;
         }
         if (!openFile(true, length, true)) {
@@ -283,7 +283,7 @@ void ApVrlHttp::refuseWholeFileReply()
     // (whose transfer runs on to the end of the file) or for another source.
     closeFile();
     {
-        QMutexLocker lock(&rangeMutex);
+        ApGlobals::ApMutexLocker lock(&rangeMutex);
         state = StateLoading;
     }
     abortDownload();

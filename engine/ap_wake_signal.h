@@ -1,6 +1,7 @@
 #pragma once
+#include "engine/ap_mutex_locker.h"
+
 #include <QMutex>
-#include <QMutexLocker>
 #include <QWaitCondition>
 
 namespace ApGlobals {
@@ -12,16 +13,20 @@ class ApWakeSignal
 public:
     void wake()
     {
-        QMutexLocker lock(&m_mutex);
+        ApGlobals::ApMutexLocker lock(&m_mutex);
         m_pending = true;
         m_condition.wakeAll();
     }
     // Waits at most timeoutMs; true when woken.
     bool wait(unsigned long timeoutMs)
     {
-        QMutexLocker lock(&m_mutex);
-        if (!m_pending)
+        ApGlobals::ApMutexLocker lock(&m_mutex);
+        if (!m_pending) {
+            // The wait gives the mutex up and takes it back inside QtCore.
+            tsanReleasing(&m_mutex);
             m_condition.wait(&m_mutex, timeoutMs);
+            tsanAcquired(&m_mutex);
+        }
         const bool woken = m_pending;
         m_pending = false;
         return woken;
