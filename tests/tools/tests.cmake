@@ -1,4 +1,4 @@
-# The driver test runs the built vorla-driver beside it, so the driver is built first.
+# The driver test runs the built vorla-driver (in VORLA_PROGRAM_DIR), so the driver is built first.
 list(APPEND _special tools_test_driver)
 vorla_add_test(tools_test_driver SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_driver.cpp TIMEOUT 600)
 if(TARGET vorla-driver)
