@@ -2,6 +2,7 @@
 #include "dialogs/newtask/ap_generate_torrent_thread.h"
 
 #include "core/ap_wchar_lib.h"
+#include "dialogs/newtask/ap_new_torrent_rules.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -109,12 +110,10 @@ QString ApGenerateTorrentThread::generateTorrent()
         for (const QString& seed : p.webSeeds)
             builder.add_url_seed(utf8(seed));
         for (const QString& node : p.dhtNodes) {
-            const QStringList parts = node.split(QLatin1Char(':'), Qt::SkipEmptyParts);
-            if (parts.size() < 2)
-                continue;
-            bool ok = false;
-            const int port = parts.at(1).toInt(&ok, 10);
-            builder.add_node(std::make_pair(utf8(parts.at(0)), ok ? port : 0));
+            QString host;
+            int port = 0;
+            if (ApNewTorrentRules::parseDhtNode(node, &host, &port))
+                builder.add_node(std::make_pair(utf8(host), port));
         }
         builder.set_comment(utf8(p.comment).c_str());
         if (p.privateFlag)
