@@ -34,6 +34,7 @@ inline constexpr const char* MaxSplitNum = "MaxSplitNum";
 inline constexpr const char* FailureRetryTimes = "FailureRetryTimes";
 inline constexpr const char* ScheduleTaskOption = "ScheduleTaskOption";
 inline constexpr const char* DownloadedTo = "DownloadedTo";
+inline constexpr const char* DownloadedToHistory = "DownloadedToHistory";
 inline constexpr const char* SpeedOptimizationFlag = "SpeedOptimizationFlag";
 }
 
@@ -102,6 +103,9 @@ inline constexpr const char* URL = "URL";
 inline constexpr const char* Referer = "Referer";
 inline constexpr const char* MirrorURLs = "MirrorURLs";
 inline constexpr const char* URLHostIP = "URLHostIP";
+inline constexpr const char* URLCountryCode = "URLCountryCode";
+inline constexpr const char* FileHash = "FileHash";
+inline constexpr const char* Description = "Description";
 inline constexpr const char* CreationTime = "CreationTime";
 inline constexpr const char* CommentedFlag = "CommentedFlag";
 }

@@ -180,6 +180,11 @@ private:
         case Route::Hang:
             return;
         case Route::Redirect: {
+            if (!route.options.basicAuth.isEmpty()
+                && rec.header("Authorization") != "Basic " + route.options.basicAuth.toBase64()) {
+                sendSimple(401, "WWW-Authenticate: Basic realm=\"test\"\r\n", "Unauthorized\n");
+                return;
+            }
             const QByteArray extra = route.location.isNull() ? QByteArray()
                                                              : "Location: " + route.location + "\r\n";
             sendSimple(route.code, extra, "Redirecting\n");
@@ -233,6 +238,8 @@ private:
             head = "HTTP/1.1 200 OK\r\n";
         }
         head += "Content-Type: application/octet-stream\r\nAccept-Ranges: bytes\r\n";
+        for (const auto& field : o.extraHeaders)
+            head += field.first + ": " + field.second + "\r\n";
         if (!o.noContentLength)
             head += "Content-Length: " + QByteArray::number(last - start + 1) + "\r\n";
         head += "Connection: close\r\n\r\n";
@@ -475,6 +482,14 @@ void HttpTestServer::addRedirect(const QString& path, const QString& location, i
         r.location = location.toUtf8();
     QMutexLocker lock(&m_shared->mutex);
     m_shared->routes.insert(path, r);
+}
+
+void HttpTestServer::addAuthenticatedRedirect(const QString& path, const QString& location,
+                                              const QByteArray& basicAuth, int code)
+{
+    addRedirect(path, location, code);
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->routes[path].options.basicAuth = basicAuth;
 }
 
 void HttpTestServer::addError(const QString& path, int code, const QByteArray& body)

@@ -32,6 +32,7 @@ struct HttpFileOptions {
     int closeFirstRequests = 0;   // closeAfter applies only to this many first requests of the path; 0: to all
     qint64 bytesPerSecond = 0;    // delivery rate limit; 0 means as fast as possible
     QByteArray basicAuth;         // "user:password": without these Basic credentials, 401
+    QList<QPair<QByteArray, QByteArray>> extraHeaders; // further fields of the 200/206 reply
 };
 
 class HttpTestServer {
@@ -56,6 +57,9 @@ public:
     void addData(const QString& path, const QByteArray& content, const HttpFileOptions& options = HttpFileOptions());
     // 301/302/303/307 to `location` as given (relative or absolute); empty: no Location field.
     void addRedirect(const QString& path, const QString& location, int code = 302);
+    // The same behind Basic authentication ("user:password"): without it, 401.
+    void addAuthenticatedRedirect(const QString& path, const QString& location, const QByteArray& basicAuth,
+                                  int code = 302);
     void addError(const QString& path, int code, const QByteArray& body);
     // Reads the request and never answers.
     void addHang(const QString& path);

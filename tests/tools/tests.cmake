@@ -13,3 +13,10 @@ target_compile_definitions(tools_test_torrentgen PRIVATE
 if(TARGET vorla-torrentgen)
   add_dependencies(tools_test_torrentgen vorla-torrentgen)
 endif()
+# The stand-in vendor server: its core runs in-process; one test also runs the program.
+if(TARGET vorla_vendor_server_core)
+  list(APPEND _special tools_test_vendor_server)
+  vorla_add_test(tools_test_vendor_server SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_vendor_server.cpp
+                 LIBS vorla_vendor_server_core TIMEOUT 120)
+  add_dependencies(tools_test_vendor_server vorla-vendor-server)
+endif()
