@@ -1,7 +1,7 @@
 #pragma once
 // The one dialog through which every new task is set up: it writes the task's record and keeps
 // its key. Split by concern: the shell (ap_new_task_dialog.cpp), the HTTP/FTP page
-// (_httpftp.cpp) and its URL probe (_probe.cpp).
+// (_httpftp.cpp) and its URL probe (_probe.cpp), the torrent creation page (_newtorrent.cpp).
 
 #include "core/ap_task_record.h"
 #include "core/ap_vorla_docs.h"
@@ -12,8 +12,12 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTime>
+
+#include <functional>
 
 class QEventLoop;
+class ApTorrentGenResultsDialog;
 
 namespace Ui {
 class ApNewTaskDialog;
@@ -51,6 +55,15 @@ public:
     // The issuer of task keys (its clock can be set, for example by tests).
     ApTaskKeyIssuer& keyIssuer() { return m_keyIssuer; }
 
+    // Torrent creation page.
+    void initNewTorrentTaskDialog();
+    void computeDisplayPieceInfo(qint64 size);
+    // The one results window of torrent creation; its finishGeneratingTorrent signal carries
+    // a finished torrent to the main window.
+    ApTorrentGenResultsDialog* torrentGenResultsDialog() const { return m_torrentGenResults; }
+    // The time of day the default tracker proposal is drawn from (tests fix it).
+    void setTrackerClock(std::function<QTime()> clock) { m_trackerClock = std::move(clock); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -67,6 +80,18 @@ private slots:
     void on_httpftptask_startdownload_pushButton_clicked();
 
     void responseHeaderCallback(const ApHttpResponseHeader& header);
+
+    void on_newtorrenttask_addsinglefile_radioButton_toggled(bool checked);
+    void on_newtorrenttask_addfolder_radioButton_toggled(bool checked);
+    void on_newtorrenttask_addfilefolder_pushButton_clicked();
+    void on_newtorrenttask_piecelen_comboBox_currentIndexChanged(const QString& text);
+    void on_newtorrenttask_torrentpath_pushButton_clicked();
+    void on_newtorrenttask_defaulttrackers_checkBox_toggled(bool checked);
+    void on_newtorrenttask_adddhtnodes_checkBox_stateChanged(int state);
+    void on_newtorrenttask_addwebseeds_checkBox_stateChanged(int state);
+    void on_newtorrenttask_back_pushButton_clicked();
+    void on_newtorrenttask_next_pushButton_clicked();
+    void on_newtorrenttask_generate_pushButton_clicked();
 
 private:
     // What the HTTP/FTP start button works on: the page's fields, or a web page's hand-off.
@@ -112,6 +137,15 @@ private:
     QString saveFolder;
     ApTaskKeyIssuer m_keyIssuer;
     QEventLoop* m_runLoop = nullptr;
+
+    // Torrent creation page.
+    void proposeDefaultTracker();
+    bool newTorrentSourceFlag = false;
+    qint64 newTorrentSourceSize = 0;
+    int newTorrentPieceSize = 0;
+    ApGlobals::Vrl::NewTorrentParams newTorrentParams;
+    ApTorrentGenResultsDialog* m_torrentGenResults = nullptr; // a window of its own, no parent
+    std::function<QTime()> m_trackerClock;
 
     ApHttpClient probe;
     ApHttpRequestHeader probeHeader;
