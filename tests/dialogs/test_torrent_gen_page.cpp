@@ -512,29 +512,29 @@ private slots:
 
     void unreadableFolderIsReported()
     {
+        // Two links pointing at each other cannot be examined, whatever the user's rights.
         QTemporaryDir dir;
         const QString source = dir.filePath(QStringLiteral("src"));
-        QVERIFY(QDir().mkpath(source + QStringLiteral("/locked")));
-        QVERIFY(writeFile(source + QStringLiteral("/locked/a"), 100));
-        QVERIFY(QFile::setPermissions(source + QStringLiteral("/locked"), QFileDevice::WriteOwner));
-        if (QDir(source + QStringLiteral("/locked")).entryList(QDir::Files).contains(QStringLiteral("a"))) {
-            QFile::setPermissions(source + QStringLiteral("/locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-            QSKIP("running with rights that list any folder");
-        }
+        QVERIFY(QDir().mkpath(source + QStringLiteral("/sub")));
+        QVERIFY(writeFile(source + QStringLiteral("/sub/a"), 100));
+        QVERIFY(QFile::link(QStringLiteral("loop-b"), source + QStringLiteral("/sub/loop-a")));
+        QVERIFY(QFile::link(QStringLiteral("loop-a"), source + QStringLiteral("/sub/loop-b")));
         ApNewTaskDialog d;
         setUp(d);
         MessageBoxAnswerer answerer;
-        bool generate = true;
+        QStringList seen;
         during([&] { d.showTaskDialog(CreateTorrentTask, QString()); },
                [&] {
                    chooseSource(d, source, true);
-                   generate = child<QPushButton>(d, "newtorrenttask_generate_pushButton")->isEnabled();
+                   seen << QString::number(child<QPushButton>(d, "newtorrenttask_generate_pushButton")->isEnabled())
+                        << QString::number(d.isVisible());
                    click(d, "newtorrenttask_cancel_pushButton");
                });
-        QFile::setPermissions(source + QStringLiteral("/locked"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QCOMPARE(answerer.texts.size(), 1);
-        QVERIFY(answerer.texts.first().startsWith(QStringLiteral("Failed to read folder: ")));
-        QVERIFY(!generate);
+        QVERIFY2(answerer.texts.first().startsWith(QStringLiteral("Failed to read folder: ")),
+                 qPrintable(answerer.texts.first()));
+        QCOMPARE(seen, (QStringList{"0", "1"}));
+        QCOMPARE(d.taskResult, 1);
     }
 };
 

@@ -183,6 +183,7 @@ private slots:
         QTest::newRow("torrent path in a missing folder") << QStringLiteral("no target folder");
         QTest::newRow("torrent path is a folder") << QStringLiteral("target is folder");
         QTest::newRow("unreadable file") << QStringLiteral("unreadable");
+        QTest::newRow("links in a loop") << QStringLiteral("loop");
     }
 
     void failuresAreReported()
@@ -209,6 +210,11 @@ private slots:
         } else if (setup == QLatin1String("target is folder")) {
             QVERIFY(writeFile(source, 5000));
             QVERIFY(QDir().mkpath(torrent));
+        } else if (setup == QLatin1String("loop")) {
+            QVERIFY(QDir().mkpath(source));
+            QVERIFY(writeFile(source + QStringLiteral("/data"), 5000));
+            QVERIFY(QFile::link(QStringLiteral("b"), source + QStringLiteral("/a")));
+            QVERIFY(QFile::link(QStringLiteral("a"), source + QStringLiteral("/b")));
         } else if (setup == QLatin1String("unreadable")) {
             QVERIFY(QDir().mkpath(source));
             QVERIFY(writeFile(source + QStringLiteral("/locked"), 5000));
