@@ -1,6 +1,7 @@
-// From "Generate" to a seeding task: the results window writes the torrent, "Finish" hands
-// it on, the task record for seeding is stored and queued to a real engine and supervisor on
-// 127.0.0.1, and a plain libtorrent session downloads the content from it byte for byte.
+// From the results window to a seeding task: the new-task dialog's results window writes the
+// torrent, "Finish" hands it on, the dialog's silent set-up stores the seeding record as the main
+// window's hand-off asks it to, the task is queued to a real engine and supervisor on 127.0.0.1,
+// and a plain libtorrent session downloads the content from it byte for byte.
 #include "support/recording_main_window.h"
 #include "support/testutil.h"
 #include "support/bt_test_peer.h"
@@ -9,6 +10,7 @@
 #include "core/ap_settings.h"
 #include "core/ap_vorla_docs.h"
 #include "dialogs/newtask/ap_generate_torrent_thread.h"
+#include "dialogs/newtask/ap_new_task_dialog.h"
 #include "dialogs/newtask/ap_torrent_gen_results_dialog.h"
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_vrl_bt_downloader.h"
@@ -42,32 +44,24 @@ class TestTorrentGenSeeding : public QObject
     ApVrlManager* manager = nullptr;
     ApPolicingThread* supervisor = nullptr;
 
-    // The record the silent set-up stores for a torrent just created and to be seeded: the
-    // content lies beside the torrent file, and all of it is complete.
-    QString storeSeedingRecord(const QString& torrentPath, int superSeeding)
+    ApGlobals::Vrl::NewTorrentParams paramsFor(const QString& source, const QString& torrent)
     {
-        lt::error_code ec;
-        const lt::torrent_info info(torrentPath.toStdString(), ec);
-        if (ec)
-            return QString();
-        const QString key = QStringLiteral("1765700000");
-        const QString downloads = initDoc.dataFolder + QStringLiteral("/downloads");
-        QDir().mkpath(downloads);
-        const QString copy = downloads + QLatin1Char('/') + key + QStringLiteral(".vrlbt");
-        QFile::copy(torrentPath, copy);
-        const QString name = QString::fromStdString(info.name());
+        ApGlobals::Vrl::NewTorrentParams params;
+        params.creator = QStringLiteral("Vorla/1.3.5");
+        params.sourcePathName = source;
+        params.pieceSize = 32768;
+        params.torrentPathName = torrent;
+        params.publisher = QStringLiteral("Vorla");
+        params.publisherUrl = initDoc.serverBaseUrl;
+        params.comment = QStringLiteral("seeding test");
+        return params;
+    }
+
+    static QStringList storedTasks()
+    {
         ApSettings s;
-        s.beginGroup(QStringLiteral("DownloadTasks/") + key);
-        s.setValue(QStringLiteral("TaskType"), 0);
-        s.setValue(QStringLiteral("Size"), static_cast<qint64>(info.total_size()));
-        s.setValue(QStringLiteral("CompletedSize"), static_cast<qint64>(info.total_size()));
-        s.setValue(QStringLiteral("TorrentInput"), copy);
-        s.setValue(QStringLiteral("IgnoredFiles"), QStringList());
-        s.setValue(QStringLiteral("NewSaveFileNames"), QStringList());
-        s.setValue(QStringLiteral("SavePathName"), QFileInfo(torrentPath).absolutePath() + QLatin1Char('/') + name);
-        s.setValue(QStringLiteral("TorrentName"), name);
-        s.setValue(QStringLiteral("SuperSeedingFlag"), superSeeding);
-        return key;
+        s.beginGroup(QStringLiteral("DownloadTasks"));
+        return s.childGroups();
     }
 
 private slots:
@@ -119,42 +113,43 @@ private slots:
         QVERIFY(TorrentGenFixture::writeFile(content + QStringLiteral("/notes.txt"), 999, 3));
         const QString torrent = work.filePath(QStringLiteral("share/Holiday Ö.torrent"));
 
-        NewTorrentParams params;
-        params.creator = QStringLiteral("Vorla/1.3.5");
-        params.sourcePathName = content;
-        params.pieceSize = 32768;
-        params.torrentPathName = torrent;
-        params.publisher = QStringLiteral("Vorla");
-        params.publisherUrl = initDoc.serverBaseUrl;
-        params.comment = QStringLiteral("seeding test");
+        ApNewTaskDialog newTask;
+        newTask.init(&initDoc, &manager->globalParams, nullptr);
+        ApTorrentGenResultsDialog* dialog = newTask.torrentGenResultsDialog();
+        NewTorrentParams params = paramsFor(content, torrent);
         params.superSeedingFlag = 0;
-
-        ApTorrentGenResultsDialog dialog;
-        dialog.setParams(&params);
+        dialog->setParams(&params);
         QString key;
         QList<QVariantList> handedOn;
-        // What the main window's hand-off does with "Finish": a seeding record, then the queue.
-        connect(&dialog, &ApTorrentGenResultsDialog::finishGeneratingTorrent, this,
+        // What the main window's hand-off does with "Finish": the silent set-up, then the queue.
+        connect(dialog, &ApTorrentGenResultsDialog::finishGeneratingTorrent, this,
                 [&](bool seeding, const QString& path, int superSeeding) {
                     handedOn.append({seeding, path, superSeeding});
-                    if (!seeding)
+                    if (!seeding || !newTask.setupBtTaskSettingsSilent(path, true, superSeeding))
                         return;
-                    key = storeSeedingRecord(path, superSeeding);
-                    if (key.isEmpty())
-                        return;
+                    key = newTask.newTaskKey;
                     ScheduledOperationSet add;
                     add.operation = AddTaskOperation;
                     add.taskKey = key;
                     supervisor->addOperation(add);
                 });
-        QVERIFY(dialog.showTorrentGenDialog());
-        QPushButton* finish = dialog.findChild<QPushButton*>(QStringLiteral("finish_pushButton"));
+        QVERIFY(dialog->showTorrentGenDialog());
+        QPushButton* finish = dialog->findChild<QPushButton*>(QStringLiteral("finish_pushButton"));
         QTRY_VERIFY_WITH_TIMEOUT(finish->isEnabled(), 60000);
-        QVERIFY(dialog.findChild<QCheckBox*>(QStringLiteral("seedingafterfinish_checkBox"))->isChecked());
+        QVERIFY(dialog->findChild<QCheckBox*>(QStringLiteral("seedingafterfinish_checkBox"))->isChecked());
         QTest::mouseClick(finish, Qt::LeftButton);
         QCOMPARE(handedOn.size(), 1);
         QCOMPARE(handedOn.first(), (QVariantList{true, torrent, 0}));
         QVERIFY(!key.isEmpty());
+        {
+            ApSettings s;
+            s.beginGroup(QStringLiteral("DownloadTasks/") + key);
+            QCOMPARE(s.value(QStringLiteral("TaskType")).toInt(), 0);
+            QCOMPARE(s.value(QStringLiteral("Size")).toLongLong(), qint64(300000 + 123457 + 999));
+            QCOMPARE(s.value(QStringLiteral("CompletedSize")).toLongLong(), s.value(QStringLiteral("Size")).toLongLong());
+            QCOMPARE(s.value(QStringLiteral("SavePathName")).toString(), QDir::toNativeSeparators(content));
+            QCOMPARE(s.value(QStringLiteral("SuperSeedingFlag")).toInt(), 0);
+        }
 
         const QString native = QDir::toNativeSeparators(content);
         QVERIFY(waitUntil([&] { return manager->taskRegistry.contains(native); }, 10000));
@@ -196,6 +191,34 @@ private slots:
             QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
             QVERIFY2(a.readAll() == b.readAll(), file);
         }
+    }
+
+    void finishWithoutSeedingKeepsTheFileAndMakesNoRecord()
+    {
+        const QStringList before = storedTasks();
+        const QString source = work.filePath(QStringLiteral("plain.bin"));
+        QVERIFY(TorrentGenFixture::writeFile(source, 40000, 9));
+        const QString torrent = work.filePath(QStringLiteral("plain.bin.torrent"));
+        ApNewTaskDialog newTask;
+        newTask.init(&initDoc, &manager->globalParams, nullptr);
+        ApTorrentGenResultsDialog* dialog = newTask.torrentGenResultsDialog();
+        NewTorrentParams params = paramsFor(source, torrent);
+        dialog->setParams(&params);
+        int setUps = 0;
+        connect(dialog, &ApTorrentGenResultsDialog::finishGeneratingTorrent, this,
+                [&](bool seeding, const QString& path, int superSeeding) {
+                    if (seeding && newTask.setupBtTaskSettingsSilent(path, true, superSeeding))
+                        ++setUps;
+                });
+        QVERIFY(dialog->showTorrentGenDialog());
+        QPushButton* finish = dialog->findChild<QPushButton*>(QStringLiteral("finish_pushButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(finish->isEnabled(), 60000);
+        QCheckBox* seeding = dialog->findChild<QCheckBox*>(QStringLiteral("seedingafterfinish_checkBox"));
+        QTest::mouseClick(seeding, Qt::LeftButton, {}, QPoint(5, seeding->height() / 2));
+        QTest::mouseClick(finish, Qt::LeftButton);
+        QCOMPARE(setUps, 0);
+        QCOMPARE(storedTasks(), before);
+        QVERIFY(apReadTorrentFileIdentity(torrent).ok);
     }
 };
 
