@@ -43,8 +43,10 @@ void ApTorrentGenResultsDialog::setParams(ApGlobals::Vrl::NewTorrentParams* para
 
 bool ApTorrentGenResultsDialog::showTorrentGenDialog()
 {
-    if (m_generating || !m_params || m_thread->isRunning())
+    if (m_generating || !m_params)
         return false;
+    // The last generation has reported already; its thread is at most returning from run().
+    m_thread->wait();
     initTorrentGenResultsDialog();
     show();
     m_superSeedingFlag = m_params->superSeedingFlag;
