@@ -327,6 +327,31 @@ private slots:
         QCOMPARE(back, (QStringList{"1", "0", "1", "0", "1", "0", "1"}));
     }
 
+    void languageChangeRefillsThePieceChoices()
+    {
+        const QString source = work.filePath(QStringLiteral("language.bin"));
+        QVERIFY(writeSparseFile(source, 60 * 1024 * 1024));
+        ApNewTaskDialog d;
+        setUp(d);
+        QStringList seen;
+        during([&] { d.showTaskDialog(CreateTorrentTask, QString()); },
+               [&] {
+                   chooseSource(d, source, false);
+                   choosePiece(d, 3);
+                   QEvent change(QEvent::LanguageChange);
+                   QCoreApplication::sendEvent(&d, &change);
+                   seen << labelText(d, "newtorrenttask_totalsize_label") << labelText(d, "newtorrenttask_piecelen_label")
+                        << labelText(d, "newtorrenttask_piecenum_label")
+                        << child<QComboBox>(d, "newtorrenttask_piecelen_comboBox")->currentText()
+                        << child<QPlainTextEdit>(d, "newtorrenttask_trackers_plainTextEdit")->toPlainText()
+                        << child<QLineEdit>(d, "newtorrenttask_publisherurl_lineEdit")->text()
+                        << QString::number(child<QPushButton>(d, "newtorrenttask_generate_pushButton")->isEnabled());
+                   click(d, "newtorrenttask_cancel_pushButton");
+               });
+        // 60 MiB with "Auto": 64 KiB pieces, 960 of them.
+        QCOMPARE(seen, (QStringList{"...", "Auto", "960", "Auto", "", "http://", "1"}));
+    }
+
     void defaultTrackerBox()
     {
         ApNewTaskDialog d;
