@@ -166,6 +166,24 @@ struct MainDownloadsTableRowItems
     QString creationTime;
 };
 
+// The inputs of one torrent creation, filled by the creation page and copied by the
+// generator thread when it starts.
+struct NewTorrentParams
+{
+    QString creator;
+    QString sourcePathName;
+    int pieceSize = 0;
+    QString torrentPathName;
+    QStringList trackers;
+    QString publisher;
+    QString publisherUrl;
+    QString comment;
+    QStringList dhtNodes; // "host:port"
+    QStringList webSeeds;
+    bool privateFlag = false;
+    int superSeedingFlag = 0; // 1: seed in super-seeding mode
+};
+
 } // namespace Vrl
 
 namespace Ui {
