@@ -1,6 +1,7 @@
 // The image harvester's window in-process and offscreen: save folder, full screen, the
 // address checks, the command channel, the preview window and help.
 #include "core/ap_local_server_name.h"
+#include "core/ap_settings.h"
 #include "picgrab_test_util.h"
 #include "plugins/picgrab/ap_screen_annotation.h"
 
@@ -44,6 +45,8 @@ private slots:
     void previewWindow();
     void removeImageAndOpenFolder();
     void helpOpensThePage();
+    void doubleClickPreviews();
+    void germanTexts();
 
 private:
     VorlaTest::HttpTestServer m_server;
@@ -226,6 +229,38 @@ void TestPicgrabWindow::helpOpensThePage()
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     QCOMPARE(catcher.urls, QList<QUrl>{QUrl(qEnvironmentVariable("VORLA_SERVER_URL")
                                              + QStringLiteral("/vrl/pub/help/picgrab.html"))});
+}
+
+void TestPicgrabWindow::doubleClickPreviews()
+{
+    Dialog d;
+    d.show();
+    QVERIFY(harvestPage(&d, m_server.url(QStringLiteral("/p.html"))));
+    auto* list = child<QListWidget>(&d, "todownload_files_listWidget");
+    QListWidgetItem* item = list->item(0);
+    const QPoint at = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QList<ApScreenAnnotation*> previews = d.findChildren<ApScreenAnnotation*>();
+    QCOMPARE(previews.size(), 1);
+    QVERIFY(previews.first()->isVisible());
+    QCOMPARE(previews.first()->pixmap().size(), QSize(60, 60));
+    QVERIFY(previews.first()->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+void TestPicgrabWindow::germanTexts()
+{
+    {
+        ApSettings settings;
+        settings.setValue(QStringLiteral("Language"), QStringLiteral("german"));
+    }
+    {
+        Dialog d;
+        d.startupLoad(true, QStringLiteral("ftp://x"));
+        QCOMPARE(child<QLabel>(&d, "todownload_info_label")->text(), QStringLiteral("Falsche Webseite URL"));
+    }
+    ApSettings settings;
+    settings.remove(QStringLiteral("Language"));
 }
 
 int main(int argc, char** argv)
