@@ -12,11 +12,13 @@
 #include <QGuiApplication>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstdio>
 #include <memory>
 
 using namespace PicgrabTest;
@@ -47,6 +49,7 @@ private slots:
     void helpOpensThePage();
     void doubleClickPreviews();
     void germanTexts();
+    void exitEndsTheProcess();
 
 private:
     VorlaTest::HttpTestServer m_server;
@@ -263,10 +266,36 @@ void TestPicgrabWindow::germanTexts()
     settings.remove(QStringLiteral("Language"));
 }
 
+void TestPicgrabWindow::exitEndsTheProcess()
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VORLA_PICGRAB_EXIT_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QByteArray out = child.readAllStandardOutput();
+    QVERIFY2(out.contains("exiting") && !out.contains("event loop returned"), out.constData());
+}
+
 int main(int argc, char** argv)
 {
     Q_INIT_RESOURCE(ZuRuzUroveVeridozera);
     QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("VORLA_PICGRAB_EXIT_CHILD")) {
+        // "Exit" ends the process at once; the event loop never returns.
+        Dialog dialog;
+        dialog.startupLoad(false, QString());
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            std::printf("exiting\n");
+            dialog.findChild<QAction*>(QStringLiteral("actionExit"))->trigger();
+        });
+        app.exec();
+        std::printf("event loop returned\n");
+        return 3;
+    }
     TestPicgrabWindow tc;
     return QTest::qExec(&tc, argc, argv);
 }
