@@ -162,8 +162,11 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
 
 void MainWindow::loadDownloadTasks()
 {
-    // One store object for the whole pass: each object of its own would re-read the file.
-    ApSettings settings;
+    // One store object for the whole pass (each object of its own would re-read the file),
+    // kept for the window's life.
+    if (!m_taskStore)
+        m_taskStore = std::make_unique<ApSettings>();
+    QSettings& settings = *m_taskStore;
     settings.beginGroup(TasksGroup);
     const QStringList keys = settings.childGroups();
     m_loadingSavedTasks = true;
