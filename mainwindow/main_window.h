@@ -17,6 +17,7 @@
 
 #include "core/ap_settings.h"
 #include "core/ap_vorla_docs.h"
+#include "dialogs/config/ap_config_dialog.h"
 #include "dialogs/newtask/ap_new_task_dialog.h"
 #include "engine/ap_globals.h"
 #include "engine/ap_main_window_services.h"

@@ -28,11 +28,3 @@ bool ApInfoSubmit::submit(const QString& url, const QString& text)
     return true;
 }
 
-ApConfigDialog::ApConfigDialog(QWidget* parent)
-    : QDialog(parent)
-{
-}
-
-void ApConfigDialog::init(ApUtilities::VorlaDocs::ApInitDoc*)
-{
-}

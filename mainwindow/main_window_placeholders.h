@@ -47,11 +47,3 @@ public:
     QNetworkAccessManager manager;
 };
 
-// The configuration dialog.
-class ApConfigDialog : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit ApConfigDialog(QWidget* parent);
-    void init(ApUtilities::VorlaDocs::ApInitDoc* initDoc);
-};
