@@ -262,9 +262,12 @@ private slots:
         window.actionOpen_MagnetUri_InfoHash_quickmenu->trigger();
         QGuiApplication::clipboard()->setText(QStringLiteral("MAGNET:?xt=x "));
         window.actionOpen_MagnetUri_InfoHash->trigger();
-        // While busy nothing opens, whatever the clipboard holds.
+        // While busy nothing opens, from the actions or the clipboard monitor.
         window.busy = true;
+        window.userDoc.monitorClipboard = true;
         window.actionHttp_Ftp->trigger();
+        QGuiApplication::clipboard()->setText(QStringLiteral("http://127.0.0.1:1/busy.zip"));
+        QTest::qWait(100);
         window.busy = false;
         QCOMPARE(m_dialogs, (QStringList{"link|", "link|", "link|MAGNET:?xt=x"}));
     }
