@@ -12,6 +12,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QMimeData>
@@ -306,6 +307,43 @@ private slots:
         text.setText(QStringLiteral("http://127.0.0.1:1/a.torrent"));
         QVERIFY(dropOn(&window, &text));
         QCOMPARE(m_dialogs, QStringList());
+    }
+
+    void torrentFileActionOpensEachChosenFile()
+    {
+        MainWindow& window = m_fixture.window();
+        const QString folder = m_dir.filePath(QStringLiteral("chosen"));
+        std::vector<std::unique_ptr<BtTestPeer>> peers;
+        for (const char* name : {"second", "first"}) {
+            peers.push_back(std::make_unique<BtTestPeer>());
+            QVERIFY(peers.back()->seed(folder, QString::fromLatin1(name), {{QString(), 2000}}));
+        }
+        // The file chooser is answered by typing both names, as a user picks them.
+        bool cancel = false;
+        const auto previous = m_fixture.onModal;
+        m_fixture.onModal = [&](QWidget* modal) {
+            auto* chooser = qobject_cast<QFileDialog*>(modal);
+            if (!chooser) {
+                previous(modal);
+                return;
+            }
+            QCOMPARE(chooser->windowTitle(), QStringLiteral("Open Torrent file"));
+            if (cancel) {
+                chooser->reject();
+                return;
+            }
+            chooser->setDirectory(folder);
+            auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setText(QStringLiteral("\"second.torrent\" \"first.torrent\""));
+            QTest::keyClick(name, Qt::Key_Return);
+        };
+        window.actionOpen_Torrent_File_menu->trigger();
+        QCOMPARE(m_dialogs, (QStringList{"bttask_stackedPage|second", "bttask_stackedPage|first"}));
+        m_dialogs.clear();
+        cancel = true;
+        window.actionOpen_Torrent_File->trigger();
+        QCOMPARE(m_dialogs, QStringList());
+        m_fixture.onModal = previous;
     }
 
     void acceptedDialogIsSavedAndQueued()
