@@ -106,4 +106,20 @@ inline void during(const std::function<void()>& open, const std::function<void()
     open();
 }
 
+// Runs `steps` once `window` is on screen within the run of `open` (a message shown before the
+// run begins is answered first).
+inline void whenShown(QWidget& window, const std::function<void()>& open, const std::function<void()>& steps)
+{
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!window.isVisible() || visibleMessageBox())
+            return;
+        poll.stop();
+        steps();
+    });
+    poll.start();
+    open();
+}
+
 } // namespace DialogTest
