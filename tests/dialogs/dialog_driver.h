@@ -122,4 +122,20 @@ inline void whenShown(QWidget& window, const std::function<void()>& open, const 
     open();
 }
 
+// Runs each step once its window is on screen, in order, while `open` runs.
+inline void inTurn(const std::function<void()>& open, const QList<QPair<QWidget*, std::function<void()>>>& steps)
+{
+    int next = 0;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (next >= steps.size() || !steps.at(next).first->isVisible() || visibleMessageBox())
+            return;
+        const auto step = steps.at(next++).second;
+        step();
+    });
+    poll.start();
+    open();
+}
+
 } // namespace DialogTest
