@@ -80,6 +80,8 @@ private slots:
         HttpFileOptions slow;
         slow.bytesPerSecond = 2000;
         server.addData("/t/slow.torrent", QByteArray(200000, 'x'), slow);
+        slow.noContentLength = true;
+        server.addData("/t/lengthless.torrent", QByteArray(200000, 'x'), slow);
     }
 
     void checkLink_data()
@@ -285,6 +287,9 @@ private slots:
     {
         QFETCH(QString, path);
         QFETCH(QString, reason);
+        // A file named like the URL's last segment is never touched.
+        const QString decoyPath = saveTo.filePath(QFileInfo(path).fileName());
+        QVERIFY(TorrentFixture::write(decoyPath, "mine"));
         const QStringList before = filesIn(downloads());
         ApNewTaskDialog d;
         d.init(&initDoc, &params, nullptr);
@@ -312,6 +317,9 @@ private slots:
         QCOMPARE(d.taskResult, 1);
         QVERIFY(!d.isVisible());
         QCOMPARE(filesIn(downloads()), before);
+        QFile decoy(decoyPath);
+        QVERIFY(decoy.open(QIODevice::ReadOnly));
+        QCOMPARE(decoy.readAll(), QByteArray("mine"));
     }
 
     void closingDuringAFetchAbortsIt()
@@ -334,6 +342,24 @@ private slots:
         QCOMPARE(d.taskResult, 1);
         QCOMPARE(answerer.texts, QStringList());
         QCOMPARE(filesIn(downloads()), before);
+    }
+
+    // A reply without a length shows a busy bar.
+    void lengthlessReplyShowsABusyBar()
+    {
+        ApNewTaskDialog d;
+        d.init(&initDoc, &params, nullptr);
+        ApOpenLinkGui* w = linkWindow(d);
+        bool busy = false;
+        inTurn([&] { d.showTaskDialog(TorrentUrlTask, server.url("/t/lengthless.torrent")); },
+               {{w, [&] {
+                     QTest::mouseClick(linkChild<QPushButton>(w, "ok_pushButton"), Qt::LeftButton);
+                     QProgressBar* bar = linkChild<QProgressBar>(w, "download_progressBar");
+                     busy = waitUntil([&] { return bar->maximum() == 0 && bar->minimum() == 0; }, 10000);
+                     QTest::mouseClick(linkChild<QPushButton>(w, "cancel_pushButton"), Qt::LeftButton);
+                 }}});
+        QVERIFY(busy);
+        QCOMPARE(w->cancelledFlag, 1);
     }
 
     // A web page's hand-off leaves the user's open-link window and its run alone.

@@ -255,6 +255,24 @@ private slots:
         QCOMPARE(seen.at(3), QStringLiteral("0")); // one file: its saved name is fixed
     }
 
+    // libtorrent names a nameless folder "_"; the page shows that name.
+    void namelessFolder()
+    {
+        Spec s;
+        s.name = "";
+        s.files = {{"a.bin", 10}, {"b.bin", 20}};
+        const QString path = torrentFile(s, "nameless.torrent");
+        ApNewTaskDialog d;
+        d.init(&initDoc, &params, nullptr);
+        QString name;
+        during([&] { d.showTaskDialog(TorrentFileTask, path); },
+               [&] {
+                   name = labelText(d, "bttask_torrentname_label");
+                   d.close();
+               });
+        QCOMPARE(name, QStringLiteral("_"));
+    }
+
     void startButton_data()
     {
         QTest::addColumn<QByteArray>("name");
