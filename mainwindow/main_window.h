@@ -14,6 +14,8 @@
 #include "mainwindow/form/ap_mainwindow_form.h"
 
 #include "core/ap_vorla_docs.h"
+#include "dialogs/config/ap_config_dialog.h"
+#include "dialogs/newtask/ap_new_task_dialog.h"
 #include "engine/ap_globals.h"
 #include "engine/ap_main_window_services.h"
 #include "engine/ap_quick_url_downloader.h"

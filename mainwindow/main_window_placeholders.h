@@ -47,20 +47,3 @@ public:
     QNetworkAccessManager manager;
 };
 
-// The new-task dialog.
-class ApNewTaskDialog : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit ApNewTaskDialog(QWidget* parent);
-    void init(ApUtilities::VorlaDocs::ApInitDoc* initDoc, ApGlobals::Vrl::GlobalParams* params, MainWindow* window);
-};
-
-// The configuration dialog.
-class ApConfigDialog : public QDialog
-{
-    Q_OBJECT
-public:
-    explicit ApConfigDialog(QWidget* parent);
-    void init(ApUtilities::VorlaDocs::ApInitDoc* initDoc);
-};
