@@ -376,6 +376,63 @@ private slots:
         QVERIFY(!recordValue(d.newTaskKey, "TrackerLoginDetails").isValid());
     }
 
+    // A private copy that cannot be made is reported, and nothing is written.
+    void failedPrivateCopy()
+    {
+        QTemporaryDir data;
+        QVERIFY(TorrentFixture::write(data.filePath("downloads"), "a file where the folder belongs"));
+        ApUtilities::VorlaDocs::ApInitDoc brokenDoc = initDoc;
+        brokenDoc.dataFolder = data.path();
+        const QString path = torrentFile(Spec(), "copy.torrent");
+        ApNewTaskDialog d;
+        d.init(&brokenDoc, &params, nullptr);
+        MessageBoxAnswerer answerer;
+        bool stillOpen = false;
+        during([&] { d.showTaskDialog(TorrentFileTask, path); },
+               [&] {
+                   click(d, "bttask_startdownload_pushButton");
+                   stillOpen = d.isVisible();
+                   click(d, "bttask_cancel_pushButton");
+               });
+        QVERIFY(stillOpen);
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY(answerer.texts.first().startsWith("Error loading Torrent: "));
+        QCOMPARE(d.taskResult, 1);
+        ApSettings settings;
+        settings.beginGroup("DownloadTasks");
+        QVERIFY(!settings.childGroups().contains(d.newTaskKey));
+
+        QVERIFY(!d.setupBtTaskSettingsSilent(path, false, 0));
+        settings.endGroup();
+        settings.beginGroup("DownloadTasks");
+        QVERIFY(!settings.childGroups().contains(d.newTaskKey));
+    }
+
+    // The torrent page floats above other windows only while the main window is not active.
+    void staysOnTopFollowsTheMainWindow()
+    {
+        const QString path = torrentFile(Spec(), "top.torrent");
+        QWidget mainWindow;
+        mainWindow.show();
+        ApNewTaskDialog d;
+        d.init(&initDoc, &params, &mainWindow);
+        bool onTop = false;
+        auto run = [&] {
+            during([&] { d.showTaskDialog(TorrentFileTask, path); },
+                   [&] {
+                       onTop = d.windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+                       d.close();
+                   });
+        };
+        QApplication::setActiveWindow(nullptr);
+        run();
+        QVERIFY(onTop);
+        QApplication::setActiveWindow(&mainWindow);
+        QVERIFY(mainWindow.isActiveWindow());
+        run();
+        QVERIFY(!onTop);
+    }
+
     void silentSetUp()
     {
         QTemporaryDir folder;
