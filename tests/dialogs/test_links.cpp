@@ -70,9 +70,9 @@ private slots:
         params.userAgent = QStringLiteral("Vorla/1.3.5");
         ApSettings().setValue("Config/General/DownloadedTo", saveTo.path());
         QVERIFY(server.start());
-        TorrentFixture::Spec spec;
-        spec.name = "Fetched";
-        torrentBytes = TorrentFixture::bencoded(spec);
+        TorrentFixture::Shape shape;
+        shape.name = "Fetched";
+        torrentBytes = TorrentFixture::bencoded(shape);
         server.addData("/t/file.torrent", torrentBytes);
         server.addError("/t/missing.torrent", 404, "no");
         server.addRedirect("/t/local.torrent", "file:///etc/hostname");

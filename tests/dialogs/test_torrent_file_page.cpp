@@ -20,7 +20,7 @@
 
 using namespace DialogTest;
 using namespace ApGlobals::Ui;
-using TorrentFixture::Spec;
+using TorrentFixture::Shape;
 
 namespace {
 QVariant recordValue(const QString& key, const char* name)
@@ -73,10 +73,10 @@ class TestTorrentFilePage : public QObject
     QTemporaryDir work;
     QTemporaryDir saveTo;
 
-    QString torrentFile(const Spec& spec, const QString& name = QStringLiteral("t.torrent"))
+    QString torrentFile(const Shape& shape, const QString& name = QStringLiteral("t.torrent"))
     {
         const QString path = work.filePath(name);
-        if (!TorrentFixture::write(path, TorrentFixture::bencoded(spec)))
+        if (!TorrentFixture::write(path, TorrentFixture::bencoded(shape)))
             qFatal("cannot write %s", qPrintable(path));
         return path;
     }
@@ -106,7 +106,7 @@ private slots:
                                             << "This is not a valid Torrent file. Please choose another one.";
         QTest::newRow("no info dictionary") << QByteArray("d3:fooi1ee") << "Error loading Torrent: *";
         for (const char* bad : {"", ".", ".."}) {
-            Spec s;
+            Shape s;
             s.name = bad;
             QTest::newRow(qPrintable(QString("single file named \"%1\"").arg(bad)))
                 << TorrentFixture::bencoded(s) << "Error loading Torrent: *";
@@ -145,7 +145,7 @@ private slots:
 
     void whatATorrentShows()
     {
-        Spec s;
+        Shape s;
         s.name = "<b>x</b><img src=x>";
         s.files = {{"a/one.txt", 1000}, {"two.bin", 50000}, {"b/c/three.mp3", 300}};
         s.creationDate = 1262700429;
@@ -230,7 +230,7 @@ private slots:
         QFETCH(QString, dateShown);
         QFETCH(QString, urlShown);
         QFETCH(QString, publisherShown);
-        Spec s;
+        Shape s;
         s.creationDate = date;
         s.hasPublisher = true;
         s.publisher = "<i>P</i>";
@@ -258,7 +258,7 @@ private slots:
     // libtorrent names a nameless folder "_"; the page shows that name.
     void namelessFolder()
     {
-        Spec s;
+        Shape s;
         s.name = "";
         s.files = {{"a.bin", 10}, {"b.bin", 20}};
         const QString path = torrentFile(s, "nameless.torrent");
@@ -290,7 +290,7 @@ private slots:
     void startButton()
     {
         QFETCH(QByteArray, name);
-        Spec s;
+        Shape s;
         s.name = name;
         s.files = {{"one.bin", 20000}, {"sub/two.bin", 30000}, {"three.bin", 40000}};
         const QByteArray bytes = TorrentFixture::bencoded(s);
@@ -342,7 +342,7 @@ private slots:
 
     void startButtonChecks()
     {
-        Spec s;
+        Shape s;
         s.files = {{"a.bin", 100}, {"b.bin", 200}};
         const QString path = torrentFile(s, "checks.torrent");
         QTemporaryDir folder;
@@ -383,7 +383,7 @@ private slots:
         QVERIFY(TorrentFixture::write(data.filePath("downloads"), "a file where the folder belongs"));
         ApUtilities::VorlaDocs::ApInitDoc brokenDoc = initDoc;
         brokenDoc.dataFolder = data.path();
-        const QString path = torrentFile(Spec(), "copy.torrent");
+        const QString path = torrentFile(Shape(), "copy.torrent");
         ApNewTaskDialog d;
         d.init(&brokenDoc, &params, nullptr);
         MessageBoxAnswerer answerer;
@@ -411,7 +411,7 @@ private slots:
     // The torrent page floats above other windows only while the main window is not active.
     void staysOnTopFollowsTheMainWindow()
     {
-        const QString path = torrentFile(Spec(), "top.torrent");
+        const QString path = torrentFile(Shape(), "top.torrent");
         QWidget mainWindow;
         mainWindow.show();
         ApNewTaskDialog d;
@@ -436,7 +436,7 @@ private slots:
     void silentSetUp()
     {
         QTemporaryDir folder;
-        Spec s;
+        Shape s;
         s.name = "Data";
         s.files = {{"x.bin", 1000}, {"y.bin", 2345}};
         const QString path = folder.filePath("new.torrent");
@@ -463,7 +463,7 @@ private slots:
 
     void propertiesView()
     {
-        Spec s;
+        Shape s;
         s.name = "Shown";
         const QString path = torrentFile(s, "props.torrent");
         const QString key = QStringLiteral("1840000000");

@@ -17,7 +17,7 @@
 
 namespace TorrentFixture {
 
-struct Spec
+struct Shape
 {
     QByteArray name = "payload";
     // Empty path with one entry: a single-file torrent named `name`.
@@ -34,7 +34,7 @@ struct Spec
     QByteArray publisherUrl;
 };
 
-inline QByteArray bencoded(const Spec& s)
+inline QByteArray bencoded(const Shape& s)
 {
     const int pieceLength = 16384;
     lt::entry info(lt::entry::dictionary_t);
