@@ -376,6 +376,52 @@ private slots:
         QVERIFY(!recordValue(d.newTaskKey, "TrackerLoginDetails").isValid());
     }
 
+    // Browse: a known folder is selected, a new one goes first and a full list drops its last.
+    void browseForAFolder()
+    {
+        QTemporaryDir folders;
+        QStringList history;
+        for (int i = 0; i < 8; ++i) {
+            history << folders.filePath(QString::number(i));
+            QDir().mkpath(history.last());
+        }
+        ApSettings settings;
+        settings.setValue("Config/General/DownloadedTo", history.first());
+        settings.setValue("Config/General/DownloadedToHistory", QStringList(history.mid(1)));
+        const QString fresh = folders.filePath("fresh");
+        QDir().mkpath(fresh);
+        const QString path = torrentFile(Shape(), "browse.torrent");
+        ApNewTaskDialog d;
+        d.init(&initDoc, &params, nullptr);
+        QStringList known, added;
+        auto items = [&] {
+            auto* combo = child<QComboBox>(d, "bttask_savepath_comboBox");
+            QStringList out;
+            for (int i = 0; i < combo->count(); ++i)
+                out << combo->itemText(i);
+            return out << "current:" + combo->currentText();
+        };
+        during([&] { d.showTaskDialog(TorrentFileTask, path); },
+               [&] {
+                   {
+                       FolderChooserAnswerer chooser(history.at(3));
+                       click(d, "bttask_savepath_pushButton");
+                   }
+                   known = items();
+                   {
+                       FolderChooserAnswerer chooser(fresh);
+                       click(d, "bttask_savepath_pushButton");
+                   }
+                   added = items();
+                   click(d, "bttask_startdownload_pushButton");
+               });
+        QCOMPARE(known, QStringList(history) << "current:" + history.at(3));
+        QCOMPARE(added, QStringList{fresh} + history.mid(0, 7) << "current:" + fresh);
+        QCOMPARE(recordValue(d.newTaskKey, "SavePathName").toString(), fresh + "/payload");
+        settings.setValue("Config/General/DownloadedTo", saveTo.path());
+        settings.remove("Config/General/DownloadedToHistory");
+    }
+
     // A private copy that cannot be made is reported, and nothing is written.
     void failedPrivateCopy()
     {
