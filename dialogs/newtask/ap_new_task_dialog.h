@@ -184,7 +184,6 @@ private:
     qint64 selectedSize = 0;
     qint64 torrentTotalSize = 0;
     std::shared_ptr<const lt::torrent_info> loadedTorrent;
-    QString fetchedTorrentFile; // a torrent fetched for this run, removed when the run ends
 
     // Torrent creation page.
     void proposeDefaultTracker();
