@@ -36,7 +36,7 @@ QByteArray readAll(const QString& path)
 
 QString vorlaPath()
 {
-    return QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absoluteFilePath(QStringLiteral("vorla"));
+    return QStringLiteral(VORLA_PROGRAM_DIR "/vorla");
 }
 
 // The task records as a separate reader of the store sees them now.
