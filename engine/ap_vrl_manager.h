@@ -50,8 +50,10 @@ public:
     // Creates, registers and (when start is set) starts the thread of a task taken in.
     void createDownloadTask(ApGlobals::Vrl::DownloadTask& task, bool start);
 
-    // Session download limit in bytes per second, -1 for none; ignored without a session.
+    // Session download limit in bytes per second, -1 for none. Remembered: a session
+    // created later starts with it, after the configured limits.
     void setBandwidthLimit(int bytesPerSecond);
+    int bandwidthLimit() const;
 
     bool containsMetadataReadyTorrentHandle(const lt::torrent_handle& handle);
     void appendMetadataReadyTorrentHandle(const lt::torrent_handle& handle);
@@ -75,6 +77,10 @@ public:
     ApMainWindowServices* mainWindow = nullptr;
 
 private:
+    void applyRememberedBandwidthLimit();
+
+    mutable QMutex m_bandwidthMutex; // the remembered limit and its application
+    int m_bandwidthLimit = -1;
     ApGlobals::ApGuarded<QString> m_listenAddress;
     ApGlobals::ApGuarded<QString> m_lastError;
 };
