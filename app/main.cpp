@@ -50,6 +50,7 @@ int main(int argc, char** argv)
     QString startupLink;
     MainWindow window(nullptr);
     app.setMainWindow(&window);
+    window.watchTerminationSignals();
 
     if (arguments.hiddenStart) {
         window.showMinimized();

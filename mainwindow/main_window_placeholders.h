@@ -61,6 +61,30 @@ class ApConfigDialog : public QDialog
 {
     Q_OBJECT
 public:
+    enum ConfigureCategory {
+        GeneralCategory = 0,
+        NetworkCategory = 1,
+        ProxyCategory = 2,
+        SecurityCategory = 3,
+        ContentLockCategory = 4,
+        VirusScanCategory = 5,
+        DiskCacheCategory = 6
+    };
+
     explicit ApConfigDialog(QWidget* parent);
     void init(ApUtilities::VorlaDocs::ApInitDoc* initDoc);
+    void loadInitPage(ConfigureCategory category) { initPage = category; }
+    // Clears the saved-page flags before a run, so that a run left with Cancel applies nothing.
+    void clearSavedPageFlags()
+    {
+        generalSaved = proxySaved = securitySaved = networkSaved = diskCacheSaved = false;
+    }
+
+    // Set when a page is saved or reset during a run.
+    bool generalSaved = false;
+    bool proxySaved = false;
+    bool securitySaved = false;
+    bool networkSaved = false;
+    bool diskCacheSaved = false;
+    ConfigureCategory initPage = GeneralCategory;
 };
