@@ -1,19 +1,13 @@
 // Entry of the main program vorla.
 #include "app/ap_link_hand_off.h"
+#include "app/ap_program_windows.h"
 #include "app/ap_startup_arguments.h"
 #include "app/ap_vrl_application.h"
 #include "core/ap_local_server_name.h"
 #include "core/ap_vorla_docs.h"
 #include "mainwindow/ap_instance_lock.h"
-#include "mainwindow/main_window.h"
-#include "widgets/ap_speed_gui_floating.h"
 
-#include <QGuiApplication>
-#include <QPixmap>
-#include <QScreen>
 #include <QTextStream>
-
-#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -27,7 +21,9 @@ int main(int argc, char** argv)
     // Arguments as the system's text, so that a file name in any script can be opened.
     const ApStartupArguments arguments = parseStartupArguments(QCoreApplication::arguments());
 
-    // One instance per user: a later start hands its link to the running one and ends.
+    // One instance per user: a later start hands its link to the running one and ends. The
+    // lock records the application name, which Qt compares with the holder's executable to
+    // tell a live holder from a reused process id: it stays the executable's own name.
     ApUtilities::VorlaDocs::ApInitDoc initDoc;
     ApUtilities::VorlaDocs::loadInitDoc(initDoc);
     QString lockError;
@@ -46,34 +42,7 @@ int main(int argc, char** argv)
     }
 
     app.setStyleSheet(ApVrlApplication::toolTipStyleSheet());
-
-    QString startupLink;
-    MainWindow window(nullptr);
-    app.setMainWindow(&window);
-    window.watchTerminationSignals();
-
-    if (arguments.hiddenStart) {
-        window.showMinimized();
-        window.setVisible(false);
-    } else {
-        window.setVisible(true);
-    }
-    if (arguments.loadLink) {
-        startupLink = arguments.link;
-        window.startupLoadLink(startupLink);
-    }
-    window.speedGraph.setMaxSpeed(window.userDoc.speedPanelBandwidth);
-
-    ApSpeedGuiFloating floatingWindow(nullptr, Qt::WindowFlags());
-    floatingWindow.setParams(&window, window.userDoc.speedPanelBandwidth, 42, 4);
-    QPixmap splashPicture(QStringLiteral(":/icons/floating_splash.png"));
-    floatingWindow.setSplashImage(splashPicture);
-    floatingWindow.move(window.userDoc.floatingWindowPosition);
-    floatingWindow.setVisible(window.userDoc.showFloatingWindow);
-    window.setDropWindowActionChecked(window.userDoc.showFloatingWindow);
-    window.floatingWindow = &floatingWindow;
-
-    const int result = app.exec();
-    window.floatingWindow = nullptr;
-    return result;
+    MainWindow::catchTerminationSignals();
+    ApProgramWindows windows(app, arguments);
+    return app.exec();
 }

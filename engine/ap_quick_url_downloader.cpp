@@ -94,8 +94,12 @@ void ApQuickUrlDownloader::downloadFinishedCallback()
 
     const QUrl target = finished->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
     ++redirectCount;
+    // A server may send us on to another web or FTP server, never to a local file or resource.
+    const QString scheme = target.scheme().toLower();
+    const bool followable = scheme.isEmpty() || scheme == QLatin1String("http") || scheme == QLatin1String("https")
+        || scheme == QLatin1String("ftp");
 
-    if (redirectCount <= MaxRedirects && !target.isEmpty()) {
+    if (redirectCount <= MaxRedirects && !target.isEmpty() && followable) {
         // Only the final reply's body belongs in the file.
         if (file) {
             file->resize(0);

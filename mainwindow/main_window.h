@@ -14,6 +14,8 @@
 #include "mainwindow/form/ap_mainwindow_form.h"
 
 #include "core/ap_vorla_docs.h"
+#include "dialogs/config/ap_config_dialog.h"
+#include "dialogs/newtask/ap_new_task_dialog.h"
 #include "engine/ap_globals.h"
 #include "engine/ap_main_window_services.h"
 #include "engine/ap_quick_url_downloader.h"
@@ -284,7 +286,9 @@ public:
     // Hides everything, saves, gives up the instance lock and ends the process with 0.
     [[noreturn]] void closeApplication();
     // SIGTERM, SIGINT and SIGHUP take the Exit road; a second one during the save ends the
-    // process at once with 1. Call once, from the program's entry.
+    // process at once with 1. The program catches them from its start (before the window
+    // listens for links) and the window carries them out once it watches them.
+    static bool catchTerminationSignals();
     void watchTerminationSignals();
 
     // Quit entries that nothing in the form reaches (kept out of the automatic connection).

@@ -28,20 +28,3 @@ bool ApInfoSubmit::submit(const QString& url, const QString& text)
     return true;
 }
 
-ApNewTaskDialog::ApNewTaskDialog(QWidget* parent)
-    : QDialog(parent)
-{
-}
-
-void ApNewTaskDialog::init(ApUtilities::VorlaDocs::ApInitDoc*, ApGlobals::Vrl::GlobalParams*, MainWindow*)
-{
-}
-
-ApConfigDialog::ApConfigDialog(QWidget* parent)
-    : QDialog(parent)
-{
-}
-
-void ApConfigDialog::init(ApUtilities::VorlaDocs::ApInitDoc*)
-{
-}

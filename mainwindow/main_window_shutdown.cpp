@@ -124,27 +124,34 @@ void MainWindow::saveAllOnQuit()
     saveAll();
 }
 
-void MainWindow::watchTerminationSignals()
+bool MainWindow::catchTerminationSignals()
 {
     if (signalSockets[0] >= 0)
-        return;
+        return true;
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0) {
         qWarning("Vorla: termination signals keep their default: no socket pair");
-        return;
+        return false;
     }
     for (int fd : signalSockets) {
         ::fcntl(fd, F_SETFD, FD_CLOEXEC);
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
     }
-    auto* notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &MainWindow::terminationSignalCallback);
-
     struct sigaction action = {};
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (int signalNumber : {SIGTERM, SIGINT, SIGHUP})
         ::sigaction(signalNumber, &action, nullptr);
+    return true;
+}
+
+void MainWindow::watchTerminationSignals()
+{
+    if (!catchTerminationSignals())
+        return;
+    // A signal caught before this point is waiting in the socket and is handled at once.
+    auto* notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &MainWindow::terminationSignalCallback);
 }
 
 void MainWindow::terminationSignalCallback()

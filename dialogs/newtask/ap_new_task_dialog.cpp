@@ -2,13 +2,12 @@
 
 #include "ui_ap_new_task_dialog.h"
 
-#ifdef VORLA_HAVE_INFODIALOG
+#include "dialogs/newtask/ap_open_link_gui.h"
+
 #include "widgets/infodialog/ap_info_dialog.h"
-#else
-#include <QMessageBox>
-#endif
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QEventLoop>
 #include <QHeaderView>
 #include <QStyleFactory>
@@ -36,6 +35,7 @@ ApNewTaskDialog::ApNewTaskDialog(QWidget* parent) : QDialog(parent), ui(new Ui::
     ui->bttask_files_tableWidget->setColumnWidth(2, 70);
 
     setWindowFlags(Qt::Dialog | Qt::WindowMaximizeButtonHint);
+    openLinkDialog = new ApOpenLinkGui(this);
 
     connect(&probe, &ApHttpClient::responseHeaderReceived, this, &ApNewTaskDialog::responseHeaderCallback);
 }
@@ -55,6 +55,7 @@ void ApNewTaskDialog::init(ApUtilities::VorlaDocs::ApInitDoc* doc, ApGlobals::Vr
     initDoc = doc;
     params = engineParams;
     mainWindow = window;
+    openLinkDialog->initDoc = doc;
     m_keyIssuer.setDataFolder(doc ? doc->dataFolder : QString());
 }
 
@@ -66,7 +67,23 @@ int ApNewTaskDialog::showTaskDialog(TaskType type, const QString& text)
     currentTaskType = type;
     taskResult = 1;
 
+    const bool mainWindowActive = mainWindow && mainWindow->isActiveWindow();
     switch (type) {
+    case TorrentFileTask:
+        initBTTaskDialog();
+        if (!loadTorrentFile(QDir::toNativeSeparators(text), true))
+            return taskResult;
+        setStaysOnTop(!mainWindowActive);
+        break;
+    case TorrentUrlTask:
+        initBTTaskDialog();
+        if (!openLoadTorrentUrl(text))
+            return taskResult;
+        setStaysOnTop(!mainWindowActive);
+        break;
+    case MagnetTask:
+        taskResult = openMagnetUri_InfoHash(text, ApOpenLinkGui::MagnetOrInfoHash) ? 0 : 1;
+        return taskResult;
     case HttpFtpTask:
         initHttpFtpTaskDialog();
         ui->httpftptask_url_lineEdit->setText(text);
@@ -83,6 +100,8 @@ int ApNewTaskDialog::showTaskDialog(TaskType type, const QString& text)
         return 1;
     }
     runModal();
+    // A torrent fetched for this run has been copied by the start button, or is not needed.
+    openLinkDialog->discardFetchedFile();
     return taskResult;
 }
 
@@ -90,9 +109,12 @@ void ApNewTaskDialog::showProperties(TaskType kind, const QString& key)
 {
     if (m_runLoop)
         return;
-    if (kind != HttpFtpTask)
+    if (kind == HttpFtpTask)
+        loadHttpFtpTaskProperties(key);
+    else if (kind == BtPropertiesTask)
+        loadBtTaskProperties(key);
+    else
         return;
-    loadHttpFtpTaskProperties(key);
     runModal();
 }
 
@@ -128,14 +150,7 @@ int ApNewTaskDialog::showInfoDialog(const QString& text, int type)
     const bool visible = isVisible();
     if (visible)
         hide();
-#ifdef VORLA_HAVE_INFODIALOG
     const int answer = ApInfoDialog::showInfoDialog(this, text, type);
-#else
-    QMessageBox box(QMessageBox::Warning, QString(), text,
-                    type == 2 ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    const int answer = box.exec() == QMessageBox::Ok ? 0 : 1;
-#endif
     if (visible && m_runLoop)
         show();
     return answer;

@@ -9,11 +9,19 @@
 #include "engine/net/ap_http_client.h"
 
 #include <QDialog>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
+#include <libtorrent/fwd.hpp>
+
+#include <memory>
+
+class ApOpenLinkGui;
 class QEventLoop;
+class QTableWidgetItem;
 
 namespace Ui {
 class ApNewTaskDialog;
@@ -48,6 +56,19 @@ public:
     bool setupHttpFtpTaskSettingsSilent(const QString& url, const QString& name,
                                         ApGlobals::Vrl::ConvertType convertType);
 
+    // Writes a torrent-file record for the torrent at `torrentPath` without showing the dialog:
+    // saved in the folder that holds the file (or `saveFolder`), complete already when
+    // `seeding`. True exactly when a record was written (its key in newTaskKey).
+    bool setupBtTaskSettingsSilent(const QString& torrentPath, bool seeding, int superSeeding);
+    bool setupBtTaskSettingsSilent(const QString& torrentPath, bool seeding, int superSeeding,
+                                   const QString& saveFolder);
+    // A magnet link or info hash handed over from outside: checked and written at once, never
+    // shown. True exactly when a record was written.
+    bool openMagnetUri_InfoHashSilent(const QString& link);
+    // A torrent URL handed over by a web page: fetched with only a progress window, then set up
+    // without the dialog. True exactly when a record was written.
+    bool openLoadTorrentUrlSilent(const QString& url);
+
     // The issuer of task keys (its clock can be set, for example by tests).
     ApTaskKeyIssuer& keyIssuer() { return m_keyIssuer; }
 
@@ -67,6 +88,12 @@ private slots:
     void on_httpftptask_startdownload_pushButton_clicked();
 
     void responseHeaderCallback(const ApHttpResponseHeader& header);
+
+    void on_bttask_trackerlogin_checkBox_stateChanged(int state);
+    void on_bttask_files_tableWidget_itemClicked(QTableWidgetItem* item);
+    void on_bttask_selectall_checkBox_stateChanged(int state);
+    void on_bttask_savepath_pushButton_clicked();
+    void on_bttask_startdownload_pushButton_clicked();
 
 private:
     // What the HTTP/FTP start button works on: the page's fields, or a web page's hand-off.
@@ -100,6 +127,17 @@ private:
     bool createHttpFtpTask(const HttpFtpInput& input);
     void loadHttpFtpTaskProperties(const QString& key);
 
+    // Torrent file page.
+    void initBTTaskDialog();
+    bool loadTorrentFile(const QString& path, bool flag);
+    void showSizeSummary();
+    void loadBtTaskProperties(const QString& key);
+
+    // Links.
+    bool openMagnetUri_InfoHash(const QString& link, int mode);
+    bool openLoadTorrentUrl(const QString& url);
+    bool writeMagnetTask(const QString& receivedLink, const QString& acceptedLink, const QString& folder);
+
     // URL probe.
     void startProbe(const QString& url);
     void startHttpRequest(const QString& url);
@@ -112,6 +150,15 @@ private:
     QString saveFolder;
     ApTaskKeyIssuer m_keyIssuer;
     QEventLoop* m_runLoop = nullptr;
+    ApOpenLinkGui* openLinkDialog = nullptr;
+
+    QString torrentFilePath;
+    QList<int> ignoredFileRows;
+    QVector<qint64> torrentFileSizes;
+    qint64 selectedSize = 0;
+    qint64 torrentTotalSize = 0;
+    std::shared_ptr<const lt::torrent_info> loadedTorrent;
+    QString fetchedTorrentFile; // a torrent fetched for this run, removed when the run ends
 
     ApHttpClient probe;
     ApHttpRequestHeader probeHeader;

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStringList>
@@ -20,7 +19,7 @@ namespace DialogTest {
 inline QWidget* visibleMessageBox()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && (w->inherits("ApInfoDialog") || w->inherits("QMessageBox")))
+        if (w->isVisible() && w->inherits("ApInfoDialog"))
             return w;
     }
     return nullptr;
@@ -28,8 +27,6 @@ inline QWidget* visibleMessageBox()
 
 inline QString messageText(QWidget* box)
 {
-    if (auto* plain = qobject_cast<QMessageBox*>(box))
-        return plain->text();
     const QPlainTextEdit* text = box->findChild<QPlainTextEdit*>();
     return text ? text->toPlainText() : QString();
 }
@@ -51,9 +48,7 @@ public:
             texts.append(messageText(box));
             if (onBox)
                 onBox();
-            auto* plain = qobject_cast<QMessageBox*>(box);
-            QAbstractButton* ok = plain ? plain->button(QMessageBox::Ok)
-                                        : box->findChild<QPushButton*>(QStringLiteral("ok_pushButton"));
+            QPushButton* ok = box->findChild<QPushButton*>(QStringLiteral("ok_pushButton"));
             if (ok)
                 QTest::mouseClick(ok, Qt::LeftButton);
         });

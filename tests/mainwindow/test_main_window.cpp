@@ -9,6 +9,7 @@
 #include "support/http_test_server.h"
 #include "vendor_server.h"
 #include "widgets/ap_search_toolbar.h"
+#include "widgets/ap_speed_gui_floating.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -125,6 +126,66 @@ private slots:
         QVERIFY(!window.actionRun_at_System_Startup->isVisible());
         QCOMPARE(window.style(), window.windowStyle());
         QCOMPARE(window.windowStyle()->objectName().toLower(), QStringLiteral("fusion"));
+    }
+
+    void startingStateOfActions_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::newRow("flags cleared") << 0;
+        QTest::newRow("flags set") << 1;
+    }
+
+    void startingStateOfActions()
+    {
+        QFETCH(int, flags);
+        for (const char* key : {"MonitorClipboardFlag", "CompletionPopupDialogFlag", "AutoUpdateFlag"})
+            writeSetting(QStringLiteral("Config/General/") + QLatin1String(key), flags);
+        MainWindow window;
+        writeSetting(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
+        QCOMPARE(window.actionMonitor_Clipboard->isChecked(), flags == 1);
+        QCOMPARE(window.actionCompletion_Popup_Dialog->isChecked(), flags == 1);
+        QVERIFY(window.actionBandwidth_Limit_Auto->isChecked());
+        // With the automatic update check on, the command waits for its report.
+        QCOMPARE(window.actionCheck_Updates->isEnabled(), flags == 0);
+    }
+
+    void whatTheEngineCalls()
+    {
+        MainWindow window;
+        ApSpeedGuiFloating floating(nullptr, Qt::WindowFlags());
+        floating.setParams(&window, 300000, 42, 4);
+        window.floatingWindow = &floating;
+
+        // Speed samples reach the floating window only while it is shown.
+        window.setSpeed(1000, 10);
+        QCOMPARE(window.speedGraph.downloadSamples().last(), qint64(1000));
+        QCOMPARE(window.speedGraph.uploadSamples().last(), qint64(10));
+        QVERIFY(floating.downloadSamples().isEmpty());
+        floating.setVisible(true);
+        window.setSpeed(2000, 20);
+        QCOMPARE(window.speedGraph.downloadSamples().last(), qint64(2000));
+        QCOMPARE(floating.downloadSamples().last(), qint64(2000));
+        QCOMPARE(floating.uploadSamples().last(), qint64(20));
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.setStatusbarRates(QStringLiteral("1.00 KB/s"), QStringLiteral("2.00 KB/s"));
+        QCOMPARE(window.downloadRateLabel.text(), QStringLiteral("1.00 KB/s"));
+        QCOMPARE(window.uploadRateLabel.text(), QStringLiteral("2.00 KB/s"));
+        window.setEncryptionIndicator(true, QStringLiteral("Encrypted"));
+        QVERIFY(window.encryptionIconLabel.isVisible());
+        QCOMPARE(window.encryptionIconLabel.toolTip(), QStringLiteral("Encrypted"));
+        window.setEncryptionIndicator(false, QString());
+        QVERIFY(!window.encryptionIconLabel.isVisible());
+        window.setDropWindowActionChecked(true);
+        QVERIFY(window.actionShow_Drop_Window->isChecked());
+        window.setDropWindowActionChecked(false);
+        QVERIFY(!window.actionShow_Drop_Window->isChecked());
+
+        QCOMPARE(window.hostWindow(), static_cast<QWidget*>(&window));
+        QCOMPARE(window.globalParams(), &window.manager->globalParams);
+        QCOMPARE(window.displayedTask(), window.shownTask);
+        window.floatingWindow = nullptr;
     }
 
     void splitterSizes_data()

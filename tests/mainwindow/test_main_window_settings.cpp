@@ -8,6 +8,8 @@
 #include "widgets/ap_speed_gui_floating.h"
 #include "window_test_env.h"
 
+#include <QStackedWidget>
+
 #include <libtorrent/session.hpp>
 #include <libtorrent/settings_pack.hpp>
 
@@ -200,7 +202,9 @@ private slots:
         window.actionSettings->trigger();
         cancelDialogWhenShown(window);
         window.actionConfigure_IP_Filter->trigger();
-        QCOMPARE(window.configDialog.initPage, ApConfigDialog::SecurityCategory);
+        // The IP filter opened the Security page.
+        QCOMPARE(window.configDialog.findChild<QStackedWidget*>(QStringLiteral("config_stackedWidget"))->currentIndex(),
+                 int(ApConfigDialog::SecurityCategory));
 
         QCOMPARE(liveSession(window).get_settings().get_int(Pack::download_rate_limit), 49152);
         QCOMPARE(int(window.manager->globalParams.extraConnections), extraBefore);

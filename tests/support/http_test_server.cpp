@@ -187,7 +187,7 @@ private:
             }
             const QByteArray extra = route.location.isNull() ? QByteArray()
                                                              : "Location: " + route.location + "\r\n";
-            sendSimple(route.code, extra, "Redirecting\n");
+            sendSimple(route.code, extra, route.body.isNull() ? QByteArray("Redirecting\n") : route.body);
             return;
         }
         case Route::Error:
@@ -237,7 +237,8 @@ private:
         } else {
             head = "HTTP/1.1 200 OK\r\n";
         }
-        head += "Content-Type: application/octet-stream\r\nAccept-Ranges: bytes\r\n";
+        head += "Content-Type: " + (o.contentType.isEmpty() ? QByteArray("application/octet-stream") : o.contentType)
+            + "\r\nAccept-Ranges: bytes\r\n";
         for (const auto& field : o.extraHeaders)
             head += field.first + ": " + field.second + "\r\n";
         if (!o.noContentLength)
@@ -248,6 +249,8 @@ private:
             m_socket->disconnectFromHost();
             return;
         }
+        if (o.silentAfterHead)
+            return;
 
         m_generated = route.kind == Route::Generated;
         m_seed = o.seed;
@@ -256,6 +259,8 @@ private:
         m_end = last + 1;
         m_closeAfter = (o.closeFirstRequests <= 0 || hit <= o.closeFirstRequests) ? o.closeAfter : -1;
         m_rate = o.bytesPerSecond;
+        m_dripInterval = o.dripIntervalMs;
+        m_dripChunk = o.dripChunk;
         m_clock.start();
         m_streaming = true;
         pump();
@@ -265,6 +270,10 @@ private:
     {
         if (!m_streaming)
             return;
+        if (m_dripInterval > 0) {
+            drip();
+            return;
+        }
         const qint64 maxQueued = 256 * 1024;
         while (m_pos < m_end && m_socket->bytesToWrite() < maxQueued) {
             qint64 chunk = qMin<qint64>(64 * 1024, m_end - m_pos);
@@ -296,6 +305,32 @@ private:
         }
     }
 
+    // One chunk now, the next after the interval.
+    void drip()
+    {
+        if (m_dripTimerActive)
+            return;
+        const qint64 chunk = qMin(qMax<qint64>(m_dripChunk, 1), m_end - m_pos);
+        if (chunk > 0) {
+            if (m_generated)
+                m_socket->write(HttpTestServer::pattern(m_seed, m_pos, chunk));
+            else
+                m_socket->write(m_data.constData() + m_pos, chunk);
+            m_pos += chunk;
+            m_sent += chunk;
+        }
+        if (m_pos >= m_end) {
+            m_streaming = false;
+            m_socket->disconnectFromHost();
+            return;
+        }
+        m_dripTimerActive = true;
+        QTimer::singleShot(m_dripInterval, this, [this] {
+            m_dripTimerActive = false;
+            pump();
+        });
+    }
+
     QTcpSocket* m_socket;
     HttpTestServer::Shared* m_shared;
     QTimer* m_timer;
@@ -312,6 +347,9 @@ private:
     qint64 m_sent = 0;
     qint64 m_closeAfter = -1;
     qint64 m_rate = 0;
+    int m_dripInterval = 0;
+    qint64 m_dripChunk = 0;
+    bool m_dripTimerActive = false;
     QElapsedTimer m_clock;
 };
 
@@ -480,6 +518,18 @@ void HttpTestServer::addRedirect(const QString& path, const QString& location, i
     r.code = code;
     if (!location.isEmpty())
         r.location = location.toUtf8();
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->routes.insert(path, r);
+}
+
+void HttpTestServer::addRedirectWithBody(const QString& path, const QString& location, const QByteArray& body,
+                                         int code)
+{
+    Route r;
+    r.kind = Route::Redirect;
+    r.code = code;
+    r.location = location.toUtf8();
+    r.body = body.isNull() ? QByteArray("") : body;
     QMutexLocker lock(&m_shared->mutex);
     m_shared->routes.insert(path, r);
 }

@@ -71,6 +71,16 @@ const char* const WebVideoCatalogue[] = {
     "Sea waves in slow motion",     "Forest walk in autumn",   "Night sky timelapse",
     "River kayak adventure",        "Bread baking at home",    "Drum lesson for beginners",
     "Dog learns a trick",           "Desert road trip",        "Snow in the city",
+    "Cats & Dogs",
+};
+
+// A 1x1 PNG: the demo site's favicon and preview pictures.
+const unsigned char DemoPng[] = {
+    0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A, 0x00, 0x00, 0x00, 0x0D, 0x49, 0x48, 0x44, 0x52,
+    0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1F, 0x15, 0xC4,
+    0x89, 0x00, 0x00, 0x00, 0x0A, 0x49, 0x44, 0x41, 0x54, 0x78, 0x9C, 0x63, 0x00, 0x01, 0x00, 0x00,
+    0x05, 0x00, 0x01, 0x0D, 0x0A, 0x2D, 0xB4, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45, 0x4E, 0x44, 0xAE,
+    0x42, 0x60, 0x82,
 };
 
 QString slugOf(const QString& name)
@@ -127,6 +137,11 @@ bool isInfoHash(const QString& hash)
 }
 
 } // namespace
+
+QByteArray demoPng()
+{
+    return QByteArray(reinterpret_cast<const char*>(DemoPng), int(sizeof DemoPng));
+}
 
 bool isDemoName(const QString& name)
 {
@@ -209,6 +224,12 @@ Response Site::handle(const Request& request, const QString& baseUrl)
         return search(request, true, baseUrl);
     if (path == QLatin1String("/vrl/pub/comments"))
         return comments(request);
+    if (path == QLatin1String("/vrl/pub/demo/favicon.png"))
+        return Response::text(200, demoPng(), "image/png");
+    const QString previewPrefix = QStringLiteral("/vrl/pub/demo/preview/");
+    if (path.startsWith(previewPrefix) && path.endsWith(QLatin1String(".png")))
+        return isDemoName(path.mid(previewPrefix.size()).chopped(4)) ? Response::text(200, demoPng(), "image/png")
+                                                                      : Response::notFound();
     if (path == QLatin1String("/vrl/pub/demo/watch"))
         return demoWatch(request, baseUrl);
     const QString mediaPrefix = QStringLiteral("/vrl/pub/demo/media/");
@@ -400,8 +421,15 @@ Response Site::demoWatch(const Request& request, const QString& baseUrl) const
     if (!isDemoName(id))
         return Response::notFound();
     const QByteArray mediaUrl = (baseUrl + QStringLiteral("/vrl/pub/demo/media/") + id + QStringLiteral(".flv")).toUtf8();
-    const QByteArray page = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Demo video " + id.toUtf8()
-                            + "</title></head><body>\n<h1>Demo video " + id.toUtf8()
+    // A catalogue video shows its own title (entities escaped); any other name a made-up one.
+    QString title = QStringLiteral("Demo video ") + id;
+    for (const char* name : WebVideoCatalogue) {
+        if (slugOf(QString::fromUtf8(name)) == id)
+            title = QString::fromUtf8(name);
+    }
+    const QByteArray heading = htmlEscape(title);
+    const QByteArray page = "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + heading
+                            + "</title></head><body>\n<h1 id=\"video-title\">" + heading
                             + "</h1>\n<p>Media: <a id=\"media\" href=\"" + mediaUrl + "\">" + mediaUrl
                             + "</a></p>\n<script>var mediaUrl = \"" + mediaUrl + "\";</script>\n</body></html>\n";
     return Response::text(200, page, "text/html; charset=utf-8");

@@ -66,6 +66,8 @@ private:
 
 // Pure helpers, exposed for the tests.
 bool isDemoName(const QString& name);
+// The picture served as the demo site's favicon and previews.
+QByteArray demoPng();
 QByteArray demoFlv(const QString& id);
 QByteArray demoTorrentFile(const QString& name, const QString& announceUrl);
 QByteArray demoContent(const QString& name, int length);
