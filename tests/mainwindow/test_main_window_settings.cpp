@@ -8,6 +8,8 @@
 #include "widgets/ap_speed_gui_floating.h"
 #include "window_test_env.h"
 
+#include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 
 #include <libtorrent/session.hpp>
@@ -210,6 +212,29 @@ private slots:
         QCOMPARE(int(window.manager->globalParams.extraConnections), extraBefore);
         QCOMPARE(float(window.manager->globalParams.shareRatio), ratioBefore);
         QVERIFY(window.actionBandwidth_Limit_Low->isChecked());
+    }
+
+    // A real run: one General value changed and OK clicked; only that page is taken over.
+    void okAppliesTheSavedPageOnly()
+    {
+        MainWindow window;
+        QVERIFY(window.manager->loadSession());
+        window.actionBandwidth_Limit_Medium->trigger();
+        storeConfig({{"Network/BandwidthLimitRadioGroup", 1}, {"Network/BandwidthLimitDownload", 800}});
+        QTimer::singleShot(0, &window, [&window] {
+            QTRY_VERIFY(window.configDialog.isVisible());
+            auto* bandwidth = window.configDialog.findChild<QSpinBox*>(QStringLiteral("general_speedpanelbandwidth_spinBox"));
+            QVERIFY(bandwidth);
+            bandwidth->setValue(1234);
+            QTest::mouseClick(window.configDialog.findChild<QPushButton*>(QStringLiteral("ok_pushButton")),
+                              Qt::LeftButton);
+        });
+        window.actionSettings_menu->trigger();
+        QVERIFY(!window.configDialog.isVisible());
+        QVERIFY(window.configDialog.generalSaved);
+        QVERIFY(!window.configDialog.networkSaved);
+        QCOMPARE(window.speedGraph.maxSpeedValue(), Q_INT64_C(1234000));
+        QCOMPARE(liveSession(window).get_settings().get_int(Pack::download_rate_limit), 131072);
     }
 
     void networkSaveKeepsTheChosenMode_data()

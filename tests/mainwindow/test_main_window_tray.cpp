@@ -2,6 +2,7 @@
 // screen, folding the docks and the announcement of an update check's result.
 #include "support/vorla_test.h"
 
+#include "engine/ap_vrl_manager.h"
 #include "mainwindow/main_window.h"
 #include "widgets/ap_speed_gui_floating.h"
 #include "window_test_env.h"
@@ -10,6 +11,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QToolTip>
 
 namespace {
 
@@ -248,6 +250,32 @@ private slots:
         QTest::mouseClick(window.unfoldtoolbox_toolButton, Qt::LeftButton);
         QTRY_COMPARE(window.unfoldtoolbox_toolButton->width(), 0);
         QTRY_COMPARE(frontDockTitle(window), front);
+    }
+
+    void speedSummary_data()
+    {
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("before the first statistics") << "Vorla" << "No running task" << "earlier rates";
+        QTest::newRow("empty summary") << "" << "earlier rates" << "earlier rates";
+        QTest::newRow("rates") << "Down 1 KB/s" << "Down 1 KB/s" << "Down 1 KB/s";
+    }
+
+    void speedSummary()
+    {
+        QFETCH(QString, summary);
+        QFETCH(QString, shown);
+        QFETCH(QString, kept);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        window.trayBalloonText = QStringLiteral("earlier rates");
+        window.manager->globalParams.speedToolTip.set(summary);
+        window.showTrayIconBalloon();
+        QTRY_COMPARE(QToolTip::text(), shown);
+        QCOMPARE(window.trayBalloonText, kept);
+        QToolTip::hideText();
     }
 
     void updateResult_data()
