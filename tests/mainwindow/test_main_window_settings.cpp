@@ -129,6 +129,46 @@ private slots:
         QCOMPARE(readings.value(reading), expected);
     }
 
+    // The Proxy, Security and Network pages reach a live session only; without one, the
+    // engine reads them when it creates the session.
+    void sessionPagesWaitForTheSession_data()
+    {
+        QTest::addColumn<bool>("withSession");
+        QTest::newRow("session loaded") << true;
+        QTest::newRow("no session yet") << false;
+    }
+
+    void sessionPagesWaitForTheSession()
+    {
+        QFETCH(bool, withSession);
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (withSession)
+            QVERIFY(window.manager->loadSession());
+        storeConfig({{"Proxy/P2P/Type", 1},
+                     {"Proxy/P2P/Host", "127.0.0.1"},
+                     {"Proxy/P2P/Port", 1080},
+                     {"Security/EncryptDataStreamFlag", 1},
+                     {"Network/ShareRatio", 250}});
+        window.configDialog.clearSavedPageFlags();
+        window.configDialog.proxySaved = true;
+        window.configDialog.securitySaved = true;
+        window.configDialog.networkSaved = true;
+        window.updateSettingsAfterConfig();
+        QCOMPARE(window.encryptionIconLabel.isVisible(), withSession);
+        QCOMPARE(float(window.manager->globalParams.shareRatio), withSession ? 2.5f : 0.0f);
+
+        if (!withSession)
+            QVERIFY(window.manager->loadSession());
+        const Pack live = liveSession(window).get_settings();
+        QCOMPARE(live.get_str(Pack::proxy_hostname), std::string("127.0.0.1"));
+        QCOMPARE(live.get_int(Pack::proxy_port), 1080);
+        QCOMPARE(live.get_int(Pack::out_enc_policy), int(Pack::pe_enabled));
+        QVERIFY(window.encryptionIconLabel.isVisible());
+        QCOMPARE(float(window.manager->globalParams.shareRatio), 2.5f);
+    }
+
     void samePortsFallBackToTheDefaultRange()
     {
         MainWindow window;

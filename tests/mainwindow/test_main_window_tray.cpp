@@ -242,6 +242,17 @@ private slots:
 
         auto* foldLabel = window.findChild<QLabel*>(label);
         QVERIFY(foldLabel);
+        // Hovering lights the label up, leaving puts it back.
+        const auto shows = [foldLabel](const char* picture) {
+            return foldLabel->pixmap(Qt::ReturnByValue).toImage() == QPixmap(QLatin1String(picture)).toImage();
+        };
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(foldLabel, &enter);
+        QVERIFY(shows(":/icons/foldover.png"));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(foldLabel, &leave);
+        QVERIFY(shows(":/icons/fold.png"));
+
         QTest::mouseClick(foldLabel, Qt::LeftButton);
         QVERIFY(!window.main_dockWidget->isVisible());
         QVERIFY(!window.utilities_dockWidget->isVisible());
