@@ -1,6 +1,7 @@
 // The schedule: armed and cancelled from the GUI thread, checked by the supervisor every 20 s.
 #include "engine/ap_policing_thread.h"
 
+#include "engine/ap_mutex_locker.h"
 #include "engine/ap_task_registry.h"
 #include "engine/ap_vrl_download_task_thread.h"
 
@@ -8,7 +9,7 @@ using namespace ApGlobals::Vrl;
 
 void ApPolicingThread::armSchedule(int mode, int action, int minutes, const QDateTime& start)
 {
-    QMutexLocker lock(&scheduleMutex);
+    ApGlobals::ApMutexLocker lock(&scheduleMutex);
     schedule.mode = mode;
     schedule.action = action;
     schedule.minutes = minutes;
@@ -19,20 +20,20 @@ void ApPolicingThread::armSchedule(int mode, int action, int minutes, const QDat
 
 void ApPolicingThread::cancelSchedule()
 {
-    QMutexLocker lock(&scheduleMutex);
+    ApGlobals::ApMutexLocker lock(&scheduleMutex);
     schedule.armed = false;
     ++schedule.serial;
 }
 
 bool ApPolicingThread::isScheduleArmed() const
 {
-    QMutexLocker lock(&scheduleMutex);
+    ApGlobals::ApMutexLocker lock(&scheduleMutex);
     return schedule.armed;
 }
 
 ApPolicingThread::ScheduleRecord ApPolicingThread::scheduleSnapshot() const
 {
-    QMutexLocker lock(&scheduleMutex);
+    ApGlobals::ApMutexLocker lock(&scheduleMutex);
     return schedule;
 }
 
@@ -80,7 +81,7 @@ void ApPolicingThread::checkSchedule()
         {
             // Fire only the schedule that was judged: one cancelled or replaced meanwhile stays
             // as the GUI left it.
-            QMutexLocker lock(&scheduleMutex);
+            ApGlobals::ApMutexLocker lock(&scheduleMutex);
             if (!schedule.armed || schedule.serial != record.serial)
                 return;
             schedule.armed = false;
