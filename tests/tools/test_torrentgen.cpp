@@ -46,7 +46,7 @@ Run runProgram(const QString& program, const QStringList& args, int timeoutMs = 
 
 QString torrentgenPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/vorla-torrentgen");
+    return QStringLiteral(VORLA_PROGRAM_DIR "/vorla-torrentgen");
 }
 
 Run runTorrentgen(const QStringList& args)
