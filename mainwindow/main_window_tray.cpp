@@ -21,9 +21,9 @@ void MainWindow::loadTrayIcon()
     connect(&trayIcon, &QSystemTrayIcon::activated, this, &MainWindow::trayIconActivated);
     trayIcon.setIcon(QIcon(QStringLiteral(":/icons/vorla.png")));
     trayIcon.setToolTip(initDoc.displayName + QLatin1Char(' ') + initDoc.versionText);
-    // Without a tray the program goes on; the window then only minimises (displayWindow).
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        trayIcon.setVisible(true);
+    // Without a tray the program goes on (the window then only minimises, displayWindow);
+    // the icon appears if a tray comes up later.
+    trayIcon.setVisible(true);
 }
 
 void MainWindow::setTrayIconContextMenu()
@@ -208,7 +208,7 @@ void MainWindow::showTrayMessage(const QString& title, const QString& text, QSys
                                  int milliseconds)
 {
     emit trayMessageShown(title, text, int(icon), milliseconds);
-    if (trayIcon.isVisible())
+    if (trayIcon.isVisible() && QSystemTrayIcon::isSystemTrayAvailable())
         trayIcon.showMessage(title, text, icon, milliseconds);
 }
 
