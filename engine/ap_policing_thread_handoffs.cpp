@@ -87,10 +87,8 @@ void ApPolicingThread::showUpdateNotifyMessage(const QString& text)
     queued(this, [=] { showUpdateNotifyMessage_TS(text, mode); });
 }
 
-void ApPolicingThread::handleScheduleTask()
+void ApPolicingThread::handleScheduleTask(int mode, int action)
 {
-    const int mode = scheduleMode;
-    const int action = scheduleAction;
     queued(this, [=] { handleScheduleTask_TS(mode, action); });
 }
 

@@ -63,35 +63,10 @@ void MainWindow::setSpeed(qint64 downloadSpeed, qint64 uploadSpeed)
     }
 }
 
-void MainWindow::setTrayIconToolTip(const QString&)
-{
-    // Filled with the tray icon.
-}
-
 void MainWindow::setStatusbarRates(const QString& downloadText, const QString& uploadText)
 {
     downloadRateLabel.setText(downloadText);
     uploadRateLabel.setText(uploadText);
-}
-
-void MainWindow::showUpdateNotifyMessage(const QString&, ApGlobals::Ui::UpdateNotifyMode)
-{
-    // Filled with the tray icon.
-}
-
-void MainWindow::resetScheduleIndicators(const QString&)
-{
-    // Filled with the schedule.
-}
-
-void MainWindow::updateStatusbarScheduleTaskInfo(const QString&)
-{
-    // Filled with the schedule.
-}
-
-void MainWindow::saveAll()
-{
-    // Filled with the shut-down.
 }
 
 void MainWindow::startAllTasks()
@@ -107,11 +82,6 @@ void MainWindow::pauseAllTasks()
 void MainWindow::stopAllTasks()
 {
     // Filled by the task commands.
-}
-
-void MainWindow::waitBeforePowerAction()
-{
-    // Filled with the shut-down.
 }
 
 void MainWindow::setEncryptionIndicator(bool visible, const QString& toolTip)
@@ -143,22 +113,6 @@ QWidget* MainWindow::hostWindow()
 ApGlobals::Vrl::GlobalParams* MainWindow::globalParams()
 {
     return manager ? &manager->globalParams : nullptr;
-}
-
-void MainWindow::setupQuickMenu(QMenu&, bool)
-{
-    // Filled with the tray icon and quick menu.
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // Filled with the window display (fold labels) and the detail panes (save-path labels).
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::loadTrayIcon()
-{
-    // Filled with the tray icon.
 }
 
 void MainWindow::setUnmanagedText()
