@@ -135,6 +135,7 @@ void ApPolicingThread::endTaskThread(ApVrlDownloadTaskThread* thread)
         thread->quit();
         thread->wait();
     }
+    ApGlobals::tsanAcquired(thread);
 }
 
 void ApPolicingThread::carryOut(const ScheduledOperationSet& operation)
