@@ -341,7 +341,9 @@ private slots:
         QVERIFY(!QFile::exists(written));
         ApVrlDownloadTaskThread* t = takeIn(key, savePath);
         QVERIFY(t);
-        QVERIFY(manager->metadataPending);
+        // Pending from the intake on, until the alert drain has seen the metadata (which a
+        // local seeder may deliver at once).
+        QVERIFY(manager->metadataPending || !t->task.awaitingMetadata);
 
         // The transfer looks for arrived metadata every 10 s; leave room for a loaded machine.
         QVERIFY(waitUntil([&] { return stored(key, "TaskType").toInt() == 0; }, 25000));
