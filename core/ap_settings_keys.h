@@ -34,6 +34,7 @@ inline constexpr const char* MaxSplitNum = "MaxSplitNum";
 inline constexpr const char* FailureRetryTimes = "FailureRetryTimes";
 inline constexpr const char* ScheduleTaskOption = "ScheduleTaskOption";
 inline constexpr const char* DownloadedTo = "DownloadedTo";
+inline constexpr const char* DownloadedToHistory = "DownloadedToHistory";
 inline constexpr const char* SpeedOptimizationFlag = "SpeedOptimizationFlag";
 }
 
@@ -60,6 +61,9 @@ inline constexpr const char* NATPMPFlag = "NATPMPFlag";
 inline constexpr const char* LSDFlag = "LSDFlag";
 inline constexpr const char* DHTFlag = "DHTFlag";
 inline constexpr const char* MaxSeedingTime = "MaxSeedingTime";
+// Kept by the configuration dialog only; nothing acts on them.
+inline constexpr const char* RandomPortsFlag = "RandomPortsFlag";
+inline constexpr const char* VorlaHubFlag = "VorlaHubFlag";
 }
 
 namespace Security {
@@ -79,6 +83,20 @@ inline constexpr const char* Host = "Host";
 inline constexpr const char* Port = "Port";
 inline constexpr const char* Username = "Username";
 inline constexpr const char* Password = "Password";
+}
+
+namespace Content {
+inline constexpr const char* Group = "Config/Content";
+inline constexpr const char* Phrase = "Phrase";       // SHA-1 of the lock password; present = locked
+inline constexpr const char* TimeStamp = "TimeStamp"; // seconds since 1970 of the last lock or reset
+inline constexpr const char* Keywords = "Keywords";
+}
+
+namespace VirusScan {
+inline constexpr const char* Group = "Config/VirusScan";
+inline constexpr const char* VirusScanFlag = "VirusScanFlag";
+inline constexpr const char* ProgramPath = "ProgramPath";
+inline constexpr const char* ProgramArgs = "ProgramArgs";
 }
 
 } // namespace Config
@@ -102,8 +120,18 @@ inline constexpr const char* URL = "URL";
 inline constexpr const char* Referer = "Referer";
 inline constexpr const char* MirrorURLs = "MirrorURLs";
 inline constexpr const char* URLHostIP = "URLHostIP";
+inline constexpr const char* URLCountryCode = "URLCountryCode";
+inline constexpr const char* FileHash = "FileHash";
+inline constexpr const char* Description = "Description";
 inline constexpr const char* CreationTime = "CreationTime";
 inline constexpr const char* CommentedFlag = "CommentedFlag";
+}
+
+// Group "ToolbarSearch": the search field's history.
+namespace ToolbarSearch {
+inline constexpr const char* Group = "ToolbarSearch";
+inline constexpr const char* Records = "Records";
+inline constexpr const char* MaxNum = "MaxNum";
 }
 
 } // namespace ApKeys

@@ -129,6 +129,39 @@ void removeFolder(const QString& path)
     }
 }
 
+namespace {
+QString cleanComponent(const QString& name)
+{
+    static const int maxBytes = 240;
+    QString out;
+    int bytes = 0;
+    const QVector<uint> codePoints = name.toUcs4();
+    for (uint cp : codePoints) {
+        if (cp < 0x20 || (cp >= 0x7f && cp < 0xa0))
+            continue;
+        if (cp == '/' || cp == '\\')
+            cp = '_';
+        const int size = cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+        if (bytes + size > maxBytes)
+            break;
+        bytes += size;
+        out += QString::fromUcs4(&cp, 1);
+    }
+    if (out == QLatin1String(".") || out == QLatin1String(".."))
+        return QString();
+    return out;
+}
+} // namespace
+
+QString safePathComponent(const QString& name, const QString& fallback)
+{
+    QString result = cleanComponent(name);
+    if (result.isEmpty())
+        result = cleanComponent(fallback);
+    // The fallback is normally a task key; should it be unusable too, one character still names a file.
+    return result.isEmpty() ? QStringLiteral("_") : result;
+}
+
 QString getDefaultDownloadPath()
 {
     if (defaultDownloadPath.isEmpty())

@@ -23,6 +23,11 @@ bool wouldExecute(const QString& path);
 // Deletes a folder tree; symbolic links are removed as links, never followed.
 void removeFolder(const QString& path);
 
+// Makes a name from outside (a server's file name, a torrent's or a link's name) usable as
+// exactly one path component: "/" and "\\" become "_", control characters are dropped and the
+// result is cut to 240 UTF-8 bytes; "", "." and ".." give `fallback` (cleaned the same way).
+QString safePathComponent(const QString& name, const QString& fallback);
+
 QString getDefaultDownloadPath();
 QString getDefaultVorlaPath();
 QString getMyRecentDocumentsPath();

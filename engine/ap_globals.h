@@ -27,6 +27,9 @@ enum EngineType { HttpEngine = 0, FtpEngine = 1, BtEngine = 2 };
 // The "TaskType" stored in a task's settings group.
 enum StoredTaskType { StoredTorrentFile = 0, StoredMagnet = 2, StoredHttpFtp = 3 };
 
+// Conversion asked for a downloaded video; carried with a hand-off, never acted on.
+enum ConvertType { ConvertNone = 0 };
+
 // BitTorrent input of a task (`btInputKind`).
 enum BtInputKind { BtTorrentFile = 0, BtMagnetLink = 1, BtInfoHash = 2 };
 
@@ -163,12 +166,38 @@ struct MainDownloadsTableRowItems
     QString creationTime;
 };
 
+// The inputs of one torrent creation, filled by the creation page and copied by the
+// generator thread when it starts.
+struct NewTorrentParams
+{
+    QString creator;
+    QString sourcePathName;
+    int pieceSize = 0;
+    QString torrentPathName;
+    QStringList trackers;
+    QString publisher;
+    QString publisherUrl;
+    QString comment;
+    QStringList dhtNodes; // "host:port"
+    QStringList webSeeds;
+    bool privateFlag = false;
+    int superSeedingFlag = 0; // 1: seed in super-seeding mode
+};
+
 } // namespace Vrl
 
 namespace Ui {
 
 // The task kinds the user can set up in the new-task dialog.
-enum TaskType { TorrentFileTask = 0, TorrentUrlTask = 1, MagnetTask = 2, HttpFtpTask = 3, CreateTorrentTask = 4 };
+// BtPropertiesTask only selects the torrent view of a stored task's properties.
+enum TaskType {
+    TorrentFileTask = 0,
+    TorrentUrlTask = 1,
+    MagnetTask = 2,
+    HttpFtpTask = 3,
+    CreateTorrentTask = 4,
+    BtPropertiesTask = 5
+};
 
 enum OperationCode {
     StartTasksOperation = 1,

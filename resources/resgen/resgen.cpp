@@ -366,6 +366,11 @@ const ThemeRecipe kThemeIcons[] = {
     {"config_security.png", 22, 28, "legacy/security-high"},
     {"config_virusscan.png", 27, 28, "legacy/system-search"},
     {"failed.png", 16, 16, "legacy/dialog-error"},
+    // Icons of the helper programs.
+    {"hash.png", 32, 32, "legacy/dialog-password"},
+    {"generate.png", 14, 14, "legacy/system-run"},
+    {"down.png", 16, 16, "legacy/go-down"},
+    {"info.png", 28, 28, "legacy/dialog-information"},
     {"warning.png", 16, 16, "legacy/dialog-warning"},
     {"encrypted.png", 14, 16, "legacy/changes-prevent"},
     {"folder_files.png", 32, 32, "places/folder-documents"},

@@ -72,6 +72,8 @@ private slots:
         m_server.addRedirect(QStringLiteral("/three-c"), m_server.url(QStringLiteral("/file")), 302);
         m_server.addRedirect(QStringLiteral("/relative"), QStringLiteral("/file"), 302);
         m_server.addError(QStringLiteral("/gone"), 404, "no such page\n");
+        m_server.addRedirect(QStringLiteral("/to-file"), QStringLiteral("file:///etc/hostname"), 302);
+        m_server.addRedirect(QStringLiteral("/to-resource"), QStringLiteral("qrc:/icons/mime_file.png"), 301);
         m_server.addFile(QStringLiteral("/huge"), Q_INT64_C(3221225472));
     }
 
@@ -90,6 +92,11 @@ private slots:
         // A relative target is resolved against the URL that answered.
         QTest::newRow("relative redirect")
             << "/relative" << true << QByteArray("final body\n") << QByteArrayList{"/relative", "/file"};
+        // Only web and FTP servers are followed: nothing is read from this machine.
+        QTest::newRow("redirect to a local file")
+            << "/to-file" << false << QByteArray("Redirecting\n") << QByteArrayList{"/to-file"};
+        QTest::newRow("redirect to a resource")
+            << "/to-resource" << false << QByteArray("Redirecting\n") << QByteArrayList{"/to-resource"};
         QTest::newRow("404 keeps the error page")
             << "/gone" << false << QByteArray("no such page\n") << QByteArrayList{"/gone"};
     }

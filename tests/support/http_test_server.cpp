@@ -181,9 +181,14 @@ private:
         case Route::Hang:
             return;
         case Route::Redirect: {
+            if (!route.options.basicAuth.isEmpty()
+                && rec.header("Authorization") != "Basic " + route.options.basicAuth.toBase64()) {
+                sendSimple(401, "WWW-Authenticate: Basic realm=\"test\"\r\n", "Unauthorized\n");
+                return;
+            }
             const QByteArray extra = route.location.isNull() ? QByteArray()
                                                              : "Location: " + route.location + "\r\n";
-            sendSimple(route.code, extra, "Redirecting\n");
+            sendSimple(route.code, extra, route.body.isNull() ? QByteArray("Redirecting\n") : route.body);
             return;
         }
         case Route::Error:
@@ -241,7 +246,10 @@ private:
         } else {
             head = "HTTP/1.1 200 OK\r\n";
         }
-        head += "Content-Type: application/octet-stream\r\nAccept-Ranges: bytes\r\n";
+        head += "Content-Type: " + (o.contentType.isEmpty() ? QByteArray("application/octet-stream") : o.contentType)
+            + "\r\nAccept-Ranges: bytes\r\n";
+        for (const auto& field : o.extraHeaders)
+            head += field.first + ": " + field.second + "\r\n";
         if (!etag.isEmpty())
             head += "ETag: " + etag + "\r\n";
         if (!o.lastModified.isEmpty() && !replaced)
@@ -254,6 +262,8 @@ private:
             m_socket->disconnectFromHost();
             return;
         }
+        if (o.silentAfterHead)
+            return;
 
         m_generated = route.kind == Route::Generated || replaced;
         m_seed = replaced ? o.replacementSeed : o.seed;
@@ -262,6 +272,8 @@ private:
         m_end = last + 1;
         m_closeAfter = (o.closeFirstRequests <= 0 || hit <= o.closeFirstRequests) ? o.closeAfter : -1;
         m_rate = o.bytesPerSecond;
+        m_dripInterval = o.dripIntervalMs;
+        m_dripChunk = o.dripChunk;
         m_clock.start();
         m_streaming = true;
         pump();
@@ -271,6 +283,10 @@ private:
     {
         if (!m_streaming)
             return;
+        if (m_dripInterval > 0) {
+            drip();
+            return;
+        }
         const qint64 maxQueued = 256 * 1024;
         while (m_pos < m_end && m_socket->bytesToWrite() < maxQueued) {
             qint64 chunk = qMin<qint64>(64 * 1024, m_end - m_pos);
@@ -302,6 +318,32 @@ private:
         }
     }
 
+    // One chunk now, the next after the interval.
+    void drip()
+    {
+        if (m_dripTimerActive)
+            return;
+        const qint64 chunk = qMin(qMax<qint64>(m_dripChunk, 1), m_end - m_pos);
+        if (chunk > 0) {
+            if (m_generated)
+                m_socket->write(HttpTestServer::pattern(m_seed, m_pos, chunk));
+            else
+                m_socket->write(m_data.constData() + m_pos, chunk);
+            m_pos += chunk;
+            m_sent += chunk;
+        }
+        if (m_pos >= m_end) {
+            m_streaming = false;
+            m_socket->disconnectFromHost();
+            return;
+        }
+        m_dripTimerActive = true;
+        QTimer::singleShot(m_dripInterval, this, [this] {
+            m_dripTimerActive = false;
+            pump();
+        });
+    }
+
     QTcpSocket* m_socket;
     HttpTestServer::Shared* m_shared;
     QTimer* m_timer;
@@ -318,6 +360,9 @@ private:
     qint64 m_sent = 0;
     qint64 m_closeAfter = -1;
     qint64 m_rate = 0;
+    int m_dripInterval = 0;
+    qint64 m_dripChunk = 0;
+    bool m_dripTimerActive = false;
     QElapsedTimer m_clock;
 };
 
@@ -513,6 +558,26 @@ void HttpTestServer::addRedirect(const QString& path, const QString& location, i
         r.location = location.toUtf8();
     ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     m_shared->routes.insert(path, r);
+}
+
+void HttpTestServer::addRedirectWithBody(const QString& path, const QString& location, const QByteArray& body,
+                                         int code)
+{
+    Route r;
+    r.kind = Route::Redirect;
+    r.code = code;
+    r.location = location.toUtf8();
+    r.body = body.isNull() ? QByteArray("") : body;
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->routes.insert(path, r);
+}
+
+void HttpTestServer::addAuthenticatedRedirect(const QString& path, const QString& location,
+                                              const QByteArray& basicAuth, int code)
+{
+    addRedirect(path, location, code);
+    QMutexLocker lock(&m_shared->mutex);
+    m_shared->routes[path].options.basicAuth = basicAuth;
 }
 
 void HttpTestServer::addError(const QString& path, int code, const QByteArray& body)

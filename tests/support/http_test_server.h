@@ -33,6 +33,11 @@ struct HttpFileOptions {
     int closeFirstRequests = 0;   // closeAfter applies only to this many first requests of the path; 0: to all
     qint64 bytesPerSecond = 0;    // delivery rate limit; 0 means as fast as possible
     QByteArray basicAuth;         // "user:password": without these Basic credentials, 401
+    QByteArray contentType;       // Content-Type of the reply; empty: application/octet-stream
+    QList<QPair<QByteArray, QByteArray>> extraHeaders; // further fields of the 200/206 reply
+    bool silentAfterHead = false; // sends the response head, then nothing, and keeps the connection open
+    int dripIntervalMs = 0;       // sends one chunk of dripChunk bytes every this many ms
+    qint64 dripChunk = 0;
     QByteArray etag;              // sent as ETag; a Range whose If-Range names another is ignored
     QByteArray lastModified;      // sent as Last-Modified; If-Range may name it too
     // After this many requests of the path the file is replaced: further requests get the
@@ -67,6 +72,11 @@ public:
     void addData(const QString& path, const QByteArray& content, const HttpFileOptions& options = HttpFileOptions());
     // 301/302/303/307 to `location` as given (relative or absolute); empty: no Location field.
     void addRedirect(const QString& path, const QString& location, int code = 302);
+    // The same with a body of one's own.
+    void addRedirectWithBody(const QString& path, const QString& location, const QByteArray& body, int code = 302);
+    // The same behind Basic authentication ("user:password"): without it, 401.
+    void addAuthenticatedRedirect(const QString& path, const QString& location, const QByteArray& basicAuth,
+                                  int code = 302);
     void addError(const QString& path, int code, const QByteArray& body);
     // Reads the request and never answers.
     void addHang(const QString& path);

@@ -2,6 +2,7 @@
 
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
+#include "core/ap_task_record.h"
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_vrl_bt.h"
 #include "engine/ap_vrl_download_task_thread.h"
@@ -146,17 +147,8 @@ void Driver::writeSettings()
 
 QString Driver::newTaskKey()
 {
-    ApSettings settings;
-    settings.beginGroup(QLatin1String(TK::Group));
-    qint64 key = QDateTime::currentSecsSinceEpoch();
-    const QStringList groups = settings.childGroups();
-    for (const QString& group : groups) {
-        bool ok = false;
-        const qint64 stored = group.toLongLong(&ok);
-        if (ok && stored >= key)
-            key = stored + 1;
-    }
-    return QString::number(key);
+    m_keyIssuer.setDataFolder(m_initDoc.dataFolder);
+    return m_keyIssuer.issue();
 }
 
 // Finds or writes the task record. `created` tells whether the record is new.
@@ -244,55 +236,43 @@ bool Driver::prepareRecord(QString& key, bool& created, QString& error)
 
     key = newTaskKey();
     created = true;
-    QString torrentCopy;
     if (m_options.mode == DriverOptions::TorrentFile) {
-        const QString downloads = m_initDoc.dataFolder + QStringLiteral("/downloads");
-        QDir().mkpath(downloads);
-        torrentCopy = downloads + QLatin1Char('/') + key + QStringLiteral(".vrlbt");
-        QFile::remove(torrentCopy);
-        if (!QFile::copy(m_options.torrentFile, torrentCopy)) {
-            error = QStringLiteral("cannot copy the torrent file to %1").arg(torrentCopy);
+        if (!ApTaskRecord::copyPrivateTorrent(m_options.torrentFile, m_initDoc.dataFolder, key)) {
+            error = QStringLiteral("cannot copy the torrent file to %1")
+                        .arg(ApTaskRecord::privateTorrentPath(m_initDoc.dataFolder, key));
             created = false;
             return false;
         }
-        torrentInput = torrentCopy;
+        ApTaskRecord::SilentTorrentRecord record;
+        record.size = torrentSize;
+        record.torrentInput = ApTaskRecord::privateTorrentPath(m_initDoc.dataFolder, key);
+        record.savePathName = m_savePath;
+        record.torrentName = name;
+        ApTaskRecord::writeTorrentFileRecord(key, record);
+    } else if (m_options.mode == DriverOptions::Magnet) {
+        ApTaskRecord::MagnetRecord record;
+        record.torrentInput = torrentInput;
+        record.savePathName = m_savePath;
+        record.torrentName = name;
+        ApTaskRecord::writeMagnetRecord(key, record);
+    } else {
+        ApTaskRecord::HttpFtpRecord record;
+        record.url = m_options.url;
+        record.referer = m_options.referer;
+        record.savePathName = m_savePath;
+        record.mirrorUrls = m_options.mirrors;
+        ApTaskRecord::writeHttpFtpRecord(key, record);
+        // The host stands in for its address, so no companion program is started to look it up.
+        ApSettings extra;
+        extra.setValue(QLatin1String(TK::Group) + QLatin1Char('/') + key + QLatin1Char('/') + QLatin1String(TK::URLHostIP),
+                       QUrl(m_options.url).host());
     }
-
-    settings.beginGroup(QLatin1String(TK::Group));
-    settings.beginGroup(key);
-    int type = StoredHttpFtp;
-    if (m_options.mode == DriverOptions::TorrentFile)
-        type = StoredTorrentFile;
-    else if (m_options.mode == DriverOptions::Magnet)
-        type = StoredMagnet;
-    settings.setValue(QLatin1String(TK::TaskType), type);
-    settings.setValue(QLatin1String(TK::URL), m_bt ? QString() : m_options.url);
-    settings.setValue(QLatin1String(TK::SavePathName), m_savePath);
-    settings.setValue(QLatin1String(TK::Referer), m_bt ? QString() : m_options.referer);
-    settings.setValue(QLatin1String(TK::MirrorURLs), m_bt ? QStringList() : m_options.mirrors);
-    settings.setValue(QLatin1String(TK::State), int(StateLoading));
-    // A magnet task's size stays unknown until its metadata arrives.
-    if (m_options.mode != DriverOptions::Magnet)
-        settings.setValue(QLatin1String(TK::Size), qint64(torrentSize));
-    settings.setValue(QLatin1String(TK::CompletedSize), qint64(0));
-    settings.setValue(QLatin1String(TK::TorrentInput), torrentInput);
-    settings.setValue(QLatin1String(TK::TorrentName), m_bt ? name : QString());
-    // The host stands in for its address, so no companion program is started to look it up.
-    settings.setValue(QLatin1String(TK::URLHostIP), m_bt ? QString() : QUrl(m_options.url).host());
-    settings.endGroup();
-    settings.endGroup();
     return true;
 }
 
 int Driver::refuse(const QString& message, const QString& createdKey)
 {
-    if (!createdKey.isEmpty()) {
-        ApSettings settings;
-        settings.beginGroup(QLatin1String(TK::Group));
-        settings.remove(createdKey);
-        settings.endGroup();
-        QFile::remove(m_initDoc.dataFolder + QStringLiteral("/downloads/") + createdKey + QStringLiteral(".vrlbt"));
-    }
+    ApTaskRecord::removeTaskRecord(m_initDoc.dataFolder, createdKey);
     printErr(QStringLiteral("vorla-driver: ") + message);
     return 2;
 }

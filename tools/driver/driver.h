@@ -4,6 +4,7 @@
 #include "driver_options.h"
 #include "headless_main_window.h"
 
+#include "core/ap_task_record.h"
 #include "core/ap_vorla_docs.h"
 
 #include <QElapsedTimer>
@@ -73,6 +74,7 @@ private:
 
     QString m_savePath; // native
     QString m_taskKey;
+    ApTaskKeyIssuer m_keyIssuer;
     lt::sha1_hash m_infoHash;
     bool m_bt = false;
 

@@ -1,0 +1,47 @@
+// Entry of the main program vorla.
+#include "app/ap_link_hand_off.h"
+#include "app/ap_program_windows.h"
+#include "app/ap_startup_arguments.h"
+#include "app/ap_vrl_application.h"
+#include "core/ap_local_server_name.h"
+#include "core/ap_vorla_docs.h"
+#include "mainwindow/ap_instance_lock.h"
+
+#include <QTextStream>
+
+int main(int argc, char** argv)
+{
+    Q_INIT_RESOURCE(ApBase);
+    ApVrlApplication app(argc, argv);
+    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath());
+    // With the window in the tray, closing the last pop-up window must not end the program
+    // unsaved; it ends only through its own exit.
+    app.setQuitOnLastWindowClosed(false);
+
+    // Arguments as the system's text, so that a file name in any script can be opened.
+    const ApStartupArguments arguments = parseStartupArguments(QCoreApplication::arguments());
+
+    // One instance per user: a later start hands its link to the running one and ends. The
+    // lock records the application name, which Qt compares with the holder's executable to
+    // tell a live holder from a reused process id: it stays the executable's own name.
+    ApUtilities::VorlaDocs::ApInitDoc initDoc;
+    ApUtilities::VorlaDocs::loadInitDoc(initDoc);
+    QString lockError;
+    switch (ApInstanceLock::acquire(initDoc.dataFolder, &lockError)) {
+    case ApInstanceLock::Result::HeldElsewhere: {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return handOffToRunningInstance(arguments, ApUtilities::localServerName(QStringLiteral("vorla")), 2000, out,
+                                        err);
+    }
+    case ApInstanceLock::Result::Failed:
+        qWarning("Vorla: starting without the single-instance lock: %s", qPrintable(lockError));
+        break;
+    case ApInstanceLock::Result::Acquired:
+        break;
+    }
+
+    app.setStyleSheet(ApVrlApplication::toolTipStyleSheet());
+    ApProgramWindows windows(app, arguments);
+    return app.exec();
+}

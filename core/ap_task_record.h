@@ -1,0 +1,113 @@
+#pragma once
+// Task records in the settings store ("DownloadTasks/<task key>") and the files a task owns in
+// the data folder. The new-task dialog and the engine driver create records through here, so
+// both write exactly the keys the engine and the main window read.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+// Issues task keys: whole seconds since 1970 as decimal text, strictly increasing in a run.
+class ApTaskKeyIssuer
+{
+public:
+    // Seconds since 1970-01-01 00:00 UTC.
+    using Clock = std::function<qint64()>;
+
+    // `dataFolder` is where the private torrent copies and resume files lie.
+    explicit ApTaskKeyIssuer(const QString& dataFolder = QString());
+
+    void setDataFolder(const QString& dataFolder) { m_dataFolder = dataFolder; }
+    // An empty clock means the system clock.
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+
+    // The clock's time, or the last key + 1 when the clock has not passed it. A number whose
+    // record or task files already exist (left by an earlier run that ran ahead of the clock)
+    // is skipped, so a new task never writes into an old one.
+    QString issue();
+    qint64 lastKeyTime() const { return m_lastKeyTime; }
+
+    // The key as a local date and time, "yyyy-MM-dd_hh-mm-ss".
+    static QString keyTimeText(const QString& key);
+
+private:
+    bool taken(qint64 number) const;
+
+    QString m_dataFolder;
+    Clock m_clock;
+    qint64 m_lastKeyTime = 0;
+};
+
+namespace ApTaskRecord {
+
+// One record as the ordered keys and values a creation path writes.
+using Values = QList<QPair<QString, QVariant>>;
+
+struct HttpFtpRecord
+{
+    QString url;          // credentials included when the user gave a login
+    QString referer;
+    QString savePathName; // native separators
+    QString description;
+    QStringList mirrorUrls;
+};
+
+// Set up on the torrent-file page by the user.
+struct TorrentFileRecord
+{
+    qint64 size = 0;                 // bytes of the selected files
+    QString torrentInput;            // the private copy
+    QStringList ignoredFiles;        // decimal file indexes
+    QStringList newSaveFileNames;    // "<index>:<name>"
+    QString savePathName;
+    QString torrentName;
+    bool trackerLogin = false;
+    QStringList trackerLoginDetails; // user name, password
+};
+
+// Set up without the dialog (a torrent just created, or one fetched for a web page).
+struct SilentTorrentRecord
+{
+    qint64 size = 0;     // the torrent's total size
+    bool seeding = false; // the data is complete: "CompletedSize" is the size
+    QString torrentInput;
+    QString savePathName;
+    QString torrentName;
+    int superSeeding = 0;
+};
+
+struct MagnetRecord
+{
+    QString torrentInput; // magnet link or bare info hash
+    QString savePathName;
+    QString torrentName;
+};
+
+Values httpFtpValues(const HttpFtpRecord& record);
+Values torrentFileValues(const TorrentFileRecord& record);
+Values torrentFileValues(const SilentTorrentRecord& record);
+Values magnetValues(const MagnetRecord& record);
+
+// Writes the values in their order into "DownloadTasks/<key>", through one settings object.
+void writeValues(const QString& key, const Values& values);
+
+void writeHttpFtpRecord(const QString& key, const HttpFtpRecord& record);
+void writeTorrentFileRecord(const QString& key, const TorrentFileRecord& record);
+void writeTorrentFileRecord(const QString& key, const SilentTorrentRecord& record);
+void writeMagnetRecord(const QString& key, const MagnetRecord& record);
+
+// "<data folder>/downloads/<key>.vrlbt", absolute.
+QString privateTorrentPath(const QString& dataFolder, const QString& key);
+// The private copy's path with "r" appended.
+QString resumeFilePath(const QString& dataFolder, const QString& key);
+// Copies a torrent file to the task's private copy, creating the folder; an existing copy is
+// left in place. True when the copy exists afterwards.
+bool copyPrivateTorrent(const QString& sourcePath, const QString& dataFolder, const QString& key);
+// Removes the record, then the private copy and the resume file when they exist.
+void removeTaskRecord(const QString& dataFolder, const QString& key);
+
+} // namespace ApTaskRecord

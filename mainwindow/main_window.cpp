@@ -1,0 +1,108 @@
+#include "mainwindow/main_window.h"
+
+#include "engine/ap_policing_thread.h"
+#include "engine/ap_vrl_manager.h"
+#include "mainwindow/main_window_rules.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QStyle>
+#include <QStyleFactory>
+
+using namespace ApUtilities::VorlaDocs;
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+    , configDialog(this)
+    , tasksBox(QString(), true, this)
+    , resourcesBox(QString(), true, this)
+    , utilityToolsBox(QString(), true, this)
+    , convertMediaItem(QIcon(QStringLiteral(":/icons/tool_bullet.png")), QString(), this)
+    , downloadWebImagesItem(QIcon(QStringLiteral(":/icons/tool_bullet.png")), QString(), this)
+    , playVideoItem(QIcon(QStringLiteral(":/icons/tool_bullet.png")), QString(), this)
+    , verifyFileItem(QIcon(QStringLiteral(":/icons/tool_bullet.png")), QString(), this)
+    , btDownloadedBar(652, 26, 12, 2, true, true, true, this)
+    , btAvailabilityBar(652, 26, 12, 2, true, true, true, this)
+    , httpFtpDownloadedBar(652, 26, 12, 2, true, true, true, this)
+    , pageNumberValidator(1, 99999, this)
+    , bundleFetcher(this, 0)
+    , newTaskDialog(this)
+{
+    // 1. Start-up document.
+    loadInitDoc(initDoc);
+
+    // 2. One Fusion style for the window and the widgets that get a style of their own. The
+    // application keeps it: widgets look at their style while they are destroyed, and some of
+    // them outlive the window's own members.
+    m_windowStyle = QStyleFactory::create(QStringLiteral("Fusion"));
+    m_windowStyle->setParent(QCoreApplication::instance());
+    setStyle(m_windowStyle);
+    QApplication::setPalette(style()->standardPalette());
+
+    // 3. User document; 4. translation.
+    loadUserDoc(initDoc, userDoc);
+    loadTranslation();
+
+    // 5. Form and hooks.
+    setupUi(this);
+    setWindowTitle(initDoc.displayName + QLatin1Char(' ') + initDoc.versionText);
+    loadTrayIcon();
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::clipboardDataChangedCallback);
+
+    setupWebViews();        // 6
+    setupActions();         // 7
+    setupDocks();           // 8
+    setupTasksPanel();      // 9
+    setupUtilitiesPanel();  // 10
+    main_dockWidget->setMinimumSize(0, 0); // 11
+    utilities_dockWidget->setMinimumSize(0, 0);
+    setupFrameAndSplitter(); // 12
+    setupTaskTable();        // 13
+    setupWebBridges();       // 14
+    setupToolBars();         // 15
+    setupWindowGeometry();   // 16
+    setupStatusBar();        // 17
+    setupBundleFetch();      // 18
+    setupDetailPanes();      // 19
+    setupEngineAndDialogs(); // 20
+    postSelfIpRequest();     // 21
+    startSupervisor();       // 22
+    listenForLinkHandOffs(); // 23
+    loadDownloadTasks();     // 24
+}
+
+MainWindow::~MainWindow()
+{
+    stopSupervisor();
+}
+
+void MainWindow::stopSupervisor()
+{
+    // The supervisor calls into this window; it must end before the members go. Its
+    // blocking hand-offs need this thread, so the wait keeps events flowing.
+    if (!policingThread || policingThread->isFinished() || !policingThread->isRunning())
+        return;
+    ApGlobals::Ui::ScheduledOperationSet stop;
+    stop.operation = ApGlobals::Ui::SaveSessionOperation;
+    policingThread->addOperation(stop);
+    QEventLoop loop;
+    connect(policingThread, &QThread::finished, &loop, &QEventLoop::quit);
+    if (!policingThread->isFinished())
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void MainWindow::loadTranslation()
+{
+    userDoc.language = ApMainWindowRules::resolveLanguage(userDoc.language, QLocale::system().language(),
+                                                          initDoc.languageTable);
+    QDir folder(initDoc.applicationFolder);
+    folder.cd(QStringLiteral("langs")); // stays in the application folder when there is none
+    // A missing file leaves the English source texts; the translator is installed either way.
+    translator.load(userDoc.language + QStringLiteral(".vrll"), folder.path());
+    QCoreApplication::installTranslator(&translator);
+    if (userDoc.language == QLatin1String("arabic"))
+        QApplication::setLayoutDirection(Qt::RightToLeft);
+}

@@ -1,0 +1,130 @@
+// Construction of the tool bars, the window's size and place, and the status bar.
+#include "mainwindow/main_window.h"
+
+#include "mainwindow/main_window_rules.h"
+#include "widgets/ap_search_toolbar.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSplitter>
+
+namespace {
+
+void setupDropDown(QToolButton& button, QMenu& menu, const QString& icon, const QString& toolTip,
+                   const QList<QAction*>& actions)
+{
+    button.setIcon(QIcon(icon));
+    button.setToolButtonStyle(Qt::ToolButtonIconOnly);
+    button.setPopupMode(QToolButton::InstantPopup);
+    button.setToolTip(toolTip);
+    for (QAction* action : actions) {
+        if (action)
+            menu.addAction(action);
+        else
+            menu.addSeparator();
+    }
+    button.setMenu(&menu);
+}
+
+} // namespace
+
+void MainWindow::setupToolBars()
+{
+    setupDropDown(newTaskButton, newTaskMenu, QStringLiteral(":/icons/new.png"), tr("New Task"),
+                  {actionOpen_Torrent_File_menu, actionOpen_Torrent_Url, actionOpen_MagnetUri_InfoHash, nullptr,
+                   actionHttp_Ftp, actionWeb_Image_Download, nullptr, actionCreate_Torrent});
+    mainToolBar->insertWidget(actionOpen_Torrent_File, &newTaskButton);
+
+    setupDropDown(deleteTaskButton, deleteTaskMenu, QStringLiteral(":/icons/trash.png"), tr("Delete Task"),
+                  {actionDelete, actionDelete_Task_Files});
+    mainToolBar->insertWidget(actionFull_Screen, &deleteTaskButton);
+    mainToolBar->insertSeparator(actionFull_Screen);
+
+    setupDropDown(foldersButton, foldersMenu, QStringLiteral(":/icons/folders.png"), tr("Folders"),
+                  {actionDownload_Folder, nullptr, actionRootFolder, actionHomeFolder});
+    mainToolBar->insertWidget(actionFull_Screen, &foldersButton);
+
+    setupDropDown(utilityToolsButton, utilityToolsMenu, QStringLiteral(":/icons/tools.png"), tr("Utility Tools"),
+                  {actionWeb_Image_Download, actionPlay_Media, actionVerify_Hash, actionConvert_Media});
+    mainToolBar->insertWidget(actionFull_Screen, &utilityToolsButton);
+
+    toolbarSearch = new ApToolbarSearch(search_toolbar, initDoc.organization, initDoc.applicationName);
+    connect(toolbarSearch, &ApToolbarSearch::search, this, &MainWindow::searchCallback);
+    toolbarSearch->setMinimumHeight(26);
+    toolbarSearch->setMinimumWidth(160);
+    toolbarSearch->setMaximumWidth(160);
+    toolbarSearch->setEnabled(false);
+    search_toolbar->addWidget(toolbarSearch);
+
+    searchEngineButton.setIcon(QIcon(QStringLiteral(":/icons/go.png")));
+    searchEngineButton.setCursor(Qt::PointingHandCursor);
+    searchEngineButton.setPopupMode(QToolButton::InstantPopup);
+    searchEngineMenu.addAction(actionSearch_BT);
+    searchEngineMenu.addAction(actionSearch_Web_Video);
+    searchEngineMenu.addAction(actionSearch_More_Online);
+    searchEngineButton.setMenu(&searchEngineMenu);
+    search_toolbar->addWidget(&searchEngineButton);
+}
+
+void MainWindow::setupWindowGeometry()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect screenGeometry = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const QRect geometry = ApMainWindowRules::initialWindowGeometry(screenGeometry, userDoc.mainWindowGeometry);
+    resize(geometry.size());
+    setGeometry(geometry);
+    const QList<int> sizes = ApMainWindowRules::restoredSplitterSizes(userDoc.mainSplitterSizes);
+    if (!sizes.isEmpty())
+        mainSplitter->setSizes(sizes);
+}
+
+void MainWindow::setupStatusBar()
+{
+    statusbar->showMessage(tr("Ready"));
+
+    busyBar.setStyle(m_windowStyle);
+    busyBar.setRange(0, 0);
+    busyBar.setMaximumSize(140, 14);
+
+    encryptionIconLabel.setPixmap(QPixmap(QStringLiteral(":/icons/encrypted.png")));
+    encryptionIconLabel.setMinimumSize(60, 16);
+
+    scheduleIconLabel.setPixmap(QPixmap(QStringLiteral(":/icons/timer.png")));
+    scheduleIconLabel.setScaledContents(true);
+    scheduleIconLabel.setMaximumHeight(16);
+    scheduleTextLabel.setMinimumWidth(60);
+
+    downloadRateIconLabel.setPixmap(QPixmap(QStringLiteral(":/icons/download.png")));
+    downloadRateIconLabel.setScaledContents(true);
+    downloadRateIconLabel.setToolTip(tr("Download Rate"));
+    downloadRateIconLabel.setMaximumHeight(16);
+    downloadRateLabel.setMinimumWidth(60);
+    downloadRateLabel.setText(QStringLiteral("0 B/s"));
+
+    uploadRateIconLabel.setPixmap(QPixmap(QStringLiteral(":/icons/upload.png")));
+    uploadRateIconLabel.setScaledContents(true);
+    uploadRateIconLabel.setToolTip(tr("Upload Rate"));
+    uploadRateIconLabel.setMaximumHeight(16);
+    uploadRateLabel.setMinimumWidth(60);
+    uploadRateLabel.setText(QStringLiteral("0 B/s"));
+
+    bandwidthModeButton.setMaximumSize(11, 16);
+    bandwidthModeButton.setToolTip(tr("Bandwidth Limit Mode"));
+    bandwidthModeButton.setCursor(Qt::PointingHandCursor);
+    bandwidthModeButton.setPopupMode(QToolButton::InstantPopup);
+    bandwidthModeMenu.addAction(actionBandwidth_Limit_Low);
+    bandwidthModeMenu.addAction(actionBandwidth_Limit_Medium);
+    bandwidthModeMenu.addAction(actionBandwidth_Limit_High);
+    bandwidthModeMenu.addAction(actionBandwidth_Limit_Auto);
+    bandwidthModeButton.setMenu(&bandwidthModeMenu);
+
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             &busyBar, &encryptionIconLabel, &scheduleIconLabel, &scheduleTextLabel, &downloadRateIconLabel,
+             &downloadRateLabel, &uploadRateIconLabel, &uploadRateLabel, &bandwidthModeButton})
+        statusbar->addPermanentWidget(widget);
+    // The status bar shows what it receives; these start out of sight.
+    busyBar.setVisible(false);
+    encryptionIconLabel.setVisible(false);
+    scheduleIconLabel.setVisible(false);
+    scheduleTextLabel.setVisible(false);
+}

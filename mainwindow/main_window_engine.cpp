@@ -1,0 +1,45 @@
+// The engine, the dialogs, the supervisor and the local server, as the window starts them.
+#include "mainwindow/main_window.h"
+
+#include "core/ap_local_server_name.h"
+#include "engine/ap_policing_thread.h"
+#include "engine/ap_vrl_manager.h"
+#include "mainwindow/ap_instance_lock.h"
+
+void MainWindow::setupEngineAndDialogs()
+{
+    manager = new ApVrlManager(this, &initDoc, this);
+    // Where the BitTorrent session listens can be set from outside; the tests use
+    // "127.0.0.1:0" so that nothing listens beyond this machine.
+    const QString listenAddress = qEnvironmentVariable("VORLA_LISTEN_ADDRESS");
+    if (!listenAddress.isEmpty())
+        manager->setListenAddress(listenAddress);
+
+    newTaskDialog.init(&initDoc, &manager->globalParams, this);
+    // The torrent generator's finishGeneratingTorrent joins finishGeneratingTorrentCallback
+    // once the new-task dialog brings its results dialog.
+    configDialog.init(&initDoc);
+
+    speedGraph.setParams(&manager->globalParams, 5242880, 40, 4);
+    speedGraph.setMinimumWidth(150);
+    speedgui_toolbar->addWidget(&speedGraph);
+}
+
+void MainWindow::startSupervisor()
+{
+    policingThread = new ApPolicingThread(nullptr);
+    policingThread->setParams(&manager->globalParams, &manager->taskRegistry, this, manager);
+    if (userDoc.autoUpdate)
+        actionCheck_Updates->setEnabled(false); // until the automatic check reports
+    else
+        policingThread->stopUpdater();
+    policingThread->start();
+}
+
+void MainWindow::listenForLinkHandOffs()
+{
+    // The name is derived from this program's path and the user, so two users of one
+    // installed program never meet; the socket is the user's own.
+    listenForLinks(ipcServer, ApUtilities::localServerName(QStringLiteral("vorla")));
+    connect(&ipcServer, &QLocalServer::newConnection, this, &MainWindow::ipcServerNewConnectionCallback);
+}

@@ -1,0 +1,198 @@
+// Construction of the window's panels: web views, actions, docks, side panels, the frame
+// with its splitter, the task table, the web bridges and the detail panes.
+#include "mainwindow/main_window.h"
+
+#include "mainwindow/border_layout.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QWebFrame>
+#include <QWebSettings>
+
+namespace {
+
+void insertViewFirst(QWidget* page, QWidget* view)
+{
+    if (auto* box = qobject_cast<QBoxLayout*>(page->layout()))
+        box->insertWidget(0, view, 0);
+    else if (page->layout())
+        page->layout()->addWidget(view);
+}
+
+void setViewSizePolicy(QWidget* view)
+{
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(view->sizePolicy().hasHeightForWidth());
+    view->setSizePolicy(policy);
+    view->setAcceptDrops(false);
+}
+
+// Header visible, last section stretched, the window's style on the header, then widths.
+void setupTable(QTableWidget* table, QStyle* style, std::initializer_list<int> widths)
+{
+    table->horizontalHeader()->setVisible(true);
+    table->horizontalHeader()->setStretchLastSection(true);
+    table->horizontalHeader()->setStyle(style);
+    int column = 0;
+    for (int width : widths)
+        table->setColumnWidth(column++, width);
+}
+
+} // namespace
+
+void MainWindow::setupWebViews()
+{
+    favoritesView = new WebView(favorites_stackedPage, this, false);
+    insertViewFirst(favorites_stackedPage, favoritesView);
+    setViewSizePolicy(favoritesView);
+    connect(favoritesView, &QWebView::loadFinished, this, &MainWindow::on_favorites_webView_loadFinished);
+    favoritesView->setContextMenuPolicy(Qt::NoContextMenu);
+
+    searchView = new WebView(search_stackedPage, this, false);
+    insertViewFirst(search_stackedPage, searchView);
+    setViewSizePolicy(searchView);
+    searchView->setContextMenuPolicy(Qt::ActionsContextMenu);
+    searchView->addAction(actionSViewCopy);
+    searchView->addAction(actionSViewPaste);
+
+    for (QWidget* view : {static_cast<QWidget*>(searchView), static_cast<QWidget*>(bt_comment_webView),
+                          static_cast<QWidget*>(httpftp_comment_webView)})
+        view->setStyle(m_windowStyle);
+}
+
+void MainWindow::setupActions()
+{
+    actionRun_at_System_Startup->setVisible(false);
+    actionMonitor_Clipboard->setChecked(userDoc.monitorClipboard);
+    actionCompletion_Popup_Dialog->setChecked(userDoc.completionPopup);
+    actionBandwidth_Limit_Auto->setChecked(true);
+}
+
+void MainWindow::setupDocks()
+{
+    tabifyDockWidget(main_dockWidget, utilities_dockWidget);
+    main_dockWidget->raise();
+    foldtoolbox_tasksbutton_label->installEventFilter(this);
+    foldtoolbox_utilitiesbutton_label->installEventFilter(this);
+    main_dockWidget->setTitleBarWidget(foldtoolbox_tasks_widget);
+    utilities_dockWidget->setTitleBarWidget(foldtoolbox_utilities_widget);
+}
+
+void MainWindow::setupTasksPanel()
+{
+    tasksPanel.layout()->setSpacing(10);
+    tasksPanel.layout()->setContentsMargins(4, 4, 4, 4);
+    tasksPanel.setMaximumWidth(1000);
+    main_verticalLayout->addWidget(&tasksPanel);
+
+    const auto fillBox = [this](ApTBb& box, QVBoxLayout& layout, std::initializer_list<QCommandLinkButton*> buttons,
+                                QVector<QCommandLinkButton*>& list) {
+        tasksPanel.addWidget(&box);
+        box.groupLayout()->addLayout(&layout);
+        layout.setSpacing(4);
+        layout.setContentsMargins(4, 4, 4, 20);
+        for (QCommandLinkButton* button : buttons) {
+            layout.addWidget(button);
+            list.append(button);
+            button->setStyle(m_windowStyle);
+        }
+    };
+    fillBox(tasksBox, tasksBoxLayout,
+            {alltasks_commandLinkButton, downloading_commandLinkButton, completed_commandLinkButton,
+             sharingseeding_commandLinkButton},
+            taskFilterButtons);
+    taskFilterIndex = 0;
+    taskFilterButtons.first()->setChecked(true);
+
+    fillBox(resourcesBox, resourcesBoxLayout, {search_commandLinkButton, mylibrary_commandLinkButton}, pageButtons);
+    pageButtonIndex = 0;
+    search_commandLinkButton->setChecked(true);
+
+    tasksPanel.addStretch(0);
+    setUnmanagedText();
+    // favorites_commandLinkButton stays on the form's hidden page.
+}
+
+void MainWindow::setupUtilitiesPanel()
+{
+    utilitiesPanel.layout()->setSpacing(10);
+    utilitiesPanel.layout()->setContentsMargins(4, 4, 4, 4);
+    utilitiesPanel.setMaximumWidth(2000);
+    utilities_verticalLayout->addWidget(&utilitiesPanel);
+
+    utilitiesPanel.addWidget(&utilityToolsBox);
+    utilityToolsBox.groupLayout()->addLayout(&utilityToolsBoxLayout);
+    utilityToolsBoxLayout.setSpacing(4);
+    utilityToolsBoxLayout.setContentsMargins(4, 4, 4, 20);
+
+    utilityToolsBox.addCustomTitle(&downloadWebImagesItem, true);
+    connect(&downloadWebImagesItem, &ApTBit::touchMade, this, &MainWindow::downloadwebimagesLink_clicked);
+    utilityToolsBox.addCustomTitle(&playVideoItem, true);
+    connect(&playVideoItem, &ApTBit::touchMade, this, &MainWindow::playflvLink_clicked);
+    utilityToolsBox.addCustomTitle(&verifyFileItem, true);
+    connect(&verifyFileItem, &ApTBit::touchMade, this, &MainWindow::hashverifierLink_clicked);
+    utilityToolsBox.addCustomTitle(&convertMediaItem, true);
+    connect(&convertMediaItem, &ApTBit::touchMade, this, &MainWindow::convertmediaLink_clicked);
+
+    utilitiesPanel.addStretch(0);
+}
+
+void MainWindow::setupFrameAndSplitter()
+{
+    mainSplitter = new QSplitter(Qt::Vertical, frame);
+    frameLayout = new BorderLayout(frame, 0, 0);
+    frameLayout->addWidget(unfoldtoolbox_toolButton, BorderLayout::West);
+    unfoldtoolbox_toolButton->setFixedWidth(0);
+    unfoldState = 0;
+    frameLayout->addWidget(mainSplitter, BorderLayout::Center);
+    mainSplitter->addWidget(top_stackedWidget);
+    mainSplitter->addWidget(bottom_stackedWidget);
+    mainSplitter->setSizes({120, 220});
+    mainSplitter->setChildrenCollapsible(false);
+}
+
+void MainWindow::setupTaskTable()
+{
+    setupTable(maindownloads_tableWidget, m_windowStyle, {95, 190, 70, 160, 90, 90, 70, 60, 50, 90, 90, 160});
+}
+
+void MainWindow::setupWebBridges()
+{
+    QWebSettings* settings = QWebSettings::globalSettings();
+    settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, true);
+    settings->setAttribute(QWebSettings::JavascriptEnabled, true);
+    // Plug-ins run native code inside an old web engine, and no page of ours needs one.
+    settings->setAttribute(QWebSettings::PluginsEnabled, false);
+    settings->setAttribute(QWebSettings::DnsPrefetchEnabled, true);
+
+    searchTalker = new ApWebFrameTalker(this, searchView->page()->mainFrame(), &initDoc, this,
+                                        ApWebFrameTalker::SearchView);
+    favoritesTalker = new ApWebFrameTalker(this, favoritesView->page()->mainFrame(), &initDoc, this,
+                                           ApWebFrameTalker::FavoritesView);
+    btCommentTalker = new ApWebFrameTalker(this, bt_comment_webView->page()->mainFrame(), &initDoc, this,
+                                           ApWebFrameTalker::CommentView);
+    btCommentTalker->commentTaskType = 0;
+    httpFtpCommentTalker = new ApWebFrameTalker(this, httpftp_comment_webView->page()->mainFrame(), &initDoc, this,
+                                                ApWebFrameTalker::CommentView);
+    httpFtpCommentTalker->commentTaskType = 1;
+}
+
+void MainWindow::setupDetailPanes()
+{
+    btDownloadedBar.setSliceColor(QColor(225, 113, 0), QColor(0, 147, 0));
+    taskinfo_bt_downloaded_horizontalLayout->addWidget(&btDownloadedBar);
+    btAvailabilityBar.setSliceColor(QColor(0, 91, 136), QColor(0, 91, 136));
+    taskinfo_bt_availability_horizontalLayout->addWidget(&btAvailabilityBar);
+    taskinfo_bt_savepath_label->installEventFilter(this);
+    taskinfo_bt_pagenav_pageno_lineEdit->setValidator(&pageNumberValidator);
+
+    setupTable(taskinfo_bt_files_tableWidget, m_windowStyle, {70, 230, 70, 140, 70, 70});
+    setupTable(taskinfo_bt_peers_tableWidget, m_windowStyle, {140, 100, 60, 100, 80, 140, 90, 90, 80, 80, 90, 90});
+
+    httpFtpDownloadedBar.setSliceColor(QColor(0, 91, 136), QColor(0, 91, 136));
+    taskinfo_httpftp_downloaded_horizontalLayout->addWidget(&httpFtpDownloadedBar);
+    taskinfo_httpftp_savepath_label->installEventFilter(this);
+    setupTable(taskinfo_httpftp_connections_tableWidget, m_windowStyle, {70, 70, 230, 70, 200});
+}

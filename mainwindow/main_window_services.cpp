@@ -1,0 +1,187 @@
+// What the engine and the floating window ask of the main window. Methods that later parts
+// of the window fill say which.
+#include "mainwindow/main_window.h"
+
+#include "core/ap_utilities.h"
+#include "engine/ap_vrl_manager.h"
+#include "widgets/ap_speed_gui_floating.h"
+
+void MainWindow::notifyTaskCompletion(const QString&, const QString&)
+{
+    // Filled by the completion handling of the task views.
+}
+
+bool MainWindow::isMainWindowActive() const
+{
+    return isActiveWindow();
+}
+
+bool MainWindow::selectedTaskRow(QString&, QString&, QString&) const
+{
+    // Filled by the task views.
+    return false;
+}
+
+ApGlobals::Vrl::DownloadTask* MainWindow::displayedTask() const
+{
+    return shownTask;
+}
+
+void MainWindow::displayHttpFtpDownloadTaskInfo(ApGlobals::Vrl::DownloadTask*, ApGlobals::Ui::DisplayMode,
+                                                const QString&, const QString&)
+{
+    // Filled by the HTTP/FTP detail pane.
+}
+
+void MainWindow::displayBtDownloadTaskInfo(ApGlobals::Vrl::DownloadTask*, ApGlobals::Ui::DisplayMode)
+{
+    // Filled by the BitTorrent detail pane.
+}
+
+void MainWindow::showDefaultBottomStackedPage()
+{
+    // Filled by the detail-pane switching of the task views.
+}
+
+void MainWindow::showHttpFtpTaskInfoStackedPage()
+{
+    // Filled by the detail-pane switching of the task views.
+}
+
+void MainWindow::showBtTaskInfoStackedPage()
+{
+    // Filled by the detail-pane switching of the task views.
+}
+
+void MainWindow::setSpeed(qint64 downloadSpeed, qint64 uploadSpeed)
+{
+    speedGraph.setSpeed(downloadSpeed);
+    speedGraph.setSpeed_2(uploadSpeed);
+    if (floatingWindow && floatingWindow->isVisible()) {
+        floatingWindow->setSpeed(downloadSpeed);
+        floatingWindow->setSpeed_2(uploadSpeed);
+    }
+}
+
+void MainWindow::setTrayIconToolTip(const QString&)
+{
+    // Filled with the tray icon.
+}
+
+void MainWindow::setStatusbarRates(const QString& downloadText, const QString& uploadText)
+{
+    downloadRateLabel.setText(downloadText);
+    uploadRateLabel.setText(uploadText);
+}
+
+void MainWindow::showUpdateNotifyMessage(const QString&, ApGlobals::Ui::UpdateNotifyMode)
+{
+    // Filled with the tray icon.
+}
+
+void MainWindow::resetScheduleIndicators(const QString&)
+{
+    // Filled with the schedule.
+}
+
+void MainWindow::updateStatusbarScheduleTaskInfo(const QString&)
+{
+    // Filled with the schedule.
+}
+
+void MainWindow::saveAll()
+{
+    // Filled with the shut-down.
+}
+
+void MainWindow::startAllTasks()
+{
+    // Filled by the task commands.
+}
+
+void MainWindow::pauseAllTasks()
+{
+    // Filled by the task commands.
+}
+
+void MainWindow::stopAllTasks()
+{
+    // Filled by the task commands.
+}
+
+void MainWindow::waitBeforePowerAction()
+{
+    // Filled with the shut-down.
+}
+
+void MainWindow::setEncryptionIndicator(bool visible, const QString& toolTip)
+{
+    encryptionIconLabel.setToolTip(toolTip);
+    encryptionIconLabel.setVisible(visible);
+}
+
+void MainWindow::setSearchProxy(const QNetworkProxy&)
+{
+    // Filled with the web views: the proxy of their shared network access manager.
+}
+
+void MainWindow::openFileOrFolderByDefault(const QString& path)
+{
+    ApUtilities::openFileOrFolderByDefault(path);
+}
+
+void MainWindow::setDropWindowActionChecked(bool checked)
+{
+    actionShow_Drop_Window->setChecked(checked);
+}
+
+QWidget* MainWindow::hostWindow()
+{
+    return this;
+}
+
+ApGlobals::Vrl::GlobalParams* MainWindow::globalParams()
+{
+    return manager ? &manager->globalParams : nullptr;
+}
+
+void MainWindow::setupQuickMenu(QMenu&, bool)
+{
+    // Filled with the tray icon and quick menu.
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // Filled with the window display (fold labels) and the detail panes (save-path labels).
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::loadTrayIcon()
+{
+    // Filled with the tray icon.
+}
+
+void MainWindow::setUnmanagedText()
+{
+    // Filled with the languages: the side-panel titles and item texts.
+}
+
+void MainWindow::downloadwebimagesLink_clicked()
+{
+    // Filled with the plug-in launchers.
+}
+
+void MainWindow::playflvLink_clicked()
+{
+    // Filled with the plug-in launchers.
+}
+
+void MainWindow::hashverifierLink_clicked()
+{
+    // Filled with the plug-in launchers.
+}
+
+void MainWindow::convertmediaLink_clicked()
+{
+    // Filled with the plug-in launchers.
+}

@@ -1,0 +1,33 @@
+#include "plugins/picgrab/ap_screen_annotation.h"
+
+#include <QMouseEvent>
+
+ApScreenAnnotation::ApScreenAnnotation(QWidget* parent)
+    : QSplashScreen(QPixmap())
+{
+    setParent(parent, windowFlags());
+    setCursor(Qt::PointingHandCursor);
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+ApScreenAnnotation::~ApScreenAnnotation() = default;
+
+void ApScreenAnnotation::mousePressEvent(QMouseEvent* event)
+{
+    // Only remembers the grab point: a plain splash screen would hide on a click.
+    pressX = event->x();
+    pressY = event->y();
+}
+
+void ApScreenAnnotation::mouseDoubleClickEvent(QMouseEvent*)
+{
+    close();
+}
+
+void ApScreenAnnotation::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() == Qt::NoButton)
+        return;
+    move(event->globalPos() - QPoint(pressX, pressY));
+}

@@ -1,0 +1,205 @@
+#include "scripting/script_run_guard.h"
+
+#include "scripting/http_script_class.h"
+
+#include <QFile>
+#include <QScriptContext>
+#include <QScriptEngine>
+#include <QVector>
+
+namespace {
+
+const int defaultTimeLimitMs = 60 * 1000;
+const int defaultSilenceLimitMs = 60 * 1000;
+const int defaultTotalLimitMs = 10 * 60 * 1000;
+const qint64 defaultMemoryLimit = 512LL * 1024 * 1024;
+const int tickIntervalMs = 100;
+// How often the engine lets its thread handle events while script code runs.
+const int processEventsIntervalMs = 50;
+
+std::atomic<int> timeLimitMs{defaultTimeLimitMs};
+std::atomic<int> silenceLimitMs{defaultSilenceLimitMs};
+std::atomic<int> totalLimitMs{defaultTotalLimitMs};
+std::atomic<qint64> memoryLimit{defaultMemoryLimit};
+
+thread_local QVector<ScriptRunGuard*> guardStack;
+thread_local ScriptRunGuard* budgetDonor = nullptr;
+
+QString seconds(int milliseconds)
+{
+    return QString::number(milliseconds / 1000.0, 'g', 6);
+}
+
+} // namespace
+
+ScriptRunGuard::ScriptRunGuard(QScriptEngine* engine, const QString& scriptName,
+                               const std::atomic<bool>* abortRequest)
+    : engine(engine)
+    , scriptName(scriptName)
+    , abortRequest(abortRequest)
+{
+    if (budgetDonor) {
+        budget = budgetDonor->budget;
+        budgetDonor = nullptr;
+    } else {
+        budget = std::make_shared<Budget>();
+    }
+    guardStack.append(this);
+    wallClock.start();
+    memoryAtStart = anonymousMemory();
+    engine->setProcessEventsInterval(processEventsIntervalMs);
+    ticker.setInterval(tickIntervalMs);
+    connect(&ticker, &QTimer::timeout, this, &ScriptRunGuard::tick);
+    ticker.start();
+}
+
+ScriptRunGuard::~ScriptRunGuard()
+{
+    ticker.stop();
+    guardStack.removeAll(this);
+    if (budgetDonor == this)
+        budgetDonor = nullptr;
+}
+
+void ScriptRunGuard::setHttpClass(HttpScriptClass* cls)
+{
+    httpClass = cls;
+    if (httpClass)
+        httpClass->setSilenceLimit(silenceLimitMs.load());
+}
+
+QScriptValue ScriptRunGuard::evaluate(const QString& program)
+{
+    if (ended())
+        return QScriptValue();
+    const QScriptValue result = engine->evaluate(program);
+    return ended() ? QScriptValue() : result;
+}
+
+QScriptValue ScriptRunGuard::call(const QScriptValue& function, const QScriptValueList& arguments)
+{
+    if (ended())
+        return QScriptValue();
+    // A context of our own holds the function and its arguments as local names, so the
+    // call leaves no global behind; its this-object is the global object.
+    QScriptContext* context = engine->pushContext();
+    QScriptValue activation = context->activationObject();
+    activation.setProperty(QStringLiteral("f"), function);
+    QStringList names;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QString name = QStringLiteral("a%1").arg(i);
+        activation.setProperty(name, arguments.at(i));
+        names.append(name);
+    }
+    const QScriptValue result = engine->evaluate(QStringLiteral("f(%1)").arg(names.join(QLatin1Char(','))));
+    engine->popContext();
+    return ended() ? QScriptValue() : result;
+}
+
+QString ScriptRunGuard::endMessage() const
+{
+    return endReason.isEmpty() ? QString() : scriptName + QStringLiteral(": ") + endReason;
+}
+
+ScriptRunGuard* ScriptRunGuard::current()
+{
+    return guardStack.isEmpty() ? nullptr : guardStack.last();
+}
+
+void ScriptRunGuard::lendBudgetToNext(ScriptRunGuard* donor)
+{
+    budgetDonor = donor;
+}
+
+bool ScriptRunGuard::waitingForPage() const
+{
+    return httpClass && httpClass->isWaiting();
+}
+
+void ScriptRunGuard::tick()
+{
+    const qint64 now = wallClock.elapsed();
+    const qint64 delta = now - lastTickMs;
+    lastTickMs = now;
+    // Only the innermost run spends script time: an outer one either waits for a page
+    // (its clock stops) or lent its budget to the inner one.
+    if (current() == this && !waitingForPage())
+        budget->spentMs += delta;
+    checkLimits();
+}
+
+void ScriptRunGuard::checkLimits()
+{
+    const qint64 now = wallClock.elapsed();
+    if (abortRequest && abortRequest->load())
+        end(QStringLiteral("aborted"));
+    else if (budget->spentMs > timeLimitMs.load())
+        end(QStringLiteral("time limit of %1 s exceeded").arg(seconds(timeLimitMs.load())));
+    else if (now > totalLimitMs.load())
+        end(QStringLiteral("run time limit of %1 s exceeded").arg(seconds(totalLimitMs.load())));
+    else if (memoryAtStart > 0 && anonymousMemory() - memoryAtStart > memoryLimit.load())
+        end(QStringLiteral("memory limit of %1 MiB exceeded").arg(memoryLimit.load() / (1024 * 1024)));
+}
+
+void ScriptRunGuard::end(const QString& reason)
+{
+    if (ended())
+        return;
+    endReason = reason;
+    ticker.stop();
+    engine->abortEvaluation();
+    if (httpClass)
+        httpClass->abortPendingRequests(EnumHTTP::stopTimeOut);
+}
+
+qint64 ScriptRunGuard::anonymousMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = status.readAll();
+    const int at = text.indexOf("RssAnon:");
+    if (at < 0)
+        return 0;
+    const int end = text.indexOf('\n', at);
+    const QByteArray value = text.mid(at + 8, end - at - 8).trimmed(); // "12345 kB"
+    return value.split(' ').value(0).toLongLong() * 1024;
+}
+
+void ScriptRunGuard::setTimeLimit(int milliseconds)
+{
+    timeLimitMs = milliseconds;
+}
+
+void ScriptRunGuard::setSilenceLimit(int milliseconds)
+{
+    silenceLimitMs = milliseconds;
+}
+
+void ScriptRunGuard::setTotalLimit(int milliseconds)
+{
+    totalLimitMs = milliseconds;
+}
+
+void ScriptRunGuard::setMemoryLimit(qint64 bytes)
+{
+    memoryLimit = bytes;
+}
+
+void ScriptRunGuard::resetLimits()
+{
+    timeLimitMs = defaultTimeLimitMs;
+    silenceLimitMs = defaultSilenceLimitMs;
+    totalLimitMs = defaultTotalLimitMs;
+    memoryLimit = defaultMemoryLimit;
+}
+
+int ScriptRunGuard::timeLimit()
+{
+    return timeLimitMs.load();
+}
+
+int ScriptRunGuard::silenceLimit()
+{
+    return silenceLimitMs.load();
+}

@@ -1,0 +1,94 @@
+#pragma once
+#include "scripting/search_results.h"
+#include "scripting/video_definition.h"
+
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+
+#include <atomic>
+
+class QScriptContext;
+class QScriptEngine;
+class QScriptValue;
+class ScriptRunGuard;
+class VideoInformation;
+
+// The runner of one site script. The constructor reads the file once, evaluates it, lets
+// it register and decides whether to accept it; each getVideoInformation() runs the
+// script's getVideoInformation in a fresh engine. Site scripts are untrusted: every load
+// and run is bounded by a ScriptRunGuard. Construct on the GUI thread (the icon is a pixmap).
+class VideoInformationPlugin : public QObject
+{
+    Q_OBJECT
+public:
+    VideoInformationPlugin(VideoInformation* owner, const QString& path);
+    ~VideoInformationPlugin() override;
+
+    VideoDefinition getVideoInformation(const QString& url);
+
+    bool isLoaded() const;
+    bool useOnlineFavicon() const;
+    // The path given at construction; with onlyFileName the part after the last separator.
+    QString getScriptFile(bool onlyFileName) const;
+    // Fills an empty icon from the icon cache.
+    void reloadIcon();
+    // Ends the load or run under way at its guard's next check; callable from any thread.
+    void abortExecution();
+    // A load or run of this runner is under way.
+    bool isBusy() const;
+
+    QString getID() const;
+    QString getCaption() const;
+    QString getVersion() const;
+    QString getMinVersion() const;
+    QString getAuthor() const;
+    QString getWebsite() const;
+    bool hasAdultContent() const;
+    bool isMusicSite() const;
+    bool isSearchEngineAvailable() const;
+    QPixmap* getIcon() const;
+    QString getFaviconUrl() const;
+    // The runner's ID occurs in the text (case-sensitive).
+    bool isLikeMyId(const QString& text) const;
+    // Runs the script's searchVideos under the same guard as a site-script run.
+    SearchResults searchVideos(const QString& keyWords, int page);
+
+    static QScriptValue create_VideoDefinition(QScriptContext* context, QScriptEngine* engine);
+    static QScriptValue func_isPluginInstalled(QScriptContext* context, QScriptEngine* engine);
+    static QScriptValue func_executePlugin(QScriptContext* context, QScriptEngine* engine);
+    static QScriptValue func_programVersion(QScriptContext* context, QScriptEngine* engine);
+    static QScriptValue func_programVersionShort(QScriptContext* context, QScriptEngine* engine);
+    static QScriptValue func_programVersionNumber(QScriptContext* context, QScriptEngine* engine);
+    static QScriptValue toScriptValue_VideoDefinition(QScriptEngine* engine, const VideoDefinition& definition);
+    static void fromScriptValue_VideoDefinition(const QScriptValue& value, VideoDefinition& definition);
+
+    // executePlugin runs at most this many levels deep.
+    static const int maxExecuteDepth = 4;
+
+private:
+    void load();
+    void loadWith(ScriptRunGuard& guard);
+    bool acceptable() const;
+    void loadIcon(const QScriptValue& answer);
+    static void warn(const QString& message);
+
+    VideoInformation* owner;
+    QString scriptText;
+    QString version;
+    QString minVersion;
+    QString author;
+    QString scriptFile;
+    QString website;
+    QString ID;
+    QString caption;
+    QPixmap* icon;
+    bool adultContent = false;
+    bool musicSite = false;
+    bool loaded = false;
+    bool searchEngineAvailable = false;
+    QString faviconUrl;
+    QScriptEngine* engine = nullptr;
+    std::atomic<bool> busy{false};
+    std::atomic<bool> abortRequested{false};
+};

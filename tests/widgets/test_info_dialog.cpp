@@ -1,0 +1,272 @@
+#include "in_loop_test_main.h"
+
+#include "context_marking_translator.h"
+#include "widgets/infodialog/ap_info_dialog.h"
+#include "widgets/infodialog/ap_text_display_panel.h"
+
+#include <QEnterEvent>
+#include <QPointer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+using BoxAction = std::function<void(ApInfoDialog&)>;
+
+// Runs exec() with `action` carried out from the event loop once the box waits.
+int answerWith(ApInfoDialog& box, const BoxAction& action)
+{
+    QTimer::singleShot(0, &box, [&box, action] { action(box); });
+    return box.exec();
+}
+
+QImage labelImage(const QLabel* label)
+{
+    return label->pixmap(Qt::ReturnByValue).toImage();
+}
+
+void sendEnterLeave(QWidget* widget, QEvent::Type type)
+{
+    if (type == QEvent::Enter) {
+        QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), widget->mapToGlobal(QPoint(3, 3)));
+        QApplication::sendEvent(widget, &enter);
+    } else {
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(widget, &leave);
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(BoxAction)
+
+class TestInfoDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cancelIsOfferedForDecisionsOnly_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("cancelVisible");
+        QTest::newRow("type 0") << 0 << false;
+        QTest::newRow("type 1 acknowledgement") << 1 << false;
+        QTest::newRow("type 2 decision") << 2 << true;
+        QTest::newRow("type 3") << 3 << false;
+    }
+
+    void cancelIsOfferedForDecisionsOnly()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, cancelVisible);
+        ApInfoDialog box(nullptr);
+        box.setInfo(QStringLiteral("Delete the task?"), type);
+        bool okSeen = false;
+        bool cancelSeen = !cancelVisible;
+        const int answer = answerWith(box, [&](ApInfoDialog& b) {
+            okSeen = b.ok_pushButton->isVisible(); 
+            cancelSeen = b.cancel_pushButton->isVisible();
+            QTest::mouseClick(b.ok_pushButton, Qt::LeftButton);
+        });
+        QVERIFY(okSeen);
+        QCOMPARE(cancelSeen, cancelVisible);
+        QCOMPARE(answer, 0);
+    }
+
+    void everyWayOfAnsweringGivesItsResult_data()
+    {
+        QTest::addColumn<BoxAction>("action");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("OK") << BoxAction([](ApInfoDialog& b) { QTest::mouseClick(b.ok_pushButton, Qt::LeftButton); })
+                            << 0;
+        QTest::newRow("Space on OK")
+            << BoxAction([](ApInfoDialog& b) { QTest::keyClick(b.ok_pushButton, Qt::Key_Space); }) << 0;
+        QTest::newRow("Cancel")
+            << BoxAction([](ApInfoDialog& b) { QTest::mouseClick(b.cancel_pushButton, Qt::LeftButton); }) << 1;
+        QTest::newRow("press on the close image")
+            << BoxAction([](ApInfoDialog& b) { QTest::mousePress(b.close_label, Qt::LeftButton); }) << 1;
+        QTest::newRow("window closed") << BoxAction([](ApInfoDialog& b) { QVERIFY(b.close()); }) << 1;
+    }
+
+    void everyWayOfAnsweringGivesItsResult()
+    {
+        QFETCH(BoxAction, action);
+        QFETCH(int, expected);
+        ApInfoDialog box(nullptr);
+        box.setInfo(QStringLiteral("Stop all tasks?"), 2);
+        QCOMPARE(answerWith(box, action), expected);
+        QCOMPARE(box.result, expected);
+        QVERIFY(!box.isVisible());
+
+        // The same box can ask again; the next answer replaces the last.
+        const int other = expected == 0 ? 1 : 0;
+        const int again = answerWith(box, [other](ApInfoDialog& b) {
+            QTest::mouseClick(other == 0 ? b.ok_pushButton : b.cancel_pushButton, Qt::LeftButton);
+        });
+        QCOMPARE(again, other);
+        QCOMPARE(box.result, other);
+    }
+
+    void hoveringTheCloseImageSwapsItsPicture()
+    {
+        ApInfoDialog box(nullptr);
+        box.show();
+        const QImage normal = QPixmap(QStringLiteral(":/icons/close_btn.png")).toImage();
+        const QImage over = QPixmap(QStringLiteral(":/icons/closeover_btn.png")).toImage();
+        QVERIFY(normal != over);
+        QCOMPARE(labelImage(box.close_label), normal);
+        sendEnterLeave(box.close_label, QEvent::Enter);
+        QCOMPARE(labelImage(box.close_label), over);
+        sendEnterLeave(box.close_label, QEvent::Leave);
+        QCOMPARE(labelImage(box.close_label), normal);
+        QVERIFY(box.isVisible());
+    }
+
+    void boxHasThePictureSizeAndOpensCentred_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("short message") << 10;
+        QTest::newRow("20,000 characters") << 20000;
+    }
+
+    void boxHasThePictureSizeAndOpensCentred()
+    {
+        QFETCH(int, length);
+        ApInfoDialog box(nullptr);
+        box.setInfo(QString(length, QLatin1Char('w')), 1);
+        box.show();
+        QCoreApplication::processEvents();
+        QCOMPARE(box.size(), QSize(278, 133));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QVERIFY2((box.geometry().center() - screen.center()).manhattanLength() <= 1,
+                 qPrintable(QStringLiteral("box at %1,%2").arg(box.x()).arg(box.y())));
+        QVERIFY(box.windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(box.windowFlags() & Qt::FramelessWindowHint);
+    }
+
+    void draggingMovesTheBoxAndAClickLeavesIt()
+    {
+        ApInfoDialog box(nullptr);
+        box.show();
+        const QPoint start = box.pos();
+
+        QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(10, 20));
+        QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(10, 20));
+        QVERIFY(box.isVisible());
+        QCOMPARE(box.pos(), start);
+
+        QTest::mousePress(&box, Qt::LeftButton, {}, QPoint(10, 20));
+        QMouseEvent move(QEvent::MouseMove, QPointF(box.mapFromGlobal(QPoint(500, 400))), QPointF(500, 400),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &move);
+        QTest::mouseRelease(&box, Qt::LeftButton, {}, QPoint(10, 20));
+        QCOMPARE(box.pos(), QPoint(490, 380));
+        QVERIFY(box.isVisible());
+    }
+
+    void messageIsShownAsPlainText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("markup and a link") << QStringLiteral("<b>x</b><a href=\"file:///\">y</a>");
+        QTest::newRow("server error with entities") << QStringLiteral("404 &amp; <i>Not Found</i>\nhttp://h/a?b=1&c=2");
+    }
+
+    void messageIsShownAsPlainText()
+    {
+        QFETCH(QString, text);
+        ApInfoDialog box(nullptr);
+        box.setInfo(text, 1);
+        auto* panel = box.findChild<ApTextDisplayPanel*>();
+        QVERIFY(panel);
+        QCOMPARE(panel->toPlainText(), text);
+        QVERIFY(panel->isReadOnly());
+    }
+
+    void pressOnTheTextIsReportedAndSelectsNothing()
+    {
+        ApInfoDialog box(nullptr);
+        box.setInfo(QStringLiteral("Connection refused by the remote host"), 1);
+        box.show();
+        auto* panel = box.findChild<ApTextDisplayPanel*>();
+        QVERIFY(panel);
+        QSignalSpy pressed(panel, &ApTextDisplayPanel::mousePressed);
+
+        QTest::mousePress(panel->viewport(), Qt::LeftButton, {}, QPoint(4, 6));
+        QMouseEvent move(QEvent::MouseMove, QPointF(80, 6), panel->viewport()->mapToGlobal(QPoint(80, 6)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(panel->viewport(), &move);
+        QTest::mouseRelease(panel->viewport(), Qt::LeftButton, {}, QPoint(80, 6));
+
+        QCOMPARE(pressed.count(), 1);
+        QVERIFY(!panel->textCursor().hasSelection());
+        QCOMPARE(panel->textCursor().position(), 0);
+        QVERIFY(box.isVisible());
+    }
+
+    void languageChangeTranslatesTheButtonsAndKeepsTheMessage()
+    {
+        ApInfoDialog box(nullptr);
+        const QString message = QStringLiteral("OK means the file is replaced.");
+        box.setInfo(message, 2);
+        box.show();
+        ContextMarkingTranslator translator("ApInfoDialogClass");
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        QTRY_COMPARE(box.ok_pushButton->text(), ContextMarkingTranslator::marked(QStringLiteral("OK")));
+        QCOMPARE(box.cancel_pushButton->text(), ContextMarkingTranslator::marked(QStringLiteral("Cancel")));
+        QCOMPARE(box.findChild<ApTextDisplayPanel*>()->toPlainText(), message);
+        QVERIFY(box.close_label->text().isEmpty());
+        QVERIFY(box.label->text().isEmpty());
+
+        QCoreApplication::removeTranslator(&translator);
+        QTRY_COMPARE(box.ok_pushButton->text(), QStringLiteral("OK"));
+    }
+
+    void deletingTheParentWhileWaitingAnswersOne()
+    {
+        auto* parent = new QWidget;
+        QPointer<ApInfoDialog> box = new ApInfoDialog(parent);
+        box->setInfo(QStringLiteral("Window goes away"), 2);
+        QTimer::singleShot(0, parent, [parent] { delete parent; });
+        QCOMPARE(box->exec(), 1);
+        QVERIFY(box.isNull());
+    }
+
+    void showInfoDialogAnswersAndCleansUp_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("deleteParent");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("OK") << "ok_pushButton" << false << 0;
+        QTest::newRow("Cancel") << "cancel_pushButton" << false << 1;
+        QTest::newRow("parent deleted while waiting") << QString() << true << 1;
+    }
+
+    void showInfoDialogAnswersAndCleansUp()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, deleteParent);
+        QFETCH(int, expected);
+        QPointer<QWidget> parent = new QWidget;
+        QTimer::singleShot(0, [parent, button, deleteParent] {
+            auto* box = parent->findChild<ApInfoDialog*>();
+            QVERIFY(box);
+            QVERIFY(box->isVisible());
+            if (deleteParent)
+                delete parent.data();
+            else
+                QTest::mouseClick(box->findChild<QPushButton*>(button), Qt::LeftButton);
+        });
+        QCOMPARE(ApInfoDialog::showInfoDialog(parent, QStringLiteral("Replace the file?"), 2), expected);
+        QCOMPARE(parent.isNull(), deleteParent);
+        if (parent) {
+            QVERIFY(parent->findChildren<ApInfoDialog*>().isEmpty());
+            delete parent.data();
+        }
+    }
+};
+
+VORLA_TEST_MAIN_IN_LOOP(TestInfoDialog)
+#include "test_info_dialog.moc"

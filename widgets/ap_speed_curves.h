@@ -1,0 +1,42 @@
+#pragma once
+// Drawing and sample rules shared by the tool-bar speed graph and the floating window.
+#include <QList>
+#include <QPainterPath>
+#include <QString>
+
+class QColor;
+class QPainter;
+
+namespace ApGlobals {
+namespace Vrl {
+struct GlobalParams;
+}
+} // namespace ApGlobals
+
+namespace ApSpeedCurves {
+
+// Horizontal distance between samples; a step below 1 would never trim the lists.
+inline int effectiveStep(int step) { return step < 1 ? 1 : step; }
+
+// Appends one sample and drops the oldest ones that no longer fit the width.
+void addSample(QList<qint64>& samples, qint64 bytesPerSecond, int graphWidth, int step);
+
+// Vertical position of a sample; 64-bit arithmetic, so large rates and heights never overflow.
+// Zero lies 4 pixels below the bottom edge, so an idle curve stays out of sight.
+qint64 sampleY(qint64 bytesPerSecond, int graphHeight, qint64 maxSpeed);
+
+// Closed outline of one curve, newest sample at the right edge; empty with fewer than 2 samples.
+QPainterPath curvePath(const QList<qint64>& samples, int graphWidth, int graphHeight, int step,
+                       qint64 maxSpeed);
+
+// Strokes and fills one curve. A full scale of 0 or below has no meaning, so nothing is drawn.
+void drawCurve(QPainter& painter, const QList<qint64>& samples, const QColor& fill,
+               int graphWidth, int graphHeight, int step, qint64 maxSpeed);
+
+QColor downloadFill();
+QColor uploadFill();
+
+// The engine's rate summary, or the last non-empty one when the engine's text is empty.
+QString toolTipText(const ApGlobals::Vrl::GlobalParams* params, QString& lastToolTip);
+
+} // namespace ApSpeedCurves

@@ -1,0 +1,101 @@
+#include "widgets/ap_speed_gui.h"
+
+#include "widgets/ap_speed_curves.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+ApSpeedGui::ApSpeedGui(QWidget* parent, Qt::WindowFlags) : QWidget(parent)
+{
+    graphWidth = geometry().width();
+    setFixedHeight(graphHeight);
+    setBackgroundRole(QPalette::Shadow);
+    setAutoFillBackground(true);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setWindowTitle(QStringLiteral("vorla"));
+    setAttribute(Qt::WA_MouseTracking);
+}
+
+ApSpeedGui::~ApSpeedGui() = default;
+
+void ApSpeedGui::setParams(ApGlobals::Vrl::GlobalParams* globalParams, qint64 fullScale,
+                           int height, int sampleStep)
+{
+    params = globalParams;
+    maxSpeed = fullScale;
+    graphHeight = height;
+    step = ApSpeedCurves::effectiveStep(sampleStep);
+    setFixedHeight(height);
+}
+
+void ApSpeedGui::setMaxSpeed(qint64 fullScale) { maxSpeed = fullScale; }
+
+void ApSpeedGui::setSpeed(qint64 bytesPerSecond)
+{
+    ApSpeedCurves::addSample(downloadSpeeds, bytesPerSecond, graphWidth, step);
+    refreshSpeed();
+}
+
+void ApSpeedGui::setSpeed_2(qint64 bytesPerSecond)
+{
+    ApSpeedCurves::addSample(uploadSpeeds, bytesPerSecond, graphWidth, step);
+    refreshSpeed();
+}
+
+void ApSpeedGui::refreshSpeed()
+{
+    const QSize size = geometry().size();
+    graphPixmap = QPixmap(size);
+    if (size.isEmpty()) {
+        update();
+        return;
+    }
+    graphPixmap.fill(palette().color(backgroundRole()));
+    QPainter painter(&graphPixmap);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.setFont(font());
+    drawGrid(&painter);
+    drawCurves(&painter);
+    drawCurves_2(&painter);
+    update();
+}
+
+void ApSpeedGui::drawGrid(QPainter* painter)
+{
+    graphWidth = geometry().width();
+    painter->fillRect(QRect(QPoint(0, 0), QPoint(graphWidth - 1, graphHeight - 1)),
+                      QColor(0, 51, 0));
+    const int middle = graphHeight / 2;
+    painter->setPen(QPen(QColor(0, 232, 0), 1));
+    painter->drawLine(0, middle, graphWidth, middle);
+}
+
+void ApSpeedGui::drawCurves(QPainter* painter)
+{
+    ApSpeedCurves::drawCurve(*painter, downloadSpeeds, ApSpeedCurves::downloadFill(), graphWidth,
+                             graphHeight, step, maxSpeed);
+}
+
+void ApSpeedGui::drawCurves_2(QPainter* painter)
+{
+    ApSpeedCurves::drawCurve(*painter, uploadSpeeds, ApSpeedCurves::uploadFill(), graphWidth,
+                             graphHeight, step, maxSpeed);
+}
+
+void ApSpeedGui::mouseMoveEvent(QMouseEvent* event)
+{
+    QToolTip::showText(event->globalPos(), ApSpeedCurves::toolTipText(params, lastToolTip));
+}
+
+void ApSpeedGui::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, graphPixmap);
+}
+
+void ApSpeedGui::resizeEvent(QResizeEvent* event)
+{
+    graphWidth = event->size().width();
+    refreshSpeed();
+}

@@ -1,0 +1,162 @@
+#include "widgets/infodialog/ap_info_dialog.h"
+
+#include "widgets/infodialog/ap_text_display_panel.h"
+
+#include <QBitmap>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLayout>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+
+// Each button gets a style of its own, owned by the button.
+void giveOwnStyle(QWidget* button)
+{
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
+        style->setParent(button);
+        button->setStyle(style);
+    }
+}
+
+} // namespace
+
+ApInfoDialog::ApInfoDialog(QWidget* parent)
+    : QSplashScreen()
+{
+    setParent(parent, windowFlags());
+    setupUi(this);
+    // The window is exactly as large as its picture: the layout shares that space out and
+    // never enlarges the window (the scroll area's minimum would add a few pixels).
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+
+    // The window takes the outline of the picture: outside it nothing is drawn or clickable.
+    QPixmap picture(QStringLiteral(":/icons/infodlg.png"));
+    picture.setMask(picture.createHeuristicMask(true));
+    setPixmap(picture);
+    setMask(picture.mask());
+
+    textPanel = new ApTextDisplayPanel(textdisplaypanel_widget, Qt::ArrowCursor);
+    textdisplaypanel_widget->layout()->addWidget(textPanel);
+
+    giveOwnStyle(ok_pushButton);
+    giveOwnStyle(cancel_pushButton);
+
+    close_label->installEventFilter(this);
+    setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
+}
+
+ApInfoDialog::~ApInfoDialog()
+{
+    // A caller may still wait in exec(): let it return instead of spinning forever.
+    result = 1;
+    if (eventLoop)
+        eventLoop->exit(1);
+}
+
+void ApInfoDialog::setInfo(const QString& text, int type)
+{
+    // Messages carry server errors, file names and URLs: never rich text.
+    textPanel->setPlainText(text);
+    infoType = type;
+}
+
+int ApInfoDialog::exec()
+{
+    cancel_pushButton->setVisible(infoType == 2);
+
+    QPointer<ApInfoDialog> alive(this);
+    QEventLoop loop;
+    QEventLoop* outer = eventLoop;
+    eventLoop = &loop;
+    answered = false;
+    // Before the application loop runs, showing a splash-type window processes pending
+    // events, so the answer may already have come when show() returns.
+    show();
+    if (alive && !answered)
+        loop.exec();
+    if (!alive)
+        return 1;
+    eventLoop = outer;
+    return result;
+}
+
+int ApInfoDialog::showInfoDialog(QWidget* parent, const QString& text, int type)
+{
+    QPointer<ApInfoDialog> box = new ApInfoDialog(parent);
+    box->setInfo(text, type);
+    const int answer = box->exec();
+    delete box.data();
+    return answer;
+}
+
+void ApInfoDialog::answer(int value)
+{
+    hide();
+    result = value;
+    answered = true;
+    if (eventLoop)
+        eventLoop->exit(value);
+}
+
+void ApInfoDialog::on_ok_pushButton_clicked()
+{
+    answer(0);
+}
+
+void ApInfoDialog::on_cancel_pushButton_clicked()
+{
+    answer(1);
+}
+
+bool ApInfoDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == close_label) {
+        switch (event->type()) {
+        case QEvent::Enter:
+            close_label->setPixmap(QPixmap(QStringLiteral(":/icons/closeover_btn.png")));
+            return true;
+        case QEvent::Leave:
+            close_label->setPixmap(QPixmap(QStringLiteral(":/icons/close_btn.png")));
+            return true;
+        case QEvent::MouseButtonPress:
+            answer(1);
+            return true;
+        default:
+            break;
+        }
+    }
+    return QSplashScreen::eventFilter(watched, event);
+}
+
+// The splash screen's own press handler would hide the box: a press only starts a drag.
+void ApInfoDialog::mousePressEvent(QMouseEvent* event)
+{
+    pressX = event->pos().x();
+    pressY = event->pos().y();
+}
+
+void ApInfoDialog::mouseReleaseEvent(QMouseEvent*)
+{
+}
+
+void ApInfoDialog::mouseMoveEvent(QMouseEvent* event)
+{
+    move(event->globalPos() - QPoint(pressX, pressY));
+}
+
+void ApInfoDialog::closeEvent(QCloseEvent* event)
+{
+    answer(1);
+    event->accept();
+}
+
+void ApInfoDialog::changeEvent(QEvent* event)
+{
+    QSplashScreen::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi(this);
+}

@@ -1,0 +1,55 @@
+#pragma once
+#include "ui_ap_info_dialog.h"
+
+#include <QSplashScreen>
+
+class QEventLoop;
+class ApTextDisplayPanel;
+
+// The program's message box: a frameless window in the outline of its picture, with a
+// message, OK and, for type 2, Cancel. exec() waits for the answer without making the box
+// modal, so the rest of the program keeps running meanwhile.
+class ApInfoDialog : public QSplashScreen, public Ui::ApInfoDialogClass
+{
+    Q_OBJECT
+public:
+    explicit ApInfoDialog(QWidget* parent);
+    ~ApInfoDialog() override;
+
+    // Shows `text` as plain text; type 2 asks for a decision (OK and Cancel), any other
+    // type for an acknowledgement (OK only).
+    void setInfo(const QString& text, int type);
+    // Shows the box and waits for the answer: 0 OK, 1 Cancel or closed. Returns 1 when
+    // the box was deleted while waiting (for example with its parent window).
+    int exec();
+
+    // Asks once with a new box parented to `parent` and deletes it: 0 OK, 1 Cancel or closed.
+    static int showInfoDialog(QWidget* parent, const QString& text, int type);
+
+    // The last answer: 0 OK, 1 Cancel or closed.
+    int result = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void on_ok_pushButton_clicked();
+    void on_cancel_pushButton_clicked();
+
+private:
+    void answer(int value);
+
+    // The loop of the exec() that is waiting now; it lives on that call's stack, so that
+    // deleting the box never frees a loop that is still running.
+    QEventLoop* eventLoop = nullptr;
+    bool answered = false;
+    int pressX = 0;
+    int pressY = 0;
+    ApTextDisplayPanel* textPanel = nullptr;
+    int infoType = 1;
+};
