@@ -23,6 +23,8 @@ ApPolicingThread::ApPolicingThread(QObject* parent) : QThread(parent) {}
 
 ApPolicingThread::~ApPolicingThread()
 {
+    if (params)
+        ApGlobals::tsanAcquired(params);
     delete updaterMemory;
 }
 
@@ -113,6 +115,9 @@ void ApPolicingThread::run()
             }
         }
     }
+    // Whoever deletes the supervisor or the manager has seen it end.
+    if (params)
+        ApGlobals::tsanReleasing(params);
     ended = true;
 }
 
@@ -135,6 +140,7 @@ void ApPolicingThread::endTaskThread(ApVrlDownloadTaskThread* thread)
         thread->quit();
         thread->wait();
     }
+    ApGlobals::tsanAcquired(thread);
 }
 
 void ApPolicingThread::carryOut(const ScheduledOperationSet& operation)

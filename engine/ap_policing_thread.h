@@ -13,6 +13,8 @@
 #include <QVector>
 
 #include <atomic>
+#include <deque>
+#include <functional>
 
 class ApMainWindowServices;
 class ApTaskRegistry;
@@ -130,6 +132,17 @@ private:
     void completeTask(Task& task);
     void startCompanion(const QStringList& arguments);
 
+    // Runs fn in the GUI thread, later.
+    void queueToGuiThread(const std::function<void()>& fn);
+public:
+    // Runs call in the GUI thread (the thread this object belongs to), waiting for it when
+    // wait is set. Used by the hand-offs below.
+    void handOver(std::function<void()> call, bool wait);
+
+private:
+    // Runs the oldest hand-off call (GUI thread).
+    Q_INVOKABLE void takeHandOver();
+    ApGlobals::ApGuarded<std::deque<std::function<void()>>> handOverCalls;
     // Hand-offs: setters run in the supervisor thread, the "_TS" methods in the GUI thread.
     void updateMainDownloadsTableRow(const QString& savePath,
                                      const QVector<ApGlobals::Ui::MainDownloadsTableColumn>& columns,

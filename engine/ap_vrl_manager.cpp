@@ -30,6 +30,7 @@ ApVrlManager::ApVrlManager(QObject* parent, ApUtilities::VorlaDocs::ApInitDoc* i
 
 ApVrlManager::~ApVrlManager()
 {
+    ApGlobals::tsanAcquired(&globalParams);
     // The session outlives the manager; its alerts must no longer reach this parameter block.
     if (lt::session* session = globalParams.session)
         session->set_alert_notify({});

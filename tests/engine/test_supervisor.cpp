@@ -210,7 +210,7 @@ private slots:
             // A stopped HTTP/FTP task is registered but not started.
             QCOMPARE(int(task.state), int(StateStopped));
             QVERIFY(!t->isRunning());
-            QCOMPARE(task.savedProgress, savedProgress);
+            QCOMPARE(qint64(task.savedProgress), savedProgress);
             QCOMPARE(int(task.sourceCount), sources);
             QVERIFY(!task.btReady);
         }

@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(storedValue(task.taskKey, "State").toInt(), state);
         QCOMPARE(storedValue(task.taskKey, "CompletedSize").toLongLong(), completed);
         QCOMPARE(storedValue(task.taskKey, "Size").isValid(), total > 0);
-        QCOMPARE(task.lastCompletedSize, completed);
+        QCOMPARE(qint64(task.lastCompletedSize), completed);
         QCOMPARE(window.lastCall("setStatusbarRates").args.value(0), rate);
 
         // The next pass: the size is reported once, no gain means no time left, and the
