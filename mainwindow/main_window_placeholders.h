@@ -5,23 +5,10 @@
 #include "core/ap_vorla_docs.h"
 #include "engine/ap_globals.h"
 
-#include <QDialog>
-#include <QNetworkAccessManager>
 #include <QObject>
-#include <QWebView>
 
 class MainWindow;
 class QWebFrame;
-
-// The web view of the search and favourites pages and of pop-up windows.
-class WebView : public QWebView
-{
-    Q_OBJECT
-public:
-    WebView(QWidget* parent, MainWindow* window, bool popup);
-    // Open pop-up web windows.
-    static int getRefCount() { return 0; }
-};
 
 // The bridge object "webFrameTalker" of a built-in page.
 class ApWebFrameTalker : public QObject
@@ -32,18 +19,9 @@ public:
     ApWebFrameTalker(QObject* parent, QWebFrame* frame, ApUtilities::VorlaDocs::ApInitDoc* initDoc,
                      MainWindow* window, ViewCat viewCat);
 
+    void searchBt(const QString&) {}
+    void searchWebVid(const QString&) {}
+
     ViewCat viewCat;
     int commentTaskType = -1;
 };
-
-// Posts one text to a URL; the reply arrives through `manager`'s finished().
-class ApInfoSubmit : public QObject
-{
-    Q_OBJECT
-public:
-    explicit ApInfoSubmit(QObject* parent = nullptr);
-    bool submit(const QString& url, const QString& text);
-
-    QNetworkAccessManager manager;
-};
-
