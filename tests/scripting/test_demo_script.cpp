@@ -1,46 +1,32 @@
-// The demo site script end to end: from a demo watch page to the media file on disk.
+// The demo site script end to end: from a demo watch page of the stand-in vendor server to
+// the media file on disk.
 #include "support/vorla_test.h"
 
 #include "script_test_support.h"
-#include "support/http_test_server.h"
 #include "scripting/video_information_plugin.h"
+#include "vendor_server.h"
 
 #include <QProcess>
 #include <QResource>
 
-using VorlaTest::HttpTestServer;
-
 namespace {
-
 const char* const demoScript = ":/sview/vorlademo.js";
-
-QByteArray watchPage(const QByteArray& id, const QByteArray& title)
-{
-    return "<html><head><title>" + title + " - Vorla demo</title></head><body>\n<h1 id=\"video-title\">" + title
-           + "</h1>\n<a id=\"media\" href=\"/vrl/pub/demo/media/" + id + ".flv\">Download</a>\n</body></html>\n";
-}
-
 } // namespace
 
 class TestDemoScript : public QObject
 {
     Q_OBJECT
 
-    HttpTestServer server;
+    VendorServer::Server server;
     QTemporaryDir dir;
-    const qint64 mediaSize = 300 * 1024 + 17;
 
 private slots:
     void initTestCase()
     {
         QVERIFY(QResource::registerResource(QStringLiteral(VORLA_DEMO_RCC)));
         QVERIFY(QFile::exists(demoScript));
-        QVERIFY(server.start());
-        server.addData("/vrl/pub/demo/watch?v=cats", watchPage("cats", "Cats &amp; Dogs"));
-        server.addData("/vrl/pub/demo/watch?v=empty", "<html><body>nothing here</body></html>");
-        VorlaTest::HttpFileOptions media;
-        media.seed = 42;
-        server.addFile("/vrl/pub/demo/media/cats.flv", mediaSize, media);
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
     }
 
     void registration()
@@ -67,14 +53,15 @@ private slots:
     {
         VideoInformationPlugin plugin(nullptr, demoScript);
         WarningCatcher warnings;
-        const VideoDefinition result = plugin.getVideoInformation(server.url("/vrl/pub/demo/watch?v=cats"));
-        QCOMPARE(result.URL, server.url("/vrl/pub/demo/media/cats.flv"));
+        const VideoDefinition result = plugin.getVideoInformation(server.url("/vrl/pub/demo/watch?v=Cats_Dogs"));
+        QCOMPARE(result.URL, server.url("/vrl/pub/demo/media/Cats_Dogs.flv"));
+        // The page writes the title "Cats &amp; Dogs".
         QCOMPARE(result.title, QString("Cats & Dogs"));
         QCOMPARE(result.extension, QString(".flv"));
         QCOMPARE(WarningCatcher::pluginErrors(), QStringList());
 
         // Pages that are not demo pages give the empty answer.
-        QCOMPARE(plugin.getVideoInformation(server.url("/vrl/pub/demo/watch?v=empty")).URL, QString());
+        QCOMPARE(plugin.getVideoInformation(server.url("/vrl/pub/demo/watch?v=a/b")).URL, QString());
         QCOMPARE(plugin.getVideoInformation(server.url("/elsewhere")).URL, QString());
         QCOMPARE(plugin.getVideoInformation("not a url").URL, QString());
 
@@ -87,7 +74,7 @@ private slots:
         QCOMPARE(driver.exitCode(), 0);
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), HttpTestServer::pattern(42, 0, mediaSize));
+        QCOMPARE(file.readAll(), VendorServer::demoFlv("Cats_Dogs"));
     }
 };
 
