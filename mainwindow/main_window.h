@@ -20,7 +20,7 @@
 #include "engine/ap_main_window_services.h"
 #include "engine/ap_quick_url_downloader.h"
 #include "mainwindow/ap_info_submit.h"
-#include "mainwindow/main_window_placeholders.h"
+#include "mainwindow/ap_web_frame_talker.h"
 #include "mainwindow/web_view.h"
 #include "widgets/ap_floating_window_host.h"
 #include "widgets/ap_side_panel.h"
@@ -222,8 +222,9 @@ public slots:
 
     // ---- Built-in pages: search page, favourites, bundle (main_window_web_pages.cpp) ----
 public:
-    // A file that a web view cannot show, handed to the download engine without a dialog.
-    void downloadUnsupportedWebContent(const QString& url);
+    // Downloads that a web page or view hands over, set up without a dialog.
+    void handOffWebFile(const QString& url, const QString& fileName, int convertType);
+    void handOffWebTorrent(const QString& link);
     // Puts the registered bundle's search page into the search view.
     void loadSearchPage();
 
@@ -244,6 +245,8 @@ private:
     QString registerFirstBundle(const QStringList& candidates);
     void unregisterBundles();
     void showOfflinePage(QWebView* view);
+    // Hands a task record written for a web page to the supervisor.
+    void queueWebTask(const QString& key);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -71,7 +71,7 @@ void WebView::unsupportedContentCallback(QNetworkReply* reply)
     reply->deleteLater();
     if (failed || !isHandedOffContent(url, contentType) || !mainWindow)
         return;
-    mainWindow->downloadUnsupportedWebContent(url.toString(QUrl::FullyEncoded));
+    mainWindow->handOffWebFile(url.toString(QUrl::FullyEncoded), QString(), 0);
     mainWindow->activateWindow();
     mainWindow->raise();
 }

@@ -128,8 +128,6 @@ private slots:
                     }
                 });
         const QString url = m_server->url(path);
-        if (handedOff)
-            QTest::ignoreMessage(QtInfoMsg, qPrintable(QStringLiteral("Web view: %1 left to the download engine").arg(url)));
         view.load(QUrl(url));
         QTRY_VERIFY_WITH_TIMEOUT(fileReply, 10000);
         // The reply is stopped at once: its body does not pile up beside the real download.
@@ -137,6 +135,13 @@ private slots:
         QVERIFY(received < 50 * 1024 * 1024);
         if (handedOff) {
             QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&window));
+            // The hand-off wrote an HTTP task record for the URL, named "<key time>.flv".
+            const QString key = window.newTaskDialog.newTaskKey;
+            QVERIFY(!key.isEmpty());
+            QCOMPARE(readSetting(QStringLiteral("DownloadTasks/%1/URL").arg(key)).toString(), url);
+            QVERIFY(readSetting(QStringLiteral("DownloadTasks/%1/SavePathName").arg(key)).toString().endsWith(
+                QStringLiteral(".flv")));
+            writeSetting(QStringLiteral("DownloadTasks"), QVariant());
         } else {
             QTest::qWait(300);
             QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&view));
