@@ -203,7 +203,11 @@ int ApWebFrameTalker::getCommentTaskType()
 
 QString ApWebFrameTalker::universeMethod(const QString& methodName, const QString& params)
 {
-    if (methodName == QLatin1String("translate"))
-        return translations.value(params);
+    if (methodName != QLatin1String("translate"))
+        return QString();
+    const auto found = translations.constFind(params);
+    if (found != translations.constEnd())
+        return found.value();
+    emit translationMissed(params);
     return QString();
 }

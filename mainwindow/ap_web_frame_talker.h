@@ -85,6 +85,10 @@ public slots:
     int getVorlaVersion();
     QString universeMethod(const QString& methodName, const QString& params);
 
+signals:
+    // A page asked for a text that its table does not hold.
+    void translationMissed(const QString& key);
+
 protected:
     // The search and comment pages follow a change of language at once.
     bool event(QEvent* event) override;
