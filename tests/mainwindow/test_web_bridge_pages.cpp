@@ -37,6 +37,9 @@ QByteArray probePage(const QByteArray& bridge)
            "try { t.openInBrowser('file:///etc/passwd'); } catch (e) {}\n"
            "try { t.openInBrowser('http://127.0.0.1:1/opened'); } catch (e) {}\n"
            "try { t.markAsCommented(); } catch (e) {}\n"
+           "function searchBt(n) { window.leaked = 'search'; }\n"
+           "function translateAll() { window.leaked = 'translate'; }\n"
+           "var $ = function () { return { tabs: function () { return this; } }; };\n"
            "</script></body></html>";
 }
 
@@ -164,6 +167,10 @@ private slots:
         QVERIFY(loadAndWait(w.favoritesView, QUrl(QString::fromUtf8(foreign))));
         QCOMPARE(evaluate(main, "seenType"), QStringLiteral("undefined"));
         QCOMPARE(evaluate(main, "typeof webFrameTalker"), QStringLiteral("undefined"));
+        // The program's scripts, and the keywords in them, never run in a foreign page.
+        w.favoritesTalker->searchBt(QStringLiteral("secret words"));
+        w.favoritesTalker->updateViewsTranslation();
+        QCOMPARE(evaluate(main, "typeof window.leaked"), QStringLiteral("undefined"));
 
         // 2. Reached by a link from the server's own page, in the same frame.
         QVERIFY(loadAndWait(w.favoritesView, QUrl(m_server->url(QStringLiteral("/vrl/pub/linker.html")))));
@@ -246,6 +253,30 @@ private slots:
         for (const QString& k : taskKeys())
             key = before.contains(k) ? key : k;
         QCOMPARE(readSetting(QStringLiteral("DownloadTasks/%1/TaskType").arg(key)).toInt(), 0);
+    }
+
+    void searchEngineChoice()
+    {
+        MainWindow& w = *m_window;
+        QWebFrame* page = w.searchView->page()->mainFrame();
+        // Choosing web videos searches the field's text again there; exactly one stays chosen.
+        w.actionSearch_Web_Video->trigger();
+        QVERIFY(w.actionSearch_Web_Video->isChecked() && !w.actionSearch_BT->isChecked());
+        QCOMPARE(evaluate(page, "document.getElementById('search_input_1').value"), QStringLiteral("sample"));
+        QTRY_VERIFY(!w.searchRunning);
+        w.actionSearch_Web_Video->trigger(); // the chosen one clicked again stays chosen
+        QVERIFY(w.actionSearch_Web_Video->isChecked() && !w.actionSearch_BT->isChecked());
+        w.actionSearch_BT->trigger();
+        QVERIFY(w.actionSearch_BT->isChecked() && !w.actionSearch_Web_Video->isChecked());
+        QCOMPARE(evaluate(page, "document.getElementById('search_input_0').value"), QStringLiteral("sample"));
+        QTRY_VERIFY(!w.searchRunning);
+    }
+
+    void homeOpensTheServer()
+    {
+        m_window->actionHome->trigger();
+        QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl(m_server->baseUrl())});
+        m_catcher.urls.clear();
     }
 
     void downloadsFromAPage()

@@ -3,15 +3,19 @@
 // content dropped, and a page's print() opening the print dialog.
 #include "support/vorla_test.h"
 
+#include "dialogs/dialog_driver.h"
+#include "engine/ap_vrl_manager.h"
 #include "mainwindow/ap_view_network_access_manager.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/web_view.h"
 #include "web_pages_fixture.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWebElement>
 #include <QWebFrame>
@@ -108,6 +112,10 @@ private slots:
         file.contentType = contentType;
         file.generatedBytes = 50 * 1024 * 1024;
         m_server->setOverride(path, file);
+        // Each row saves into a folder of its own: the engine starts the handed-off task.
+        QTemporaryDir folder;
+        writeSetting(QStringLiteral("Config/General/DownloadedTo"), folder.path());
+        DialogTest::MessageBoxAnswerer answerer;
 
         MainWindow window;
         window.show();
@@ -142,6 +150,7 @@ private slots:
             QVERIFY(readSetting(QStringLiteral("DownloadTasks/%1/SavePathName").arg(key)).toString().endsWith(
                 QStringLiteral(".flv")));
             writeSetting(QStringLiteral("DownloadTasks"), QVariant());
+            QCOMPARE(answerer.texts, QStringList());
         } else {
             QTest::qWait(300);
             QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&view));
@@ -187,6 +196,30 @@ private slots:
         QVERIFY(loaded.wait(10000));
         QTest::qWait(300);
         QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&view));
+    }
+
+    void searchProxyIsTheViewsProxy()
+    {
+        // A second stand-in plays the proxy: it sees the absolute URL the view asks for.
+        VendorServer::Server proxy;
+        QVERIFY(proxy.start());
+        MainWindow window;
+        writeSetting(QStringLiteral("Config/Proxy/Search/Type"), 2);
+        writeSetting(QStringLiteral("Config/Proxy/Search/Host"), QStringLiteral("127.0.0.1"));
+        writeSetting(QStringLiteral("Config/Proxy/Search/Port"), proxy.port());
+        {
+            ApSettings settings;
+            settings.beginGroup(QStringLiteral("Config"));
+            window.manager->setProxies(settings);
+        }
+        WebView view(nullptr, &window, false);
+        QSignalSpy loaded(&view, &QWebView::loadFinished);
+        view.load(QUrl(QStringLiteral("http://vendor.invalid/page.html")));
+        QVERIFY(loaded.wait(10000));
+        QTRY_VERIFY(!proxy.requests().isEmpty());
+        QCOMPARE(proxy.requests().first().target, QByteArray("http://vendor.invalid/page.html"));
+        ApViewNetworkAccessManager::networkAccessManager()->setProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));
+        writeSetting(QStringLiteral("Config/Proxy"), QVariant());
     }
 
     void printOpensTheDialog()
