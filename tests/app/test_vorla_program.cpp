@@ -170,7 +170,8 @@ private slots:
         }
         VendorServer::Options options;
         options.selfIp = QStringLiteral("192.0.2.7");
-        VendorServer::Server server(options); // serves the shipped bundle beside the program
+        options.bundleFile = QStringLiteral(VORLA_PROGRAM_DIR "/sview.vrlr"); // the shipped bundle
+        VendorServer::Server server(options);
         QVERIFY(server.start());
 
         QProcess vorla;
@@ -199,7 +200,7 @@ private slots:
             QFile copy(views + QStringLiteral("/sview.vrlr"));
             return copy.open(QIODevice::ReadOnly) ? copy.readAll() : QByteArray();
         };
-        QFile shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/sview.vrlr"));
+        QFile shipped(options.bundleFile);
         QVERIFY(shipped.open(QIODevice::ReadOnly));
         const QByteArray served = shipped.readAll();
         QVERIFY(!served.isEmpty());

@@ -108,7 +108,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
-        m_server = std::make_unique<VendorServer::Server>(); // serves the shipped bundle
+        VendorServer::Options options;
+        options.bundleFile = shippedBundle();
+        m_server = std::make_unique<VendorServer::Server>(options);
         QVERIFY(m_server->start());
         m_foreign = std::make_unique<VendorServer::Server>();
         QVERIFY(m_foreign->start());
@@ -118,6 +120,7 @@ private slots:
         writeSetting(QStringLiteral("Config/General/DownloadedTo"), m_dir.path());
 
         m_window = std::make_unique<MainWindow>();
+        m_window->shippedBundlePath = shippedBundle();
         // The geo table loads a few seconds after the start: no country until then.
         ApWebFrameTalker early(nullptr, nullptr, &m_window->initDoc, m_window.get(), ApWebFrameTalker::SearchView);
         writeSetting(QStringLiteral("SelfIP"), QStringLiteral("192.0.2.7"));
@@ -386,6 +389,9 @@ private slots:
     {
         MainWindow& w = *m_window;
         QTRY_VERIFY_WITH_TIMEOUT(w.manager->geoLocationLoaded, 30000);
+        // The test runs away from the program folder: the shipped table comes from there.
+        if (w.manager->geoLocation.locations().isEmpty())
+            QVERIFY(w.manager->geoLocation.loadDb(QStringLiteral(VORLA_PROGRAM_DIR "/ldb.vrlc")));
         ApGeoLocation::LocationSet range;
         for (const ApGeoLocation::LocationSet& candidate : w.manager->geoLocation.locations()) {
             const QString code = QString::fromLatin1(candidate.country, 2);

@@ -21,6 +21,12 @@ inline const QString BundlePath = Views + QStringLiteral("/sview.vrlr");
 inline const QString FavoritesPath = Views + QStringLiteral("/favorites.html");
 inline const QString SelfIpPath = QStringLiteral("/vrl/z_vrl_z/separate_scripts/vrlselfip.php");
 
+// The search-view bundle the build ships beside the program.
+inline QString shippedBundle()
+{
+    return QStringLiteral(VORLA_PROGRAM_DIR "/sview.vrlr");
+}
+
 inline void writeSetting(const QString& key, const QVariant& value)
 {
     ApSettings settings;
