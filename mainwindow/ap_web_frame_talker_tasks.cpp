@@ -16,13 +16,13 @@
 void ApWebFrameTalker::downloadTorrent(const QString& torrentUrl)
 {
     if (pageTrusted() && mainWindow)
-        mainWindow->handOffWebTorrent(torrentUrl);
+        mainWindow->downloadBtTaskSilent(torrentUrl);
 }
 
 void ApWebFrameTalker::downloadFile(const QString& fileUrl, const QString& fileName, int convertType)
 {
     if (pageTrusted() && mainWindow)
-        mainWindow->handOffWebFile(fileUrl, fileName, convertType);
+        mainWindow->downloadHttpFtpTaskSilent(fileUrl, fileName, ApGlobals::Vrl::ConvertType(convertType));
 }
 
 void ApWebFrameTalker::downloadVideoSHttp(const QString& videoService, const QString& videoUrl,

@@ -8,24 +8,6 @@
 #include "widgets/ap_speed_gui_floating.h"
 
 #include <QNetworkAccessManager>
-
-void MainWindow::updateMainDownloadsTableRow(const QString&, const QVector<ApGlobals::Ui::MainDownloadsTableColumn>&,
-                                             const ApGlobals::Vrl::MainDownloadsTableRowItems&,
-                                             ApGlobals::Vrl::DownloadState)
-{
-    // Filled by the task views.
-}
-
-void MainWindow::setCompletedDownloadTaskMainDownloadsTableRow(const QString&)
-{
-    // Filled by the task views.
-}
-
-void MainWindow::refreshMainDownloadsListings()
-{
-    // Filled by the task views.
-}
-
 void MainWindow::notifyTaskCompletion(const QString&, const QString&)
 {
     // Filled by the completion handling of the task views.
@@ -168,11 +150,6 @@ ApGlobals::Vrl::GlobalParams* MainWindow::globalParams()
 void MainWindow::setupQuickMenu(QMenu&, bool)
 {
     // Filled with the tray icon and quick menu.
-}
-
-void MainWindow::handleDropEvent(QDropEvent*)
-{
-    // Filled by the task intake: dropped links and files.
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

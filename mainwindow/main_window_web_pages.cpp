@@ -8,7 +8,6 @@
 
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
-#include "engine/ap_policing_thread.h"
 #include "mainwindow/ap_main_document_status.h"
 #include "widgets/ap_search_toolbar.h"
 
@@ -271,33 +270,6 @@ void MainWindow::on_actionHome_triggered()
 void MainWindow::on_actionHome_menu_triggered()
 {
     on_actionHome_triggered();
-}
-
-void MainWindow::handOffWebFile(const QString& url, const QString& fileName, int convertType)
-{
-    // The new-task dialog checks the URL and writes the record, or says why it cannot; the
-    // supervisor then registers and starts the task.
-    if (newTaskDialog.setupHttpFtpTaskSettingsSilent(url, fileName, ApGlobals::Vrl::ConvertType(convertType)))
-        queueWebTask(newTaskDialog.newTaskKey);
-}
-
-void MainWindow::handOffWebTorrent(const QString& link)
-{
-    const bool written = link.left(7).compare(QLatin1String("http://"), Qt::CaseInsensitive) == 0
-                             ? newTaskDialog.openLoadTorrentUrlSilent(link)
-                             : newTaskDialog.openMagnetUri_InfoHashSilent(link);
-    if (written)
-        queueWebTask(newTaskDialog.newTaskKey);
-}
-
-void MainWindow::queueWebTask(const QString& key)
-{
-    if (!policingThread)
-        return;
-    ApGlobals::Ui::ScheduledOperationSet add;
-    add.operation = ApGlobals::Ui::AddTaskOperation;
-    add.taskKey = key;
-    policingThread->addOperation(add);
 }
 
 void MainWindow::selfipGettingFinishedCallback(QNetworkReply* reply)

@@ -71,7 +71,7 @@ void WebView::unsupportedContentCallback(QNetworkReply* reply)
     reply->deleteLater();
     if (failed || !isHandedOffContent(url, contentType) || !mainWindow)
         return;
-    mainWindow->handOffWebFile(url.toString(QUrl::FullyEncoded), QString(), 0);
+    mainWindow->downloadHttpFtpTaskSilent(url.toString(QUrl::FullyEncoded), QString(), ApGlobals::Vrl::ConvertType(0));
     mainWindow->activateWindow();
     mainWindow->raise();
 }

@@ -111,6 +111,11 @@ int ApNewTaskDialog::showTaskDialog(TaskType type, const QString& text)
     return taskResult;
 }
 
+bool ApNewTaskDialog::isRunning() const
+{
+    return m_runLoop || isVisible() || openLinkDialog->isVisible();
+}
+
 void ApNewTaskDialog::showProperties(TaskType kind, const QString& key)
 {
     if (m_runLoop)
@@ -175,6 +180,12 @@ void ApNewTaskDialog::on_bttask_cancel_pushButton_clicked()
 }
 
 void ApNewTaskDialog::on_newtorrenttask_cancel_pushButton_clicked()
+{
+    taskResult = 1;
+    endRun();
+}
+
+void ApNewTaskDialog::reject()
 {
     taskResult = 1;
     endRun();

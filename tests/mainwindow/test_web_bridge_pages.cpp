@@ -116,11 +116,13 @@ private slots:
         QVERIFY(m_foreign->start());
         keepEngineLocal(m_server->baseUrl());
         writeSetting(QStringLiteral("DownloadTasks"), QVariant());
-        writeSetting(QStringLiteral("DownloadTasks/") + KnownTask + QStringLiteral("/TaskType"), 3);
         writeSetting(QStringLiteral("Config/General/DownloadedTo"), m_dir.path());
 
         m_window = std::make_unique<MainWindow>();
         m_window->shippedBundlePath = shippedBundle();
+        // A task whose comment page the favourites bridge stands for in the tests below;
+        // written after the start, so that the window's intake leaves it alone.
+        writeSetting(QStringLiteral("DownloadTasks/") + KnownTask + QStringLiteral("/TaskType"), 3);
         // The geo table loads a few seconds after the start: no country until then.
         ApWebFrameTalker early(nullptr, nullptr, &m_window->initDoc, m_window.get(), ApWebFrameTalker::SearchView);
         writeSetting(QStringLiteral("SelfIP"), QStringLiteral("192.0.2.7"));
@@ -256,6 +258,9 @@ private slots:
         for (const QString& k : taskKeys())
             key = before.contains(k) ? key : k;
         QCOMPARE(readSetting(QStringLiteral("DownloadTasks/%1/TaskType").arg(key)).toInt(), 0);
+        // The task intake took it into the task table.
+        const QString torrentSave = readSetting(QStringLiteral("DownloadTasks/%1/SavePathName").arg(key)).toString();
+        QTRY_VERIFY(w.rowOfSavePath(QDir::toNativeSeparators(torrentSave)) >= 0);
     }
 
     void searchEngineChoice()
@@ -302,6 +307,7 @@ private slots:
         QVERIFY2(!key.isEmpty(), qPrintable(taskKeys().join(',')));
         const QString savePath = readSetting(QStringLiteral("DownloadTasks/%1/SavePathName").arg(key)).toString();
         QVERIFY(savePath.endsWith(QStringLiteral(".flv")));
+        QVERIFY(w.rowOfSavePath(QDir::toNativeSeparators(savePath)) >= 0 || w.rowOfSavePath(savePath) >= 0);
         QTRY_COMPARE_WITH_TIMEOUT(readSetting(QStringLiteral("DownloadTasks/%1/State").arg(key)).toInt(),
                                   int(ApGlobals::Vrl::StateCompleted), 60000);
         QCOMPARE(readAll(savePath), VendorServer::demoFlv(QStringLiteral("clip07")));
