@@ -22,7 +22,9 @@
 #include "engine/ap_globals.h"
 #include "engine/ap_main_window_services.h"
 #include "engine/ap_quick_url_downloader.h"
-#include "mainwindow/main_window_placeholders.h"
+#include "mainwindow/ap_info_submit.h"
+#include "mainwindow/ap_web_frame_talker.h"
+#include "mainwindow/web_view.h"
 #include "widgets/ap_floating_window_host.h"
 #include "widgets/ap_side_panel.h"
 #include "widgets/ap_slice_progress_bar.h"
@@ -274,6 +276,29 @@ public slots:
 signals:
     // The data of a drag entering the window; nothing in the program listens.
     void changed(const QMimeData* mimeData);
+
+    // ---- Built-in pages: search page, favourites, bundle (main_window_web_pages.cpp) ----
+public:
+    // Puts the registered bundle's search page into the search view.
+    void loadSearchPage();
+
+public slots:
+    void on_actionShow_Search_Page_triggered();
+    void on_search_commandLinkButton_clicked();
+    void on_favorites_commandLinkButton_clicked();
+    void on_actionSearch_BT_triggered();
+    void on_actionSearch_Web_Video_triggered();
+    void on_actionSViewCopy_triggered();
+    void on_actionSViewPaste_triggered();
+    void on_actionHome_triggered();
+    void on_actionHome_menu_triggered();
+
+private:
+    void startBundleFetch();
+    // Registers the first bundle of the list that registers; "" when none does.
+    QString registerFirstBundle(const QStringList& candidates);
+    void unregisterBundles();
+    void showOfflinePage(QWebView* view);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
