@@ -49,6 +49,8 @@ class ApPolicingThread;
 class ApSpeedGuiFloating;
 class ApToolbarSearch;
 class ApVrlManager;
+class ApVrlHttpFtpDownloader;
+class QWebView;
 class BorderLayout;
 class QCommandLinkButton;
 class QLocalSocket;
@@ -102,6 +104,8 @@ public:
     void downloadBtTaskSilent(const QString& torrentUrl);
 
     void setDropWindowActionChecked(bool checked);
+    // The last two labels of a host name ("a.b.c.d" gives "c.d"); shorter names come back whole.
+    static QString getDomainFromHostName(const QString& host);
     // The window's own style (the Fusion style), also given to single widgets.
     QStyle* windowStyle() const { return m_windowStyle; }
 
@@ -271,6 +275,12 @@ public slots:
     void on_actionCreate_Torrent_triggered();
     void on_actionCreate_Torrent_quickmenu_triggered();
 
+    // HTTP/FTP detail pane (main_window_http_pane.cpp).
+    void on_taskinfo_httpftp_preview_toolButton_clicked();
+    void on_taskinfo_httpftp_urlhost_toolButton_clicked();
+    void on_httpftp_comment_webView_loadFinished(bool ok);
+    void on_bt_comment_webView_loadFinished(bool ok);
+
 signals:
     // The data of a drag entering the window; nothing in the program listens.
     void changed(const QMimeData* mimeData);
@@ -326,6 +336,15 @@ private:
     bool rowCarriesTaskKey(const QString& taskKey) const;
     void removeTaskRow(int row);
     void removeDownloadTaskSettings(QSettings& tasksGroup, const QString& taskKey);
+
+    // HTTP/FTP detail pane.
+    void fillHttpFtpGeneralTab(ApGlobals::Vrl::DownloadTask* task, ApGlobals::Ui::DisplayMode mode,
+                               const QString& savePath, const QString& taskKey);
+    void addHttpFtpConnectionRow(ApGlobals::Vrl::DownloadTask* task, int index, ApVrlHttpFtpDownloader* connection);
+    void requestHttpFtpCommentPage(const QString& taskKey);
+    // The flag icon of a host address; stores the country code the first time the table gives one.
+    QString httpFtpHostFlagIcon(const QString& address, QSettings& taskGroup);
+    void showOfflineCommentPage(QWebView* view, bool& loadedFlag);
 
     // Rows.
     void setStatusCell(QTableWidgetItem* item, int state, bool setItemData);

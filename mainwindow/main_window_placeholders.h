@@ -34,6 +34,9 @@ public:
 
     ViewCat viewCat;
     int commentTaskType = -1;
+    // What a comment page asks for: the file's or torrent's hash and the task's key.
+    QString hash;
+    QString taskKey;
 };
 
 // Posts one text to a URL; the reply arrives through `manager`'s finished().

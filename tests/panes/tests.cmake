@@ -1,0 +1,12 @@
+# The detail panes on the real window, through the application fixture.
+if(TARGET vorla_mainwindow)
+  list(APPEND VORLA_DIR_TEST_LIBS vorla_mainwindow)
+endif()
+if(TARGET vorla_appfixture)
+  foreach(_t test_http_pane)
+    if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${_t}.cpp)
+      list(APPEND _special panes_${_t})
+      vorla_add_app_test(panes_${_t} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${_t}.cpp TIMEOUT 300)
+    endif()
+  endforeach()
+endif()
