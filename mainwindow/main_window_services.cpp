@@ -29,10 +29,7 @@ ApGlobals::Vrl::DownloadTask* MainWindow::displayedTask() const
 
 // displayHttpFtpDownloadTaskInfo: main_window_http_pane.cpp.
 
-void MainWindow::displayBtDownloadTaskInfo(ApGlobals::Vrl::DownloadTask*, ApGlobals::Ui::DisplayMode)
-{
-    // Filled by the BitTorrent detail pane.
-}
+// displayBtDownloadTaskInfo: main_window_bt_pane.cpp.
 
 void MainWindow::showDefaultBottomStackedPage()
 {
