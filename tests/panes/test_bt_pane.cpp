@@ -363,10 +363,35 @@ private slots:
         QCOMPARE(session->get_ip_filter().access(lt::make_address("127.0.0.1")), std::uint32_t(0));
         QVERIFY(!window.manager->globalParams.ipFilterActive);
 
+        // Super seeding: OK to the question sets the record and the torrent; unchecking asks nothing.
+        m_fixture.clearMessages();
+        window.taskinfo_bt_superseeding_checkBox->setChecked(true);
+        QCOMPARE(m_fixture.messages().size(), 1);
+        QCOMPARE(task->superSeeding, 1);
+        QVERIFY(handle.flags() & lt::torrent_flags::super_seeding);
+        window.taskinfo_bt_superseeding_checkBox->setChecked(false);
+        QCOMPARE(m_fixture.messages().size(), 1);
+        QCOMPARE(task->superSeeding, 0);
+        QVERIFY(!(handle.flags() & lt::torrent_flags::super_seeding));
+
         // The task leaves the pane: the controls touch nothing.
         window.displayBtDownloadTaskInfo(nullptr, RebuildDisplay);
+        const int uploadLimit = task->uploadLimit;
         window.taskinfo_bt_uploadlimit_horizontalSlider->setValue(100);
-        QVERIFY(handle.upload_limit() <= 0);
+        window.taskinfo_bt_shareratio_spinBox->setValue(300);
+        emit window.taskinfo_bt_shareratio_spinBox->editingFinished();
+        QCOMPARE(int(task->uploadLimit), uploadLimit);
+        QCOMPARE(task->shareRatio, 0.5f);
+
+        // A torrent removed behind the pane's back: the next pass leaves the tab as it was.
+        window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_statistics_tab);
+        window.displayBtDownloadTaskInfo(task, UpdateDisplay);
+        session->remove_torrent(handle);
+        QTRY_VERIFY_WITH_TIMEOUT(!handle.is_valid(), 10000);
+        window.taskinfo_bt_globallisteningport_label->setText(QStringLiteral("kept"));
+        window.displayBtDownloadTaskInfo(task, UpdateDisplay);
+        QCOMPARE(window.taskinfo_bt_globallisteningport_label->text(), QStringLiteral("kept"));
+
         m_fixture.stop();
     }
 

@@ -9,6 +9,7 @@
 #include "support/http_test_server.h"
 #include "support/testutil.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QStackedWidget>
@@ -303,7 +304,25 @@ private slots:
         QVERIFY(!visibleTexts(window).join(QLatin1Char(' ')).contains(QLatin1String("secret")));
         for (int row = 0; row < table->rowCount(); ++row)
             QVERIFY(!table->item(row, 2)->toolTip().contains(QLatin1String("secret")));
+
+        // Completed and unregistered: the file's SHA-1 and the host's address as the companion
+        // stored them, a full bar, no connections and no preview.
+        QTRY_VERIFY_WITH_TIMEOUT(!window.manager->taskRegistry.value(savePath), 90000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/FileHash").arg(taskKey)).toString().isEmpty(),
+            20000);
+        QCOMPARE(VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/URLHostIP").arg(taskKey)).toString(),
+                 QStringLiteral("127.0.0.1"));
+        QFile file(savePath);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString sha1 = QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex());
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, savePath, taskKey);
+        QCOMPARE(window.taskinfo_httpftp_sha1hash_label->text(), sha1);
+        QCOMPARE(window.taskinfo_httpftp_urlhost_label->text(), QStringLiteral("127.0.0.1 [127.0.0.1]"));
+        QVERIFY(overall->isFull());
+        QCOMPARE(table->rowCount(), 0);
+        QVERIFY(!window.taskinfo_httpftp_preview_toolButton->isEnabled());
+        QVERIFY(!visibleTexts(window).join(QLatin1Char(' ')).contains(QLatin1String("secret")));
     }
 
     void commentPageLoadsOnceAndFallsBackOffline()
