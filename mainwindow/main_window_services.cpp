@@ -29,16 +29,9 @@ ApGlobals::Vrl::DownloadTask* MainWindow::displayedTask() const
     return shownTask;
 }
 
-void MainWindow::displayHttpFtpDownloadTaskInfo(ApGlobals::Vrl::DownloadTask*, ApGlobals::Ui::DisplayMode,
-                                                const QString&, const QString&)
-{
-    // Filled by the HTTP/FTP detail pane.
-}
+// displayHttpFtpDownloadTaskInfo: main_window_http_pane.cpp.
 
-void MainWindow::displayBtDownloadTaskInfo(ApGlobals::Vrl::DownloadTask*, ApGlobals::Ui::DisplayMode)
-{
-    // Filled by the BitTorrent detail pane.
-}
+// displayBtDownloadTaskInfo: main_window_bt_pane.cpp.
 
 void MainWindow::showDefaultBottomStackedPage()
 {
