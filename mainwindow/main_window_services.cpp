@@ -6,25 +6,9 @@
 #include "engine/ap_vrl_manager.h"
 #include "widgets/ap_speed_gui_floating.h"
 
-void MainWindow::notifyTaskCompletion(const QString&, const QString&)
-{
-    // Filled by the completion handling of the task views.
-}
-
 bool MainWindow::isMainWindowActive() const
 {
     return isActiveWindow();
-}
-
-bool MainWindow::selectedTaskRow(QString&, QString&, QString&) const
-{
-    // Filled by the task views.
-    return false;
-}
-
-ApGlobals::Vrl::DownloadTask* MainWindow::displayedTask() const
-{
-    return shownTask;
 }
 
 void MainWindow::displayHttpFtpDownloadTaskInfo(ApGlobals::Vrl::DownloadTask*, ApGlobals::Ui::DisplayMode,
@@ -36,21 +20,6 @@ void MainWindow::displayHttpFtpDownloadTaskInfo(ApGlobals::Vrl::DownloadTask*, A
 void MainWindow::displayBtDownloadTaskInfo(ApGlobals::Vrl::DownloadTask*, ApGlobals::Ui::DisplayMode)
 {
     // Filled by the BitTorrent detail pane.
-}
-
-void MainWindow::showDefaultBottomStackedPage()
-{
-    // Filled by the detail-pane switching of the task views.
-}
-
-void MainWindow::showHttpFtpTaskInfoStackedPage()
-{
-    // Filled by the detail-pane switching of the task views.
-}
-
-void MainWindow::showBtTaskInfoStackedPage()
-{
-    // Filled by the detail-pane switching of the task views.
 }
 
 void MainWindow::setSpeed(qint64 downloadSpeed, qint64 uploadSpeed)
@@ -92,21 +61,6 @@ void MainWindow::updateStatusbarScheduleTaskInfo(const QString&)
 void MainWindow::saveAll()
 {
     // Filled with the shut-down.
-}
-
-void MainWindow::startAllTasks()
-{
-    // Filled by the task commands.
-}
-
-void MainWindow::pauseAllTasks()
-{
-    // Filled by the task commands.
-}
-
-void MainWindow::stopAllTasks()
-{
-    // Filled by the task commands.
 }
 
 void MainWindow::waitBeforePowerAction()
