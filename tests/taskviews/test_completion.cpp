@@ -309,9 +309,12 @@ private slots:
                 replaceAsked = true;
                 box->button(QMessageBox::Yes)->click();
             } else if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
-                if (dialog->property("testAnswered").toBool())
+                // The dialog may still be reading its folder and reset the name: answer
+                // again while it stays open.
+                const int ticks = dialog->property("testTicks").toInt();
+                dialog->setProperty("testTicks", ticks + 1);
+                if (ticks % 25 != 0)
                     return;
-                dialog->setProperty("testAnswered", true);
                 dialog->selectFile(target);
                 QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
             }
