@@ -182,28 +182,3 @@ void MainWindow::loadTrayIcon()
 {
     // Filled with the tray icon.
 }
-
-void MainWindow::setUnmanagedText()
-{
-    // Filled with the languages: the side-panel titles and item texts.
-}
-
-void MainWindow::downloadwebimagesLink_clicked()
-{
-    // Filled with the plug-in launchers.
-}
-
-void MainWindow::playflvLink_clicked()
-{
-    // Filled with the plug-in launchers.
-}
-
-void MainWindow::hashverifierLink_clicked()
-{
-    // Filled with the plug-in launchers.
-}
-
-void MainWindow::convertmediaLink_clicked()
-{
-    // Filled with the plug-in launchers.
-}
