@@ -301,6 +301,42 @@ private slots:
         QCOMPARE(standInCalls(QStringLiteral("companion")).at(2).mid(1), QStringList{"/checkin"});
     }
 
+    // "Check for Updates": the tool-bar action waits disabled for the supervisor's answer; the
+    // menu copy is never disabled and asks again when no answer came.
+    void updateCheck()
+    {
+        QVERIFY(QFileInfo(appFolder() + QStringLiteral("/updater")).isExecutable());
+        QTemporaryDir updaterDir;
+        qputenv("VORLA_TEST_UPDATER_DIR", updaterDir.path().toUtf8());
+        const QString args = updaterDir.filePath(QStringLiteral("args"));
+
+        // No outcome from the updater: no answer, the action stays disabled.
+        m_window->actionCheck_Updates->trigger();
+        QVERIFY(!m_window->actionCheck_Updates->isEnabled());
+        QVERIFY(m_window->actionCheck_Updates_menu->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(args), 20000);
+        QFile record(args);
+        QVERIFY(record.open(QIODevice::ReadOnly));
+        const QStringList arguments = QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'));
+        QCOMPARE(arguments.size(), 3);
+        QCOMPARE(arguments.first(), QStringLiteral("Vorla"));
+        QCOMPARE(arguments.last(), QStringLiteral("135"));
+        record.close();
+        QVERIFY(!m_window->actionCheck_Updates->isEnabled());
+
+        // The menu copy asks again; this time the updater answers "no update".
+        QVERIFY(QFile::remove(args));
+        QFile value(updaterDir.filePath(QStringLiteral("value")));
+        QVERIFY(value.open(QIODevice::WriteOnly));
+        value.write("0");
+        value.close();
+        m_window->actionCheck_Updates_menu->trigger();
+        QVERIFY(!m_window->actionCheck_Updates->isEnabled());
+        QVERIFY(m_window->actionCheck_Updates_menu->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(args), 20000);
+        qunsetenv("VORLA_TEST_UPDATER_DIR");
+    }
+
     // The About box names the program and its version, and goes away when closed.
     void aboutBox()
     {
