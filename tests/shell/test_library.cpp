@@ -183,6 +183,13 @@ private slots:
             QCOMPARE(stored(base + "/Name").toString(), QStringLiteral("Site"));
             QCOMPARE(stored(base + "/Path").toString(), url);
             QCOMPARE(stored(base + "/Description").toString(), url);
+
+            // The next run shows the stored description, the URL.
+            m_window.reset();
+            openLibrary();
+            QTreeWidgetItem* again = category(m_window->mylibrary_treeWidget, QStringLiteral("Cat100008"))->child(0);
+            QCOMPARE(again->text(0), QStringLiteral("Site"));
+            QCOMPARE(again->text(3), url);
         } else {
             QCOMPARE(answerer.prompts, (QStringList{"Bookmark a website|Website URL", "Bookmark a website|Website URL"}));
             QCOMPARE(answerer.messages, QStringList{"It is an incorrect URL. Please try another one."});
