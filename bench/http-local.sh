@@ -1,9 +1,12 @@
 #!/bin/bash
-# One file served by a local nginx: Vorla (5 connections) against aria2 (5 connections) and curl.
-# Environment: SIZE_MIB (default 1024), RUNS (default 3), VORLA_DRIVER, KEEP_TMP.
+# One file served by a local nginx, and one by Python's http.server (which ignores Range):
+# Vorla (5 connections) against aria2 (5 connections) and curl on each.
+# Environment: SIZE_MIB (default 1024), NORANGE_MIB (default 200), RUNS (default 3),
+# VORLA_DRIVER, KEEP_TMP.
 source "$(dirname "$0")/lib.sh"
 
 SIZE_MIB=${SIZE_MIB:-1024}
+NORANGE_MIB=${NORANGE_MIB:-200}
 CONNECTIONS=${CONNECTIONS:-5}
 
 need nginx nginx
@@ -14,33 +17,57 @@ need "$PY" python3
 find_driver
 bench_init http-local $((SIZE_MIB * 2 + 64))
 
-mkdir -p "$BENCH_TMP/www" "$BENCH_TMP/down"
-chmod 755 "$BENCH_TMP/www"
+mkdir -p "$BENCH_TMP/www" "$BENCH_TMP/plain" "$BENCH_TMP/down" "$BENCH_TMP/logs"
+chmod 755 "$BENCH_TMP/www" "$BENCH_TMP/plain"
+SAVE=$BENCH_TMP/down/data.bin
+
+# one_group GROUP URL BYTES LOG START_AWK: Vorla, aria2 and curl, RUNS times each. LOG is the
+# server's request log and START_AWK prints a request's start (epoch seconds) from its line;
+# first_req_s runs from the driver's queueing of the task to the first request of its run.
+one_group() {
+    local group=$1 url=$2 bytes=$3 request_log=$4 start_awk=$5 run seen queued first_start
+    for run in $(seq 1 "$RUNS"); do
+        seen=$(wc -l <"$request_log")
+        run_vorla "$group" "$run" "$url" "$SAVE" --connections "$CONNECTIONS"
+        queued=$(sed -n 's/^queued: //p' "$BENCH_TMP/logs/$group-vorla-$run.out" | head -n1)
+        first_start=$(tail -n +"$((seen + 1))" "$request_log" | awk "$start_awk" | sort -n | head -n1)
+        record "$group" "vorla-driver -c$CONNECTIONS" "$run" "$V_FILE" "$bytes" "$V_TASK" \
+            "$(awk -v q="$queued" -v s="$first_start" 'BEGIN {printf "first_req_s=%.3f", s - q}')"
+
+        rm -f "$SAVE"
+        timed "$BENCH_TMP/logs/$group-aria2-$run" aria2c -q -x"$CONNECTIONS" -s"$CONNECTIONS" -k1M \
+            --file-allocation=trunc --allow-overwrite=true --auto-file-renaming=false \
+            --check-certificate=false -d "$BENCH_TMP/down" -o data.bin "$url" || die "aria2c failed"
+        check_same "$SOURCE" "$SAVE"
+        record "$group" "aria2c -x$CONNECTIONS" "$run" "$T_WALL" "$bytes"
+
+        rm -f "$SAVE"
+        timed "$BENCH_TMP/logs/$group-curl-$run" curl -sS --fail -o "$SAVE" "$url" || die "curl failed"
+        check_same "$SOURCE" "$SAVE"
+        record "$group" "curl" "$run" "$T_WALL" "$bytes"
+        rm -f "$SAVE"
+    done
+}
+
 SOURCE=$BENCH_TMP/www/data.bin
 make_random_file "$SOURCE" "$SIZE_MIB"
-BYTES=$(stat -c %s "$SOURCE")
-
 start_nginx nginx "$BENCH_TMP/www"
-URL=http://127.0.0.1:$NGINX_PORT/data.bin
-SAVE=$BENCH_TMP/down/data.bin
-log "serving $URL ($SIZE_MIB MiB); $RUNS runs per tool"
+log "serving http://127.0.0.1:$NGINX_PORT/data.bin ($SIZE_MIB MiB); $RUNS runs per tool"
+# nginx logs a request when it ends: $msec minus $request_time is its start.
+one_group local "http://127.0.0.1:$NGINX_PORT/data.bin" "$(stat -c %s "$SOURCE")" "$NGINX_LOG" \
+    '{printf "%.6f\n", $1 - $2}'
 
-for run in $(seq 1 "$RUNS"); do
-    run_vorla local "$run" "$URL" "$SAVE" --connections "$CONNECTIONS"
-    record local "vorla-driver -c$CONNECTIONS" "$run" "$V_FILE" "$BYTES" "$V_TASK"
+SOURCE=$BENCH_TMP/plain/data.bin
+make_random_file "$SOURCE" "$NORANGE_MIB"
+PLAIN_LOG=$BENCH_TMP/plain-requests.log
+: >"$PLAIN_LOG"
+"$PY" "$BENCH_DIR/plain_http_server.py" "$BENCH_TMP/plain" "$PLAIN_LOG" >"$BENCH_TMP/plain-port" \
+    2>"$BENCH_TMP/logs/plain-server.err" &
+BENCH_PIDS+=($!)
+for _ in $(seq 1 100); do [[ -s "$BENCH_TMP/plain-port" ]] && break; sleep 0.05; done
+PLAIN_PORT=$(head -n1 "$BENCH_TMP/plain-port")
+wait_port "$PLAIN_PORT"
+log "serving http://127.0.0.1:$PLAIN_PORT/data.bin ($NORANGE_MIB MiB, Range ignored)"
+one_group norange "http://127.0.0.1:$PLAIN_PORT/data.bin" "$(stat -c %s "$SOURCE")" "$PLAIN_LOG" '{print $1}'
 
-    rm -f "$SAVE"
-    timed "$BENCH_TMP/logs/aria2-$run" aria2c -q -x"$CONNECTIONS" -s"$CONNECTIONS" -k1M --file-allocation=trunc \
-        --allow-overwrite=true --auto-file-renaming=false --check-certificate=false \
-        -d "$BENCH_TMP/down" -o data.bin "$URL" || die "aria2c failed"
-    check_same "$SOURCE" "$SAVE"
-    record local "aria2c -x$CONNECTIONS" "$run" "$T_WALL" "$BYTES"
-
-    rm -f "$SAVE"
-    timed "$BENCH_TMP/logs/curl-$run" curl -sS --fail -o "$SAVE" "$URL" || die "curl failed"
-    check_same "$SOURCE" "$SAVE"
-    record local "curl" "$run" "$T_WALL" "$BYTES"
-    rm -f "$SAVE"
-done
-
-print_table "http-local: $SIZE_MIB MiB from nginx on 127.0.0.1, data in $(dirname "$BENCH_TMP")"
+print_table "http-local: $SIZE_MIB MiB from nginx, $NORANGE_MIB MiB from Python's http.server (no Range), on 127.0.0.1, data in $(dirname "$BENCH_TMP")"

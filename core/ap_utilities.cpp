@@ -1,9 +1,9 @@
 #include "core/ap_utilities.h"
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 #include <QSettings>
 #include <QStringList>
 #include <QUrl>
@@ -68,33 +68,34 @@ bool isMedia(const QString& extension)
     return list.contains(extension, Qt::CaseInsensitive);
 }
 
-QPixmap retrieveFileExtensionIcon(const QString& extension, int kind)
-{
-    if (kind == 1)
-        return QPixmap(QStringLiteral(":/icons/folder_files.png"));
-    if (extension == QLatin1String("app") || extension == QLatin1String("bin"))
-        return QPixmap(QStringLiteral(":/icons/mime_exe.png"));
-    return QPixmap(QStringLiteral(":/icons/mime_file.png"));
-}
-
 bool wouldExecute(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.isFile())
         return false;
-    // Launchers and scripts that the desktop hands to an interpreter even without the
-    // executable bit; plain data such as ".bin" images is opened normally.
+    if (info.isExecutable())
+        return true;
+    // Decided by the file's type (name and content): programs, scripts, launchers, Windows
+    // programs and installers, Java archives. Plain data such as ".bin" images opens normally.
+    static const char* const runnableTypes[] = {
+        "application/x-executable",      "application/x-pie-executable", "application/x-sharedlib",
+        "application/x-shellscript",     "application/x-desktop",        "application/x-ms-dos-executable",
+        "application/x-msdownload",      "application/x-msi",            "application/x-ms-shortcut",
+        "application/x-java-archive",    "application/x-executable-script", "application/vnd.appimage",
+        "application/x-iso9660-appimage", "text/x-python",               "text/x-python3",
+        "application/x-perl",            "text/x-perl",                  "application/x-ruby",
+        "application/x-php",             "text/x-csh",                   "application/x-csh",
+        "application/x-ms-ne-executable", "application/vnd.microsoft.portable-executable"};
+    static const QMimeDatabase mimeDatabase;
+    const QMimeType type = mimeDatabase.mimeTypeForFile(info);
+    for (const char* name : runnableTypes) {
+        if (type.inherits(QLatin1String(name)))
+            return true;
+    }
+    // Where the type database does not know a kind, its suffix still tells.
     static const QStringList runnable = {"desktop", "sh",  "bash", "zsh", "csh", "ksh",     "fish", "py",
-                                         "pl",      "rb",  "php",  "run", "jar", "appimage", "exe"};
-    return info.isExecutable() || runnable.contains(info.suffix(), Qt::CaseInsensitive);
-}
-
-void openFileOrFolderByDefault(const QString& path)
-{
-    QString target = path;
-    if (wouldExecute(path))
-        target = QFileInfo(path).absolutePath();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+                                         "pl",      "rb",  "php",  "run", "jar", "appimage", "exe", "msi"};
+    return runnable.contains(info.suffix(), Qt::CaseInsensitive);
 }
 
 void removeFolder(const QString& path)

@@ -2,7 +2,6 @@
 #include "core/ap_plugin_type.h"
 #include "core/ap_vorla_docs.h"
 
-#include <QPixmap>
 #include <QString>
 #include <QThread>
 
@@ -17,14 +16,10 @@ QString parseTimeDuration(unsigned long seconds);
 
 bool isStreamMedia(const QString& extension);
 bool isMedia(const QString& extension);
-QPixmap retrieveFileExtensionIcon(const QString& extension, int kind);
 
 // True for a file that the desktop would run rather than open (executables, scripts,
 // launchers); such a file is never handed to the default opener.
 bool wouldExecute(const QString& path);
-// Opens a file or folder with its default application; a file that would be executed
-// is shown as its folder instead.
-void openFileOrFolderByDefault(const QString& path);
 // Deletes a folder tree; symbolic links are removed as links, never followed.
 void removeFolder(const QString& path);
 
@@ -55,3 +50,9 @@ public:
 };
 
 } // namespace ApUtilities
+
+// Code built with Qt's GUI side (the windows, which link vorla_gui_base) also sees the
+// pixmap and desktop helpers through this header.
+#ifdef QT_GUI_LIB
+#include "core/gui/ap_gui_utilities.h"
+#endif

@@ -6,8 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QGuiApplication>
-#include <QScreen>
+
+#include <atomic>
 
 namespace ApUtilities {
 namespace VorlaDocs {
@@ -20,15 +20,19 @@ bool readFlag(QSettings& s, const char* key)
     return s.contains(QLatin1String(key)) ? s.value(QLatin1String(key)).toInt() != 0 : true;
 }
 
+std::atomic<ScreenWidthSource> screenWidthSource{nullptr};
+
 int primaryScreenWidth()
 {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        if (QScreen* screen = QGuiApplication::primaryScreen())
-            return screen->geometry().width();
-    }
-    return 0;
+    const ScreenWidthSource source = screenWidthSource.load();
+    return source ? source() : 0;
 }
 } // namespace
+
+void setScreenWidthSource(ScreenWidthSource source)
+{
+    screenWidthSource.store(source);
+}
 
 QString defaultServerBaseUrl()
 {

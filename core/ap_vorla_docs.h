@@ -49,5 +49,11 @@ void loadInitDoc(ApInitDoc& doc);
 void loadUserDoc(ApInitDoc& initDoc, ApUserDoc& userDoc);
 void saveUserDoc(ApInitDoc& initDoc, ApUserDoc& userDoc);
 
+// Width of the primary screen, which the default window positions are placed by. This
+// library has no GUI module: a program with one (anything linking vorla_gui_base) sets the
+// source at start-up; without it the width is 0.
+using ScreenWidthSource = int (*)();
+void setScreenWidthSource(ScreenWidthSource source);
+
 } // namespace VorlaDocs
 } // namespace ApUtilities

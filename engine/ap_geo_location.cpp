@@ -1,7 +1,8 @@
 #include "engine/ap_geo_location.h"
 
+#include "engine/ap_mutex_locker.h"
+
 #include <QFile>
-#include <QMutexLocker>
 
 namespace {
 
@@ -69,7 +70,7 @@ bool ApGeoLocation::loadDb(const QString& path)
     if (table.isEmpty())
         return true;
 
-    QMutexLocker lock(&m_mutex);
+    ApGlobals::ApMutexLocker lock(&m_mutex);
     m_locations.append(table);
     return true;
 }
@@ -87,19 +88,19 @@ int ApGeoLocation::findLocation(quint32 ip) const
 
 void ApGeoLocation::unloadDb()
 {
-    QMutexLocker lock(&m_mutex);
+    ApGlobals::ApMutexLocker lock(&m_mutex);
     m_locations.clear();
 }
 
 QList<ApGeoLocation::LocationSet> ApGeoLocation::locations() const
 {
-    QMutexLocker lock(&m_mutex);
+    ApGlobals::ApMutexLocker lock(&m_mutex);
     return m_locations;
 }
 
 ApGeoLocation::LocationSet ApGeoLocation::location(int index) const
 {
-    QMutexLocker lock(&m_mutex);
+    ApGlobals::ApMutexLocker lock(&m_mutex);
     if (index < 0 || index >= m_locations.size())
         return LocationSet();
     return m_locations.at(index);

@@ -1,6 +1,7 @@
 #pragma once
 // Records and enumerations shared by the download engine, its supervisor and the main window.
 #include "engine/ap_guarded.h"
+#include "engine/ap_wake_signal.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -62,7 +63,8 @@ struct GlobalParams
 {
     QString userAgent;
     ApAtomic<float> shareRatio{0.0f};
-    lt::session* session = nullptr;
+    // Set by the GUI thread when the session is loaded, read by the supervisor and task threads.
+    ApAtomic<lt::session*> session{nullptr};
     std::vector<lt::torrent_handle> metadataReadyHandles; // guarded by the manager's metadataMutex
     ApGuarded<ProxySettings> proxy;
     ApAtomic<int> extraConnections{4};
@@ -71,6 +73,11 @@ struct GlobalParams
     ApAtomic<int> retryLimit{3};
     ApGuarded<QString> speedToolTip;
     ApAtomic<int> previewChunk{1258291};
+    // Wakes the supervisor before its next turn: a command was queued or a task got its
+    // last byte (then also cleanupDue, so the task is completed at once).
+    ApWakeSignal supervisorWake;
+    ApAtomic<bool> cleanupDue{false};
+    ApAtomic<bool> btAlertsDue{false};
 
     // Out of line, so users of the record need not see libtorrent's handle type.
     GlobalParams();
@@ -89,6 +96,8 @@ struct DownloadTask
     QString taskKey;
     ApAtomic<qint64> totalSize{0};
     ApAtomic<bool> sizeReported{false};
+    // The first reply announced the length (also when it is 0, so an empty file completes).
+    ApAtomic<bool> lengthKnown{false};
     ApAtomic<qint64> completedSize{0};
     qint64 lastCompletedSize = 0;
     QDateTime startTime;
@@ -105,6 +114,10 @@ struct DownloadTask
     QStringList mirrorUrls;
     ApAtomic<int> failureCount{0};
     ApGuarded<QList<ApVrlHttpFtpDownloader*>> connections;
+    // The first reply's strong ETag or Last-Modified: ranged requests ask for that version only.
+    ApGuarded<QString> rangeValidator;
+    // Sources (URLs) that answered a range with the whole file: no further range goes there.
+    ApGuarded<QStringList> rangelessSources;
     qint64 savedProgress = 0;
     int retryCount = 0;
     ApAtomic<bool> splitStarted{false};
@@ -151,6 +164,24 @@ struct MainDownloadsTableRowItems
     QString timeLeft;
     QString timeElapsed;
     QString creationTime;
+};
+
+// The inputs of one torrent creation, filled by the creation page and copied by the
+// generator thread when it starts.
+struct NewTorrentParams
+{
+    QString creator;
+    QString sourcePathName;
+    int pieceSize = 0;
+    QString torrentPathName;
+    QStringList trackers;
+    QString publisher;
+    QString publisherUrl;
+    QString comment;
+    QStringList dhtNodes; // "host:port"
+    QStringList webSeeds;
+    bool privateFlag = false;
+    int superSeedingFlag = 0; // 1: seed in super-seeding mode
 };
 
 } // namespace Vrl

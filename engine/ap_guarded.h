@@ -1,6 +1,7 @@
 #pragma once
+#include "engine/ap_mutex_locker.h"
+
 #include <QMutex>
-#include <QMutexLocker>
 
 #include <atomic>
 #include <utility>
@@ -25,6 +26,8 @@ public:
         return *this;
     }
     operator T() const { return load(); }
+    // For pointers: the object pointed to, read with acquire order.
+    T operator->() const { return load(); }
     T load() const { return m_value.load(std::memory_order_acquire); }
     void store(T value) { m_value.store(value, std::memory_order_release); }
     T fetchAdd(T delta) { return m_value.fetch_add(delta, std::memory_order_acq_rel); }
@@ -32,6 +35,7 @@ public:
     T operator-=(T delta) { return fetchAdd(-delta) - delta; }
     T operator++() { return fetchAdd(1) + 1; }
     T operator--() { return fetchAdd(-1) - 1; }
+    T exchange(T value) { return m_value.exchange(value, std::memory_order_acq_rel); }
     bool compareExchange(T& expected, T desired) { return m_value.compare_exchange_strong(expected, desired); }
 
 private:
@@ -53,25 +57,25 @@ public:
     }
     T snapshot() const
     {
-        QMutexLocker lock(&m_mutex);
+        ApGlobals::ApMutexLocker lock(&m_mutex);
         return m_value;
     }
     void set(const T& value)
     {
-        QMutexLocker lock(&m_mutex);
+        ApGlobals::ApMutexLocker lock(&m_mutex);
         m_value = value;
     }
     // Runs fn(T&) under the lock and returns its result.
     template <typename Fn>
     auto with(Fn fn) -> decltype(fn(std::declval<T&>()))
     {
-        QMutexLocker lock(&m_mutex);
+        ApGlobals::ApMutexLocker lock(&m_mutex);
         return fn(m_value);
     }
     template <typename Fn>
     auto with(Fn fn) const -> decltype(fn(std::declval<const T&>()))
     {
-        QMutexLocker lock(&m_mutex);
+        ApGlobals::ApMutexLocker lock(&m_mutex);
         return fn(m_value);
     }
 

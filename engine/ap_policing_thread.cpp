@@ -9,6 +9,7 @@
 #include "engine/ap_vrl_manager.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -39,16 +40,31 @@ void ApPolicingThread::addOperation(const ScheduledOperationSet& operation)
 {
     if (ended.load())
         return;
-    QMutexLocker lock(&queueMutex);
-    operationQueue.append(operation);
+    {
+        ApGlobals::ApMutexLocker lock(&queueMutex);
+        operationQueue.append(operation);
+    }
+    if (params)
+        params->supervisorWake.wake();
 }
 
 void ApPolicingThread::run()
 {
+    // A turn every 100 ms at the latest, at once when woken; the periodic passes keep their
+    // periods in elapsed time however often the loop turns.
+    QElapsedTimer clock;
+    clock.start();
+    qint64 lastTurn = 0;
+    qint64 statsMs = 0;
+    qint64 cleanupMs = 0;
+    qint64 scheduleMs = 0;
     while (true) {
         if (stopRequested)
             break;
-        QThread::msleep(100);
+        params->supervisorWake.wait(TurnMs);
+        const qint64 now = clock.elapsed();
+        const qint64 step = now - lastTurn;
+        lastTurn = now;
         handleOperations();
         if (stopRequested)
             break;
@@ -56,8 +72,9 @@ void ApPolicingThread::run()
         if (refreshRequested.exchange(false))
             displayDownloadTaskInfo();
 
-        if (++statsTicks >= 30) {
-            statsTicks = 0;
+        statsMs += step;
+        if (statsMs >= StatsPeriodMs) {
+            statsMs = 0;
             updateDownloadTasksInfo();
             if (++statsPasses >= 2) {
                 statsPasses = 0;
@@ -67,8 +84,10 @@ void ApPolicingThread::run()
                 checkUpdater();
         }
 
-        if (++cleanupTicks >= 40) {
-            cleanupTicks = 0;
+        cleanupMs += step;
+        if (cleanupMs >= CleanupPeriodMs) {
+            cleanupMs = 0;
+            params->cleanupDue = false;
             // The alert queue is bounded: drain it every slot, not only while metadata is due.
             if (params->session)
                 checkAlerts();
@@ -77,11 +96,21 @@ void ApPolicingThread::run()
                     manager->loadGeoLocation();
             }
             cleanupDownloadTasks();
+        } else {
+            // Alerts arrived (a torrent may have finished), or a task got its last byte:
+            // take them, and complete what is done now, not at the next slot.
+            if (params->btAlertsDue.exchange(false) && params->session)
+                checkAlerts();
+            if (params->cleanupDue.exchange(false))
+                cleanupDownloadTasks();
         }
 
-        if (scheduleArmed && ++scheduleTicks >= 200) {
-            scheduleTicks = 0;
-            checkSchedule();
+        if (scheduleArmed) {
+            scheduleMs += step;
+            if (scheduleMs >= SchedulePeriodMs) {
+                scheduleMs = 0;
+                checkSchedule();
+            }
         }
     }
     ended = true;
@@ -93,7 +122,7 @@ void ApPolicingThread::handleOperations()
     // never waits for a task thread to end.
     QList<ScheduledOperationSet> batch;
     {
-        QMutexLocker lock(&queueMutex);
+        ApGlobals::ApMutexLocker lock(&queueMutex);
         batch.swap(operationQueue);
     }
     for (const ScheduledOperationSet& operation : batch)
@@ -296,9 +325,12 @@ void ApPolicingThread::handleNewDownloadTask(const QString& taskKey)
             }
         }
         readTrackerLogin();
-        manager->createDownloadTask(task, true);
+        // Set before the task is registered, so a reader that finds the task also sees it.
+        const bool wasPending = manager->metadataPending;
         if (magnet)
             manager->metadataPending = true;
+        if (!manager->createDownloadTask(task, true) && magnet)
+            manager->metadataPending = wasPending;
         return;
     }
 
@@ -416,7 +448,7 @@ void ApPolicingThread::cleanupDownloadTasks()
             }
         } else if (httpFtp && task.state == StateDownloading) {
             const qint64 total = task.totalSize;
-            if (total != 0 && task.completedSize == total) {
+            if ((total != 0 || task.lengthKnown) && task.completedSize == total) {
                 task.state = StateCompleted;
                 startCompanion({QStringLiteral("/file-sha1"), task.savePath, task.taskKey});
             }

@@ -108,6 +108,7 @@ private:
                         QVector<ApGlobals::Ui::MainDownloadsTableColumn>& columns);
     void cleanupDownloadTasks();
     void checkAlerts();
+    void markTorrentFinished(const lt::torrent_handle& handle);
     void checkUpdater();
     void previewMedia(const QString& savePath, int progressPercent, qint64 completedSize);
     // Plays the target itself when enough of it is present, else a copy of its head.
@@ -151,10 +152,13 @@ private:
     void handleScheduleTask_TS(int mode, int action);
     void updateStatusbarScheduleTaskInfo_TS(const QString& text);
 
-    int scheduleTicks = 0;
-    int statsTicks = 0;
+    // The loop's longest sleep and the periods of its passes.
+    static constexpr unsigned long TurnMs = 100;
+    static constexpr qint64 StatsPeriodMs = 3000;
+    static constexpr qint64 CleanupPeriodMs = 4000;
+    static constexpr qint64 SchedulePeriodMs = 20000;
+
     int statsPasses = 0;
-    int cleanupTicks = 0;
     int geoRounds = 0;
 
     ApGlobals::Vrl::GlobalParams* params = nullptr;

@@ -136,6 +136,28 @@ bool ApPolicingThread::btSeedingTimeReached(Task& task)
     return reached;
 }
 
+void ApPolicingThread::markTorrentFinished(const lt::torrent_handle& handle)
+{
+    // The task shows the torrent's state now (seeding), and the clean-up that follows the
+    // alerts reports its completion.
+    const QList<ApVrlDownloadTaskThread*> threads = registry->values();
+    for (ApVrlDownloadTaskThread* thread : threads) {
+        Task& task = thread->task;
+        if (task.type != BtEngine || !task.btReady || handleOf(task) != handle)
+            continue;
+        BtSample sample;
+        if (!btStatusSample(task, sample))
+            return;
+        const int state = task.state;
+        if (sample.taskState == StateSeeding && (state == StateDownloading || state == StateChecking)) {
+            task.completedSize = sample.totalWantedDone;
+            task.state = StateSeeding;
+            params->cleanupDue = true;
+        }
+        return;
+    }
+}
+
 void ApPolicingThread::checkAlerts()
 {
     lt::session* session = params->session;
@@ -145,6 +167,10 @@ void ApPolicingThread::checkAlerts()
     session->pop_alerts(&alerts);
     bool sawMetadata = false;
     for (lt::alert* alert : alerts) {
+        if (auto* finished = lt::alert_cast<lt::torrent_finished_alert>(alert)) {
+            markTorrentFinished(finished->handle);
+            continue;
+        }
         auto* metadata = lt::alert_cast<lt::metadata_received_alert>(alert);
         if (!metadata)
             continue;

@@ -26,6 +26,8 @@ struct ApPolicingThread::StatsPass
     qint64 totalSum = 0;
     QString toolTipLines;
     QDateTime now;
+    // One store for the whole pass: every task's figures go in, and it is written once.
+    ApSettings* settings = nullptr;
 };
 
 namespace {
@@ -41,8 +43,10 @@ QString fileNameOf(const QString& savePath)
 void ApPolicingThread::updateDownloadTasksInfo()
 {
     const ApTaskRegistry::Map entries = registry->snapshot();
+    ApSettings settings;
     StatsPass pass;
     pass.now = QDateTime::currentDateTime();
+    pass.settings = &settings;
 
     for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
         Task& task = it.value()->task;
@@ -51,6 +55,8 @@ void ApPolicingThread::updateDownloadTasksInfo()
         else if (task.type == HttpEngine || task.type == FtpEngine)
             updateHttpFtpTaskInfo(task, pass);
     }
+
+    settings.sync();
 
     // The tool tip is read in the GUI thread: it is built here and set once.
     if (entries.isEmpty()) {
@@ -190,7 +196,7 @@ void ApPolicingThread::finishTaskInfo(Task& task, StatsPass& pass, int state, qi
                                       QVector<MainDownloadsTableColumn>& columns)
 {
     {
-        ApSettings settings;
+        ApSettings& settings = *pass.settings;
         settings.beginGroup(QLatin1String(ApKeys::Task::Group));
         settings.beginGroup(task.taskKey);
         settings.setValue(QLatin1String(ApKeys::Task::CompletedSize), completed);

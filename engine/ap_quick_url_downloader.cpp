@@ -1,5 +1,7 @@
 #include "engine/ap_quick_url_downloader.h"
 
+#include "engine/net/ap_net_timeouts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,14 +49,23 @@ bool ApQuickUrlDownloader::startDownload(const QString& url, const QString& save
         return false;
     }
 
-    issueGet(QUrl::fromEncoded(url.toLocal8Bit()));
+    writeFailed = false;
+    currentUrl = QUrl::fromEncoded(url.toLocal8Bit());
+    issueGet(currentUrl);
     return true;
+}
+
+bool ApQuickUrlDownloader::isFetchableScheme(const QUrl& url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("ftp");
 }
 
 void ApQuickUrlDownloader::issueGet(const QUrl& url)
 {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    request.setTransferTimeout(ApNet::inactivityTimeoutMs.load());
     reply = networkManager.get(request);
     connectReply();
 }
@@ -77,8 +88,13 @@ void ApQuickUrlDownloader::readyReadCallback()
     if (!reply)
         return;
     const QByteArray data = reply->readAll();
-    if (file)
-        file->write(data);
+    if (!file || writeFailed)
+        return;
+    if (file->write(data) != data.size()) {
+        // A full disk: the fetch fails instead of reporting a file that is not all there.
+        writeFailed = true;
+        reply->abort();
+    }
 }
 
 void ApQuickUrlDownloader::sslErrorsCallback(const QList<QSslError>& /*errors*/)
@@ -92,14 +108,13 @@ void ApQuickUrlDownloader::downloadFinishedCallback()
     if (!finished || finished != reply)
         return;
 
-    const QUrl target = finished->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    const QUrl location = finished->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    // Resolved against the URL that answered; only a network scheme is followed, never file:.
+    const QUrl target = location.isEmpty() ? QUrl() : currentUrl.resolved(location);
+    const bool followable = !target.isEmpty() && isFetchableScheme(target) && !target.host().isEmpty();
     ++redirectCount;
-    // A server may send us on to another web or FTP server, never to a local file or resource.
-    const QString scheme = target.scheme().toLower();
-    const bool followable = scheme.isEmpty() || scheme == QLatin1String("http") || scheme == QLatin1String("https")
-        || scheme == QLatin1String("ftp");
 
-    if (redirectCount <= MaxRedirects && !target.isEmpty() && followable) {
+    if (redirectCount <= MaxRedirects && followable && !writeFailed) {
         // Only the final reply's body belongs in the file.
         if (file) {
             file->resize(0);
@@ -107,22 +122,25 @@ void ApQuickUrlDownloader::downloadFinishedCallback()
         }
         finished->disconnect(this);
         finished->deleteLater();
-        // Requested exactly as given, without resolving it against the previous URL.
+        currentUrl = target;
         issueGet(target);
         return;
     }
 
     idle = true;
     redirectCount = 0;
+    bool written = !writeFailed;
     if (file) {
+        written = written && file->flush();
         file->close();
+        written = written && file->error() == QFileDevice::NoError;
         file.reset();
     }
     reply = nullptr;
     finished->disconnect(this);
 
-    // A reply that still redirects after the limit is not the file either.
-    if (finished->error() != QNetworkReply::NoError || !target.isEmpty())
+    // A reply that still redirects after the limit (or elsewhere) is not the file either.
+    if (finished->error() != QNetworkReply::NoError || !location.isEmpty() || !written)
         emit errorMessageSignal(tr("Request failed"));
     else
         emit fileDownloadedToDisk(sessionId);

@@ -1,11 +1,12 @@
 #pragma once
 // Fetches one URL into one local file in a single request: no ranges, no resume,
-// no retries, at most two redirects. Owners hold it by value and reuse it.
+// no retries, at most two redirects (to http, https or ftp only). Owners hold it by value and reuse it.
 
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <memory>
 
@@ -43,11 +44,14 @@ private slots:
 private:
     void connectReply();
     void issueGet(const QUrl& url);
+    static bool isFetchableScheme(const QUrl& url);
 
     int sessionId;
     QString savePath;
     bool idle = true;
     int redirectCount = 0;
+    bool writeFailed = false;
+    QUrl currentUrl;
     QNetworkAccessManager networkManager;
     QNetworkReply* reply = nullptr;
     std::unique_ptr<QFile> file;

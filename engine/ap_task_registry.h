@@ -2,10 +2,11 @@
 // The manager's task registry: one task thread per registered task, keyed by the
 // task's save path with native separators. The supervisor, the GUI thread and the
 // manager all reach it, so every access goes through one lock.
+#include "engine/ap_mutex_locker.h"
+
 #include <QHash>
 #include <QList>
 #include <QMutex>
-#include <QMutexLocker>
 #include <QString>
 #include <QStringList>
 
@@ -23,45 +24,54 @@ public:
     // Registers thread under savePath; an entry already there is replaced.
     void insert(const QString& savePath, ApVrlDownloadTaskThread* thread)
     {
-        QMutexLocker lock(&m_mutex);
+        ApGlobals::ApMutexLocker lock(&m_mutex);
         m_tasks.insert(savePath, thread);
+    }
+    // Registers thread under savePath unless an entry is there; true when it was registered.
+    bool insertNew(const QString& savePath, ApVrlDownloadTaskThread* thread)
+    {
+        ApGlobals::ApMutexLocker lock(&m_mutex);
+        if (m_tasks.contains(savePath))
+            return false;
+        m_tasks.insert(savePath, thread);
+        return true;
     }
     // The thread registered under savePath, or null.
     ApVrlDownloadTaskThread* value(const QString& savePath) const
     {
-        QMutexLocker lock(&m_mutex);
+        ApGlobals::ApMutexLocker lock(&m_mutex);
         return m_tasks.value(savePath, nullptr);
     }
     bool contains(const QString& savePath) const
     {
-        QMutexLocker lock(&m_mutex);
+        ApGlobals::ApMutexLocker lock(&m_mutex);
         return m_tasks.contains(savePath);
     }
     // Unregisters savePath and returns its thread (null when it was not registered).
     ApVrlDownloadTaskThread* take(const QString& savePath)
     {
-        QMutexLocker lock(&m_mutex);
+        ApGlobals::ApMutexLocker lock(&m_mutex);
         return m_tasks.take(savePath);
     }
     QStringList keys() const
     {
-        QMutexLocker lock(&m_mutex);
+        ApGlobals::ApMutexLocker lock(&m_mutex);
         return m_tasks.keys();
     }
     QList<ApVrlDownloadTaskThread*> values() const
     {
-        QMutexLocker lock(&m_mutex);
+        ApGlobals::ApMutexLocker lock(&m_mutex);
         return m_tasks.values();
     }
     // A copy of the whole registry, for passes that walk every task without holding the lock.
     Map snapshot() const
     {
-        QMutexLocker lock(&m_mutex);
+        ApGlobals::ApMutexLocker lock(&m_mutex);
         return m_tasks;
     }
     int size() const
     {
-        QMutexLocker lock(&m_mutex);
+        ApGlobals::ApMutexLocker lock(&m_mutex);
         return m_tasks.size();
     }
     bool isEmpty() const { return size() == 0; }

@@ -120,14 +120,33 @@ QString ApVrlBt::singlePathComponent(const QString& name)
 {
     QString last = QString(name).replace(QLatin1Char('\\'), QLatin1Char('/')).section(QLatin1Char('/'), -1);
     last.remove(QRegularExpression(QStringLiteral("[\\x00-\\x1f\\x7f]")));
+    // Cut on a character boundary (never inside a surrogate pair) to what a file system takes.
+    while (last.toUtf8().size() > MaxComponentBytes) {
+        last.chop(1);
+        if (!last.isEmpty() && last.at(last.size() - 1).isHighSurrogate())
+            last.chop(1);
+    }
     if (last == QLatin1String(".") || last == QLatin1String(".."))
         return QString();
     return last;
 }
 
+std::shared_ptr<lt::torrent_info> ApVrlBt::loadTorrentFile(const std::string& path, lt::error_code& ec)
+{
+    lt::load_torrent_limits limits;
+    limits.max_buffer_size = MaxTorrentFileSize;
+    try {
+        return std::make_shared<lt::torrent_info>(path, limits);
+    } catch (const lt::system_error& error) {
+        ec = error.code();
+        return {};
+    }
+}
+
 bool ApVrlBt::isSafePathComponent(const QString& name)
 {
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
+        || name.toUtf8().size() > MaxComponentBytes)
         return false;
     return std::none_of(name.begin(), name.end(), [](QChar c) {
         return c == QLatin1Char('/') || c == QLatin1Char('\\') || isControl(c);
@@ -166,8 +185,8 @@ void ApVrlBt::startDownload()
 
         if (task->btInputKind == BtTorrentFile) {
             lt::error_code ec;
-            auto info = std::make_shared<lt::torrent_info>(utf8(task->torrentInput), ec);
-            if (ec) {
+            auto info = loadTorrentFile(utf8(task->torrentInput), ec);
+            if (!info) {
                 fail("unusable torrent file", fromUtf8(ec.message()));
                 return;
             }
@@ -432,8 +451,8 @@ void ApVrlBt::convertMagnetTask()
 
     // The record may name the file only when it was written and loads as this torrent.
     lt::error_code ec;
-    const lt::torrent_info written(utf8(path), ec);
-    if (ec || written.info_hashes() != received->info_hashes()) {
+    const std::shared_ptr<lt::torrent_info> written = loadTorrentFile(utf8(path), ec);
+    if (!written || written->info_hashes() != received->info_hashes()) {
         qWarning("BitTorrent task %s: torrent file could not be written; task not converted",
                  qPrintable(task->taskKey));
         return;

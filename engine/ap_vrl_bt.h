@@ -40,6 +40,12 @@ public:
     // An outside name as one path component: the part after the last separator, control
     // characters dropped; empty when nothing usable is left ("", "." or "..").
     static QString singlePathComponent(const QString& name);
+    // Longest path component taken from outside, in UTF-8 bytes (what file systems allow).
+    static constexpr int MaxComponentBytes = 255;
+    // Largest torrent file loaded: the size the new-task dialog admits.
+    static constexpr int MaxTorrentFileSize = 30000000;
+    // Loads a torrent file within MaxTorrentFileSize; null with ec set on failure.
+    static std::shared_ptr<lt::torrent_info> loadTorrentFile(const std::string& path, lt::error_code& ec);
     // True when name can be used as it is as one path component.
     static bool isSafePathComponent(const QString& name);
 

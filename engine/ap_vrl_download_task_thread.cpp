@@ -32,11 +32,8 @@ ApVrlHttpFtpDownloader* ApVrlDownloadTaskThread::addConnection(int protocol, con
     if (!connection)
         return nullptr;
     connection->url.set(url);
-    connection->rangeStart = 0;
-    connection->position = 0;
-    connection->rangeEnd = 0;
+    connection->setRange(0, 0, 0, StateLoading);
     connection->ranged = ranged;
-    connection->state = StateLoading;
     connection->protocol = protocol;
     connection->task = &task;
     task.connections.with([connection](QList<ApVrlHttpFtpDownloader*>& list) { list.append(connection); });
@@ -67,6 +64,12 @@ void ApVrlDownloadTaskThread::startMirrorDownloading()
     }
 }
 
+bool ApVrlDownloadTaskThread::isWaitingRange(const ApVrlHttpFtpDownloader* connection)
+{
+    // Idle with a range nobody writes: a reply refused it (the source ignores ranges).
+    return connection->state == StateLoading && connection->rangeEnd > connection->position;
+}
+
 qint64 ApVrlDownloadTaskThread::findHeavyHttpFtpDownloaderIndex()
 {
     const QList<ApVrlHttpFtpDownloader*> list = task.connections.snapshot();
@@ -76,7 +79,7 @@ qint64 ApVrlDownloadTaskThread::findHeavyHttpFtpDownloaderIndex()
     qint64 bestRemainder = 0;
     for (int i = 0; i < list.size(); ++i) {
         const ApVrlHttpFtpDownloader* connection = list.at(i);
-        if (connection->state == StateFailed)
+        if (connection->state == StateFailed || isWaitingRange(connection))
             return i;
         const qint64 remainder = connection->rangeEnd - connection->position;
         if (remainder > bestRemainder) {
@@ -91,10 +94,11 @@ qint64 ApVrlDownloadTaskThread::findHeavyHttpFtpDownloaderIndex()
 
 void ApVrlDownloadTaskThread::splitHttpFtpDownloadRange(ApVrlHttpFtpDownloader* connection)
 {
-    connection->rangeStart = 0;
-    connection->position = 0;
-    connection->rangeEnd = 0;
-    connection->state = StateLoading;
+    connection->setRange(0, 0, 0, StateLoading);
+    // A source that answered a range with the whole file gets no further range.
+    const QString source = connection->url.snapshot();
+    if (task.rangelessSources.with([&source](const QStringList& list) { return list.contains(source); }))
+        return;
 
     const qint64 index = findHeavyHttpFtpDownloaderIndex();
     if (index < 0)
@@ -103,24 +107,21 @@ void ApVrlDownloadTaskThread::splitHttpFtpDownloadRange(ApVrlHttpFtpDownloader* 
 
     qint64 start;
     qint64 end;
-    if (heavy->state == StateFailed) {
+    if (heavy->state == StateFailed || isWaitingRange(heavy)) {
         start = heavy->position;
         end = heavy->rangeEnd;
-        heavy->rangeStart = 0;
-        heavy->position = 0;
-        heavy->rangeEnd = 0;
-        heavy->state = StateLoading;
-        --task.failureCount;
+        if (heavy->state == StateFailed)
+            --task.failureCount;
+        heavy->setRange(0, 0, 0, StateLoading);
     } else {
+        ApGlobals::ApMutexLocker lock(&heavy->rangeMutex);
         const qint64 position = heavy->position;
         const qint64 half = (heavy->rangeEnd - position) / 2;
         start = position + half;
         end = heavy->rangeEnd;
         heavy->rangeEnd = start;
     }
-    connection->rangeStart = start;
-    connection->position = start;
-    connection->rangeEnd = end;
+    connection->setRange(start, start, end, StateLoading);
     connection->ranged = 1;
     connection->startDownload();
 }
@@ -161,6 +162,9 @@ void ApVrlDownloadTaskThread::deleteThreadObjects()
         task.savedProgress = (total >= 100 && done < total) ? done * 100 / total : 0;
 
         task.totalSize = 0;
+        task.lengthKnown = false;
+        task.rangeValidator.set(QString());
+        task.rangelessSources.set({});
         task.sizeReported = false;
         task.completedSize = 0;
         task.lastCompletedSize = 0;

@@ -25,6 +25,7 @@ public:
     void startHttpSplitDownloading(const QString& url);
     void startMirrorDownloading();
     qint64 findHeavyHttpFtpDownloaderIndex();
+    static bool isWaitingRange(const ApVrlHttpFtpDownloader* connection);
     void splitHttpFtpDownloadRange(ApVrlHttpFtpDownloader* connection);
     void updateDownloadedPieces(ApVrlHttpFtpDownloader* connection);
     void deleteThreadObjects();

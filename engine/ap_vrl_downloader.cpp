@@ -6,6 +6,8 @@
 
 using namespace ApGlobals::Vrl;
 
+std::atomic<qint64> ApVrlHttpFtpDownloader::simulatedDiskEnd{-1};
+
 ApVrlHttpFtpDownloader::~ApVrlHttpFtpDownloader()
 {
     closeFile();
@@ -15,11 +17,14 @@ ApConnectionSnapshot ApVrlHttpFtpDownloader::snapshot() const
 {
     ApConnectionSnapshot s;
     s.protocol = protocol;
-    s.state = state;
     s.ranged = ranged;
-    s.rangeStart = rangeStart;
-    s.position = position;
-    s.rangeEnd = rangeEnd;
+    {
+        ApGlobals::ApMutexLocker lock(&rangeMutex);
+        s.state = state;
+        s.rangeStart = rangeStart;
+        s.position = position;
+        s.rangeEnd = rangeEnd;
+    }
     s.url = url.snapshot();
     s.pieceMap = pieceMap.snapshot();
     s.pieceSize = pieceSize;
@@ -27,11 +32,21 @@ ApConnectionSnapshot ApVrlHttpFtpDownloader::snapshot() const
     return s;
 }
 
+void ApVrlHttpFtpDownloader::setRange(qint64 start, qint64 pos, qint64 end, int newState)
+{
+    ApGlobals::ApMutexLocker lock(&rangeMutex);
+    rangeStart = start;
+    position = pos;
+    rangeEnd = end;
+    state = newState;
+}
+
 bool ApVrlHttpFtpDownloader::openFile()
 {
     closeFile();
     file = new QFile(task->savePath);
-    if (!file->open(QIODevice::ReadWrite)) {
+    // Unbuffered, so a full disk shows in the write that hits it, not in a later flush.
+    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         delete file;
         file = nullptr;
         return false;
@@ -53,7 +68,34 @@ void ApVrlHttpFtpDownloader::countFailure()
     if (task->failureCount == -1)
         task->failureCount = 0;
     ++task->failureCount;
+    ApGlobals::ApMutexLocker lock(&rangeMutex);
     state = StateFailed;
+}
+
+void ApVrlHttpFtpDownloader::markTaskDownloading()
+{
+    int expected = StateLoading;
+    if (task->state.compareExchange(expected, StateDownloading))
+        return;
+    expected = StateStopped;
+    task->state.compareExchange(expected, StateDownloading);
+}
+
+qint64 ApVrlHttpFtpDownloader::writeToFile(const char* data, qint64 length)
+{
+    qint64 allowed = length;
+    const qint64 diskEnd = simulatedDiskEnd.load();
+    if (diskEnd >= 0)
+        allowed = qBound<qint64>(0, diskEnd - file->pos(), length);
+    const qint64 written = allowed > 0 ? file->write(data, allowed) : 0;
+    return qMax<qint64>(0, written);
+}
+
+void ApVrlHttpFtpDownloader::failWrite()
+{
+    closeFile();
+    task->thread->updateDownloadedPieces(this);
+    countFailure();
 }
 
 void ApVrlHttpFtpDownloader::prepareSliceMap()
@@ -76,38 +118,94 @@ bool ApVrlHttpFtpDownloader::writeReceived(const QByteArray& data)
 
     if (state == StateUnknownLength) {
         // The length grows with what arrives; show an estimate until the transfer ends.
-        file->write(data);
-        position += n;
+        const qint64 written = writeToFile(data.constData(), n);
+        {
+            ApGlobals::ApMutexLocker lock(&rangeMutex);
+            position += written;
+        }
         task->completedSize = position;
         task->totalSize = (qint64(position) / 2) * 3;
-        return false;
-    }
-
-    const qint64 pos = position;
-    const qint64 end = rangeEnd;
-    if (pos + n <= end) {
-        file->write(data);
-        position += n;
-        task->completedSize += n;
-        bytesReceived += n;
-        if (pos + n == end) {
-            closeFile();
-            task->thread->updateDownloadedPieces(this);
-            state = StateCompleted;
+        if (written != n) {
+            failWrite();
+            return true;
         }
         return false;
     }
-    const qint64 k = end - pos;
-    if (k > 0) {
-        file->write(data.constData(), k);
-        task->completedSize += k;
-        bytesReceived += k;
-        position = end;
+
+    // Only bytes that reached the disk count; a short write leaves the rest of the range open.
+    qint64 offset = 0;
+    for (;;) {
+        const qint64 pos = position;
+        const qint64 end = rangeEnd;
+        const qint64 wanted = qMax<qint64>(0, qMin(n - offset, end - pos));
+        const qint64 written = wanted > 0 ? writeToFile(data.constData() + offset, wanted) : 0;
+        {
+            ApGlobals::ApMutexLocker lock(&rangeMutex);
+            position += written;
+        }
+        task->completedSize += written;
+        bytesReceived += written;
+        if (written < wanted) {
+            failWrite();
+            return true;
+        }
+        offset += written;
+        if (pos + written < end)
+            return false;
+        // The transfer runs on past this range: it goes on into a following range that no
+        // reply has started yet, instead of stopping here.
+        if (adoptFollowingRange()) {
+            if (offset == n)
+                return false;
+            continue;
+        }
+        break;
     }
     closeFile();
     task->thread->updateDownloadedPieces(this);
-    state = StateCompleted;
-    return true;
+    {
+        ApGlobals::ApMutexLocker lock(&rangeMutex);
+        state = StateCompleted;
+    }
+    reportIfTaskComplete();
+    return offset < n;
+}
+
+void ApVrlHttpFtpDownloader::reportIfTaskComplete()
+{
+    if (qint64(task->completedSize) != qint64(task->totalSize) || (task->totalSize == 0 && !task->lengthKnown))
+        return;
+    task->params->cleanupDue = true;
+    task->params->supervisorWake.wake();
+}
+
+bool ApVrlHttpFtpDownloader::adoptFollowingRange()
+{
+    const qint64 end = rangeEnd;
+    const QList<ApVrlHttpFtpDownloader*> list = task->connections.snapshot();
+    for (ApVrlHttpFtpDownloader* other : list) {
+        // A connection with its file open is writing its range.
+        if (other == this || other->file)
+            continue;
+        ApGlobals::ApMutexLocker lock(&other->rangeMutex);
+        const int otherState = other->state;
+        if (other->rangeStart != end || other->position != end || other->rangeEnd <= end)
+            continue;
+        if (otherState != StateDownloading && otherState != StateLoading && otherState != StateFailed)
+            continue;
+        const qint64 newEnd = other->rangeEnd;
+        // Left with an empty range: a reply that still comes finds nothing to write.
+        other->rangeEnd = end;
+        if (otherState == StateFailed) {
+            other->state = StateLoading;
+            --task->failureCount;
+        }
+        lock.unlock();
+        ApGlobals::ApMutexLocker own(&rangeMutex);
+        rangeEnd = newEnd;
+        return true;
+    }
+    return false;
 }
 
 bool ApVrlHttpFtpDownloader::finishTransfer(bool error)
@@ -126,9 +224,14 @@ bool ApVrlHttpFtpDownloader::finishTransfer(bool error)
     closeFile();
     if (state == StateUnknownLength) {
         // A transfer without a known length has ended: what arrived is the whole file.
-        rangeEnd = qint64(position);
+        {
+            ApGlobals::ApMutexLocker lock(&rangeMutex);
+            rangeEnd = qint64(position);
+        }
         task->completedSize = qint64(position);
         task->totalSize = qint64(task->completedSize);
+        task->lengthKnown = true;
+        reportIfTaskComplete();
     }
     return false;
 }

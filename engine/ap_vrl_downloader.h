@@ -3,8 +3,10 @@
 // BitTorrent transfer base. Transfers live in their task's thread.
 #include "engine/ap_globals.h"
 
+#include <QMutex>
 #include <QObject>
 
+#include <atomic>
 #include <vector>
 
 class ApVrlDownloader : public QObject
@@ -59,7 +61,15 @@ public:
     qint64 sampleBytes = 0;
     qint64 sampleTime = 0;
 
+    // State, range start, position and range end change together (a split rewrites all of
+    // them): the task thread writes them under this lock and snapshot() copies them under it.
+    mutable QMutex rangeMutex;
+    void setRange(qint64 start, qint64 pos, qint64 end, int newState);
+
     ApConnectionSnapshot snapshot() const;
+
+    // For tests: file offsets at or past this point take no bytes, as on a full disk. -1: off.
+    static std::atomic<qint64> simulatedDiskEnd;
 
 protected:
     // The task's file, opened for reading and writing (created when missing, never
@@ -69,6 +79,18 @@ protected:
     void closeFile();
     // Marks the connection failed and counts it in the task's failures.
     void countFailure();
+    // Moves the task to downloading, but only from the states a task thread owns (loading,
+    // stopped): a pause, failure, completion or removal set by the supervisor stays.
+    void markTaskDownloading();
+    // Writes into the file at its current offset; returns the bytes that reached it.
+    qint64 writeToFile(const char* data, qint64 length);
+    // Wakes the supervisor when the task holds all its bytes, so it completes at once.
+    void reportIfTaskComplete();
+    // A write fell short: the connection fails and its range stays open for another.
+    void failWrite();
+    // Takes over the range that starts where this one ends, when no reply has begun to write
+    // it (still waiting, refused or failed before a byte); true when this range grew.
+    bool adoptFollowingRange();
     // Sizes the slice map on the first start of the connection.
     void prepareSliceMap();
     // Writes received bytes at the connection's position, within its range. Returns true

@@ -35,7 +35,7 @@ void ApVrlFtp::startDownload()
     ftp.close();
 
     state = StateDownloading;
-    task->state = StateDownloading;
+    markTaskDownloading();
 }
 
 void ApVrlFtp::stopDownload()
@@ -88,19 +88,30 @@ void ApVrlFtp::handleSize(qint64 size)
         return;
     }
 
+    if (ranged == 1) {
+        // Only the first connection sets the length: a source of another size holds another
+        // file, and its range is left to the other sources.
+        if (task->lengthKnown && size != qint64(task->totalSize)) {
+            failAndAbort();
+            return;
+        }
+        pieceSize = int(qint64(task->totalSize) / qMax(1, int(task->params->sliceCount)));
+        if (!openFile() || !file->seek(rangeStart))
+            failAndAbort();
+        return;
+    }
     task->totalSize = size;
+    task->lengthKnown = true;
     task->sizeReported = false;
     pieceSize = int(size / qMax(1, int(task->params->sliceCount)));
     if (!openFile()) {
         failAndAbort();
         return;
     }
-    if (ranged == 1) {
-        if (!file->seek(rangeStart))
-            failAndAbort();
-        return;
+    {
+        ApGlobals::ApMutexLocker lock(&rangeMutex);
+        rangeEnd = size;
     }
-    rangeEnd = size;
     if (!file->resize(size) || !file->seek(rangeStart)) {
         failAndAbort();
         return;

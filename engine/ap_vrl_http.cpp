@@ -9,6 +9,36 @@
 
 using namespace ApGlobals::Vrl;
 
+namespace {
+// The Host field: brackets around an IPv6 literal, and the port unless it is the scheme's own.
+QString hostFieldOf(const QUrl& u)
+{
+    QString host = u.host(QUrl::FullyEncoded);
+    if (host.contains(QLatin1Char(':')))
+        host = QLatin1Char('[') + host + QLatin1Char(']');
+    const int defaultPort = u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80;
+    const int port = u.port(defaultPort);
+    if (port != defaultPort)
+        host += QLatin1Char(':') + QString::number(port);
+    return host;
+}
+
+bool isHttpScheme(const QUrl& u)
+{
+    const QString scheme = u.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+// A strong ETag, else Last-Modified: what If-Range may name.
+QString validatorOf(const ApHttpResponseHeader& header)
+{
+    const QString etag = header.value(QStringLiteral("ETag")).trimmed();
+    if (!etag.isEmpty() && !etag.startsWith(QLatin1String("W/")))
+        return etag;
+    return header.value(QStringLiteral("Last-Modified")).trimmed();
+}
+} // namespace
+
 ApVrlHttp::ApVrlHttp() : quickFetcher(nullptr, 0)
 {
     connect(&http, &ApHttpClient::done, this, &ApVrlHttp::doneCallback);
@@ -47,7 +77,7 @@ void ApVrlHttp::startDownload()
         sendRequest();
     }
     state = StateDownloading;
-    task->state = StateDownloading;
+    markTaskDownloading();
 }
 
 void ApVrlHttp::sendRequest()
@@ -68,12 +98,18 @@ void ApVrlHttp::sendRequest()
         path += QLatin1Char('?') + u.query(QUrl::FullyEncoded);
 
     requestHeader = ApHttpRequestHeader(QStringLiteral("GET"), path, 1, 1);
-    requestHeader.setValue(QStringLiteral("Host"), u.host());
+    requestHeader.setValue(QStringLiteral("Host"), hostFieldOf(u));
     requestHeader.setValue(QStringLiteral("Accept"), QStringLiteral("*/*"));
     requestHeader.setValue(QStringLiteral("User-Agent"), task->params->userAgent);
-    if (ranged == 1)
+    if (ranged == 1) {
         requestHeader.setValue(QStringLiteral("Range"),
                                QStringLiteral("bytes=") + QString::number(qint64(position)) + QLatin1Char('-'));
+        // A file that changed since the first reply comes back whole (200), never as a
+        // range of the new version.
+        const QString validator = task->rangeValidator.snapshot();
+        if (!validator.isEmpty())
+            requestHeader.setValue(QStringLiteral("If-Range"), validator);
+    }
     // Credentials never travel in the Referer.
     const QString referer = task->referer.isEmpty() ? url.snapshot() : task->referer;
     requestHeader.setValue(QStringLiteral("Referer"),
@@ -138,7 +174,14 @@ bool ApVrlHttp::contentRangeMatches(const ApHttpResponseHeader& header) const
         return false;
     bool ok = false;
     const qint64 first = match.captured(1).toLongLong(&ok);
-    return ok && first == qint64(position);
+    if (!ok || first != qint64(position))
+        return false;
+    // A source whose file has another length holds another file.
+    const QString complete = match.captured(3);
+    if (complete == QLatin1String("*"))
+        return true;
+    const qint64 length = complete.toLongLong(&ok);
+    return ok && (!task->lengthKnown || length == qint64(task->totalSize));
 }
 
 void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
@@ -151,34 +194,50 @@ void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
             failAndAbort();
             return;
         }
+        const QUrl target = QUrl::fromEncoded(url.snapshot().toLocal8Bit())
+                                .resolved(QUrl::fromEncoded(location.toLocal8Bit()));
+        // This connection speaks HTTP only: any other scheme (file:, data:, ...) ends it.
+        if (!target.isValid() || !isHttpScheme(target) || target.host().isEmpty()) {
+            failAndAbort();
+            return;
+        }
         ++redirectsInRow;
         redirected = true;
-        const QUrl target = QUrl::fromEncoded(location.toLocal8Bit());
-        const QString current = url.snapshot();
-        if (target.isRelative())
-            url.set(QUrl::fromEncoded(current.toLocal8Bit()).resolved(target).toString(QUrl::FullyEncoded));
-        else
-            url.set(location);
+        url.set(target.toString(QUrl::FullyEncoded));
         followingRedirect = true;
         startDownload();
         return;
     }
 
     if (code == 200 && ranged == 1) {
-        // The server ignored "Range": its bytes start at 0, not at this range.
-        failAndAbort();
+        // The server ignored "Range", or the file changed since the first reply: its bytes
+        // start at 0, not at this range, so none of them is written.
+        refuseWholeFileReply();
         return;
     }
 
     if (code == 200 && header.hasContentLength()) {
         const qint64 length = header.contentLength();
+        task->rangeValidator.set(validatorOf(header));
         task->totalSize = length;
+        task->lengthKnown = true;
         task->sizeReported = false;
         pieceSize = int(length / qMax(1, int(task->params->sliceCount)));
-        rangeEnd = length;
+        {
+            ApGlobals::ApMutexLocker lock(&rangeMutex);
+            rangeEnd = length;
+        }
         if (!openFile(true, length, true)) {
             countFailure();
             abortDownload();
+            return;
+        }
+        if (length == 0) {
+            // An empty file: truncate what an earlier run left and complete.
+            file->resize(0);
+            closeFile();
+            state = StateCompleted;
+            reportIfTaskComplete();
             return;
         }
         if (task->failureCount != 0) {
@@ -211,6 +270,23 @@ void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
         countFailure();
         abortDownload();
     }
+}
+
+void ApVrlHttp::refuseWholeFileReply()
+{
+    const QString source = url.snapshot();
+    task->rangelessSources.with([&source](QStringList& list) {
+        if (!list.contains(source))
+            list.append(source);
+    });
+    // Not a failure of the task: the range waits, unwritten, for the connection before it
+    // (whose transfer runs on to the end of the file) or for another source.
+    closeFile();
+    {
+        ApGlobals::ApMutexLocker lock(&rangeMutex);
+        state = StateLoading;
+    }
+    abortDownload();
 }
 
 void ApVrlHttp::readyReadCallback(const ApHttpResponseHeader& responseHeader)
@@ -254,6 +330,8 @@ void ApVrlHttp::authenticationRequiredCallback(const QString&, quint16, QAuthent
 
 void ApVrlHttp::qudFileDownloadedProgressCallback(int, qint64 bytesRead, qint64 totalBytes)
 {
+    if (aborted)
+        return;
     // The last byte counts only once the fetcher reports success, so an error page that
     // arrives whole is never taken for the finished file.
     task->totalSize = totalBytes == -1 ? 0 : totalBytes;
@@ -262,14 +340,20 @@ void ApVrlHttp::qudFileDownloadedProgressCallback(int, qint64 bytesRead, qint64 
 
 void ApVrlHttp::qudFileDownloadedToDiskCallback(int)
 {
+    if (aborted)
+        return;
     if (task->totalSize > 0)
         task->completedSize = qint64(task->totalSize);
     state = StateCompleted;
     task->activeConnections = 0;
+    reportIfTaskComplete();
 }
 
 void ApVrlHttp::qudErrorMessageSignalCallback(const QString&)
 {
+    // A fetch stopped with its task keeps the progress it had.
+    if (aborted)
+        return;
     ++task->failureCount;
     state = StateFailed;
     task->activeConnections = 0;

@@ -35,6 +35,7 @@ private:
     void sendRequest();
     bool openFile(bool resize, qint64 length, bool seekToStart);
     void failAndAbort();
+    void refuseWholeFileReply();
     bool contentRangeMatches(const ApHttpResponseHeader& header) const;
 
     ApHttpClient http;

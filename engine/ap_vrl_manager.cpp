@@ -6,7 +6,6 @@
 #include "engine/ap_session_settings.h"
 
 #include <QDir>
-#include <QMutexLocker>
 #include <QNetworkProxy>
 #include <QSettings>
 
@@ -29,7 +28,12 @@ ApVrlManager::ApVrlManager(QObject* parent, ApUtilities::VorlaDocs::ApInitDoc* i
         globalParams.userAgent = initDoc->displayName + QLatin1Char('/') + initDoc->versionText;
 }
 
-ApVrlManager::~ApVrlManager() = default;
+ApVrlManager::~ApVrlManager()
+{
+    // The session outlives the manager; its alerts must no longer reach this parameter block.
+    if (lt::session* session = globalParams.session)
+        session->set_alert_notify({});
+}
 
 void ApVrlManager::setListenAddress(const QString& address)
 {
@@ -56,6 +60,13 @@ bool ApVrlManager::loadSession()
         session = std::make_unique<lt::session>(
             lt::session_params(ApSessionSettings::constructionPack(globalParams.userAgent)));
         globalParams.session = session.get();
+        // Called in libtorrent's thread when alerts arrive: only wakes the supervisor, which
+        // takes them (a finished torrent then completes without waiting for a pass).
+        ApGlobals::Vrl::GlobalParams* params = &globalParams;
+        session->set_alert_notify([params] {
+            params->btAlertsDue = true;
+            params->supervisorWake.wake();
+        });
         setSessionParams();
     } catch (const std::exception& e) {
         globalParams.session = nullptr;
@@ -76,6 +87,7 @@ void ApVrlManager::unloadSession()
     lt::session* session = globalParams.session;
     sessionLoaded = false;
     globalParams.session = nullptr;
+    session->set_alert_notify({});
     session->pause();
     delete session;
 }
@@ -182,20 +194,20 @@ void ApVrlManager::setBandwidthLimit(int bytesPerSecond)
 
 bool ApVrlManager::containsMetadataReadyTorrentHandle(const lt::torrent_handle& handle)
 {
-    QMutexLocker lock(&metadataMutex);
+    ApGlobals::ApMutexLocker lock(&metadataMutex);
     const auto& list = globalParams.metadataReadyHandles;
     return std::find(list.begin(), list.end(), handle) != list.end();
 }
 
 void ApVrlManager::appendMetadataReadyTorrentHandle(const lt::torrent_handle& handle)
 {
-    QMutexLocker lock(&metadataMutex);
+    ApGlobals::ApMutexLocker lock(&metadataMutex);
     globalParams.metadataReadyHandles.push_back(handle);
 }
 
 void ApVrlManager::removeMetadataReadyTorrentHandle(const lt::torrent_handle& handle)
 {
-    QMutexLocker lock(&metadataMutex);
+    ApGlobals::ApMutexLocker lock(&metadataMutex);
     auto& list = globalParams.metadataReadyHandles;
     const auto it = std::find(list.begin(), list.end(), handle);
     if (it != list.end())

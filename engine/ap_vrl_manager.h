@@ -48,7 +48,8 @@ public:
     void reapplyNetworkLimits(QSettings& settings);
 
     // Creates, registers and (when start is set) starts the thread of a task taken in.
-    void createDownloadTask(ApGlobals::Vrl::DownloadTask& task, bool start);
+    // False, with nothing registered, when a task with that save path is registered already.
+    bool createDownloadTask(ApGlobals::Vrl::DownloadTask& task, bool start);
 
     // Session download limit in bytes per second, -1 for none; ignored without a session.
     void setBandwidthLimit(int bytesPerSecond);

@@ -4,8 +4,9 @@
 
 #include <QDir>
 
-void ApVrlManager::createDownloadTask(ApGlobals::Vrl::DownloadTask& task, bool start)
+bool ApVrlManager::createDownloadTask(ApGlobals::Vrl::DownloadTask& task, bool start)
 {
+    const QString key = QDir::toNativeSeparators(task.savePath);
     task.downloadLimit = -1;
     task.uploadLimit = -1;
     task.shareRatio = globalParams.shareRatio;
@@ -17,8 +18,15 @@ void ApVrlManager::createDownloadTask(ApGlobals::Vrl::DownloadTask& task, bool s
     thread->initDoc = initDoc;
     thread->manager = this;
     // Registered only once complete, since other threads look tasks up in the registry.
-    taskRegistry.insert(QDir::toNativeSeparators(task.savePath), thread);
+    // A second task for a save path already taken would write the same file beside the
+    // running one: it is refused.
+    if (!taskRegistry.insertNew(key, thread)) {
+        qWarning("A task for %s is already registered; the new one is refused", qPrintable(key));
+        delete thread;
+        return false;
+    }
 
     if (start)
         thread->start(QThread::InheritPriority);
+    return true;
 }

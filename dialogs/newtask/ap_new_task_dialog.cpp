@@ -1,5 +1,6 @@
 #include "dialogs/newtask/ap_new_task_dialog.h"
 
+#include "dialogs/newtask/ap_torrent_gen_results_dialog.h"
 #include "ui_ap_new_task_dialog.h"
 
 #include "dialogs/newtask/ap_open_link_gui.h"
@@ -38,6 +39,9 @@ ApNewTaskDialog::ApNewTaskDialog(QWidget* parent) : QDialog(parent), ui(new Ui::
     openLinkDialog = new ApOpenLinkGui(this);
 
     connect(&probe, &ApHttpClient::responseHeaderReceived, this, &ApNewTaskDialog::responseHeaderCallback);
+
+    m_torrentGenResults = new ApTorrentGenResultsDialog;
+    m_trackerClock = [] { return QTime::currentTime(); };
 }
 
 ApNewTaskDialog::~ApNewTaskDialog()
@@ -46,6 +50,8 @@ ApNewTaskDialog::~ApNewTaskDialog()
         m_runLoop->quit();
     probe.disconnect(this);
     probe.abort();
+    // Stops a generation still running; it writes nothing then.
+    delete m_torrentGenResults;
     delete ui;
 }
 
@@ -93,7 +99,7 @@ int ApNewTaskDialog::showTaskDialog(TaskType type, const QString& text)
         setStaysOnTop(true);
         break;
     case CreateTorrentTask:
-        ui->tasks_stackedWidget->setCurrentWidget(ui->newtorrenttask_stackedPage);
+        initNewTorrentTaskDialog();
         setStaysOnTop(false);
         break;
     default:

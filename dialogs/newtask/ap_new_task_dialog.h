@@ -1,7 +1,7 @@
 #pragma once
 // The one dialog through which every new task is set up: it writes the task's record and keeps
 // its key. Split by concern: the shell (ap_new_task_dialog.cpp), the HTTP/FTP page
-// (_httpftp.cpp) and its URL probe (_probe.cpp).
+// (_httpftp.cpp) and its URL probe (_probe.cpp), the torrent creation page (_newtorrent.cpp).
 
 #include "core/ap_task_record.h"
 #include "core/ap_vorla_docs.h"
@@ -13,13 +13,16 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <QVector>
 
 #include <libtorrent/fwd.hpp>
 
+#include <functional>
 #include <memory>
 
 class ApOpenLinkGui;
+class ApTorrentGenResultsDialog;
 class QEventLoop;
 class QTableWidgetItem;
 
@@ -72,6 +75,15 @@ public:
     // The issuer of task keys (its clock can be set, for example by tests).
     ApTaskKeyIssuer& keyIssuer() { return m_keyIssuer; }
 
+    // Torrent creation page.
+    void initNewTorrentTaskDialog();
+    void computeDisplayPieceInfo(qint64 size);
+    // The one results window of torrent creation; its finishGeneratingTorrent signal carries
+    // a finished torrent to the main window.
+    ApTorrentGenResultsDialog* torrentGenResultsDialog() const { return m_torrentGenResults; }
+    // The time of day the default tracker proposal is drawn from (tests fix it).
+    void setTrackerClock(std::function<QTime()> clock) { m_trackerClock = std::move(clock); }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -94,6 +106,17 @@ private slots:
     void on_bttask_selectall_checkBox_stateChanged(int state);
     void on_bttask_savepath_pushButton_clicked();
     void on_bttask_startdownload_pushButton_clicked();
+    void on_newtorrenttask_addsinglefile_radioButton_toggled(bool checked);
+    void on_newtorrenttask_addfolder_radioButton_toggled(bool checked);
+    void on_newtorrenttask_addfilefolder_pushButton_clicked();
+    void on_newtorrenttask_piecelen_comboBox_currentIndexChanged(const QString& text);
+    void on_newtorrenttask_torrentpath_pushButton_clicked();
+    void on_newtorrenttask_defaulttrackers_checkBox_toggled(bool checked);
+    void on_newtorrenttask_adddhtnodes_checkBox_stateChanged(int state);
+    void on_newtorrenttask_addwebseeds_checkBox_stateChanged(int state);
+    void on_newtorrenttask_back_pushButton_clicked();
+    void on_newtorrenttask_next_pushButton_clicked();
+    void on_newtorrenttask_generate_pushButton_clicked();
 
 private:
     // What the HTTP/FTP start button works on: the page's fields, or a web page's hand-off.
@@ -159,6 +182,15 @@ private:
     qint64 torrentTotalSize = 0;
     std::shared_ptr<const lt::torrent_info> loadedTorrent;
     QString fetchedTorrentFile; // a torrent fetched for this run, removed when the run ends
+
+    // Torrent creation page.
+    void proposeDefaultTracker();
+    bool newTorrentSourceFlag = false;
+    qint64 newTorrentSourceSize = 0;
+    int newTorrentPieceSize = 0;
+    ApGlobals::Vrl::NewTorrentParams newTorrentParams;
+    ApTorrentGenResultsDialog* m_torrentGenResults = nullptr; // a window of its own, no parent
+    std::function<QTime()> m_trackerClock;
 
     ApHttpClient probe;
     ApHttpRequestHeader probeHeader;

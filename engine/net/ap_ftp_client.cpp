@@ -1,9 +1,12 @@
 #include "engine/net/ap_ftp_client.h"
 
+#include "engine/net/ap_net_timeouts.h"
+
 #include <QHostAddress>
 #include <QMetaObject>
 #include <QRegularExpression>
 #include <QTcpSocket>
+#include <QTimer>
 
 #include <cstring>
 
@@ -52,7 +55,36 @@ quint16 parsePasvPort(const QString& text)
 
 } // namespace
 
-ApFtpClient::ApFtpClient(QObject* parent) : QObject(parent) {}
+ApFtpClient::ApFtpClient(QObject* parent) : QObject(parent), m_idleTimer(new QTimer(this))
+{
+    m_idleTimer->setSingleShot(true);
+    connect(m_idleTimer, &QTimer::timeout, this, &ApFtpClient::onIdleTimeout);
+}
+
+void ApFtpClient::touch()
+{
+    if (m_running)
+        m_idleTimer->start(ApNet::inactivityTimeoutMs.load());
+}
+
+void ApFtpClient::onIdleTimeout()
+{
+    if (!m_running)
+        return;
+    dropControlAndFail(tr("Connection timed out"));
+}
+
+void ApFtpClient::dropControlAndFail(const QString& text)
+{
+    const quint64 epoch = m_epoch;
+    disposeData();
+    disposeControl(false);
+    setState(Unconnected);
+    if (epoch != m_epoch)
+        return;
+    if (m_running)
+        failCommand(UnknownError, text);
+}
 
 ApFtpClient::~ApFtpClient()
 {
@@ -159,6 +191,7 @@ void ApFtpClient::abort()
     const int runningId = currentId();
     m_pending.clear();
     m_running = false;
+    m_idleTimer->stop();
     m_doneOwed = false;
     m_step = StepIdle;
     m_startScheduled = false;
@@ -261,6 +294,7 @@ void ApFtpClient::startNextCommand()
     emit commandStarted(cmd.id);
     if (epoch != m_epoch)
         return;
+    touch();
     runCommand(cmd);
 }
 
@@ -329,6 +363,7 @@ void ApFtpClient::finishCommand()
     if (!m_running || m_pending.isEmpty())
         return;
     m_running = false;
+    m_idleTimer->stop();
     m_step = StepIdle;
     const int id = m_pending.front().id;
     const quint64 epoch = m_epoch;
@@ -350,6 +385,7 @@ void ApFtpClient::failCommand(Error error, const QString& text)
         return;
     const int id = m_pending.front().id;
     m_running = false;
+    m_idleTimer->stop();
     m_step = StepIdle;
     m_pending.clear();
     disposeData();
@@ -384,6 +420,7 @@ void ApFtpClient::disposeControl(bool graceful)
     m_lineBuffer.clear();
     m_multiLineCode = 0;
     m_replyLines.clear();
+    m_replyBytes = 0;
     QTcpSocket* s = m_control;
     if (!s)
         return;
@@ -433,6 +470,7 @@ void ApFtpClient::onControlReadyRead()
 {
     if (!m_control)
         return;
+    touch();
     m_lineBuffer += m_control->readAll();
     const quint64 epoch = m_epoch;
     QTcpSocket* const control = m_control;
@@ -441,6 +479,10 @@ void ApFtpClient::onControlReadyRead()
         const int nl = m_lineBuffer.indexOf('\n', start);
         if (nl < 0)
             break;
+        if (nl - start > MaxReplyLine) {
+            dropControlAndFail(tr("The server's reply is too long"));
+            return;
+        }
         int end = nl;
         if (end > start && m_lineBuffer.at(end - 1) == '\r')
             --end;
@@ -452,6 +494,9 @@ void ApFtpClient::onControlReadyRead()
             return;
     }
     m_lineBuffer.remove(0, start);
+    // A line without an end would otherwise grow without bound.
+    if (m_lineBuffer.size() > MaxReplyLine)
+        dropControlAndFail(tr("The server's reply is too long"));
 }
 
 void ApFtpClient::handleLine(const QByteArray& line)
@@ -469,6 +514,9 @@ void ApFtpClient::handleLine(const QByteArray& line)
             handleReply(replyCode, detail);
         } else {
             m_replyLines << text;
+            m_replyBytes += line.size();
+            if (m_replyBytes > MaxReply)
+                dropControlAndFail(tr("The server's reply is too long"));
         }
         return;
     }
@@ -478,6 +526,7 @@ void ApFtpClient::handleLine(const QByteArray& line)
     if (text.size() > 3 && text.at(3) == QLatin1Char('-')) {
         m_multiLineCode = code;
         m_replyLines = QStringList{text.mid(4)};
+        m_replyBytes = line.size();
         return;
     }
     handleReply(code, text.mid(4));
@@ -649,6 +698,7 @@ void ApFtpClient::takeData(QByteArray chunk)
 {
     if (chunk.isEmpty())
         return;
+    touch();
     m_received += chunk.size();
     if (m_buffer.isEmpty()) {
         m_buffer.swap(chunk);

@@ -13,6 +13,7 @@
 #include <QString>
 
 class QTcpSocket;
+class QTimer;
 
 class ApFtpClient : public QObject
 {
@@ -25,6 +26,11 @@ public:
     Q_ENUM(Error)
     enum Command { None, ConnectToHost, Login, Close, Get, RawCommand };
     Q_ENUM(Command)
+
+    // Longest reply line and longest multi-line reply taken from a server; a longer one fails
+    // the running command and closes the control connection.
+    static constexpr int MaxReplyLine = 8 * 1024;
+    static constexpr int MaxReply = 64 * 1024;
 
     explicit ApFtpClient(QObject* parent = nullptr);
     ~ApFtpClient() override;
@@ -101,6 +107,10 @@ private:
     void onDataError(int socketError);
     void takeData(QByteArray chunk);
     void maybeFinishGet();
+    // Restarts the inactivity timeout while a command runs; on expiry the command fails.
+    void touch();
+    void onIdleTimeout();
+    void dropControlAndFail(const QString& text);
 
     QTcpSocket* m_control = nullptr;
     QTcpSocket* m_data = nullptr;
@@ -119,6 +129,8 @@ private:
     QByteArray m_lineBuffer;   // control-connection bytes not yet split into lines
     int m_multiLineCode = 0;   // code of the multi-line reply being read, 0 when none
     QStringList m_replyLines;
+    int m_replyBytes = 0;      // size of m_replyLines
+    QTimer* m_idleTimer = nullptr;
 
     bool m_epsvRefused = false;
     bool m_retrReplied = false;

@@ -1,5 +1,7 @@
 #include "engine/net/ap_http_client.h"
 
+#include "engine/net/ap_net_timeouts.h"
+
 #include <QAuthenticator>
 #include <QMetaObject>
 #include <QNetworkAccessManager>
@@ -238,6 +240,8 @@ void ApHttpClient::startNext()
     req.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     req.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    // A server that accepts and then stays silent ends the request as a transport error.
+    req.setTransferTimeout(ApNet::inactivityTimeoutMs.load());
 
     // Fields go out in the caller's order; repeated names are folded into one line.
     QList<QByteArray> names;

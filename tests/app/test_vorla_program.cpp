@@ -23,7 +23,7 @@ namespace {
 
 QString vorlaPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/vorla");
+    return QStringLiteral(VORLA_PROGRAM_DIR "/vorla");
 }
 
 QString serverName()

@@ -185,6 +185,33 @@ private slots:
         QCOMPARE(catcher.urls.at(names.size() + 1).toLocalFile(), tmp.path());
     }
 
+    // Decided by the file's type, from its name or its content, with the suffix as a fallback.
+    void wouldExecuteByType_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("executes");
+        QTest::newRow("script without suffix") << "runme" << QByteArray("#!/bin/sh\necho hi\n") << true;
+        QTest::newRow("ELF program without suffix") << "tool" << QByteArray("\x7f" "ELF\x02\x01\x01").append(64, '\0') << true;
+        QTest::newRow("Windows program") << "setup.exe" << QByteArray("MZ").append(126, '\0') << true;
+        QTest::newRow("Windows installer") << "setup.msi" << QByteArray("\xd0\xcf\x11\xe0") << true;
+        QTest::newRow("Java archive") << "game.jar" << QByteArray("PK\x03\x04") << true;
+        QTest::newRow("desktop entry") << "app.desktop" << QByteArray("[Desktop Entry]\nExec=x\n") << true;
+        QTest::newRow("Python") << "tool.py" << QByteArray("print(1)\n") << true;
+        QTest::newRow("text") << "notes.txt" << QByteArray("#!/bin/sh\n") << false;
+        QTest::newRow("disc image") << "disc.bin" << QByteArray(512, '\0') << false;
+        QTest::newRow("archive") << "photos.zip" << QByteArray("PK\x03\x04") << false;
+    }
+    void wouldExecuteByType()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        QFETCH(bool, executes);
+        QTemporaryDir tmp;
+        touch(tmp.path() + "/" + name, content);
+        QCOMPARE(wouldExecute(tmp.path() + "/" + name), executes);
+    }
+
     void defaultFoldersAreCached()
     {
         const QString download = getDefaultDownloadPath();

@@ -4,3 +4,5 @@ list(APPEND _special core_test_resources)
 vorla_add_test(core_test_resources
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_resources.cpp
   LIBS Qt5::WebKitWidgets)
+# The utilities test also covers the GUI-side helpers (pixmaps, the desktop opener).
+list(APPEND VORLA_DIR_TEST_LIBS vorla_gui_base)

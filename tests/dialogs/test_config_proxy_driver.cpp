@@ -54,7 +54,7 @@ private slots:
         const QString configDir = QString::fromLocal8Bit(qgetenv("XDG_CONFIG_HOME"));
         QVERIFY(!configDir.isEmpty());
         QProcess driver;
-        driver.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vorla-driver"),
+        driver.start(QStringLiteral(VORLA_PROGRAM_DIR "/vorla-driver"),
                      {QStringLiteral("--config-dir"), configDir, QStringLiteral("--timeout"), QStringLiteral("120"),
                       QStringLiteral("--connections"), QStringLiteral("1"), fileUrl, target});
         QVERIFY2(driver.waitForStarted(10000), "vorla-driver did not start");

@@ -3,13 +3,18 @@
 #include "support/testutil.h"
 
 #include "engine/net/ap_ftp_client.h"
+#include "engine/net/ap_net_timeouts.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -74,6 +79,79 @@ QByteArray randomBytes(int size, quint32 seed)
     QVector<quint32> words((size + 3) / 4);
     QRandomGenerator(seed).fillRange(words.data(), words.size());
     return QByteArray(reinterpret_cast<const char*>(words.constData()), size);
+}
+
+// A control connection that misbehaves, served from a thread of its own: an endless reply
+// line, an endless multi-line reply, or silence after the greeting.
+class HostileControlServer : public QThread
+{
+public:
+    enum Mode { EndlessLine, EndlessMultiLine, SilentAfterGreeting };
+    explicit HostileControlServer(Mode mode) : m_mode(mode) {}
+    ~HostileControlServer() override
+    {
+        m_stop = true;
+        wait();
+    }
+    bool listen()
+    {
+        const bool ok = m_server.listen(QHostAddress::LocalHost, 0);
+        m_port = m_server.serverPort();
+        m_server.moveToThread(this);
+        return ok;
+    }
+    quint16 port() const { return m_port; }
+    qint64 sent() const { return m_sent; }
+
+protected:
+    void run() override
+    {
+        if (!m_server.waitForNewConnection(30000))
+            return;
+        std::unique_ptr<QTcpSocket> socket(m_server.nextPendingConnection());
+        const QByteArray chunk(64 * 1024, 'x');
+        QByteArray lines;
+        for (int i = 0; i < 600; ++i)
+            lines += "220-" + QByteArray(100, 'y') + "\r\n";
+        if (m_mode == EndlessLine)
+            socket->write("220 ");
+        else if (m_mode == EndlessMultiLine)
+            socket->write("220-welcome\r\n");
+        else
+            socket->write("220 ready\r\n");
+        const qint64 limit = 256LL * 1024 * 1024;
+        while (!m_stop && socket->state() == QAbstractSocket::ConnectedState && m_sent < limit) {
+            if (m_mode == SilentAfterGreeting) {
+                socket->waitForReadyRead(50);
+                socket->readAll();
+                continue;
+            }
+            const QByteArray& piece = m_mode == EndlessLine ? chunk : lines;
+            if (socket->write(piece) < 0)
+                break;
+            m_sent += piece.size();
+            socket->waitForBytesWritten(1000);
+        }
+    }
+
+private:
+    Mode m_mode;
+    QTcpServer m_server;
+    quint16 m_port = 0;
+    std::atomic<qint64> m_sent{0};
+    std::atomic<bool> m_stop{false};
+};
+
+qint64 residentKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong();
+    }
+    return 0;
 }
 
 } // namespace
@@ -392,6 +470,47 @@ private slots:
         QVERIFY(VorlaTest::waitUntil([&] { return s.ftp.state() == ApFtpClient::Unconnected; }, kWaitMs));
         QCOMPARE(s.dones.size(), 1);  // nothing was pending, so no second done
         QCOMPARE(s.states.last(), 0);
+    }
+
+    // Replies that never end fail the command and close the control connection, with
+    // memory bounded by the reply limits.
+    void endlessRepliesAreCut_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("endless line") << int(HostileControlServer::EndlessLine);
+        QTest::newRow("endless multi-line reply") << int(HostileControlServer::EndlessMultiLine);
+    }
+    void endlessRepliesAreCut()
+    {
+        QFETCH(int, mode);
+        HostileControlServer server{HostileControlServer::Mode(mode)};
+        QVERIFY(server.listen());
+        server.start();
+        const qint64 before = residentKiB();
+        Session s;
+        s.ftp.connectToHost(QStringLiteral("127.0.0.1"), server.port());
+        s.ftp.login();
+        QVERIFY(s.waitDone());
+        QCOMPARE(s.dones, QList<bool>{true});
+        QCOMPARE(s.ftp.errorString(), QStringLiteral("The server's reply is too long"));
+        QCOMPARE(int(s.ftp.state()), int(ApFtpClient::Unconnected));
+        QVERIFY2(residentKiB() - before < 64 * 1024, "the reply was buffered without bound");
+        QVERIFY(server.sent() < 128LL * 1024 * 1024);
+    }
+
+    void silentServerTimesOut()
+    {
+        ApNet::inactivityTimeoutMs = 1000;
+        HostileControlServer server{HostileControlServer::SilentAfterGreeting};
+        QVERIFY(server.listen());
+        server.start();
+        Session s;
+        s.ftp.connectToHost(QStringLiteral("127.0.0.1"), server.port());
+        s.ftp.login();
+        QVERIFY(s.waitDone());
+        ApNet::inactivityTimeoutMs = ApNet::DefaultInactivityTimeoutMs;
+        QCOMPARE(s.dones, QList<bool>{true});
+        QCOMPARE(s.ftp.errorString(), QStringLiteral("Connection timed out"));
     }
 };
 

@@ -193,7 +193,7 @@ private slots:
 
     void shippedTable()
     {
-        const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("ldb.vrlc");
+        const QString path = QDir(QStringLiteral(VORLA_PROGRAM_DIR)).filePath("ldb.vrlc");
         QVERIFY2(QFile::exists(path), qPrintable(path));
         ApGeoLocation geo;
         QVERIFY(geo.loadDb(path));

@@ -89,8 +89,9 @@ private slots:
         // What was written stays: here the third reply's redirect note.
         QTest::newRow("third reply still redirects")
             << "/three" << false << QByteArray("Redirecting\n") << QByteArrayList{"/three", "/three-b", "/three-c"};
-        // The relative target is requested unchanged, which cannot work.
-        QTest::newRow("relative redirect") << "/relative" << false << QByteArray() << QByteArrayList{"/relative"};
+        // A relative target is resolved against the URL that answered.
+        QTest::newRow("relative redirect")
+            << "/relative" << true << QByteArray("final body\n") << QByteArrayList{"/relative", "/file"};
         // Only web and FTP servers are followed: nothing is read from this machine.
         QTest::newRow("redirect to a local file")
             << "/to-file" << false << QByteArray("Redirecting\n") << QByteArrayList{"/to-file"};

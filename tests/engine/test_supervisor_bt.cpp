@@ -293,7 +293,8 @@ private slots:
             QVERIFY(sameContent(folderA + "/multi/" + files.at(i).path,
                                 work.filePath("seed-limited") + "/multi/" + files.at(i).path));
         QVERIFY(sameContent(folderB + "/single.bin", work.filePath("seed-unlimited") + "/single.bin"));
-        QVERIFY(!rowsOf(folderA + "/multi").isEmpty());
+        // The finish alert may announce it before the first statistics pass shows a row.
+        QVERIFY(waitUntil([&] { return !rowsOf(folderA + "/multi").isEmpty(); }, 10000));
         QCOMPARE(rowsOf(folderA + "/multi").last().value(2), QString::number(StateSeeding));
 
         // The limited task ends in the first clean-up pass after a minute of seeding.

@@ -3,6 +3,7 @@
 #include "support/bt_test_peer.h"
 #include "support/http_test_server.h"
 #include "support/recording_main_window.h"
+#include "support/small_disk.h"
 #include "support/testutil.h"
 #include "support/vorla_test.h"
 
@@ -122,10 +123,10 @@ class TestSupervisorStats : public QObject
     }
 
     // A supervisor that runs its loop, with one HTTP task taken in through the queue.
-    QString runHttpTask(const QString& url)
+    QString runHttpTask(const QString& url, const QString& folder = QString())
     {
         const QString key = "77";
-        const QString path = QDir::toNativeSeparators(root->path() + "/fetched.bin");
+        const QString path = QDir::toNativeSeparators((folder.isEmpty() ? root->path() : folder) + "/fetched.bin");
         {
             ApSettings settings;
             settings.beginGroup("DownloadTasks");
@@ -478,10 +479,42 @@ private slots:
         QVERIFY(VorlaTest::waitUntil(
             [&] { return window.count("setCompletedDownloadTaskMainDownloadsTableRow") == 1; }, 60000));
         QCOMPARE(sha1(readFile(path)), sha1(HttpTestServer::pattern(1, 0, size)));
+        // The first reply carries the file: no failure shows and no whole-file restart runs.
+        QVERIFY(rowsWithState(path, StateFailed).isEmpty());
         const QList<VorlaTest::HttpRequestRecord> requests = server.requestsFor("/whole.bin");
-        QVERIFY(requests.size() >= 3);
-        QVERIFY(requests.at(1).hasHeader("Range"));
-        QVERIFY(!requests.last().hasHeader("Range"));
+        QVERIFY(requests.size() >= 2 && requests.size() <= 5);
+        QVERIFY(!requests.first().hasHeader("Range"));
+        for (int i = 1; i < requests.size(); ++i)
+            QVERIFY(requests.at(i).hasHeader("Range"));
+    }
+
+    // A disk that fills up: every attempt fails, the restarts too, and the task ends failed.
+    void fullDiskEndsTheTaskFailed()
+    {
+        VorlaTest::SmallDisk disk(4 * 1024 * 1024);
+        if (!disk.mounted())
+            QSKIP("no tmpfs can be mounted here");
+        HttpTestServer server;
+        QVERIFY(server.start());
+        server.addFile("/big.bin", 16 * 1024 * 1024);
+        manager->globalParams.retryLimit = 1;
+        const QString path = runHttpTask(server.url("/big.bin"), disk.path());
+        QVERIFY(VorlaTest::waitUntil([&] { return rowsWithState(path, StateFailed).size() == 2; }, 90000));
+        VorlaTest::waitUntil([] { return false; }, 4000);
+        QCOMPARE(window.count("setCompletedDownloadTaskMainDownloadsTableRow"), 0);
+        QCOMPARE(server.requestsFor("/big.bin").last().hasHeader("Range"), false);
+    }
+
+    void emptyFileCompletes()
+    {
+        HttpTestServer server;
+        QVERIFY(server.start());
+        server.addData("/empty.txt", QByteArray());
+        const QString path = runHttpTask(server.url("/empty.txt"));
+        QVERIFY(VorlaTest::waitUntil(
+            [&] { return window.count("setCompletedDownloadTaskMainDownloadsTableRow") == 1; }, 20000));
+        QVERIFY(rowsWithState(path, StateFailed).isEmpty());
+        QCOMPARE(QFileInfo(path).size(), qint64(0));
     }
 };
 

@@ -399,6 +399,39 @@ private slots:
         QCOMPARE(session()->get_torrents().size(), before);
     }
 
+    // Torrent files up to the dialog's limit load; a larger one fails the task.
+    void largeTorrentFiles_data()
+    {
+        QTest::addColumn<int>("pieces");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("12 MB") << 600000 << true;
+        QTest::newRow("over 30 MB") << 1550000 << false;
+    }
+    void largeTorrentFiles()
+    {
+        QFETCH(int, pieces);
+        QFETCH(bool, loads);
+        const QString input = m_dir.filePath(QStringLiteral("large-%1.vrlbt").arg(pieces));
+        {
+            QFile f(input);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            const qint64 length = qint64(pieces) * 16384;
+            f.write("d4:infod6:lengthi" + QByteArray::number(length) + "e4:name5:a.bin12:piece lengthi16384e6:pieces"
+                    + QByteArray::number(qint64(pieces) * 20) + ':');
+            f.write(QByteArray(pieces * 20, 'p'));
+            f.write("ee");
+        }
+        QVERIFY((QFileInfo(input).size() <= ApVrlBt::MaxTorrentFileSize) == loads);
+        std::unique_ptr<ApVrlDownloadTaskThread> thread =
+            idleThread(makeTask(QStringLiteral("large%1").arg(pieces), BtTorrentFile, input, QStringLiteral("a.bin")));
+        auto transfer = std::make_unique<ApVrlBt>();
+        transfer->task = &thread->task;
+        transfer->startDownload();
+        QCOMPARE(transfer->handle.is_valid(), loads);
+        QCOMPARE(int(thread->task.state) == StateFailed, !loads);
+        transfer->stopDownload();
+    }
+
     void usableMagnetForms_data()
     {
         QTest::addColumn<QString>("uri");
@@ -430,6 +463,12 @@ private slots:
         QTest::newRow("dots") << QStringLiteral("..") << QString() << false;
         QTest::newRow("trailing slash") << QStringLiteral("dir/") << QString() << false;
         QTest::newRow("control") << QStringLiteral("a\nb") << QStringLiteral("ab") << false;
+        // Cut to 255 UTF-8 bytes, never inside a character.
+        QTest::newRow("long ASCII") << QString(300, 'a') << QString(255, 'a') << false;
+        QTest::newRow("two-byte characters") << QString(200, QChar(0xe9)) << QString(127, QChar(0xe9)) << false;
+        const QString face = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("four-byte characters") << face.repeated(100) << face.repeated(63) << false;
+        QTest::newRow("exactly 255 bytes") << QString(255, 'b') << QString(255, 'b') << true;
     }
 
     void outsideNamesStayOneComponent()

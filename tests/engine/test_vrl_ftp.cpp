@@ -82,6 +82,10 @@ private slots:
         f.close();
         QVERIFY(QFile::copy(root.path() + "/pub/a.bin", root.path() + "/pub/b.bin"));
         QVERIFY(QFile::copy(root.path() + "/pub/a.bin", root.path() + "/pub/c.bin"));
+        QFile shorter(root.path() + "/pub/short.bin");
+        QVERIFY(shorter.open(QIODevice::WriteOnly));
+        shorter.write(HttpTestServer::pattern(5, 0, size - 2 * 1024 * 1024));
+        shorter.close();
     }
     void cleanupTestCase() { delete manager; }
 
@@ -169,20 +173,20 @@ private slots:
         endTaskAndRead(t);
     }
 
-    void connectionPastItsRangeTakesANewOne()
+    void connectionRunsOnIntoAFailedFollowingRange()
     {
         FtpTestServer server(root.path());
         QVERIFY2(server.start(), qPrintable(server.errorString()));
-        // The mirror fails at once; the main connection finishes its half, aborts past its end,
-        // and then continues the mirror's half.
+        // The mirror fails before writing a byte; the main connection's transfer runs on past
+        // its half into the mirror's, without a second request.
         ApVrlDownloadTaskThread* t = startTask(ftpUrl(server, "/pub/a.bin"), {ftpUrl(server, "/pub/missing.bin")});
         QVERIFY(VorlaTest::waitUntil([t] { return finished(t); }, 60000));
         QCOMPARE(int(t->task.failureCount), 0);
         QCOMPARE(sha1(endTaskAndRead(t)), expected());
         const QStringList log = server.commands();
-        QVERIFY(log.contains(QString("REST %1").arg(size / 2)));
-        QCOMPARE(log.count("RETR /pub/a.bin"), 2);
-        QCOMPARE(server.logLines().count("#connect"), 3);
+        QVERIFY(!log.contains(QString("REST %1").arg(size / 2)));
+        QCOMPARE(log.count("RETR /pub/a.bin"), 1);
+        QCOMPARE(server.logLines().count("#connect"), 2);
     }
 
     void controlCharactersInThePathAreRefused()
@@ -205,6 +209,17 @@ private slots:
         QVERIFY(VorlaTest::waitUntil([t] { return finished(t); }, 60000));
         QCOMPARE(sha1(endTaskAndRead(t)), expected());
         QVERIFY(server.commands().contains("PASV"));
+    }
+
+    // A mirror holding a shorter file never sets the length nor supplies a range.
+    void mirrorOfAnotherSizeIsNotUsed()
+    {
+        FtpTestServer server(root.path());
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        ApVrlDownloadTaskThread* t = startTask(ftpUrl(server, "/pub/a.bin"), {ftpUrl(server, "/pub/short.bin")});
+        QVERIFY(VorlaTest::waitUntil([t] { return finished(t); }, 60000));
+        QCOMPARE(qint64(t->task.totalSize), size);
+        QCOMPARE(sha1(endTaskAndRead(t)), expected());
     }
 };
 

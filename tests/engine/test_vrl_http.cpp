@@ -273,25 +273,16 @@ private slots:
         const qint64 size = 16 * 1024 * 1024;
         server.addFile("/norange.bin", size, options);
         ApVrlDownloadTaskThread* t = startTask(server.url("/norange.bin"));
-        // The first connection keeps its head range; every ranged request fails unwritten.
-        QVERIFY(VorlaTest::waitUntil(
-            [t] {
-                const auto list = connections(t);
-                if (list.size() != 5 || t->task.activeConnections != 0)
-                    return false;
-                for (const auto& c : list)
-                    if (c.state != StateFailed && c.state != StateLoading)
-                        return false;
-                return true;
-            },
-            30000));
-        QCOMPARE(qint64(t->task.completedSize), size / 8);
+        // Every ranged request fails unwritten and hands its range back: the first
+        // connection's whole-file reply writes the file from its start to its end.
+        QVERIFY(VorlaTest::waitUntil([t] { return finished(t); }, 30000));
+        for (const auto& c : connections(t))
+            QVERIFY(c.state != StateFailed);
         const QString path = t->task.savePath;
         endTask(t, manager);
         const QByteArray data = readFile(path);
         QCOMPARE(qint64(data.size()), size);
-        QCOMPARE(sha1(data.left(int(size / 8))), sha1(HttpTestServer::pattern(1, 0, size / 8)));
-        QVERIFY(data.mid(int(size / 8)) == QByteArray(int(size - size / 8), '\0'));
+        QCOMPARE(sha1(data), sha1(HttpTestServer::pattern(1, 0, size)));
     }
 
     void selfSignedCertificateIsRefusedUntilTrusted()

@@ -1,4 +1,4 @@
-# Country table: one test reads the generated ldb.vrlc beside the test programs,
+# Country table: one test reads the generated ldb.vrlc beside the programs (VORLA_PROGRAM_DIR),
 # so building the test also generates the file.
 list(APPEND _special engine_test_geo_location)
 vorla_add_test(engine_test_geo_location SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_geo_location.cpp)
@@ -8,7 +8,7 @@ endif()
 
 # Update check: the test program and a stand-in "updater" get a folder of their own, because
 # both derive the shared-memory key from their folder and no other test may share that key.
-set(_vorla_update_check_dir ${CMAKE_BINARY_DIR}/bin/update_check)
+set(_vorla_update_check_dir ${CMAKE_BINARY_DIR}/tests/update_check)
 add_executable(engine_stand_in_updater ${CMAKE_CURRENT_LIST_DIR}/stand_in_updater.cpp)
 target_compile_options(engine_stand_in_updater PRIVATE ${VORLA_WARNINGS})
 target_link_libraries(engine_stand_in_updater PRIVATE Qt5::Core)

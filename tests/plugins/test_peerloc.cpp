@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLocalSocket>
+#include <QProcess>
+#include <QTimer>
 #include <QProgressBar>
 #include <QStackedWidget>
 #include <QTcpServer>
@@ -21,6 +23,7 @@
 #include <QWebView>
 #include <QtTest>
 
+#include <cstdio>
 #include <memory>
 
 using VorlaTest::HttpFileOptions;
@@ -82,6 +85,7 @@ private slots:
     void openInBrowserOnlyWebLinks();
     void channelLoadsAndRaises();
     void channelClosesEveryMessage();
+    void closingEndsTheProcess();
 
 private:
     QWebView* view(Dialog* d) { return d->findChild<QWebView*>(QStringLiteral("webView")); }
@@ -330,10 +334,36 @@ void TestPeerloc::channelClosesEveryMessage()
     QVERIFY(geoRequests().isEmpty());
 }
 
+void TestPeerloc::closingEndsTheProcess()
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VORLA_PEERLOC_CLOSE_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QByteArray out = child.readAllStandardOutput();
+    QVERIFY2(out.contains("closing") && !out.contains("event loop returned"), out.constData());
+}
+
 int main(int argc, char** argv)
 {
     Q_INIT_RESOURCE(ViRodArarer);
     QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("VORLA_PEERLOC_CLOSE_CHILD")) {
+        // The window's close ends the process at once; the event loop never returns.
+        Dialog dialog;
+        dialog.show();
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            std::printf("closing\n");
+            dialog.close();
+        });
+        app.exec();
+        std::printf("event loop returned\n");
+        return 3;
+    }
     TestPeerloc tc;
     return QTest::qExec(&tc, argc, argv);
 }

@@ -1,5 +1,6 @@
 // The real peerloc program on a virtual X display, in German, against the vendor stand-in on
 // 127.0.0.1.
+#include "xdg_open_stand_in.h"
 #include "core/ap_local_server_name.h"
 #include "core/ap_settings.h"
 #include "support/testutil.h"
@@ -45,6 +46,7 @@ private:
 
 void TestPeerlocProgram::showsThePageAndTakesCommands()
 {
+    QVERIFY(PluginTest::installXdgOpenStandIn(QDir::tempPath() + QStringLiteral("/xdg-stand-in")));
     QVERIFY(m_server.start());
     qputenv("VORLA_SERVER_URL", m_server.baseUrl().toUtf8());
     {

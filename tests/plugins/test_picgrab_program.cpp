@@ -1,5 +1,6 @@
 // The real picgrab program on a virtual X display, with this test's own home folder: a page
 // from the command line and a second one through its command channel.
+#include "xdg_open_stand_in.h"
 #include "core/ap_local_server_name.h"
 #include "picgrab_test_util.h"
 #include "support/vorla_test.h"
@@ -28,6 +29,7 @@ private slots:
 
 void TestPicgrabProgram::harvestsFromCommandLineAndChannel()
 {
+    QVERIFY(PluginTest::installXdgOpenStandIn(QDir::tempPath() + QStringLiteral("/xdg-stand-in")));
     VorlaTest::HttpTestServer server;
     QVERIFY(server.start());
     server.addData(QStringLiteral("/page.html"),

@@ -1,6 +1,7 @@
 // The image harvester's window in-process and offscreen: save folder, full screen, the
 // address checks, the command channel, the preview window and help.
 #include "core/ap_local_server_name.h"
+#include "core/ap_settings.h"
 #include "picgrab_test_util.h"
 #include "plugins/picgrab/ap_screen_annotation.h"
 
@@ -11,11 +12,13 @@
 #include <QGuiApplication>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
 #include <QToolButton>
 
+#include <cstdio>
 #include <memory>
 
 using namespace PicgrabTest;
@@ -44,6 +47,9 @@ private slots:
     void previewWindow();
     void removeImageAndOpenFolder();
     void helpOpensThePage();
+    void doubleClickPreviews();
+    void germanTexts();
+    void exitEndsTheProcess();
 
 private:
     VorlaTest::HttpTestServer m_server;
@@ -228,10 +234,68 @@ void TestPicgrabWindow::helpOpensThePage()
                                              + QStringLiteral("/vrl/pub/help/picgrab.html"))});
 }
 
+void TestPicgrabWindow::doubleClickPreviews()
+{
+    Dialog d;
+    d.show();
+    QVERIFY(harvestPage(&d, m_server.url(QStringLiteral("/p.html"))));
+    auto* list = child<QListWidget>(&d, "todownload_files_listWidget");
+    QListWidgetItem* item = list->item(0);
+    const QPoint at = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QList<ApScreenAnnotation*> previews = d.findChildren<ApScreenAnnotation*>();
+    QCOMPARE(previews.size(), 1);
+    QVERIFY(previews.first()->isVisible());
+    QCOMPARE(previews.first()->pixmap().size(), QSize(60, 60));
+    QVERIFY(previews.first()->windowFlags() & Qt::WindowStaysOnTopHint);
+}
+
+void TestPicgrabWindow::germanTexts()
+{
+    {
+        ApSettings settings;
+        settings.setValue(QStringLiteral("Language"), QStringLiteral("german"));
+    }
+    {
+        Dialog d;
+        d.startupLoad(true, QStringLiteral("ftp://x"));
+        QCOMPARE(child<QLabel>(&d, "todownload_info_label")->text(), QStringLiteral("Falsche Webseite URL"));
+    }
+    ApSettings settings;
+    settings.remove(QStringLiteral("Language"));
+}
+
+void TestPicgrabWindow::exitEndsTheProcess()
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("VORLA_PICGRAB_EXIT_CHILD"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(child.exitCode(), 0);
+    const QByteArray out = child.readAllStandardOutput();
+    QVERIFY2(out.contains("exiting") && !out.contains("event loop returned"), out.constData());
+}
+
 int main(int argc, char** argv)
 {
     Q_INIT_RESOURCE(ZuRuzUroveVeridozera);
     QApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("VORLA_PICGRAB_EXIT_CHILD")) {
+        // "Exit" ends the process at once; the event loop never returns.
+        Dialog dialog;
+        dialog.startupLoad(false, QString());
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            std::printf("exiting\n");
+            dialog.findChild<QAction*>(QStringLiteral("actionExit"))->trigger();
+        });
+        app.exec();
+        std::printf("event loop returned\n");
+        return 3;
+    }
     TestPicgrabWindow tc;
     return QTest::qExec(&tc, argc, argv);
 }

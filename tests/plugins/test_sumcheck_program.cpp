@@ -1,5 +1,6 @@
 // The real sumcheck program on a virtual X display: started as the main program starts it,
 // with "/file" and a path holding non-ASCII letters and a blank.
+#include "xdg_open_stand_in.h"
 #include "support/testutil.h"
 #include "support/vorla_test.h"
 
@@ -17,6 +18,7 @@ private slots:
 
 void TestSumcheckProgram::showsItsWindow()
 {
+    QVERIFY(PluginTest::installXdgOpenStandIn(QDir::tempPath() + QStringLiteral("/xdg-stand-in")));
     QTemporaryDir dir;
     const QString file = dir.filePath(QString::fromUtf8("Überblick 1.iso"));
     {

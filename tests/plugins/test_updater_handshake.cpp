@@ -1,5 +1,6 @@
 // The update hand-shake between the engine's supervisor and the real updater, copied beside
 // this test program, against the vendor stand-in on 127.0.0.1.
+#include "xdg_open_stand_in.h"
 #include "vendor_server.h"
 #include "support/recording_main_window.h"
 #include "support/testutil.h"
@@ -81,6 +82,7 @@ private:
 
 void TestUpdaterHandshake::initTestCase()
 {
+    QVERIFY(PluginTest::installXdgOpenStandIn(QDir::tempPath() + QStringLiteral("/xdg-stand-in")));
     QVERIFY(QFileInfo(updaterPath()).isExecutable());
 }
 

@@ -77,7 +77,7 @@ endforeach()
 # would resolve to build/bin) and no other test may share that key.
 list(APPEND _special plugins_test_updater_handshake)
 if(TARGET updater)
-  set(_handshake_dir ${CMAKE_BINARY_DIR}/bin/update_handshake)
+  set(_handshake_dir ${CMAKE_BINARY_DIR}/tests/update_handshake)
   vorla_add_test(plugins_test_updater_handshake
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_updater_handshake.cpp TIMEOUT 300)
   set_target_properties(plugins_test_updater_handshake PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${_handshake_dir})

@@ -68,7 +68,7 @@ private slots:
         // The engine downloads the answer into a file equal to the served bytes.
         const QString target = dir.path() + "/cats.flv";
         QProcess driver;
-        driver.start(QCoreApplication::applicationDirPath() + "/vorla-driver",
+        driver.start(QStringLiteral(VORLA_PROGRAM_DIR "/vorla-driver"),
                      {"--timeout", "120", "--config-dir", dir.path() + "/driver", result.URL, target});
         QVERIFY(driver.waitForFinished(180000));
         QCOMPARE(driver.exitCode(), 0);

@@ -89,7 +89,7 @@ private slots:
         // Download through the engine.
         const QString target = dir.path() + "/" + item.getVideoFile();
         QProcess driver;
-        driver.start(QCoreApplication::applicationDirPath() + "/vorla-driver",
+        driver.start(QStringLiteral(VORLA_PROGRAM_DIR "/vorla-driver"),
                      {"--timeout", "120", "--config-dir", dir.path() + "/driver", item.getVideoInformation().URL, target});
         QVERIFY(driver.waitForFinished(180000));
         QCOMPARE(driver.exitCode(), 0);

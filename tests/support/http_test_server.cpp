@@ -203,12 +203,20 @@ private:
             sendSimple(401, "WWW-Authenticate: Basic realm=\"test\"\r\n", "Unauthorized\n");
             return;
         }
-        const qint64 size = route.kind == Route::Data ? route.data.size() : route.size;
+        const bool replaced = o.replacedAfter > 0 && hit > o.replacedAfter;
+        const QByteArray etag = replaced ? o.replacementEtag : o.etag;
+        qint64 size = route.kind == Route::Data ? route.data.size() : route.size;
+        if (replaced && o.replacementSize >= 0)
+            size = o.replacementSize;
+        // If-Range naming another version than the current one asks for the whole file.
+        const QByteArray ifRange = rec.header("If-Range");
+        const bool rangeAllowed = ifRange.isNull() || (!etag.isEmpty() && ifRange == etag)
+                                  || (!replaced && !o.lastModified.isEmpty() && ifRange == o.lastModified);
         qint64 start = 0;
         qint64 last = size - 1;
         bool ranged = false;
         const QByteArray range = rec.header("Range").trimmed();
-        if (!o.ignoreRange && range.startsWith("bytes=") && !range.contains(',')) {
+        if (!o.ignoreRange && rangeAllowed && range.startsWith("bytes=") && !range.contains(',')) {
             const QByteArray spec = range.mid(6);
             const int dash = spec.indexOf('-');
             bool okStart = false;
@@ -241,6 +249,10 @@ private:
             + "\r\nAccept-Ranges: bytes\r\n";
         for (const auto& field : o.extraHeaders)
             head += field.first + ": " + field.second + "\r\n";
+        if (!etag.isEmpty())
+            head += "ETag: " + etag + "\r\n";
+        if (!o.lastModified.isEmpty() && !replaced)
+            head += "Last-Modified: " + o.lastModified + "\r\n";
         if (!o.noContentLength)
             head += "Content-Length: " + QByteArray::number(last - start + 1) + "\r\n";
         head += "Connection: close\r\n\r\n";
@@ -252,8 +264,8 @@ private:
         if (o.silentAfterHead)
             return;
 
-        m_generated = route.kind == Route::Generated;
-        m_seed = o.seed;
+        m_generated = route.kind == Route::Generated || replaced;
+        m_seed = replaced ? o.replacementSeed : o.seed;
         m_data = route.data;
         m_pos = start;
         m_end = last + 1;
@@ -439,6 +451,12 @@ bool HttpTestServer::start()
     return listen(QString(), QString(), false);
 }
 
+bool HttpTestServer::startIpv6()
+{
+    m_ipv6 = true;
+    return listen(QString(), QString(), false);
+}
+
 bool HttpTestServer::startTls(const QString& certFile, const QString& keyFile)
 {
     return listen(certFile, keyFile, true);
@@ -469,7 +487,7 @@ bool HttpTestServer::listen(const QString& certFile, const QString& keyFile, boo
         delete s->listener;
         auto* l = new Listener(s, tls, cert, key);
         s->listener = l;
-        ok = l->listen(QHostAddress::LocalHost, 0);
+        ok = l->listen(m_ipv6 ? QHostAddress::LocalHostIPv6 : QHostAddress::LocalHost, 0);
         port = l->serverPort();
     }, Qt::BlockingQueuedConnection);
     m_port = port;
@@ -483,7 +501,9 @@ quint16 HttpTestServer::port() const
 
 QString HttpTestServer::baseUrl() const
 {
-    return QStringLiteral("%1://127.0.0.1:%2").arg(m_tls ? "https" : "http").arg(m_port);
+    return QStringLiteral("%1://%2:%3")
+        .arg(m_tls ? "https" : "http", m_ipv6 ? QStringLiteral("[::1]") : QStringLiteral("127.0.0.1"))
+        .arg(m_port);
 }
 
 QString HttpTestServer::url(const QString& path) const

@@ -37,6 +37,14 @@ struct HttpFileOptions {
     bool silentAfterHead = false; // sends the response head, then nothing, and keeps the connection open
     int dripIntervalMs = 0;       // sends one chunk of dripChunk bytes every this many ms
     qint64 dripChunk = 0;
+    QByteArray etag;              // sent as ETag; a Range whose If-Range names another is ignored
+    QByteArray lastModified;      // sent as Last-Modified; If-Range may name it too
+    // After this many requests of the path the file is replaced: further requests get the
+    // replacement's seed, length and ETag. 0: never.
+    int replacedAfter = 0;
+    quint32 replacementSeed = 2;
+    qint64 replacementSize = -1; // -1: the same length
+    QByteArray replacementEtag;
 };
 
 class HttpTestServer {
@@ -48,6 +56,8 @@ public:
 
     // Listens on 127.0.0.1 on a free port.
     bool start();
+    // Listens on the IPv6 loopback [::1]; false where the system has none.
+    bool startIpv6();
     // The same over TLS with a PEM certificate and key.
     bool startTls(const QString& certFile, const QString& keyFile);
 
@@ -87,6 +97,7 @@ private:
 
     std::unique_ptr<Shared> m_shared;
     bool m_tls = false;
+    bool m_ipv6 = false;
     quint16 m_port = 0;
 };
 

@@ -25,7 +25,7 @@ struct Run
 
 QString driverPath()
 {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/vorla-driver");
+    return QStringLiteral(VORLA_PROGRAM_DIR "/vorla-driver");
 }
 
 Run runDriver(const QStringList& args, int timeoutMs = 180000)

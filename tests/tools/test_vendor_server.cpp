@@ -472,7 +472,7 @@ private slots:
         QFETCH(int, signal);
         const QString log = m_dir.filePath(QStringLiteral("program.log"));
         QProcess program;
-        program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/vorla-vendor-server"),
+        program.start(QStringLiteral(VORLA_PROGRAM_DIR "/vorla-vendor-server"),
                       {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--log"), log});
         QVERIFY(program.waitForStarted(10000));
         QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine(), 10000);

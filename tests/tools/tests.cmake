@@ -1,8 +1,17 @@
-# The driver test runs the built vorla-driver beside it, so the driver is built first.
+# The driver test runs the built vorla-driver (in VORLA_PROGRAM_DIR), so the driver is built first.
 list(APPEND _special tools_test_driver)
 vorla_add_test(tools_test_driver SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_driver.cpp TIMEOUT 600)
 if(TARGET vorla-driver)
   add_dependencies(tools_test_driver vorla-driver)
+endif()
+# The torrent maker's test runs the built vorla-torrentgen beside it, with mktorrent and the
+# Python binding of libtorrent as independent makers to agree with.
+list(APPEND _special tools_test_torrentgen)
+vorla_add_test(tools_test_torrentgen SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_torrentgen.cpp TIMEOUT 600)
+target_compile_definitions(tools_test_torrentgen PRIVATE
+  VORLA_TORRENTGEN_REFERENCE="${CMAKE_CURRENT_LIST_DIR}/torrentgen_reference.py")
+if(TARGET vorla-torrentgen)
+  add_dependencies(tools_test_torrentgen vorla-torrentgen)
 endif()
 # The stand-in vendor server: its core runs in-process; one test also runs the program.
 if(TARGET vorla_vendor_server_core)

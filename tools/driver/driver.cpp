@@ -335,6 +335,8 @@ int Driver::start()
     add.taskKey = key;
     m_supervisor->addOperation(add);
     m_queuedAt = elapsedSeconds();
+    // Wall-clock moment of queueing, so a server's log can tell when the first request came.
+    printOut(QStringLiteral("queued: %1").arg(QDateTime::currentMSecsSinceEpoch() / 1000.0, 0, 'f', 3));
     m_lastProgressTime = m_queuedAt;
 
     m_signalNotifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, this);
@@ -402,8 +404,15 @@ void Driver::observe(const Snapshot& s)
         m_seenRegistered = true;
         m_lastState = s.state;
     }
-    if (m_taskTime < 0 && (m_window.completionSeen() || s.state == StateCompleted || s.state == StateSeeding))
+    if (m_taskTime < 0 && (m_window.completionSeen() || s.state == StateCompleted || s.state == StateSeeding)) {
         m_taskTime = now;
+        // The engine completes a task only with all its bytes, and may take it out of the
+        // registry before a poll has seen the last of them.
+        if (m_total > 0 && m_bytes < m_total && s.state != StateSeeding)
+            m_bytes = m_total;
+        if (m_fileTime < 0)
+            m_fileTime = now;
+    }
 }
 
 void Driver::poll()

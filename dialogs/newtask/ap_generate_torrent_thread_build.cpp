@@ -1,0 +1,171 @@
+// The library side of torrent creation: listing, hashing, building and writing.
+#include "dialogs/newtask/ap_generate_torrent_thread.h"
+
+#include "core/ap_wchar_lib.h"
+#include "dialogs/newtask/ap_new_torrent_rules.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <libtorrent/bencode.hpp>
+#include <libtorrent/create_torrent.hpp>
+#include <libtorrent/magnet_uri.hpp>
+#include <libtorrent/settings_pack.hpp>
+#include <libtorrent/torrent_info.hpp>
+
+#include <algorithm>
+#include <exception>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Thrown by the progress hook to unwind the hashing when a stop was asked for.
+struct HashingStopped
+{
+};
+
+std::string utf8(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+
+QString fromLibrary(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+}
+
+bool isValidPieceSize(int size)
+{
+    return size >= 16384 && (size & (size - 1)) == 0;
+}
+
+} // namespace
+
+QString ApGenerateTorrentThread::generateTorrent()
+{
+    const ApGlobals::Vrl::NewTorrentParams& p = m_params;
+    const QString source = QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(p.sourcePathName)).absoluteFilePath());
+    const QString parentFolder = QFileInfo(source).absolutePath();
+
+    if (!isValidPieceSize(p.pieceSize))
+        return tr("Invalid piece length: %1 bytes.").arg(p.pieceSize);
+
+    lt::file_storage listed;
+    try {
+        ap_wchar_lib::bt::add_files(listed, utf8(source));
+    } catch (const std::exception& e) {
+        return tr("Failed to list %1: %2").arg(QDir::toNativeSeparators(source), QString::fromLocal8Bit(e.what()));
+    }
+
+    // The file system lists a folder in an order of its own (on ext4 it follows a per-volume
+    // hash seed); sorting the names byte-wise gives every copy of the content the same info hash.
+    std::vector<std::pair<std::string, std::int64_t>> files;
+    files.reserve(static_cast<std::size_t>(listed.num_files()));
+    for (const lt::file_index_t i : listed.file_range())
+        files.emplace_back(listed.file_path(i), listed.file_size(i));
+    std::sort(files.begin(), files.end());
+
+    lt::file_storage storage;
+    std::int64_t total = 0;
+    for (const auto& file : files) {
+        storage.add_file(file.first, file.second);
+        total += file.second;
+    }
+    if (files.empty() || total == 0)
+        return tr("%1 holds no data to put into a torrent.").arg(QDir::toNativeSeparators(source));
+
+    try {
+        // v1 only: a classic torrent without pad files or a second info dictionary.
+        lt::create_torrent builder(storage, p.pieceSize, lt::create_torrent::v1_only);
+        for (const QString& tracker : p.trackers)
+            builder.add_tracker(utf8(tracker), 0);
+
+        const int pieces = builder.num_pieces();
+        m_totalPieces = pieces;
+
+        lt::settings_pack settings;
+        settings.set_int(lt::settings_pack::hashing_threads, std::max(1, QThread::idealThreadCount()));
+        lt::error_code ec;
+        // The library reports finished pieces out of order: the hook counts them.
+        auto hook = [this, pieces](lt::piece_index_t) {
+            if (m_stopRequested)
+                throw HashingStopped();
+            const int done = ++m_piecesHashed;
+            updateTorrentGenerationProgressCallback(done - 1, pieces);
+        };
+        lt::set_piece_hashes(builder, utf8(parentFolder), settings, hook, ec);
+        if (ec)
+            return tr("Failed to read %1: %2").arg(QDir::toNativeSeparators(source), fromLibrary(ec.message()));
+        if (m_stopRequested)
+            return tr("The torrent creation was stopped.");
+
+        builder.set_creator(utf8(p.creator).c_str());
+        for (const QString& seed : p.webSeeds)
+            builder.add_url_seed(utf8(seed));
+        for (const QString& node : p.dhtNodes) {
+            QString host;
+            int port = 0;
+            if (ApNewTorrentRules::parseDhtNode(node, &host, &port))
+                builder.add_node(std::make_pair(utf8(host), port));
+        }
+        builder.set_comment(utf8(p.comment).c_str());
+        if (p.privateFlag)
+            builder.set_priv(true);
+
+        lt::entry torrent = builder.generate();
+        torrent["publisher"] = utf8(p.publisher);
+        torrent["publisher-url"] = utf8(p.publisherUrl);
+        std::vector<char> encoded;
+        lt::bencode(std::back_inserter(encoded), torrent);
+
+        if (m_stopRequested)
+            return tr("The torrent creation was stopped.");
+        // Written aside and renamed when complete: a torrent already there is replaced only
+        // by a whole new file.
+        QSaveFile out(QDir::fromNativeSeparators(p.torrentPathName));
+        if (!out.open(QIODevice::WriteOnly))
+            return tr("Failed to write %1: %2").arg(p.torrentPathName, out.errorString());
+        if (out.write(encoded.data(), static_cast<qint64>(encoded.size())) != static_cast<qint64>(encoded.size())
+            || !out.commit())
+            return tr("Failed to write %1: %2").arg(p.torrentPathName, out.errorString());
+    } catch (const HashingStopped&) {
+        return tr("The torrent creation was stopped.");
+    } catch (const std::exception& e) {
+        return tr("Failed to create the torrent: %1").arg(QString::fromLocal8Bit(e.what()));
+    }
+    return QString();
+}
+
+ApTorrentFileIdentity apReadTorrentFileIdentity(const QString& path)
+{
+    ApTorrentFileIdentity identity;
+    QFile file(QDir::fromNativeSeparators(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        identity.error = file.errorString();
+        return identity;
+    }
+    const QByteArray data = file.readAll();
+    if (data.isEmpty()) {
+        identity.error = QCoreApplication::translate("ApGenerateTorrentThread", "The torrent file is empty.");
+        return identity;
+    }
+    lt::error_code ec;
+    const lt::torrent_info info(lt::span<const char>(data.constData(), data.size()), ec, lt::from_span);
+    if (ec) {
+        identity.error = fromLibrary(ec.message());
+        return identity;
+    }
+    identity.ok = true;
+    const lt::sha1_hash hash = info.info_hashes().v1;
+    identity.infoHashHex = QString::fromLatin1(QByteArray(hash.data(), static_cast<int>(hash.size())).toHex().toUpper());
+    identity.magnetLink = QUrl::fromPercentEncoding(QByteArray::fromStdString(lt::make_magnet_uri(info)));
+    identity.pieces = info.num_pieces();
+    return identity;
+}

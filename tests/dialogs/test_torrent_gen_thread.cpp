@@ -1,0 +1,245 @@
+// The generator thread on its own: progress per piece, the record copy, stopping, failures
+// and whole-file writes.
+#include "support/vorla_test.h"
+
+#include "dialogs/newtask/ap_generate_torrent_thread.h"
+#include "test_torrent_gen_fixture.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <atomic>
+
+using ApGlobals::Vrl::NewTorrentParams;
+using namespace TorrentGenFixture;
+
+namespace {
+
+NewTorrentParams paramsFor(const QString& source, const QString& torrent, int pieceSize)
+{
+    NewTorrentParams p;
+    p.creator = QStringLiteral("Vorla/1.3.5");
+    p.sourcePathName = source;
+    p.pieceSize = pieceSize;
+    p.torrentPathName = torrent;
+    p.publisher = QStringLiteral("Vorla");
+    p.publisherUrl = QStringLiteral("http://127.0.0.1:9");
+    p.comment = QStringLiteral("test");
+    return p;
+}
+
+// Runs one generation to its end; false when it did not end in time.
+bool runToEnd(ApGenerateTorrentThread& thread)
+{
+    QSignalSpy done(&thread, &ApGenerateTorrentThread::generatingThreadDone);
+    thread.start();
+    return done.wait(120000) && thread.wait(10000);
+}
+
+} // namespace
+
+class TestTorrentGenThread : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase() { QVERIFY(m_dir.isValid()); }
+
+    void onePieceSignalPerPieceInRunningCount()
+    {
+        const QString source = m_dir.filePath(QStringLiteral("four-mib.bin"));
+        QVERIFY(writeFile(source, 4 * 1024 * 1024 + 100, 5));
+        const QString torrent = m_dir.filePath(QStringLiteral("four-mib.torrent"));
+        const NewTorrentParams params = paramsFor(source, torrent, 32768);
+
+        ApGenerateTorrentThread thread;
+        thread.setParams(&params);
+        QList<QPair<int, int>> updates;
+        connect(&thread, &ApGenerateTorrentThread::updateTorrentGenerationProgress, this,
+                [&updates](int index, int total) { updates.append({index, total}); });
+        QVERIFY(runToEnd(thread));
+        QCoreApplication::processEvents();
+
+        QCOMPARE(thread.errorMessage(), QString());
+        QCOMPARE(thread.totalPieces(), 129);
+        QCOMPARE(updates.size(), 129);
+        for (int i = 0; i < updates.size(); ++i) {
+            QCOMPARE(updates.at(i).first, i);
+            QCOMPARE(updates.at(i).second, 129);
+        }
+        QCOMPARE(apReadTorrentFileIdentity(torrent).infoHashHex.toLower(),
+                 mktorrentInfoHash(source, 32768, m_dir.filePath(QStringLiteral("mk.torrent"))));
+    }
+
+    void worksOnTheRecordAsItWasAtStart()
+    {
+        const QString source = m_dir.filePath(QStringLiteral("copy.bin"));
+        QVERIFY(writeFile(source, 300000, 9));
+        const QString torrent = m_dir.filePath(QStringLiteral("copy.torrent"));
+        NewTorrentParams params = paramsFor(source, torrent, 65536);
+
+        ApGenerateTorrentThread thread;
+        thread.setParams(&params);
+        QSignalSpy done(&thread, &ApGenerateTorrentThread::generatingThreadDone);
+        thread.start();
+        // The caller's record changes while the thread runs; the thread keeps its copy.
+        params.torrentPathName = m_dir.filePath(QStringLiteral("elsewhere.torrent"));
+        params.pieceSize = 16;
+        params.sourcePathName.clear();
+        QVERIFY(done.wait(60000));
+        QCOMPARE(thread.errorMessage(), QString());
+        QVERIFY(!QFileInfo::exists(params.torrentPathName));
+        const ApTorrentFileIdentity identity = apReadTorrentFileIdentity(torrent);
+        QVERIFY2(identity.ok, qPrintable(identity.error));
+        QCOMPARE(identity.pieces, 5);
+    }
+
+    void replacesAnExistingTorrentWithTheWholeNewFile()
+    {
+        const QString source = m_dir.filePath(QStringLiteral("replace.bin"));
+        QVERIFY(writeFile(source, 100000, 11));
+        const QString torrent = m_dir.filePath(QStringLiteral("replace.torrent"));
+        QVERIFY(writeFile(torrent, 50000, 12));
+        const NewTorrentParams params = paramsFor(source, torrent, 32768);
+        ApGenerateTorrentThread thread;
+        thread.setParams(&params);
+        const QStringList before = entriesOf(m_dir.path());
+        QVERIFY(runToEnd(thread));
+        QCOMPARE(thread.errorMessage(), QString());
+        QVERIFY(apReadTorrentFileIdentity(torrent).ok);
+        QCOMPARE(entriesOf(m_dir.path()), before);
+    }
+
+    void stopEndsHashingEarlyAndWritesNothing()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("big.bin"));
+        QVERIFY(writeSparseFile(source, 256 * 1024 * 1024));
+        const QString torrent = dir.filePath(QStringLiteral("big.torrent"));
+        const NewTorrentParams params = paramsFor(source, torrent, 32768);
+
+        ApGenerateTorrentThread thread;
+        thread.setParams(&params);
+        std::atomic<int> seen{0};
+        // Runs on the worker thread, inside the hashing: the stop takes effect at the next piece.
+        connect(
+            &thread, &ApGenerateTorrentThread::updateTorrentGenerationProgress, &thread,
+            [&thread, &seen](int index, int) {
+                seen = index + 1;
+                thread.requestStop();
+            },
+            Qt::DirectConnection);
+        QVERIFY(runToEnd(thread));
+        QVERIFY(!thread.errorMessage().isEmpty());
+        QCOMPARE(seen.load(), 1);
+        QVERIFY(thread.piecesHashed() < thread.totalPieces());
+        QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("big.bin")});
+
+        // The same thread object serves the next generation.
+        disconnect(&thread, &ApGenerateTorrentThread::updateTorrentGenerationProgress, &thread, nullptr);
+        const QString small = dir.filePath(QStringLiteral("small.bin"));
+        QVERIFY(writeFile(small, 70000, 2));
+        const NewTorrentParams next = paramsFor(small, torrent, 32768);
+        thread.setParams(&next);
+        QVERIFY(runToEnd(thread));
+        QCOMPARE(thread.errorMessage(), QString());
+        QCOMPARE(thread.piecesHashed(), 3);
+        QVERIFY(apReadTorrentFileIdentity(torrent).ok);
+    }
+
+    void destroyingTheThreadStopsIt()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath(QStringLiteral("big.bin"));
+        QVERIFY(writeSparseFile(source, 256 * 1024 * 1024));
+        const NewTorrentParams params = paramsFor(source, dir.filePath(QStringLiteral("big.torrent")), 32768);
+        std::atomic<int> seen{0};
+        {
+            ApGenerateTorrentThread thread;
+            thread.setParams(&params);
+            connect(
+                &thread, &ApGenerateTorrentThread::updateTorrentGenerationProgress, &thread,
+                [&seen](int index, int) { seen = index + 1; }, Qt::DirectConnection);
+            thread.start();
+            QTRY_VERIFY_WITH_TIMEOUT(seen.load() > 0, 60000);
+        }
+        QVERIFY(seen.load() < 8192);
+        QCOMPARE(entriesOf(dir.path()), QStringList{QStringLiteral("big.bin")});
+    }
+
+    void failuresAreReported_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::newRow("empty folder") << QStringLiteral("empty folder");
+        QTest::newRow("folder of only empty files") << QStringLiteral("empty files");
+        QTest::newRow("empty file") << QStringLiteral("empty file");
+        QTest::newRow("FIFO in the tree") << QStringLiteral("fifo");
+        QTest::newRow("vanished source") << QStringLiteral("missing");
+        QTest::newRow("torrent path in a missing folder") << QStringLiteral("no target folder");
+        QTest::newRow("torrent path is a folder") << QStringLiteral("target is folder");
+        QTest::newRow("unreadable file") << QStringLiteral("unreadable");
+        QTest::newRow("links in a loop") << QStringLiteral("loop");
+    }
+
+    void failuresAreReported()
+    {
+        QFETCH(QString, setup);
+        QTemporaryDir dir;
+        QString source = dir.filePath(QStringLiteral("source"));
+        QString torrent = dir.filePath(QStringLiteral("source.torrent"));
+        if (setup == QLatin1String("empty folder")) {
+            QVERIFY(QDir().mkpath(source + QStringLiteral("/inner/deeper")));
+        } else if (setup == QLatin1String("empty files")) {
+            QVERIFY(QDir().mkpath(source));
+            QVERIFY(writeFile(source + QStringLiteral("/a"), 0));
+            QVERIFY(writeFile(source + QStringLiteral("/b"), 0));
+        } else if (setup == QLatin1String("empty file")) {
+            QVERIFY(writeFile(source, 0));
+        } else if (setup == QLatin1String("fifo")) {
+            QVERIFY(QDir().mkpath(source));
+            QVERIFY(writeFile(source + QStringLiteral("/data"), 5000));
+            QCOMPARE(::mkfifo(QFile::encodeName(source + QStringLiteral("/pipe")).constData(), 0600), 0);
+        } else if (setup == QLatin1String("no target folder")) {
+            QVERIFY(writeFile(source, 5000));
+            torrent = dir.filePath(QStringLiteral("missing/source.torrent"));
+        } else if (setup == QLatin1String("target is folder")) {
+            QVERIFY(writeFile(source, 5000));
+            QVERIFY(QDir().mkpath(torrent));
+        } else if (setup == QLatin1String("loop")) {
+            QVERIFY(QDir().mkpath(source));
+            QVERIFY(writeFile(source + QStringLiteral("/data"), 5000));
+            QVERIFY(QFile::link(QStringLiteral("b"), source + QStringLiteral("/a")));
+            QVERIFY(QFile::link(QStringLiteral("a"), source + QStringLiteral("/b")));
+        } else if (setup == QLatin1String("unreadable")) {
+            QVERIFY(QDir().mkpath(source));
+            QVERIFY(writeFile(source + QStringLiteral("/locked"), 5000));
+            QVERIFY(QFile::setPermissions(source + QStringLiteral("/locked"), QFileDevice::WriteOwner));
+            if (QFile(source + QStringLiteral("/locked")).open(QIODevice::ReadOnly))
+                QSKIP("running with rights that read any file");
+        }
+        const bool keepOld = setup != QLatin1String("no target folder") && setup != QLatin1String("target is folder");
+        if (keepOld)
+            QVERIFY(writeFile(torrent, 77, 3));
+        const QStringList before = entriesOf(dir.path());
+
+        const NewTorrentParams params = paramsFor(source, torrent, 32768);
+        ApGenerateTorrentThread thread;
+        thread.setParams(&params);
+        QVERIFY(runToEnd(thread));
+        QVERIFY(!thread.errorMessage().isEmpty());
+        QCOMPARE(entriesOf(dir.path()), before);
+        if (keepOld) {
+            QFile old(torrent);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.size(), qint64(77));
+        }
+    }
+};
+
+VORLA_TEST_MAIN(TestTorrentGenThread)
+#include "test_torrent_gen_thread.moc"

@@ -1,0 +1,488 @@
+// HTTP transfers against servers and disks that misbehave: full disks, redirects to local
+// files, sources of another size, files that change mid-download, empty files, silent
+// servers, IPv6 hosts, positions past 4 GiB, and commands that race the task thread.
+#include "support/http_test_server.h"
+#include "support/recording_main_window.h"
+#include "support/small_disk.h"
+#include "support/testutil.h"
+#include "support/vorla_test.h"
+
+#include "core/ap_vorla_docs.h"
+#include "engine/ap_quick_url_downloader.h"
+#include "engine/ap_vrl_download_task_thread.h"
+#include "engine/ap_vrl_downloader.h"
+#include "engine/ap_vrl_manager.h"
+#include "engine/net/ap_net_timeouts.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+
+using namespace ApGlobals::Vrl;
+using VorlaTest::HttpFileOptions;
+using VorlaTest::HttpTestServer;
+using VorlaTest::SmallDisk;
+using VorlaTest::waitUntil;
+
+namespace {
+const qint64 MiB = 1024 * 1024;
+
+} // namespace
+
+class TestHostileServers : public QObject
+{
+    Q_OBJECT
+
+    ApUtilities::VorlaDocs::ApInitDoc initDoc;
+    RecordingMainWindow window;
+    ApVrlManager* manager = nullptr;
+    QTemporaryDir* folder = nullptr;
+    int counter = 0;
+
+    ApVrlDownloadTaskThread* startTask(const QString& url, const QStringList& mirrors = {},
+                                       const QString& saveFolder = QString(), int failureCount = 0)
+    {
+        DownloadTask task;
+        task.type = url.startsWith("ftp") ? FtpEngine : HttpEngine;
+        task.taskKey = QString::number(3000 + ++counter);
+        task.url = url;
+        task.mirrorUrls = mirrors;
+        task.sourceCount = mirrors.size() + 1;
+        task.failureCount = failureCount;
+        const QString dir = saveFolder.isEmpty() ? folder->path() : saveFolder;
+        task.savePath = QDir::toNativeSeparators(dir + "/file" + QString::number(counter) + ".bin");
+        if (!manager->createDownloadTask(task, true))
+            return nullptr;
+        return manager->taskRegistry.value(task.savePath);
+    }
+
+    static bool finished(ApVrlDownloadTaskThread* t)
+    {
+        return t->task.totalSize > 0 && t->task.completedSize == t->task.totalSize
+               && t->task.activeConnections == 0;
+    }
+
+    // No connection transfers any more.
+    static bool settled(ApVrlDownloadTaskThread* t)
+    {
+        if (t->task.activeConnections != 0)
+            return false;
+        const QList<ApConnectionSnapshot> list = connections(t);
+        for (const ApConnectionSnapshot& c : list) {
+            if (c.state == StateDownloading || c.state == StateUnknownLength)
+                return false;
+        }
+        return !list.isEmpty();
+    }
+
+    QString endTask(ApVrlDownloadTaskThread* t)
+    {
+        const QString path = t->task.savePath;
+        t->quit();
+        t->wait();
+        manager->taskRegistry.take(path);
+        delete t;
+        return path;
+    }
+
+    static QByteArray sha1(const QByteArray& data) { return QCryptographicHash::hash(data, QCryptographicHash::Sha1); }
+
+    static QByteArray readFile(const QString& path, qint64 offset = 0, qint64 length = -1)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly) || !f.seek(offset))
+            return QByteArray();
+        return length < 0 ? f.readAll() : f.read(length);
+    }
+
+    static QList<ApConnectionSnapshot> connections(ApVrlDownloadTaskThread* t)
+    {
+        QList<ApConnectionSnapshot> out;
+        t->task.connections.with([&out](QList<ApVrlHttpFtpDownloader*>& list) {
+            for (ApVrlHttpFtpDownloader* c : list)
+                out.append(c->snapshot());
+        });
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        ApUtilities::VorlaDocs::loadInitDoc(initDoc);
+        manager = new ApVrlManager(nullptr, &initDoc, &window);
+        manager->globalParams.userAgent = "Vorla/1.3.5";
+    }
+    void cleanupTestCase() { delete manager; }
+    void init()
+    {
+        folder = new QTemporaryDir;
+        manager->globalParams.extraConnections = 4;
+        manager->globalParams.splitThreshold = 2097152;
+        ApVrlHttpFtpDownloader::simulatedDiskEnd = -1;
+        ApNet::inactivityTimeoutMs = ApNet::DefaultInactivityTimeoutMs;
+    }
+    void cleanup()
+    {
+        ApVrlHttpFtpDownloader::simulatedDiskEnd = -1;
+        ApNet::inactivityTimeoutMs = ApNet::DefaultInactivityTimeoutMs;
+        delete folder;
+    }
+
+    // A disk that fills up part-way: connections fail, only written bytes count, nothing
+    // completes.
+    void writesThatFailNeverComplete_data()
+    {
+        QTest::addColumn<bool>("smallDisk");
+        QTest::newRow("short write at 8 MiB") << false;
+        QTest::newRow("tmpfs with 8 MiB") << true;
+    }
+    void writesThatFailNeverComplete()
+    {
+        QFETCH(bool, smallDisk);
+        SmallDisk disk(8 * MiB);
+        if (smallDisk && !disk.mounted())
+            QSKIP("no tmpfs can be mounted here");
+        if (!smallDisk)
+            ApVrlHttpFtpDownloader::simulatedDiskEnd = 8 * MiB;
+
+        HttpTestServer server;
+        QVERIFY(server.start());
+        const qint64 size = 32 * MiB;
+        server.addFile("/big.bin", size);
+        ApVrlDownloadTaskThread* t = startTask(server.url("/big.bin"), {}, smallDisk ? disk.path() : QString());
+        QVERIFY(t);
+        QVERIFY(waitUntil([t] { return settled(t) && t->task.totalSize == 32 * MiB; }, 60000));
+        QVERIFY(waitUntil([t] { return t->task.failureCount >= 1; }, 10000));
+        QVERIFY(qint64(t->task.completedSize) < size);
+        for (const ApConnectionSnapshot& c : connections(t))
+            QVERIFY2(c.position <= c.rangeEnd, "no range counts more than it holds");
+        const QString path = endTask(t);
+        // Whatever was counted is on disk as served.
+        const QByteArray head = readFile(path, 0, 4 * MiB);
+        if (!smallDisk)
+            QCOMPARE(sha1(head), sha1(HttpTestServer::pattern(1, 0, 4 * MiB)));
+    }
+
+    void wholeFileFetchOntoAFullDiskFails()
+    {
+        SmallDisk disk(2 * MiB);
+        if (!disk.mounted())
+            QSKIP("no tmpfs can be mounted here");
+        HttpTestServer server;
+        QVERIFY(server.start());
+        server.addFile("/big.bin", 8 * MiB);
+        ApQuickUrlDownloader fetcher;
+        QSignalSpy failed(&fetcher, &ApQuickUrlDownloader::errorMessageSignal);
+        QSignalSpy done(&fetcher, &ApQuickUrlDownloader::fileDownloadedToDisk);
+        QVERIFY(fetcher.startDownload(server.url("/big.bin"), disk.path() + "/big.bin", false));
+        QVERIFY(waitUntil([&] { return failed.size() + done.size() > 0; }, 30000));
+        QCOMPARE(done.size(), 0);
+        QCOMPARE(failed.at(0).at(0).toString(), QString("Request failed"));
+    }
+
+    // A redirect to a local file is never followed, neither by a connection nor by the
+    // whole-file fetch of a retry.
+    void redirectToALocalFileFails_data()
+    {
+        QTest::addColumn<int>("failureCount");
+        QTest::newRow("connection") << 0;
+        QTest::newRow("whole-file restart") << -1;
+    }
+    void redirectToALocalFileFails()
+    {
+        QFETCH(int, failureCount);
+        QFile secret(folder->path() + "/secret.txt");
+        QVERIFY(secret.open(QIODevice::WriteOnly));
+        secret.write("private bytes\n");
+        secret.close();
+        HttpTestServer server;
+        QVERIFY(server.start());
+        server.addRedirect("/r", QUrl::fromLocalFile(secret.fileName()).toString(), 302);
+        ApVrlDownloadTaskThread* t = startTask(server.url("/r"), {}, QString(), failureCount);
+        QVERIFY(t);
+        QVERIFY(waitUntil([t] { return settled(t); }, 20000));
+        QVERIFY(waitUntil([t] { return connections(t).at(0).state == StateFailed; }, 5000));
+        QCOMPARE(qint64(t->task.completedSize), qint64(0));
+        const QString path = endTask(t);
+        QVERIFY(!readFile(path).contains("private"));
+        QCOMPARE(server.requests().size(), 1);
+    }
+
+    void relativeRedirectOfTheWholeFileFetchIsResolved()
+    {
+        HttpTestServer server;
+        QVERIFY(server.start());
+        server.addFile("/files/real.bin", 100000);
+        server.addRedirect("/files/go", "real.bin", 302);
+        ApQuickUrlDownloader fetcher;
+        QSignalSpy done(&fetcher, &ApQuickUrlDownloader::fileDownloadedToDisk);
+        QVERIFY(fetcher.startDownload(server.url("/files/go"), folder->path() + "/r.bin", false));
+        QVERIFY(done.wait(15000));
+        QCOMPARE(sha1(readFile(folder->path() + "/r.bin")), sha1(HttpTestServer::pattern(1, 0, 100000)));
+    }
+
+    // States the supervisor sets (pause, removal) stay while connections finish their ranges
+    // and take new ones.
+    void supervisorStatesSurviveConnectionRestarts_data()
+    {
+        QTest::addColumn<int>("target");
+        QTest::newRow("paused") << int(StatePaused);
+        QTest::newRow("removed") << int(StateRemoved);
+        QTest::newRow("removed with files") << int(StateRemovedWithFiles);
+    }
+    void supervisorStatesSurviveConnectionRestarts()
+    {
+        QFETCH(int, target);
+        HttpTestServer server;
+        QVERIFY(server.start());
+        const qint64 size = 2 * MiB;
+        HttpFileOptions options;
+        options.bytesPerSecond = 2 * MiB;
+        server.addFile("/f.bin", size, options);
+        manager->globalParams.splitThreshold = 32 * 1024;
+        for (int round = 0; round < 12; ++round) {
+            ApVrlDownloadTaskThread* t = startTask(server.url("/f.bin"));
+            QVERIFY(t);
+            QVERIFY(waitUntil([t] { return t->task.state == StateDownloading; }, 10000));
+            t->task.state = target; // what the supervisor's command does
+            QVERIFY(waitUntil([t] { return finished(t); }, 30000));
+            QCOMPARE(int(t->task.state), target);
+            endTask(t);
+        }
+    }
+
+    // A source whose file has another length never supplies a range: the task completes
+    // with the first source's file.
+    void mirrorOfAnotherSizeNeverWritesItsRange()
+    {
+        HttpTestServer server;
+        QVERIFY(server.start());
+        const qint64 size = 32 * MiB;
+        HttpFileOptions slow;
+        slow.bytesPerSecond = 24 * MiB;
+        server.addFile("/full.bin", size, slow);
+        HttpFileOptions other;
+        other.seed = 7;
+        server.addFile("/short.bin", 30 * MiB, other);
+        ApVrlDownloadTaskThread* t = startTask(server.url("/full.bin"), {server.url("/short.bin")});
+        QVERIFY(t);
+        QVERIFY(waitUntil([t] { return finished(t); }, 60000));
+        QCOMPARE(qint64(t->task.totalSize), size);
+        const QString path = endTask(t);
+        QCOMPARE(sha1(readFile(path)), sha1(HttpTestServer::pattern(1, 0, size)));
+    }
+
+    // The file is replaced on the server after the first reply: the ranged requests name the
+    // first version, and the file on disk is that version only.
+    void fileChangedOnTheServerStaysOneVersion_data()
+    {
+        QTest::addColumn<QByteArray>("etag");
+        QTest::addColumn<QByteArray>("lastModified");
+        QTest::addColumn<qint64>("newSize");
+        QTest::newRow("same length, new ETag") << QByteArray("\"v1\"") << QByteArray() << qint64(-1);
+        QTest::newRow("other length, new ETag") << QByteArray("\"v1\"") << QByteArray() << qint64(20 * MiB);
+        QTest::newRow("Last-Modified only")
+            << QByteArray() << QByteArray("Mon, 07 Dec 2026 10:00:00 GMT") << qint64(-1);
+        QTest::newRow("no validator, other length") << QByteArray() << QByteArray() << qint64(20 * MiB);
+    }
+    void fileChangedOnTheServerStaysOneVersion()
+    {
+        QFETCH(QByteArray, etag);
+        QFETCH(QByteArray, lastModified);
+        QFETCH(qint64, newSize);
+        HttpTestServer server;
+        QVERIFY(server.start());
+        const qint64 size = 16 * MiB;
+        HttpFileOptions options;
+        options.etag = etag;
+        options.lastModified = lastModified;
+        options.replacedAfter = 1;
+        options.replacementSeed = 9;
+        options.replacementSize = newSize;
+        options.replacementEtag = etag.isEmpty() ? QByteArray() : QByteArray("\"v2\"");
+        options.bytesPerSecond = 32 * MiB;
+        server.addFile("/f.bin", size, options);
+        ApVrlDownloadTaskThread* t = startTask(server.url("/f.bin"));
+        QVERIFY(t);
+        QVERIFY(waitUntil([t] { return settled(t) && t->task.splitStarted; }, 60000));
+        const bool done = finished(t);
+        const QString path = endTask(t);
+        const QByteArray data = readFile(path);
+        // Never a mix: either the first version whole, or not finished at all.
+        if (!etag.isEmpty() || !lastModified.isEmpty()) {
+            QVERIFY(done);
+            QCOMPARE(sha1(data), sha1(HttpTestServer::pattern(1, 0, size)));
+        } else if (done) {
+            QCOMPARE(sha1(data), sha1(HttpTestServer::pattern(1, 0, size)));
+        }
+        const QList<VorlaTest::HttpRequestRecord> log = server.requestsFor("/f.bin");
+        QVERIFY(log.size() >= 2);
+        const QByteArray validator = etag.isEmpty() ? lastModified : etag;
+        for (int i = 1; i < log.size(); ++i)
+            QCOMPARE(log.at(i).header("If-Range"), validator.isEmpty() ? QByteArray() : validator);
+    }
+
+    void emptyFileCompletes()
+    {
+        HttpTestServer server;
+        QVERIFY(server.start());
+        server.addData("/empty", QByteArray());
+        const int n = counter + 1;
+        QFile stale(folder->path() + "/file" + QString::number(n) + ".bin");
+        QVERIFY(stale.open(QIODevice::WriteOnly));
+        stale.write("left over from an earlier run");
+        stale.close();
+        ApVrlDownloadTaskThread* t = startTask(server.url("/empty"));
+        QVERIFY(t);
+        QVERIFY(waitUntil([t] { return t->task.lengthKnown && t->task.activeConnections == 0; }, 15000));
+        QCOMPARE(qint64(t->task.totalSize), qint64(0));
+        QCOMPARE(qint64(t->task.completedSize), qint64(0));
+        QCOMPARE(int(t->task.failureCount), 0);
+        const QString path = endTask(t);
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(QFileInfo(path).size(), qint64(0));
+    }
+
+    void hostFieldNamesPortAndBracketsIpv6_data()
+    {
+        QTest::addColumn<bool>("ipv6");
+        QTest::newRow("IPv4 on another port") << false;
+        QTest::newRow("IPv6 literal") << true;
+    }
+    void hostFieldNamesPortAndBracketsIpv6()
+    {
+        QFETCH(bool, ipv6);
+        HttpTestServer server;
+        if (ipv6 ? !server.startIpv6() : !server.start())
+            QSKIP("no loopback of that kind here");
+        server.addFile("/f.bin", 64 * 1024);
+        ApVrlDownloadTaskThread* t = startTask(server.url("/f.bin"));
+        QVERIFY(t);
+        QVERIFY(waitUntil([t] { return finished(t); }, 15000));
+        endTask(t);
+        const QByteArray expected = (ipv6 ? "[::1]:" : "127.0.0.1:") + QByteArray::number(server.port());
+        QCOMPARE(server.requests().first().header("Host"), expected);
+    }
+
+    // A server that accepts and never answers: the connection fails after the inactivity
+    // timeout, so the failure count (and with it the supervisor's retries) moves on.
+    void silentServerTimesOut_data()
+    {
+        QTest::addColumn<int>("failureCount");
+        QTest::newRow("connection") << 0;
+        QTest::newRow("whole-file restart") << -1;
+    }
+    void silentServerTimesOut()
+    {
+        QFETCH(int, failureCount);
+        ApNet::inactivityTimeoutMs = 1500;
+        HttpTestServer server;
+        QVERIFY(server.start());
+        server.addHang("/silent");
+        ApVrlDownloadTaskThread* t = startTask(server.url("/silent"), {}, QString(), failureCount);
+        QVERIFY(t);
+        QVERIFY(waitUntil([t] { return t->task.state == StateDownloading; }, 5000));
+        QVERIFY(waitUntil([t] { return t->task.failureCount >= 1 && t->task.activeConnections == 0; }, 20000));
+        QCOMPARE(connections(t).at(0).state, int(StateFailed));
+        endTask(t);
+    }
+
+    // Offsets past 4 GiB: the Range header, the Content-Range check and the writes into a
+    // sparse file.
+    void positionsPastFourGiB()
+    {
+        HttpTestServer server;
+        QVERIFY(server.start());
+        const qint64 size = 6LL * 1024 * MiB;
+        HttpFileOptions options;
+        options.bytesPerSecond = 4 * MiB;
+        server.addFile("/huge.bin", size, options);
+        ApVrlDownloadTaskThread* t = startTask(server.url("/huge.bin"));
+        QVERIFY(t);
+        const qint64 high = qint64(1) << 32;
+        QVERIFY(waitUntil(
+            [t, high] {
+                for (const ApConnectionSnapshot& c : connections(t)) {
+                    if (c.rangeStart > high && c.position - c.rangeStart >= MiB)
+                        return true;
+                }
+                return false;
+            },
+            30000));
+        ApConnectionSnapshot far;
+        for (const ApConnectionSnapshot& c : connections(t)) {
+            if (c.rangeStart > high && c.position - c.rangeStart >= MiB)
+                far = c;
+        }
+        const QString path = endTask(t);
+        QCOMPARE(QFileInfo(path).size(), size);
+        QCOMPARE(sha1(readFile(path, far.rangeStart, MiB)), sha1(HttpTestServer::pattern(1, far.rangeStart, MiB)));
+        bool sent = false;
+        for (const auto& r : server.requestsFor("/huge.bin"))
+            sent = sent || r.header("Range") == "bytes=" + QByteArray::number(far.rangeStart) + "-";
+        QVERIFY(sent);
+    }
+
+    // A server that ignores Range: the first connection's whole-file reply carries the task,
+    // the split connections write nothing, count no failure, and the file completes.
+    void serverIgnoringRangeCompletesOnTheFirstConnection()
+    {
+        HttpTestServer server;
+        QVERIFY(server.start());
+        HttpFileOptions options;
+        options.ignoreRange = true;
+        const qint64 size = 48 * MiB;
+        server.addFile("/norange.bin", size, options);
+        ApVrlDownloadTaskThread* t = startTask(server.url("/norange.bin"));
+        QVERIFY(t);
+        QVERIFY(waitUntil([t] { return finished(t); }, 60000));
+        QCOMPARE(int(t->task.failureCount), 0);
+        const QString path = endTask(t);
+        QCOMPARE(sha1(readFile(path)), sha1(HttpTestServer::pattern(1, 0, size)));
+        // No further range went to the source once it had refused one.
+        QVERIFY(server.requestsFor("/norange.bin").size() <= 5);
+    }
+
+    void stoppingTheWholeFileFetchKeepsItsProgress()
+    {
+        HttpTestServer server;
+        QVERIFY(server.start());
+        HttpFileOptions slow;
+        slow.bytesPerSecond = 2 * MiB;
+        server.addFile("/slow.bin", 16 * MiB, slow);
+        ApVrlDownloadTaskThread* t = startTask(server.url("/slow.bin"), {}, QString(), -1);
+        QVERIFY(t);
+        QVERIFY(waitUntil([t] { return t->task.completedSize > 2 * MiB; }, 20000));
+        t->quit();
+        t->wait();
+        QVERIFY(t->task.savedProgress >= 12);
+        manager->taskRegistry.take(t->task.savePath);
+        delete t;
+    }
+
+    void secondTaskForTheSameFileIsRefused()
+    {
+        HttpTestServer server;
+        QVERIFY(server.start());
+        HttpFileOptions slow;
+        slow.bytesPerSecond = MiB;
+        server.addFile("/f.bin", 8 * MiB, slow);
+        ApVrlDownloadTaskThread* first = startTask(server.url("/f.bin"));
+        QVERIFY(first);
+        DownloadTask again;
+        again.type = HttpEngine;
+        again.taskKey = "again";
+        again.url = server.url("/f.bin");
+        again.savePath = first->task.savePath;
+        QVERIFY(!manager->createDownloadTask(again, true));
+        QCOMPARE(manager->taskRegistry.value(first->task.savePath), first);
+        endTask(first);
+    }
+};
+
+VORLA_TEST_MAIN(TestHostileServers)
+#include "test_hostile_servers.moc"
