@@ -503,6 +503,49 @@ Bitte prüfen Sie sie vor dem Öffnen auf Viren.</translation>
         <source>Connection closed</source>
         <translation>Verbindung geschlossen</translation>
     </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Zeitüberschreitung der Verbindung</translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is too long</source>
+        <translation>Die Antwort des Servers ist zu lang</translation>
+    </message>
+</context>
+<context>
+    <name>ApGenerateTorrentThread</name>
+    <message>
+        <source>Invalid piece length: %1 bytes.</source>
+        <translation>Ungültige Teilgröße: %1 Byte.</translation>
+    </message>
+    <message>
+        <source>Failed to list %1: %2</source>
+        <translation>%1 konnte nicht aufgelistet werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 holds no data to put into a torrent.</source>
+        <translation>%1 enthält keine Daten für einen Torrent.</translation>
+    </message>
+    <message>
+        <source>Failed to read %1: %2</source>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The torrent creation was stopped.</source>
+        <translation>Die Erstellung des Torrents wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>Failed to write %1: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Failed to create the torrent: %1</source>
+        <translation>Der Torrent konnte nicht erstellt werden: %1</translation>
+    </message>
+    <message>
+        <source>The torrent file is empty.</source>
+        <translation>Die Torrent-Datei ist leer.</translation>
+    </message>
 </context>
 <context>
     <name>ApHttpClient</name>
@@ -900,6 +943,42 @@ Bitte prüfen Sie sie vor dem Öffnen auf Viren.</translation>
         <source>This is not a valid Torrent file. Please choose another one.</source>
         <translation>Dies ist keine gültige Torrent-Datei. Bitte wählen Sie eine andere.</translation>
     </message>
+    <message>
+        <source>Create New Torrent</source>
+        <translation>Neuen Torrent erstellen</translation>
+    </message>
+    <message>
+        <source>Add Folder:</source>
+        <translation>Ordner hinzufügen:</translation>
+    </message>
+    <message>
+        <source>Add a file to Torrent</source>
+        <translation>Datei zum Torrent hinzufügen</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Failed to read folder: %1</source>
+        <translation>Ordner konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>Torrent (*.torrent);;All Files (*)</source>
+        <translation>Torrent (*.torrent);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>A torrent is being created. Please wait until it has finished.</source>
+        <translation>Ein Torrent wird gerade erstellt. Bitte warten Sie, bis er fertig ist.</translation>
+    </message>
+    <message>
+        <source>Created with Vorla. Visit %1 for more downloads.</source>
+        <translation>Erstellt mit Vorla. Weitere Downloads auf %1.</translation>
+    </message>
 </context>
 <context>
     <name>ApOpenLinkGui</name>
@@ -1072,6 +1151,53 @@ Aktuelle Zeit: </translation>
     <message>
         <source>Clear Search History</source>
         <translation>Suchverlauf löschen</translation>
+    </message>
+</context>
+<context>
+    <name>ApTorrentGenResultsDialog</name>
+    <message>
+        <source>New Torrent</source>
+        <translation>Neuer Torrent</translation>
+    </message>
+    <message>
+        <source>Torrent Generation Results</source>
+        <translation>Ergebnis der Torrent-Erstellung</translation>
+    </message>
+    <message>
+        <source>Torrent Path:</source>
+        <translation>Torrent-Pfad:</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Info Hash:</source>
+        <translation>Info-Hash:</translation>
+    </message>
+    <message>
+        <source>Magnet Link:</source>
+        <translation>Magnet-Link:</translation>
+    </message>
+    <message>
+        <source>Start seeding automatically</source>
+        <translation>Automatisch mit dem Seeden beginnen</translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>Failed to create Torrent: %1</source>
+        <translation>Torrent konnte nicht erstellt werden: %1</translation>
     </message>
 </context>
 <context>

@@ -499,6 +499,49 @@ Please scan it before opening.</source>
         <source>Connection closed</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server&apos;s reply is too long</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ApGenerateTorrentThread</name>
+    <message>
+        <source>Invalid piece length: %1 bytes.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to list %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds no data to put into a torrent.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The torrent creation was stopped.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to write %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create the torrent: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The torrent file is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ApHttpClient</name>
@@ -896,6 +939,42 @@ Please scan it before opening.</source>
         <source>This is not a valid Torrent file. Please choose another one.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Create New Torrent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add a file to Torrent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to read folder: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torrent (*.torrent);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A torrent is being created. Please wait until it has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Created with Vorla. Visit %1 for more downloads.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ApOpenLinkGui</name>
@@ -1066,6 +1145,53 @@ Current Time: </source>
     </message>
     <message>
         <source>Clear Search History</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ApTorrentGenResultsDialog</name>
+    <message>
+        <source>New Torrent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torrent Generation Results</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torrent Path:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Info Hash:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magnet Link:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start seeding automatically</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%p%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to create Torrent: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
