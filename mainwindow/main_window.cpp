@@ -106,8 +106,3 @@ void MainWindow::loadTranslation()
     if (userDoc.language == QLatin1String("arabic"))
         QApplication::setLayoutDirection(Qt::RightToLeft);
 }
-
-void MainWindow::loadDownloadTasks()
-{
-    // Filled by the task intake: validates and adds every stored task, then queues it.
-}

@@ -10,11 +10,14 @@
 // main_window_bars.cpp (tool bars, status bar, window size), main_window_bundle.cpp
 // (search-view bundle and self-IP request), main_window_engine.cpp (engine, dialogs,
 // supervisor, local server), main_window_links.cpp (links), main_window_services.cpp (what
-// the engine and the floating window call), main_window_languages.cpp (languages),
-// main_window_launchers.cpp (plug-in programs, folders, help pages, About),
-// main_window_library.cpp (My Library).
+// the engine and the floating window call), main_window_admission.cpp (task admission and
+// stored tasks), main_window_rows.cpp (task table rows and filters), main_window_intake.cpp
+// and main_window_intake_socket.cpp (every entry through which a link becomes a task),
+// main_window_languages.cpp (languages), main_window_launchers.cpp (plug-in programs,
+// folders, help pages, About), main_window_library.cpp (My Library).
 #include "mainwindow/form/ap_mainwindow_form.h"
 
+#include "core/ap_settings.h"
 #include "core/ap_vorla_docs.h"
 #include "dialogs/config/ap_config_dialog.h"
 #include "dialogs/newtask/ap_new_task_dialog.h"
@@ -27,17 +30,21 @@
 #include "widgets/ap_slice_progress_bar.h"
 #include "widgets/ap_speed_gui.h"
 
+#include <QHash>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLocalServer>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPersistentModelIndex>
 #include <QProgressBar>
 #include <QSystemTrayIcon>
 #include <QToolButton>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QVector>
+
+#include <memory>
 
 class ApCompletionPopup;
 class ApPolicingThread;
@@ -48,8 +55,15 @@ class BorderLayout;
 class QCommandLinkButton;
 class QLocalSocket;
 class QNetworkReply;
+class QSettings;
 class QSplitter;
 class QStyle;
+class QTableWidgetItem;
+class QTimer;
+class QMimeData;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDragLeaveEvent;
 class QTreeWidgetItem;
 
 class MainWindow : public QMainWindow,
@@ -69,6 +83,26 @@ public:
     // Keeps the link and classifies it at once.
     void interSessionLoadLink(const QString& link);
     void loadDownloadTasks();
+
+    // Task admission. Admits the task whose record was just written: true when it has its
+    // row (the caller queues it), false when refused (the caller removes its record).
+    bool addNewDownloadTaskUi(const QString& taskKey);
+    // The checks and the row; `settings` stands in the task's group.
+    bool addNewDownloadTaskUiImpl(ApGlobals::Ui::TaskType taskType, const QString& taskKey, QSettings& settings,
+                                  int& rowIndex, bool loadingSavedTasks);
+    // Removes the task's record, private torrent copy and resume data.
+    void removeDownloadTaskSettings(const QString& taskKey);
+    bool containsDuplicateRow(const QString& savePath) const;
+
+    // Task table rows. The row standing for a save path, or -1.
+    int rowOfSavePath(const QString& savePath) const;
+    int addMainDownloadsTableRow(const ApGlobals::Vrl::MainDownloadsTableRowItems& row);
+    void switchMainDownloadsListings(ApGlobals::Vrl::DownloadState state);
+
+    // Hand-offs that set a task up without the dialog.
+    void downloadHttpFtpTaskSilent(const QString& fileUrl, const QString& fileName,
+                                   ApGlobals::Vrl::ConvertType convertType);
+    void downloadBtTaskSilent(const QString& torrentUrl);
 
     void setDropWindowActionChecked(bool checked);
     // The window's own style (the Fusion style), also given to single widgets.
@@ -204,7 +238,8 @@ public:
     ApWebFrameTalker* btCommentTalker = nullptr;
     ApWebFrameTalker* httpFtpCommentTalker = nullptr;
     bool busy = false;
-    int addedTaskState = 0;
+    // The "State" that admission read last (before any rewrite); -1 before the first.
+    int addedTaskState = -1;
 
 public slots:
     void startupLoadLinkCallback();
@@ -220,9 +255,35 @@ public slots:
     void finishGeneratingTorrentCallback(bool seedingFlag, const QString& torrentPathName, int superSeedingFlag);
     void selfipGettingFinishedCallback(QNetworkReply* reply);
     void ipcServerNewConnectionCallback();
+    void readIpcCommandData();
+
+    void on_alltasks_commandLinkButton_clicked();
+    void on_downloading_commandLinkButton_clicked();
+    void on_completed_commandLinkButton_clicked();
+    void on_sharingseeding_commandLinkButton_clicked();
+
+    void on_actionHttp_Ftp_triggered();
+    void on_actionHttp_Ftp_quickmenu_triggered();
+    void on_actionOpen_Torrent_Url_triggered();
+    void on_actionOpen_Torrent_Url_quickmenu_triggered();
+    void on_actionOpen_MagnetUri_InfoHash_triggered();
+    void on_actionOpen_MagnetUri_InfoHash_quickmenu_triggered();
+    void on_actionOpen_Torrent_File_triggered();
+    void on_actionOpen_Torrent_File_menu_triggered();
+    void on_actionOpen_Torrent_File_quickmenu_triggered();
+    void on_actionCreate_Torrent_triggered();
+    void on_actionCreate_Torrent_quickmenu_triggered();
+
+signals:
+    // The data of a drag entering the window; nothing in the program listens.
+    void changed(const QMimeData* mimeData);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     // Connected by pointer, not through the form's automatic slot names: the view is made
@@ -252,7 +313,36 @@ private:
     void loadTrayIcon();
     void stopSupervisor();
 
+    // Intake.
+    // Opens the new-task dialog for one link and runs the common tail when it wrote a record.
+    void openTaskDialog(ApGlobals::Ui::TaskType type, const QString& text, bool setsBusy = false);
+    // The common tail after a use of the dialog or a set-up wrote the record `taskKey`.
+    void admitWrittenTask(const QString& taskKey);
+    // Routes a start-up, file-open or socket link by the shared classification.
+    void routeLink(const QString& link);
+    bool newTaskDialogInUse() const;
+    // Opens the dialog a routed link asks for, or keeps the link while the dialog is in use.
+    void runRoute(int route, const QString& link);
+    // Links that came while the new-task dialog was in use, taken once it closes.
+    void takeDeferredLink();
+    bool rowCarriesTaskKey(const QString& taskKey) const;
+    void removeTaskRow(int row);
+    void removeDownloadTaskSettings(QSettings& tasksGroup, const QString& taskKey);
+
+    // Rows.
+    void setStatusCell(QTableWidgetItem* item, int state, bool setItemData);
+    QProgressBar* rowProgressBar(int row) const;
+    void applyTaskFilter(int index, ApGlobals::Vrl::DownloadState state, bool showAll);
+
     QStyle* m_windowStyle = nullptr;
+    // Save path -> the row's TaskNameColumn cell; follows rows as others are removed.
+    QHash<QString, QPersistentModelIndex> m_rowIndex;
+    bool m_loadingSavedTasks = false;
+    QList<QPair<int, QString>> m_deferredLinks; // route and link
+    // One store object for the window's life: a record the store could not write stays
+    // readable in it, so that admission can say so instead of losing the task silently.
+    std::unique_ptr<ApSettings> m_taskStore;
+    QTimer* m_deferredLinkTimer = nullptr;
 
     // ---- Languages (main_window_languages.cpp) ----
 public:

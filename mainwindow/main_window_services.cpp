@@ -6,23 +6,6 @@
 #include "engine/ap_vrl_manager.h"
 #include "widgets/ap_speed_gui_floating.h"
 
-void MainWindow::updateMainDownloadsTableRow(const QString&, const QVector<ApGlobals::Ui::MainDownloadsTableColumn>&,
-                                             const ApGlobals::Vrl::MainDownloadsTableRowItems&,
-                                             ApGlobals::Vrl::DownloadState)
-{
-    // Filled by the task views.
-}
-
-void MainWindow::setCompletedDownloadTaskMainDownloadsTableRow(const QString&)
-{
-    // Filled by the task views.
-}
-
-void MainWindow::refreshMainDownloadsListings()
-{
-    // Filled by the task views.
-}
-
 void MainWindow::notifyTaskCompletion(const QString&, const QString&)
 {
     // Filled by the completion handling of the task views.
@@ -165,11 +148,6 @@ ApGlobals::Vrl::GlobalParams* MainWindow::globalParams()
 void MainWindow::setupQuickMenu(QMenu&, bool)
 {
     // Filled with the tray icon and quick menu.
-}
-
-void MainWindow::handleDropEvent(QDropEvent*)
-{
-    // Filled by the task intake: dropped links and files.
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)

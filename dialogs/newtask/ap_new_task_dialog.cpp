@@ -111,6 +111,11 @@ int ApNewTaskDialog::showTaskDialog(TaskType type, const QString& text)
     return taskResult;
 }
 
+bool ApNewTaskDialog::isRunning() const
+{
+    return m_runLoop || isVisible() || openLinkDialog->isVisible();
+}
+
 void ApNewTaskDialog::showProperties(TaskType kind, const QString& key)
 {
     if (m_runLoop)

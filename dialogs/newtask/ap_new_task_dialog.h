@@ -47,6 +47,9 @@ public:
     // Sets up one task of `type` from `text` (a path, URL, link or nothing). Returns when the
     // dialog is hidden again; the result is in taskResult and newTaskKey.
     int showTaskDialog(ApGlobals::Ui::TaskType type, const QString& text);
+    // True while a run of the dialog or its link window is in progress, also while the
+    // dialog steps aside for a message box.
+    bool isRunning() const;
     // Shows a stored task for viewing: HttpFtpTask or BtPropertiesTask; other kinds show nothing.
     void showProperties(ApGlobals::Ui::TaskType kind, const QString& key);
     // The dialog's message box: 0 for OK, 1 for Cancel or closed.
@@ -181,7 +184,6 @@ private:
     qint64 selectedSize = 0;
     qint64 torrentTotalSize = 0;
     std::shared_ptr<const lt::torrent_info> loadedTorrent;
-    QString fetchedTorrentFile; // a torrent fetched for this run, removed when the run ends
 
     // Torrent creation page.
     void proposeDefaultTracker();

@@ -4,6 +4,8 @@
 #include "dialogs/newtask/ap_new_task_dialog.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -103,6 +105,79 @@ inline void typeInto(QWidget* widget, const QString& text)
 inline void during(const std::function<void()>& open, const std::function<void()>& steps)
 {
     QTimer::singleShot(0, steps);
+    open();
+}
+
+// Runs `steps` once `window` is on screen within the run of `open` (a message shown before the
+// run begins is answered first).
+inline void whenShown(QWidget& window, const std::function<void()>& open, const std::function<void()>& steps)
+{
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (!window.isVisible() || visibleMessageBox())
+            return;
+        poll.stop();
+        steps();
+    });
+    poll.start();
+    open();
+}
+
+// Answers the next folder chooser with `folder` (an empty folder cancels it), clicking its button.
+class FolderChooserAnswerer : public QObject
+{
+public:
+    bool dialogWasVisible = true; // the new-task window's state while the chooser was open
+    explicit FolderChooserAnswerer(const QString& folder, QWidget* owner = nullptr)
+    {
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this, folder, owner] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* chooser = qobject_cast<QFileDialog*>(w);
+                if (!chooser || !chooser->isVisible())
+                    continue;
+                m_timer.stop();
+                if (owner)
+                    dialogWasVisible = owner->isVisible();
+                auto* buttons = chooser->findChild<QDialogButtonBox*>();
+                if (folder.isEmpty()) {
+                    QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+                    return;
+                }
+                // The chooser answers with the folder it shows when no name is typed.
+                chooser->setDirectory(folder);
+                if (auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->clear();
+                QPushButton* choose = qobject_cast<QPushButton*>(buttons->buttons().first());
+                for (QAbstractButton* b : buttons->buttons()) {
+                    if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                        choose = qobject_cast<QPushButton*>(b);
+                }
+                QTest::mouseClick(choose, Qt::LeftButton);
+                return;
+            }
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
+// Runs each step once its window is on screen, in order, while `open` runs.
+inline void inTurn(const std::function<void()>& open, const QList<QPair<QWidget*, std::function<void()>>>& steps)
+{
+    int next = 0;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (next >= steps.size() || !steps.at(next).first->isVisible() || visibleMessageBox())
+            return;
+        const auto step = steps.at(next++).second;
+        step();
+    });
+    poll.start();
     open();
 }
 

@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSpinBox>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -230,6 +231,53 @@ private slots:
         // Items from the second on that exist: the folder shown first before drops out.
         QCOMPARE(settings.value("Config/General/DownloadedToHistory").toStringList(), (QStringList{b.path(), c.path()}));
         QCOMPARE(recordValue(d.newTaskKey, "SavePathName").toString(), QDir(c.path()).absoluteFilePath("h.bin"));
+    }
+
+    // The chooser steps the dialog aside without ending its run; a folder already offered is
+    // selected, a new one goes first.
+    void folderChooser()
+    {
+        QTemporaryDir a, b, c;
+        setStoredFolder(a.path(), {b.path()});
+        ApNewTaskDialog d;
+        d.init(&initDoc, &params, nullptr);
+        QStringList afterKnown, afterNew, afterCancel;
+        bool hiddenDuringChooser = false;
+        auto items = [&] {
+            auto* combo = child<QComboBox>(d, "httpftptask_saveto_comboBox");
+            QStringList out;
+            for (int i = 0; i < combo->count(); ++i)
+                out << combo->itemText(i);
+            return out << "current:" + combo->currentText();
+        };
+        during([&] { d.showTaskDialog(HttpFtpTask, QString()); },
+               [&] {
+                   {
+                       FolderChooserAnswerer chooser(b.path(), &d);
+                       QTest::mouseClick(child<QToolButton>(d, "httpftptask_saveto_toolButton"), Qt::LeftButton);
+                       hiddenDuringChooser = !chooser.dialogWasVisible;
+                   }
+                   afterKnown = items();
+                   {
+                       FolderChooserAnswerer chooser(c.path());
+                       QTest::mouseClick(child<QToolButton>(d, "httpftptask_saveto_toolButton"), Qt::LeftButton);
+                   }
+                   afterNew = items();
+                   {
+                       FolderChooserAnswerer chooser{QString()};
+                       QTest::mouseClick(child<QToolButton>(d, "httpftptask_saveto_toolButton"), Qt::LeftButton);
+                   }
+                   afterCancel = items();
+                   QVERIFY(d.isVisible());
+                   type(d, "httpftptask_url_lineEdit", "ftp://127.0.0.1:9/chosen.bin");
+                   click(d, "httpftptask_startdownload_pushButton");
+               });
+        QVERIFY(hiddenDuringChooser);
+        QCOMPARE(afterKnown, (QStringList{a.path(), b.path(), "current:" + b.path()}));
+        QCOMPARE(afterNew, (QStringList{c.path(), a.path(), b.path(), "current:" + c.path()}));
+        QCOMPARE(afterCancel, afterNew);
+        QCOMPARE(d.taskResult, 0);
+        QCOMPARE(recordValue(d.newTaskKey, "SavePathName").toString(), QDir(c.path()).absoluteFilePath("chosen.bin"));
     }
 
     // The login goes into the URL through its parser: no character of it moves the URL elsewhere.

@@ -176,6 +176,37 @@ private slots:
         QCOMPARE(d.taskResult, 1);
     }
 
+    // A certificate that is not trusted ends the probe without a word; once trusted, it answers.
+    void untrustedCertificateEndsTheProbe()
+    {
+        QTemporaryDir dir;
+        VorlaTest::TestTlsFiles tls;
+        QString why;
+        QVERIFY2(tls.generate(dir.path(), &why), qPrintable(why));
+        HttpTestServer secure;
+        QVERIFY(secure.startTls(tls.certFile, tls.keyFile));
+        secure.addData("/s.bin", "secret");
+        MessageBoxAnswerer answerer;
+        const QString refused = probeOnOpen(
+            secure.url("/s.bin"),
+            [&](ApNewTaskDialog&) {
+                if (secure.maxOpenConnections() < 1)
+                    return false;
+                waitUntil([] { return false; }, 500);
+                return true;
+            },
+            QString(), QStringLiteral("typed.bin"));
+        QCOMPARE(refused, QStringLiteral("typed.bin"));
+        QVERIFY(secure.requestsFor("/s.bin").isEmpty());
+        QCOMPARE(answerer.texts, QStringList());
+
+        VorlaTest::trustCertificate(tls.certificate());
+        const QString answered = probeOnOpen(
+            secure.url("/s.bin"), [](ApNewTaskDialog& d) { return renameOf(d) != "typed.bin"; }, QString(),
+            QStringLiteral("typed.bin"));
+        QCOMPARE(answered, QStringLiteral("s.bin"));
+    }
+
     void ftpIsNotProbed()
     {
         const QString url = "ftp://127.0.0.1:" + QString::number(server.port()) + "/x.bin";

@@ -288,11 +288,15 @@ private slots:
         const qint64 size = 5 * 1024 * 1024;
         VorlaTest::HttpFileOptions throttled;
         throttled.seed = 7;
-        throttled.bytesPerSecond = 1024 * 1024;
+        // Slow enough per connection that the transfer outlasts a few statistics passes.
+        throttled.bytesPerSecond = 128 * 1024;
         http.addFile(QStringLiteral("/big.bin"), size, throttled);
 
         const QString savePath = m_dir.filePath(QStringLiteral("big.bin"));
         const QString key = QStringLiteral("1765000000");
+        // The record is written after the window has loaded the saved tasks, so only the
+        // queued operation registers it.
+        MainWindow window;
         {
             ApSettings settings;
             settings.beginGroup(QStringLiteral("DownloadTasks/") + key);
@@ -305,7 +309,6 @@ private slots:
             settings.setValue(QStringLiteral("CompletedSize"), 0);
         }
 
-        MainWindow window;
         ApGlobals::Ui::ScheduledOperationSet add;
         add.operation = ApGlobals::Ui::AddTaskOperation;
         add.taskKey = key;

@@ -1,0 +1,220 @@
+// Task admission: a written task record is checked, refused with a message or turned into a
+// row; at start-up every stored record is admitted again and handed to the supervisor.
+#include "mainwindow/main_window.h"
+
+#include "core/ap_settings.h"
+#include "core/ap_task_record.h"
+#include "core/ap_utilities.h"
+#include "dialogs/newtask/ap_torrent_loader.h"
+#include "engine/ap_policing_thread.h"
+#include "engine/ap_vrl_manager.h"
+#include "mainwindow/ap_intake_rules.h"
+#include "widgets/infodialog/ap_info_dialog.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QTableWidget>
+
+#include <libtorrent/session.hpp>
+#include <libtorrent/torrent_handle.hpp>
+#include <libtorrent/torrent_info.hpp>
+
+using namespace ApGlobals::Vrl;
+using namespace ApGlobals::Ui;
+
+namespace {
+
+const QString TasksGroup = QStringLiteral("DownloadTasks");
+
+// Whether the loaded session already holds the torrent with this 20-byte hash.
+bool sessionHolds(ApVrlManager* manager, const lt::sha1_hash& hash)
+{
+    if (!manager || !manager->sessionLoaded || !manager->globalParams.session)
+        return false;
+    try {
+        return manager->globalParams.session->find_torrent(hash).is_valid();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString creationTime(QSettings& settings)
+{
+    const QString stored = settings.value(QStringLiteral("CreationTime"), QStringLiteral("-1")).toString();
+    if (stored != QLatin1String("-1"))
+        return stored;
+    const QString now = QDateTime::currentDateTime().toString(Qt::TextDate);
+    settings.setValue(QStringLiteral("CreationTime"), now);
+    return now;
+}
+
+} // namespace
+
+bool MainWindow::addNewDownloadTaskUi(const QString& taskKey)
+{
+    int rowIndex = -1;
+    bool accepted = false;
+    {
+        ApSettings settings;
+        settings.beginGroup(TasksGroup);
+        settings.beginGroup(taskKey);
+        const auto taskType = TaskType(settings.value(QStringLiteral("TaskType"), -1).toInt());
+        accepted = addNewDownloadTaskUiImpl(taskType, taskKey, settings, rowIndex, false);
+        settings.endGroup();
+        settings.endGroup();
+    }
+    // Every task but a completed one needs the session soon, even a refused one.
+    if (addedTaskState != StateCompleted && manager && !manager->sessionLoaded)
+        manager->loadSession();
+    return accepted;
+}
+
+bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& taskKey, QSettings& settings,
+                                          int& rowIndex, bool loadingSavedTasks)
+{
+    const auto refuse = [this](const char* text) {
+        ApInfoDialog::showInfoDialog(this, tr(text), 1);
+        return false;
+    };
+    const char* sameTorrent = QT_TRANSLATE_NOOP("MainWindow", "The same Torrent already exists. Please choose another one.");
+
+    MainDownloadsTableRowItems row;
+    row.downloadRate = QStringLiteral("0 B/s");
+    row.uploadRate = QStringLiteral("0 B/s");
+    row.sources = QStringLiteral("0/0");
+    row.taskKey = taskKey;
+    row.queuePosition = QStringLiteral("-");
+    row.timeLeft = QStringLiteral("-");
+    row.timeElapsed = QStringLiteral("0 s");
+
+    if (taskType == HttpFtpTask) {
+        row.savePath = QDir::toNativeSeparators(settings.value(QStringLiteral("SavePathName")).toString());
+        if (containsDuplicateRow(row.savePath))
+            return refuse(QT_TRANSLATE_NOOP("MainWindow",
+                                             "A task with the same path already exists. This task cannot be added."));
+        const int stored = settings.value(QStringLiteral("State"), 0).toInt();
+        addedTaskState = stored;
+        row.state = ApIntakeRules::httpFtpRowState(stored);
+        row.taskName = QFileInfo(row.savePath).fileName();
+        const qint64 completed = settings.value(QStringLiteral("CompletedSize"), 0).toLongLong();
+        const qint64 size = stored == StateCompleted ? completed : settings.value(QStringLiteral("Size"), 0).toLongLong();
+        row.sizeText = ApUtilities::parseDataSize(float(size), 'f', 2);
+        row.progress = ApIntakeRules::rowProgress(completed, size);
+        row.completedSize = completed;
+        row.taskTypeText = ApIntakeRules::urlTypeText(settings.value(QStringLiteral("URL")).toString());
+        if (row.taskTypeText.isEmpty())
+            return refuse(QT_TRANSLATE_NOOP("MainWindow", "It is an incorrect URL. Please try another one."));
+    } else if (taskType == TorrentFileTask || taskType == MagnetTask) {
+        lt::sha1_hash hash;
+        if (taskType == TorrentFileTask) {
+            const QString copy = ApTaskRecord::privateTorrentPath(initDoc.dataFolder, taskKey);
+            if (!QFileInfo::exists(copy))
+                return false;
+            const ApLoadedTorrent torrent = ApTorrentLoader::load(
+                settings.value(QStringLiteral("TorrentInput")).toString(), ApTorrentLoader::PageMaxBytes);
+            if (!torrent.ok() || !torrent.info)
+                return refuse(QT_TRANSLATE_NOOP("MainWindow", "It is NOT a valid Torrent file. Please choose another one."));
+            hash = torrent.info->info_hashes().get_best();
+        } else {
+            QByteArray bytes;
+            switch (ApIntakeRules::magnetOrInfoHash(settings.value(QStringLiteral("TorrentInput")).toString(), bytes)) {
+            case ApIntakeRules::HashCheck::ShortLink:
+                return refuse(QT_TRANSLATE_NOOP("MainWindow", "It is an invalid Torrent link. Please try another one."));
+            case ApIntakeRules::HashCheck::InvalidMagnet:
+                return refuse(QT_TRANSLATE_NOOP("MainWindow", "Invalid Magnet Link. Please try another one."));
+            case ApIntakeRules::HashCheck::InvalidInfoHash:
+                return refuse(QT_TRANSLATE_NOOP("MainWindow", "This is an invalid Info Hash. Please try another one."));
+            case ApIntakeRules::HashCheck::Ok:
+                break;
+            }
+            hash = lt::sha1_hash(bytes.constData());
+        }
+        if (sessionHolds(manager, hash))
+            return refuse(sameTorrent);
+
+        row.savePath = QDir::toNativeSeparators(settings.value(QStringLiteral("SavePathName")).toString());
+        if (containsDuplicateRow(row.savePath))
+            return refuse(QT_TRANSLATE_NOOP("MainWindow",
+                                             "A task with the same path already exists. This task cannot be added."));
+        const int stored = settings.value(QStringLiteral("State"), 0).toInt();
+        addedTaskState = stored;
+        row.state = ApIntakeRules::btRowState(stored, loadingSavedTasks);
+        if (row.state != stored && loadingSavedTasks)
+            settings.setValue(QStringLiteral("State"), int(StatePaused));
+        row.taskName = settings.value(QStringLiteral("TorrentName")).toString();
+        if (row.taskName.isEmpty())
+            return false;
+        const qint64 size = settings.value(QStringLiteral("Size"), 0).toLongLong();
+        const qint64 completed = settings.value(QStringLiteral("CompletedSize"), 0).toLongLong();
+        row.sizeText = ApUtilities::parseDataSize(float(size), 'f', 2);
+        row.progress = ApIntakeRules::rowProgress(completed, size);
+        row.completedSize = completed;
+        row.taskTypeText = QStringLiteral("BT");
+    } else {
+        return false;
+    }
+
+    row.creationTime = creationTime(settings);
+    rowIndex = addMainDownloadsTableRow(row);
+    return true;
+}
+
+void MainWindow::loadDownloadTasks()
+{
+    // One store object for the whole pass (each object of its own would re-read the file),
+    // kept for the window's life.
+    if (!m_taskStore)
+        m_taskStore = std::make_unique<ApSettings>();
+    QSettings& settings = *m_taskStore;
+    settings.beginGroup(TasksGroup);
+    const QStringList keys = settings.childGroups();
+    m_loadingSavedTasks = true;
+    for (const QString& key : keys) {
+        settings.beginGroup(key);
+        const auto taskType = TaskType(settings.value(QStringLiteral("TaskType"), -1).toInt());
+        int rowIndex = -1;
+        const bool accepted = addNewDownloadTaskUiImpl(taskType, key, settings, rowIndex, true);
+        if (!accepted) {
+            settings.endGroup();
+            removeDownloadTaskSettings(settings, key);
+            continue;
+        }
+        if (addedTaskState == StateCompleted) {
+            const QString target = QDir::toNativeSeparators(settings.value(QStringLiteral("SavePathName")).toString());
+            settings.endGroup();
+            if (!QFileInfo::exists(target)) {
+                if (QTableWidgetItem* status = maindownloads_tableWidget->item(rowIndex, StatusColumn))
+                    setStatusCell(status, StateFileMissing, true);
+            }
+            continue;
+        }
+        settings.endGroup();
+        if (manager && !manager->sessionLoaded)
+            manager->loadSession();
+        ScheduledOperationSet add;
+        add.operation = AddTaskOperation;
+        add.taskKey = key;
+        if (policingThread)
+            policingThread->addOperation(add);
+    }
+    settings.endGroup();
+    m_loadingSavedTasks = false;
+    maindownloads_tableWidget->scrollToBottom();
+}
+
+void MainWindow::removeDownloadTaskSettings(const QString& taskKey)
+{
+    ApTaskRecord::removeTaskRecord(initDoc.dataFolder, taskKey);
+}
+
+// The start-up pass's removal, through the pass's own store object.
+void MainWindow::removeDownloadTaskSettings(QSettings& tasksGroup, const QString& taskKey)
+{
+    // A key is one group name; anything that would reach beyond its group is left alone.
+    if (taskKey.isEmpty() || taskKey.contains(QLatin1Char('/')) || taskKey.contains(QLatin1Char('\\')))
+        return;
+    tasksGroup.remove(taskKey);
+    QFile::remove(ApTaskRecord::privateTorrentPath(initDoc.dataFolder, taskKey));
+    QFile::remove(ApTaskRecord::resumeFilePath(initDoc.dataFolder, taskKey));
+}

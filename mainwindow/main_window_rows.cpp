@@ -1,0 +1,314 @@
+// Task table rows: built from a row record, refreshed by the supervisor, marked completed,
+// and filtered by the side panel's task buttons. A row is known by its task's save path.
+#include "mainwindow/main_window.h"
+
+#include "core/ap_utilities.h"
+#include "engine/ap_vrl_download_task_thread.h"
+#include "engine/ap_vrl_manager.h"
+
+#include <QCommandLinkButton>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QTextDocument>
+
+using namespace ApGlobals::Vrl;
+using namespace ApGlobals::Ui;
+
+namespace {
+
+struct StateLook
+{
+    const char* text;
+    const char* icon;
+};
+
+// The text and icon of a state; null text for states that have none.
+StateLook stateLook(int state)
+{
+    switch (state) {
+    case StateLoading:
+        return {QT_TRANSLATE_NOOP("MainWindow", "Loading"), ":/icons/load.png"};
+    case StateDownloading:
+        return {QT_TRANSLATE_NOOP("MainWindow", "Downloading"), ":/icons/download.png"};
+    case StatePaused:
+        return {QT_TRANSLATE_NOOP("MainWindow", "Paused"), ":/icons/paused.png"};
+    case StateStopped:
+        return {QT_TRANSLATE_NOOP("MainWindow", "Stopped"), ":/icons/stopped.png"};
+    case StateCompleted:
+        return {QT_TRANSLATE_NOOP("MainWindow", "Completed"), ":/icons/ok.png"};
+    case StateSeeding:
+        return {QT_TRANSLATE_NOOP("MainWindow", "Seeding"), ":/icons/upload.png"};
+    case StateChecking:
+        return {QT_TRANSLATE_NOOP("MainWindow", "Checking"), ":/icons/load.png"};
+    case StateFailed:
+        return {QT_TRANSLATE_NOOP("MainWindow", "Failed"), ":/icons/failed.png"};
+    case StateFileMissing:
+        return {QT_TRANSLATE_NOOP("MainWindow", "Not exist"), ":/icons/cross.png"};
+    default:
+        return {nullptr, nullptr};
+    }
+}
+
+QTableWidgetItem* centredItem(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+QIcon taskNameIcon(const MainDownloadsTableRowItems& row)
+{
+    using ApUtilities::retrieveFileExtensionIcon;
+    if (row.taskTypeText != QLatin1String("BT"))
+        return QIcon(retrieveFileExtensionIcon(QFileInfo(row.savePath).suffix(), 0));
+    const QFileInfo target(row.savePath);
+    if (target.exists())
+        return QIcon(retrieveFileExtensionIcon(target.suffix(), target.isDir() ? 1 : 0));
+    const QFileInfo named(target.path() + QLatin1Char('/') + row.taskName);
+    if (named.exists())
+        return QIcon(retrieveFileExtensionIcon(named.suffix(), named.isDir() ? 1 : 0));
+    return QIcon(retrieveFileExtensionIcon(named.suffix(), named.suffix().isEmpty() ? 1 : 0));
+}
+
+} // namespace
+
+void MainWindow::setStatusCell(QTableWidgetItem* item, int state, bool setItemData)
+{
+    const StateLook look = stateLook(state);
+    if (look.text) {
+        const QString text = tr(look.text);
+        item->setText(text);
+        item->setIcon(QIcon(QString::fromLatin1(look.icon)));
+        item->setToolTip(text);
+    }
+    if (setItemData)
+        item->setData(Qt::UserRole, state);
+}
+
+int MainWindow::rowOfSavePath(const QString& savePath) const
+{
+    const QPersistentModelIndex index = m_rowIndex.value(savePath);
+    if (!index.isValid())
+        return -1;
+    // The index follows its row; a row that now stands for another path does not count.
+    if (index.data(Qt::UserRole).toString() != savePath)
+        return -1;
+    return index.row();
+}
+
+bool MainWindow::containsDuplicateRow(const QString& savePath) const
+{
+    return rowOfSavePath(savePath) >= 0;
+}
+
+QProgressBar* MainWindow::rowProgressBar(int row) const
+{
+    return qobject_cast<QProgressBar*>(maindownloads_tableWidget->cellWidget(row, ProgressColumn));
+}
+
+int MainWindow::addMainDownloadsTableRow(const MainDownloadsTableRowItems& record)
+{
+    QTableWidget* table = maindownloads_tableWidget;
+    const int row = table->rowCount();
+    table->insertRow(row);
+
+    auto* status = new QTableWidgetItem;
+    setStatusCell(status, record.state, true);
+    table->setItem(row, StatusColumn, status);
+
+    // Names come from torrents and servers: shown as they are, never as markup.
+    auto* name = new QTableWidgetItem(taskNameIcon(record), record.taskName);
+    name->setData(Qt::UserRole, record.savePath);
+    name->setToolTip(Qt::convertFromPlainText(record.taskName, Qt::WhiteSpaceNormal));
+    table->setItem(row, TaskNameColumn, name);
+
+    table->setItem(row, SizeColumn, centredItem(record.sizeText));
+
+    auto* bar = new QProgressBar(table);
+    bar->setStyle(m_windowStyle);
+    bar->setMinimum(0);
+    bar->setMaximumHeight(18);
+    if (record.completedSize != 0 || record.state != StateLoading) {
+        bar->setMaximum(100);
+        bar->setValue(record.progress);
+    } else {
+        bar->setMaximum(0);
+    }
+    table->setCellWidget(row, ProgressColumn, bar);
+
+    table->setItem(row, DownloadRateColumn, centredItem(record.downloadRate));
+    table->setItem(row, UploadRateColumn, centredItem(record.uploadRate));
+    table->setItem(row, SourcesColumn, centredItem(record.sources));
+    QTableWidgetItem* type = centredItem(record.taskTypeText);
+    type->setData(Qt::UserRole, record.taskKey);
+    table->setItem(row, TypeColumn, type);
+    table->setItem(row, QueueColumn, centredItem(record.queuePosition));
+    table->setItem(row, TimeLeftColumn, centredItem(record.timeLeft));
+    table->setItem(row, TimeElapsedColumn, centredItem(record.timeElapsed));
+    table->setItem(row, CreationTimeColumn, centredItem(record.creationTime));
+
+    m_rowIndex.insert(record.savePath, QPersistentModelIndex(table->model()->index(row, TaskNameColumn)));
+    // The start-up pass scrolls once, after its last row.
+    if (!m_loadingSavedTasks)
+        table->scrollToBottom();
+    return row;
+}
+
+void MainWindow::removeTaskRow(int row)
+{
+    if (row < 0 || row >= maindownloads_tableWidget->rowCount())
+        return;
+    const QTableWidgetItem* name = maindownloads_tableWidget->item(row, TaskNameColumn);
+    if (name)
+        m_rowIndex.remove(name->data(Qt::UserRole).toString());
+    maindownloads_tableWidget->removeRow(row);
+}
+
+void MainWindow::updateMainDownloadsTableRow(const QString& savePath, const QVector<MainDownloadsTableColumn>& columns,
+                                             const MainDownloadsTableRowItems& record, DownloadState state)
+{
+    const int row = rowOfSavePath(savePath);
+    if (row < 0)
+        return;
+    QTableWidget* table = maindownloads_tableWidget;
+    auto setText = [table, row](int column, const QString& text) {
+        if (QTableWidgetItem* item = table->item(row, column))
+            item->setText(text);
+    };
+    for (MainDownloadsTableColumn column : columns) {
+        switch (column) {
+        case StatusColumn:
+            if (QTableWidgetItem* item = table->item(row, StatusColumn)) {
+                item->setData(Qt::UserRole, record.state);
+                // Loading keeps what the cell showed last.
+                if (record.state != StateLoading)
+                    setStatusCell(item, record.state, false);
+            }
+            break;
+        case SizeColumn:
+            setText(SizeColumn, record.sizeText);
+            break;
+        case ProgressColumn:
+            if (QProgressBar* bar = rowProgressBar(row)) {
+                if (state != StateLoading) {
+                    bar->setMaximum(100);
+                    bar->setValue(record.progress);
+                } else {
+                    bar->setMaximum(0);
+                }
+            }
+            break;
+        case DownloadRateColumn:
+            setText(DownloadRateColumn, record.downloadRate);
+            break;
+        case UploadRateColumn:
+            setText(UploadRateColumn, record.uploadRate);
+            break;
+        case SourcesColumn:
+            setText(SourcesColumn, record.sources);
+            break;
+        case QueueColumn:
+            setText(QueueColumn, record.queuePosition);
+            break;
+        case TimeLeftColumn:
+            setText(TimeLeftColumn, record.timeLeft);
+            break;
+        case TimeElapsedColumn:
+            setText(TimeElapsedColumn, record.timeElapsed);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void MainWindow::setCompletedDownloadTaskMainDownloadsTableRow(const QString& savePath)
+{
+    const int row = rowOfSavePath(savePath);
+    if (row < 0)
+        return;
+    QTableWidget* table = maindownloads_tableWidget;
+    if (QTableWidgetItem* status = table->item(row, StatusColumn))
+        setStatusCell(status, StateCompleted, true);
+    ApVrlDownloadTaskThread* thread = manager ? manager->taskRegistry.value(savePath) : nullptr;
+    if (thread) {
+        if (QTableWidgetItem* size = table->item(row, SizeColumn))
+            size->setText(ApUtilities::parseDataSize(float(thread->task.totalSize.load()), 'f', 2));
+    }
+    if (QProgressBar* bar = rowProgressBar(row)) {
+        bar->setMaximum(100);
+        bar->setValue(100);
+    }
+    const QPair<int, const char*> texts[] = {{DownloadRateColumn, "0 B/s"}, {UploadRateColumn, "0 B/s"},
+                                             {SourcesColumn, "0/0"},        {QueueColumn, "-"},
+                                             {TimeLeftColumn, "0 s"}};
+    for (const auto& cell : texts) {
+        if (QTableWidgetItem* item = table->item(row, cell.first))
+            item->setText(QString::fromLatin1(cell.second));
+    }
+}
+
+void MainWindow::switchMainDownloadsListings(DownloadState state)
+{
+    QTableWidget* table = maindownloads_tableWidget;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem* status = table->item(row, StatusColumn);
+        const bool show = status && status->data(Qt::UserRole).toInt() == state;
+        if (table->isRowHidden(row) == show)
+            table->setRowHidden(row, !show);
+    }
+}
+
+void MainWindow::applyTaskFilter(int index, DownloadState state, bool showAll)
+{
+    if (showAll) {
+        QTableWidget* table = maindownloads_tableWidget;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (table->isRowHidden(row))
+                table->setRowHidden(row, false);
+        }
+    } else {
+        switchMainDownloadsListings(state);
+    }
+    top_stackedWidget->setCurrentWidget(maindownloads_stackedPage);
+    taskFilterIndex = index;
+}
+
+void MainWindow::on_alltasks_commandLinkButton_clicked()
+{
+    applyTaskFilter(0, StateLoading, true);
+}
+
+void MainWindow::on_downloading_commandLinkButton_clicked()
+{
+    applyTaskFilter(1, StateDownloading, false);
+}
+
+void MainWindow::on_completed_commandLinkButton_clicked()
+{
+    applyTaskFilter(2, StateCompleted, false);
+}
+
+void MainWindow::on_sharingseeding_commandLinkButton_clicked()
+{
+    applyTaskFilter(3, StateSeeding, false);
+}
+
+void MainWindow::refreshMainDownloadsListings()
+{
+    switch (taskFilterIndex) {
+    case 1:
+        on_downloading_commandLinkButton_clicked();
+        break;
+    case 2:
+        on_completed_commandLinkButton_clicked();
+        break;
+    case 3:
+        on_sharingseeding_commandLinkButton_clicked();
+        break;
+    default:
+        on_alltasks_commandLinkButton_clicked();
+        break;
+    }
+}

@@ -1,0 +1,292 @@
+// Task admission and the start-up pass over stored records, on the real window: refusals and
+// their messages, the rows they give, what the start-up pass keeps, rewrites and removes.
+#include "support/app/vorla_app_fixture.h"
+
+#include "core/ap_task_record.h"
+#include "engine/ap_vrl_manager.h"
+#include "support/bt_test_peer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+using namespace ApGlobals::Vrl;
+using namespace ApGlobals::Ui;
+
+namespace {
+
+const QString Hex40 = QStringLiteral("0123456789abcdefABCDEF0123456789abcdef01");
+
+using Record = QVariantMap;
+
+void writeRecord(const QString& key, const Record& values)
+{
+    ApSettings settings;
+    settings.remove(QStringLiteral("DownloadTasks/") + key);
+    for (auto it = values.begin(); it != values.end(); ++it)
+        settings.setValue(QStringLiteral("DownloadTasks/%1/%2").arg(key, it.key()), it.value());
+}
+
+bool hasRecord(const QString& key)
+{
+    ApSettings settings;
+    settings.beginGroup(QStringLiteral("DownloadTasks"));
+    return settings.childGroups().contains(key);
+}
+
+void clearRecords()
+{
+    ApSettings settings;
+    settings.remove(QStringLiteral("DownloadTasks"));
+}
+
+QString dataFolder()
+{
+    ApUtilities::VorlaDocs::ApInitDoc doc;
+    ApUtilities::VorlaDocs::loadInitDoc(doc);
+    return doc.dataFolder;
+}
+
+void touch(const QString& path, const QByteArray& content = "x")
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(content);
+}
+
+} // namespace
+
+class TestTaskAdmission : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_fixture.prepare(&error), qPrintable(error));
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_peer.seed(m_dir.path(), QStringLiteral("seeded"), {{QString(), 40000}}));
+    }
+
+    void cleanup()
+    {
+        m_fixture.stop();
+        m_fixture.clearMessages();
+        clearRecords();
+    }
+
+    // A torrent-file record: its private copy in the data folder, its input pointing there.
+    Record torrentRecord(const QString& key, const QString& savePath, int state, const QByteArray& torrent)
+    {
+        const QString copy = ApTaskRecord::privateTorrentPath(dataFolder(), key);
+        touch(copy, torrent);
+        return Record{{"TaskType", 0},       {"TorrentInput", copy},       {"SavePathName", savePath},
+                      {"State", state},      {"TorrentName", "seeded"},    {"Size", 40000},
+                      {"CompletedSize", 0}};
+    }
+
+    void refusals_data()
+    {
+        QTest::addColumn<Record>("record");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("typeText");
+        const QString save = m_dir.filePath(QStringLiteral("target.bin"));
+        const auto http = [&](const QString& url) {
+            return Record{{"TaskType", 3}, {"URL", url}, {"SavePathName", save}, {"State", 4}, {"Size", 100},
+                          {"CompletedSize", 50}};
+        };
+        const auto magnet = [&](const QString& link) {
+            return Record{{"TaskType", 2}, {"TorrentInput", link}, {"SavePathName", save}, {"TorrentName", "t"}};
+        };
+        const QString incorrectUrl = QStringLiteral("It is an incorrect URL. Please try another one.");
+        const QString invalidMagnet = QStringLiteral("Invalid Magnet Link. Please try another one.");
+        const QString invalidHash = QStringLiteral("This is an invalid Info Hash. Please try another one.");
+        QTest::newRow("no task type") << Record{{"URL", "http://h/a"}} << QString() << QString();
+        QTest::newRow("torrent URL type") << Record{{"TaskType", 1}} << QString() << QString();
+        QTest::newRow("ftp of 7") << http("ftp://a") << incorrectUrl << QString();
+        QTest::newRow("gopher") << http("gopher://h/a") << incorrectUrl << QString();
+        QTest::newRow("HTTPS capitals") << http("HTTPS://h/a") << QString() << "HTTPS";
+        QTest::newRow("http prefix") << http("httpx://h/a") << QString() << "HTTP";
+        QTest::newRow("ftp") << http("ftp://h/a") << QString() << "FTP";
+        QTest::newRow("19-character link")
+            << magnet("magnet:?xt=urn:btih") << "It is an invalid Torrent link. Please try another one." << QString();
+        QTest::newRow("dn then xt") << magnet("magnet:?dn=x&xt=urn:btih:" + Hex40) << QString() << "BT";
+        QTest::newRow("XT capitals") << magnet("magnet:?XT=urn:btih:" + Hex40) << invalidMagnet << QString();
+        QTest::newRow("URN capitals") << magnet("magnet:?xt=URN:BTIH:" + Hex40) << invalidMagnet << QString();
+        QTest::newRow("31 base32") << magnet("magnet:?xt=urn:btih:N7XJ2GRL6GU2BN6S7VVQ6WU3HMOR2L2")
+                                   << invalidMagnet << QString();
+        QTest::newRow("49 with g") << magnet("magnet:?xt=urn:btih:" + Hex40.left(39) + "g") << invalidMagnet
+                                   << QString();
+        QTest::newRow("bare mixed case") << magnet(Hex40) << QString() << "BT";
+        QTest::newRow("bare 39") << magnet(Hex40.left(39)) << invalidHash << QString();
+        QTest::newRow("bare 41") << magnet(Hex40 + "1") << invalidHash << QString();
+        Record noName = magnet(Hex40);
+        noName.remove("TorrentName");
+        QTest::newRow("no torrent name") << noName << QString() << QString();
+        QTest::newRow("no private copy")
+            << Record{{"TaskType", 0}, {"TorrentInput", "/nowhere.torrent"}, {"SavePathName", save},
+                      {"TorrentName", "t"}}
+            << QString() << QString();
+    }
+
+    void refusals()
+    {
+        QFETCH(Record, record);
+        QFETCH(QString, message);
+        QFETCH(QString, typeText);
+        m_fixture.start({QStringLiteral("/bg")});
+        MainWindow& window = m_fixture.window();
+        writeRecord(QStringLiteral("100"), record);
+        const bool accepted = window.addNewDownloadTaskUi(QStringLiteral("100"));
+        QCOMPARE(accepted, !typeText.isEmpty());
+        QCOMPARE(m_fixture.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(window.maindownloads_tableWidget->rowCount(), accepted ? 1 : 0);
+        if (accepted) {
+            QCOMPARE(window.maindownloads_tableWidget->item(0, TypeColumn)->text(), typeText);
+            QCOMPARE(window.maindownloads_tableWidget->item(0, TypeColumn)->data(Qt::UserRole).toString(),
+                     QStringLiteral("100"));
+        }
+        // Admission itself never removes: the caller does.
+        QVERIFY(hasRecord(QStringLiteral("100")));
+    }
+
+    void invalidTorrentFileAndDuplicates()
+    {
+        m_fixture.start({QStringLiteral("/bg")});
+        MainWindow& window = m_fixture.window();
+        const QString save = m_dir.filePath(QStringLiteral("Seeded"));
+        writeRecord("1", torrentRecord("1", save, 4, "not bencoded"));
+        QVERIFY(!window.addNewDownloadTaskUi("1"));
+        QCOMPARE(m_fixture.messages(),
+                 QStringList{QStringLiteral("It is NOT a valid Torrent file. Please choose another one.")});
+
+        m_fixture.clearMessages();
+        writeRecord("2", torrentRecord("2", save, 4, m_peer.torrentBytes()));
+        QVERIFY(window.addNewDownloadTaskUi("2"));
+        // Paths differing in letter case are two tasks; the same path is refused.
+        writeRecord("3", Record{{"TaskType", 3}, {"URL", "http://h/a"}, {"SavePathName", save.toLower()}});
+        QVERIFY(window.addNewDownloadTaskUi("3"));
+        writeRecord("4", Record{{"TaskType", 3}, {"URL", "http://h/a"}, {"SavePathName", save}});
+        QVERIFY(!window.addNewDownloadTaskUi("4"));
+        QCOMPARE(m_fixture.messages(), QStringList{QStringLiteral(
+                                           "A task with the same path already exists. This task cannot be added.")});
+        QVERIFY(window.containsDuplicateRow(save));
+        QVERIFY(!window.containsDuplicateRow(save + QLatin1Char('x')));
+        // Any task but a completed one loads the session.
+        QVERIFY(window.manager->sessionLoaded);
+    }
+
+    void creationTime()
+    {
+        m_fixture.start({QStringLiteral("/bg")});
+        MainWindow& window = m_fixture.window();
+        const QString save = m_dir.filePath(QStringLiteral("c.bin"));
+        writeRecord("5", Record{{"TaskType", 3}, {"URL", "http://h/c.bin"}, {"SavePathName", save},
+                                {"CreationTime", "-1"}, {"State", 6}});
+        const QString before = QDateTime::currentDateTime().toString(Qt::TextDate);
+        QVERIFY(window.addNewDownloadTaskUi("5"));
+        const QString stored = VorlaAppFixture::storedValue("DownloadTasks/5/CreationTime").toString();
+        const QString after = QDateTime::currentDateTime().toString(Qt::TextDate);
+        QVERIFY2(stored == before || stored == after, qPrintable(stored));
+        QCOMPARE(window.maindownloads_tableWidget->item(0, CreationTimeColumn)->text(), stored);
+        // A completed HTTP task alone does not need the session.
+        QVERIFY(!window.manager->sessionLoaded);
+
+        writeRecord("6", Record{{"TaskType", 3}, {"URL", "http://h/d.bin"}, {"SavePathName", save + "6"},
+                                {"CreationTime", "Mon Jan 1 00:00:00 2024"}});
+        QVERIFY(window.addNewDownloadTaskUi("6"));
+        QCOMPARE(VorlaAppFixture::storedValue("DownloadTasks/6/CreationTime").toString(),
+                 QStringLiteral("Mon Jan 1 00:00:00 2024"));
+    }
+
+    void startupPass()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("startup"));
+        QDir().mkpath(folder);
+        const QString data = dataFolder();
+        // Refused at start-up: their groups and private files go.
+        writeRecord("201", Record{{"URL", "http://h/a"}});
+        touch(ApTaskRecord::privateTorrentPath(data, "201"));
+        touch(ApTaskRecord::resumeFilePath(data, "201"));
+        writeRecord("202", Record{{"TaskType", 3}, {"URL", "ftp://a"}, {"SavePathName", folder + "/x"}});
+        // BitTorrent tasks that were running come back paused, stored as 3.
+        writeRecord("211", torrentRecord("211", folder + "/bt1", 1, m_peer.torrentBytes()));
+        touch(ApTaskRecord::resumeFilePath(data, "211"));
+        writeRecord("212", Record{{"TaskType", 2}, {"TorrentInput", Hex40}, {"SavePathName", folder + "/bt7"},
+                                  {"TorrentName", "m"}, {"State", 7}});
+        writeRecord("213", Record{{"TaskType", 2}, {"TorrentInput", "magnet:?xt=urn:btih:" + Hex40.toLower()},
+                                  {"SavePathName", folder + "/bt8"}, {"TorrentName", "m8"}, {"State", 8}});
+        // The same save path as an earlier row of this pass.
+        writeRecord("214", Record{{"TaskType", 3}, {"URL", "http://h/a"}, {"SavePathName", folder + "/bt8"}});
+        // A paused HTTP task loads; a completed one without its file is marked.
+        writeRecord("221", Record{{"TaskType", 3}, {"URL", "http://127.0.0.1:9/p.bin"},
+                                  {"SavePathName", folder + "/p.bin"}, {"State", 3}, {"Size", 1000}});
+        writeRecord("222", Record{{"TaskType", 3}, {"URL", "http://h/gone.bin"}, {"SavePathName", folder + "/gone.bin"},
+                                  {"State", 6}, {"Size", 10}, {"CompletedSize", 2048}});
+        touch(folder + "/here.bin");
+        writeRecord("223", Record{{"TaskType", 3}, {"URL", "http://h/here.bin"}, {"SavePathName", folder + "/here.bin"},
+                                  {"State", 6}, {"CompletedSize", 1}});
+
+        m_fixture.start({QStringLiteral("/bg")});
+        MainWindow& window = m_fixture.window();
+        QTableWidget* table = window.maindownloads_tableWidget;
+        QCOMPARE(m_fixture.messages(),
+                 (QStringList{"It is an incorrect URL. Please try another one.",
+                              "A task with the same path already exists. This task cannot be added."}));
+        for (const char* gone : {"201", "202", "214"})
+            QVERIFY2(!hasRecord(gone), gone);
+        QVERIFY(!QFile::exists(ApTaskRecord::privateTorrentPath(data, "201")));
+        QVERIFY(!QFile::exists(ApTaskRecord::resumeFilePath(data, "201")));
+        QVERIFY(QFile::exists(ApTaskRecord::privateTorrentPath(data, "211")));
+        QVERIFY(QFile::exists(ApTaskRecord::resumeFilePath(data, "211")));
+
+        QCOMPARE(table->rowCount(), 6);
+        const auto status = [&](const QString& path) { return table->item(window.rowOfSavePath(path), StatusColumn); };
+        for (const char* bt : {"/bt1", "/bt7", "/bt8"}) {
+            QCOMPARE(status(folder + bt)->text(), QStringLiteral("Paused"));
+            QCOMPARE(status(folder + bt)->data(Qt::UserRole).toInt(), 3);
+        }
+        for (const char* key : {"211", "212", "213"})
+            QCOMPARE(VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/State").arg(key)).toInt(), 3);
+
+        QTableWidgetItem* paused = status(folder + "/p.bin");
+        QCOMPARE(paused->data(Qt::UserRole).toInt(), int(StateLoading));
+        auto* bar = qobject_cast<QProgressBar*>(table->cellWidget(window.rowOfSavePath(folder + "/p.bin"), ProgressColumn));
+        QVERIFY(bar);
+        QCOMPARE(bar->maximum(), 0); // busy
+
+        QTableWidgetItem* missing = status(folder + "/gone.bin");
+        QCOMPARE(missing->text(), QStringLiteral("Not exist"));
+        QCOMPARE(missing->toolTip(), QStringLiteral("Not exist"));
+        QCOMPARE(missing->data(Qt::UserRole).toInt(), int(StateFileMissing));
+        QCOMPARE(missing->icon().pixmap(16).toImage(), QIcon(":/icons/cross.png").pixmap(16).toImage());
+        QCOMPARE(table->item(window.rowOfSavePath(folder + "/gone.bin"), SizeColumn)->text(), QStringLiteral("2.00 KB"));
+        QVERIFY(hasRecord("222"));
+        QCOMPARE(status(folder + "/here.bin")->text(), QStringLiteral("Completed"));
+        QVERIFY(window.manager->sessionLoaded);
+        // The paused HTTP task was handed over and runs (or fails) in the engine.
+        QTRY_VERIFY_WITH_TIMEOUT(window.manager->taskRegistry.contains(folder + "/p.bin"), 15000);
+        QVERIFY(!window.manager->taskRegistry.contains(folder + "/gone.bin"));
+    }
+
+    void loneCompletedTaskLeavesTheSessionAlone()
+    {
+        writeRecord("301", Record{{"TaskType", 3}, {"URL", "http://h/z.bin"}, {"SavePathName", m_dir.filePath("z")},
+                                  {"State", 6}});
+        m_fixture.start({QStringLiteral("/bg")});
+        QCOMPARE(m_fixture.window().maindownloads_tableWidget->rowCount(), 1);
+        QVERIFY(!m_fixture.window().manager->sessionLoaded);
+    }
+
+private:
+    VorlaAppFixture m_fixture;
+    QTemporaryDir m_dir;
+    BtTestPeer m_peer;
+};
+
+VORLA_APP_TEST_MAIN(TestTaskAdmission)
+#include "test_task_admission.moc"

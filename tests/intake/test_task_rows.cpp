@@ -1,0 +1,242 @@
+// Task table rows on the real window: how a row is built, refreshed and marked completed,
+// the task filters clicked as a user clicks them, and names shown as the plain text they are.
+#include "support/app/vorla_app_fixture.h"
+
+#include "core/ap_utilities.h"
+
+#include <QCommandLinkButton>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+using namespace ApGlobals::Vrl;
+using namespace ApGlobals::Ui;
+
+namespace {
+
+MainDownloadsTableRowItems record(const QString& savePath, int state, qint64 completed = 0, int progress = 0,
+                                  const QString& type = QStringLiteral("HTTP"), const QString& name = QString())
+{
+    MainDownloadsTableRowItems row;
+    row.state = state;
+    row.savePath = savePath;
+    row.taskName = name.isEmpty() ? QFileInfo(savePath).fileName() : name;
+    row.sizeText = QStringLiteral("1.00 KB");
+    row.progress = progress;
+    row.completedSize = completed;
+    row.downloadRate = row.uploadRate = QStringLiteral("0 B/s");
+    row.sources = QStringLiteral("0/0");
+    row.taskTypeText = type;
+    row.taskKey = QStringLiteral("1");
+    row.queuePosition = row.timeLeft = QStringLiteral("-");
+    row.timeElapsed = QStringLiteral("0 s");
+    row.creationTime = QStringLiteral("now");
+    return row;
+}
+
+QImage iconImage(const QIcon& icon)
+{
+    return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage resourceImage(const QString& path)
+{
+    return iconImage(QIcon(QPixmap(path)));
+}
+
+} // namespace
+
+class TestTaskRows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_fixture.prepare(&error), qPrintable(error));
+        m_fixture.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_fixture.window()));
+    }
+
+    void cleanup()
+    {
+        QTableWidget* table = m_fixture.window().maindownloads_tableWidget;
+        while (table->rowCount() > 0)
+            table->removeRow(0);
+        QTest::mouseClick(m_fixture.window().alltasks_commandLinkButton, Qt::LeftButton);
+    }
+
+    void progressBarOfNewRows_data()
+    {
+        QTest::addColumn<int>("state");
+        QTest::addColumn<qint64>("completed");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("value");
+        QTest::newRow("loading, nothing done") << 0 << qint64(0) << 0 << 0;
+        QTest::newRow("loading, one byte done") << 0 << qint64(1) << 100 << 40;
+        QTest::newRow("paused, nothing done") << 3 << qint64(0) << 100 << 40;
+    }
+
+    void progressBarOfNewRows()
+    {
+        QFETCH(int, state);
+        QFETCH(qint64, completed);
+        QFETCH(int, maximum);
+        QFETCH(int, value);
+        MainWindow& window = m_fixture.window();
+        const int row = window.addMainDownloadsTableRow(record("/tmp/p/a.bin", state, completed, 40));
+        auto* bar = qobject_cast<QProgressBar*>(window.maindownloads_tableWidget->cellWidget(row, ProgressColumn));
+        QVERIFY(bar);
+        QCOMPARE(bar->maximum(), maximum);
+        if (maximum)
+            QCOMPARE(bar->value(), value);
+        QCOMPARE(bar->maximumHeight(), 18);
+        QCOMPARE(window.maindownloads_tableWidget->item(row, TaskNameColumn)->data(Qt::UserRole).toString(),
+                 QStringLiteral("/tmp/p/a.bin"));
+        QCOMPARE(window.maindownloads_tableWidget->item(row, SizeColumn)->textAlignment(), int(Qt::AlignCenter));
+    }
+
+    void refreshes()
+    {
+        MainWindow& window = m_fixture.window();
+        QTableWidget* table = window.maindownloads_tableWidget;
+        const QString path = QStringLiteral("/tmp/p/r.bin");
+        window.addMainDownloadsTableRow(record(path, StateDownloading, 10, 10));
+        auto* bar = qobject_cast<QProgressBar*>(table->cellWidget(0, ProgressColumn));
+
+        // A loading state turns the bar busy and keeps the status text.
+        MainDownloadsTableRowItems update = record(path, StateLoading, 50, 50);
+        update.downloadRate = QStringLiteral("5.00 KB/s");
+        window.updateMainDownloadsTableRow(path, {StatusColumn, ProgressColumn, DownloadRateColumn}, update,
+                                           StateLoading);
+        QCOMPARE(bar->maximum(), 0);
+        QCOMPARE(table->item(0, StatusColumn)->text(), QStringLiteral("Downloading"));
+        QCOMPARE(table->item(0, StatusColumn)->data(Qt::UserRole).toInt(), 0);
+        QCOMPARE(table->item(0, DownloadRateColumn)->text(), QStringLiteral("5.00 KB/s"));
+
+        update = record(path, StateSeeding, 50, 70, QStringLiteral("X"), QStringLiteral("renamed"));
+        update.creationTime = QStringLiteral("later");
+        // Only the name, type or creation time listed: nothing changes.
+        window.updateMainDownloadsTableRow(path, {TaskNameColumn, TypeColumn, CreationTimeColumn}, update,
+                                           StateSeeding);
+        QCOMPARE(table->item(0, TaskNameColumn)->text(), QStringLiteral("r.bin"));
+        QCOMPARE(table->item(0, TypeColumn)->text(), QStringLiteral("HTTP"));
+        QCOMPARE(table->item(0, CreationTimeColumn)->text(), QStringLiteral("now"));
+        QCOMPARE(bar->maximum(), 0);
+
+        window.updateMainDownloadsTableRow(path, {StatusColumn, ProgressColumn}, update, StateSeeding);
+        QCOMPARE(table->item(0, StatusColumn)->text(), QStringLiteral("Seeding"));
+        QCOMPARE(iconImage(table->item(0, StatusColumn)->icon()), resourceImage(":/icons/upload.png"));
+        QCOMPARE(bar->maximum(), 100);
+        QCOMPARE(bar->value(), 70);
+        // A path without a row changes nothing.
+        window.updateMainDownloadsTableRow("/tmp/p/none", {StatusColumn}, update, StateSeeding);
+        window.setCompletedDownloadTaskMainDownloadsTableRow("/tmp/p/none");
+
+        update.timeElapsed = QStringLiteral("5m 1s");
+        window.updateMainDownloadsTableRow(path, {TimeElapsedColumn}, update, StateSeeding);
+        window.setCompletedDownloadTaskMainDownloadsTableRow(path);
+        QCOMPARE(table->item(0, StatusColumn)->text(), QStringLiteral("Completed"));
+        QCOMPARE(table->item(0, StatusColumn)->data(Qt::UserRole).toInt(), 6);
+        QCOMPARE(bar->value(), 100);
+        QCOMPARE(table->item(0, TimeLeftColumn)->text(), QStringLiteral("0 s"));
+        QCOMPARE(table->item(0, TimeElapsedColumn)->text(), QStringLiteral("5m 1s"));
+        QCOMPARE(table->item(0, DownloadRateColumn)->text(), QStringLiteral("0 B/s"));
+        QCOMPARE(table->item(0, SourcesColumn)->text(), QStringLiteral("0/0"));
+        QCOMPARE(table->item(0, QueueColumn)->text(), QStringLiteral("-"));
+    }
+
+    void rowsFollowRemovals()
+    {
+        MainWindow& window = m_fixture.window();
+        for (const char* name : {"/tmp/p/1", "/tmp/p/2", "/tmp/p/3"})
+            window.addMainDownloadsTableRow(record(QString::fromLatin1(name), StateStopped));
+        window.maindownloads_tableWidget->removeRow(0);
+        QCOMPARE(window.rowOfSavePath("/tmp/p/1"), -1);
+        QCOMPARE(window.rowOfSavePath("/tmp/p/3"), 1);
+        QVERIFY(!window.containsDuplicateRow("/tmp/p/1"));
+        QVERIFY(window.containsDuplicateRow("/tmp/p/2"));
+        window.maindownloads_tableWidget->setRowHidden(0, true);
+        QVERIFY(window.containsDuplicateRow("/tmp/p/2")); // hidden rows count
+    }
+
+    void filters()
+    {
+        MainWindow& window = m_fixture.window();
+        QTableWidget* table = window.maindownloads_tableWidget;
+        const int states[] = {StateDownloading, StateCompleted, StateSeeding, StateFileMissing};
+        for (int i = 0; i < 4; ++i)
+            window.addMainDownloadsTableRow(record(QStringLiteral("/tmp/f/%1").arg(i), states[i]));
+        const auto visibleRows = [table] {
+            QList<int> rows;
+            for (int row = 0; row < table->rowCount(); ++row) {
+                if (!table->isRowHidden(row))
+                    rows << row;
+            }
+            return rows;
+        };
+        QTest::mouseClick(window.downloading_commandLinkButton, Qt::LeftButton);
+        QCOMPARE(visibleRows(), QList<int>{0});
+        QCOMPARE(window.taskFilterIndex, 1);
+        QCOMPARE(window.top_stackedWidget->currentWidget(), window.maindownloads_stackedPage);
+        // A new row stays visible until the filter is applied again.
+        window.addMainDownloadsTableRow(record("/tmp/f/new", StateLoading));
+        QCOMPARE(visibleRows(), (QList<int>{0, 4}));
+        window.refreshMainDownloadsListings();
+        QCOMPARE(visibleRows(), QList<int>{0});
+        QVERIFY(window.downloading_commandLinkButton->isChecked());
+
+        QTest::mouseClick(window.completed_commandLinkButton, Qt::LeftButton);
+        QCOMPARE(visibleRows(), QList<int>{1});
+        QTest::mouseClick(window.sharingseeding_commandLinkButton, Qt::LeftButton);
+        QCOMPARE(visibleRows(), QList<int>{2});
+        QCOMPARE(window.taskFilterIndex, 3);
+        QTest::mouseClick(window.alltasks_commandLinkButton, Qt::LeftButton);
+        QCOMPARE(visibleRows(), (QList<int>{0, 1, 2, 3, 4}));
+    }
+
+    void namesAndIcons_data()
+    {
+        QTest::addColumn<QString>("savePath");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("icon");
+        QTest::newRow("BT, no such path, no extension") << "/tmp/none/x" << "BT" << "x" << ":/icons/folder_files.png";
+        QTest::newRow("BT, no such path, extension") << "/tmp/none/x" << "BT" << "x.iso" << ":/icons/mime_file.png";
+        QTest::newRow("BT folder") << "%dir" << "BT" << "d" << ":/icons/folder_files.png";
+        QTest::newRow("HTTP bin") << "/tmp/none/a.bin" << "HTTP" << "a.bin" << ":/icons/mime_exe.png";
+        QTest::newRow("HTTP BIN") << "/tmp/none/a.BIN" << "HTTP" << "a.BIN" << ":/icons/mime_file.png";
+        QTest::newRow("markup") << "/tmp/none/m" << "BT" << "<b>x</b>" << ":/icons/folder_files.png";
+        QTest::newRow("ampersand") << "/tmp/none/m2" << "BT" << "a & b" << ":/icons/folder_files.png";
+    }
+
+    void namesAndIcons()
+    {
+        QFETCH(QString, savePath);
+        QFETCH(QString, type);
+        QFETCH(QString, name);
+        QFETCH(QString, icon);
+        QTemporaryDir dir;
+        if (savePath == QLatin1String("%dir"))
+            savePath = dir.path();
+        MainWindow& window = m_fixture.window();
+        const int row = window.addMainDownloadsTableRow(record(savePath, StateStopped, 0, 0, type, name));
+        QTableWidgetItem* item = window.maindownloads_tableWidget->item(row, TaskNameColumn);
+        QCOMPARE(item->text(), name);
+        QCOMPARE(iconImage(item->icon()), resourceImage(icon));
+        // The tool tip is rendered as rich text by the toolkit: it must read as the name.
+        QTextDocument tip;
+        tip.setHtml(item->toolTip());
+        QCOMPARE(tip.toPlainText(), name);
+        QCOMPARE(window.maindownloads_tableWidget->item(row, StatusColumn)->text(), QStringLiteral("Stopped"));
+    }
+
+private:
+    VorlaAppFixture m_fixture;
+};
+
+VORLA_APP_TEST_MAIN(TestTaskRows)
+#include "test_task_rows.moc"
