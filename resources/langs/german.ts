@@ -2280,6 +2280,70 @@ Aktuelle Zeit: </translation>
         <source>Are you sure to delete this category?</source>
         <translation>Wollen Sie diese Kategorie wirklich löschen?</translation>
     </message>
+    <message>
+        <source>The same Torrent already exists. Please choose another one.</source>
+        <translation>Derselbe Torrent existiert bereits. Bitte wählen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>A task with the same path already exists. This task cannot be added.</source>
+        <translation>Eine Aufgabe mit demselben Pfad existiert bereits. Diese Aufgabe kann nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>It is NOT a valid Torrent file. Please choose another one.</source>
+        <translation>Dies ist KEINE gültige Torrent-Datei. Bitte wählen Sie eine andere.</translation>
+    </message>
+    <message>
+        <source>It is an invalid Torrent link. Please try another one.</source>
+        <translation>Dies ist ein ungültiger Torrent-Link. Bitte versuchen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>Invalid Magnet Link. Please try another one.</source>
+        <translation>Ungültiger Magnet-Link. Bitte versuchen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>This is an invalid Info Hash. Please try another one.</source>
+        <translation>Dies ist ein ungültiger Info-Hash. Bitte versuchen Sie einen anderen.</translation>
+    </message>
+    <message>
+        <source>The task could not be saved. Please check that the settings folder is writable.</source>
+        <translation>Die Aufgabe konnte nicht gespeichert werden. Bitte prüfen Sie, ob der Einstellungsordner beschreibbar ist.</translation>
+    </message>
+    <message>
+        <source>Open Torrent file</source>
+        <translation>Torrent-Datei öffnen</translation>
+    </message>
+    <message>
+        <source>Torrent (*.torrent);;All Files (*)</source>
+        <translation>Torrent (*.torrent);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation>Angehalten</translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation>Gestoppt</translation>
+    </message>
+    <message>
+        <source>Seeding</source>
+        <translation>Seeden</translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation>Wird geprüft</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Not exist</source>
+        <translation>Nicht vorhanden</translation>
+    </message>
 </context>
 <context>
     <name>VideoInformation</name>

@@ -2275,6 +2275,70 @@ Current Time: </source>
         <source>Are you sure to delete this category?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The same Torrent already exists. Please choose another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A task with the same path already exists. This task cannot be added.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is NOT a valid Torrent file. Please choose another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is an invalid Torrent link. Please try another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Magnet Link. Please try another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is an invalid Info Hash. Please try another one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task could not be saved. Please check that the settings folder is writable.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Torrent file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Torrent (*.torrent);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Paused</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seeding</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Checking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not exist</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VideoInformation</name>
