@@ -23,16 +23,17 @@ QString appFolder()
     return QCoreApplication::applicationDirPath();
 }
 
-// Rows standing for tasks: the task name cell holds the save path, as the task views keep it.
+// Task rows made by the window's own row builder; the task name cell keeps the save path.
 void addTaskRows(MainWindow& window, const QStringList& savePaths)
 {
-    QTableWidget* table = window.maindownloads_tableWidget;
     for (const QString& path : savePaths) {
-        const int row = table->rowCount();
-        table->insertRow(row);
-        for (int column = 0; column < table->columnCount(); ++column)
-            table->setItem(row, column, new QTableWidgetItem(QFileInfo(path).fileName()));
-        table->item(row, 1)->setData(Qt::UserRole, path);
+        ApGlobals::Vrl::MainDownloadsTableRowItems row;
+        row.state = ApGlobals::Vrl::StateCompleted;
+        row.taskName = QFileInfo(path).fileName();
+        row.savePath = path;
+        row.taskTypeText = QStringLiteral("HTTP");
+        row.taskKey = QStringLiteral("2026-01-01_00-00-0") + QString::number(window.maindownloads_tableWidget->rowCount());
+        window.addMainDownloadsTableRow(row);
     }
 }
 
