@@ -24,11 +24,12 @@ QString appFolder()
 }
 
 // Task rows made by the window's own row builder; the task name cell keeps the save path.
-void addTaskRows(MainWindow& window, const QStringList& savePaths)
+void addTaskRows(MainWindow& window, const QStringList& savePaths,
+                 ApGlobals::Vrl::DownloadState state = ApGlobals::Vrl::StateCompleted)
 {
     for (const QString& path : savePaths) {
         ApGlobals::Vrl::MainDownloadsTableRowItems row;
-        row.state = ApGlobals::Vrl::StateCompleted;
+        row.state = state;
         row.taskName = QFileInfo(path).fileName();
         row.savePath = path;
         row.taskTypeText = QStringLiteral("HTTP");
@@ -173,10 +174,15 @@ private slots:
             .setValue(QStringLiteral("FullPathName"), appFolder() + QStringLiteral("/recast"));
         const QStringList paths{m_dir.filePath(QStringLiteral("one.avi")), m_dir.filePath(QStringLiteral("hidden.avi")),
                                 m_dir.filePath(QStringLiteral("two.avi"))};
-        addTaskRows(*m_window, paths);
+        addTaskRows(*m_window, {paths[0]});
+        addTaskRows(*m_window, {paths[1]}, ApGlobals::Vrl::StateDownloading);
+        addTaskRows(*m_window, {paths[2]});
         clickRow(*m_window, 0);
         clickRow(*m_window, 2, Qt::ShiftModifier);
-        m_window->maindownloads_tableWidget->setRowHidden(1, true); // not shown by the task filter
+        // The "Completed" filter hides the unfinished row; the selection stays.
+        QTest::mouseClick(m_window->completed_commandLinkButton, Qt::LeftButton);
+        QVERIFY(m_window->maindownloads_tableWidget->isRowHidden(1));
+        QCOMPARE(m_window->maindownloads_tableWidget->selectedRanges().size(), 1);
 
         m_window->actionConvert_Media->trigger();
         QTRY_COMPARE(standInCalls(QStringLiteral("recast")).size(), 1);
