@@ -56,21 +56,15 @@ void MainWindow::changeEvent(QEvent* event)
     if (event->type() != QEvent::LanguageChange)
         return;
     retranslateUi(this);
-    retranslateWebViews();
-    retranslateTrayMenu();
+    // The built-in pages translate themselves through their bridges; the favourites page
+    // keeps its texts.
+    for (ApWebFrameTalker* talker : {searchTalker, btCommentTalker, httpFtpCommentTalker}) {
+        if (talker)
+            talker->updateViewsTranslation();
+    }
+    // The tray's quick menu is rebuilt whole, so its submenu titles follow the language.
+    setTrayIconContextMenu();
     setUnmanagedText();
-}
-
-void MainWindow::retranslateWebViews()
-{
-    // The built-in pages translate themselves through their bridges (search page, then the two
-    // comment pages); the bridges join with the built-in pages.
-}
-
-void MainWindow::retranslateTrayMenu()
-{
-    // The tray's quick menu is rebuilt whole, so its submenu titles follow the language; the
-    // rebuild joins with the tray icon.
 }
 
 void MainWindow::setUnmanagedText()

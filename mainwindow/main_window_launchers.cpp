@@ -6,7 +6,6 @@
 #include "core/ap_settings.h"
 #include "core/ap_utilities.h"
 #include "engine/ap_policing_thread.h"
-#include "widgets/infodialog/ap_info_dialog.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -97,8 +96,8 @@ void MainWindow::on_actionConvert_Media_triggered()
     // is offered for download like a missing one.
     const QFileInfo info(converter);
     if (!info.isFile() || !info.isExecutable()) {
-        const int answer = ApInfoDialog::showInfoDialog(
-            this, tr("Recaster NOT found on your machine. Do you want to download and install it?"), 2);
+        const int answer = showInfoDialog(
+            tr("Recaster NOT found on your machine. Do you want to download and install it?"), 2);
         if (answer == 0)
             openServerPage(QStringLiteral("/products/recast.html"));
         return;

@@ -6,7 +6,6 @@
 #include "core/ap_settings.h"
 #include "core/ap_utilities.h"
 #include "mainwindow/ap_my_library_rules.h"
-#include "widgets/infodialog/ap_info_dialog.h"
 
 #include <QCursor>
 #include <QDateTime>
@@ -209,7 +208,7 @@ void MainWindow::addLibraryBookmark(QTreeWidgetItem* category)
             return;
         if (isAcceptedBookmark(url))
             break;
-        ApInfoDialog::showInfoDialog(this, tr("It is an incorrect URL. Please try another one."), 1);
+        showInfoDialog(tr("It is an incorrect URL. Please try another one."), 1);
     }
     bool ok = false;
     const QString name = QInputDialog::getText(this, tr("Name"), tr("Website name"), QLineEdit::Normal, QString(),
@@ -286,7 +285,7 @@ void MainWindow::on_remove_library_pushButton_clicked()
         }
         delete item;
     } else if (isCategoryKey(key)) {
-        if (ApInfoDialog::showInfoDialog(this, tr("Are you sure to delete this category?"), 2) != 0)
+        if (showInfoDialog(tr("Are you sure to delete this category?"), 2) != 0)
             return;
         ApSettings settings;
         settings.beginGroup(LibraryGroup);
