@@ -16,6 +16,8 @@
 // main_window_commands.cpp (commands on tasks, context menu), main_window_detail_switch.cpp
 // (which page shows below the table), main_window_completion.cpp (completion notices and
 // the task's files).
+// main_window_languages.cpp (languages), main_window_launchers.cpp (plug-in programs,
+// folders, help pages, About), main_window_library.cpp (My Library).
 #include "mainwindow/form/ap_mainwindow_form.h"
 
 #include "core/ap_settings.h"
@@ -73,6 +75,7 @@ class QMimeData;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDragLeaveEvent;
+class QTreeWidgetItem;
 
 class MainWindow : public QMainWindow,
                    public Ui::MainWindow,
@@ -433,7 +436,6 @@ private:
     void listenForLinkHandOffs();
 
     void loadTrayIcon();
-    void setUnmanagedText();
     void stopSupervisor();
 
     // Intake.
@@ -611,4 +613,100 @@ private:
     void chooseBandwidthMode(QAction* mode, int limit);
     // The limit of the checked mode; -1 for Auto or none.
     int checkedBandwidthLimit() const;
+
+    // ---- Languages (main_window_languages.cpp) ----
+public:
+    // Loads the language's file from the "langs" folder (English texts when there is none),
+    // applies the layout direction and remembers the choice.
+    void triggerTranslation(QLocale::Language language, Qt::LayoutDirection direction);
+
+public slots:
+    void on_actionEnglish_triggered();
+    void on_actionGerman_triggered();
+    void on_actionSpanish_triggered();
+    void on_actionFrench_triggered();
+    void on_actionPortuguese_triggered();
+    void on_actionRussian_triggered();
+    void on_actionArabic_triggered();
+    void on_actionChinese_triggered();
+    void on_actionJapanese_triggered();
+    void on_actionKorean_triggered();
+    void on_actionDutch_triggered();
+    void on_actionItalian_triggered();
+    void on_actionDanish_triggered();
+    void on_actionFinnish_triggered();
+    void on_actionNorwegian_triggered();
+    void on_actionSwedish_triggered();
+    void on_actionGreek_triggered();
+    void on_actionPolish_triggered();
+    void on_actionTurkish_triggered();
+    void on_actionThai_triggered();
+    void on_actionUkrainian_triggered();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The side panel's box titles and tool items, which the form does not own.
+    void setUnmanagedText();
+
+    // ---- Plug-in launchers, folders, help links, About (main_window_launchers.cpp) ----
+public:
+    enum VorlaRegisterType { RegisterCheckIn = 0, RegisterCheckOut = 1 };
+    // Reports the live status through the companion program; a check-in only once.
+    void vorlaRegister(VorlaRegisterType type);
+
+public slots:
+    void on_actionWeb_Image_Download_triggered();
+    void on_actionPlay_Media_triggered();
+    void on_actionVerify_Hash_triggered();
+    void on_actionConvert_Media_triggered();
+    void on_actionDownload_Folder_triggered();
+    void on_actionDownload_Folder_quickmenu_triggered();
+    void on_actionHomeFolder_triggered();
+    void on_actionRootFolder_triggered();
+    void on_actionMyDocumentsFolder_triggered();
+    void on_actionDesktopFolder_triggered();
+    void on_actionMyRecentDocumentsFolder_triggered();
+    void on_actionCheck_Updates_triggered();
+    void on_actionCheck_Updates_menu_triggered();
+    void on_actionAbout_Vorla_triggered();
+    void on_actionHelp_triggered();
+    void on_actionHelp_menu_triggered();
+    void on_actionFAQs_triggered();
+    void on_actionContacts_triggered();
+    void on_actionReport_Bugs_triggered();
+    void on_actionTell_a_Friend_triggered();
+    void on_actionLink_to_Us_triggered();
+    void on_actionSearch_More_Online_triggered();
+
+private:
+    // Starts a program detached in the application folder, with no shell in between.
+    void startPlugin(const QString& program, const QStringList& arguments);
+    // Opens serverBaseUrl + path in the default browser.
+    void openServerPage(const QString& path);
+    QString savePathOfRow(int row) const;
+    QString firstSelectedSavePath() const;
+
+    // ---- My Library (main_window_library.cpp) ----
+public:
+    // Fills the library tree from the store, re-creating the fixed categories.
+    void loadMyLibraryCategories();
+
+private slots:
+    void on_mylibrary_commandLinkButton_clicked();
+    void on_filter_library_lineEdit_returnPressed();
+    void on_add_library_pushButton_clicked();
+    void on_actionAdd_File_triggered();
+    void on_actionAdd_Category_triggered();
+    void on_remove_library_pushButton_clicked();
+    void on_actionRemove_triggered();
+    void on_mylibrary_treeWidget_itemChanged(QTreeWidgetItem* item, int column);
+    void on_mylibrary_treeWidget_customContextMenuRequested(QPoint pos);
+    void on_actionOpen_File_triggered();
+    void on_actionOpen_Folder_triggered();
+
+private:
+    void addLibraryBookmark(QTreeWidgetItem* category);
+    void addLibraryFiles(QTreeWidgetItem* category);
 };

@@ -72,28 +72,3 @@ ApGlobals::Vrl::GlobalParams* MainWindow::globalParams()
 {
     return manager ? &manager->globalParams : nullptr;
 }
-
-void MainWindow::setUnmanagedText()
-{
-    // Filled with the languages: the side-panel titles and item texts.
-}
-
-void MainWindow::downloadwebimagesLink_clicked()
-{
-    // Filled with the plug-in launchers.
-}
-
-void MainWindow::playflvLink_clicked()
-{
-    // Filled with the plug-in launchers.
-}
-
-void MainWindow::hashverifierLink_clicked()
-{
-    // Filled with the plug-in launchers.
-}
-
-void MainWindow::convertmediaLink_clicked()
-{
-    // Filled with the plug-in launchers.
-}
