@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -310,20 +311,35 @@ private slots:
         QCOMPARE(m_fixture.messages(), QStringList());
     }
 
-    // "Create New Torrent": a file chosen in the chooser, Generate, then Finish with seeding
-    // gives a seeding row; a plain session downloads the content from it.
-    void createNewTorrentEndsInASeedingRow()
+    void createNewTorrent_data()
     {
+        QTest::addColumn<QString>("sourceName");
+        QTest::addColumn<QStringList>("files");
+        QTest::newRow("single file") << "Holiday.bin" << QStringList{QString()};
+        QTest::newRow("folder") << "Trip Ö" << QStringList{"day 1.jpg", "day 2/a.jpg", "notes.txt"};
+    }
+
+    // "Create New Torrent": a file or folder chosen in the chooser, Generate, then Finish with
+    // seeding gives a seeding row; a plain session downloads the content from it.
+    void createNewTorrent()
+    {
+        QFETCH(QString, sourceName);
+        QFETCH(QStringList, files);
+        const bool isFolder = !files.first().isEmpty();
         const QString folder = m_dir.filePath(QStringLiteral("made"));
-        QVERIFY(QDir().mkpath(folder));
-        const QString source = folder + QStringLiteral("/Holiday.bin");
-        const QByteArray content = VorlaTest::HttpTestServer::pattern(21, 0, 700000);
-        {
-            QFile file(source);
+        const QString source = folder + QLatin1Char('/') + sourceName;
+        qint64 total = 0;
+        for (int i = 0; i < files.size(); ++i) {
+            const QString path = isFolder ? source + QLatin1Char('/') + files.at(i) : source;
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            const QByteArray content = VorlaTest::HttpTestServer::pattern(21 + i, 0, 300000 + 1000 * i);
+            QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             QCOMPARE(file.write(content), qint64(content.size()));
+            total += content.size();
         }
         m_fixture.start({QStringLiteral("/bg")});
+        bool kindChosen = !isFolder;
         bool chooserOpened = false;
         bool chosen = false;
         bool generated = false;
@@ -341,6 +357,12 @@ private slots:
             auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
             if (!dialog || generated || pageOf(dialog) != QLatin1String("newtorrenttask_stackedPage"))
                 return;
+            if (!kindChosen) {
+                kindChosen = true;
+                QTest::mouseClick(widget<QRadioButton>(dialog, "newtorrenttask_addfolder_radioButton"), Qt::LeftButton,
+                                  Qt::NoModifier, QPoint(5, 5));
+                return;
+            }
             if (!chooserOpened) {
                 chooserOpened = true;
                 clickLater(widget<QPushButton>(dialog, "newtorrenttask_addfilefolder_pushButton"));
@@ -372,13 +394,12 @@ private slots:
         const QString key = table()->item(0, TypeColumn)->data(Qt::UserRole).toString();
         const QString group = QStringLiteral("DownloadTasks/") + key + QLatin1Char('/');
         QCOMPARE(VorlaAppFixture::storedValue(group + QStringLiteral("TaskType")).toInt(), 0);
-        QCOMPARE(VorlaAppFixture::storedValue(group + QStringLiteral("CompletedSize")).toLongLong(),
-                 VorlaAppFixture::storedValue(group + QStringLiteral("Size")).toLongLong());
-        QCOMPARE(VorlaAppFixture::storedValue(group + QStringLiteral("Size")).toLongLong(), qint64(content.size()));
+        QCOMPARE(VorlaAppFixture::storedValue(group + QStringLiteral("Size")).toLongLong(), total);
+        QCOMPARE(VorlaAppFixture::storedValue(group + QStringLiteral("CompletedSize")).toLongLong(), total);
 
         // A plain session fetches the content from the program over 127.0.0.1.
         lt::session leecher(lt::session_params(BtTestPeer::loopbackSettings()));
-        const QString into = m_dir.filePath(QStringLiteral("fetched"));
+        const QString into = m_dir.filePath(QStringLiteral("fetched-") + QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(QDir().mkpath(into));
         lt::add_torrent_params atp;
         lt::error_code ec;
@@ -399,7 +420,11 @@ private slots:
                 return false;
             },
             90000));
-        QVERIFY(readAll(into + QStringLiteral("/Holiday.bin")) == content);
+        for (const QString& file : files) {
+            const QString relative = sourceName + (isFolder ? QLatin1Char('/') + file : QString());
+            QVERIFY2(readAll(into + QLatin1Char('/') + relative) == readAll(folder + QLatin1Char('/') + relative),
+                     qPrintable(relative));
+        }
         QCOMPARE(m_fixture.messages(), QStringList());
     }
 
