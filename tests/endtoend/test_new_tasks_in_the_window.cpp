@@ -315,16 +315,20 @@ private slots:
     {
         QTest::addColumn<QString>("sourceName");
         QTest::addColumn<QStringList>("files");
-        QTest::newRow("single file") << "Holiday.bin" << QStringList{QString()};
-        QTest::newRow("folder") << "Trip Ö" << QStringList{"day 1.jpg", "day 2/a.jpg", "notes.txt"};
+        QTest::addColumn<bool>("seed");
+        QTest::newRow("single file") << "Holiday.bin" << QStringList{QString()} << true;
+        QTest::newRow("folder") << "Trip Ö" << QStringList{"day 1.jpg", "day 2/a.jpg", "notes.txt"} << true;
+        QTest::newRow("not seeded") << "Kept.bin" << QStringList{QString()} << false;
     }
 
     // "Create New Torrent": a file or folder chosen in the chooser, Generate, then Finish with
-    // seeding gives a seeding row; a plain session downloads the content from it.
+    // seeding gives a seeding row; a plain session downloads the content from it. Without
+    // seeding, the torrent file stays and no task is made.
     void createNewTorrent()
     {
         QFETCH(QString, sourceName);
         QFETCH(QStringList, files);
+        QFETCH(bool, seed);
         const bool isFolder = !files.first().isEmpty();
         const QString folder = m_dir.filePath(QStringLiteral("made"));
         const QString source = folder + QLatin1Char('/') + sourceName;
@@ -383,9 +387,27 @@ private slots:
         ApTorrentGenResultsDialog* results = m_fixture.window().newTaskDialog.torrentGenResultsDialog();
         auto* finish = widget<QPushButton>(results, "finish_pushButton");
         QTRY_VERIFY_WITH_TIMEOUT(results->isVisible() && finish->isEnabled(), 60000);
-        QVERIFY(widget<QCheckBox>(results, "seedingafterfinish_checkBox")->isChecked());
+        auto* seeding = widget<QCheckBox>(results, "seedingafterfinish_checkBox");
+        QVERIFY(seeding->isChecked());
         QVERIFY(!widget<QLabel>(results, "infohash_label")->text().isEmpty());
+        if (!seed)
+            QTest::mouseClick(seeding, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(seeding->isChecked(), seed);
         QTest::mouseClick(finish, Qt::LeftButton);
+        QTRY_VERIFY(!results->isVisible());
+        if (!seed) {
+            QTest::qWait(300);
+            QCOMPARE(table()->rowCount(), 0);
+            ApSettings settings;
+            settings.beginGroup(QStringLiteral("DownloadTasks"));
+            QCOMPARE(settings.childGroups(), QStringList());
+            lt::error_code ec;
+            const lt::torrent_info kept(QFile::encodeName(proposedTorrent).toStdString(), ec);
+            QVERIFY2(!ec, ec.message().c_str());
+            QCOMPARE(kept.total_size(), total);
+            QCOMPARE(m_fixture.messages(), QStringList());
+            return;
+        }
 
         QTRY_COMPARE(table()->rowCount(), 1);
         QCOMPARE(table()->item(0, TypeColumn)->text(), QStringLiteral("BT"));
