@@ -250,6 +250,28 @@ private slots:
         QCOMPARE(m_fixture.messages(), QStringList());
     }
 
+    // A magnet on the command line is set up silently: no window, a row that completes.
+    void magnetOnTheCommandLine()
+    {
+        BtTestPeer peer;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed-magnet-line")), QStringLiteral("Silent"),
+                          {{QStringLiteral("x.bin"), 80000}}));
+        QVERIFY(peer.waitUntilSeeding(20000));
+        QStringList modals;
+        m_fixture.onModal = [&](QWidget* modal) { modals << QString::fromLatin1(modal->metaObject()->className()); };
+        m_fixture.start({peer.magnetUri(true)});
+        QTRY_COMPARE_WITH_TIMEOUT(table()->rowCount(), 1, 10000);
+        QCOMPARE(table()->item(0, TypeColumn)->text(), QStringLiteral("BT"));
+        const QString root = m_downloads + QStringLiteral("/Silent");
+        QCOMPARE(savePathOf(0), root);
+        QVERIFY(VorlaTest::waitUntil(
+            [&] { return readAll(root + QStringLiteral("/x.bin")) == BtTestPeer::fileContent(0, 80000); }, 90000));
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Seeding"), 60000);
+        QCOMPARE(table()->item(0, TaskNameColumn)->text(), QStringLiteral("Silent"));
+        QCOMPARE(modals, QStringList());
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
     void torrentUrl_data()
     {
         QTest::addColumn<bool>("onTheCommandLine");
