@@ -63,6 +63,8 @@ struct GlobalParams
 {
     QString userAgent;
     ApAtomic<float> shareRatio{0.0f};
+    // The session's IP filter holds blocking rules (security settings, blocked peers).
+    ApAtomic<bool> ipFilterActive{false};
     // Set by the GUI thread when the session is loaded, read by the supervisor and task threads.
     ApAtomic<lt::session*> session{nullptr};
     std::vector<lt::torrent_handle> metadataReadyHandles; // guarded by the manager's metadataMutex
@@ -99,7 +101,7 @@ struct DownloadTask
     // The first reply announced the length (also when it is 0, so an empty file completes).
     ApAtomic<bool> lengthKnown{false};
     ApAtomic<qint64> completedSize{0};
-    qint64 lastCompletedSize = 0;
+    ApAtomic<qint64> lastCompletedSize{0};
     QDateTime startTime;
     ApAtomic<int> state{StateLoading};
     int reportedState = StateLoading;
@@ -118,12 +120,12 @@ struct DownloadTask
     ApGuarded<QString> rangeValidator;
     // Sources (URLs) that answered a range with the whole file: no further range goes there.
     ApGuarded<QStringList> rangelessSources;
-    qint64 savedProgress = 0;
+    ApAtomic<qint64> savedProgress{0};
     int retryCount = 0;
     ApAtomic<bool> splitStarted{false};
     bool isMedia = false;
     ApAtomic<bool> previewReady{false};
-    int idleTicks = 0;
+    ApAtomic<int> idleTicks{0};
 
     // BitTorrent.
     int btInputKind = BtTorrentFile;
@@ -132,8 +134,8 @@ struct DownloadTask
     QHash<int, QString> newFileNames;
     bool trackerLogin = false;
     QStringList trackerLoginDetails;
-    int downloadLimit = 0;
-    int uploadLimit = 0;
+    ApAtomic<int> downloadLimit{0};
+    ApAtomic<int> uploadLimit{0};
     float shareRatio = 0.0f;
     ApAtomic<bool> btReady{false};
     ApAtomic<bool> awaitingMetadata{false};

@@ -12,7 +12,12 @@
 // supervisor, local server), main_window_links.cpp (links), main_window_services.cpp (what
 // the engine and the floating window call), main_window_admission.cpp (task admission and
 // stored tasks), main_window_rows.cpp (task table rows and filters), main_window_intake.cpp
-// and main_window_intake_socket.cpp (every entry through which a link becomes a task).
+// and main_window_intake_socket.cpp (every entry through which a link becomes a task),
+// main_window_commands.cpp (commands on tasks, context menu), main_window_detail_switch.cpp
+// (which page shows below the table), main_window_completion.cpp (completion notices and
+// the task's files).
+// main_window_languages.cpp (languages), main_window_launchers.cpp (plug-in programs,
+// folders, help pages, About), main_window_library.cpp (My Library).
 #include "mainwindow/form/ap_mainwindow_form.h"
 
 #include "core/ap_settings.h"
@@ -25,6 +30,7 @@
 #include "mainwindow/ap_info_submit.h"
 #include "mainwindow/ap_web_frame_talker.h"
 #include "mainwindow/web_view.h"
+#include "mainwindow/ap_completion_sound.h"
 #include "widgets/ap_floating_window_host.h"
 #include "widgets/ap_side_panel.h"
 #include "widgets/ap_slice_progress_bar.h"
@@ -45,12 +51,17 @@
 #include <QVector>
 
 #include <memory>
+#include <vector>
+
+#include <libtorrent/fwd.hpp>
 
 class ApCompletionPopup;
 class ApPolicingThread;
 class ApSpeedGuiFloating;
 class ApToolbarSearch;
 class ApVrlManager;
+class ApVrlHttpFtpDownloader;
+class QWebView;
 class BorderLayout;
 class QCommandLinkButton;
 class QLocalSocket;
@@ -64,6 +75,7 @@ class QMimeData;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDragLeaveEvent;
+class QTreeWidgetItem;
 
 class MainWindow : public QMainWindow,
                    public Ui::MainWindow,
@@ -104,6 +116,29 @@ public:
     void downloadBtTaskSilent(const QString& torrentUrl);
 
     void setDropWindowActionChecked(bool checked);
+    // "hours:minutes:seconds" without padding, as the statistics show the next announce.
+    static QString nextAnnounceText(qint64 microseconds);
+
+    // Peers page. A row's key is "address:port" of an IPv4 peer.
+    struct PeerStatus
+    {
+        QString text;
+        QString icon; // empty: the status has no icon of its own
+    };
+    static PeerStatus peerStatus(const lt::peer_info& peer);
+    // The peer's client program as the page names it; "-" when unknown.
+    static QString peerClientName(const lt::peer_info& peer);
+    static QString peerKey(const lt::peer_info& peer);
+    int findBtDownloadTaskPeersTablePeerRowIndex(const QString& key) const;
+    void addBtDownloadTaskPeersTablePeerRow(int row, const QString& key, const lt::peer_info& peer);
+    void removeNonExistPeersFromBtDownloadTaskPeersTable(const std::vector<lt::peer_info>& peers);
+    // Rebuilds the table from the first 200 peers, or merges them into the rows shown.
+    void updateBtPeersTable(const std::vector<lt::peer_info>& peers, ApGlobals::Ui::DisplayMode mode);
+
+    // Builds the files page `filesPage` of the shown torrent; `status` carries its pieces.
+    void showBtDownloadTaskFiles(const lt::torrent_status& status);
+    // The last two labels of a host name ("a.b.c.d" gives "c.d"); shorter names come back whole.
+    static QString getDomainFromHostName(const QString& host);
     // The window's own style (the Fusion style), also given to single widgets.
     QStyle* windowStyle() const { return m_windowStyle; }
 
@@ -224,6 +259,8 @@ public:
     int unfoldState = 0;
     int taskFilterIndex = 0;
     int pageButtonIndex = 0;
+    // Which tabs of the detail panes hold the selected task, indexed by PaneTab.
+    enum PaneTab { BtGeneralTab = 0, BtStatisticsTab, BtPeersTab, BtCommentTab, HttpFtpGeneralTab, HttpFtpCommentTab };
     bool paneTabFlags[6] = {false, false, false, false, false, false};
     QString trayBalloonText;
     ApToolbarSearch* toolbarSearch = nullptr;
@@ -239,6 +276,8 @@ public:
     bool busy = false;
     // The "State" that admission read last (before any rewrite); -1 before the first.
     int addedTaskState = -1;
+    // Plays the completion sound; made on the first notice unless a test put its own.
+    std::unique_ptr<ApCompletionSound> completionSound;
 
 public slots:
     void startupLoadLinkCallback();
@@ -272,6 +311,70 @@ public slots:
     void on_actionOpen_Torrent_File_quickmenu_triggered();
     void on_actionCreate_Torrent_triggered();
     void on_actionCreate_Torrent_quickmenu_triggered();
+
+    // HTTP/FTP detail pane (main_window_http_pane.cpp).
+    void on_taskinfo_httpftp_preview_toolButton_clicked();
+    void on_taskinfo_httpftp_urlhost_toolButton_clicked();
+    void on_httpftp_comment_webView_loadFinished(bool ok);
+    void on_bt_comment_webView_loadFinished(bool ok);
+
+    // BitTorrent files page (main_window_bt_files.cpp).
+    void on_taskinfo_bt_pagenav_first_toolButton_clicked();
+    void on_taskinfo_bt_pagenav_prev_toolButton_clicked();
+    void on_taskinfo_bt_pagenav_next_toolButton_clicked();
+    void on_taskinfo_bt_pagenav_last_toolButton_clicked();
+    void on_taskinfo_bt_pagenav_pageno_lineEdit_returnPressed();
+    void on_taskinfo_bt_files_tableWidget_customContextMenuRequested(const QPoint& pos);
+    void on_taskinfo_bt_files_tableWidget_itemClicked(QTableWidgetItem* item);
+    void on_taskinfo_bt_files_tableWidget_itemDoubleClicked(QTableWidgetItem* item);
+    void on_taskinfo_bt_files_tableWidget_itemSelectionChanged();
+    void on_taskinfo_bt_files_tableWidget_cellClicked(int row, int column);
+    void on_actionIncrease_BT_File_Download_Priority_triggered();
+    void on_actionDecrease_BT_File_Download_Priority_triggered();
+    void on_actionOpen_BT_Task_File_triggered();
+    void on_actionOpen_BT_Task_File_Folder_triggered();
+    void on_actionPreview_BT_Task_File_triggered();
+
+    // BitTorrent pane controls (main_window_bt_pane.cpp).
+    void on_taskinfo_bt_shareratio_spinBox_editingFinished();
+    void on_taskinfo_bt_uploadlimit_horizontalSlider_valueChanged(int value);
+    void on_taskinfo_bt_downloadlimit_horizontalSlider_valueChanged(int value);
+    void on_taskinfo_bt_superseeding_checkBox_toggled(bool checked);
+
+    // BitTorrent peers page (main_window_peers.cpp).
+    void on_taskinfo_bt_peers_tableWidget_customContextMenuRequested(const QPoint& pos);
+    void on_actionLook_up_for_Peer_Location_triggered();
+    void on_actionBlock_Selected_Peer_triggered();
+    void on_actionUnblock_All_IP_triggered();
+    // Commands on tasks.
+    void on_actionStart_triggered();
+    void on_actionPause_triggered();
+    void on_actionStop_triggered();
+    void on_actionStart_All_triggered();
+    void on_actionPause_All_triggered();
+    void on_actionStop_All_triggered();
+    void on_actionMove_To_Top_Of_Queue_triggered();
+    void on_actionMove_Up_Queue_triggered();
+    void on_actionMove_Down_Queue_triggered();
+    void on_actionMove_To_Bottom_Of_Queue_triggered();
+    void on_actionRecheck_Torrent_Files_triggered();
+    void on_actionReannounce_to_Tracker_triggered();
+    void on_actionDelete_triggered();
+    void on_actionDelete_Task_Files_triggered();
+    void on_actionDownload_Task_Properties_triggered();
+    void on_maindownloads_tableWidget_customContextMenuRequested(const QPoint& position);
+    void deleteHandler(bool deleteFiles);
+
+    // Detail pane switching.
+    void on_maindownloads_tableWidget_itemSelectionChanged();
+    void on_taskinfo_bt_tabWidget_currentChanged(int index);
+    void on_taskinfo_httpftp_tabWidget_currentChanged(int index);
+
+    // The task's files.
+    void on_actionOpen_Task_File_Maindownloadtable_triggered();
+    void on_maindownloads_tableWidget_itemDoubleClicked(QTableWidgetItem* item);
+    void on_actionOpen_Task_File_Folder_Maindownloadtable_triggered();
+    void on_actionExport_Torrent_triggered();
 
 signals:
     // The data of a drag entering the window; nothing in the program listens.
@@ -333,7 +436,6 @@ private:
     void listenForLinkHandOffs();
 
     void loadTrayIcon();
-    void setUnmanagedText();
     void stopSupervisor();
 
     // Intake.
@@ -352,10 +454,74 @@ private:
     void removeTaskRow(int row);
     void removeDownloadTaskSettings(QSettings& tasksGroup, const QString& taskKey);
 
+    // HTTP/FTP detail pane.
+    void fillHttpFtpGeneralTab(ApGlobals::Vrl::DownloadTask* task, ApGlobals::Ui::DisplayMode mode,
+                               const QString& savePath, const QString& taskKey);
+    void addHttpFtpConnectionRow(ApGlobals::Vrl::DownloadTask* task, int index, ApVrlHttpFtpDownloader* connection);
+    void requestHttpFtpCommentPage(const QString& taskKey);
+    // The flag icon of a host address; stores the country code the first time the table gives one.
+    QString httpFtpHostFlagIcon(const QString& address, QSettings& taskGroup);
+    void showOfflineCommentPage(QWebView* view, bool& loadedFlag);
+
+    // BitTorrent pane.
+    void fillBtGeneralTab(ApGlobals::Vrl::DownloadTask* task, const lt::torrent_handle& handle,
+                          ApGlobals::Ui::DisplayMode mode);
+    void rebuildBtGeneralTab(ApGlobals::Vrl::DownloadTask* task, const lt::torrent_handle& handle,
+                             const lt::torrent_status& status);
+    void refreshBtFileRows(ApGlobals::Vrl::DownloadTask* task, const lt::torrent_handle& handle,
+                           const lt::torrent_status& status);
+    void fillBtStatisticsTab(ApGlobals::Vrl::DownloadTask* task, const lt::torrent_handle& handle);
+    void requestBtCommentPage(ApGlobals::Vrl::DownloadTask* task, const lt::torrent_handle& handle);
+    void applyBtLimitSlider(int value, bool upload);
+    void refreshBtPeers(ApGlobals::Vrl::DownloadTask* task, ApGlobals::Ui::DisplayMode mode);
+    QString peerFlagIcon(const lt::peer_info& peer) const;
+    QString selectedPeerAddress() const;
+
+    // BitTorrent files page.
+    lt::torrent_handle shownTorrent() const;
+    int shownTorrentFileCount() const;
+    int fileIndexOfRow(int row) const;
+    // A file's full path (or its folder) under the download folder; empty when the torrent
+    // names a path outside it or the torrent is gone.
+    QString shownTorrentFilePath(int fileIndex, bool folderOnly) const;
+    void showFilesPage(int page);
+    void fillIncludedFileRow(int row, int fileIndex, qint64 done, qint64 size, int level,
+                             const lt::torrent_status& status, bool pageBuild);
+    bool previewReadyForFile(int fileIndex, qint64 done, qint64 size, const lt::torrent_status& status,
+                             bool useCompletion);
+    // Raises a media file's head pieces once the torrent has applied its new priority.
+    void raiseHeadWhenApplied(int fileIndex, int level);
+    void storeFileExclusions();
+    void openShownTorrentFile(int row);
+    void queueBtFilePreview(int row);
+    void changeSelectedFilePriority(int step);
+
     // Rows.
     void setStatusCell(QTableWidgetItem* item, int state, bool setItemData);
     QProgressBar* rowProgressBar(int row) const;
     void applyTaskFilter(int index, ApGlobals::Vrl::DownloadState state, bool showAll);
+
+    // Commands.
+    // The selected rows the filter shows, range by range, each range top to bottom.
+    QList<int> selectedVisibleRows() const;
+    // The row of the first selected item, hidden or not; -1 without a selection.
+    int firstSelectedRow() const;
+    QString rowSavePath(int row) const;
+    QString rowTaskKey(int row) const;
+    QString rowTypeText(int row) const;
+    int rowState(int row) const;
+    void runStateCommand(int command);
+    void runQueueCommand(int operation);
+    void queueOperation(const ApGlobals::Ui::ScheduledOperationSet& operation);
+    // The downloaded data of a completed task, removed when deleting with the files.
+    void removeCompletedTaskData(QSettings& tasksGroup, const QString& typeText, const QString& savePath,
+                                 const QString& taskKey);
+    void paneTabChanged(QWidget* tabPage);
+
+    // The task's files.
+    void openByKind(const QString& path);
+    void openMissingPath(const QString& savePath, const QString& taskKey);
+    void runVirusScanner(const QString& savePath);
 
     QStyle* m_windowStyle = nullptr;
     // Save path -> the row's TaskNameColumn cell; follows rows as others are removed.
@@ -366,4 +532,181 @@ private:
     // readable in it, so that admission can say so instead of losing the task silently.
     std::unique_ptr<ApSettings> m_taskStore;
     QTimer* m_deferredLinkTimer = nullptr;
+
+    // ---- Tray icon, quick menu and window display (main_window_tray.cpp) ----
+public:
+    // Rebuilds the tray's quick menu; the old one goes later, as it may be open.
+    void setTrayIconContextMenu();
+    // Shows the window, or minimises and hides it (only minimises while a pop-up web
+    // window is open, or when there is no tray to bring it back from).
+    void displayWindow(bool show);
+    // The speed summary as a tool tip at the mouse pointer.
+    void showTrayIconBalloon();
+    // The window's message box: 0 OK, 1 Cancel or closed.
+    int showInfoDialog(const QString& text, int type);
+    // Every tray balloon goes through here (and is announced by trayMessageShown).
+    void showTrayMessage(const QString& title, const QString& text, QSystemTrayIcon::MessageIcon icon,
+                         int milliseconds);
+
+signals:
+    void trayMessageShown(const QString& title, const QString& text, int icon, int milliseconds);
+
+public slots:
+    void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
+    void on_actionShow_Vorla_triggered();
+    void on_actionShow_Vorla_2_triggered();
+    void on_actionFull_Screen_triggered();
+    void on_actionFull_Screen_menu_triggered();
+    void on_unfoldtoolbox_toolButton_clicked();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // ---- Shut-down (main_window_shutdown.cpp) ----
+public:
+    // Hides everything, saves, gives up the instance lock and ends the process with 0.
+    [[noreturn]] void closeApplication();
+    // SIGTERM, SIGINT and SIGHUP take the Exit road; a second one during the save ends the
+    // process at once with 1. The program catches them from its start (before the window
+    // listens for links) and the window carries them out once it watches them.
+    static bool catchTerminationSignals();
+    void watchTerminationSignals();
+
+    // Quit entries that nothing in the form reaches (kept out of the automatic connection).
+    void on_actionQuit_triggered();
+    void vorlaQuitCallback();
+
+public slots:
+    void on_actionExit_triggered();
+    void on_actionExit_quickmenu_triggered();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void saveAllOnQuit();
+    void terminationSignalCallback();
+    bool savedOnQuit = false;
+
+    // ---- Settings after configuration (main_window_settings.cpp) ----
+public:
+    void updateSettingsAfterConfig();
+
+public slots:
+    void on_actionSettings_triggered();
+    void on_actionSettings_menu_triggered();
+    void on_actionConfigure_IP_Filter_triggered();
+
+    // ---- Bandwidth modes, switches and schedule (main_window_modes.cpp) ----
+public slots:
+    void on_actionBandwidth_Limit_Auto_triggered();
+    void on_actionBandwidth_Limit_High_triggered();
+    void on_actionBandwidth_Limit_Medium_triggered();
+    void on_actionBandwidth_Limit_Low_triggered();
+    void on_actionShow_Drop_Window_triggered();
+    void on_actionMonitor_Clipboard_triggered();
+    void on_actionCompletion_Popup_Dialog_triggered();
+    void on_actionRun_at_System_Startup_triggered();
+    void on_actionSchedule_Task_triggered();
+
+private:
+    void chooseBandwidthMode(QAction* mode, int limit);
+    // The limit of the checked mode; -1 for Auto or none.
+    int checkedBandwidthLimit() const;
+
+    // ---- Languages (main_window_languages.cpp) ----
+public:
+    // Loads the language's file from the "langs" folder (English texts when there is none),
+    // applies the layout direction and remembers the choice.
+    void triggerTranslation(QLocale::Language language, Qt::LayoutDirection direction);
+
+public slots:
+    void on_actionEnglish_triggered();
+    void on_actionGerman_triggered();
+    void on_actionSpanish_triggered();
+    void on_actionFrench_triggered();
+    void on_actionPortuguese_triggered();
+    void on_actionRussian_triggered();
+    void on_actionArabic_triggered();
+    void on_actionChinese_triggered();
+    void on_actionJapanese_triggered();
+    void on_actionKorean_triggered();
+    void on_actionDutch_triggered();
+    void on_actionItalian_triggered();
+    void on_actionDanish_triggered();
+    void on_actionFinnish_triggered();
+    void on_actionNorwegian_triggered();
+    void on_actionSwedish_triggered();
+    void on_actionGreek_triggered();
+    void on_actionPolish_triggered();
+    void on_actionTurkish_triggered();
+    void on_actionThai_triggered();
+    void on_actionUkrainian_triggered();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    // The side panel's box titles and tool items, which the form does not own.
+    void setUnmanagedText();
+
+    // ---- Plug-in launchers, folders, help links, About (main_window_launchers.cpp) ----
+public:
+    enum VorlaRegisterType { RegisterCheckIn = 0, RegisterCheckOut = 1 };
+    // Reports the live status through the companion program; a check-in only once.
+    void vorlaRegister(VorlaRegisterType type);
+
+public slots:
+    void on_actionWeb_Image_Download_triggered();
+    void on_actionPlay_Media_triggered();
+    void on_actionVerify_Hash_triggered();
+    void on_actionConvert_Media_triggered();
+    void on_actionDownload_Folder_triggered();
+    void on_actionDownload_Folder_quickmenu_triggered();
+    void on_actionHomeFolder_triggered();
+    void on_actionRootFolder_triggered();
+    void on_actionMyDocumentsFolder_triggered();
+    void on_actionDesktopFolder_triggered();
+    void on_actionMyRecentDocumentsFolder_triggered();
+    void on_actionCheck_Updates_triggered();
+    void on_actionCheck_Updates_menu_triggered();
+    void on_actionAbout_Vorla_triggered();
+    void on_actionHelp_triggered();
+    void on_actionHelp_menu_triggered();
+    void on_actionFAQs_triggered();
+    void on_actionContacts_triggered();
+    void on_actionReport_Bugs_triggered();
+    void on_actionTell_a_Friend_triggered();
+    void on_actionLink_to_Us_triggered();
+    void on_actionSearch_More_Online_triggered();
+
+private:
+    // Starts a program detached in the application folder, with no shell in between.
+    void startPlugin(const QString& program, const QStringList& arguments);
+    // Opens serverBaseUrl + path in the default browser.
+    void openServerPage(const QString& path);
+    QString savePathOfRow(int row) const;
+    QString firstSelectedSavePath() const;
+
+    // ---- My Library (main_window_library.cpp) ----
+public:
+    // Fills the library tree from the store, re-creating the fixed categories.
+    void loadMyLibraryCategories();
+
+private slots:
+    void on_mylibrary_commandLinkButton_clicked();
+    void on_filter_library_lineEdit_returnPressed();
+    void on_add_library_pushButton_clicked();
+    void on_actionAdd_File_triggered();
+    void on_actionAdd_Category_triggered();
+    void on_remove_library_pushButton_clicked();
+    void on_actionRemove_triggered();
+    void on_mylibrary_treeWidget_itemChanged(QTreeWidgetItem* item, int column);
+    void on_mylibrary_treeWidget_customContextMenuRequested(QPoint pos);
+    void on_actionOpen_File_triggered();
+    void on_actionOpen_Folder_triggered();
+
+private:
+    void addLibraryBookmark(QTreeWidgetItem* category);
+    void addLibraryFiles(QTreeWidgetItem* category);
 };

@@ -8,52 +8,20 @@
 #include "widgets/ap_speed_gui_floating.h"
 
 #include <QNetworkAccessManager>
-void MainWindow::notifyTaskCompletion(const QString&, const QString&)
-{
-    // Filled by the completion handling of the task views.
-}
 
 bool MainWindow::isMainWindowActive() const
 {
     return isActiveWindow();
 }
 
-bool MainWindow::selectedTaskRow(QString&, QString&, QString&) const
-{
-    // Filled by the task views.
-    return false;
-}
 
-ApGlobals::Vrl::DownloadTask* MainWindow::displayedTask() const
-{
-    return shownTask;
-}
 
-void MainWindow::displayHttpFtpDownloadTaskInfo(ApGlobals::Vrl::DownloadTask*, ApGlobals::Ui::DisplayMode,
-                                                const QString&, const QString&)
-{
-    // Filled by the HTTP/FTP detail pane.
-}
+// displayHttpFtpDownloadTaskInfo: main_window_http_pane.cpp.
 
-void MainWindow::displayBtDownloadTaskInfo(ApGlobals::Vrl::DownloadTask*, ApGlobals::Ui::DisplayMode)
-{
-    // Filled by the BitTorrent detail pane.
-}
+// displayBtDownloadTaskInfo: main_window_bt_pane.cpp.
 
-void MainWindow::showDefaultBottomStackedPage()
-{
-    // Filled by the detail-pane switching of the task views.
-}
 
-void MainWindow::showHttpFtpTaskInfoStackedPage()
-{
-    // Filled by the detail-pane switching of the task views.
-}
 
-void MainWindow::showBtTaskInfoStackedPage()
-{
-    // Filled by the detail-pane switching of the task views.
-}
 
 void MainWindow::setSpeed(qint64 downloadSpeed, qint64 uploadSpeed)
 {
@@ -65,56 +33,14 @@ void MainWindow::setSpeed(qint64 downloadSpeed, qint64 uploadSpeed)
     }
 }
 
-void MainWindow::setTrayIconToolTip(const QString&)
-{
-    // Filled with the tray icon.
-}
-
 void MainWindow::setStatusbarRates(const QString& downloadText, const QString& uploadText)
 {
     downloadRateLabel.setText(downloadText);
     uploadRateLabel.setText(uploadText);
 }
 
-void MainWindow::showUpdateNotifyMessage(const QString&, ApGlobals::Ui::UpdateNotifyMode)
-{
-    // Filled with the tray icon.
-}
 
-void MainWindow::resetScheduleIndicators(const QString&)
-{
-    // Filled with the schedule.
-}
 
-void MainWindow::updateStatusbarScheduleTaskInfo(const QString&)
-{
-    // Filled with the schedule.
-}
-
-void MainWindow::saveAll()
-{
-    // Filled with the shut-down.
-}
-
-void MainWindow::startAllTasks()
-{
-    // Filled by the task commands.
-}
-
-void MainWindow::pauseAllTasks()
-{
-    // Filled by the task commands.
-}
-
-void MainWindow::stopAllTasks()
-{
-    // Filled by the task commands.
-}
-
-void MainWindow::waitBeforePowerAction()
-{
-    // Filled with the shut-down.
-}
 
 void MainWindow::setEncryptionIndicator(bool visible, const QString& toolTip)
 {
@@ -145,45 +71,4 @@ QWidget* MainWindow::hostWindow()
 ApGlobals::Vrl::GlobalParams* MainWindow::globalParams()
 {
     return manager ? &manager->globalParams : nullptr;
-}
-
-void MainWindow::setupQuickMenu(QMenu&, bool)
-{
-    // Filled with the tray icon and quick menu.
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // Filled with the window display (fold labels) and the detail panes (save-path labels).
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::loadTrayIcon()
-{
-    // Filled with the tray icon.
-}
-
-void MainWindow::setUnmanagedText()
-{
-    // Filled with the languages: the side-panel titles and item texts.
-}
-
-void MainWindow::downloadwebimagesLink_clicked()
-{
-    // Filled with the plug-in launchers.
-}
-
-void MainWindow::playflvLink_clicked()
-{
-    // Filled with the plug-in launchers.
-}
-
-void MainWindow::hashverifierLink_clicked()
-{
-    // Filled with the plug-in launchers.
-}
-
-void MainWindow::convertmediaLink_clicked()
-{
-    // Filled with the plug-in launchers.
 }

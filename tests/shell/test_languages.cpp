@@ -1,0 +1,192 @@
+// Languages in the full main window: the compiled German file, switching to German, to a
+// language without a file (Arabic: right to left, English texts) and back to English, choosing
+// the current language again, the remembered choice at the next start, and the fall-back to
+// the application folder when there is no "langs" folder.
+#include "shell_fixture.h"
+
+#include "mainwindow/main_window.h"
+
+#include <QDir>
+#include <QMenuBar>
+#include <QTemporaryDir>
+#include <QTranslator>
+
+using namespace ShellTest;
+
+namespace {
+
+// What the user reads in the places that follow the language.
+QStringList visibleTexts(MainWindow& window)
+{
+    return {window.menuTasks->title(),
+            window.menuOptions->title(),
+            window.menuUtilities->title(),
+            window.menuLanguages->title(),
+            window.menuHelp->title(),
+            window.tasksBox.header->titleItem->action->text(),
+            window.resourcesBox.header->titleItem->action->text(),
+            window.utilityToolsBox.header->titleItem->action->text(),
+            window.downloadWebImagesItem.action->text(),
+            window.playVideoItem.action->text(),
+            window.verifyFileItem.action->text(),
+            window.convertMediaItem.action->text()};
+}
+
+const QStringList English{"&Tasks",       "&Options",           "&Utility Tools",      "&Languages",
+                          "&Help",        "Tasks",              "Resources",           "Utility Tools",
+                          "Download Web Images", "Play MP4/FLV Video", "Verify File Integrity", "Convert Audio/Video"};
+const QStringList German{"&Aufgaben",   "&Optionen",         "&Werkzeuge",                "&Sprachen",
+                         "&Hilfe",      "Aufgaben",          "Ressourcen",                "Werkzeuge",
+                         "Web-Bilder herunterladen", "MP4/FLV-Video abspielen", "Dateiintegrität prüfen",
+                         "Audio/Video umwandeln"};
+
+} // namespace
+
+class TestLanguages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_server = startVendorServer();
+        QVERIFY(m_server);
+    }
+
+    void cleanup()
+    {
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        store(QStringLiteral("Language"), QVariant());
+    }
+
+    // The build's German file is Qt's compiled format and loads as it is.
+    void compiledFile()
+    {
+        QTranslator translator;
+        QVERIFY(translator.load(QStringLiteral("german.vrll"), QCoreApplication::applicationDirPath()
+                                                                   + QStringLiteral("/langs")));
+        QCOMPARE(translator.translate("MainWindow", "Tasks"), QStringLiteral("Aufgaben"));
+        QCOMPARE(translator.translate("MainWindow", "Recaster NOT found on your machine. Do you want to download "
+                                                    "and install it?")
+                     .isEmpty(),
+                 false);
+    }
+
+    // German through the menu, then Arabic (no file), then English.
+    void switchLanguages()
+    {
+        store(QStringLiteral("Language"), QStringLiteral("english"));
+        MainWindow window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(visibleTexts(window), English);
+
+        // Languages menu, German, with the mouse.
+        QMenuBar* bar = window.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                          bar->actionGeometry(window.menuLanguages->menuAction()).center());
+        QTRY_VERIFY(window.menuLanguages->isVisible());
+        QTest::mouseClick(window.menuLanguages, Qt::LeftButton, Qt::NoModifier,
+                          window.menuLanguages->actionGeometry(window.actionGerman).center());
+        QTRY_COMPARE(visibleTexts(window), German);
+        QCOMPARE(stored(QStringLiteral("Language")).toString(), QStringLiteral("german"));
+        QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+
+        window.actionArabic->trigger();
+        QTRY_COMPARE(visibleTexts(window), English);
+        QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(window.layoutDirection(), Qt::RightToLeft);
+        QCOMPARE(stored(QStringLiteral("Language")).toString(), QStringLiteral("arabic"));
+
+        window.actionGerman->trigger();
+        QTRY_COMPARE(visibleTexts(window), German);
+        window.actionEnglish->trigger();
+        QTRY_COMPARE(visibleTexts(window), English);
+        QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(window.layoutDirection(), Qt::LeftToRight);
+        QCOMPARE(stored(QStringLiteral("Language")).toString(), QStringLiteral("english"));
+        QCOMPARE(QCoreApplication::translate("MainWindow", "Tasks"), QStringLiteral("Tasks")); // none installed
+    }
+
+    // Every language action stores its file stem and applies its direction.
+    void languageActions_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("stem");
+        QTest::addColumn<bool>("rightToLeft");
+        const QList<std::pair<const char*, const char*>> rows{
+            {"actionSpanish", "spanish"},     {"actionFrench", "french"},   {"actionPortuguese", "portuguese"},
+            {"actionRussian", "russian"},     {"actionChinese", "chinese"}, {"actionJapanese", "japanese"},
+            {"actionKorean", "korean"},       {"actionDutch", "dutch"},     {"actionItalian", "italian"},
+            {"actionDanish", "danish"},       {"actionFinnish", "finnish"}, {"actionNorwegian", "norwegian"},
+            {"actionSwedish", "swedish"},     {"actionGreek", "greek"},     {"actionPolish", "polish"},
+            {"actionTurkish", "turkish"},     {"actionThai", "thai"},       {"actionUkrainian", "ukrainian"},
+            {"actionArabic", "arabic"},       {"actionGerman", "german"},   {"actionEnglish", "english"}};
+        for (const auto& row : rows)
+            QTest::newRow(row.first) << row.first << row.second << (QByteArray(row.second) == "arabic");
+    }
+
+    void languageActions()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, stem);
+        QFETCH(bool, rightToLeft);
+        if (!m_shared)
+            m_shared = std::make_unique<MainWindow>();
+        m_shared->findChild<QAction*>(action)->trigger();
+        QCOMPARE(stored(QStringLiteral("Language")).toString(), stem);
+        QCOMPARE(m_shared->userDoc.language, stem);
+        QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        // Only German ships a file; the others show English.
+        QTRY_COMPARE(m_shared->tasksBox.header->titleItem->action->text(),
+                     stem == QLatin1String("german") ? QStringLiteral("Aufgaben") : QStringLiteral("Tasks"));
+    }
+
+    // Choosing the language in force again loads its file again and retranslates.
+    void sameLanguageAgain()
+    {
+        m_shared.reset();
+        MainWindow window;
+        window.actionGerman->trigger();
+        QTRY_COMPARE(visibleTexts(window), German);
+        window.tasksBox.header->titleItem->action->setText(QStringLiteral("stale"));
+        window.menuTasks->setTitle(QStringLiteral("stale"));
+        window.actionGerman->trigger();
+        QTRY_COMPARE(visibleTexts(window), German);
+        window.actionEnglish->trigger();
+    }
+
+    // The stored choice is the language of the next start.
+    void startsInStoredLanguage()
+    {
+        store(QStringLiteral("Language"), QStringLiteral("german"));
+        {
+            MainWindow window;
+            QCOMPARE(visibleTexts(window), German);
+            window.actionEnglish->trigger();
+        }
+        QCOMPARE(stored(QStringLiteral("Language")).toString(), QStringLiteral("english"));
+        MainWindow window;
+        QCOMPARE(visibleTexts(window), English);
+    }
+
+    // Without a "langs" folder the file is looked for in the application folder itself.
+    void noLangsFolder()
+    {
+        QTemporaryDir folder;
+        QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/langs/german.vrll"),
+                            folder.filePath(QStringLiteral("german.vrll"))));
+        MainWindow window;
+        window.initDoc.applicationFolder = folder.path();
+        window.actionGerman->trigger();
+        QTRY_COMPARE(visibleTexts(window), German);
+        window.actionEnglish->trigger();
+    }
+
+private:
+    std::unique_ptr<VendorServer::Server> m_server;
+    std::unique_ptr<MainWindow> m_shared;
+};
+
+VORLA_TEST_MAIN(TestLanguages)
+#include "test_languages.moc"

@@ -1,0 +1,86 @@
+// The program's windows built as main builds them, under the program's own application
+// object, with "german" stored: German menus from the start, F1 opening the vendor's help page,
+// and English again through the Languages menu.
+#include "shell_fixture.h"
+
+#include "app/ap_program_windows.h"
+#include "app/ap_startup_arguments.h"
+#include "app/ap_vrl_application.h"
+
+#include <QMenuBar>
+
+using namespace ShellTest;
+
+class TestProgramLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_server = startVendorServer();
+        QVERIFY(m_server);
+        store(QStringLiteral("Language"), QStringLiteral("german"));
+        auto* app = qobject_cast<ApVrlApplication*>(QCoreApplication::instance());
+        QVERIFY(app);
+        m_windows = std::make_unique<ApProgramWindows>(*app, parseStartupArguments({QStringLiteral("vorla")}));
+        QVERIFY(QTest::qWaitForWindowExposed(&m_windows->mainWindow));
+    }
+
+    void cleanupTestCase()
+    {
+        m_windows.reset();
+    }
+
+    void startsInGerman()
+    {
+        MainWindow& window = m_windows->mainWindow;
+        QCOMPARE(window.menuTasks->title(), QStringLiteral("&Aufgaben"));
+        QCOMPARE(window.menuHelp->title(), QStringLiteral("&Hilfe"));
+        QCOMPARE(window.actionHelp_menu->text(), QStringLiteral("Hilfe"));
+        QCOMPARE(window.tasksBox.header->titleItem->action->text(), QStringLiteral("Aufgaben"));
+    }
+
+    void helpKey()
+    {
+        MainWindow& window = m_windows->mainWindow;
+        UrlCatcher catcher;
+        QApplication::setActiveWindow(&window);
+        QTRY_VERIFY(window.isActiveWindow());
+        QTest::keyClick(&window, Qt::Key_F1);
+        const QUrl help(m_server->url(QStringLiteral("/vrl/pub/help/vorla.html")));
+        QTRY_COMPARE(catcher.urls, QList<QUrl>{help});
+        QCOMPARE(help.toString(), qEnvironmentVariable("VORLA_SERVER_URL") + QStringLiteral("/vrl/pub/help/vorla.html"));
+        QCOMPARE(statusOf(help), 200);
+    }
+
+    void backToEnglish()
+    {
+        MainWindow& window = m_windows->mainWindow;
+        QMenuBar* bar = window.menuBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                          bar->actionGeometry(window.menuLanguages->menuAction()).center());
+        QTRY_VERIFY(window.menuLanguages->isVisible());
+        QTest::mouseClick(window.menuLanguages, Qt::LeftButton, Qt::NoModifier,
+                          window.menuLanguages->actionGeometry(window.actionEnglish).center());
+        QTRY_COMPARE(window.menuTasks->title(), QStringLiteral("&Tasks"));
+        QCOMPARE(window.utilityToolsBox.header->titleItem->action->text(), QStringLiteral("Utility Tools"));
+        QCOMPARE(stored(QStringLiteral("Language")).toString(), QStringLiteral("english"));
+    }
+
+private:
+    std::unique_ptr<VendorServer::Server> m_server;
+    std::unique_ptr<ApProgramWindows> m_windows;
+};
+
+int main(int argc, char** argv)
+{
+    VORLA_INIT_TEST_RESOURCES();
+    ApVrlApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    TestProgramLanguage test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_program_language.moc"
