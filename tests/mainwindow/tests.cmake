@@ -10,3 +10,9 @@ list(APPEND _special mainwindow_test_main_window)
 vorla_add_test(mainwindow_test_main_window SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_main_window.cpp TIMEOUT 300)
 set_tests_properties(mainwindow_test_main_window PROPERTIES
                      ENVIRONMENT "LANG=hu_HU.UTF-8;LC_ALL=;LC_MESSAGES=;LANGUAGE=")
+# The search through the program as main builds it (the application fixture).
+if(TARGET vorla_appfixture)
+  list(APPEND _special mainwindow_test_search_in_program)
+  vorla_add_app_test(mainwindow_test_search_in_program
+                     SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_search_in_program.cpp TIMEOUT 300)
+endif()

@@ -1,0 +1,71 @@
+// The tool-bar search of the program as main builds it, against the vendor-server stand-in:
+// the shipped search page shows the server's results, and a result's torrent link becomes a
+// BitTorrent task without a dialog.
+#include "support/app/vorla_app_fixture.h"
+
+#include "mainwindow/main_window.h"
+#include "widgets/ap_search_toolbar.h"
+
+#include <QLineEdit>
+#include <QWebElement>
+#include <QWebFrame>
+
+class TestSearchInProgram : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_fixture.prepare(&error), qPrintable(error));
+    }
+
+    void searchShowsResultsAndTakesATorrent()
+    {
+        m_fixture.start();
+        MainWindow& window = m_fixture.window();
+        window.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 30000);
+        QVERIFY(window.searchPageReady);
+        QVERIFY(window.toolbarSearch->isEnabled());
+        QWebFrame* page = window.searchView->page()->mainFrame();
+        // The page has loaded its script and sees its bridge.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            page->evaluateJavaScript(QStringLiteral("typeof searchBt + ' ' + typeof webFrameTalker")).toString(),
+            QStringLiteral("function object"), 10000);
+
+        QLineEdit* field = window.toolbarSearch->findChild<QLineEdit*>();
+        QVERIFY(field);
+        field->setFocus(); // the field shows its hint text until it has the focus
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("sample"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(window.searchRunning);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            page->evaluateJavaScript(QStringLiteral("document.querySelector('#results_0 tbody tr td').textContent"))
+                .toString(),
+            QStringLiteral("Sample Data Files"), 15000);
+        QTRY_VERIFY(!window.searchRunning); // the busy animation stopped
+
+        QCOMPARE(window.bottom_stackedWidget->currentWidget(), window.search_stackedPage);
+        QTRY_VERIFY(window.searchView->isVisible() && window.searchView->height() > 0);
+        const int rows = window.maindownloads_tableWidget->rowCount();
+        QRect link;
+        QTRY_VERIFY((link = page->findFirstElement(QStringLiteral("#results_0 a.download")).geometry()).isValid());
+        QTest::mouseClick(window.searchView, Qt::LeftButton, Qt::NoModifier, link.center());
+        QTRY_COMPARE_WITH_TIMEOUT(window.maindownloads_tableWidget->rowCount(), rows + 1, 20000);
+        const QString key = window.newTaskDialog.newTaskKey;
+        QCOMPARE(VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/TaskType").arg(key)).toInt(), 0);
+        QVERIFY(!window.newTaskDialog.isVisible());
+        QCOMPARE(m_fixture.messages(), QStringList());
+        m_fixture.stop();
+    }
+
+private:
+    VorlaAppFixture m_fixture;
+};
+
+VORLA_APP_TEST_MAIN(TestSearchInProgram)
+#include "test_search_in_program.moc"
