@@ -206,7 +206,7 @@ private slots:
     {
         VorlaTest::HttpTestServer http;
         QVERIFY(http.start());
-        const qint64 size = 6 * 1024 * 1024;
+        const qint64 size = 32 * 1024 * 1024;
         VorlaTest::HttpFileOptions options;
         options.seed = 11;
         options.bytesPerSecond = 500 * 1024;
