@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QStackedWidget>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -147,6 +149,41 @@ private slots:
         window().bottom_stackedWidget->setCurrentWidget(window().search_stackedPage);
     }
 
+    // A tab shown for the first time since the selection asks for a rebuilt pane; a tab that
+    // already holds the task does not.
+    void tabSwitchRebuildsOnlyUnfilledTabs()
+    {
+        addTask(m_dir.filePath(QStringLiteral("tabs")), StateCompleted, QStringLiteral("BT"));
+        QTabWidget* tabs = window().taskinfo_bt_tabWidget;
+        tabs->setCurrentWidget(window().taskinfo_bt_general_tab);
+        selectRow(0);
+        // The display passes that follow stay out of the way in the background.
+        QTest::qWait(400);
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QTRY_VERIFY(!window().isActiveWindow());
+        DownloadTask shown;
+        // What the pane leaves after filling its "General" tab.
+        window().shownTask = &shown;
+        window().paneTabFlags[MainWindow::BtGeneralTab] = true;
+        QTabBar* bar = tabs->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                          bar->tabRect(tabs->indexOf(window().taskinfo_bt_peers_tab)).center());
+        QCOMPARE(tabs->currentWidget(), window().taskinfo_bt_peers_tab);
+        QCOMPARE(window().displayedTask(), nullptr);
+        window().shownTask = &shown;
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                          bar->tabRect(tabs->indexOf(window().taskinfo_bt_general_tab)).center());
+        QCOMPARE(tabs->currentWidget(), window().taskinfo_bt_general_tab);
+        QCOMPARE(window().displayedTask(), &shown);
+        // A new selection clears the flags of its kind.
+        table()->clearSelection();
+        table()->selectRow(0);
+        QVERIFY(!window().paneTabFlags[MainWindow::BtGeneralTab]);
+        window().shownTask = nullptr;
+    }
+
     // In the background nothing below the table changes until the window is active again.
     void inactiveWindowChangesNothing()
     {
@@ -169,7 +206,7 @@ private slots:
     {
         VorlaTest::HttpTestServer http;
         QVERIFY(http.start());
-        const qint64 size = 6 * 1024 * 1024;
+        const qint64 size = 32 * 1024 * 1024;
         VorlaTest::HttpFileOptions options;
         options.seed = 11;
         options.bytesPerSecond = 500 * 1024;

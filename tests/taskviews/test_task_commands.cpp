@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -309,11 +310,14 @@ private slots:
             writeFile(privateTorrent(key));
             writeFile(privateTorrent(key) + QLatin1Char('r'));
         }
+        // A row that stays: deleting every row would have the supervisor clear every record
+        // meanwhile, those of the next case included.
+        addTask(root.filePath(QStringLiteral("bystander")), StatePaused);
         selectRows({0});
         QTest::keyClick(table(), Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(m_fixture.messages().value(0), QStringLiteral("Delete both task and files? Press OK to confirm."));
         m_fixture.clearMessages();
-        QCOMPARE(table()->rowCount(), 0);
+        QCOMPARE(table()->rowCount(), 1);
         QVERIFY(!VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/") + key + "/State").isValid());
         QVERIFY(!QFile::exists(privateTorrent(key)));
         QVERIFY(!QFile::exists(privateTorrent(key) + QLatin1Char('r')));
@@ -334,12 +338,50 @@ private slots:
         writeFile(running);
         addTask(done, StateCompleted);
         addTask(running, StatePaused);
+        addTask(root.filePath(QStringLiteral("bystander")), StatePaused);
         selectRows({0, 1});
         QTest::keyClick(table(), Qt::Key_D, Qt::ControlModifier);
         m_fixture.clearMessages();
-        QCOMPARE(table()->rowCount(), 0);
+        QCOMPARE(table()->rowCount(), 1);
         QVERIFY(!QFile::exists(done));
         QVERIFY(QFile::exists(running));
+    }
+
+    void properties_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("storedType");
+        QTest::addColumn<QString>("page"); // the page the dialog opens on; empty: no dialog
+        QTest::newRow("HTTP") << "HTTP" << 3 << "httpftptask_stackedPage";
+        QTest::newRow("FTP") << "FTP" << 3 << "httpftptask_stackedPage";
+        QTest::newRow("torrent file") << "BT" << 0 << "bttask_stackedPage";
+        QTest::newRow("magnet waiting for metadata") << "BT" << 2 << "";
+        QTest::newRow("no record") << "BT" << -1 << "";
+    }
+
+    // "Properties" opens the dialog's view that fits the task, and none for a magnet task.
+    void properties()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, storedType);
+        QFETCH(QString, page);
+        QTemporaryDir dir;
+        const QString key = addTask(dir.filePath(QStringLiteral("p")), StatePaused, type, storedType);
+        if (storedType == -1)
+            VorlaAppFixture::storeValue(QStringLiteral("DownloadTasks/") + key, QVariant());
+        QString shown;
+        m_fixture.onModal = [&shown](QWidget* modal) {
+            auto* stack = modal->findChild<QStackedWidget*>(QStringLiteral("tasks_stackedWidget"));
+            if (!stack || !shown.isEmpty())
+                return;
+            shown = stack->currentWidget()->objectName();
+            modal->close();
+        };
+        selectRows({0});
+        window().actionDownload_Task_Properties->trigger();
+        m_fixture.onModal = nullptr;
+        m_fixture.clearMessages();
+        QCOMPARE(shown, page);
     }
 
     void contextMenu_data()

@@ -86,8 +86,10 @@ void VorlaAppFixture::answerModals()
             m_messages.append(shown);
             if (onMessage)
                 onMessage(shown);
+            // Clicked as a button, not through the pointer: a box not yet exposed would let
+            // a pointer click land on the window below it (and clear a table's selection).
             if (auto* ok = widget->findChild<QPushButton*>(QStringLiteral("ok_pushButton")))
-                QTest::mouseClick(ok, Qt::LeftButton);
+                ok->click();
             continue;
         }
         if (onModal && (widget->isModal() || widget->windowModality() != Qt::NonModal))
