@@ -363,6 +363,21 @@ private slots:
         QCOMPARE(session->get_ip_filter().access(lt::make_address("127.0.0.1")), std::uint32_t(0));
         QVERIFY(!window.manager->globalParams.ipFilterActive);
 
+        // The Security settings set the flag when they ban a range and clear it when they ban none.
+        const auto applySecurity = [&](int banFlag) {
+            VorlaAppFixture::storeValue(QStringLiteral("Config/Security/BanIPRangeFlag"), banFlag);
+            VorlaAppFixture::storeValue(QStringLiteral("Config/Security/BannedIPRanges"),
+                                        QStringList{QStringLiteral("10.0.0.1&10.0.0.9")});
+            ApSettings settings;
+            settings.beginGroup(QStringLiteral("Config"));
+            window.manager->setSecurity(settings);
+        };
+        applySecurity(1);
+        QVERIFY(window.manager->globalParams.ipFilterActive);
+        QCOMPARE(session->get_ip_filter().access(lt::make_address("10.0.0.5")), std::uint32_t(lt::ip_filter::blocked));
+        applySecurity(0);
+        QVERIFY(!window.manager->globalParams.ipFilterActive);
+
         // Super seeding: OK to the question sets the record and the torrent; unchecking asks nothing.
         m_fixture.clearMessages();
         window.taskinfo_bt_superseeding_checkBox->setChecked(true);
