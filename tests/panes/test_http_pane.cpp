@@ -325,6 +325,49 @@ private slots:
         QVERIFY(!visibleTexts(window).join(QLatin1Char(' ')).contains(QLatin1String("secret")));
     }
 
+    void previewButtonOfAMediaDownload()
+    {
+        MainWindow& window = m_fixture.window();
+        VorlaTest::HttpTestServer http;
+        QVERIFY(http.start());
+        VorlaTest::HttpFileOptions options;
+        options.seed = 5;
+        options.bytesPerSecond = 250 * 1024;
+        http.addFile(QStringLiteral("/clip.flv"), 8 * 1024 * 1024, options);
+        QTableWidget* tasks = window.maindownloads_tableWidget;
+        const int row = tasks->rowCount();
+        window.downloadHttpFtpTaskSilent(http.url(QStringLiteral("/clip.flv")), QString(), ConvertType(0));
+        QTRY_COMPARE_WITH_TIMEOUT(tasks->rowCount(), row + 1, 10000);
+        const QString savePath = tasks->item(row, TaskNameColumn)->data(Qt::UserRole).toString();
+        const QString taskKey = tasks->item(row, TypeColumn)->data(Qt::UserRole).toString();
+        DownloadTask* task = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                ApVrlDownloadTaskThread* thread = window.manager->taskRegistry.value(savePath);
+                task = thread ? &thread->task : nullptr;
+                return task && task->splitStarted;
+            }(),
+            20000);
+
+        // Enabled exactly when the task can be previewed.
+        window.displayHttpFtpDownloadTaskInfo(task, RebuildDisplay, savePath, taskKey);
+        QCOMPARE(window.taskinfo_httpftp_preview_toolButton->isEnabled(), bool(task->previewReady));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                window.displayHttpFtpDownloadTaskInfo(task, UpdateDisplay, savePath, taskKey);
+                return window.taskinfo_httpftp_preview_toolButton->isEnabled();
+            }(),
+            30000);
+        QVERIFY(task->previewReady);
+
+        VorlaAppFixture::clearStandInCalls(QStringLiteral("reelview"));
+        tasks->selectRow(row);
+        QTest::mouseClick(window.taskinfo_httpftp_preview_toolButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(VorlaAppFixture::standInCalls(QStringLiteral("reelview")).size(), 1, 15000);
+        tasks->clearSelection();
+        window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, savePath, taskKey);
+    }
+
     void commentPageLoadsOnceAndFallsBackOffline()
     {
         MainWindow& window = m_fixture.window();
