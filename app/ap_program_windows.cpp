@@ -8,6 +8,7 @@ ApProgramWindows::ApProgramWindows(ApVrlApplication& app, const ApStartupArgumen
     , m_app(app)
 {
     app.setMainWindow(&mainWindow);
+    mainWindow.watchTerminationSignals();
 
     if (arguments.hiddenStart) {
         mainWindow.showMinimized();

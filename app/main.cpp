@@ -42,6 +42,7 @@ int main(int argc, char** argv)
     }
 
     app.setStyleSheet(ApVrlApplication::toolTipStyleSheet());
+    MainWindow::catchTerminationSignals();
     ApProgramWindows windows(app, arguments);
     return app.exec();
 }

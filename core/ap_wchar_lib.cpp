@@ -74,7 +74,28 @@ namespace bt {
 
 void generate_resume_file(const std::string& path, libtorrent::entry& e)
 {
-    write_bencoded(path, e);
+    // Written beside the target and renamed over it, so an interrupted write never leaves
+    // a cut resume file: the next start finds the old one or the new one whole.
+    const fs::path target = to_path(path);
+    fs::path temporary = target;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::out | std::ios::trunc);
+        if (!out)
+            return;
+        libtorrent::bencode(std::ostream_iterator<char>(out), e);
+        out.flush();
+        if (!out) {
+            out.close();
+            std::error_code ignored;
+            fs::remove(temporary, ignored);
+            return;
+        }
+    }
+    std::error_code ec;
+    fs::rename(temporary, target, ec);
+    if (ec)
+        fs::remove(temporary, ec);
 }
 
 void generate_torrent_file(const std::string& path, libtorrent::entry& e)

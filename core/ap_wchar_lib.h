@@ -91,8 +91,10 @@ void wchar_utf8(const std::wstring& wide, std::string& out);
 
 namespace bt {
 
-// Both write exactly the bencoding of the entry, creating or truncating the
-// file. A file that cannot be opened is left alone without an error.
+// Both write exactly the bencoding of the entry, creating or replacing the
+// file. A file that cannot be opened is left alone without an error. The resume
+// file is written to "<path>.tmp" and renamed over the target, so it is whole or
+// absent, never cut short.
 void generate_resume_file(const std::string& path, libtorrent::entry& e);
 void generate_torrent_file(const std::string& path, libtorrent::entry& e);
 

@@ -101,7 +101,7 @@ struct DownloadTask
     // The first reply announced the length (also when it is 0, so an empty file completes).
     ApAtomic<bool> lengthKnown{false};
     ApAtomic<qint64> completedSize{0};
-    qint64 lastCompletedSize = 0;
+    ApAtomic<qint64> lastCompletedSize{0};
     QDateTime startTime;
     ApAtomic<int> state{StateLoading};
     int reportedState = StateLoading;
@@ -120,12 +120,12 @@ struct DownloadTask
     ApGuarded<QString> rangeValidator;
     // Sources (URLs) that answered a range with the whole file: no further range goes there.
     ApGuarded<QStringList> rangelessSources;
-    qint64 savedProgress = 0;
+    ApAtomic<qint64> savedProgress{0};
     int retryCount = 0;
     ApAtomic<bool> splitStarted{false};
     bool isMedia = false;
     ApAtomic<bool> previewReady{false};
-    int idleTicks = 0;
+    ApAtomic<int> idleTicks{0};
 
     // BitTorrent.
     int btInputKind = BtTorrentFile;

@@ -11,21 +11,23 @@
 
 namespace ApGlobals {
 
-inline void tsanAcquired(QMutex* mutex)
+// Hand-overs that happen inside QtCore (a mutex, a thread's end seen by QThread::wait):
+// everything before tsanReleasing(x) happens before everything after a later tsanAcquired(x).
+inline void tsanAcquired(const void* object)
 {
 #ifdef VORLA_TSAN
-    __tsan_acquire(mutex);
+    __tsan_acquire(const_cast<void*>(object));
 #else
-    Q_UNUSED(mutex)
+    Q_UNUSED(object)
 #endif
 }
 
-inline void tsanReleasing(QMutex* mutex)
+inline void tsanReleasing(const void* object)
 {
 #ifdef VORLA_TSAN
-    __tsan_release(mutex);
+    __tsan_release(const_cast<void*>(object));
 #else
-    Q_UNUSED(mutex)
+    Q_UNUSED(object)
 #endif
 }
 

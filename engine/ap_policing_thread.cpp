@@ -23,6 +23,8 @@ ApPolicingThread::ApPolicingThread(QObject* parent) : QThread(parent) {}
 
 ApPolicingThread::~ApPolicingThread()
 {
+    if (params)
+        ApGlobals::tsanAcquired(params);
     delete updaterMemory;
 }
 
@@ -105,7 +107,7 @@ void ApPolicingThread::run()
                 cleanupDownloadTasks();
         }
 
-        if (scheduleArmed) {
+        if (isScheduleArmed()) {
             scheduleMs += step;
             if (scheduleMs >= SchedulePeriodMs) {
                 scheduleMs = 0;
@@ -113,6 +115,9 @@ void ApPolicingThread::run()
             }
         }
     }
+    // Whoever deletes the supervisor or the manager has seen it end.
+    if (params)
+        ApGlobals::tsanReleasing(params);
     ended = true;
 }
 
@@ -135,6 +140,7 @@ void ApPolicingThread::endTaskThread(ApVrlDownloadTaskThread* thread)
         thread->quit();
         thread->wait();
     }
+    ApGlobals::tsanAcquired(thread);
 }
 
 void ApPolicingThread::carryOut(const ScheduledOperationSet& operation)
@@ -372,49 +378,6 @@ void ApPolicingThread::startCompanion(const QStringList& arguments)
 {
     const QString program = ApUtilities::getPluginPathName(*initDoc, CompanionPlugin);
     QProcess::startDetached(program, arguments, initDoc->applicationFolder);
-}
-
-bool ApPolicingThread::scheduleDue(const QDateTime& now, int unfinishedTasks, QString& statusText) const
-{
-    statusText.clear();
-    if (scheduleMode == 0) {
-        if (unfinishedTasks == 0)
-            return true;
-        statusText = tr("Unfinished download tasks: ") + QString::number(unfinishedTasks);
-        return false;
-    }
-    if (scheduleMode == 1) {
-        const qint64 elapsedMinutes = scheduleStart.snapshot().secsTo(now) / 60;
-        const qint64 remaining = scheduleMinutes - elapsedMinutes;
-        if (remaining <= 0)
-            return true;
-        statusText = tr("Remaining time: ") + QString::number(remaining / 60) + QLatin1Char(':')
-                     + QString::number(remaining % 60);
-        return false;
-    }
-    return false;
-}
-
-void ApPolicingThread::checkSchedule()
-{
-    int unfinished = 0;
-    if (scheduleMode == 0) {
-        const QList<ApVrlDownloadTaskThread*> threads = registry->values();
-        for (ApVrlDownloadTaskThread* thread : threads) {
-            const int state = thread->task.state;
-            if (state == StateLoading || state == StateDownloading || state == StateChecking)
-                ++unfinished;
-        }
-    } else if (scheduleMode != 1) {
-        return;
-    }
-    QString text;
-    if (scheduleDue(QDateTime::currentDateTime(), unfinished, text)) {
-        scheduleArmed = false;
-        handleScheduleTask();
-    } else if (!text.isEmpty()) {
-        updateStatusbarScheduleTaskInfo(text);
-    }
 }
 
 void ApPolicingThread::completeTask(Task& task)

@@ -13,6 +13,8 @@
 #include <QVector>
 
 #include <atomic>
+#include <deque>
+#include <functional>
 
 class ApMainWindowServices;
 class ApTaskRegistry;
@@ -44,15 +46,28 @@ public:
 
     // Written by the main window, read by the loop.
     std::atomic<bool> refreshRequested{false};
-    std::atomic<bool> scheduleArmed{false};
-    std::atomic<int> scheduleMode{0};
-    std::atomic<int> scheduleAction{0};
-    std::atomic<int> scheduleMinutes{0};
-    ApGlobals::ApGuarded<QDateTime> scheduleStart;
+
+    // The armed schedule, kept whole under one lock: the check never sees half of one, or
+    // the fields of an earlier one beside a newer armed flag.
+    struct ScheduleRecord
+    {
+        bool armed = false;
+        int mode = 0;       // 0 after all downloads finish, 1 timed
+        int action = 0;     // timed: 0 turn off, 1 log off, 2 start, 3 pause, 4 stop all
+        int minutes = 0;    // timed: minutes from start
+        QDateTime start;    // timed: local time of arming
+        quint64 serial = 0; // changes with every arm and cancel
+    };
+    // GUI thread. Arming replaces any earlier schedule.
+    void armSchedule(int mode, int action, int minutes, const QDateTime& start);
+    void cancelSchedule();
+    bool isScheduleArmed() const;
+    ScheduleRecord scheduleSnapshot() const;
 
     // Schedule status for a given moment: true when the schedule fires; otherwise `statusText`
     // receives the status-bar text (empty for an unknown mode).
-    bool scheduleDue(const QDateTime& now, int unfinishedTasks, QString& statusText) const;
+    static bool scheduleDue(const ScheduleRecord& schedule, const QDateTime& now, int unfinishedTasks,
+                            QString& statusText);
 
     bool hasEnded() const { return ended.load(); }
 
@@ -117,6 +132,17 @@ private:
     void completeTask(Task& task);
     void startCompanion(const QStringList& arguments);
 
+    // Runs fn in the GUI thread, later.
+    void queueToGuiThread(const std::function<void()>& fn);
+public:
+    // Runs call in the GUI thread (the thread this object belongs to), waiting for it when
+    // wait is set. Used by the hand-offs below.
+    void handOver(std::function<void()> call, bool wait);
+
+private:
+    // Runs the oldest hand-off call (GUI thread).
+    Q_INVOKABLE void takeHandOver();
+    ApGlobals::ApGuarded<std::deque<std::function<void()>>> handOverCalls;
     // Hand-offs: setters run in the supervisor thread, the "_TS" methods in the GUI thread.
     void updateMainDownloadsTableRow(const QString& savePath,
                                      const QVector<ApGlobals::Ui::MainDownloadsTableColumn>& columns,
@@ -133,7 +159,7 @@ private:
     void setTrayIconToolTip(qint64 completedBytes, qint64 totalBytes);
     void setStatusbarRates(const QString& downloadText, const QString& uploadText);
     void showUpdateNotifyMessage(const QString& text);
-    void handleScheduleTask();
+    void handleScheduleTask(int mode, int action);
     void updateStatusbarScheduleTaskInfo(const QString& text);
 
     void updateMainDownloadsTableRow_TS(const QString& savePath,
@@ -151,6 +177,9 @@ private:
     void notifyTaskCompletion_TS(const QString& savePath, const QString& taskKey);
     void handleScheduleTask_TS(int mode, int action);
     void updateStatusbarScheduleTaskInfo_TS(const QString& text);
+
+    mutable QMutex scheduleMutex;
+    ScheduleRecord schedule;
 
     // The loop's longest sleep and the periods of its passes.
     static constexpr unsigned long TurnMs = 100;

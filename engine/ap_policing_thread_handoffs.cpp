@@ -13,18 +13,46 @@
 using namespace ApGlobals::Vrl;
 using namespace ApGlobals::Ui;
 
+void ApPolicingThread::handOver(std::function<void()> call, bool wait)
+{
+    // The call with its copies goes through a locked queue, the event only says "take one":
+    // events to one object arrive in order, so each takes its own. (So a ThreadSanitizer
+    // build sees every copy handed over under the queue's lock, not inside QtCore.)
+    handOverCalls.with([&call](std::deque<std::function<void()>>& calls) { calls.push_back(std::move(call)); });
+    // By name, so the event carries no object of ours across.
+    QMetaObject::invokeMethod(this, "takeHandOver", wait ? Qt::BlockingQueuedConnection : Qt::QueuedConnection);
+    if (wait)
+        ApGlobals::tsanAcquired(&handOverCalls);
+}
+
+void ApPolicingThread::takeHandOver()
+{
+    std::function<void()> next = handOverCalls.with([](std::deque<std::function<void()>>& calls) {
+        std::function<void()> first = std::move(calls.front());
+        calls.pop_front();
+        return first;
+    });
+    next();
+    ApGlobals::tsanReleasing(&handOverCalls);
+}
+
 namespace {
 template <typename Fn>
-void blocking(QObject* target, Fn fn)
+void blocking(ApPolicingThread* target, Fn fn)
 {
-    QMetaObject::invokeMethod(target, fn, Qt::BlockingQueuedConnection);
+    target->handOver(fn, true);
 }
 template <typename Fn>
-void queued(QObject* target, Fn fn)
+void queued(ApPolicingThread* target, Fn fn)
 {
-    QMetaObject::invokeMethod(target, fn, Qt::QueuedConnection);
+    target->handOver(fn, false);
 }
 } // namespace
+
+void ApPolicingThread::queueToGuiThread(const std::function<void()>& fn)
+{
+    handOver(fn, false);
+}
 
 void ApPolicingThread::updateMainDownloadsTableRow(const QString& savePath,
                                                    const QVector<MainDownloadsTableColumn>& columns,
@@ -87,10 +115,8 @@ void ApPolicingThread::showUpdateNotifyMessage(const QString& text)
     queued(this, [=] { showUpdateNotifyMessage_TS(text, mode); });
 }
 
-void ApPolicingThread::handleScheduleTask()
+void ApPolicingThread::handleScheduleTask(int mode, int action)
 {
-    const int mode = scheduleMode;
-    const int action = scheduleAction;
     queued(this, [=] { handleScheduleTask_TS(mode, action); });
 }
 

@@ -67,6 +67,5 @@ void ApPolicingThread::playPreview(const QString& path, bool streamMedia)
         return;
     }
     // Opening with the default application is a GUI-thread service.
-    QMetaObject::invokeMethod(
-        this, [this, path] { mainWindow->openFileOrFolderByDefault(path); }, Qt::QueuedConnection);
+    queueToGuiThread([this, path] { mainWindow->openFileOrFolderByDefault(path); });
 }

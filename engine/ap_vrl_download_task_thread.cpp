@@ -9,7 +9,11 @@ using namespace ApGlobals::Vrl;
 
 ApVrlDownloadTaskThread::ApVrlDownloadTaskThread(QObject* parent) : QThread(parent) {}
 
-ApVrlDownloadTaskThread::~ApVrlDownloadTaskThread() = default;
+ApVrlDownloadTaskThread::~ApVrlDownloadTaskThread()
+{
+    // Whoever deletes the thread has waited for its end.
+    ApGlobals::tsanAcquired(this);
+}
 
 void ApVrlDownloadTaskThread::run()
 {
@@ -24,6 +28,7 @@ void ApVrlDownloadTaskThread::run()
     }
     exec();
     deleteThreadObjects();
+    ApGlobals::tsanReleasing(this);
 }
 
 ApVrlHttpFtpDownloader* ApVrlDownloadTaskThread::addConnection(int protocol, const QString& url, int ranged)

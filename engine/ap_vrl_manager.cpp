@@ -31,6 +31,7 @@ ApVrlManager::ApVrlManager(QObject* parent, ApUtilities::VorlaDocs::ApInitDoc* i
 
 ApVrlManager::~ApVrlManager()
 {
+    ApGlobals::tsanAcquired(&globalParams);
     // The session outlives the manager; its alerts must no longer reach this parameter block.
     if (lt::session* session = globalParams.session)
         session->set_alert_notify({});
@@ -78,6 +79,7 @@ bool ApVrlManager::loadSession()
     session.release(); // kept for the rest of the run, through globalParams.session
     m_lastError.set(QString());
     sessionLoaded = true;
+    applyRememberedBandwidthLimit();
     return true;
 }
 
@@ -192,10 +194,31 @@ void ApVrlManager::setSecurity(QSettings& settings)
 
 void ApVrlManager::setBandwidthLimit(int bytesPerSecond)
 {
+    // Under the lock that loadSession's own application takes, so a mode chosen while the
+    // session is being created is applied by one side or the other.
+    ApGlobals::ApMutexLocker lock(&m_bandwidthMutex);
+    m_bandwidthLimit = bytesPerSecond < 0 ? -1 : bytesPerSecond;
     if (!sessionLoaded || !globalParams.session)
         return;
     lt::settings_pack pack;
     pack.set_int(lt::settings_pack::download_rate_limit, bytesPerSecond < 0 ? 0 : bytesPerSecond);
+    globalParams.session->apply_settings(std::move(pack));
+}
+
+int ApVrlManager::bandwidthLimit() const
+{
+    ApGlobals::ApMutexLocker lock(&m_bandwidthMutex);
+    return m_bandwidthLimit;
+}
+
+void ApVrlManager::applyRememberedBandwidthLimit()
+{
+    ApGlobals::ApMutexLocker lock(&m_bandwidthMutex);
+    // No mode (Auto) leaves the configured limit in force.
+    if (m_bandwidthLimit < 0 || !globalParams.session)
+        return;
+    lt::settings_pack pack;
+    pack.set_int(lt::settings_pack::download_rate_limit, m_bandwidthLimit);
     globalParams.session->apply_settings(std::move(pack));
 }
 

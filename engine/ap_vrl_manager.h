@@ -51,8 +51,10 @@ public:
     // False, with nothing registered, when a task with that save path is registered already.
     bool createDownloadTask(ApGlobals::Vrl::DownloadTask& task, bool start);
 
-    // Session download limit in bytes per second, -1 for none; ignored without a session.
+    // Session download limit in bytes per second, -1 for none. Remembered: a session
+    // created later starts with it, after the configured limits.
     void setBandwidthLimit(int bytesPerSecond);
+    int bandwidthLimit() const;
 
     bool containsMetadataReadyTorrentHandle(const lt::torrent_handle& handle);
     void appendMetadataReadyTorrentHandle(const lt::torrent_handle& handle);
@@ -76,6 +78,10 @@ public:
     ApMainWindowServices* mainWindow = nullptr;
 
 private:
+    void applyRememberedBandwidthLimit();
+
+    mutable QMutex m_bandwidthMutex; // the remembered limit and its application
+    int m_bandwidthLimit = -1;
     ApGlobals::ApGuarded<QString> m_listenAddress;
     ApGlobals::ApGuarded<QString> m_lastError;
 };

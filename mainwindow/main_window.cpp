@@ -50,6 +50,7 @@ MainWindow::MainWindow(QWidget* parent)
     setupUi(this);
     setWindowTitle(initDoc.displayName + QLatin1Char(' ') + initDoc.versionText);
     loadTrayIcon();
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::saveAllOnQuit);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::clipboardDataChangedCallback);
 
     setupWebViews();        // 6

@@ -22,7 +22,9 @@
 #include "engine/ap_globals.h"
 #include "engine/ap_main_window_services.h"
 #include "engine/ap_quick_url_downloader.h"
-#include "mainwindow/main_window_placeholders.h"
+#include "mainwindow/ap_info_submit.h"
+#include "mainwindow/ap_web_frame_talker.h"
+#include "mainwindow/web_view.h"
 #include "widgets/ap_floating_window_host.h"
 #include "widgets/ap_side_panel.h"
 #include "widgets/ap_slice_progress_bar.h"
@@ -338,6 +340,29 @@ signals:
     // The data of a drag entering the window; nothing in the program listens.
     void changed(const QMimeData* mimeData);
 
+    // ---- Built-in pages: search page, favourites, bundle (main_window_web_pages.cpp) ----
+public:
+    // Puts the registered bundle's search page into the search view.
+    void loadSearchPage();
+
+public slots:
+    void on_actionShow_Search_Page_triggered();
+    void on_search_commandLinkButton_clicked();
+    void on_favorites_commandLinkButton_clicked();
+    void on_actionSearch_BT_triggered();
+    void on_actionSearch_Web_Video_triggered();
+    void on_actionSViewCopy_triggered();
+    void on_actionSViewPaste_triggered();
+    void on_actionHome_triggered();
+    void on_actionHome_menu_triggered();
+
+private:
+    void startBundleFetch();
+    // Registers the first bundle of the list that registers; "" when none does.
+    QString registerFirstBundle(const QStringList& candidates);
+    void unregisterBundles();
+    void showOfflinePage(QWebView* view);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -446,4 +471,85 @@ private:
     // readable in it, so that admission can say so instead of losing the task silently.
     std::unique_ptr<ApSettings> m_taskStore;
     QTimer* m_deferredLinkTimer = nullptr;
+
+    // ---- Tray icon, quick menu and window display (main_window_tray.cpp) ----
+public:
+    // Rebuilds the tray's quick menu; the old one goes later, as it may be open.
+    void setTrayIconContextMenu();
+    // Shows the window, or minimises and hides it (only minimises while a pop-up web
+    // window is open, or when there is no tray to bring it back from).
+    void displayWindow(bool show);
+    // The speed summary as a tool tip at the mouse pointer.
+    void showTrayIconBalloon();
+    // The window's message box: 0 OK, 1 Cancel or closed.
+    int showInfoDialog(const QString& text, int type);
+    // Every tray balloon goes through here (and is announced by trayMessageShown).
+    void showTrayMessage(const QString& title, const QString& text, QSystemTrayIcon::MessageIcon icon,
+                         int milliseconds);
+
+signals:
+    void trayMessageShown(const QString& title, const QString& text, int icon, int milliseconds);
+
+public slots:
+    void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
+    void on_actionShow_Vorla_triggered();
+    void on_actionShow_Vorla_2_triggered();
+    void on_actionFull_Screen_triggered();
+    void on_actionFull_Screen_menu_triggered();
+    void on_unfoldtoolbox_toolButton_clicked();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+    // ---- Shut-down (main_window_shutdown.cpp) ----
+public:
+    // Hides everything, saves, gives up the instance lock and ends the process with 0.
+    [[noreturn]] void closeApplication();
+    // SIGTERM, SIGINT and SIGHUP take the Exit road; a second one during the save ends the
+    // process at once with 1. The program catches them from its start (before the window
+    // listens for links) and the window carries them out once it watches them.
+    static bool catchTerminationSignals();
+    void watchTerminationSignals();
+
+    // Quit entries that nothing in the form reaches (kept out of the automatic connection).
+    void on_actionQuit_triggered();
+    void vorlaQuitCallback();
+
+public slots:
+    void on_actionExit_triggered();
+    void on_actionExit_quickmenu_triggered();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void saveAllOnQuit();
+    void terminationSignalCallback();
+    bool savedOnQuit = false;
+
+    // ---- Settings after configuration (main_window_settings.cpp) ----
+public:
+    void updateSettingsAfterConfig();
+
+public slots:
+    void on_actionSettings_triggered();
+    void on_actionSettings_menu_triggered();
+    void on_actionConfigure_IP_Filter_triggered();
+
+    // ---- Bandwidth modes, switches and schedule (main_window_modes.cpp) ----
+public slots:
+    void on_actionBandwidth_Limit_Auto_triggered();
+    void on_actionBandwidth_Limit_High_triggered();
+    void on_actionBandwidth_Limit_Medium_triggered();
+    void on_actionBandwidth_Limit_Low_triggered();
+    void on_actionShow_Drop_Window_triggered();
+    void on_actionMonitor_Clipboard_triggered();
+    void on_actionCompletion_Popup_Dialog_triggered();
+    void on_actionRun_at_System_Startup_triggered();
+    void on_actionSchedule_Task_triggered();
+
+private:
+    void chooseBandwidthMode(QAction* mode, int limit);
+    // The limit of the checked mode; -1 for Auto or none.
+    int checkedBandwidthLimit() const;
 };

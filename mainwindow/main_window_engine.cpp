@@ -2,6 +2,7 @@
 #include "mainwindow/main_window.h"
 
 #include "core/ap_local_server_name.h"
+#include "dialogs/newtask/ap_torrent_gen_results_dialog.h"
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_vrl_manager.h"
 #include "mainwindow/ap_instance_lock.h"
@@ -16,8 +17,9 @@ void MainWindow::setupEngineAndDialogs()
         manager->setListenAddress(listenAddress);
 
     newTaskDialog.init(&initDoc, &manager->globalParams, this);
-    // The torrent generator's finishGeneratingTorrent joins finishGeneratingTorrentCallback
-    // once the new-task dialog brings its results dialog.
+    // A torrent just created comes back from the generator's results window, to be seeded.
+    connect(newTaskDialog.torrentGenResultsDialog(), &ApTorrentGenResultsDialog::finishGeneratingTorrent, this,
+            &MainWindow::finishGeneratingTorrentCallback);
     configDialog.init(&initDoc);
 
     speedGraph.setParams(&manager->globalParams, 5242880, 40, 4);

@@ -4,8 +4,10 @@
 
 #include "core/ap_utilities.h"
 #include "engine/ap_vrl_manager.h"
+#include "mainwindow/ap_view_network_access_manager.h"
 #include "widgets/ap_speed_gui_floating.h"
 
+#include <QNetworkAccessManager>
 void MainWindow::notifyTaskCompletion(const QString&, const QString&)
 {
     // Filled by the completion handling of the task views.
@@ -56,35 +58,10 @@ void MainWindow::setSpeed(qint64 downloadSpeed, qint64 uploadSpeed)
     }
 }
 
-void MainWindow::setTrayIconToolTip(const QString&)
-{
-    // Filled with the tray icon.
-}
-
 void MainWindow::setStatusbarRates(const QString& downloadText, const QString& uploadText)
 {
     downloadRateLabel.setText(downloadText);
     uploadRateLabel.setText(uploadText);
-}
-
-void MainWindow::showUpdateNotifyMessage(const QString&, ApGlobals::Ui::UpdateNotifyMode)
-{
-    // Filled with the tray icon.
-}
-
-void MainWindow::resetScheduleIndicators(const QString&)
-{
-    // Filled with the schedule.
-}
-
-void MainWindow::updateStatusbarScheduleTaskInfo(const QString&)
-{
-    // Filled with the schedule.
-}
-
-void MainWindow::saveAll()
-{
-    // Filled with the shut-down.
 }
 
 void MainWindow::startAllTasks()
@@ -102,20 +79,15 @@ void MainWindow::stopAllTasks()
     // Filled by the task commands.
 }
 
-void MainWindow::waitBeforePowerAction()
-{
-    // Filled with the shut-down.
-}
-
 void MainWindow::setEncryptionIndicator(bool visible, const QString& toolTip)
 {
     encryptionIconLabel.setToolTip(toolTip);
     encryptionIconLabel.setVisible(visible);
 }
 
-void MainWindow::setSearchProxy(const QNetworkProxy&)
+void MainWindow::setSearchProxy(const QNetworkProxy& proxy)
 {
-    // Filled with the web views: the proxy of their shared network access manager.
+    ApViewNetworkAccessManager::networkAccessManager()->setProxy(proxy);
 }
 
 void MainWindow::openFileOrFolderByDefault(const QString& path)
@@ -136,22 +108,6 @@ QWidget* MainWindow::hostWindow()
 ApGlobals::Vrl::GlobalParams* MainWindow::globalParams()
 {
     return manager ? &manager->globalParams : nullptr;
-}
-
-void MainWindow::setupQuickMenu(QMenu&, bool)
-{
-    // Filled with the tray icon and quick menu.
-}
-
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // Filled with the window display (fold labels) and the detail panes (save-path labels).
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void MainWindow::loadTrayIcon()
-{
-    // Filled with the tray icon.
 }
 
 void MainWindow::setUnmanagedText()

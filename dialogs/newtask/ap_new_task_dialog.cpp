@@ -185,6 +185,12 @@ void ApNewTaskDialog::on_newtorrenttask_cancel_pushButton_clicked()
     endRun();
 }
 
+void ApNewTaskDialog::reject()
+{
+    taskResult = 1;
+    endRun();
+}
+
 void ApNewTaskDialog::closeEvent(QCloseEvent* event)
 {
     taskResult = 1;

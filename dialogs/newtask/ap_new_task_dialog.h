@@ -87,6 +87,10 @@ public:
     // The time of day the default tracker proposal is drawn from (tests fix it).
     void setTrackerClock(std::function<QTime()> clock) { m_trackerClock = std::move(clock); }
 
+public slots:
+    // Escape ends the run like Cancel; the base would only hide the dialog and leave the run open.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -257,6 +257,11 @@ void ApOpenLinkGui::on_cancel_pushButton_clicked()
     endRun();
 }
 
+void ApOpenLinkGui::reject()
+{
+    on_cancel_pushButton_clicked();
+}
+
 void ApOpenLinkGui::closeEvent(QCloseEvent* event)
 {
     on_cancel_pushButton_clicked();

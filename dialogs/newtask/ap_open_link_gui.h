@@ -52,6 +52,10 @@ public:
     // folder), created when missing.
     static QString storedFolder();
 
+public slots:
+    // Escape cancels like the Cancel button; the base would only hide the window mid-run.
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;

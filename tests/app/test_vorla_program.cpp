@@ -14,6 +14,8 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -152,6 +154,62 @@ private slots:
         stop(running);
     }
 
+    void firstStartFetchesTheBundleAndTheAddress()
+    {
+        // A fresh home: no settings beyond those that keep the engine local, no data folder.
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString config = home.filePath(QStringLiteral("config"));
+        const QString settingsFile = config + QStringLiteral("/Vorla/vorla.conf");
+        {
+            QSettings settings(settingsFile, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
+            settings.setValue(QStringLiteral("Config/General/ShowFloatingWindowFlag"), 0);
+            for (const char* flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
+                settings.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
+        }
+        VendorServer::Options options;
+        options.selfIp = QStringLiteral("192.0.2.7");
+        options.bundleFile = QStringLiteral(VORLA_PROGRAM_DIR "/sview.vrlr"); // the shipped bundle
+        VendorServer::Server server(options);
+        QVERIFY(server.start());
+
+        QProcess vorla;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("share")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+        env.insert(QStringLiteral("VORLA_SERVER_URL"), server.baseUrl());
+        vorla.setProcessEnvironment(env);
+        vorla.setProcessChannelMode(QProcess::ForwardedChannels);
+        vorla.start(vorlaPath(), QStringList());
+        QVERIFY(vorla.waitForStarted(10000));
+
+        const QString selfIpPath = QStringLiteral("/vrl/z_vrl_z/separate_scripts/vrlselfip.php");
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsFor(selfIpPath).size(), 1, 60000); // start-up on a loaded machine
+        QCOMPARE(server.requestsFor(selfIpPath).first().body, QByteArray("checkphrase=vorlaprobe"));
+        const auto storedSelfIp = [&] {
+            QSettings settings(settingsFile, QSettings::IniFormat);
+            return settings.value(QStringLiteral("SelfIP")).toString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(storedSelfIp(), QStringLiteral("192.0.2.7"), 5000);
+
+        const QString views = home.filePath(QStringLiteral("Vorla/.vorla/views"));
+        const auto fetched = [&] {
+            QFile copy(views + QStringLiteral("/sview.vrlr"));
+            return copy.open(QIODevice::ReadOnly) ? copy.readAll() : QByteArray();
+        };
+        QFile shipped(options.bundleFile);
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QByteArray served = shipped.readAll();
+        QVERIFY(!served.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(fetched(), served, 30000);
+        QVERIFY(!QFile::exists(views + QStringLiteral("/sview.vrlr.part")));
+        QCOMPARE(vorla.state(), QProcess::Running);
+        stop(vorla);
+    }
+
     void laterStartHandsOver_data()
     {
         QTest::addColumn<QStringList>("args");
@@ -223,6 +281,107 @@ private slots:
         QVERIFY(later.waitForFinished(20000));
         QCOMPARE(later.exitCode(), 1);
         QVERIFY(later.readAllStandardError().contains("does not answer"));
+    }
+
+    // A termination signal takes the Exit road: the window state is saved, the lock and the
+    // socket go, and the process ends with 0.
+    void terminationSignalSavesAndEnds_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+    }
+
+    void terminationSignalSavesAndEnds()
+    {
+        QFETCH(int, signalNumber);
+        {
+            ApSettings settings;
+            settings.remove(QStringLiteral("Language"));
+            settings.remove(QStringLiteral("UI"));
+        }
+        const QString name = serverName();
+        QProcess vorla;
+        vorla.setProcessChannelMode(QProcess::ForwardedChannels);
+        vorla.start(vorlaPath(), QStringList());
+        QVERIFY(vorla.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(connects(name), 60000);
+        QVERIFY(QFile::exists(lockPath()));
+        QVERIFY(QFile::exists(socketPath(name)));
+
+        QVERIFY(::kill(vorla.processId(), signalNumber) == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(vorla.state() == QProcess::NotRunning, 5000);
+        QCOMPARE(vorla.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(vorla.exitCode(), 0);
+
+        ApSettings settings;
+        settings.sync();
+        for (const char* key : {"Language", "UI/MainWindowGeometry", "UI/FloatingWindowPosition"})
+            QVERIFY2(settings.contains(QLatin1String(key)), key);
+        QVERIFY(!QFile::exists(lockPath()));
+        QVERIFY(!QFile::exists(socketPath(name)));
+
+        // The next start is the first instance again.
+        QProcess again;
+        again.setProcessChannelMode(QProcess::ForwardedChannels);
+        again.start(vorlaPath(), QStringList());
+        QVERIFY(again.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(connects(name), 60000);
+        QCOMPARE(again.state(), QProcess::Running);
+        stop(again);
+        QCOMPARE(again.exitCode(), 0);
+    }
+
+    // Inside a modal dialog's own loop the signal still takes the Exit road.
+    void terminationSignalInsideADialog()
+    {
+        {
+            ApSettings settings;
+            settings.remove(QStringLiteral("UI"));
+        }
+        QProcess helper;
+        helper.setProcessChannelMode(QProcess::SeparateChannels);
+        helper.start(QCoreApplication::applicationDirPath() + QStringLiteral("/app_window_signal_helper"),
+                     QStringList());
+        QVERIFY(helper.waitForStarted(10000));
+        QByteArray output;
+        QTRY_VERIFY_WITH_TIMEOUT((output += helper.readAllStandardOutput()).contains("dialog open"), 60000);
+        QVERIFY(::kill(helper.processId(), SIGTERM) == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(helper.state() == QProcess::NotRunning, 5000);
+        QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(helper.exitCode(), 0);
+        ApSettings settings;
+        settings.sync();
+        QVERIFY(settings.contains(QStringLiteral("UI/MainWindowGeometry")));
+    }
+
+    // A second signal while the first one's save runs ends the process at once with 1. The
+    // program is stopped while both arrive, so that both are waiting when it goes on.
+    void secondSignalEndsAtOnce()
+    {
+        const QString name = serverName();
+        QProcess vorla;
+        vorla.setProcessChannelMode(QProcess::ForwardedChannels);
+        vorla.start(vorlaPath(), QStringList());
+        QVERIFY(vorla.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(connects(name), 60000);
+        const pid_t pid = pid_t(vorla.processId());
+        QVERIFY(::kill(pid, SIGSTOP) == 0);
+        QVERIFY(::kill(pid, SIGTERM) == 0);
+        QVERIFY(::kill(pid, SIGINT) == 0);
+        QVERIFY(::kill(pid, SIGCONT) == 0);
+        QTRY_VERIFY_WITH_TIMEOUT(vorla.state() == QProcess::NotRunning, 5000);
+        QCOMPARE(vorla.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(vorla.exitCode(), 1);
+
+        // The lock of the ended process does not keep the next start from running.
+        QProcess again;
+        again.setProcessChannelMode(QProcess::ForwardedChannels);
+        again.start(vorlaPath(), QStringList());
+        QVERIFY(again.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(connects(name), 60000);
+        QCOMPARE(again.state(), QProcess::Running);
+        stop(again);
     }
 
 private:

@@ -253,6 +253,25 @@ private slots:
         }
     }
 
+    void resumeFileReplacedWhole()
+    {
+        libtorrent::entry e;
+        e["k"] = std::string(5000, 'v');
+        std::string expected;
+        libtorrent::bencode(std::back_inserter(expected), e);
+        const std::string path = m_base + "/whole.vrlbtr";
+        writeFile(path, "old");
+        wl::bt::generate_resume_file(path, e);
+        QCOMPARE(readFile(path), expected);
+        QVERIFY(!fs::exists(fs::path(path + ".tmp")));
+
+        // When the temporary file cannot be written, the old file stays as it was.
+        QVERIFY(wl::create_directory(path + ".tmp"));
+        libtorrent::entry other(std::string("other"));
+        wl::bt::generate_resume_file(path, other);
+        QCOMPARE(readFile(path), expected);
+    }
+
     void torrentKeepsInfoHash()
     {
         const std::string content = m_base + "/payload";

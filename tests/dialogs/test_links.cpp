@@ -219,6 +219,13 @@ private slots:
                   [&] { QTest::mouseClick(linkChild<QPushButton>(w, "cancel_pushButton"), Qt::LeftButton); });
         QCOMPARE(d.taskResult, 1);
         QCOMPARE(d.newTaskKey, before);
+
+        // Escape cancels the same way and ends the run.
+        whenShown(*w, [&] { d.showTaskDialog(MagnetTask, link); },
+                  [&] { QTest::keyClick(w, Qt::Key_Escape); });
+        QCOMPARE(d.taskResult, 1);
+        QCOMPARE(d.newTaskKey, before);
+        QVERIFY(!w->isVisible());
     }
 
     // The page shows the fetched torrent; Start keeps a private copy equal to the served file.

@@ -177,14 +177,16 @@ private slots:
 
     void cancelAndCloseEndTheRun_data()
     {
-        QTest::addColumn<bool>("byClose");
-        QTest::newRow("cancel button") << false;
-        QTest::newRow("window close") << true;
+        QTest::addColumn<int>("way");
+        QTest::newRow("cancel button") << 0;
+        QTest::newRow("window close") << 1;
+        QTest::newRow("escape key") << 2;
     }
 
     void cancelAndCloseEndTheRun()
     {
-        QFETCH(bool, byClose);
+        QFETCH(int, way);
+        const bool byClose = way == 1;
         ApNewTaskDialog d;
         d.init(&initDoc, &params, nullptr);
         bool wasVisible = false;
@@ -196,6 +198,8 @@ private slots:
                             QStringLiteral("ftp://127.0.0.1/x.bin"));
                    if (byClose)
                        closeAccepted = d.close();
+                   else if (way == 2)
+                       QTest::keyClick(child<QLineEdit>(d, "httpftptask_url_lineEdit"), Qt::Key_Escape);
                    else
                        click(d, "httpftptask_cancel_pushButton");
                });

@@ -217,7 +217,7 @@ private slots:
         thread.task.failureCount = 2;
         add(thread);
         thread.deleteThreadObjects();
-        QCOMPARE(thread.task.savedProgress, saved);
+        QCOMPARE(qint64(thread.task.savedProgress), saved);
         QCOMPARE(qint64(thread.task.totalSize), qint64(0));
         QCOMPARE(int(thread.task.failureCount), 0);
         QVERIFY(thread.task.connections.snapshot().isEmpty());

@@ -19,6 +19,12 @@ using namespace ApGlobals::Vrl;
 using namespace ApGlobals::Ui;
 using VorlaTest::waitUntil;
 
+class ApPolicingThreadTestAccess
+{
+public:
+    static void checkSchedule(ApPolicingThread& p) { p.checkSchedule(); }
+};
+
 namespace {
 // A task thread that takes its time to end, to show that the queue never waits for it.
 class SlowEndingThread : public ApVrlDownloadTaskThread
@@ -204,7 +210,7 @@ private slots:
             // A stopped HTTP/FTP task is registered but not started.
             QCOMPARE(int(task.state), int(StateStopped));
             QVERIFY(!t->isRunning());
-            QCOMPARE(task.savedProgress, savedProgress);
+            QCOMPARE(qint64(task.savedProgress), savedProgress);
             QCOMPARE(int(task.sourceCount), sources);
             QVERIFY(!task.btReady);
         }
@@ -408,29 +414,54 @@ private slots:
         QFETCH(int, unfinished);
         QFETCH(bool, due);
         QFETCH(QString, text);
-        ApPolicingThread idle;
         const QDateTime start(QDate(2026, 1, 1), QTime(12, 0));
-        idle.scheduleMode = mode;
-        idle.scheduleMinutes = minutes;
-        idle.scheduleStart.set(start);
+        ApPolicingThread::ScheduleRecord record;
+        record.armed = true;
+        record.mode = mode;
+        record.minutes = minutes;
+        record.start = start;
         QString status;
-        QCOMPARE(idle.scheduleDue(start.addSecs(elapsedSeconds), unfinished, status), due);
+        QCOMPARE(ApPolicingThread::scheduleDue(record, start.addSecs(elapsedSeconds), unfinished, status), due);
         QCOMPARE(status, text);
     }
 
     void zeroMinutePauseAllFiresWithinOneCheck()
     {
         window.clear();
-        supervisor->scheduleMode = 1;
-        supervisor->scheduleAction = 3;
-        supervisor->scheduleMinutes = 0;
-        supervisor->scheduleStart.set(QDateTime::currentDateTime());
-        supervisor->scheduleArmed = true;
+        supervisor->armSchedule(1, 3, 0, QDateTime::currentDateTime());
+        QVERIFY(supervisor->isScheduleArmed());
         QVERIFY(waitUntil([this] { return window.count("pauseAllTasks") == 1; }, 25000));
-        QVERIFY(!supervisor->scheduleArmed);
+        QVERIFY(!supervisor->isScheduleArmed());
         QCOMPARE(window.lastCall("resetScheduleIndicators").args, QStringList({"Schedule Task"}));
         QVERIFY(window.lastCall("pauseAllTasks").thread == QThread::currentThread());
         QCOMPARE(window.count("saveAll"), 0);
+    }
+
+    // Each check sees one whole schedule: the last one armed, never a cancelled one.
+    void scheduleCheckSeesTheLatestRecord()
+    {
+        window.clear();
+        supervisor->armSchedule(1, 4, 0, QDateTime::currentDateTime());
+        supervisor->cancelSchedule();
+        ApPolicingThreadTestAccess::checkSchedule(*supervisor);
+        QTest::qWait(200);
+        QCOMPARE(window.count("stopAllTasks"), 0);
+        QCOMPARE(window.count("resetScheduleIndicators"), 0);
+
+        supervisor->armSchedule(1, 3, 90, QDateTime::currentDateTime());
+        ApPolicingThreadTestAccess::checkSchedule(*supervisor);
+        QVERIFY(waitUntil([this] { return window.count("updateStatusbarScheduleTaskInfo") >= 1; }, 5000));
+        QCOMPARE(window.lastCall("updateStatusbarScheduleTaskInfo").args, QStringList({"Remaining time: 1:30"}));
+        QVERIFY(supervisor->isScheduleArmed());
+
+        supervisor->armSchedule(1, 2, 0, QDateTime::currentDateTime());
+        ApPolicingThreadTestAccess::checkSchedule(*supervisor);
+        QVERIFY(waitUntil([this] { return window.count("startAllTasks") == 1; }, 5000));
+        QVERIFY(!supervisor->isScheduleArmed());
+        QCOMPARE(window.count("pauseAllTasks"), 0);
+        ApPolicingThreadTestAccess::checkSchedule(*supervisor); // disarmed: fires no more
+        QTest::qWait(200);
+        QCOMPARE(window.count("startAllTasks"), 1);
     }
 };
 

@@ -294,8 +294,12 @@ private slots:
                                 work.filePath("seed-limited") + "/multi/" + files.at(i).path));
         QVERIFY(sameContent(folderB + "/single.bin", work.filePath("seed-unlimited") + "/single.bin"));
         // The finish alert may announce it before the first statistics pass shows a row.
-        QVERIFY(waitUntil([&] { return !rowsOf(folderA + "/multi").isEmpty(); }, 10000));
-        QCOMPARE(rowsOf(folderA + "/multi").last().value(2), QString::number(StateSeeding));
+        QVERIFY(waitUntil(
+            [&] {
+                const auto rows = rowsOf(folderA + "/multi");
+                return !rows.isEmpty() && rows.last().value(2) == QString::number(StateSeeding);
+            },
+            10000));
 
         // The limited task ends in the first clean-up pass after a minute of seeding.
         QVERIFY(waitUntil([&] { return !manager->taskRegistry.contains(folderA + "/multi"); }, 90000));
@@ -337,7 +341,9 @@ private slots:
         QVERIFY(!QFile::exists(written));
         ApVrlDownloadTaskThread* t = takeIn(key, savePath);
         QVERIFY(t);
-        QVERIFY(manager->metadataPending);
+        // Pending from the intake on, until the alert drain has seen the metadata (which a
+        // local seeder may deliver at once).
+        QVERIFY(manager->metadataPending || !t->task.awaitingMetadata);
 
         // The transfer looks for arrived metadata every 10 s; leave room for a loaded machine.
         QVERIFY(waitUntil([&] { return stored(key, "TaskType").toInt() == 0; }, 25000));

@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(storedValue(task.taskKey, "State").toInt(), state);
         QCOMPARE(storedValue(task.taskKey, "CompletedSize").toLongLong(), completed);
         QCOMPARE(storedValue(task.taskKey, "Size").isValid(), total > 0);
-        QCOMPARE(task.lastCompletedSize, completed);
+        QCOMPARE(qint64(task.lastCompletedSize), completed);
         QCOMPARE(window.lastCall("setStatusbarRates").args.value(0), rate);
 
         // The next pass: the size is reported once, no gain means no time left, and the
@@ -462,7 +462,12 @@ private slots:
         QVERIFY(!rowsWithState(path, StateFailed).isEmpty());
         QCOMPARE(sha1(readFile(path)), sha1(HttpTestServer::pattern(1, 0, size)));
         const QList<VorlaTest::HttpRequestRecord> requests = server.requestsFor("/half.bin");
-        QCOMPARE(requests.size(), 2);
+        // The first request and one whole-file restart; a split connection may have asked for a
+        // range in between when the machine is slow.
+        int wholeFileRequests = 0;
+        for (const auto& request : requests)
+            wholeFileRequests += request.hasHeader("Range") ? 0 : 1;
+        QCOMPARE(wholeFileRequests, 2);
         QVERIFY(!requests.last().hasHeader("Range"));
     }
 

@@ -232,15 +232,27 @@ private slots:
         QCOMPARE(session->get_settings().get_str(Pack::listen_interfaces), std::string("127.0.0.1:0"));
     }
 
+    void bandwidthModes_data()
+    {
+        QTest::addColumn<int>("chosenBefore");
+        QTest::addColumn<int>("atStart");
+        QTest::newRow("Low before the session") << 49152 << 49152;
+        QTest::newRow("Auto before the session") << -1 << 819200;
+    }
+
     void bandwidthModes()
     {
+        QFETCH(int, chosenBefore);
+        QFETCH(int, atStart);
         writeConfig(QStringLiteral("Network/BandwidthLimitRadioGroup"), 1);
         writeConfig(QStringLiteral("Network/BandwidthLimitDownload"), 800);
 
-        manager().setBandwidthLimit(49152); // no session yet: ignored, not remembered
+        // No session yet: remembered, and applied after the configured limits.
+        manager().setBandwidthLimit(chosenBefore);
+        QCOMPARE(manager().bandwidthLimit(), chosenBefore);
         lt::session* session = loadedSession();
         QVERIFY(session);
-        QCOMPARE(session->get_settings().get_int(Pack::download_rate_limit), 819200);
+        QCOMPARE(session->get_settings().get_int(Pack::download_rate_limit), atStart);
 
         for (int limit : {1048576, 131072, 49152}) {
             manager().setBandwidthLimit(limit);

@@ -5,6 +5,7 @@
 
 #include "core/ap_local_server_name.h"
 #include "dialogs/newtask/ap_open_link_gui.h"
+#include "dialogs/newtask/ap_torrent_gen_results_dialog.h"
 #include "engine/ap_vrl_manager.h"
 #include "support/bt_test_peer.h"
 #include "support/http_test_server.h"
@@ -397,11 +398,14 @@ private slots:
         QCOMPARE(window.maindownloads_tableWidget->item(1, TypeColumn)->text(), QStringLiteral("BT"));
 
         // The generator's result: only a seeding one becomes a task.
-        window.finishGeneratingTorrentCallback(false, m_peer.torrentFilePath(), 0);
+        ApTorrentGenResultsDialog* results = window.newTaskDialog.torrentGenResultsDialog();
+        emit results->finishGeneratingTorrent(false, m_peer.torrentFilePath(), 0);
         QCOMPARE(rows(window), 2);
-        window.finishGeneratingTorrentCallback(true, m_peer.torrentFilePath(), 1);
+        emit results->finishGeneratingTorrent(true, m_peer.torrentFilePath(), 1);
         QCOMPARE(rows(window), 3);
         QCOMPARE(window.maindownloads_tableWidget->item(2, TaskNameColumn)->text(), QStringLiteral("seeded"));
+        const QString seedKey = window.maindownloads_tableWidget->item(2, TypeColumn)->data(Qt::UserRole).toString();
+        QCOMPARE(VorlaAppFixture::storedValue("DownloadTasks/" + seedKey + "/SuperSeedingFlag").toInt(), 1);
     }
 
     void unsavableTaskIsNotStarted()

@@ -1,5 +1,7 @@
 #include "http_test_server.h"
 
+#include "engine/ap_mutex_locker.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -7,7 +9,6 @@
 #include <QHostAddress>
 #include <QMetaObject>
 #include <QMutex>
-#include <QMutexLocker>
 #include <QProcess>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -88,7 +89,7 @@ public:
     {
         m_socket->setParent(this);
         {
-            QMutexLocker lock(&m_shared->mutex);
+            ApGlobals::ApMutexLocker lock(&m_shared->mutex);
             ++m_shared->open;
             m_shared->maxOpen = qMax(m_shared->maxOpen, m_shared->open);
         }
@@ -104,7 +105,7 @@ public:
 
     ~HttpConnection() override
     {
-        QMutexLocker lock(&m_shared->mutex);
+        ApGlobals::ApMutexLocker lock(&m_shared->mutex);
         --m_shared->open;
     }
 
@@ -140,7 +141,7 @@ private:
         bool found = false;
         int hit = 0;
         {
-            QMutexLocker lock(&m_shared->mutex);
+            ApGlobals::ApMutexLocker lock(&m_shared->mutex);
             m_shared->log.append(rec);
             const QString full = QString::fromLatin1(rec.path);
             const QString bare = full.section(QLatin1Char('?'), 0, 0);
@@ -425,9 +426,25 @@ bool HttpRequestRecord::hasHeader(const QByteArray& name) const
     return false;
 }
 
+void HttpTestServer::runInServerThread(const std::function<void()>& work)
+{
+    // The hand-over both ways happens inside QtCore; a ThreadSanitizer build is told of it.
+    Shared* s = m_shared.get();
+    ApGlobals::tsanReleasing(s);
+    QMetaObject::invokeMethod(s->anchor, [s, &work] {
+        ApGlobals::tsanAcquired(s);
+        work();
+        ApGlobals::tsanReleasing(s);
+    }, Qt::BlockingQueuedConnection);
+    ApGlobals::tsanAcquired(s);
+}
+
 HttpTestServer::HttpTestServer()
     : m_shared(std::make_unique<Shared>())
 {
+    Shared* shared = m_shared.get();
+    QObject::connect(&m_shared->thread, &QThread::finished, &m_shared->thread,
+                     [shared] { ApGlobals::tsanReleasing(shared); }, Qt::DirectConnection);
     m_shared->thread.setObjectName(QStringLiteral("http-test-server"));
     m_shared->thread.start();
     m_shared->anchor = new QObject;
@@ -437,12 +454,13 @@ HttpTestServer::HttpTestServer()
 HttpTestServer::~HttpTestServer()
 {
     Shared* s = m_shared.get();
-    QMetaObject::invokeMethod(s->anchor, [s] {
+    runInServerThread([s] {
         delete s->listener;
         s->listener = nullptr;
-    }, Qt::BlockingQueuedConnection);
+    });
     s->thread.quit();
     s->thread.wait();
+    ApGlobals::tsanAcquired(s);
     delete s->anchor;
 }
 
@@ -483,13 +501,13 @@ bool HttpTestServer::listen(const QString& certFile, const QString& keyFile, boo
     Shared* s = m_shared.get();
     bool ok = false;
     quint16 port = 0;
-    QMetaObject::invokeMethod(s->anchor, [&] {
+    runInServerThread([&] {
         delete s->listener;
         auto* l = new Listener(s, tls, cert, key);
         s->listener = l;
         ok = l->listen(m_ipv6 ? QHostAddress::LocalHostIPv6 : QHostAddress::LocalHost, 0);
         port = l->serverPort();
-    }, Qt::BlockingQueuedConnection);
+    });
     m_port = port;
     return ok;
 }
@@ -517,7 +535,7 @@ void HttpTestServer::addFile(const QString& path, qint64 size, const HttpFileOpt
     r.kind = Route::Generated;
     r.size = size;
     r.options = options;
-    QMutexLocker lock(&m_shared->mutex);
+    ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     m_shared->routes.insert(path, r);
 }
 
@@ -527,7 +545,7 @@ void HttpTestServer::addData(const QString& path, const QByteArray& content, con
     r.kind = Route::Data;
     r.data = content;
     r.options = options;
-    QMutexLocker lock(&m_shared->mutex);
+    ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     m_shared->routes.insert(path, r);
 }
 
@@ -538,7 +556,7 @@ void HttpTestServer::addRedirect(const QString& path, const QString& location, i
     r.code = code;
     if (!location.isEmpty())
         r.location = location.toUtf8();
-    QMutexLocker lock(&m_shared->mutex);
+    ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     m_shared->routes.insert(path, r);
 }
 
@@ -568,7 +586,7 @@ void HttpTestServer::addError(const QString& path, int code, const QByteArray& b
     r.kind = Route::Error;
     r.code = code;
     r.body = body;
-    QMutexLocker lock(&m_shared->mutex);
+    ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     m_shared->routes.insert(path, r);
 }
 
@@ -576,13 +594,13 @@ void HttpTestServer::addHang(const QString& path)
 {
     Route r;
     r.kind = Route::Hang;
-    QMutexLocker lock(&m_shared->mutex);
+    ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     m_shared->routes.insert(path, r);
 }
 
 QList<HttpRequestRecord> HttpTestServer::requests() const
 {
-    QMutexLocker lock(&m_shared->mutex);
+    ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     return m_shared->log;
 }
 
@@ -590,7 +608,7 @@ QList<HttpRequestRecord> HttpTestServer::requestsFor(const QString& path) const
 {
     const QByteArray p = path.toUtf8();
     QList<HttpRequestRecord> out;
-    QMutexLocker lock(&m_shared->mutex);
+    ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     for (const HttpRequestRecord& r : m_shared->log) {
         if (r.path == p)
             out.append(r);
@@ -600,19 +618,19 @@ QList<HttpRequestRecord> HttpTestServer::requestsFor(const QString& path) const
 
 void HttpTestServer::clearLog()
 {
-    QMutexLocker lock(&m_shared->mutex);
+    ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     m_shared->log.clear();
 }
 
 int HttpTestServer::openConnections() const
 {
-    QMutexLocker lock(&m_shared->mutex);
+    ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     return m_shared->open;
 }
 
 int HttpTestServer::maxOpenConnections() const
 {
-    QMutexLocker lock(&m_shared->mutex);
+    ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     return m_shared->maxOpen;
 }
 

@@ -9,6 +9,7 @@
 #include <QSslCertificate>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace VorlaTest {
@@ -94,6 +95,8 @@ public:
 
 private:
     bool listen(const QString& certFile, const QString& keyFile, bool tls);
+    // Runs work in the server's thread and waits for it.
+    void runInServerThread(const std::function<void()>& work);
 
     std::unique_ptr<Shared> m_shared;
     bool m_tls = false;

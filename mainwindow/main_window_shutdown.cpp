@@ -1,0 +1,172 @@
+// Ending the program: saving the window state and the BitTorrent resume data, the ways out
+// (Exit, closing the window, termination signals) and the wait before a power action.
+#include "mainwindow/main_window.h"
+
+#include "engine/ap_policing_thread.h"
+#include "engine/ap_vrl_manager.h"
+#include "mainwindow/ap_instance_lock.h"
+#include "widgets/ap_speed_gui_floating.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QSocketNotifier>
+#include <QSplitter>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// [0] is written by the signal handler, [1] read in the GUI thread.
+int signalSockets[2] = {-1, -1};
+volatile std::sig_atomic_t signalsReceived = 0;
+bool closingApplication = false;
+
+extern "C" void onTerminationSignal(int)
+{
+    // A second signal while the first one's save runs: end now. Resume files are renamed
+    // into place, so none is left cut.
+    if (signalsReceived > 0)
+        ::_exit(1);
+    signalsReceived = 1;
+    const char byte = 1;
+    const ssize_t written = ::write(signalSockets[0], &byte, 1);
+    (void)written;
+}
+
+} // namespace
+
+void MainWindow::saveAll()
+{
+    userDoc.mainWindowGeometry = geometry();
+    const QList<int> sizes = mainSplitter ? mainSplitter->sizes() : QList<int>();
+    userDoc.mainSplitterSizes = QStringList{QString::number(sizes.value(0)), QString::number(sizes.value(1))};
+    if (floatingWindow)
+        userDoc.floatingWindowPosition = floatingWindow->pos();
+    ApUtilities::VorlaDocs::saveUserDoc(initDoc, userDoc);
+
+    if (!manager || !manager->sessionLoaded || !policingThread || !policingThread->isRunning())
+        return;
+    // Operation 10 writes every resume file (or gives up after 10 s without an alert) and
+    // ends the supervisor. Its blocking hand-offs need this thread, so the wait keeps
+    // events flowing; the busy flag keeps the tray quiet meanwhile.
+    QEventLoop loop;
+    connect(policingThread, &QThread::finished, &loop, &QEventLoop::quit);
+    ApGlobals::Ui::ScheduledOperationSet save;
+    save.operation = ApGlobals::Ui::SaveSessionOperation;
+    policingThread->addOperation(save);
+    if (policingThread->isFinished() || !policingThread->isRunning())
+        return;
+    const bool wasBusy = busy;
+    busy = true;
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    busy = wasBusy;
+}
+
+void MainWindow::closeApplication()
+{
+    closingApplication = true;
+    ipcServer.close(); // no link is taken in while shutting down
+    setVisible(false);
+    if (floatingWindow)
+        floatingWindow->setVisible(false);
+    trayIcon.hide();
+    saveAll();
+    ApInstanceLock::release();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    // Every settings object has written itself on closing. A normal exit would run static
+    // destructors while task and library threads still run.
+    ::_exit(0);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (userDoc.minimizeToTray) {
+        displayWindow(false);
+        event->ignore();
+        return;
+    }
+    closeApplication();
+}
+
+void MainWindow::on_actionExit_triggered()
+{
+    closeApplication();
+}
+
+void MainWindow::on_actionExit_quickmenu_triggered()
+{
+    on_actionExit_triggered();
+}
+
+void MainWindow::on_actionQuit_triggered()
+{
+    closeApplication();
+}
+
+void MainWindow::vorlaQuitCallback()
+{
+    closeApplication();
+}
+
+void MainWindow::saveAllOnQuit()
+{
+    // The event loop returned without closeApplication: save once; the destructor then
+    // stops what is still running.
+    if (savedOnQuit || closingApplication)
+        return;
+    savedOnQuit = true;
+    saveAll();
+}
+
+bool MainWindow::catchTerminationSignals()
+{
+    if (signalSockets[0] >= 0)
+        return true;
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0) {
+        qWarning("Vorla: termination signals keep their default: no socket pair");
+        return false;
+    }
+    for (int fd : signalSockets) {
+        ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+    }
+    struct sigaction action = {};
+    action.sa_handler = onTerminationSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (int signalNumber : {SIGTERM, SIGINT, SIGHUP})
+        ::sigaction(signalNumber, &action, nullptr);
+    return true;
+}
+
+void MainWindow::watchTerminationSignals()
+{
+    if (!catchTerminationSignals())
+        return;
+    // A signal caught before this point is waiting in the socket and is handled at once.
+    auto* notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &MainWindow::terminationSignalCallback);
+}
+
+void MainWindow::terminationSignalCallback()
+{
+    char bytes[16];
+    while (::read(signalSockets[1], bytes, sizeof bytes) > 0) {
+    }
+    if (closingApplication)
+        return; // already on its way out
+    closeApplication();
+}
+
+void MainWindow::waitBeforePowerAction()
+{
+    QEventLoop loop;
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+}

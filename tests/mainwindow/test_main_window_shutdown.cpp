@@ -1,0 +1,216 @@
+// Saving on the way out: the window state in the store and, with a live session, the resume
+// data of every running torrent, written by the window's own supervisor.
+#include "support/bt_test_peer.h"
+#include "support/vorla_test.h"
+
+#include "core/ap_settings.h"
+#include "engine/ap_policing_thread.h"
+#include "engine/ap_vrl_manager.h"
+#include "mainwindow/main_window.h"
+#include "window_test_env.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSplitter>
+
+#include <libtorrent/read_resume_data.hpp>
+#include <libtorrent/session.hpp>
+#include <libtorrent/torrent_status.hpp>
+
+namespace {
+
+QString dataFolder()
+{
+    ApUtilities::VorlaDocs::ApInitDoc doc;
+    ApUtilities::VorlaDocs::loadInitDoc(doc);
+    return doc.dataFolder;
+}
+
+QVariant stored(const QString& key)
+{
+    ApSettings settings;
+    settings.sync();
+    return settings.value(key);
+}
+
+void forget(const QStringList& keys)
+{
+    ApSettings settings;
+    for (const QString& key : keys)
+        settings.remove(key);
+}
+
+// A torrent-file record as the new-task dialog stores it, with its private torrent copy.
+QString storeTorrentTask(const BtTestPeer& peer, const QString& key, const QString& folder, const QString& name)
+{
+    const QString downloads = dataFolder() + QStringLiteral("/downloads");
+    QDir().mkpath(downloads);
+    const QString copy = downloads + QLatin1Char('/') + key + QStringLiteral(".vrlbt");
+    QFile::copy(peer.torrentFilePath(), copy);
+    ApSettings settings;
+    settings.beginGroup(QStringLiteral("DownloadTasks/") + key);
+    settings.setValue(QStringLiteral("TaskType"), 0);
+    settings.setValue(QStringLiteral("State"), 0);
+    settings.setValue(QStringLiteral("TorrentInput"), copy);
+    settings.setValue(QStringLiteral("TorrentName"), name);
+    settings.setValue(QStringLiteral("SavePathName"), folder + QLatin1Char('/') + name);
+    return downloads + QLatin1Char('/') + key + QStringLiteral(".vrlbtr");
+}
+
+qint64 doneBytes(lt::session& session, const BtTestPeer& peer)
+{
+    try {
+        const lt::torrent_handle handle = session.find_torrent(peer.infoHash());
+        return handle.is_valid() ? handle.status().total_wanted_done : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+// Shows the window with 500 pixels of room in the splitter, then drags its handle with the
+// mouse until the first pane has 300.
+bool dragSplitterTo300And200(MainWindow& window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    QSplitter* splitter = window.mainSplitter;
+    const bool vertical = splitter->orientation() == Qt::Vertical;
+    const auto room = [splitter] { return splitter->sizes().value(0) + splitter->sizes().value(1); };
+    if (!QTest::qWaitFor([&] { return splitter->sizes().value(1) > 0; }, 5000))
+        return false;
+    const int grow = 500 - room();
+    window.resize(window.size() + (vertical ? QSize(0, grow) : QSize(grow, 0)));
+    if (!QTest::qWaitFor([&] { return room() == 500; }, 5000))
+        return false;
+
+    QSplitterHandle* handle = splitter->handle(1);
+    const QPoint start = handle->rect().center();
+    const int shift = 300 - splitter->sizes().value(0);
+    const QPoint end = start + (vertical ? QPoint(0, shift) : QPoint(shift, 0));
+    QMouseEvent press(QEvent::MouseButtonPress, start, handle->mapToGlobal(start), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(handle, &press);
+    QMouseEvent move(QEvent::MouseMove, end, handle->mapToGlobal(end), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, end, handle->mapToGlobal(end), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(handle, &release);
+    return QTest::qWaitFor([&] { return splitter->sizes() == QList<int>{300, 200}; }, 5000);
+}
+
+} // namespace
+
+class TestMainWindowShutdown : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(m_env.start()); }
+
+    void saveWithoutSessionReturnsAtOnce()
+    {
+        forget({"Language", "UI/MainWindowGeometry", "UI/MainSplitterSizes", "UI/FloatingWindowPosition"});
+        MainWindow window;
+        QVERIFY2(dragSplitterTo300And200(window), qPrintable(QStringLiteral("%1 / %2")
+                                                                 .arg(window.mainSplitter->sizes().value(0))
+                                                                 .arg(window.mainSplitter->sizes().value(1))));
+        QElapsedTimer timer;
+        timer.start();
+        window.saveAll();
+        QVERIFY(timer.elapsed() < 2000);
+        QVERIFY(!window.manager->sessionLoaded);
+        QVERIFY(window.policingThread->isRunning()); // nothing was asked of it
+        QCOMPARE(stored("Language").toString(), window.userDoc.language);
+        QCOMPARE(stored("UI/MainWindowGeometry").toRect(), window.geometry());
+        QCOMPARE(stored("UI/MainSplitterSizes").toStringList(), (QStringList{"300", "200"}));
+        QVERIFY(stored("UI/FloatingWindowPosition").isValid());
+    }
+
+    void loopReturningByItselfSavesOnce()
+    {
+        forget({"UI/MainWindowGeometry"});
+        MainWindow window;
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        qApp->exec();
+        QCOMPARE(stored("UI/MainWindowGeometry").toRect(), window.geometry());
+    }
+
+    // Two torrents loading from throttled peers; the GUI thread is held past a statistics
+    // pass first, so the supervisor waits in a blocking hand-off as the save starts.
+    void saveWritesEveryResumeFile()
+    {
+        BtTestPeer first;
+        BtTestPeer second;
+        const qint64 size = 4 * 1024 * 1024;
+        QVERIFY(first.seed(m_env.path("seed-1"), "one.bin", {{QString(), size}}, 65536));
+        QVERIFY(second.seed(m_env.path("seed-2"), "two.bin", {{QString(), size}}, 65536));
+        QVERIFY(first.waitUntilSeeding(20000) && second.waitUntilSeeding(20000));
+        first.handle().set_upload_limit(150000);
+        second.handle().set_upload_limit(150000);
+
+        const QString folder = m_env.path("downloads");
+        const QString firstResume = storeTorrentTask(first, "1766000001", folder, "one.bin");
+        const QString secondResume = storeTorrentTask(second, "1766000002", folder, "two.bin");
+        QFile::remove(firstResume);
+        QFile::remove(secondResume);
+
+        MainWindow window;
+        QVERIFY2(window.manager->loadSession(), qPrintable(window.manager->lastError()));
+        lt::session& session = *window.manager->globalParams.session;
+        for (const char* key : {"1766000001", "1766000002"}) {
+            ApGlobals::Ui::ScheduledOperationSet add;
+            add.operation = ApGlobals::Ui::AddTaskOperation;
+            add.taskKey = QLatin1String(key);
+            window.policingThread->addOperation(add);
+        }
+        // What a tracker would do: introduce the seeds.
+        QTimer introductions;
+        connect(&introductions, &QTimer::timeout, &window, [&] {
+            for (BtTestPeer* peer : {&first, &second}) {
+                try {
+                    const lt::torrent_handle h = session.find_torrent(peer->infoHash());
+                    if (h.is_valid() && h.status().num_peers == 0)
+                        h.connect_peer(peer->endpoint());
+                } catch (const std::exception&) {
+                }
+            }
+        });
+        introductions.start(200);
+        QTRY_VERIFY_WITH_TIMEOUT(doneBytes(session, first) > 0 && doneBytes(session, second) > 0, 30000);
+        QVERIFY(doneBytes(session, first) < size && doneBytes(session, second) < size);
+        introductions.stop();
+
+        QVERIFY(dragSplitterTo300And200(window));
+        QThread::msleep(3500);
+        QElapsedTimer timer;
+        timer.start();
+        window.saveAll();
+        QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(window.policingThread->isFinished());
+        QVERIFY(!window.busy);
+        QCOMPARE(stored("UI/MainSplitterSizes").toStringList(), (QStringList{"300", "200"}));
+
+        for (const auto& pair : {qMakePair(firstResume, &first), qMakePair(secondResume, &second)}) {
+            QFile file(pair.first);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(pair.first));
+            const QByteArray bytes = file.readAll();
+            lt::error_code ec;
+            const lt::add_torrent_params resumed =
+                lt::read_resume_data(lt::span<const char>(bytes.constData(), bytes.size()), ec);
+            QVERIFY2(!ec, ec.message().c_str());
+            QCOMPARE(QByteArray(resumed.info_hashes.v1.data(), 20), QByteArray(pair.second->infoHash().data(), 20));
+            QVERIFY(!QFile::exists(pair.first + QStringLiteral(".tmp")));
+        }
+        // A second save finds the supervisor ended and returns at once.
+        timer.restart();
+        window.saveAll();
+        QVERIFY(timer.elapsed() < 2000);
+    }
+
+private:
+    WindowTestEnvironment m_env;
+};
+
+VORLA_TEST_MAIN(TestMainWindowShutdown)
+#include "test_main_window_shutdown.moc"
