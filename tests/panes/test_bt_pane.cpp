@@ -409,7 +409,7 @@ private slots:
         window.displayBtDownloadTaskInfo(task, UpdateDisplay);
         QTest::qWait(200);
         QCOMPARE(vendor.requestsFor(commentPath).size(), 1);
-        QCOMPARE(window.btCommentTalker->hash, peer.infoHashHex().toUpper());
+        QCOMPARE(window.btCommentTalker->btInfoHash, peer.infoHashHex().toUpper());
         QCOMPARE(window.btCommentTalker->taskKey, task->taskKey);
 
         // The task leaves the pane: the controls touch nothing.
