@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QWebView>
 
 #include <libtorrent/ip_filter.hpp>
 #include <libtorrent/peer_info.hpp>
@@ -343,6 +344,12 @@ private slots:
         window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_peers_tab);
         QTableWidget* peers = window.taskinfo_bt_peers_tableWidget;
         peers->setRowCount(0);
+        QFile geo(m_dir.filePath(QStringLiteral("geo.vrlc")));
+        QVERIFY(geo.open(QIODevice::WriteOnly));
+        geo.write(qCompress(QByteArray("[DE:2130706432,2130706687]")));
+        geo.close();
+        window.manager->geoLocation.unloadDb();
+        QVERIFY(window.manager->geoLocation.loadDb(geo.fileName()));
         window.manager->geoLocationLoaded = true;
         const QString seederKey = QStringLiteral("127.0.0.1:%1").arg(peer.port());
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -353,6 +360,8 @@ private slots:
             20000);
         const int seederRow = window.findBtDownloadTaskPeersTablePeerRowIndex(seederKey);
         QCOMPARE(peers->item(seederRow, 2)->text(), QStringLiteral("BT Client"));
+        QCOMPARE(iconImage(peers->item(seederRow, 0)->icon()), iconImage(QIcon(QStringLiteral(":/icons/flags/de.png"))));
+        QVERIFY(!peers->item(seederRow, 1)->text().isEmpty());
         peers->setCurrentCell(seederRow, 0);
         window.actionBlock_Selected_Peer->trigger();
         QCOMPARE(window.findBtDownloadTaskPeersTablePeerRowIndex(seederKey), -1);
@@ -361,6 +370,21 @@ private slots:
         QVERIFY(window.manager->globalParams.ipFilterActive);
         window.actionUnblock_All_IP->trigger();
         QCOMPARE(session->get_ip_filter().access(lt::make_address("127.0.0.1")), std::uint32_t(0));
+        QVERIFY(!window.manager->globalParams.ipFilterActive);
+
+        // The Security settings set the flag when they ban a range and clear it when they ban none.
+        const auto applySecurity = [&](int banFlag) {
+            VorlaAppFixture::storeValue(QStringLiteral("Config/Security/BanIPRangeFlag"), banFlag);
+            VorlaAppFixture::storeValue(QStringLiteral("Config/Security/BannedIPRanges"),
+                                        QStringList{QStringLiteral("10.0.0.1&10.0.0.9")});
+            ApSettings settings;
+            settings.beginGroup(QStringLiteral("Config"));
+            window.manager->setSecurity(settings);
+        };
+        applySecurity(1);
+        QVERIFY(window.manager->globalParams.ipFilterActive);
+        QCOMPARE(session->get_ip_filter().access(lt::make_address("10.0.0.5")), std::uint32_t(lt::ip_filter::blocked));
+        applySecurity(0);
         QVERIFY(!window.manager->globalParams.ipFilterActive);
 
         // Super seeding: OK to the question sets the record and the torrent; unchecking asks nothing.
@@ -373,6 +397,20 @@ private slots:
         QCOMPARE(m_fixture.messages().size(), 1);
         QCOMPARE(task->superSeeding, 0);
         QVERIFY(!(handle.flags() & lt::torrent_flags::super_seeding));
+
+        // User Comments: one request per selection, with the torrent's hash in upper case.
+        VendorServer::Server& vendor = m_fixture.vendorServer();
+        const QString commentPath = QUrl(window.commentUrl).path();
+        vendor.clearLog();
+        window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_comment_tab);
+        QSignalSpy loaded(window.bt_comment_webView, &QWebView::loadFinished);
+        window.displayBtDownloadTaskInfo(task, UpdateDisplay);
+        QVERIFY(loaded.wait(20000) || loaded.size() > 0);
+        window.displayBtDownloadTaskInfo(task, UpdateDisplay);
+        QTest::qWait(200);
+        QCOMPARE(vendor.requestsFor(commentPath).size(), 1);
+        QCOMPARE(window.btCommentTalker->btInfoHash, peer.infoHashHex().toUpper());
+        QCOMPARE(window.btCommentTalker->taskKey, task->taskKey);
 
         // The task leaves the pane: the controls touch nothing.
         window.displayBtDownloadTaskInfo(nullptr, RebuildDisplay);

@@ -6,6 +6,7 @@
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_downloader.h"
 #include "engine/ap_vrl_manager.h"
+#include "support/ftp_test_server.h"
 #include "support/http_test_server.h"
 #include "support/testutil.h"
 
@@ -323,6 +324,83 @@ private slots:
         QCOMPARE(table->rowCount(), 0);
         QVERIFY(!window.taskinfo_httpftp_preview_toolButton->isEnabled());
         QVERIFY(!visibleTexts(window).join(QLatin1Char(' ')).contains(QLatin1String("secret")));
+    }
+
+    void ftpDownloadShowsItsHashAndHost()
+    {
+        MainWindow& window = m_fixture.window();
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        QFile source(root.filePath(QStringLiteral("ftp.dat")));
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        const QByteArray content = VorlaTest::HttpTestServer::pattern(9, 0, 3 * 1024 * 1024);
+        source.write(content);
+        source.close();
+        FtpTestServer ftp(root.path());
+        QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
+        const QString url = QStringLiteral("ftp://%1:%2@127.0.0.1:%3/ftp.dat")
+                                .arg(ftp.user(), QString::fromLatin1(QUrl::toPercentEncoding(ftp.password())))
+                                .arg(ftp.port());
+
+        QTableWidget* tasks = window.maindownloads_tableWidget;
+        const int row = tasks->rowCount();
+        window.downloadHttpFtpTaskSilent(url, QString(), ConvertType(0));
+        QTRY_COMPARE_WITH_TIMEOUT(tasks->rowCount(), row + 1, 10000);
+        const QString savePath = tasks->item(row, TaskNameColumn)->data(Qt::UserRole).toString();
+        const QString taskKey = tasks->item(row, TypeColumn)->data(Qt::UserRole).toString();
+        QTRY_COMPARE_WITH_TIMEOUT(tasks->item(row, StatusColumn)->text(), QStringLiteral("Completed"), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window.manager->taskRegistry.value(savePath), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/FileHash").arg(taskKey)).toString().isEmpty(),
+            20000);
+        window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, savePath, taskKey);
+        QCOMPARE(window.taskinfo_httpftp_sha1hash_label->text(),
+                 QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex()));
+        QCOMPARE(window.taskinfo_httpftp_urlhost_label->text(), QStringLiteral("127.0.0.1 [127.0.0.1]"));
+        QVERIFY(!visibleTexts(window).join(QLatin1Char(' ')).contains(QLatin1String("sesame")));
+    }
+
+    void previewButtonOfAMediaDownload()
+    {
+        MainWindow& window = m_fixture.window();
+        VorlaTest::HttpTestServer http;
+        QVERIFY(http.start());
+        VorlaTest::HttpFileOptions options;
+        options.seed = 5;
+        options.bytesPerSecond = 250 * 1024;
+        http.addFile(QStringLiteral("/clip.flv"), 8 * 1024 * 1024, options);
+        QTableWidget* tasks = window.maindownloads_tableWidget;
+        const int row = tasks->rowCount();
+        window.downloadHttpFtpTaskSilent(http.url(QStringLiteral("/clip.flv")), QString(), ConvertType(0));
+        QTRY_COMPARE_WITH_TIMEOUT(tasks->rowCount(), row + 1, 10000);
+        const QString savePath = tasks->item(row, TaskNameColumn)->data(Qt::UserRole).toString();
+        const QString taskKey = tasks->item(row, TypeColumn)->data(Qt::UserRole).toString();
+        DownloadTask* task = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                ApVrlDownloadTaskThread* thread = window.manager->taskRegistry.value(savePath);
+                task = thread ? &thread->task : nullptr;
+                return task && task->splitStarted;
+            }(),
+            20000);
+
+        // Enabled exactly when the task can be previewed.
+        window.displayHttpFtpDownloadTaskInfo(task, RebuildDisplay, savePath, taskKey);
+        QCOMPARE(window.taskinfo_httpftp_preview_toolButton->isEnabled(), bool(task->previewReady));
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                window.displayHttpFtpDownloadTaskInfo(task, UpdateDisplay, savePath, taskKey);
+                return window.taskinfo_httpftp_preview_toolButton->isEnabled();
+            }(),
+            30000);
+        QVERIFY(task->previewReady);
+
+        VorlaAppFixture::clearStandInCalls(QStringLiteral("reelview"));
+        tasks->selectRow(row);
+        QTest::mouseClick(window.taskinfo_httpftp_preview_toolButton, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(VorlaAppFixture::standInCalls(QStringLiteral("reelview")).size(), 1, 15000);
+        tasks->clearSelection();
+        window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, savePath, taskKey);
     }
 
     void commentPageLoadsOnceAndFallsBackOffline()
