@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <libtorrent/fwd.hpp>
+#include <libtorrent/torrent_handle.hpp>
 
 #include <vector>
 
@@ -145,7 +146,11 @@ struct DownloadTask
     ApGuarded<QList<bool>> filePreviewReady;
     ApGuarded<QList<int>> fileFirstPiece;
     int headerPieceCount = 0;
+    // The task thread's own: created, used and deleted there.
     ApVrlBtDownloader* btTransfer = nullptr; // the task's ApVrlBt
+    // The transfer's torrent handle as other threads (supervisor, statistics) read it: a copy
+    // published by the task thread, valid or not, that outlives the transfer object.
+    ApGuarded<lt::torrent_handle> btHandle;
 };
 
 // One row of the task table as the engine hands it to the main window.

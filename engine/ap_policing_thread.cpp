@@ -115,10 +115,10 @@ void ApPolicingThread::run()
             }
         }
     }
+    ended = true;
     // Whoever deletes the supervisor or the manager has seen it end.
     if (params)
         ApGlobals::tsanReleasing(params);
-    ended = true;
 }
 
 void ApPolicingThread::handleOperations()

@@ -28,7 +28,7 @@ using namespace ApGlobals::Ui;
 namespace {
 lt::torrent_handle handleOf(const DownloadTask& task)
 {
-    return task.btTransfer ? task.btTransfer->handle : lt::torrent_handle();
+    return task.btHandle.snapshot();
 }
 
 // Runs fn on the task's handle when it is valid; library errors end only this command.

@@ -74,10 +74,8 @@ void ApPolicingThread::updateDownloadTasksInfo()
 
 bool ApPolicingThread::btStatusSample(Task& task, BtSample& sample)
 {
-    if (!task.btTransfer)
-        return false;
     try {
-        const lt::torrent_handle handle = task.btTransfer->handle;
+        const lt::torrent_handle handle = task.btHandle.snapshot();
         if (!handle.is_valid())
             return false;
         const lt::torrent_status status = handle.status();

@@ -64,10 +64,16 @@ public:
         return m_tasks.values();
     }
     // A copy of the whole registry, for passes that walk every task without holding the lock.
+    // Built entry by entry rather than shared: a shared hash would be detached or freed by
+    // the next insert or take on another thread, with only a relaxed check of its sharing.
     Map snapshot() const
     {
         ApGlobals::ApMutexLocker lock(&m_mutex);
-        return m_tasks;
+        Map copy;
+        copy.reserve(m_tasks.size());
+        for (auto it = m_tasks.constBegin(); it != m_tasks.constEnd(); ++it)
+            copy.insert(it.key(), it.value());
+        return copy;
     }
     int size() const
     {

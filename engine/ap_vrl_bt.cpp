@@ -37,6 +37,18 @@ using namespace ApGlobals::Vrl;
 
 namespace {
 
+// Moves a task's state from the transfer's side. A pause, completion, failure or removal the
+// supervisor has set meanwhile stays: a deleted task must not come back as downloading.
+void moveTaskState(ApGlobals::ApAtomic<int>& state, int to)
+{
+    int current = state.load();
+    while (current != StatePaused && current != StateCompleted && current != StateFailed
+           && current != StateRemoved && current != StateRemovedWithFiles) {
+        if (state.compareExchange(current, to))
+            return;
+    }
+}
+
 constexpr int kMetadataPollMs = 10000;
 
 std::string utf8(const QString& text)
@@ -169,7 +181,7 @@ void ApVrlBt::fail(const char* what, const QString& detail)
 {
     qWarning("BitTorrent task %s: %s: %s", qPrintable(task ? task->taskKey : QString()), what, qPrintable(detail));
     if (task)
-        task->state = StateFailed;
+        moveTaskState(task->state, StateFailed);
 }
 
 void ApVrlBt::startDownload()
@@ -290,11 +302,10 @@ void ApVrlBt::startDownload()
 void ApVrlBt::addTorrent(lt::add_torrent_params& params)
 {
     lt::error_code ec;
-    handle = task->params->session->add_torrent(params, ec);
-    if (ec) {
+    const lt::torrent_handle added = task->params->session->add_torrent(params, ec);
+    if (ec)
         qWarning("BitTorrent task %s: add_torrent: %s", qPrintable(task->taskKey), ec.message().c_str());
-        handle = lt::torrent_handle();
-    }
+    setHandle(ec ? lt::torrent_handle() : added);
 }
 
 void ApVrlBt::addMagnetUri(lt::add_torrent_params& params, const std::string& uri)
@@ -304,7 +315,7 @@ void ApVrlBt::addMagnetUri(lt::add_torrent_params& params, const std::string& ur
     lt::parse_magnet_uri(uri, copy, ec);
     if (ec) {
         qWarning("BitTorrent task %s: magnet link not usable: %s", qPrintable(task->taskKey), ec.message().c_str());
-        handle = lt::torrent_handle();
+        setHandle(lt::torrent_handle());
         return;
     }
     addTorrent(copy);
@@ -325,9 +336,9 @@ void ApVrlBt::applyStateStep()
     if (task->savedState == StatePaused || task->savedState == StateStopped) {
         handle.unset_flags(lt::torrent_flags::auto_managed);
         handle.pause();
-        task->state = task->savedState;
+        moveTaskState(task->state, task->savedState);
     } else {
-        task->state = StateDownloading;
+        moveTaskState(task->state, StateDownloading);
     }
 }
 
@@ -544,15 +555,17 @@ void ApVrlBt::stopDownload()
         delete metadataTimer;
         metadataTimer = nullptr;
     }
-    if (!handle.is_valid() || !task || !task->params || !task->params->session)
+    // Withdrawn from the other threads first, so none acts on a torrent being removed.
+    const lt::torrent_handle removed = handle;
+    setHandle(lt::torrent_handle());
+    if (!removed.is_valid() || !task || !task->params || !task->params->session)
         return;
     try {
-        handle.unset_flags(lt::torrent_flags::auto_managed);
-        handle.pause();
+        removed.unset_flags(lt::torrent_flags::auto_managed);
+        removed.pause();
         const bool withFiles = task->thread && task->thread->deleteFile;
-        task->params->session->remove_torrent(handle, withFiles ? lt::session::delete_files : lt::remove_flags_t{});
+        task->params->session->remove_torrent(removed, withFiles ? lt::session::delete_files : lt::remove_flags_t{});
     } catch (const std::exception& e) {
         qWarning("BitTorrent task %s: stop: %s", qPrintable(task->taskKey), e.what());
     }
-    handle = lt::torrent_handle();
 }

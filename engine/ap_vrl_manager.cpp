@@ -31,10 +31,12 @@ ApVrlManager::ApVrlManager(QObject* parent, ApUtilities::VorlaDocs::ApInitDoc* i
 
 ApVrlManager::~ApVrlManager()
 {
-    ApGlobals::tsanAcquired(&globalParams);
     // The session outlives the manager; its alerts must no longer reach this parameter block.
     if (lt::session* session = globalParams.session)
         session->set_alert_notify({});
+    // libtorrent runs the alert callback under its own lock, which clearing it (or deleting
+    // the session) waits for; the sanitizer learns of that order here.
+    ApGlobals::tsanAcquired(&globalParams);
 }
 
 void ApVrlManager::setListenAddress(const QString& address)
@@ -68,6 +70,7 @@ bool ApVrlManager::loadSession()
         session->set_alert_notify([params] {
             params->btAlertsDue = true;
             params->supervisorWake.wake();
+            ApGlobals::tsanReleasing(params);
         });
         setSessionParams();
     } catch (const std::exception& e) {

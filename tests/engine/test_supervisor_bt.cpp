@@ -220,7 +220,7 @@ class TestSupervisorBt : public QObject
 
     static lt::torrent_handle handleOf(ApVrlDownloadTaskThread* t)
     {
-        return (t && t->task.btReady && t->task.btTransfer) ? t->task.btTransfer->handle : lt::torrent_handle();
+        return t ? t->task.btHandle.snapshot() : lt::torrent_handle();
     }
 
 private slots:
@@ -417,6 +417,54 @@ private slots:
                 QVERIFY2(listing.contains(name), qPrintable(listing.join(',')));
         }
         QCOMPARE(readAll(folder + "/keep.txt"), QByteArray("not the torrent's"));
+    }
+
+    // Commands that read the torrent handle queued right behind the intake and the delete of
+    // the same task, so the supervisor reads the handle while the task thread adds the torrent
+    // and, later, removes it. Every round ends with the task gone from engine and session, and
+    // a task left alone beside them still completes.
+    void handleCommandsWhileTasksStartAndStop()
+    {
+        BtTestPeer peer;
+        QVERIFY(peer.seed(work.filePath("seed-churn"), "churn.bin", {{QString(), 60000}}));
+        QVERIFY(peer.waitUntilSeeding(10000));
+        introduced = {&peer};
+        const QList<int> reads = {ReannounceOperation,   MoveUpQueueOperation, PauseTasksOperation,
+                                  StartTasksOperation,   MoveToTopOfQueueOperation,
+                                  RecheckTorrentFilesOperation, StopTasksOperation};
+        QStringList churned;
+        for (int round = 0; round < 8; ++round) {
+            const QString folder = work.filePath(QString("dl-churn-%1").arg(round));
+            const QString savePath = folder + "/churn.bin";
+            const QString key = storeTorrentTask(peer, folder, "churn.bin", {}, 60000);
+            supervisor->addOperation(op(AddTaskOperation, {}, key));
+            for (int code : reads)
+                supervisor->addOperation(op(code, {savePath}));
+            supervisor->addOperation(op(DeleteTasksOperation, {savePath}));
+            for (int code : reads)
+                supervisor->addOperation(op(code, {savePath}));
+            churned.append(QDir::toNativeSeparators(savePath));
+        }
+        const QString keptFolder = work.filePath("dl-churn-kept");
+        const QString kept = keptFolder + "/churn.bin";
+        const QString keptKey = storeTorrentTask(peer, keptFolder, "churn.bin", {}, 60000);
+        // The same torrent may run once per session: the kept task goes in once the others are out.
+        QVERIFY(waitUntil(
+            [&] {
+                for (const QString& path : churned)
+                    if (manager->taskRegistry.contains(path))
+                        return false;
+                return true;
+            },
+            60000));
+        QVERIFY(waitUntil([&] { return !session()->find_torrent(peer.infoHash()).is_valid(); }, 10000));
+        ApVrlDownloadTaskThread* t = takeIn(keptKey, kept);
+        QVERIFY(t);
+        for (int code : {ReannounceOperation, MoveToBottomOfQueueOperation})
+            supervisor->addOperation(op(code, {kept}));
+        QVERIFY(waitUntil([&] { return notices(keptKey) == 1; }, 30000));
+        QVERIFY(sameContent(kept, work.filePath("seed-churn") + "/churn.bin"));
+        QVERIFY(removeTask(kept));
     }
 
     void brokenTorrentAndResumeFiles()

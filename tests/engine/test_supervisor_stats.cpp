@@ -322,12 +322,11 @@ private slots:
         BtTestPeer peer;
         QVERIFY(peer.seed(root->path() + "/seed", "disc.iso", {{QString(), 40000}}));
         QVERIFY(peer.waitUntilSeeding(30000));
-        ApVrlBtDownloader transfer;
-        transfer.handle = peer.handle();
         DownloadTask& task = addTask(BtEngine, StateDownloading, "disc.iso");
         task.totalSize = 1; // as a magnet task before its size is known
         task.btReady = true;
-        task.btTransfer = &transfer;
+        // What a running transfer publishes for the supervisor.
+        task.btHandle.set(peer.handle());
         runPass();
 
         QStringList args = window.lastCall("updateMainDownloadsTableRow").args;
@@ -345,7 +344,7 @@ private slots:
             ApTaskStatistics::toolTipLine("bullet_up.png", "disc.iso", 100)));
 
         // A handle that is gone gives no figures; the rest of the row is still refreshed.
-        transfer.handle = lt::torrent_handle();
+        task.btHandle.set(lt::torrent_handle());
         window.clear();
         runPass();
         args = window.lastCall("updateMainDownloadsTableRow").args;

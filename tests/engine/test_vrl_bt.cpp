@@ -136,7 +136,7 @@ class TestVrlBt : public QObject
 
     static lt::torrent_handle handleOf(ApVrlDownloadTaskThread* thread)
     {
-        return thread->task.btReady ? thread->task.btTransfer->handle : lt::torrent_handle();
+        return thread->task.btHandle.snapshot();
     }
 
     // A thread object that is never started: it only carries the start-up document and
@@ -506,6 +506,8 @@ private slots:
         transfer->task = &thread->task;
         transfer->startDownload();
         QVERIFY(transfer->handle.is_valid());
+        // Other threads see the same handle through the task's published copy.
+        QVERIFY(thread->task.btHandle.snapshot() == transfer->handle);
         QVERIFY(thread->task.btReady);
         QCOMPARE(int(thread->task.state), expectedState);
         QCOMPARE(int(transfer->state), 1);
@@ -515,6 +517,7 @@ private slots:
             QVERIFY(bool(status.flags & lt::torrent_flags::paused));
         transfer->stopDownload();
         QVERIFY(!transfer->handle.is_valid());
+        QVERIFY(!thread->task.btHandle.snapshot().is_valid());
     }
 
     // Resume data that does not load costs a check of the data on disk, nothing more.
