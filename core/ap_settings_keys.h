@@ -6,6 +6,8 @@ namespace ApKeys {
 // Root keys.
 inline constexpr const char* Language = "Language";
 inline constexpr const char* SelfIP = "SelfIP";
+// The pass phrase the self-IP script of the vendor server expects.
+inline constexpr const char* SelfIPCheckPhrase = "SelfIPCheckPhrase";
 
 // Group "UI".
 namespace UI {

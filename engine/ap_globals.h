@@ -63,6 +63,8 @@ struct GlobalParams
 {
     QString userAgent;
     ApAtomic<float> shareRatio{0.0f};
+    // The session's IP filter holds blocking rules (security settings, blocked peers).
+    ApAtomic<bool> ipFilterActive{false};
     // Set by the GUI thread when the session is loaded, read by the supervisor and task threads.
     ApAtomic<lt::session*> session{nullptr};
     std::vector<lt::torrent_handle> metadataReadyHandles; // guarded by the manager's metadataMutex
@@ -132,8 +134,8 @@ struct DownloadTask
     QHash<int, QString> newFileNames;
     bool trackerLogin = false;
     QStringList trackerLoginDetails;
-    int downloadLimit = 0;
-    int uploadLimit = 0;
+    ApAtomic<int> downloadLimit{0};
+    ApAtomic<int> uploadLimit{0};
     float shareRatio = 0.0f;
     ApAtomic<bool> btReady{false};
     ApAtomic<bool> awaitingMetadata{false};

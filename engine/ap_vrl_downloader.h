@@ -54,7 +54,7 @@ public:
     ApGlobals::ApGuarded<QString> url;
     ApGlobals::ApGuarded<std::vector<int>> pieceMap;
     ApGlobals::ApAtomic<int> pieceSize{0};
-    bool pieceMapReady = false;
+    ApGlobals::ApAtomic<bool> pieceMapReady{false};
     ApGlobals::ApAtomic<qint64> bytesReceived{0};
 
     // Owned by the detail pane (rate samples).

@@ -9,6 +9,7 @@
 #include <QNetworkProxy>
 #include <QSettings>
 
+#include <libtorrent/ip_filter.hpp>
 #include <libtorrent/session.hpp>
 #include <libtorrent/session_params.hpp>
 #include <libtorrent/torrent_handle.hpp>
@@ -179,8 +180,14 @@ void ApVrlManager::setSecurity(QSettings& settings)
     const QStringList ranges =
         ban ? settings.value(QLatin1String(K::Security::BannedIPRanges)).toStringList() : QStringList();
     // Always a fresh filter: it also lifts blocks added earlier for single peers.
+    const lt::ip_filter filter = ApSessionSettings::bannedRangesFilter(ranges);
+    bool blocking = false;
+    const auto exported = filter.export_filter();
+    for (const lt::ip_range<lt::address_v4>& range : std::get<0>(exported))
+        blocking = blocking || (range.flags & lt::ip_filter::blocked);
+    globalParams.ipFilterActive = blocking && globalParams.session;
     if (globalParams.session)
-        globalParams.session->set_ip_filter(ApSessionSettings::bannedRangesFilter(ranges));
+        globalParams.session->set_ip_filter(filter);
 
     settings.endGroup();
 }

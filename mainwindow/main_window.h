@@ -22,7 +22,9 @@
 #include "engine/ap_globals.h"
 #include "engine/ap_main_window_services.h"
 #include "engine/ap_quick_url_downloader.h"
-#include "mainwindow/main_window_placeholders.h"
+#include "mainwindow/ap_info_submit.h"
+#include "mainwindow/ap_web_frame_talker.h"
+#include "mainwindow/web_view.h"
 #include "widgets/ap_floating_window_host.h"
 #include "widgets/ap_side_panel.h"
 #include "widgets/ap_slice_progress_bar.h"
@@ -43,12 +45,17 @@
 #include <QVector>
 
 #include <memory>
+#include <vector>
+
+#include <libtorrent/fwd.hpp>
 
 class ApCompletionPopup;
 class ApPolicingThread;
 class ApSpeedGuiFloating;
 class ApToolbarSearch;
 class ApVrlManager;
+class ApVrlHttpFtpDownloader;
+class QWebView;
 class BorderLayout;
 class QCommandLinkButton;
 class QLocalSocket;
@@ -102,6 +109,29 @@ public:
     void downloadBtTaskSilent(const QString& torrentUrl);
 
     void setDropWindowActionChecked(bool checked);
+    // "hours:minutes:seconds" without padding, as the statistics show the next announce.
+    static QString nextAnnounceText(qint64 microseconds);
+
+    // Peers page. A row's key is "address:port" of an IPv4 peer.
+    struct PeerStatus
+    {
+        QString text;
+        QString icon; // empty: the status has no icon of its own
+    };
+    static PeerStatus peerStatus(const lt::peer_info& peer);
+    // The peer's client program as the page names it; "-" when unknown.
+    static QString peerClientName(const lt::peer_info& peer);
+    static QString peerKey(const lt::peer_info& peer);
+    int findBtDownloadTaskPeersTablePeerRowIndex(const QString& key) const;
+    void addBtDownloadTaskPeersTablePeerRow(int row, const QString& key, const lt::peer_info& peer);
+    void removeNonExistPeersFromBtDownloadTaskPeersTable(const std::vector<lt::peer_info>& peers);
+    // Rebuilds the table from the first 200 peers, or merges them into the rows shown.
+    void updateBtPeersTable(const std::vector<lt::peer_info>& peers, ApGlobals::Ui::DisplayMode mode);
+
+    // Builds the files page `filesPage` of the shown torrent; `status` carries its pieces.
+    void showBtDownloadTaskFiles(const lt::torrent_status& status);
+    // The last two labels of a host name ("a.b.c.d" gives "c.d"); shorter names come back whole.
+    static QString getDomainFromHostName(const QString& host);
     // The window's own style (the Fusion style), also given to single widgets.
     QStyle* windowStyle() const { return m_windowStyle; }
 
@@ -271,9 +301,67 @@ public slots:
     void on_actionCreate_Torrent_triggered();
     void on_actionCreate_Torrent_quickmenu_triggered();
 
+    // HTTP/FTP detail pane (main_window_http_pane.cpp).
+    void on_taskinfo_httpftp_preview_toolButton_clicked();
+    void on_taskinfo_httpftp_urlhost_toolButton_clicked();
+    void on_httpftp_comment_webView_loadFinished(bool ok);
+    void on_bt_comment_webView_loadFinished(bool ok);
+
+    // BitTorrent files page (main_window_bt_files.cpp).
+    void on_taskinfo_bt_pagenav_first_toolButton_clicked();
+    void on_taskinfo_bt_pagenav_prev_toolButton_clicked();
+    void on_taskinfo_bt_pagenav_next_toolButton_clicked();
+    void on_taskinfo_bt_pagenav_last_toolButton_clicked();
+    void on_taskinfo_bt_pagenav_pageno_lineEdit_returnPressed();
+    void on_taskinfo_bt_files_tableWidget_customContextMenuRequested(const QPoint& pos);
+    void on_taskinfo_bt_files_tableWidget_itemClicked(QTableWidgetItem* item);
+    void on_taskinfo_bt_files_tableWidget_itemDoubleClicked(QTableWidgetItem* item);
+    void on_taskinfo_bt_files_tableWidget_itemSelectionChanged();
+    void on_taskinfo_bt_files_tableWidget_cellClicked(int row, int column);
+    void on_actionIncrease_BT_File_Download_Priority_triggered();
+    void on_actionDecrease_BT_File_Download_Priority_triggered();
+    void on_actionOpen_BT_Task_File_triggered();
+    void on_actionOpen_BT_Task_File_Folder_triggered();
+    void on_actionPreview_BT_Task_File_triggered();
+
+    // BitTorrent pane controls (main_window_bt_pane.cpp).
+    void on_taskinfo_bt_shareratio_spinBox_editingFinished();
+    void on_taskinfo_bt_uploadlimit_horizontalSlider_valueChanged(int value);
+    void on_taskinfo_bt_downloadlimit_horizontalSlider_valueChanged(int value);
+    void on_taskinfo_bt_superseeding_checkBox_toggled(bool checked);
+
+    // BitTorrent peers page (main_window_peers.cpp).
+    void on_taskinfo_bt_peers_tableWidget_customContextMenuRequested(const QPoint& pos);
+    void on_actionLook_up_for_Peer_Location_triggered();
+    void on_actionBlock_Selected_Peer_triggered();
+    void on_actionUnblock_All_IP_triggered();
+
 signals:
     // The data of a drag entering the window; nothing in the program listens.
     void changed(const QMimeData* mimeData);
+
+    // ---- Built-in pages: search page, favourites, bundle (main_window_web_pages.cpp) ----
+public:
+    // Puts the registered bundle's search page into the search view.
+    void loadSearchPage();
+
+public slots:
+    void on_actionShow_Search_Page_triggered();
+    void on_search_commandLinkButton_clicked();
+    void on_favorites_commandLinkButton_clicked();
+    void on_actionSearch_BT_triggered();
+    void on_actionSearch_Web_Video_triggered();
+    void on_actionSViewCopy_triggered();
+    void on_actionSViewPaste_triggered();
+    void on_actionHome_triggered();
+    void on_actionHome_menu_triggered();
+
+private:
+    void startBundleFetch();
+    // Registers the first bundle of the list that registers; "" when none does.
+    QString registerFirstBundle(const QStringList& candidates);
+    void unregisterBundles();
+    void showOfflinePage(QWebView* view);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -326,6 +414,48 @@ private:
     bool rowCarriesTaskKey(const QString& taskKey) const;
     void removeTaskRow(int row);
     void removeDownloadTaskSettings(QSettings& tasksGroup, const QString& taskKey);
+
+    // HTTP/FTP detail pane.
+    void fillHttpFtpGeneralTab(ApGlobals::Vrl::DownloadTask* task, ApGlobals::Ui::DisplayMode mode,
+                               const QString& savePath, const QString& taskKey);
+    void addHttpFtpConnectionRow(ApGlobals::Vrl::DownloadTask* task, int index, ApVrlHttpFtpDownloader* connection);
+    void requestHttpFtpCommentPage(const QString& taskKey);
+    // The flag icon of a host address; stores the country code the first time the table gives one.
+    QString httpFtpHostFlagIcon(const QString& address, QSettings& taskGroup);
+    void showOfflineCommentPage(QWebView* view, bool& loadedFlag);
+
+    // BitTorrent pane.
+    void fillBtGeneralTab(ApGlobals::Vrl::DownloadTask* task, const lt::torrent_handle& handle,
+                          ApGlobals::Ui::DisplayMode mode);
+    void rebuildBtGeneralTab(ApGlobals::Vrl::DownloadTask* task, const lt::torrent_handle& handle,
+                             const lt::torrent_status& status);
+    void refreshBtFileRows(ApGlobals::Vrl::DownloadTask* task, const lt::torrent_handle& handle,
+                           const lt::torrent_status& status);
+    void fillBtStatisticsTab(ApGlobals::Vrl::DownloadTask* task, const lt::torrent_handle& handle);
+    void requestBtCommentPage(ApGlobals::Vrl::DownloadTask* task, const lt::torrent_handle& handle);
+    void applyBtLimitSlider(int value, bool upload);
+    void refreshBtPeers(ApGlobals::Vrl::DownloadTask* task, ApGlobals::Ui::DisplayMode mode);
+    QString peerFlagIcon(const lt::peer_info& peer) const;
+    QString selectedPeerAddress() const;
+
+    // BitTorrent files page.
+    lt::torrent_handle shownTorrent() const;
+    int shownTorrentFileCount() const;
+    int fileIndexOfRow(int row) const;
+    // A file's full path (or its folder) under the download folder; empty when the torrent
+    // names a path outside it or the torrent is gone.
+    QString shownTorrentFilePath(int fileIndex, bool folderOnly) const;
+    void showFilesPage(int page);
+    void fillIncludedFileRow(int row, int fileIndex, qint64 done, qint64 size, int level,
+                             const lt::torrent_status& status, bool pageBuild);
+    bool previewReadyForFile(int fileIndex, qint64 done, qint64 size, const lt::torrent_status& status,
+                             bool useCompletion);
+    // Raises a media file's head pieces once the torrent has applied its new priority.
+    void raiseHeadWhenApplied(int fileIndex, int level);
+    void storeFileExclusions();
+    void openShownTorrentFile(int row);
+    void queueBtFilePreview(int row);
+    void changeSelectedFilePriority(int step);
 
     // Rows.
     void setStatusCell(QTableWidgetItem* item, int state, bool setItemData);

@@ -2,6 +2,7 @@
 // with its splitter, the task table, the web bridges and the detail panes.
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/ap_main_document_status.h"
 #include "mainwindow/border_layout.h"
 
 #include <QBoxLayout>
@@ -56,6 +57,10 @@ void MainWindow::setupWebViews()
     searchView->setContextMenuPolicy(Qt::ActionsContextMenu);
     searchView->addAction(actionSViewCopy);
     searchView->addAction(actionSViewPaste);
+
+    // A server page that answers with an error page counts as failed (offline page).
+    for (QWebView* view : {static_cast<QWebView*>(favoritesView), bt_comment_webView, httpftp_comment_webView})
+        ApMainDocumentStatus::watch(view);
 
     for (QWidget* view : {static_cast<QWidget*>(searchView), static_cast<QWidget*>(bt_comment_webView),
                           static_cast<QWidget*>(httpftp_comment_webView)})
@@ -161,7 +166,10 @@ void MainWindow::setupTaskTable()
 void MainWindow::setupWebBridges()
 {
     QWebSettings* settings = QWebSettings::globalSettings();
-    settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, true);
+    // Only the search page, which comes from the registered bundle, talks to the server from
+    // a local page.
+    settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
+    searchView->settings()->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, true);
     settings->setAttribute(QWebSettings::JavascriptEnabled, true);
     // Plug-ins run native code inside an old web engine, and no page of ours needs one.
     settings->setAttribute(QWebSettings::PluginsEnabled, false);

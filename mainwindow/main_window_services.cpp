@@ -4,8 +4,10 @@
 
 #include "core/ap_utilities.h"
 #include "engine/ap_vrl_manager.h"
+#include "mainwindow/ap_view_network_access_manager.h"
 #include "widgets/ap_speed_gui_floating.h"
 
+#include <QNetworkAccessManager>
 void MainWindow::notifyTaskCompletion(const QString&, const QString&)
 {
     // Filled by the completion handling of the task views.
@@ -27,16 +29,9 @@ ApGlobals::Vrl::DownloadTask* MainWindow::displayedTask() const
     return shownTask;
 }
 
-void MainWindow::displayHttpFtpDownloadTaskInfo(ApGlobals::Vrl::DownloadTask*, ApGlobals::Ui::DisplayMode,
-                                                const QString&, const QString&)
-{
-    // Filled by the HTTP/FTP detail pane.
-}
+// displayHttpFtpDownloadTaskInfo: main_window_http_pane.cpp.
 
-void MainWindow::displayBtDownloadTaskInfo(ApGlobals::Vrl::DownloadTask*, ApGlobals::Ui::DisplayMode)
-{
-    // Filled by the BitTorrent detail pane.
-}
+// displayBtDownloadTaskInfo: main_window_bt_pane.cpp.
 
 void MainWindow::showDefaultBottomStackedPage()
 {
@@ -90,9 +85,9 @@ void MainWindow::setEncryptionIndicator(bool visible, const QString& toolTip)
     encryptionIconLabel.setVisible(visible);
 }
 
-void MainWindow::setSearchProxy(const QNetworkProxy&)
+void MainWindow::setSearchProxy(const QNetworkProxy& proxy)
 {
-    // Filled with the web views: the proxy of their shared network access manager.
+    ApViewNetworkAccessManager::networkAccessManager()->setProxy(proxy);
 }
 
 void MainWindow::openFileOrFolderByDefault(const QString& path)

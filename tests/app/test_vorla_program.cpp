@@ -14,6 +14,8 @@
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -150,6 +152,62 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(connects(serverName()), 60000);
         QCOMPARE(running.state(), QProcess::Running);
         stop(running);
+    }
+
+    void firstStartFetchesTheBundleAndTheAddress()
+    {
+        // A fresh home: no settings beyond those that keep the engine local, no data folder.
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString config = home.filePath(QStringLiteral("config"));
+        const QString settingsFile = config + QStringLiteral("/Vorla/vorla.conf");
+        {
+            QSettings settings(settingsFile, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
+            settings.setValue(QStringLiteral("Config/General/ShowFloatingWindowFlag"), 0);
+            for (const char* flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
+                settings.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
+        }
+        VendorServer::Options options;
+        options.selfIp = QStringLiteral("192.0.2.7");
+        options.bundleFile = QStringLiteral(VORLA_PROGRAM_DIR "/sview.vrlr"); // the shipped bundle
+        VendorServer::Server server(options);
+        QVERIFY(server.start());
+
+        QProcess vorla;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("share")));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
+        env.insert(QStringLiteral("VORLA_SERVER_URL"), server.baseUrl());
+        vorla.setProcessEnvironment(env);
+        vorla.setProcessChannelMode(QProcess::ForwardedChannels);
+        vorla.start(vorlaPath(), QStringList());
+        QVERIFY(vorla.waitForStarted(10000));
+
+        const QString selfIpPath = QStringLiteral("/vrl/z_vrl_z/separate_scripts/vrlselfip.php");
+        QTRY_COMPARE_WITH_TIMEOUT(server.requestsFor(selfIpPath).size(), 1, 60000); // start-up on a loaded machine
+        QCOMPARE(server.requestsFor(selfIpPath).first().body, QByteArray("checkphrase=vorlaprobe"));
+        const auto storedSelfIp = [&] {
+            QSettings settings(settingsFile, QSettings::IniFormat);
+            return settings.value(QStringLiteral("SelfIP")).toString();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(storedSelfIp(), QStringLiteral("192.0.2.7"), 5000);
+
+        const QString views = home.filePath(QStringLiteral("Vorla/.vorla/views"));
+        const auto fetched = [&] {
+            QFile copy(views + QStringLiteral("/sview.vrlr"));
+            return copy.open(QIODevice::ReadOnly) ? copy.readAll() : QByteArray();
+        };
+        QFile shipped(options.bundleFile);
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QByteArray served = shipped.readAll();
+        QVERIFY(!served.isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(fetched(), served, 30000);
+        QVERIFY(!QFile::exists(views + QStringLiteral("/sview.vrlr.part")));
+        QCOMPARE(vorla.state(), QProcess::Running);
+        stop(vorla);
     }
 
     void laterStartHandsOver_data()

@@ -79,6 +79,9 @@ private slots:
     void builtWindow()
     {
         MainWindow window;
+        // Until the bundle fetch has an outcome (it needs the event loop): the loading page.
+        QCOMPARE(window.bottom_stackedWidget->currentWidget(), window.loading_stackedPage);
+        QVERIFY(!window.toolbarSearch->isEnabled());
         QCOMPARE(window.windowTitle(), QStringLiteral("Vorla 1.3.5"));
 
         const QList<int> widths{95, 190, 70, 160, 90, 90, 70, 60, 50, 90, 90, 160};
@@ -119,8 +122,6 @@ private slots:
         // The frame: the unfold button takes no width, the splitter the rest.
         QTRY_COMPARE(window.mainSplitter->geometry(), window.frame->rect());
         QCOMPARE(window.unfoldtoolbox_toolButton->width(), 0);
-        QCOMPARE(window.bottom_stackedWidget->currentWidget(), window.loading_stackedPage);
-        QVERIFY(!window.toolbarSearch->isEnabled());
         QVERIFY(window.actionBandwidth_Limit_Auto->isChecked());
         QVERIFY(window.actionCheck_Updates->isEnabled()); // no automatic check
         QVERIFY(!window.actionRun_at_System_Startup->isVisible());

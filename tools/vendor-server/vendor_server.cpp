@@ -33,7 +33,7 @@ struct Server::Shared
 
     void record(const Request& request, int status)
     {
-        RequestRecord entry{request.method, request.target, request.body, status};
+        RequestRecord entry{request.method, request.target, request.body, status, request.header("Content-Type")};
         QMutexLocker lock(&mutex);
         log.append(entry);
         if (!options.logFile.isEmpty()) {

@@ -31,6 +31,7 @@ struct RequestRecord
     QByteArray target; // path and query as sent
     QByteArray body;
     int status = 0;
+    QByteArray contentType; // the request's own Content-Type header
 };
 
 class Server

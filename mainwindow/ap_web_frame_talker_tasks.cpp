@@ -1,0 +1,141 @@
+// What a page hands to the program: downloads, the content lock, comment marks and the
+// user's country.
+#include "mainwindow/ap_web_frame_talker.h"
+
+#include "core/ap_settings.h"
+#include "core/ap_settings_keys.h"
+#include "engine/ap_vrl_manager.h"
+#include "mainwindow/main_window.h"
+#include "scripting/video_information_plugin.h"
+
+#include <QHostAddress>
+#include <QWebFrame>
+
+#include <memory>
+
+void ApWebFrameTalker::downloadTorrent(const QString& torrentUrl)
+{
+    if (pageTrusted() && mainWindow)
+        mainWindow->downloadBtTaskSilent(torrentUrl);
+}
+
+void ApWebFrameTalker::downloadFile(const QString& fileUrl, const QString& fileName, int convertType)
+{
+    if (pageTrusted() && mainWindow)
+        mainWindow->downloadHttpFtpTaskSilent(fileUrl, fileName, ApGlobals::Vrl::ConvertType(convertType));
+}
+
+void ApWebFrameTalker::downloadVideoSHttp(const QString& videoService, const QString& videoUrl,
+                                          const QString& fileName, int convertType)
+{
+    if (!pageTrusted())
+        return;
+    QString mediaUrl;
+    // A name with "/" or ".." would reach other resources: it gets no script, like an
+    // unknown service, and the empty URL is refused by the hand-off with its message.
+    if (isServiceName(videoService)) {
+        QPointer<ApWebFrameTalker> self(this);
+        auto plugin = std::make_unique<VideoInformationPlugin>(nullptr, QStringLiteral(":/sview/") + videoService
+                                                                            + QStringLiteral(".js"));
+        // The script's requests spin the event loop: other calls run meanwhile on their own.
+        mediaUrl = plugin->getVideoInformation(videoUrl).URL;
+        if (!self)
+            return;
+    }
+    // The page may have changed while the script ran; downloadFile looks again.
+    downloadFile(mediaUrl, fileName, convertType);
+}
+
+bool ApWebFrameTalker::isContentLocked()
+{
+    filterText.clear();
+    ApSettings settings;
+    settings.beginGroup(QStringLiteral("Config/Content"));
+    if (!settings.contains(QStringLiteral("Phrase")))
+        return false;
+    filterText = settings.value(QStringLiteral("Keywords")).toString();
+    return true;
+}
+
+bool ApWebFrameTalker::containsFilteredKeywords(const QString& keywords)
+{
+    const QStringList words = keywords.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& word : words) {
+        const QString trimmed = word.trimmed();
+        if (!trimmed.isEmpty() && filterText.contains(trimmed, Qt::CaseSensitive))
+            return true;
+    }
+    return false;
+}
+
+QString ApWebFrameTalker::taskGroup() const
+{
+    // A key naming no stored task, or reaching into another group, names nothing: writing to
+    // it would leave a stray record that the next start refuses.
+    if (taskKey.isEmpty() || taskKey.contains(QLatin1Char('/')) || taskKey.contains(QLatin1Char('\\')))
+        return QString();
+    ApSettings settings;
+    settings.beginGroup(QStringLiteral("DownloadTasks"));
+    return settings.childGroups().contains(taskKey) ? QStringLiteral("DownloadTasks/") + taskKey : QString();
+}
+
+bool ApWebFrameTalker::isTaskCommented()
+{
+    const QString group = taskGroup();
+    if (group.isEmpty())
+        return false;
+    ApSettings settings;
+    settings.beginGroup(group);
+    return settings.contains(QStringLiteral("CommentedFlag"))
+           && settings.value(QStringLiteral("CommentedFlag")).toInt() == 1;
+}
+
+void ApWebFrameTalker::markAsCommented()
+{
+    if (!pageTrusted())
+        return;
+    const QString group = taskGroup();
+    if (group.isEmpty())
+        return;
+    ApSettings settings;
+    settings.beginGroup(group);
+    settings.setValue(QStringLiteral("CommentedFlag"), 1);
+}
+
+QString ApWebFrameTalker::getHash()
+{
+    QString hash;
+    if (commentTaskType == 0)
+        hash = btInfoHash.trimmed();
+    else if (commentTaskType == 1)
+        hash = fileSha1.trimmed();
+    // Only a whole SHA-1 names a file on the comment server.
+    return hash.size() == 40 ? hash : QString();
+}
+
+bool ApWebFrameTalker::isGeoLocationLoaded()
+{
+    return mainWindow && mainWindow->manager && mainWindow->manager->geoLocationLoaded;
+}
+
+QString ApWebFrameTalker::getSelfCCode()
+{
+    if (!selfCountryCode.isEmpty() || !isGeoLocationLoaded())
+        return selfCountryCode;
+    ApSettings settings;
+    if (!settings.contains(QLatin1String(ApKeys::SelfIP)))
+        return QString();
+    bool isIpv4 = false;
+    const QHostAddress address(settings.value(QLatin1String(ApKeys::SelfIP)).toString());
+    const quint32 ip = address.toIPv4Address(&isIpv4);
+    const ApGeoLocation& table = mainWindow->manager->geoLocation;
+    const int index = table.findLocation(isIpv4 ? ip : 0);
+    if (index < 0)
+        return QString();
+    const ApGeoLocation::LocationSet range = table.location(index);
+    const QString code = QString::fromLatin1(range.country, 2);
+    if (code == QLatin1String("-1"))
+        return QString();
+    selfCountryCode = code.toLower();
+    return selfCountryCode;
+}

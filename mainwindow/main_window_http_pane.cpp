@@ -1,0 +1,342 @@
+// The HTTP/FTP detail pane: host and country, file, SHA-1, the overall slice bar, one row per
+// connection with its own bar and rate, the preview and host buttons, and the comment pages.
+//
+// The supervisor waits while a display pass runs, so the task and its connection objects live
+// through it; their fields are read through their snapshots, as the task thread keeps
+// writing them. Between passes a stop and start may rebuild the connection list, so an
+// update reads only rows whose connection index is still in the list.
+#include "mainwindow/main_window.h"
+
+#include "core/ap_plugin_type.h"
+#include "core/ap_settings_keys.h"
+#include "core/ap_utilities.h"
+#include "engine/ap_policing_thread.h"
+#include "engine/ap_vrl_download_task_thread.h"
+#include "engine/ap_vrl_downloader.h"
+#include "engine/ap_vrl_manager.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QUrl>
+#include <QWebFrame>
+#include <QWebView>
+
+using namespace ApGlobals::Vrl;
+using namespace ApGlobals::Ui;
+
+namespace {
+
+enum HttpFtpTab { GeneralTabFlag = 4, CommentTabFlag = 5 };
+
+QString plainToolTip(const QString& text)
+{
+    return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
+}
+
+// A URL as the pane shows it: never with its user name or password.
+QString shownUrl(const QString& url)
+{
+    const QUrl parsed(url);
+    if (!parsed.isValid())
+        return QString();
+    return parsed.toString(QUrl::RemoveUserInfo);
+}
+
+struct ConnectionStatus
+{
+    QString text;
+    QString icon;
+};
+
+ConnectionStatus connectionStatus(int state)
+{
+    switch (state) {
+    case 6:
+        return {MainWindow::tr("Completed"), QStringLiteral(":/icons/ok.png")};
+    case 9:
+        return {MainWindow::tr("Failed"), QStringLiteral(":/icons/failed.png")};
+    case 1:
+        return {MainWindow::tr("Downloading"), QStringLiteral(":/icons/download.png")};
+    default:
+        return {MainWindow::tr("Loading..."), QStringLiteral(":/icons/load.png")};
+    }
+}
+
+QString rangeSizeText(const ApConnectionSnapshot& snap)
+{
+    return ApUtilities::parseDataSize(float(snap.rangeEnd - snap.rangeStart), 'f', 2);
+}
+
+// The rate since the connection's last sample, or an empty text within the same second.
+// Takes the new sample in both cases.
+QString takeRateSample(ApVrlHttpFtpDownloader* connection, qint64 bytesReceived)
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const qint64 elapsed = now - connection->sampleTime;
+    QString text;
+    if (elapsed >= 1)
+        text = ApUtilities::parseDataRate(float((bytesReceived - connection->sampleBytes) / elapsed), 'f', 2);
+    connection->sampleBytes = bytesReceived;
+    connection->sampleTime = now;
+    return text;
+}
+
+QTableWidgetItem* centredItem(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    return item;
+}
+
+void setStatusItem(QTableWidgetItem* item, int state)
+{
+    const ConnectionStatus status = connectionStatus(state);
+    item->setText(status.text);
+    item->setIcon(QIcon(status.icon));
+    item->setToolTip(status.text);
+}
+
+} // namespace
+
+void MainWindow::displayHttpFtpDownloadTaskInfo(DownloadTask* task, DisplayMode mode, const QString& savePath,
+                                                const QString& taskKey)
+{
+    shownTask = task;
+    QWidget* current = taskinfo_httpftp_tabWidget->currentWidget();
+    if (current == taskinfo_httpftp_general_tab)
+        fillHttpFtpGeneralTab(task, mode, savePath, taskKey);
+    else if (current == taskinfo_httpftp_comment_tab && !paneTabFlags[CommentTabFlag])
+        requestHttpFtpCommentPage(taskKey);
+}
+
+void MainWindow::requestHttpFtpCommentPage(const QString& taskKey)
+{
+    ApSettings settings;
+    settings.beginGroup(QLatin1String(ApKeys::Task::Group));
+    settings.beginGroup(taskKey);
+    const QString hash = settings.value(QLatin1String(ApKeys::Task::FileHash)).toString().trimmed();
+    httpFtpCommentTalker->hash = hash.size() == 40 ? hash : QString();
+    httpFtpCommentTalker->taskKey = taskKey;
+    busyBar.setVisible(true);
+    if (httpFtpCommentLoaded) {
+        httpftp_comment_webView->reload();
+    } else {
+        httpftp_comment_webView->load(QUrl(commentUrl));
+        httpFtpCommentLoaded = true;
+    }
+    paneTabFlags[CommentTabFlag] = true;
+}
+
+QString MainWindow::httpFtpHostFlagIcon(const QString& address, QSettings& taskGroup)
+{
+    const QString question = QStringLiteral(":/icons/question.png");
+    const QString stored = taskGroup.value(QLatin1String(ApKeys::Task::URLCountryCode)).toString();
+    if (!stored.isEmpty())
+        return QStringLiteral(":/icons/flags/") + stored + QStringLiteral(".png");
+    if (!manager || !manager->geoLocationLoaded)
+        return question;
+    const int index = manager->geoLocation.findLocation(QHostAddress(address).toIPv4Address());
+    if (index < 0)
+        return question;
+    const ApGeoLocation::LocationSet set = manager->geoLocation.location(index);
+    const QString code = QString::fromLatin1(set.country, 2).toLower();
+    // Only two letters make a code; "-1" and anything else stands for no known country.
+    if (code.size() != 2 || !code.at(0).isLetter() || !code.at(1).isLetter() || code.at(0).unicode() > 127
+        || code.at(1).unicode() > 127)
+        return question;
+    taskGroup.setValue(QLatin1String(ApKeys::Task::URLCountryCode), code);
+    return QStringLiteral(":/icons/flags/") + code + QStringLiteral(".png");
+}
+
+void MainWindow::fillHttpFtpGeneralTab(DownloadTask* task, DisplayMode mode, const QString& savePath,
+                                       const QString& taskKey)
+{
+    ApSettings settings;
+    settings.beginGroup(QLatin1String(ApKeys::Task::Group));
+    settings.beginGroup(taskKey);
+
+    taskinfo_httpftp_sha1hash_label->setTextFormat(Qt::PlainText);
+    taskinfo_httpftp_sha1hash_label->setText(
+        task ? QString() : settings.value(QLatin1String(ApKeys::Task::FileHash)).toString());
+
+    const QString address = settings.value(QLatin1String(ApKeys::Task::URLHostIP)).toString();
+    const QString host = QUrl(settings.value(QLatin1String(ApKeys::Task::URL)).toString()).host();
+    const int storedState = settings.value(QLatin1String(ApKeys::Task::State), 0).toInt();
+    taskinfo_httpftp_urlhost_label->setTextFormat(Qt::PlainText);
+    if (address.isEmpty()) {
+        taskinfo_httpftp_urlhost_label->setText(host);
+        taskinfo_httpftp_urlhost_toolButton->setIcon(QIcon(QStringLiteral(":/icons/question.png")));
+    } else {
+        taskinfo_httpftp_urlhost_label->setText(host + QStringLiteral(" [") + address + QStringLiteral("]"));
+        taskinfo_httpftp_urlhost_toolButton->setIcon(QIcon(httpFtpHostFlagIcon(address, settings)));
+    }
+
+    QTableWidget* table = taskinfo_httpftp_connections_tableWidget;
+    const QList<ApVrlHttpFtpDownloader*> connections = task ? task->connections.snapshot()
+                                                            : QList<ApVrlHttpFtpDownloader*>();
+    if (mode == RebuildDisplay) {
+        const QFileInfo info(savePath);
+        taskinfo_httpftp_filename_label->setTextFormat(Qt::PlainText);
+        taskinfo_httpftp_filename_label->setText(info.fileName());
+        taskinfo_httpftp_savepath_label->setTextFormat(Qt::PlainText);
+        taskinfo_httpftp_savepath_label->setText(QDir::toNativeSeparators(info.absolutePath()));
+        table->setRowCount(0);
+        for (int i = 0; i < connections.size(); ++i) {
+            if (connections.at(i)->pieceMapReady)
+                addHttpFtpConnectionRow(task, i, connections.at(i));
+        }
+    } else {
+        for (int row = 0; row < table->rowCount(); ++row) {
+            QTableWidgetItem* statusItem = table->item(row, 0);
+            const int index = statusItem ? statusItem->data(Qt::UserRole).toInt() : -1;
+            if (index < 0 || index >= connections.size())
+                continue;
+            ApVrlHttpFtpDownloader* connection = connections.at(index);
+            const ApConnectionSnapshot snap = connection->snapshot();
+            setStatusItem(statusItem, snap.state);
+            if (QTableWidgetItem* sizeItem = table->item(row, 1))
+                sizeItem->setText(rangeSizeText(snap));
+            const QString rate = takeRateSample(connection, snap.bytesReceived);
+            if (!rate.isEmpty()) {
+                if (QTableWidgetItem* rateItem = table->item(row, 3))
+                    rateItem->setText(rate);
+            }
+            if (auto* bar = qobject_cast<ApSliceProgressBar*>(table->cellWidget(row, 4))) {
+                bar->showPercentage = true;
+                task->thread->updateDownloadedPieces(connection);
+                bar->setSliceBar(connection->pieceMap.snapshot());
+            }
+        }
+    }
+
+    if (task) {
+        taskinfo_httpftp_preview_toolButton->setEnabled(task->previewReady);
+        std::vector<int> overall(size_t(qMax(0, int(task->params->sliceCount))), 0);
+        for (ApVrlHttpFtpDownloader* connection : connections) {
+            if (!connection->pieceMapReady)
+                continue;
+            const std::vector<int> map = connection->pieceMap.snapshot();
+            for (size_t k = 0; k < overall.size() && k < map.size(); ++k) {
+                if (map[k] == 1)
+                    overall[k] = 1;
+            }
+        }
+        httpFtpDownloadedBar.setSliceBar(overall);
+    } else {
+        taskinfo_httpftp_preview_toolButton->setEnabled(false);
+        if (storedState == StateCompleted)
+            httpFtpDownloadedBar.setFullSliceBar();
+        else
+            httpFtpDownloadedBar.setSliceBar(std::vector<int>());
+    }
+    paneTabFlags[GeneralTabFlag] = true;
+}
+
+void MainWindow::addHttpFtpConnectionRow(DownloadTask* task, int index, ApVrlHttpFtpDownloader* connection)
+{
+    QTableWidget* table = taskinfo_httpftp_connections_tableWidget;
+    const ApConnectionSnapshot snap = connection->snapshot();
+    const int row = table->rowCount();
+    table->insertRow(row);
+
+    auto* statusItem = new QTableWidgetItem;
+    setStatusItem(statusItem, snap.state);
+    statusItem->setData(Qt::UserRole, index);
+    table->setItem(row, 0, statusItem);
+    table->setItem(row, 1, centredItem(rangeSizeText(snap)));
+
+    const QString url = shownUrl(snap.url);
+    auto* urlItem = new QTableWidgetItem(url);
+    urlItem->setToolTip(plainToolTip(url));
+    table->setItem(row, 2, urlItem);
+
+    const QString rate = takeRateSample(connection, snap.bytesReceived);
+    table->setItem(row, 3, centredItem(rate.isEmpty() ? QStringLiteral("-") : rate));
+
+    auto* bar = new ApSliceProgressBar(0, 18, 8, 0, false, false, false, table);
+    bar->setSliceColor(QColor(225, 113, 0), QColor(0, 147, 0));
+    task->thread->updateDownloadedPieces(connection);
+    bar->setSliceBar(connection->pieceMap.snapshot());
+    table->setCellWidget(row, 4, bar);
+}
+
+void MainWindow::on_taskinfo_httpftp_preview_toolButton_clicked()
+{
+    // The pane may have let go of its task (a tab change) while the button was still enabled.
+    if (!shownTask || !policingThread)
+        return;
+    const QList<QTableWidgetItem*> selected = maindownloads_tableWidget->selectedItems();
+    if (selected.isEmpty())
+        return;
+    ScheduledOperationSet operation;
+    operation.operation = PreviewMediaOperation;
+    operation.taskPaths << shownTask->savePath;
+    if (QProgressBar* bar = rowProgressBar(selected.first()->row()))
+        operation.progressPercent = bar->value();
+    policingThread->addOperation(operation);
+}
+
+void MainWindow::on_taskinfo_httpftp_urlhost_toolButton_clicked()
+{
+    const QString text = taskinfo_httpftp_urlhost_label->text();
+    const int open = text.indexOf(QLatin1Char('['));
+    if (open < 0)
+        return;
+    const QString domain = getDomainFromHostName(text.left(open).trimmed());
+    const int close = text.indexOf(QLatin1Char(']'), open + 1);
+    if (close < 0)
+        return;
+    const QString address = text.mid(open + 1, close - open - 1);
+    // Only an address goes to the locator, never arbitrary stored text.
+    QHostAddress parsed;
+    if (!parsed.setAddress(address) || parsed.protocol() != QAbstractSocket::IPv4Protocol)
+        return;
+    QProcess::startDetached(ApUtilities::getPluginPathName(initDoc, LocatorPlugin),
+                            {QStringLiteral("/geo-ip"), address + QLatin1Char('&') + domain},
+                            initDoc.applicationFolder);
+}
+
+QString MainWindow::getDomainFromHostName(const QString& host)
+{
+    const int last = host.lastIndexOf(QLatin1Char('.'));
+    if (last <= 0)
+        return last == 0 ? host.mid(1) : host;
+    const int second = host.lastIndexOf(QLatin1Char('.'), last - 1);
+    if (second < 0)
+        return host;
+    return host.mid(second + 1);
+}
+
+void MainWindow::showOfflineCommentPage(QWebView* view, bool& loadedFlag)
+{
+    QFile offline(QStringLiteral(":/web/views/offline.html"));
+    if (!offline.open(QIODevice::ReadOnly))
+        return;
+    view->setContent(offline.readAll(), QString(), QUrl(QStringLiteral("qrc:/web/views/")));
+    loadedFlag = false;
+    busyBar.setVisible(false);
+}
+
+void MainWindow::on_httpftp_comment_webView_loadFinished(bool ok)
+{
+    if (!ok) {
+        showOfflineCommentPage(httpftp_comment_webView, httpFtpCommentLoaded);
+        return;
+    }
+    busyBar.setVisible(false);
+}
+
+void MainWindow::on_bt_comment_webView_loadFinished(bool ok)
+{
+    if (!ok) {
+        showOfflineCommentPage(bt_comment_webView, btCommentLoaded);
+        return;
+    }
+    busyBar.setVisible(false);
+}

@@ -1,0 +1,235 @@
+// The built-in pages of the real main window against the in-process vendor-server stand-in:
+// which search-view bundle is shown after each fetch outcome, the retries of the Search
+// button, and the offline page that replaces a failed favourites page.
+#include "support/vorla_test.h"
+
+#include "mainwindow/main_window.h"
+#include "web_pages_fixture.h"
+#include "widgets/ap_search_toolbar.h"
+
+#include <QTemporaryDir>
+#include <QWebFrame>
+
+#include <memory>
+
+using namespace WebPagesFixture;
+using VendorServer::Override;
+
+namespace {
+
+QString shownText(QWebView* view, const QString& id)
+{
+    return view->page()
+        ->mainFrame()
+        ->evaluateJavaScript(QStringLiteral("(function(){var e=document.getElementById('%1');"
+                                            "return e ? e.textContent : '';})()")
+                                 .arg(id))
+        .toString();
+}
+
+} // namespace
+
+class TestWebPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        for (const char* name : {"served", "previous", "backup", "shipped"}) {
+            m_bundles[QLatin1String(name)] = makeBundle(m_dir.path(), QLatin1String(name));
+            QVERIFY2(!m_bundles[QLatin1String(name)].isEmpty(), name);
+        }
+        m_server = std::make_unique<VendorServer::Server>();
+        QVERIFY(m_server->start());
+        keepEngineLocal(m_server->baseUrl());
+    }
+
+    void cleanup()
+    {
+        m_server->clearOverride(BundlePath);
+        m_server->clearOverride(FavoritesPath);
+        keepEngineLocal(m_server->baseUrl());
+    }
+
+    void bundleOutcome_data()
+    {
+        QTest::addColumn<QString>("reply");     // good, nolength, cutshort, garbage, 404, closed
+        QTest::addColumn<QString>("earlier");   // the downloaded copy of an earlier run, or ""
+        QTest::addColumn<QString>("backup");    // "good", "empty" or ""
+        QTest::addColumn<QString>("expected");  // the marker of the page shown
+        QTest::newRow("a good bundle") << "good" << "" << "" << "served";
+        QTest::newRow("first start, server closed") << "closed" << "" << "" << "shipped";
+        QTest::newRow("fetch fails after a good run") << "404" << "previous" << "" << "previous";
+        QTest::newRow("a complete reply without length") << "nolength" << "previous" << "" << "served";
+        QTest::newRow("a reply cut short, with length") << "cutshort" << "previous" << "" << "previous";
+        QTest::newRow("garbage after a good run") << "garbage" << "previous" << "" << "previous";
+        QTest::newRow("garbage on a first start") << "garbage" << "" << "" << "shipped";
+        QTest::newRow("a backup of 0 bytes") << "404" << "" << "empty" << "shipped";
+        QTest::newRow("a good backup and no downloaded copy") << "404" << "" << "good" << "backup";
+    }
+
+    void bundleOutcome()
+    {
+        QFETCH(QString, reply);
+        QFETCH(QString, earlier);
+        QFETCH(QString, backup);
+        QFETCH(QString, expected);
+
+        const QString views = dataFolder() + QStringLiteral("/views");
+        QDir(views).removeRecursively();
+        const QString downloaded = views + QStringLiteral("/sview.vrlr");
+        if (!earlier.isEmpty())
+            QVERIFY(writeFile(downloaded, readAll(m_bundles.value(earlier))));
+        if (backup == QLatin1String("good"))
+            QVERIFY(writeFile(downloaded + QStringLiteral(".bk"), readAll(m_bundles.value(QStringLiteral("backup")))));
+        else if (backup == QLatin1String("empty"))
+            QVERIFY(writeFile(downloaded + QStringLiteral(".bk"), QByteArray()));
+
+        const QByteArray served = readAll(m_bundles.value(QStringLiteral("served")));
+        Override o;
+        o.body = served;
+        if (reply == QLatin1String("nolength")) {
+            o.noLength = true;
+        } else if (reply == QLatin1String("cutshort")) {
+            o.closeAfter = served.size() / 2;
+        } else if (reply == QLatin1String("garbage")) {
+            o.body = QByteArray(20000, 'g');
+        } else if (reply == QLatin1String("404")) {
+            o.status = 404;
+            o.body = "not here";
+        } else if (reply == QLatin1String("closed")) {
+            qputenv("VORLA_SERVER_URL", "http://127.0.0.1:9");
+        }
+        m_server->setOverride(BundlePath, o);
+
+        MainWindow window;
+        // The test's own shipped copy; the fetch answers only once the event loop runs.
+        window.shippedBundlePath = m_bundles.value(QStringLiteral("shipped"));
+        QVERIFY(!window.toolbarSearch->isEnabled());
+        QCOMPARE(window.bottom_stackedWidget->currentWidget(), window.loading_stackedPage);
+
+        QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownText(window.searchView, QStringLiteral("marker")), expected, 10000);
+        QCOMPARE(window.searchView->page()->mainFrame()->baseUrl(), QUrl(QStringLiteral("qrc:/sview/")));
+        QCOMPARE(window.bottom_stackedWidget->currentWidget(), window.search_stackedPage);
+        QVERIFY(window.toolbarSearch->isEnabled());
+        QCOMPARE(window.searchPageReady, expected == QLatin1String("served"));
+        // Nothing half-fetched stays behind, and the downloaded copy is always a whole bundle.
+        QVERIFY(!QFile::exists(downloaded + QStringLiteral(".part")));
+        if (expected != QLatin1String("shipped"))
+            QCOMPARE(readAll(downloaded), readAll(m_bundles.value(expected)));
+        else
+            QVERIFY(!QFile::exists(downloaded));
+    }
+
+    void retriesFromTheFallenBackState()
+    {
+        QDir(dataFolder() + QStringLiteral("/views")).removeRecursively();
+        Override failing;
+        failing.status = 500;
+        failing.body = "down";
+        m_server->setOverride(BundlePath, failing);
+        m_server->clearLog();
+
+        MainWindow window;
+        window.shippedBundlePath = m_bundles.value(QStringLiteral("shipped"));
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownText(window.searchView, QStringLiteral("marker")), QStringLiteral("shipped"),
+                                  10000);
+        QVERIFY(!window.searchPageReady);
+        QCommandLinkButton* search = window.search_commandLinkButton;
+
+        for (int press = 1; press <= 17; ++press) {
+            if (press == 1) {
+                // A slow retry: the old bundle stays registered, shown and readable meanwhile,
+                // and a second press does nothing.
+                failing.delayMs = 1500;
+                m_server->setOverride(BundlePath, failing);
+            } else if (press == 2) {
+                failing.delayMs = 0;
+                m_server->setOverride(BundlePath, failing);
+            }
+            QTest::mouseClick(search, Qt::LeftButton);
+            QVERIFY2(!window.bundleFetchDone, qPrintable(QString::number(press)));
+            QCOMPARE(window.bottom_stackedWidget->currentWidget(), window.loading_stackedPage);
+            if (press == 1) {
+                QTest::mouseClick(search, Qt::LeftButton);
+                QCOMPARE(window.bundleFetchCount, 1);
+                QTRY_COMPARE_WITH_TIMEOUT(m_server->requestsFor(BundlePath).size(), 2, 10000);
+                QCOMPARE(readAll(QStringLiteral(":/sview/search.html")).contains("shipped"), true);
+                QCOMPARE(shownText(window.searchView, QStringLiteral("marker")), QStringLiteral("shipped"));
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 20000);
+            QCOMPARE(m_server->requestsFor(BundlePath).size(), press + 1);
+            QTRY_COMPARE(window.bottom_stackedWidget->currentWidget(), window.search_stackedPage);
+        }
+        // The 18th press only shows the page.
+        window.bottom_stackedWidget->setCurrentWidget(window.mylibrary_stackedPage);
+        QTest::mouseClick(search, Qt::LeftButton);
+        QVERIFY(window.bundleFetchDone);
+        QCOMPARE(window.bottom_stackedWidget->currentWidget(), window.search_stackedPage);
+        QTest::qWait(200);
+        QCOMPARE(m_server->requestsFor(BundlePath).size(), 18);
+    }
+
+    void failedFavoritesPage_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("offline");
+        QTest::newRow("answered with 404") << "404" << true;
+        QTest::newRow("cut off") << "cut" << true;
+        QTest::newRow("only an image missing") << "image" << false;
+    }
+
+    void failedFavoritesPage()
+    {
+        QFETCH(QString, reply);
+        QFETCH(bool, offline);
+        QDir(dataFolder() + QStringLiteral("/views")).removeRecursively();
+        Override o;
+        o.contentType = "text/html; charset=utf-8";
+        const QByteArray page = "<!DOCTYPE html><html><body><h1 id=\"title\">Server favourites</h1>"
+                                "<img src=\"missing.png\">"
+                                + QByteArray(40000, ' ') + "<p id=\"end\">end</p></body></html>";
+        o.body = page;
+        if (reply == QLatin1String("404"))
+            o.status = 404;
+        else if (reply == QLatin1String("cut"))
+            o.closeAfter = 200;
+        m_server->setOverride(FavoritesPath, o);
+
+        MainWindow window;
+        window.shippedBundlePath = m_bundles.value(QStringLiteral("shipped"));
+        QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 20000);
+        window.favorites_commandLinkButton->click();
+        QVERIFY(window.busyBar.isVisibleTo(&window));
+        QCOMPARE(window.bottom_stackedWidget->currentWidget(), window.favorites_stackedPage);
+
+        if (offline) {
+            QTRY_COMPARE_WITH_TIMEOUT(shownText(window.favoritesView, QStringLiteral("info")),
+                                      QStringLiteral("Unable to connect to server"), 15000);
+            QCOMPARE(window.favoritesView->url(), QUrl(QStringLiteral("qrc:/web/views/")));
+            QTRY_VERIFY(!window.favoritesPageLoaded);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(shownText(window.favoritesView, QStringLiteral("title")),
+                                      QStringLiteral("Server favourites"), 15000);
+            QTRY_VERIFY(window.favoritesPageLoaded);
+        }
+        QTRY_VERIFY(!window.busyBar.isVisibleTo(&window));
+        // A failed page is asked for again at the next press; a loaded one is not.
+        const int asked = m_server->requestsFor(FavoritesPath).size();
+        window.favorites_commandLinkButton->click();
+        QTRY_COMPARE_WITH_TIMEOUT(m_server->requestsFor(FavoritesPath).size(), asked + (offline ? 1 : 0), 10000);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QHash<QString, QString> m_bundles;
+    std::unique_ptr<VendorServer::Server> m_server;
+};
+
+VORLA_TEST_MAIN(TestWebPages)
+#include "test_web_pages.moc"

@@ -1,0 +1,405 @@
+// The BitTorrent detail pane on the real window: the peer rows and their merge from peer
+// lists made here, and a real download from a local seeding session shown through the
+// General (with its files page and controls), Statistics and Peers tabs.
+#include "support/app/vorla_app_fixture.h"
+
+#include "core/ap_local_server_name.h"
+#include "engine/ap_vrl_bt_downloader.h"
+#include "engine/ap_vrl_download_task_thread.h"
+#include "engine/ap_vrl_manager.h"
+#include "support/bt_test_peer.h"
+#include "support/testutil.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocalSocket>
+#include <QProgressBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <libtorrent/ip_filter.hpp>
+#include <libtorrent/peer_info.hpp>
+#include <libtorrent/session.hpp>
+#include <libtorrent/settings_pack.hpp>
+#include <libtorrent/torrent_info.hpp>
+#include <libtorrent/torrent_status.hpp>
+
+using namespace ApGlobals::Vrl;
+using namespace ApGlobals::Ui;
+
+namespace {
+
+QImage iconImage(const QIcon& icon)
+{
+    return icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+lt::peer_info peerAt(const char* address, int port, lt::peer_flags_t flags = {})
+{
+    lt::peer_info peer;
+    peer.ip = lt::tcp::endpoint(lt::make_address(address), std::uint16_t(port));
+    peer.flags = flags;
+    peer.connection_type = lt::peer_info::standard_bittorrent;
+    peer.pieces.resize(10, false);
+    return peer;
+}
+
+std::vector<lt::peer_info> numberedPeers(int count)
+{
+    std::vector<lt::peer_info> peers;
+    for (int i = 0; i < count; ++i)
+        peers.push_back(peerAt("10.0.0.1", 1000 + i));
+    return peers;
+}
+
+QStringList tableKeys(QTableWidget* table)
+{
+    QStringList keys;
+    for (int row = 0; row < table->rowCount(); ++row)
+        keys << table->item(row, 0)->text();
+    return keys;
+}
+
+} // namespace
+
+class TestBtPane : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_fixture.prepare(&error), qPrintable(error));
+        QVERIFY(m_dir.isValid());
+        m_downloads = m_dir.filePath(QStringLiteral("downloads"));
+        QVERIFY(QDir().mkpath(m_downloads));
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/DownloadedTo"), m_downloads);
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/MonitorClipboardFlag"), 0);
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/ShowFloatingWindowFlag"), 0);
+        m_fixture.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_fixture.window()));
+    }
+
+    void nextAnnounceText_data()
+    {
+        QTest::addColumn<qint64>("seconds");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("hour, minutes, seconds") << qint64(3723) << "1:2:3";
+        QTest::newRow("minutes") << qint64(303) << "0:5:3";
+        QTest::newRow("none") << qint64(0) << "0:0:0";
+    }
+
+    void nextAnnounceText()
+    {
+        QFETCH(qint64, seconds);
+        QFETCH(QString, text);
+        QCOMPARE(MainWindow::nextAnnounceText(seconds * 1000000), text);
+    }
+
+    void peerRowTexts_data()
+    {
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<int>("source");
+        QTest::addColumn<int>("connection");
+        QTest::addColumn<QByteArray>("peerId");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("sourceText");
+        QTest::addColumn<QString>("typeText");
+        QTest::addColumn<QString>("client");
+        const int seed = int(static_cast<std::uint32_t>(lt::peer_info::seed));
+        const int rc4 = int(static_cast<std::uint32_t>(lt::peer_info::rc4_encrypted));
+        const int handshake = int(static_cast<std::uint32_t>(lt::peer_info::handshake));
+        const int choked = int(static_cast<std::uint32_t>(lt::peer_info::choked));
+        const int interested = int(static_cast<std::uint32_t>(lt::peer_info::interesting));
+        const int plain = int(static_cast<std::uint32_t>(lt::peer_info::plaintext_encrypted));
+        const int tracker = int(static_cast<std::uint8_t>(lt::peer_info::tracker));
+        const int pex = int(static_cast<std::uint8_t>(lt::peer_info::pex));
+        const int bt = int(static_cast<std::uint8_t>(lt::peer_info::standard_bittorrent));
+        const int web = int(static_cast<std::uint8_t>(lt::peer_info::web_seed));
+        QTest::newRow("rc4 seed") << (seed | rc4) << tracker << bt << QByteArray("-VL1350-abcdefghijkl")
+                                  << "Seeding [Encrypted]" << ":/icons/encrypted.png" << "Tracker" << "BT Client"
+                                  << "Vorla 1.3.5";
+        QTest::newRow("rc4 handshake") << (handshake | rc4) << (tracker | pex) << bt << QByteArray()
+                                       << "Protocol handshake [Encrypted]" << ":/icons/encrypted.png" << "Tracker"
+                                       << "BT Client" << "-";
+        QTest::newRow("choked and interested") << (choked | interested) << 0 << web << QByteArray()
+                                               << "You choked peer" << ":/icons/cross_blue.png" << "-" << "Web Seed"
+                                               << "-";
+        QTest::newRow("handshake encryption only") << (seed | plain) << pex << bt << QByteArray() << "Seeding"
+                                                   << ":/icons/upload.png" << "Peer exchange" << "BT Client" << "-";
+        QTest::newRow("nothing set") << 0 << 0 << 0 << QByteArray() << "Queuing" << ":/icons/queue.png" << "-" << ""
+                                     << "-";
+    }
+
+    void peerRowTexts()
+    {
+        QFETCH(int, flags);
+        QFETCH(int, source);
+        QFETCH(int, connection);
+        QFETCH(QByteArray, peerId);
+        QFETCH(QString, status);
+        QFETCH(QString, icon);
+        QFETCH(QString, sourceText);
+        QFETCH(QString, typeText);
+        QFETCH(QString, client);
+        MainWindow& window = m_fixture.window();
+        lt::peer_info peer = peerAt("127.0.0.1", 6881, lt::peer_flags_t(std::uint32_t(flags)));
+        peer.source = lt::peer_source_flags_t(std::uint8_t(source));
+        peer.connection_type = lt::connection_type_t(std::uint8_t(connection));
+        if (!peerId.isEmpty())
+            std::copy(peerId.begin(), peerId.begin() + 20, peer.pid.begin());
+        peer.client = "Unknown [xyz]";
+        peer.download_limit = -1;
+        peer.upload_limit = -1;
+        QTableWidget* table = window.taskinfo_bt_peers_tableWidget;
+        window.updateBtPeersTable({peer}, RebuildDisplay);
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("127.0.0.1:6881"));
+        QCOMPARE(table->item(0, 1)->text(), status);
+        QCOMPARE(iconImage(table->item(0, 1)->icon()), iconImage(QIcon(icon)));
+        QCOMPARE(table->item(0, 2)->text(), typeText);
+        QCOMPARE(table->item(0, 3)->text(), client);
+        QCOMPARE(table->item(0, 4)->text(), sourceText);
+        QCOMPARE(table->item(0, 10)->text(), QStringLiteral("Unlimited"));
+        QCOMPARE(table->item(0, 11)->text(), QStringLiteral("Unlimited"));
+    }
+
+    void clientNameFromThePeerIsCleaned()
+    {
+        lt::peer_info peer = peerAt("127.0.0.1", 1);
+        peer.client = std::string("Evil\x01\x1b[31mClient") + std::string(100, 'x');
+        const QString name = MainWindow::peerClientName(peer);
+        QVERIFY(!name.contains(QChar(0x1b)) && !name.contains(QChar(1)));
+        QCOMPARE(name.size(), 64);
+        QVERIFY(name.startsWith(QLatin1String("Evil[31mClient")));
+    }
+
+    void peersMerge()
+    {
+        MainWindow& window = m_fixture.window();
+        QTableWidget* table = window.taskinfo_bt_peers_tableWidget;
+
+        // Six rows; the 2nd and 5th peers leave, a new one comes.
+        std::vector<lt::peer_info> six = numberedPeers(6);
+        window.updateBtPeersTable(six, RebuildDisplay);
+        QCOMPARE(table->rowCount(), 6);
+        std::vector<lt::peer_info> left{six[0], six[2], six[3], six[5], peerAt("10.0.0.2", 7)};
+        left[1].total_download = 2048;
+        window.updateBtPeersTable(left, UpdateDisplay);
+        QCOMPARE(tableKeys(table), (QStringList{"10.0.0.1:1000", "10.0.0.1:1002", "10.0.0.1:1003", "10.0.0.1:1005",
+                                                "10.0.0.2:7"}));
+        QCOMPARE(table->item(1, 8)->text(), QStringLiteral("2.00 KB"));
+        QCOMPARE(qobject_cast<ApSliceProgressBar*>(table->cellWidget(1, 5))->progressText().endsWith('%'), true);
+        QCOMPARE(qobject_cast<ApSliceProgressBar*>(table->cellWidget(4, 5))->progressText(), QStringLiteral("+"));
+
+        // The first 200 entries only; an IPv6 entry counts but shows nowhere.
+        std::vector<lt::peer_info> many = numberedPeers(250);
+        many.insert(many.begin(), peerAt("::1", 80));
+        window.updateBtPeersTable(many, RebuildDisplay);
+        QCOMPARE(table->rowCount(), 199);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("10.0.0.1:1000"));
+
+        // A peer moving from place 150 to 250 keeps its row.
+        many = numberedPeers(260);
+        window.updateBtPeersTable(many, RebuildDisplay);
+        QCOMPARE(table->rowCount(), 200);
+        std::swap(many[150], many[250]);
+        window.updateBtPeersTable(many, UpdateDisplay);
+        QVERIFY(window.findBtDownloadTaskPeersTablePeerRowIndex(QStringLiteral("10.0.0.1:1150")) >= 0);
+        QCOMPARE(window.findBtDownloadTaskPeersTablePeerRowIndex(QStringLiteral("10.0.0.1:1150")), 150);
+        window.updateBtPeersTable({}, RebuildDisplay);
+    }
+
+    void realTorrentThroughThePane()
+    {
+        MainWindow& window = m_fixture.window();
+        BtTestPeer peer;
+        QList<BtTestPeer::File> files;
+        for (int i = 0; i < 41; ++i) {
+            const QString name = i == 0 ? QStringLiteral("clip.flv") : QStringLiteral("file%1.bin").arg(i, 2, 10, QLatin1Char('0'));
+            files.append({name, i == 7 ? 0 : 24000 + i * 100});
+        }
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seeder")), QStringLiteral("many"), files));
+        QVERIFY(peer.waitUntilSeeding(20000));
+        lt::settings_pack slow;
+        slow.set_int(lt::settings_pack::upload_rate_limit, 60 * 1024);
+        peer.session().apply_settings(slow);
+        // Local peers are not rate limited unless they are put in the global class.
+        lt::ip_filter everyone;
+        everyone.add_rule(lt::make_address("0.0.0.0"), lt::make_address("255.255.255.255"),
+                          1u << static_cast<std::uint32_t>(lt::session::global_peer_class_id));
+        peer.session().set_peer_class_filter(everyone);
+
+        QLocalSocket socket;
+        socket.connectToServer(ApUtilities::localServerName(QStringLiteral("vorla")));
+        QVERIFY(socket.waitForConnected(3000));
+        socket.write("{link-url=>[vrl]@" + peer.magnetUri(true).toUtf8() + "}");
+        QVERIFY(socket.waitForBytesWritten(3000));
+        QTableWidget* tasks = window.maindownloads_tableWidget;
+        QTRY_COMPARE_WITH_TIMEOUT(tasks->rowCount(), 1, 10000);
+        const QString savePath = tasks->item(0, TaskNameColumn)->data(Qt::UserRole).toString();
+
+        DownloadTask* task = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                ApVrlDownloadTaskThread* thread = window.manager->taskRegistry.value(savePath);
+                task = thread ? &thread->task : nullptr;
+                return task && task->btReady && task->btTransfer && task->btTransfer->handle.is_valid()
+                    && task->btTransfer->handle.torrent_file();
+            }(),
+            60000);
+        const lt::torrent_handle handle = task->btTransfer->handle;
+
+        // General: the page counts, the first page, the navigator.
+        window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_general_tab);
+        task->downloadLimit = 204800;
+        task->shareRatio = 0.5f;
+        window.displayBtDownloadTaskInfo(task, RebuildDisplay);
+        QCOMPARE(window.displayedTask(), task);
+        QCOMPARE(window.taskinfo_bt_pagenav_totalfilepageno_label->text(), QStringLiteral("Total 41 Files - 3 Pages"));
+        QTableWidget* table = window.taskinfo_bt_files_tableWidget;
+        QCOMPARE(table->rowCount(), 20);
+        QCOMPARE(window.taskinfo_bt_downloadlimit_horizontalSlider->value(), 200);
+        QCOMPARE(window.taskinfo_bt_downloadlimitvalue_label->text(), QStringLiteral("200 KB/s"));
+        QCOMPARE(window.taskinfo_bt_shareratio_spinBox->value(), 50);
+        QCOMPARE(table->item(7, 0)->text(), QStringLiteral("Completed"));
+        QVERIFY(!window.taskinfo_bt_pagenav_prev_toolButton->isEnabled());
+        QVERIFY(window.taskinfo_bt_pagenav_next_toolButton->isEnabled());
+
+        QTest::mouseClick(window.taskinfo_bt_pagenav_last_toolButton, Qt::LeftButton);
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->verticalHeaderItem(0)->text(), QStringLiteral("41"));
+        QVERIFY(!window.taskinfo_bt_pagenav_next_toolButton->isEnabled());
+        QTest::mouseClick(window.taskinfo_bt_pagenav_first_toolButton, Qt::LeftButton);
+        QCOMPARE(table->rowCount(), 20);
+        window.taskinfo_bt_pagenav_pageno_lineEdit->setText(QStringLiteral("999"));
+        QTest::keyClick(window.taskinfo_bt_pagenav_pageno_lineEdit, Qt::Key_Return);
+        QCOMPARE(window.taskinfo_bt_pagenav_pageno_lineEdit->text(), QStringLiteral("3"));
+        QCOMPARE(table->verticalHeaderItem(0)->text(), QStringLiteral("41"));
+        QTest::mouseClick(window.taskinfo_bt_pagenav_first_toolButton, Qt::LeftButton);
+
+        // Unchecking file 5 excludes it; checking it again brings it back at "Normal".
+        window.bottom_stackedWidget->setCurrentWidget(window.taskinfo_bt_stackedPage);
+        table->scrollToItem(table->item(5, 0));
+        const QRect box = table->visualItemRect(table->item(5, 0));
+        const QPoint checkPoint(box.left() + 10, box.center().y());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, checkPoint);
+        QCOMPARE(table->item(5, 0)->text(), QStringLiteral("Ignored"));
+        QCOMPARE(task->ignoredFiles, QList<int>{5});
+        const QString group = QStringLiteral("DownloadTasks/%1/").arg(task->taskKey);
+        QCOMPARE(VorlaAppFixture::storedValue(group + QStringLiteral("IgnoredFiles")).toStringList(), QStringList{"5"});
+        const std::shared_ptr<const lt::torrent_info> info = handle.torrent_file();
+        QCOMPARE(VorlaAppFixture::storedValue(group + QStringLiteral("Size")).toLongLong(),
+                 info->total_size() - info->files().file_size(lt::file_index_t(5)));
+        QTRY_COMPARE(handle.file_priority(lt::file_index_t(5)), lt::dont_download);
+        QVERIFY(!table->cellWidget(5, 3));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, checkPoint);
+        QCOMPARE(table->item(5, 4)->text(), QStringLiteral("Normal"));
+        QVERIFY(task->ignoredFiles.isEmpty());
+        QCOMPARE(VorlaAppFixture::storedValue(group + QStringLiteral("IgnoredFiles")).toStringList(), QStringList());
+
+        // Raising a media file's priority: "Higher", 5 in the torrent, the head on top, "Medium" after a build.
+        table->setCurrentCell(0, 1);
+        window.actionIncrease_BT_File_Download_Priority->trigger();
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("Higher"));
+        QTRY_COMPARE(handle.file_priority(lt::file_index_t(0)), lt::download_priority_t(5));
+        QTRY_COMPARE(handle.piece_priority(lt::piece_index_t(0)), lt::top_priority);
+        window.displayBtDownloadTaskInfo(task, RebuildDisplay);
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("Medium"));
+
+        // A double click on an excluded row still opens its file.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, checkPoint);
+        QCOMPARE(table->item(5, 0)->text(), QStringLiteral("Ignored"));
+        const QRect nameCell = table->visualItemRect(table->item(5, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, nameCell.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, nameCell.center());
+        QTRY_VERIFY(!m_fixture.openedUrls().isEmpty());
+        QVERIFY(m_fixture.openedUrls().last().toLocalFile().endsWith(QLatin1String("many/file05.bin")));
+
+        // Slider to the right end: no limit on the record or the torrent.
+        window.taskinfo_bt_downloadlimit_horizontalSlider->setValue(
+            window.taskinfo_bt_downloadlimit_horizontalSlider->maximum());
+        QCOMPARE(window.taskinfo_bt_downloadlimitvalue_label->text(), QStringLiteral("Unlimited"));
+        QCOMPARE(int(task->downloadLimit), -1);
+        QVERIFY(handle.download_limit() <= 0);
+
+        // Statistics.
+        window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_statistics_tab);
+        window.displayBtDownloadTaskInfo(task, UpdateDisplay);
+        QCOMPARE(window.taskinfo_bt_globallisteningport_label->text(),
+                 QString::number(window.manager->globalParams.session.load()->listen_port()));
+        QCOMPARE(window.taskinfo_bt_privatetorrent_label->text(), QStringLiteral("False"));
+        QCOMPARE(window.taskinfo_bt_globalcachesize_label->text(), QStringLiteral("-"));
+        QCOMPARE(window.taskinfo_bt_globalreadcachehits_label->text(), QStringLiteral("-"));
+        QCOMPARE(window.taskinfo_bt_globalwritecachehits_label->text(), QStringLiteral("-"));
+
+        // Peers, once the geo table is tried; then a block through the session's filter.
+        window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_peers_tab);
+        QTableWidget* peers = window.taskinfo_bt_peers_tableWidget;
+        peers->setRowCount(0);
+        window.manager->geoLocationLoaded = true;
+        const QString seederKey = QStringLiteral("127.0.0.1:%1").arg(peer.port());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                window.displayBtDownloadTaskInfo(task, RebuildDisplay);
+                return tableKeys(peers).contains(seederKey);
+            }(),
+            20000);
+        const int seederRow = window.findBtDownloadTaskPeersTablePeerRowIndex(seederKey);
+        QCOMPARE(peers->item(seederRow, 2)->text(), QStringLiteral("BT Client"));
+        peers->setCurrentCell(seederRow, 0);
+        window.actionBlock_Selected_Peer->trigger();
+        QCOMPARE(window.findBtDownloadTaskPeersTablePeerRowIndex(seederKey), -1);
+        lt::session* session = window.manager->globalParams.session.load();
+        QCOMPARE(session->get_ip_filter().access(lt::make_address("127.0.0.1")), std::uint32_t(lt::ip_filter::blocked));
+        QVERIFY(window.manager->globalParams.ipFilterActive);
+        window.actionUnblock_All_IP->trigger();
+        QCOMPARE(session->get_ip_filter().access(lt::make_address("127.0.0.1")), std::uint32_t(0));
+        QVERIFY(!window.manager->globalParams.ipFilterActive);
+
+        // Super seeding: OK to the question sets the record and the torrent; unchecking asks nothing.
+        m_fixture.clearMessages();
+        window.taskinfo_bt_superseeding_checkBox->setChecked(true);
+        QCOMPARE(m_fixture.messages().size(), 1);
+        QCOMPARE(task->superSeeding, 1);
+        QVERIFY(handle.flags() & lt::torrent_flags::super_seeding);
+        window.taskinfo_bt_superseeding_checkBox->setChecked(false);
+        QCOMPARE(m_fixture.messages().size(), 1);
+        QCOMPARE(task->superSeeding, 0);
+        QVERIFY(!(handle.flags() & lt::torrent_flags::super_seeding));
+
+        // The task leaves the pane: the controls touch nothing.
+        window.displayBtDownloadTaskInfo(nullptr, RebuildDisplay);
+        const int uploadLimit = task->uploadLimit;
+        window.taskinfo_bt_uploadlimit_horizontalSlider->setValue(100);
+        window.taskinfo_bt_shareratio_spinBox->setValue(300);
+        emit window.taskinfo_bt_shareratio_spinBox->editingFinished();
+        QCOMPARE(int(task->uploadLimit), uploadLimit);
+        QCOMPARE(task->shareRatio, 0.5f);
+
+        // A torrent removed behind the pane's back: the next pass leaves the tab as it was.
+        window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_statistics_tab);
+        window.displayBtDownloadTaskInfo(task, UpdateDisplay);
+        session->remove_torrent(handle);
+        QTRY_VERIFY_WITH_TIMEOUT(!handle.is_valid(), 10000);
+        window.taskinfo_bt_globallisteningport_label->setText(QStringLiteral("kept"));
+        window.displayBtDownloadTaskInfo(task, UpdateDisplay);
+        QCOMPARE(window.taskinfo_bt_globallisteningport_label->text(), QStringLiteral("kept"));
+
+        m_fixture.stop();
+    }
+
+private:
+    VorlaAppFixture m_fixture;
+    QTemporaryDir m_dir;
+    QString m_downloads;
+};
+
+VORLA_APP_TEST_MAIN(TestBtPane)
+#include "test_bt_pane.moc"

@@ -1,0 +1,26 @@
+# The detail panes on the real window, through the application fixture.
+if(TARGET vorla_mainwindow)
+  list(APPEND VORLA_DIR_TEST_LIBS vorla_mainwindow)
+endif()
+if(TARGET vorla_appfixture)
+  foreach(_t test_http_pane test_bt_pane)
+    if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${_t}.cpp)
+      list(APPEND _special panes_${_t})
+      vorla_add_app_test(panes_${_t} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${_t}.cpp TIMEOUT 300)
+    endif()
+  endforeach()
+endif()
+
+# The companion stand-in lives only in the fixture's application folder.
+if(TARGET vorla_appfixture AND NOT TARGET vorla_companion_stand_in)
+  add_executable(vorla_companion_stand_in ${CMAKE_CURRENT_LIST_DIR}/../support/companion/companion.cpp)
+  target_include_directories(vorla_companion_stand_in PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(vorla_companion_stand_in PRIVATE vorla_core Qt5::Core Qt5::Network)
+  set_target_properties(vorla_companion_stand_in PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VORLA_APP_TEST_DIR}
+                                                            OUTPUT_NAME companion)
+  foreach(_t panes_test_http_pane)
+    if(TARGET ${_t})
+      add_dependencies(${_t} vorla_companion_stand_in)
+    endif()
+  endforeach()
+endif()

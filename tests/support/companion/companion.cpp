@@ -1,0 +1,74 @@
+// Stand-in for the outside companion program, for the window's tests. "/host-ip HOST KEY"
+// stores HOST's first IPv4 address as "URLHostIP"; "/file-sha1 PATH KEY" stores the SHA-1 of
+// PATH as 40 lower-case hex digits as "FileHash". Both write into the task's group only when
+// KEY is decimal and the group already holds a "TaskType"; anything else writes nothing.
+#include "core/ap_settings.h"
+#include "core/ap_settings_keys.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QFile>
+#include <QHostAddress>
+#include <QHostInfo>
+
+namespace {
+
+bool isDecimal(const QString& text)
+{
+    if (text.isEmpty())
+        return false;
+    for (const QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return true;
+}
+
+QString firstIpv4(const QString& host)
+{
+    const QHostInfo info = QHostInfo::fromName(host);
+    for (const QHostAddress& address : info.addresses()) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol)
+            return address.toString();
+    }
+    return QString();
+}
+
+QString fileSha1(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    while (!file.atEnd()) {
+        const QByteArray chunk = file.read(1 << 20);
+        if (chunk.isEmpty() && file.error() != QFile::NoError)
+            return QString();
+        hash.addData(chunk);
+    }
+    return QString::fromLatin1(hash.result().toHex());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() < 3 || !isDecimal(args.at(2)))
+        return 0;
+    const bool hostIp = args.at(0) == QLatin1String("/host-ip");
+    const bool sha1 = args.at(0) == QLatin1String("/file-sha1");
+    if (!hostIp && !sha1)
+        return 0;
+    const QString value = hostIp ? firstIpv4(args.at(1)) : fileSha1(args.at(1));
+    if (value.isEmpty())
+        return 0;
+    ApSettings settings;
+    settings.beginGroup(QLatin1String(ApKeys::Task::Group));
+    settings.beginGroup(args.at(2));
+    if (!settings.contains(QLatin1String(ApKeys::Task::TaskType)))
+        return 0;
+    settings.setValue(QLatin1String(hostIp ? ApKeys::Task::URLHostIP : ApKeys::Task::FileHash), value);
+    return 0;
+}
