@@ -282,7 +282,7 @@ void MainWindow::requestBtCommentPage(DownloadTask* task, const lt::torrent_hand
         return;
     const lt::info_hash_t hashes = handle.info_hashes();
     const lt::sha1_hash hash = hashes.has_v1() ? hashes.v1 : hashes.get_best();
-    btCommentTalker->hash =
+    btCommentTalker->btInfoHash =
         QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(hash.data()), int(hash.size())).toHex().toUpper());
     btCommentTalker->taskKey = task->taskKey;
     busyBar.setVisible(true);

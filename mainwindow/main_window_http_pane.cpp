@@ -121,7 +121,7 @@ void MainWindow::requestHttpFtpCommentPage(const QString& taskKey)
     settings.beginGroup(QLatin1String(ApKeys::Task::Group));
     settings.beginGroup(taskKey);
     const QString hash = settings.value(QLatin1String(ApKeys::Task::FileHash)).toString().trimmed();
-    httpFtpCommentTalker->hash = hash.size() == 40 ? hash : QString();
+    httpFtpCommentTalker->fileSha1 = hash.size() == 40 ? hash : QString();
     httpFtpCommentTalker->taskKey = taskKey;
     busyBar.setVisible(true);
     if (httpFtpCommentLoaded) {

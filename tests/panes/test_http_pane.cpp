@@ -339,7 +339,7 @@ private slots:
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/f"),
                                               QStringLiteral("904"));
         QVERIFY(finished.wait(20000) || finished.size() > 0);
-        QCOMPARE(window.httpFtpCommentTalker->hash, QString(40, 'a'));
+        QCOMPARE(window.httpFtpCommentTalker->fileSha1, QString(40, 'a'));
         QCOMPARE(window.httpFtpCommentTalker->taskKey, QStringLiteral("904"));
         QTRY_VERIFY(!window.busyBar.isVisible());
         // A second pass for the same selection requests nothing.
@@ -358,7 +358,7 @@ private slots:
                                               QStringLiteral("905"));
         QVERIFY(finished.wait(20000) || finished.size() > 0);
         QCOMPARE(vendor.requestsFor(commentPath).size(), 2);
-        QCOMPARE(window.httpFtpCommentTalker->hash, QString());
+        QCOMPARE(window.httpFtpCommentTalker->fileSha1, QString());
         QCOMPARE(window.httpFtpCommentTalker->taskKey, QStringLiteral("905"));
 
         // A server that does not answer: the offline page, the flag cleared, the indicator hidden.
