@@ -187,8 +187,9 @@ private slots:
         QVERIFY(registry.getRegisteredPlugin("bad")->getIcon()->isNull());
         QCOMPARE(colorOf(registry.getHostImage("http://bad.com/", true)), QRgb(0x5A78C8));
         QVERIFY(registry.getRegisteredPlugin("huge")->getIcon()->isNull());
-        QVERIFY(!QFile::exists(cache + "a_huge"));
-        QVERIFY(!QFile::exists(cache + "b_bad"));
+        // A cancelled download removes its part file as the cancel completes.
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(cache + "a_huge"), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(cache + "b_bad"), 5000);
     }
 
     void resolution_data()

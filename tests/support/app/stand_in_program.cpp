@@ -1,6 +1,9 @@
-// A stand-in for an outside program: notes each start in "<its own name>.calls" beside it,
-// one line per start: the working folder, then each argument, percent-encoded, tab-separated.
+// A stand-in for an outside program: notes each start in "<its own name>.calls", one line per
+// start: the working folder, then each argument, percent-encoded, tab-separated. The file lies in
+// VORLA_STAND_IN_CALLS_DIR when that is set (each test program has its own, since test programs
+// share the stand-ins and run at the same time), else beside the stand-in.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <unistd.h>
@@ -36,7 +39,12 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i)
         line += '\t' + encoded(argv[i]);
     line += '\n';
-    FILE* file = std::fopen((self + ".calls").c_str(), "a");
+    std::string record = self + ".calls";
+    if (const char* dir = std::getenv("VORLA_STAND_IN_CALLS_DIR"); dir && *dir) {
+        const std::size_t slash = self.rfind('/');
+        record = std::string(dir) + '/' + (slash == std::string::npos ? self : self.substr(slash + 1)) + ".calls";
+    }
+    FILE* file = std::fopen(record.c_str(), "a");
     if (!file)
         return 1;
     std::fwrite(line.data(), 1, line.size(), file);

@@ -35,6 +35,9 @@ bool VorlaAppFixture::prepare(QString* error)
         return false;
     qputenv("VORLA_SERVER_URL", m_server->baseUrl().toUtf8());
     qputenv("VORLA_LISTEN_ADDRESS", "127.0.0.1:0");
+    // The stand-ins note their starts in this test program's own folder.
+    QDir().mkpath(standInCallsFolder());
+    qputenv("VORLA_STAND_IN_CALLS_DIR", QFile::encodeName(standInCallsFolder()));
     storeValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
     for (const char* flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
         storeValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
@@ -107,10 +110,16 @@ QString VorlaAppFixture::applicationFolder()
     return QCoreApplication::applicationDirPath();
 }
 
+QString VorlaAppFixture::standInCallsFolder()
+{
+    // The temporary folder is the test program's own (tests/run-isolated.sh).
+    return QDir::tempPath() + QStringLiteral("/stand-in-calls");
+}
+
 QList<QStringList> VorlaAppFixture::standInCalls(const QString& program)
 {
     QList<QStringList> calls;
-    QFile file(applicationFolder() + QLatin1Char('/') + program + QStringLiteral(".calls"));
+    QFile file(standInCallsFolder() + QLatin1Char('/') + program + QStringLiteral(".calls"));
     if (!file.open(QIODevice::ReadOnly))
         return calls;
     for (const QByteArray& line : file.readAll().split('\n')) {
@@ -127,7 +136,7 @@ QList<QStringList> VorlaAppFixture::standInCalls(const QString& program)
 
 void VorlaAppFixture::clearStandInCalls(const QString& program)
 {
-    QFile::remove(applicationFolder() + QLatin1Char('/') + program + QStringLiteral(".calls"));
+    QFile::remove(standInCallsFolder() + QLatin1Char('/') + program + QStringLiteral(".calls"));
 }
 
 QVariant VorlaAppFixture::storedValue(const QString& key, const QVariant& fallback)

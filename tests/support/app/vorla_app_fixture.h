@@ -59,6 +59,8 @@ public:
 
     // The folder of the test program (the application folder of the window).
     static QString applicationFolder();
+    // Where the stand-ins note their starts: a folder of this test program's own.
+    static QString standInCallsFolder();
     // The starts of a stand-in program, each as its argument list.
     static QList<QStringList> standInCalls(const QString& program);
     static void clearStandInCalls(const QString& program);
