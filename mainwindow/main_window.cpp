@@ -5,6 +5,8 @@
 #include "mainwindow/main_window_rules.h"
 
 #include <QApplication>
+#include <QWebPage>
+#include <QWebView>
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
@@ -78,6 +80,13 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow()
 {
     stopSupervisor();
+    // A page still loading reports its end while its view is destroyed, after the members its
+    // handlers touch are gone: the views say nothing more from here on.
+    for (QWebView* view : findChildren<QWebView*>()) {
+        view->blockSignals(true);
+        if (view->page())
+            view->page()->blockSignals(true);
+    }
 }
 
 void MainWindow::stopSupervisor()

@@ -13,6 +13,9 @@
 // the engine and the floating window call), main_window_admission.cpp (task admission and
 // stored tasks), main_window_rows.cpp (task table rows and filters), main_window_intake.cpp
 // and main_window_intake_socket.cpp (every entry through which a link becomes a task),
+// main_window_commands.cpp (commands on tasks, context menu), main_window_detail_switch.cpp
+// (which page shows below the table), main_window_completion.cpp (completion notices and
+// the task's files).
 // main_window_languages.cpp (languages), main_window_launchers.cpp (plug-in programs,
 // folders, help pages, About), main_window_library.cpp (My Library).
 #include "mainwindow/form/ap_mainwindow_form.h"
@@ -27,6 +30,7 @@
 #include "mainwindow/ap_info_submit.h"
 #include "mainwindow/ap_web_frame_talker.h"
 #include "mainwindow/web_view.h"
+#include "mainwindow/ap_completion_sound.h"
 #include "widgets/ap_floating_window_host.h"
 #include "widgets/ap_side_panel.h"
 #include "widgets/ap_slice_progress_bar.h"
@@ -255,6 +259,8 @@ public:
     int unfoldState = 0;
     int taskFilterIndex = 0;
     int pageButtonIndex = 0;
+    // Which tabs of the detail panes hold the selected task, indexed by PaneTab.
+    enum PaneTab { BtGeneralTab = 0, BtStatisticsTab, BtPeersTab, BtCommentTab, HttpFtpGeneralTab, HttpFtpCommentTab };
     bool paneTabFlags[6] = {false, false, false, false, false, false};
     QString trayBalloonText;
     ApToolbarSearch* toolbarSearch = nullptr;
@@ -270,6 +276,8 @@ public:
     bool busy = false;
     // The "State" that admission read last (before any rewrite); -1 before the first.
     int addedTaskState = -1;
+    // Plays the completion sound; made on the first notice unless a test put its own.
+    std::unique_ptr<ApCompletionSound> completionSound;
 
 public slots:
     void startupLoadLinkCallback();
@@ -338,6 +346,35 @@ public slots:
     void on_actionLook_up_for_Peer_Location_triggered();
     void on_actionBlock_Selected_Peer_triggered();
     void on_actionUnblock_All_IP_triggered();
+    // Commands on tasks.
+    void on_actionStart_triggered();
+    void on_actionPause_triggered();
+    void on_actionStop_triggered();
+    void on_actionStart_All_triggered();
+    void on_actionPause_All_triggered();
+    void on_actionStop_All_triggered();
+    void on_actionMove_To_Top_Of_Queue_triggered();
+    void on_actionMove_Up_Queue_triggered();
+    void on_actionMove_Down_Queue_triggered();
+    void on_actionMove_To_Bottom_Of_Queue_triggered();
+    void on_actionRecheck_Torrent_Files_triggered();
+    void on_actionReannounce_to_Tracker_triggered();
+    void on_actionDelete_triggered();
+    void on_actionDelete_Task_Files_triggered();
+    void on_actionDownload_Task_Properties_triggered();
+    void on_maindownloads_tableWidget_customContextMenuRequested(const QPoint& position);
+    void deleteHandler(bool deleteFiles);
+
+    // Detail pane switching.
+    void on_maindownloads_tableWidget_itemSelectionChanged();
+    void on_taskinfo_bt_tabWidget_currentChanged(int index);
+    void on_taskinfo_httpftp_tabWidget_currentChanged(int index);
+
+    // The task's files.
+    void on_actionOpen_Task_File_Maindownloadtable_triggered();
+    void on_maindownloads_tableWidget_itemDoubleClicked(QTableWidgetItem* item);
+    void on_actionOpen_Task_File_Folder_Maindownloadtable_triggered();
+    void on_actionExport_Torrent_triggered();
 
 signals:
     // The data of a drag entering the window; nothing in the program listens.
@@ -463,6 +500,28 @@ private:
     void setStatusCell(QTableWidgetItem* item, int state, bool setItemData);
     QProgressBar* rowProgressBar(int row) const;
     void applyTaskFilter(int index, ApGlobals::Vrl::DownloadState state, bool showAll);
+
+    // Commands.
+    // The selected rows the filter shows, range by range, each range top to bottom.
+    QList<int> selectedVisibleRows() const;
+    // The row of the first selected item, hidden or not; -1 without a selection.
+    int firstSelectedRow() const;
+    QString rowSavePath(int row) const;
+    QString rowTaskKey(int row) const;
+    QString rowTypeText(int row) const;
+    int rowState(int row) const;
+    void runStateCommand(int command);
+    void runQueueCommand(int operation);
+    void queueOperation(const ApGlobals::Ui::ScheduledOperationSet& operation);
+    // The downloaded data of a completed task, removed when deleting with the files.
+    void removeCompletedTaskData(QSettings& tasksGroup, const QString& typeText, const QString& savePath,
+                                 const QString& taskKey);
+    void paneTabChanged(QWidget* tabPage);
+
+    // The task's files.
+    void openByKind(const QString& path);
+    void openMissingPath(const QString& savePath, const QString& taskKey);
+    void runVirusScanner(const QString& savePath);
 
     QStyle* m_windowStyle = nullptr;
     // Save path -> the row's TaskNameColumn cell; follows rows as others are removed.

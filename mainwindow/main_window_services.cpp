@@ -8,45 +8,20 @@
 #include "widgets/ap_speed_gui_floating.h"
 
 #include <QNetworkAccessManager>
-void MainWindow::notifyTaskCompletion(const QString&, const QString&)
-{
-    // Filled by the completion handling of the task views.
-}
 
 bool MainWindow::isMainWindowActive() const
 {
     return isActiveWindow();
 }
 
-bool MainWindow::selectedTaskRow(QString&, QString&, QString&) const
-{
-    // Filled by the task views.
-    return false;
-}
 
-ApGlobals::Vrl::DownloadTask* MainWindow::displayedTask() const
-{
-    return shownTask;
-}
 
 // displayHttpFtpDownloadTaskInfo: main_window_http_pane.cpp.
 
 // displayBtDownloadTaskInfo: main_window_bt_pane.cpp.
 
-void MainWindow::showDefaultBottomStackedPage()
-{
-    // Filled by the detail-pane switching of the task views.
-}
 
-void MainWindow::showHttpFtpTaskInfoStackedPage()
-{
-    // Filled by the detail-pane switching of the task views.
-}
 
-void MainWindow::showBtTaskInfoStackedPage()
-{
-    // Filled by the detail-pane switching of the task views.
-}
 
 void MainWindow::setSpeed(qint64 downloadSpeed, qint64 uploadSpeed)
 {
@@ -64,20 +39,8 @@ void MainWindow::setStatusbarRates(const QString& downloadText, const QString& u
     uploadRateLabel.setText(uploadText);
 }
 
-void MainWindow::startAllTasks()
-{
-    // Filled by the task commands.
-}
 
-void MainWindow::pauseAllTasks()
-{
-    // Filled by the task commands.
-}
 
-void MainWindow::stopAllTasks()
-{
-    // Filled by the task commands.
-}
 
 void MainWindow::setEncryptionIndicator(bool visible, const QString& toolTip)
 {

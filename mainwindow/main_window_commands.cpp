@@ -1,0 +1,396 @@
+// Commands on tasks: start, pause and stop (selected or all rows), deletion with or without
+// the downloaded data, queue moves, recheck, reannounce, the properties view and the task
+// table's context menu. Each command changes what the window owns at once (row, "State",
+// record, private files) and hands the engine side to the supervisor as one operation.
+#include "mainwindow/main_window.h"
+
+#include "core/ap_settings.h"
+#include "core/ap_task_record.h"
+#include "core/ap_utilities.h"
+#include "engine/ap_policing_thread.h"
+#include "engine/ap_vrl_bt.h"
+#include "widgets/infodialog/ap_info_dialog.h"
+
+#include <QCursor>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTableWidget>
+
+using namespace ApGlobals::Vrl;
+using namespace ApGlobals::Ui;
+
+namespace {
+
+struct StateCommand
+{
+    QVector<int> accepted;
+    int newState;
+    bool resetsCells; // rates, sources, queue and time left go back to their idle texts
+    int operation;
+};
+
+StateCommand stateCommand(int operation)
+{
+    switch (operation) {
+    case StartTasksOperation:
+        return {{StatePaused, StateStopped, StateFailed}, StateDownloading, false, StartTasksOperation};
+    case PauseTasksOperation:
+        return {{StateDownloading, StateSeeding, StateChecking}, StatePaused, true, PauseTasksOperation};
+    default:
+        return {{StateDownloading, StatePaused, StateSeeding, StateChecking}, StateStopped, true, StopTasksOperation};
+    }
+}
+
+bool isHttpFtpType(const QString& typeText)
+{
+    return typeText == QLatin1String("HTTPS") || typeText == QLatin1String("HTTP") || typeText == QLatin1String("FTP");
+}
+
+// A task key names exactly one group under "DownloadTasks".
+bool isGroupName(const QString& key)
+{
+    return !key.isEmpty() && !key.contains(QLatin1Char('/')) && !key.contains(QLatin1Char('\\'));
+}
+
+// One unlink for a file or a link (never its target), the whole tree for a real folder.
+void removePathWithoutFollowing(const QString& path)
+{
+    const QFileInfo info(path);
+    if (info.isSymLink() || (info.exists() && !info.isDir()))
+        QFile::remove(path);
+    else if (info.isDir())
+        ApUtilities::removeFolder(path);
+}
+
+} // namespace
+
+QList<int> MainWindow::selectedVisibleRows() const
+{
+    QList<int> rows;
+    const QTableWidget* table = maindownloads_tableWidget;
+    for (const QTableWidgetSelectionRange& range : table->selectedRanges()) {
+        for (int row = range.topRow(); row <= range.bottomRow(); ++row) {
+            if (!table->isRowHidden(row))
+                rows << row;
+        }
+    }
+    return rows;
+}
+
+int MainWindow::firstSelectedRow() const
+{
+    const QList<QTableWidgetItem*> items = maindownloads_tableWidget->selectedItems();
+    return items.isEmpty() ? -1 : items.first()->row();
+}
+
+QString MainWindow::rowSavePath(int row) const
+{
+    const QTableWidgetItem* item = maindownloads_tableWidget->item(row, TaskNameColumn);
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
+QString MainWindow::rowTaskKey(int row) const
+{
+    const QTableWidgetItem* item = maindownloads_tableWidget->item(row, TypeColumn);
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
+QString MainWindow::rowTypeText(int row) const
+{
+    const QTableWidgetItem* item = maindownloads_tableWidget->item(row, TypeColumn);
+    return item ? item->text() : QString();
+}
+
+int MainWindow::rowState(int row) const
+{
+    const QTableWidgetItem* item = maindownloads_tableWidget->item(row, StatusColumn);
+    return item ? item->data(Qt::UserRole).toInt() : StateLoading;
+}
+
+bool MainWindow::selectedTaskRow(QString& savePath, QString& typeText, QString& taskKey) const
+{
+    const int row = firstSelectedRow();
+    if (row < 0)
+        return false;
+    savePath = rowSavePath(row);
+    typeText = rowTypeText(row);
+    taskKey = rowTaskKey(row);
+    return true;
+}
+
+void MainWindow::queueOperation(const ScheduledOperationSet& operation)
+{
+    if (policingThread)
+        policingThread->addOperation(operation);
+}
+
+void MainWindow::runStateCommand(int operation)
+{
+    QTableWidget* table = maindownloads_tableWidget;
+    if (table->selectedRanges().isEmpty())
+        return;
+    const StateCommand command = stateCommand(operation);
+    ScheduledOperationSet set;
+    set.operation = command.operation;
+    {
+        ApSettings settings;
+        settings.beginGroup(QStringLiteral("DownloadTasks"));
+        for (int row : selectedVisibleRows()) {
+            if (!command.accepted.contains(rowState(row)))
+                continue;
+            set.taskPaths << rowSavePath(row);
+            if (QTableWidgetItem* status = table->item(row, StatusColumn))
+                setStatusCell(status, command.newState, true);
+            if (command.resetsCells) {
+                const auto setText = [table, row](int column, const QString& text) {
+                    if (QTableWidgetItem* item = table->item(row, column))
+                        item->setText(text);
+                };
+                setText(DownloadRateColumn, QStringLiteral("0 B/s"));
+                setText(UploadRateColumn, QStringLiteral("0 B/s"));
+                setText(SourcesColumn, QStringLiteral("0/0"));
+                setText(QueueColumn, QStringLiteral("-"));
+                setText(TimeLeftColumn, QStringLiteral("-"));
+            }
+            const QString key = rowTaskKey(row);
+            if (isGroupName(key))
+                settings.setValue(key + QStringLiteral("/State"), command.newState);
+        }
+        settings.endGroup();
+    }
+    queueOperation(set);
+    table->clearSelection();
+    showDefaultBottomStackedPage();
+}
+
+void MainWindow::on_actionStart_triggered()
+{
+    runStateCommand(StartTasksOperation);
+}
+
+void MainWindow::on_actionPause_triggered()
+{
+    runStateCommand(PauseTasksOperation);
+}
+
+void MainWindow::on_actionStop_triggered()
+{
+    runStateCommand(StopTasksOperation);
+}
+
+void MainWindow::on_actionStart_All_triggered()
+{
+    maindownloads_tableWidget->selectAll();
+    on_actionStart_triggered();
+}
+
+void MainWindow::on_actionPause_All_triggered()
+{
+    maindownloads_tableWidget->selectAll();
+    on_actionPause_triggered();
+}
+
+void MainWindow::on_actionStop_All_triggered()
+{
+    maindownloads_tableWidget->selectAll();
+    on_actionStop_triggered();
+}
+
+void MainWindow::startAllTasks()
+{
+    on_actionStart_All_triggered();
+}
+
+void MainWindow::pauseAllTasks()
+{
+    on_actionPause_All_triggered();
+}
+
+void MainWindow::stopAllTasks()
+{
+    on_actionStop_All_triggered();
+}
+
+void MainWindow::runQueueCommand(int operation)
+{
+    const int row = firstSelectedRow();
+    if (row < 0 || rowTypeText(row) != QLatin1String("BT"))
+        return;
+    ScheduledOperationSet set;
+    set.operation = operation;
+    set.taskPaths << rowSavePath(row);
+    queueOperation(set);
+}
+
+void MainWindow::on_actionMove_To_Top_Of_Queue_triggered()
+{
+    runQueueCommand(MoveToTopOfQueueOperation);
+}
+
+void MainWindow::on_actionMove_Up_Queue_triggered()
+{
+    runQueueCommand(MoveUpQueueOperation);
+}
+
+void MainWindow::on_actionMove_Down_Queue_triggered()
+{
+    runQueueCommand(MoveDownQueueOperation);
+}
+
+void MainWindow::on_actionMove_To_Bottom_Of_Queue_triggered()
+{
+    runQueueCommand(MoveToBottomOfQueueOperation);
+}
+
+void MainWindow::on_actionRecheck_Torrent_Files_triggered()
+{
+    runQueueCommand(RecheckTorrentFilesOperation);
+}
+
+void MainWindow::on_actionReannounce_to_Tracker_triggered()
+{
+    runQueueCommand(ReannounceOperation);
+}
+
+void MainWindow::on_actionDelete_triggered()
+{
+    deleteHandler(false);
+}
+
+void MainWindow::on_actionDelete_Task_Files_triggered()
+{
+    deleteHandler(true);
+}
+
+void MainWindow::removeCompletedTaskData(QSettings& tasksGroup, const QString& typeText, const QString& savePath,
+                                         const QString& taskKey)
+{
+    if (isHttpFtpType(typeText)) {
+        // A folder at an HTTP/FTP save path is not this task's file.
+        const QFileInfo info(savePath);
+        if (info.isSymLink() || info.isFile())
+            QFile::remove(savePath);
+        return;
+    }
+    // The torrent's data is the save path's parent joined with the name libtorrent wrote,
+    // which only a torrent-file record holds for sure; anything else would risk naming a
+    // folder that is not this task's.
+    const int storedType = tasksGroup.value(taskKey + QStringLiteral("/TaskType"), -1).toInt();
+    const QString name = tasksGroup.value(taskKey + QStringLiteral("/TorrentName")).toString();
+    if (storedType != StoredTorrentFile || !ApVrlBt::isSafePathComponent(name))
+        return;
+    const QString parent = QFileInfo(QDir::cleanPath(QDir::fromNativeSeparators(savePath))).absolutePath();
+    removePathWithoutFollowing(parent + QLatin1Char('/') + name);
+}
+
+void MainWindow::deleteHandler(bool deleteFiles)
+{
+    QTableWidget* table = maindownloads_tableWidget;
+    if (table->selectedRanges().isEmpty())
+        return;
+    if (deleteFiles && ApInfoDialog::showInfoDialog(this, tr("Delete both task and files? Press OK to confirm."), 2) != 0)
+        return;
+    ScheduledOperationSet set;
+    set.operation = DeleteTasksOperation;
+    set.deleteFiles = deleteFiles;
+    {
+        ApSettings settings;
+        settings.beginGroup(QStringLiteral("DownloadTasks"));
+        for (int row : selectedVisibleRows()) {
+            const int state = rowState(row);
+            if (state == StateLoading)
+                continue;
+            const QString typeText = rowTypeText(row);
+            const QString key = rowTaskKey(row);
+            const QString savePath = rowSavePath(row);
+            const bool keyUsable = isGroupName(key);
+            if (typeText == QLatin1String("BT") && keyUsable) {
+                QFile::remove(ApTaskRecord::privateTorrentPath(initDoc.dataFolder, key));
+                QFile::remove(ApTaskRecord::resumeFilePath(initDoc.dataFolder, key));
+            }
+            if (deleteFiles && state == StateCompleted && keyUsable)
+                removeCompletedTaskData(settings, typeText, savePath, key);
+            if (keyUsable)
+                settings.remove(key);
+            set.taskPaths << savePath;
+        }
+        settings.endGroup();
+    }
+    set.allTasks = set.taskPaths.size() == table->rowCount();
+    for (const QString& path : qAsConst(set.taskPaths))
+        removeTaskRow(rowOfSavePath(path));
+    queueOperation(set);
+    table->clearSelection();
+    showDefaultBottomStackedPage();
+}
+
+void MainWindow::on_actionDownload_Task_Properties_triggered()
+{
+    const int row = firstSelectedRow();
+    if (row < 0)
+        return;
+    const QString typeText = rowTypeText(row);
+    const QString key = rowTaskKey(row);
+    if (typeText == QLatin1String("BT")) {
+        int storedType = -1;
+        if (isGroupName(key)) {
+            ApSettings settings;
+            storedType = settings.value(QStringLiteral("DownloadTasks/") + key + QStringLiteral("/TaskType"), -1).toInt();
+        }
+        if (storedType == StoredTorrentFile)
+            newTaskDialog.showProperties(BtPropertiesTask, key);
+    } else if (isHttpFtpType(typeText)) {
+        newTaskDialog.showProperties(HttpFtpTask, key);
+    }
+}
+
+void MainWindow::on_maindownloads_tableWidget_customContextMenuRequested(const QPoint&)
+{
+    QMenu menu(maindownloads_tableWidget);
+    const int row = firstSelectedRow();
+    if (row < 0) {
+        menu.addAction(actionOpen_Torrent_File_menu);
+        menu.addSeparator();
+        menu.addAction(actionHttp_Ftp);
+        menu.exec(QCursor::pos());
+        return;
+    }
+    const QString typeText = rowTypeText(row);
+    const int state = rowState(row);
+    const bool bt = typeText == QLatin1String("BT");
+    if (QFileInfo(rowSavePath(row)).isFile())
+        menu.addAction(actionOpen_Task_File_Maindownloadtable);
+    menu.addAction(actionOpen_Task_File_Folder_Maindownloadtable);
+    if (bt)
+        menu.addAction(actionExport_Torrent);
+    menu.addSeparator();
+    menu.addAction(actionShow_Search_Page);
+    menu.addSeparator();
+    menu.addAction(actionConvert_Media);
+    menu.addAction(actionVerify_Hash);
+    menu.addSeparator();
+    if (state != StateCompleted)
+        menu.addAction(actionStart);
+    if (state != StateCompleted && state != StateFailed) {
+        menu.addAction(actionPause);
+        menu.addAction(actionStop);
+    }
+    menu.addAction(actionDelete);
+    menu.addAction(actionDelete_Task_Files);
+    menu.addSeparator();
+    if (state != StateCompleted && bt) {
+        menu.addAction(actionMove_To_Top_Of_Queue);
+        menu.addAction(actionMove_Up_Queue);
+        menu.addAction(actionMove_Down_Queue);
+        menu.addAction(actionMove_To_Bottom_Of_Queue);
+        menu.addSeparator();
+        QMenu* advanced = menu.addMenu(tr("Advanced..."));
+        advanced->addAction(actionRecheck_Torrent_Files);
+        advanced->addAction(actionReannounce_to_Tracker);
+    }
+    actionDownload_Task_Properties->setEnabled(true);
+    menu.addAction(actionDownload_Task_Properties);
+    menu.exec(QCursor::pos());
+}

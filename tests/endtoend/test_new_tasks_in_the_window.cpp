@@ -1,0 +1,483 @@
+// The new-task paths end to end on the real window: a link given on the command line, the
+// open-link window, a torrent file and "Create New Torrent", each driven by clicks and keys
+// through to a row whose files arrive (or seed) over 127.0.0.1.
+#include "support/app/vorla_app_fixture.h"
+
+#include "dialogs/newtask/ap_open_link_gui.h"
+#include "dialogs/newtask/ap_torrent_gen_results_dialog.h"
+#include "engine/ap_vrl_manager.h"
+#include "support/bt_test_peer.h"
+#include "support/http_test_server.h"
+#include "support/testutil.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <libtorrent/session.hpp>
+#include <libtorrent/session_params.hpp>
+#include <libtorrent/torrent_handle.hpp>
+#include <libtorrent/torrent_info.hpp>
+#include <libtorrent/torrent_status.hpp>
+
+using namespace ApGlobals::Ui;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QString pageOf(ApNewTaskDialog* dialog)
+{
+    return dialog->findChild<QStackedWidget*>(QStringLiteral("tasks_stackedWidget"))->currentWidget()->objectName();
+}
+
+template <typename T>
+T* widget(QWidget* parent, const char* name)
+{
+    T* found = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no widget %s", name);
+    return found;
+}
+
+// Clicks once the modal watch has returned: a click that opens a nested modal run must not
+// run inside the watch.
+void clickLater(QAbstractButton* button)
+{
+    QPointer<QAbstractButton> target(button);
+    QTimer::singleShot(0, [target] {
+        if (target)
+            QTest::mouseClick(target, Qt::LeftButton);
+    });
+}
+
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+} // namespace
+
+class TestNewTasksInTheWindow : public QObject
+{
+    Q_OBJECT
+
+    QTableWidget* table() { return m_fixture.window().maindownloads_tableWidget; }
+
+    QString statusOf(int row)
+    {
+        QTableWidgetItem* item = table()->item(row, StatusColumn);
+        return item ? item->text() : QString();
+    }
+
+    QString savePathOf(int row) { return table()->item(row, TaskNameColumn)->data(Qt::UserRole).toString(); }
+
+    // The engine's torrent is told where the seeder is, as a tracker would.
+    bool fetchedFrom(BtTestPeer& peer, const QString& file, const QByteArray& content)
+    {
+        return VorlaTest::waitUntil(
+            [&] {
+                lt::session* session = m_fixture.window().manager->globalParams.session;
+                const lt::torrent_handle h = session ? session->find_torrent(peer.infoHash()) : lt::torrent_handle();
+                if (h.is_valid()) {
+                    const lt::torrent_status st = h.status();
+                    if (st.num_peers == 0 && !st.is_seeding)
+                        h.connect_peer(peer.endpoint());
+                }
+                return readAll(file) == content;
+            },
+            90000);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_fixture.prepare(&error), qPrintable(error));
+        QVERIFY(m_dir.isValid());
+        m_downloads = m_dir.filePath(QStringLiteral("downloads"));
+        QVERIFY(QDir().mkpath(m_downloads));
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/DownloadedTo"), m_downloads);
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/MonitorClipboardFlag"), 0);
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/ShowFloatingWindowFlag"), 0);
+        QVERIFY(m_http.start());
+    }
+
+    void cleanup()
+    {
+        m_fixture.onModal = nullptr;
+        m_fixture.stop();
+        m_fixture.clearMessages();
+        ApSettings settings;
+        settings.remove(QStringLiteral("DownloadTasks"));
+    }
+
+    void httpLinkOnTheCommandLine_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("expectedName");
+        QTest::addColumn<quint32>("seed");
+
+        VorlaTest::HttpFileOptions plain;
+        plain.seed = 11;
+        m_http.addFile(QStringLiteral("/f.bin"), 300000, plain);
+        QTest::newRow("file name in the URL") << "/f.bin" << "f.bin" << 11u;
+
+        VorlaTest::HttpFileOptions moved;
+        moved.seed = 12;
+        m_http.addFile(QStringLiteral("/store/moved.bin"), 200000, moved);
+        m_http.addRedirect(QStringLiteral("/get/latest"), QStringLiteral("../store/moved.bin"));
+        QTest::newRow("relative redirect") << "/get/latest" << "moved.bin" << 12u;
+
+        VorlaTest::HttpFileOptions attachment;
+        attachment.seed = 13;
+        attachment.extraHeaders = {{"Content-Disposition", "attachment; filename=\"report.pdf\""}};
+        m_http.addFile(QStringLiteral("/download"), 150000, attachment);
+        QTest::newRow("attachment name") << "/download?id=3" << "report.pdf" << 13u;
+    }
+
+    // The link opens the HTTP page, the probe names the file, and Start adds a row whose
+    // file arrives under that name.
+    void httpLinkOnTheCommandLine()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, expectedName);
+        QFETCH(quint32, seed);
+        const QString url = m_http.url(path);
+        QString shownUrl;
+        QString shownName;
+        bool started = false;
+        m_fixture.onModal = [&](QWidget* modal) {
+            auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
+            if (!dialog || started || pageOf(dialog) != QLatin1String("httpftptask_stackedPage"))
+                return;
+            shownUrl = widget<QLineEdit>(dialog, "httpftptask_url_lineEdit")->text();
+            shownName = widget<QLineEdit>(dialog, "httpftptask_rename_lineEdit")->text();
+            if (shownName == expectedName) {
+                started = true;
+                QTest::mouseClick(widget<QPushButton>(dialog, "httpftptask_startdownload_pushButton"), Qt::LeftButton);
+            }
+        };
+        m_fixture.start({url});
+        QTRY_VERIFY2_WITH_TIMEOUT(started, qPrintable(shownUrl + QLatin1Char('|') + shownName), 20000);
+        QCOMPARE(shownUrl, url);
+        QTRY_COMPARE(table()->rowCount(), 1);
+        QCOMPARE(table()->item(0, TypeColumn)->text(), QStringLiteral("HTTP"));
+        const QString target = m_downloads + QLatin1Char('/') + expectedName;
+        QCOMPARE(savePathOf(0), target);
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Completed"), 60000);
+        const qint64 size = QFileInfo(target).size();
+        QVERIFY(size > 0);
+        QVERIFY(readAll(target) == VorlaTest::HttpTestServer::pattern(seed, 0, size));
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+    // A torrent file named on the command line opens the torrent page; Start downloads it into
+    // the folder + the torrent's name.
+    void torrentFileOnTheCommandLine()
+    {
+        BtTestPeer peer;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed-file")), QStringLiteral("Album"),
+                          {{QStringLiteral("a.bin"), 70000}, {QStringLiteral("b/c.bin"), 30000}}));
+        QVERIFY(peer.waitUntilSeeding(20000));
+        QString shownName;
+        bool started = false;
+        m_fixture.onModal = [&](QWidget* modal) {
+            auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
+            if (!dialog || started || pageOf(dialog) != QLatin1String("bttask_stackedPage"))
+                return;
+            shownName = widget<QLabel>(dialog, "bttask_torrentname_label")->text();
+            started = true;
+            QTest::mouseClick(widget<QPushButton>(dialog, "bttask_startdownload_pushButton"), Qt::LeftButton);
+        };
+        m_fixture.start({peer.torrentFilePath()});
+        QTRY_VERIFY_WITH_TIMEOUT(started, 20000);
+        QCOMPARE(shownName, QStringLiteral("Album"));
+        QTRY_COMPARE(table()->rowCount(), 1);
+        QCOMPARE(table()->item(0, TypeColumn)->text(), QStringLiteral("BT"));
+        const QString root = m_downloads + QStringLiteral("/Album");
+        QCOMPARE(savePathOf(0), root);
+        QVERIFY(fetchedFrom(peer, root + QStringLiteral("/a.bin"), BtTestPeer::fileContent(0, 70000)));
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(root + QStringLiteral("/b/c.bin")) == BtTestPeer::fileContent(1, 30000), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Seeding"), 60000);
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+    // A magnet typed into the open-link window becomes a row that completes from the peer the
+    // link names.
+    void magnetTypedIntoTheOpenLinkWindow()
+    {
+        BtTestPeer peer;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed-magnet")), QStringLiteral("Magnetic.bin"),
+                          {{QString(), 90000}}));
+        QVERIFY(peer.waitUntilSeeding(20000));
+        m_fixture.start({QStringLiteral("/bg")});
+        QString offered;
+        bool typed = false;
+        m_fixture.onModal = [&](QWidget* modal) {
+            auto* link = qobject_cast<ApOpenLinkGui*>(modal);
+            if (!link || typed)
+                return;
+            auto* edit = widget<QLineEdit>(link, "link_lineEdit");
+            offered = edit->text();
+            typeInto(edit, peer.magnetUri(true));
+            typed = true;
+            QTest::mouseClick(widget<QPushButton>(link, "ok_pushButton"), Qt::LeftButton);
+        };
+        QGuiApplication::clipboard()->setText(QStringLiteral("not a link"));
+        m_fixture.window().actionOpen_MagnetUri_InfoHash->trigger();
+        QVERIFY(typed);
+        QCOMPARE(offered, QString());
+        QTRY_COMPARE(table()->rowCount(), 1);
+        QCOMPARE(table()->item(0, TypeColumn)->text(), QStringLiteral("BT"));
+        const QString target = m_downloads + QStringLiteral("/Magnetic.bin");
+        QVERIFY(VorlaTest::waitUntil([&] { return readAll(target) == BtTestPeer::fileContent(0, 90000); }, 90000));
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Seeding"), 60000);
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+    // A magnet on the command line is set up silently: no window, a row that completes.
+    void magnetOnTheCommandLine()
+    {
+        BtTestPeer peer;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed-magnet-line")), QStringLiteral("Silent"),
+                          {{QStringLiteral("x.bin"), 80000}}));
+        QVERIFY(peer.waitUntilSeeding(20000));
+        QStringList modals;
+        m_fixture.onModal = [&](QWidget* modal) { modals << QString::fromLatin1(modal->metaObject()->className()); };
+        m_fixture.start({peer.magnetUri(true)});
+        QTRY_COMPARE_WITH_TIMEOUT(table()->rowCount(), 1, 10000);
+        QCOMPARE(table()->item(0, TypeColumn)->text(), QStringLiteral("BT"));
+        const QString root = m_downloads + QStringLiteral("/Silent");
+        QCOMPARE(savePathOf(0), root);
+        QVERIFY(VorlaTest::waitUntil(
+            [&] { return readAll(root + QStringLiteral("/x.bin")) == BtTestPeer::fileContent(0, 80000); }, 90000));
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Seeding"), 60000);
+        QCOMPARE(table()->item(0, TaskNameColumn)->text(), QStringLiteral("Silent"));
+        QCOMPARE(modals, QStringList());
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+    void torrentUrl_data()
+    {
+        QTest::addColumn<bool>("onTheCommandLine");
+        QTest::newRow("given on the command line") << true;
+        QTest::newRow("typed into the open-link window") << false;
+    }
+
+    // A torrent URL is fetched through the open-link window, its torrent shown on the torrent
+    // page, and Start downloads the content.
+    void torrentUrl()
+    {
+        QFETCH(bool, onTheCommandLine);
+        const QString name = onTheCommandLine ? QStringLiteral("FromCommandLine") : QStringLiteral("FromWindow");
+        BtTestPeer peer;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed-url")), name, {{QString(), 60000}}));
+        QVERIFY(peer.waitUntilSeeding(20000));
+        const QString path = QStringLiteral("/torrents/%1.torrent").arg(name);
+        m_http.addData(path, peer.torrentBytes());
+        const QString url = m_http.url(path);
+
+        QString offered;
+        bool fetchAsked = false;
+        bool started = false;
+        QString shownName;
+        m_fixture.onModal = [&](QWidget* modal) {
+            if (auto* link = qobject_cast<ApOpenLinkGui*>(modal)) {
+                if (fetchAsked)
+                    return;
+                auto* edit = widget<QLineEdit>(link, "link_lineEdit");
+                offered = edit->text();
+                if (!onTheCommandLine)
+                    typeInto(edit, url);
+                fetchAsked = true;
+                QTest::mouseClick(widget<QPushButton>(link, "ok_pushButton"), Qt::LeftButton);
+                return;
+            }
+            auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
+            if (!dialog || started || pageOf(dialog) != QLatin1String("bttask_stackedPage"))
+                return;
+            shownName = widget<QLabel>(dialog, "bttask_torrentname_label")->text();
+            started = true;
+            QTest::mouseClick(widget<QPushButton>(dialog, "bttask_startdownload_pushButton"), Qt::LeftButton);
+        };
+        if (onTheCommandLine) {
+            m_fixture.start({url});
+        } else {
+            m_fixture.start({QStringLiteral("/bg")});
+            QGuiApplication::clipboard()->setText(QStringLiteral("not a link"));
+            m_fixture.window().actionOpen_Torrent_Url->trigger();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(started, 30000);
+        QCOMPARE(offered, onTheCommandLine ? url : QString());
+        QCOMPARE(shownName, name);
+        QTRY_COMPARE(table()->rowCount(), 1);
+        const QString target = m_downloads + QLatin1Char('/') + name;
+        QCOMPARE(savePathOf(0), target);
+        QVERIFY(fetchedFrom(peer, target, BtTestPeer::fileContent(0, 60000)));
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Seeding"), 60000);
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+    void createNewTorrent_data()
+    {
+        QTest::addColumn<QString>("sourceName");
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<bool>("seed");
+        QTest::newRow("single file") << "Holiday.bin" << QStringList{QString()} << true;
+        QTest::newRow("folder") << "Trip Ö" << QStringList{"day 1.jpg", "day 2/a.jpg", "notes.txt"} << true;
+        QTest::newRow("not seeded") << "Kept.bin" << QStringList{QString()} << false;
+    }
+
+    // "Create New Torrent": a file or folder chosen in the chooser, Generate, then Finish with
+    // seeding gives a seeding row; a plain session downloads the content from it. Without
+    // seeding, the torrent file stays and no task is made.
+    void createNewTorrent()
+    {
+        QFETCH(QString, sourceName);
+        QFETCH(QStringList, files);
+        QFETCH(bool, seed);
+        const bool isFolder = !files.first().isEmpty();
+        const QString folder = m_dir.filePath(QStringLiteral("made"));
+        const QString source = folder + QLatin1Char('/') + sourceName;
+        qint64 total = 0;
+        for (int i = 0; i < files.size(); ++i) {
+            const QString path = isFolder ? source + QLatin1Char('/') + files.at(i) : source;
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            const QByteArray content = VorlaTest::HttpTestServer::pattern(21 + i, 0, 300000 + 1000 * i);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(content), qint64(content.size()));
+            total += content.size();
+        }
+        m_fixture.start({QStringLiteral("/bg")});
+        bool kindChosen = !isFolder;
+        bool chooserOpened = false;
+        bool chosen = false;
+        bool generated = false;
+        QString proposedTorrent;
+        m_fixture.onModal = [&](QWidget* modal) {
+            if (auto* chooser = qobject_cast<QFileDialog*>(modal)) {
+                if (chosen)
+                    return;
+                chosen = true;
+                auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                name->setText(source);
+                QTest::keyClick(name, Qt::Key_Return);
+                return;
+            }
+            auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
+            if (!dialog || generated || pageOf(dialog) != QLatin1String("newtorrenttask_stackedPage"))
+                return;
+            if (!kindChosen) {
+                kindChosen = true;
+                QTest::mouseClick(widget<QRadioButton>(dialog, "newtorrenttask_addfolder_radioButton"), Qt::LeftButton,
+                                  Qt::NoModifier, QPoint(5, 5));
+                return;
+            }
+            if (!chooserOpened) {
+                chooserOpened = true;
+                clickLater(widget<QPushButton>(dialog, "newtorrenttask_addfilefolder_pushButton"));
+                return;
+            }
+            auto* generate = widget<QPushButton>(dialog, "newtorrenttask_generate_pushButton");
+            if (!generate->isEnabled())
+                return;
+            proposedTorrent = widget<QLineEdit>(dialog, "newtorrenttask_torrentpath_lineEdit")->text();
+            generated = true;
+            clickLater(generate);
+        };
+        m_fixture.window().actionCreate_Torrent->trigger();
+        QVERIFY(chosen);
+        QVERIFY(generated);
+        QCOMPARE(proposedTorrent, source + QStringLiteral(".torrent"));
+
+        ApTorrentGenResultsDialog* results = m_fixture.window().newTaskDialog.torrentGenResultsDialog();
+        auto* finish = widget<QPushButton>(results, "finish_pushButton");
+        QTRY_VERIFY_WITH_TIMEOUT(results->isVisible() && finish->isEnabled(), 60000);
+        auto* seeding = widget<QCheckBox>(results, "seedingafterfinish_checkBox");
+        QVERIFY(seeding->isChecked());
+        QVERIFY(!widget<QLabel>(results, "infohash_label")->text().isEmpty());
+        if (!seed)
+            QTest::mouseClick(seeding, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QCOMPARE(seeding->isChecked(), seed);
+        QTest::mouseClick(finish, Qt::LeftButton);
+        QTRY_VERIFY(!results->isVisible());
+        if (!seed) {
+            QTest::qWait(300);
+            QCOMPARE(table()->rowCount(), 0);
+            ApSettings settings;
+            settings.beginGroup(QStringLiteral("DownloadTasks"));
+            QCOMPARE(settings.childGroups(), QStringList());
+            lt::error_code ec;
+            const lt::torrent_info kept(QFile::encodeName(proposedTorrent).toStdString(), ec);
+            QVERIFY2(!ec, ec.message().c_str());
+            QCOMPARE(kept.total_size(), total);
+            QCOMPARE(m_fixture.messages(), QStringList());
+            return;
+        }
+
+        QTRY_COMPARE(table()->rowCount(), 1);
+        QCOMPARE(table()->item(0, TypeColumn)->text(), QStringLiteral("BT"));
+        QCOMPARE(savePathOf(0), source);
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Seeding"), 60000);
+        const QString key = table()->item(0, TypeColumn)->data(Qt::UserRole).toString();
+        const QString group = QStringLiteral("DownloadTasks/") + key + QLatin1Char('/');
+        QCOMPARE(VorlaAppFixture::storedValue(group + QStringLiteral("TaskType")).toInt(), 0);
+        QCOMPARE(VorlaAppFixture::storedValue(group + QStringLiteral("Size")).toLongLong(), total);
+        QCOMPARE(VorlaAppFixture::storedValue(group + QStringLiteral("CompletedSize")).toLongLong(), total);
+
+        // A plain session fetches the content from the program over 127.0.0.1.
+        lt::session leecher(lt::session_params(BtTestPeer::loopbackSettings()));
+        const QString into = m_dir.filePath(QStringLiteral("fetched-") + QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(into));
+        lt::add_torrent_params atp;
+        lt::error_code ec;
+        atp.ti = std::make_shared<lt::torrent_info>(QFile::encodeName(proposedTorrent).toStdString(), ec);
+        QVERIFY2(!ec, ec.message().c_str());
+        atp.save_path = QFile::encodeName(into).toStdString();
+        lt::torrent_handle h = leecher.add_torrent(atp, ec);
+        QVERIFY2(!ec, ec.message().c_str());
+        const int enginePort = m_fixture.window().manager->globalParams.session->listen_port();
+        QVERIFY(enginePort > 0);
+        QVERIFY(VorlaTest::waitUntil(
+            [&] {
+                const lt::torrent_status st = h.status();
+                if (st.is_seeding)
+                    return true;
+                if (st.num_peers == 0)
+                    h.connect_peer(lt::tcp::endpoint(lt::make_address("127.0.0.1"), static_cast<unsigned short>(enginePort)));
+                return false;
+            },
+            90000));
+        for (const QString& file : files) {
+            const QString relative = sourceName + (isFolder ? QLatin1Char('/') + file : QString());
+            QVERIFY2(readAll(into + QLatin1Char('/') + relative) == readAll(folder + QLatin1Char('/') + relative),
+                     qPrintable(relative));
+        }
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+private:
+    VorlaAppFixture m_fixture;
+    QTemporaryDir m_dir;
+    QString m_downloads;
+    VorlaTest::HttpTestServer m_http;
+};
+
+VORLA_APP_TEST_MAIN(TestNewTasksInTheWindow)
+#include "test_new_tasks_in_the_window.moc"

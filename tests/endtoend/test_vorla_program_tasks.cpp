@@ -1,0 +1,165 @@
+// The built vorla program started with a link, as a desktop or a browser starts it: its own
+// HOME and TMPDIR, the vendor stand-in, the engine on 127.0.0.1 with the network services off.
+#include "support/app/vorla_app_fixture.h"
+
+#include "core/ap_local_server_name.h"
+#include "support/bt_test_peer.h"
+#include "support/http_test_server.h"
+#include "support/testutil.h"
+
+#include <QDir>
+#include <QLocalSocket>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <csignal>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QString vorlaPath()
+{
+    return QStringLiteral(VORLA_PROGRAM_DIR "/vorla");
+}
+
+// The task records as a separate reader of the store sees them now.
+QMap<QString, QVariantMap> storedTasks()
+{
+    QSettings settings(VorlaTest::settingsFilePath(), QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("DownloadTasks"));
+    QMap<QString, QVariantMap> tasks;
+    for (const QString& key : settings.childGroups()) {
+        settings.beginGroup(key);
+        for (const QString& name : settings.childKeys())
+            tasks[key][name] = settings.value(name);
+        settings.endGroup();
+    }
+    return tasks;
+}
+
+bool waitForServer(int timeoutMs)
+{
+    return VorlaTest::waitUntil(
+        [] {
+            QLocalSocket socket;
+            socket.connectToServer(ApUtilities::localServerName(QStringLiteral("vorla"), vorlaPath()));
+            const bool ok = socket.waitForConnected(200);
+            socket.abort();
+            return ok;
+        },
+        timeoutMs);
+}
+
+void terminate(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    ::kill(pid_t(process.processId()), SIGTERM);
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+} // namespace
+
+class TestVorlaProgramTasks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The fixture stores the network flags as 0 and points the environment the program
+        // inherits at the stand-in and at 127.0.0.1.
+        QString error;
+        QVERIFY2(m_fixture.prepare(&error), qPrintable(error));
+        QVERIFY(QFile::exists(vorlaPath()));
+        QVERIFY(m_dir.isValid());
+        m_downloads = m_dir.filePath(QStringLiteral("downloads"));
+        QVERIFY(QDir().mkpath(m_downloads));
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/DownloadedTo"), m_downloads);
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/MonitorClipboardFlag"), 0);
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/ShowFloatingWindowFlag"), 0);
+    }
+
+    void cleanup()
+    {
+        ApSettings settings;
+        settings.remove(QStringLiteral("DownloadTasks"));
+    }
+
+    // A magnet link on the command line of a first start becomes a task that completes and
+    // then seeds, stored as such.
+    void magnetOnTheCommandLine()
+    {
+        BtTestPeer peer;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seeder")), QStringLiteral("FromTheShell"),
+                          {{QStringLiteral("one.bin"), 120000}, {QStringLiteral("sub/two.bin"), 50000}}));
+        QVERIFY(peer.waitUntilSeeding(20000));
+
+        QProcess vorla;
+        vorla.setProcessChannelMode(QProcess::ForwardedChannels);
+        vorla.start(vorlaPath(), {peer.magnetUri(true)});
+        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(waitForServer(30000));
+
+        const QString root = m_downloads + QStringLiteral("/FromTheShell");
+        QVERIFY(VorlaTest::waitUntil(
+            [&] {
+                return readAll(root + QStringLiteral("/one.bin")) == BtTestPeer::fileContent(0, 120000)
+                       && readAll(root + QStringLiteral("/sub/two.bin")) == BtTestPeer::fileContent(1, 50000);
+            },
+            90000));
+        // Seeding is what a finished torrent task is stored as.
+        QVERIFY(VorlaTest::waitUntil(
+            [&] {
+                const QMap<QString, QVariantMap> tasks = storedTasks();
+                return tasks.size() == 1 && tasks.first().value(QStringLiteral("State")).toInt() == 7;
+            },
+            30000));
+        const QVariantMap task = storedTasks().first();
+        // With the metadata in, the magnet task became a torrent-file task with its own copy.
+        QCOMPARE(task.value(QStringLiteral("TaskType")).toInt(), 0);
+        const QString copy = task.value(QStringLiteral("TorrentInput")).toString();
+        QVERIFY2(copy.endsWith(QStringLiteral(".vrlbt")) && QFileInfo(copy).size() > 0, qPrintable(copy));
+        QCOMPARE(task.value(QStringLiteral("SavePathName")).toString(), root);
+        QCOMPARE(task.value(QStringLiteral("TorrentName")).toString(), QStringLiteral("FromTheShell"));
+        terminate(vorla);
+    }
+
+    // An HTTP link on the command line opens the HTTP page, whose probe asks the server for
+    // the file as the program; nothing is stored until the user starts the task.
+    void httpLinkOnTheCommandLineIsProbed()
+    {
+        VorlaTest::HttpTestServer http;
+        QVERIFY(http.start());
+        http.addFile(QStringLiteral("/f.bin"), 100000);
+
+        QProcess vorla;
+        vorla.setProcessChannelMode(QProcess::ForwardedChannels);
+        vorla.start(vorlaPath(), {http.url(QStringLiteral("/f.bin"))});
+        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(waitForServer(30000));
+        QVERIFY(VorlaTest::waitUntil([&] { return !http.requestsFor(QStringLiteral("/f.bin")).isEmpty(); }, 30000));
+        const VorlaTest::HttpRequestRecord probe = http.requestsFor(QStringLiteral("/f.bin")).first();
+        QCOMPARE(probe.header("User-Agent"), QByteArray("Vorla/1.3.5"));
+        QTest::qWait(500);
+        QVERIFY(storedTasks().isEmpty());
+        QVERIFY(!QFile::exists(m_downloads + QStringLiteral("/f.bin")));
+        terminate(vorla);
+    }
+
+private:
+    VorlaAppFixture m_fixture;
+    QTemporaryDir m_dir;
+    QString m_downloads;
+};
+
+VORLA_APP_TEST_MAIN(TestVorlaProgramTasks)
+#include "test_vorla_program_tasks.moc"

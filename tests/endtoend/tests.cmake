@@ -1,0 +1,13 @@
+# End-to-end checks of the new-task paths: the real windows through the application fixture,
+# and the built vorla program started as a user starts it.
+if(TARGET vorla_mainwindow)
+  list(APPEND VORLA_DIR_TEST_LIBS vorla_mainwindow)
+endif()
+if(TARGET vorla_appfixture)
+  foreach(_t test_new_tasks_in_the_window test_vorla_program_tasks)
+    if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${_t}.cpp)
+      list(APPEND _special endtoend_${_t})
+      vorla_add_app_test(endtoend_${_t} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${_t}.cpp TIMEOUT 400)
+    endif()
+  endforeach()
+endif()

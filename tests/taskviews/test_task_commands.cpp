@@ -1,0 +1,393 @@
+// Commands on tasks on the real window: start, pause and stop on a selection and on all
+// rows under a filter, deletion with and without the downloaded data (never beyond the
+// task's own data, never through a link), and the context menu a user opens on a row.
+#include "support/app/vorla_app_fixture.h"
+
+#include "core/ap_task_record.h"
+
+#include <QCommandLinkButton>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+using namespace ApGlobals::Vrl;
+using namespace ApGlobals::Ui;
+
+namespace {
+
+void writeFile(const QString& path, const QByteArray& bytes = QByteArray("data"))
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestTaskCommands : public QObject
+{
+    Q_OBJECT
+
+private:
+    VorlaAppFixture m_fixture;
+    int m_nextKey = 100;
+
+    MainWindow& window() { return m_fixture.window(); }
+    QTableWidget* table() { return window().maindownloads_tableWidget; }
+
+    // A row and its record, as admission would leave them; returns the task key.
+    QString addTask(const QString& savePath, int state, const QString& type = QStringLiteral("HTTP"),
+                    int storedType = -2, const QString& torrentName = QString())
+    {
+        const QString key = QString::number(m_nextKey++);
+        MainDownloadsTableRowItems row;
+        row.state = state;
+        row.savePath = savePath;
+        row.taskName = QFileInfo(savePath).fileName();
+        row.sizeText = QStringLiteral("1.00 KB");
+        row.downloadRate = row.uploadRate = QStringLiteral("5 KB/s");
+        row.sources = QStringLiteral("3/4");
+        row.taskTypeText = type;
+        row.taskKey = key;
+        row.queuePosition = QStringLiteral("2");
+        row.timeLeft = QStringLiteral("9 s");
+        window().addMainDownloadsTableRow(row);
+        const QString group = QStringLiteral("DownloadTasks/") + key + QLatin1Char('/');
+        VorlaAppFixture::storeValue(group + QStringLiteral("State"), state);
+        VorlaAppFixture::storeValue(group + QStringLiteral("SavePathName"), savePath);
+        if (storedType == -2)
+            storedType = type == QLatin1String("BT") ? StoredTorrentFile : StoredHttpFtp;
+        VorlaAppFixture::storeValue(group + QStringLiteral("TaskType"), storedType);
+        if (type == QLatin1String("BT"))
+            VorlaAppFixture::storeValue(group + QStringLiteral("TorrentName"), torrentName);
+        return key;
+    }
+
+    // Clicks rows as a user does: the first plainly, the others with Ctrl held.
+    void selectRows(const QList<int>& rows)
+    {
+        // A message box shown earlier took the activation; the user's keys go to the window.
+        QApplication::setActiveWindow(&window());
+        QTRY_VERIFY(window().isActiveWindow());
+        table()->clearSelection();
+        bool first = true;
+        for (int row : rows) {
+            const QRect rect = table()->visualItemRect(table()->item(row, TaskNameColumn));
+            QTest::mouseClick(table()->viewport(), Qt::LeftButton, first ? Qt::NoModifier : Qt::ControlModifier,
+                              rect.center());
+            first = false;
+        }
+    }
+
+    int stateOfRow(int row) { return table()->item(row, StatusColumn)->data(Qt::UserRole).toInt(); }
+
+    QString privateTorrent(const QString& key)
+    {
+        return ApTaskRecord::privateTorrentPath(window().initDoc.dataFolder, key);
+    }
+
+    // The entries of the context menu opened on the table, separators as "-", a submenu as
+    // its title followed by its entries in brackets.
+    QStringList contextMenuEntries()
+    {
+        QStringList entries;
+        QTimer::singleShot(50, this, [&entries] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions()) {
+                if (action->isSeparator())
+                    entries << QStringLiteral("-");
+                else if (action->menu()) {
+                    QStringList inner;
+                    for (QAction* sub : action->menu()->actions())
+                        inner << sub->text();
+                    entries << action->text() + QStringLiteral("[") + inner.join(QLatin1Char(',')) +
+                                   QStringLiteral("]");
+                } else {
+                    entries << action->text();
+                }
+            }
+            menu->close();
+        });
+        QWidget* viewport = table()->viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), viewport->mapToGlobal(QPoint(5, 5)));
+        QCoreApplication::sendEvent(viewport, &event);
+        return entries;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_fixture.prepare(&error), qPrintable(error));
+        m_fixture.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        QApplication::setActiveWindow(&window());
+    }
+
+    void cleanup()
+    {
+        while (table()->rowCount() > 0)
+            table()->removeRow(0);
+        QTest::mouseClick(window().alltasks_commandLinkButton, Qt::LeftButton);
+    }
+
+    void stateCommands_data()
+    {
+        QTest::addColumn<QList<int>>("states");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QList<int>>("expected");
+        using L = QList<int>;
+        QTest::newRow("start paused, completed, failed") << L{3, 6, 9} << "start" << L{1, 6, 1};
+        QTest::newRow("start leaves loading, running, missing") << L{0, 1, 14} << "start" << L{0, 1, 14};
+        QTest::newRow("pause running, seeding, checking") << L{1, 7, 8} << "pause" << L{3, 3, 3};
+        QTest::newRow("pause leaves stopped, failed, completed") << L{4, 9, 6} << "pause" << L{4, 9, 6};
+        QTest::newRow("stop paused, running, seeding, checking") << L{3, 1, 7, 8} << "stop" << L{4, 4, 4, 4};
+        QTest::newRow("stop leaves failed, loading") << L{9, 0} << "stop" << L{9, 0};
+    }
+
+    // Each command by its key, on every row selected: rows, their texts and "State".
+    void stateCommands()
+    {
+        QFETCH(QList<int>, states);
+        QFETCH(QString, command);
+        QFETCH(QList<int>, expected);
+        QTemporaryDir dir;
+        QStringList keys;
+        QList<int> rows;
+        for (int i = 0; i < states.size(); ++i) {
+            keys << addTask(dir.filePath(QStringLiteral("f%1").arg(i)), states[i]);
+            rows << i;
+        }
+        selectRows(rows);
+        QCOMPARE(table()->selectedRanges().size() > 0, true);
+        const Qt::Key key = command == QLatin1String("start") ? Qt::Key_F9
+                            : command == QLatin1String("pause") ? Qt::Key_Pause
+                                                               : Qt::Key_F10;
+        QTest::keyClick(table(), key);
+        for (int i = 0; i < states.size(); ++i) {
+            QCOMPARE(stateOfRow(i), expected[i]);
+            const QVariant stored =
+                VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/") + keys[i] + QStringLiteral("/State"));
+            QCOMPARE(stored.toInt(), expected[i]);
+            if (expected[i] != states[i]) {
+                const char* text = expected[i] == 1 ? "Downloading" : expected[i] == 3 ? "Paused" : "Stopped";
+                QCOMPARE(table()->item(i, StatusColumn)->text(), QString::fromLatin1(text));
+                QCOMPARE(table()->item(i, StatusColumn)->toolTip(), QString::fromLatin1(text));
+                const QString rate = table()->item(i, DownloadRateColumn)->text();
+                QCOMPARE(rate, expected[i] == 1 ? QStringLiteral("5 KB/s") : QStringLiteral("0 B/s"));
+                if (expected[i] != 1) {
+                    QCOMPARE(table()->item(i, SourcesColumn)->text(), QStringLiteral("0/0"));
+                    QCOMPARE(table()->item(i, QueueColumn)->text(), QStringLiteral("-"));
+                    QCOMPARE(table()->item(i, TimeLeftColumn)->text(), QStringLiteral("-"));
+                }
+            } else {
+                QCOMPARE(table()->item(i, DownloadRateColumn)->text(), QStringLiteral("5 KB/s"));
+            }
+        }
+        QVERIFY(table()->selectedItems().isEmpty());
+    }
+
+    void nothingSelectedDoesNothing()
+    {
+        QTemporaryDir dir;
+        addTask(dir.filePath(QStringLiteral("a")), StatePaused);
+        table()->clearSelection();
+        QTest::keyClick(table(), Qt::Key_F9);
+        QTest::keyClick(table(), Qt::Key_Delete);
+        QCOMPARE(table()->rowCount(), 1);
+        QCOMPARE(stateOfRow(0), int(StatePaused));
+    }
+
+    // Under the "Downloading" filter only the rows it shows stop; the others keep their state.
+    void stopAllUnderFilter()
+    {
+        QTemporaryDir dir;
+        const QList<int> states{StateDownloading, StatePaused, StateDownloading, StateSeeding};
+        for (int i = 0; i < states.size(); ++i)
+            addTask(dir.filePath(QStringLiteral("s%1").arg(i)), states[i]);
+        QTest::mouseClick(window().downloading_commandLinkButton, Qt::LeftButton);
+        QVERIFY(table()->isRowHidden(1));
+        window().actionStop_All->trigger();
+        QCOMPARE(stateOfRow(0), int(StateStopped));
+        QCOMPARE(stateOfRow(1), int(StatePaused));
+        QCOMPARE(stateOfRow(2), int(StateStopped));
+        QCOMPARE(stateOfRow(3), int(StateSeeding));
+        // The scheduler's entry runs the same command.
+        QTest::mouseClick(window().alltasks_commandLinkButton, Qt::LeftButton);
+        window().startAllTasks();
+        QCOMPARE(stateOfRow(0), int(StateDownloading));
+        QCOMPARE(stateOfRow(1), int(StateDownloading));
+        QCOMPARE(stateOfRow(3), int(StateSeeding));
+    }
+
+    // A loading row survives the deletion with its record and private files.
+    void deletionSkipsLoadingRows()
+    {
+        QTemporaryDir dir;
+        const QString loadingKey = addTask(dir.filePath(QStringLiteral("loading")), StateLoading,
+                                           QStringLiteral("BT"), StoredTorrentFile, QStringLiteral("loading"));
+        const QString pausedKey = addTask(dir.filePath(QStringLiteral("paused")), StatePaused, QStringLiteral("BT"),
+                                          StoredTorrentFile, QStringLiteral("paused"));
+        writeFile(privateTorrent(loadingKey));
+        writeFile(privateTorrent(pausedKey));
+        writeFile(privateTorrent(pausedKey) + QLatin1Char('r'));
+        // A record no row stands for: only a deletion of every task would take it.
+        VorlaAppFixture::storeValue(QStringLiteral("DownloadTasks/999/State"), 3);
+        selectRows({0, 1});
+        QTest::keyClick(table(), Qt::Key_Delete);
+        QCOMPARE(table()->rowCount(), 1);
+        QCOMPARE(table()->item(0, TypeColumn)->data(Qt::UserRole).toString(), loadingKey);
+        QVERIFY(VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/") + loadingKey + "/State").isValid());
+        QVERIFY(QFile::exists(privateTorrent(loadingKey)));
+        QVERIFY(!VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/") + pausedKey + "/State").isValid());
+        QVERIFY(!QFile::exists(privateTorrent(pausedKey)));
+        QVERIFY(!QFile::exists(privateTorrent(pausedKey) + QLatin1Char('r')));
+        // Not every row went, so the supervisor keeps the other records.
+        QTest::qWait(600);
+        QVERIFY(VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/999/State")).isValid());
+        VorlaAppFixture::storeValue(QStringLiteral("DownloadTasks/999"), QVariant());
+        QFile::remove(privateTorrent(loadingKey));
+    }
+
+    // Deleting every row tells the supervisor so, which then clears every record.
+    void deletingEveryRowClearsAllRecords()
+    {
+        QTemporaryDir dir;
+        addTask(dir.filePath(QStringLiteral("one")), StatePaused);
+        addTask(dir.filePath(QStringLiteral("two")), StateStopped);
+        VorlaAppFixture::storeValue(QStringLiteral("DownloadTasks/998/State"), 3);
+        selectRows({0, 1});
+        QTest::keyClick(table(), Qt::Key_Delete);
+        QCOMPARE(table()->rowCount(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/998/State")).isValid(),
+                                 10000);
+    }
+
+    void deleteWithFiles_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("storedType");
+        QTest::addColumn<QString>("torrentName");
+        QTest::addColumn<QString>("saveName"); // the save path's last component
+        QTest::addColumn<bool>("contentGoes");
+        QTest::newRow("torrent") << "BT" << 0 << "content" << "content" << true;
+        QTest::newRow("converted magnet named by dn") << "BT" << 0 << "content" << "dn name" << true;
+        QTest::newRow("empty name") << "BT" << 0 << "" << "content" << false;
+        QTest::newRow("dot") << "BT" << 0 << "." << "content" << false;
+        QTest::newRow("dot dot") << "BT" << 0 << ".." << "content" << false;
+        QTest::newRow("separator") << "BT" << 0 << "a/b" << "content" << false;
+        QTest::newRow("magnet record") << "BT" << 2 << "content" << "content" << false;
+        QTest::newRow("HTTP folder") << "HTTP" << 3 << "" << "content" << false;
+    }
+
+    // "Delete Task and Files" on a completed task removes only that task's data, a link in
+    // it as a link, and never anything beside it.
+    void deleteWithFiles()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, storedType);
+        QFETCH(QString, torrentName);
+        QFETCH(QString, saveName);
+        QFETCH(bool, contentGoes);
+        QTemporaryDir root;
+        const QString downloads = root.filePath(QStringLiteral("downloads"));
+        const QString outside = root.filePath(QStringLiteral("outside"));
+        writeFile(downloads + QStringLiteral("/sentinel.txt"));
+        writeFile(downloads + QStringLiteral("/a/b/nested.txt"));
+        writeFile(outside + QStringLiteral("/keep.txt"));
+        writeFile(downloads + QStringLiteral("/content/inside.txt"));
+        QVERIFY(QFile::link(outside, downloads + QStringLiteral("/content/link")));
+        const QString savePath = QDir::toNativeSeparators(downloads + QLatin1Char('/') + saveName);
+        const QString key = addTask(savePath, StateCompleted, type, storedType, torrentName);
+        if (type == QLatin1String("BT")) {
+            writeFile(privateTorrent(key));
+            writeFile(privateTorrent(key) + QLatin1Char('r'));
+        }
+        selectRows({0});
+        QTest::keyClick(table(), Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(m_fixture.messages().value(0), QStringLiteral("Delete both task and files? Press OK to confirm."));
+        m_fixture.clearMessages();
+        QCOMPARE(table()->rowCount(), 0);
+        QVERIFY(!VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/") + key + "/State").isValid());
+        QVERIFY(!QFile::exists(privateTorrent(key)));
+        QVERIFY(!QFile::exists(privateTorrent(key) + QLatin1Char('r')));
+        QCOMPARE(QFileInfo::exists(downloads + QStringLiteral("/content")), !contentGoes);
+        QVERIFY(QFile::exists(downloads + QStringLiteral("/sentinel.txt")));
+        QVERIFY(QFile::exists(downloads + QStringLiteral("/a/b/nested.txt")));
+        QVERIFY(QFile::exists(outside + QStringLiteral("/keep.txt")));
+        QVERIFY(QFileInfo(downloads).isDir());
+    }
+
+    // A completed HTTP file goes; the same command on a running task leaves it to the engine.
+    void deleteHttpFile()
+    {
+        QTemporaryDir root;
+        const QString done = root.filePath(QStringLiteral("done.bin"));
+        const QString running = root.filePath(QStringLiteral("running.bin"));
+        writeFile(done);
+        writeFile(running);
+        addTask(done, StateCompleted);
+        addTask(running, StatePaused);
+        selectRows({0, 1});
+        QTest::keyClick(table(), Qt::Key_D, Qt::ControlModifier);
+        m_fixture.clearMessages();
+        QCOMPARE(table()->rowCount(), 0);
+        QVERIFY(!QFile::exists(done));
+        QVERIFY(QFile::exists(running));
+    }
+
+    void contextMenu_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QStringList>("entries");
+        const QStringList head{"Open Containing Folder"};
+        const QStringList middle{"-", "Search Page", "-", "Convert Audio/Video", "Verify File Integrity", "-"};
+        const QStringList deletion{"Delete Task Only", "Delete Task and Files", "-"};
+        QTest::newRow("failed HTTP") << "HTTP" << int(StateFailed)
+                                     << head + middle + QStringList{"Start"} + deletion + QStringList{"Properties"};
+        QTest::newRow("completed BT") << "BT" << int(StateCompleted)
+                                      << head + QStringList{"Export Torrent"} + middle + deletion +
+                                             QStringList{"Properties"};
+        QTest::newRow("paused BT") << "BT" << int(StatePaused)
+                                   << head + QStringList{"Export Torrent"} + middle +
+                                          QStringList{"Start", "Pause", "Stop"} + deletion +
+                                          QStringList{"Move to Top", "Move Up Queue", "Move Down Queue",
+                                                      "Move to Bottom", "-",
+                                                      "Advanced...[Recheck Files,Reannounce Tracker]",
+                                                      "Properties"};
+    }
+
+    void contextMenu()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, state);
+        QFETCH(QStringList, entries);
+        QTemporaryDir dir;
+        addTask(dir.filePath(QStringLiteral("missing")), state, type);
+        selectRows({0});
+        QCOMPARE(contextMenuEntries(), entries);
+    }
+
+    void contextMenuOfExistingFileAndOfNoSelection()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("here.bin"));
+        writeFile(path);
+        addTask(path, StateCompleted);
+        selectRows({0});
+        QCOMPARE(contextMenuEntries().value(0), QStringLiteral("Open File"));
+        table()->clearSelection();
+        QCOMPARE(contextMenuEntries(),
+                 (QStringList{"Open Torrent File", "-", "HTTP/FTP Download"}));
+    }
+};
+
+VORLA_APP_TEST_MAIN(TestTaskCommands)
+#include "test_task_commands.moc"
