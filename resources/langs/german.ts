@@ -1219,6 +1219,281 @@ Aktuelle Zeit: </translation>
     </message>
 </context>
 <context>
+    <name>ApWebFrameTalker</name>
+    <message>
+        <source>The selected content has been locked for parental control.</source>
+        <translation>Der gewählte Inhalt ist durch den Jugendschutz gesperrt.</translation>
+    </message>
+    <message>
+        <source>Your input keywords are filtered by parental control.</source>
+        <translation>Ihre Suchbegriffe werden vom Jugendschutz gefiltert.</translation>
+    </message>
+    <message>
+        <source>Please upgrade to a newer version for better results.</source>
+        <translation>Bitte aktualisieren Sie auf eine neuere Version für bessere Ergebnisse.</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suche</translation>
+    </message>
+    <message>
+        <source>P2P Files</source>
+        <translation>P2P-Dateien</translation>
+    </message>
+    <message>
+        <source>Web Videos</source>
+        <translation>Web-Videos</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Startseite</translation>
+    </message>
+    <message>
+        <source>More Searches</source>
+        <translation>Weitere Suchen</translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation>Vorige Seite</translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation>Musik</translation>
+    </message>
+    <message>
+        <source>Share File</source>
+        <translation>Datei teilen</translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation>Video aufnehmen</translation>
+    </message>
+    <message>
+        <source>Convert Video</source>
+        <translation>Video umwandeln</translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation>Video teilen</translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation>Audio aufnehmen</translation>
+    </message>
+    <message>
+        <source>Convert Audio</source>
+        <translation>Audio umwandeln</translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation>Forum</translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation>Seeds</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Benutzer</translation>
+    </message>
+    <message>
+        <source>Save as MP4</source>
+        <translation>Als MP4 speichern</translation>
+    </message>
+    <message>
+        <source>Save as MP3</source>
+        <translation>Als MP3 speichern</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL</source>
+        <translation>Bitte geben Sie die URL eines Web-Videos ein</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation>Video abspielen</translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation>Video herunterladen</translation>
+    </message>
+    <message>
+        <source>Play Music</source>
+        <translation>Musik abspielen</translation>
+    </message>
+    <message>
+        <source>Download Music</source>
+        <translation>Musik herunterladen</translation>
+    </message>
+    <message>
+        <source>Please enter web video URL (?):</source>
+        <translation>Bitte geben Sie die URL eines Web-Videos ein (?):</translation>
+    </message>
+    <message>
+        <source>Enter a valid web video URL</source>
+        <translation>Geben Sie eine gültige Web-Video-URL ein</translation>
+    </message>
+    <message>
+        <source>Please confirm you are over 18 years old</source>
+        <translation>Bitte bestätigen Sie, dass Sie über 18 Jahre alt sind</translation>
+    </message>
+    <message>
+        <source>Search locked</source>
+        <translation>Suche gesperrt</translation>
+    </message>
+    <message>
+        <source>View more</source>
+        <translation>Mehr anzeigen</translation>
+    </message>
+    <message>
+        <source>Require login. Click &apos;View more&apos; for details.</source>
+        <translation>Anmeldung erforderlich. Einzelheiten unter &apos;Mehr anzeigen&apos;.</translation>
+    </message>
+    <message>
+        <source>No suitable results? Click here for more searches.</source>
+        <translation>Keine passenden Ergebnisse? Hier klicken für weitere Suchen.</translation>
+    </message>
+    <message>
+        <source>Failed to connect to server. Please try it again later.</source>
+        <translation>Verbindung zum Server fehlgeschlagen. Bitte versuchen Sie es später erneut.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Video</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation>Software</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Buch</translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation>Bild</translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation>TV</translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation>Anime</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Unable to connect to server</source>
+        <translation>Keine Verbindung zum Server</translation>
+    </message>
+    <message>
+        <source>Make Your Comment</source>
+        <translation>Kommentar schreiben</translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>Bewertung</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Absenden</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Wird geladen</translation>
+    </message>
+    <message>
+        <source>Request timeout</source>
+        <translation>Zeitüberschreitung der Anfrage</translation>
+    </message>
+    <message>
+        <source>Comment after downloading finish</source>
+        <translation>Kommentieren nach Abschluss des Downloads</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>Anfrage fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>User comments and ratings</source>
+        <translation>Kommentare und Bewertungen</translation>
+    </message>
+    <message>
+        <source>No comment</source>
+        <translation>Kein Kommentar</translation>
+    </message>
+    <message>
+        <source>Already made a comment</source>
+        <translation>Bereits kommentiert</translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation>Film</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
@@ -2344,6 +2619,166 @@ Aktuelle Zeit: </translation>
         <source>Not exist</source>
         <translation>Nicht vorhanden</translation>
     </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Higher</source>
+        <translation>Höher</translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation>Am höchsten</translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation>Ignoriert</translation>
+    </message>
+    <message>
+        <source>Total %1 Files - %2 Pages</source>
+        <translation>Insgesamt %1 Dateien - %2 Seiten</translation>
+    </message>
+    <message>
+        <source>Retrieving</source>
+        <translation>Wird abgerufen</translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Super seeding is recommended only for initial seeder. Are you sure to continue?</source>
+        <translation>Super-Seeding empfiehlt sich nur für den ersten Seeder. Wollen Sie wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Cancel Scheduled Task</source>
+        <translation>Geplante Aufgabe abbrechen</translation>
+    </message>
+    <message>
+        <source>Task Scheduled</source>
+        <translation>Aufgabe geplant</translation>
+    </message>
+    <message>
+        <source>Turn off computer after download finish</source>
+        <translation>Computer nach Abschluss der Downloads ausschalten</translation>
+    </message>
+    <message>
+        <source>Turn off computer</source>
+        <translation>Computer ausschalten</translation>
+    </message>
+    <message>
+        <source>Log off</source>
+        <translation>Abmelden</translation>
+    </message>
+    <message>
+        <source>Start all tasks</source>
+        <translation>Alle Aufgaben starten</translation>
+    </message>
+    <message>
+        <source>Pause all tasks</source>
+        <translation>Alle Aufgaben anhalten</translation>
+    </message>
+    <message>
+        <source>Stop all tasks</source>
+        <translation>Alle Aufgaben stoppen</translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation>Tracker</translation>
+    </message>
+    <message>
+        <source>DHT network</source>
+        <translation>DHT-Netzwerk</translation>
+    </message>
+    <message>
+        <source>Peer exchange</source>
+        <translation>Peer-Austausch</translation>
+    </message>
+    <message>
+        <source>Local network</source>
+        <translation>Lokales Netzwerk</translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation>Cache</translation>
+    </message>
+    <message>
+        <source>BT Client</source>
+        <translation>BT-Client</translation>
+    </message>
+    <message>
+        <source>Web Seed</source>
+        <translation>Web-Seed</translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation>Verbindung wird hergestellt...</translation>
+    </message>
+    <message>
+        <source>You choked peer</source>
+        <translation>Sie drosseln den Peer</translation>
+    </message>
+    <message>
+        <source>Peer choked you</source>
+        <translation>Der Peer drosselt Sie</translation>
+    </message>
+    <message>
+        <source>Peer interested in your file</source>
+        <translation>Peer interessiert sich für Ihre Datei</translation>
+    </message>
+    <message>
+        <source>You interested in peer&apos;s file</source>
+        <translation>Sie interessieren sich für die Datei des Peers</translation>
+    </message>
+    <message>
+        <source>Protocol handshake</source>
+        <translation>Protokoll-Handshake</translation>
+    </message>
+    <message>
+        <source>Outward connection</source>
+        <translation>Ausgehende Verbindung</translation>
+    </message>
+    <message>
+        <source>Peer in upload mode</source>
+        <translation>Peer im Upload-Modus</translation>
+    </message>
+    <message>
+        <source>Queuing</source>
+        <translation>In der Warteschlange</translation>
+    </message>
+    <message>
+        <source> [Encrypted]</source>
+        <translation> [Verschlüsselt]</translation>
+    </message>
+    <message>
+        <source>Are you sure to block this peer?</source>
+        <translation>Wollen Sie diesen Peer wirklich sperren?</translation>
+    </message>
+    <message>
+        <source>Hide Vorla</source>
+        <translation>Vorla ausblenden</translation>
+    </message>
+    <message>
+        <source>Update Notification</source>
+        <translation>Update-Hinweis</translation>
+    </message>
+    <message>
+        <source>No running task</source>
+        <translation>Keine laufende Aufgabe</translation>
+    </message>
 </context>
 <context>
     <name>VideoInformation</name>
@@ -2521,6 +2956,13 @@ Aktuelle Zeit: </translation>
     <message>
         <source>Connection error: Unable to download the video</source>
         <translation>Verbindungsfehler: Das Video kann nicht heruntergeladen werden</translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <source>Print Document</source>
+        <translation>Dokument drucken</translation>
     </message>
 </context>
 </TS>

@@ -1214,6 +1214,281 @@ Current Time: </source>
     </message>
 </context>
 <context>
+    <name>ApWebFrameTalker</name>
+    <message>
+        <source>The selected content has been locked for parental control.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your input keywords are filtered by parental control.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please upgrade to a newer version for better results.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>P2P Files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web Videos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>More Searches</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Previous Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Share Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Record Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forum</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contacts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seeds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as MP4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as MP3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter web video URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download Music</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter web video URL (?):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a valid web video URL</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please confirm you are over 18 years old</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search locked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View more</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Require login. Click &apos;View more&apos; for details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No suitable results? Click here for more searches.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to connect to server. Please try it again later.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TV</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anime</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to connect to server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make Your Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request timeout</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comment after downloading finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User comments and ratings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Already made a comment</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Movie</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
@@ -2339,6 +2614,166 @@ Current Time: </source>
         <source>Not exist</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Higher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ignored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total %1 Files - %2 Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retrieving</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>True</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>False</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super seeding is recommended only for initial seeder. Are you sure to continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel Scheduled Task</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Task Scheduled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off computer after download finish</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turn off computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Log off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Start all tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pause all tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stop all tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tracker</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DHT network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peer exchange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Local network</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BT Client</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web Seed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You choked peer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peer choked you</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peer interested in your file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You interested in peer&apos;s file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protocol handshake</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Outward connection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Peer in upload mode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Queuing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> [Encrypted]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure to block this peer?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hide Vorla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Notification</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No running task</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VideoInformation</name>
@@ -2515,6 +2950,13 @@ Current Time: </source>
     </message>
     <message>
         <source>Connection error: Unable to download the video</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WebView</name>
+    <message>
+        <source>Print Document</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QMenuBar>
+#include <QWebFrame>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -30,6 +31,30 @@ QStringList visibleTexts(MainWindow& window)
             window.playVideoItem.action->text(),
             window.verifyFileItem.action->text(),
             window.convertMediaItem.action->text()};
+}
+
+// The titles of the tray menu's submenus.
+QStringList traySubmenus(MainWindow& window)
+{
+    QStringList titles;
+    if (window.trayMenu) {
+        for (QAction* action : window.trayMenu->actions()) {
+            if (action->menu())
+                titles << action->menu()->title();
+        }
+    }
+    return titles;
+}
+
+// The search page's first tab and its search button, as the page shows them.
+QStringList searchPageTexts(MainWindow& window)
+{
+    return window.searchView->page()
+        ->mainFrame()
+        ->evaluateJavaScript(QStringLiteral("(function(){var t=document.querySelector('li[data-tab=\"0\"]');"
+                                            "var b=document.getElementById('search_button_0');"
+                                            "return [t ? t.textContent : '', b ? b.textContent : ''];})()"))
+        .toStringList();
 }
 
 const QStringList English{"&Tasks",       "&Options",           "&Utility Tools",      "&Languages",
@@ -80,6 +105,9 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(visibleTexts(window), English);
+        QCOMPARE(traySubmenus(window), (QStringList{"BT Download", "Utility Tools", "Bandwidth Limit Mode"}));
+        QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(searchPageTexts(window), (QStringList{"P2P Files", "Search"}), 20000);
 
         // Languages menu, German, with the mouse.
         QMenuBar* bar = window.menuBar();
@@ -89,11 +117,15 @@ private slots:
         QTest::mouseClick(window.menuLanguages, Qt::LeftButton, Qt::NoModifier,
                           window.menuLanguages->actionGeometry(window.actionGerman).center());
         QTRY_COMPARE(visibleTexts(window), German);
+        QCOMPARE(traySubmenus(window), (QStringList{"BT-Download", "Werkzeuge", "Bandbreitenmodus"}));
+        QCOMPARE(searchPageTexts(window), (QStringList{"P2P-Dateien", "Suche"}));
         QCOMPARE(stored(QStringLiteral("Language")).toString(), QStringLiteral("german"));
         QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
 
         window.actionArabic->trigger();
         QTRY_COMPARE(visibleTexts(window), English);
+        QCOMPARE(traySubmenus(window), (QStringList{"BT Download", "Utility Tools", "Bandwidth Limit Mode"}));
+        QCOMPARE(searchPageTexts(window), (QStringList{"P2P Files", "Search"}));
         QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
         QCOMPARE(window.layoutDirection(), Qt::RightToLeft);
         QCOMPARE(stored(QStringLiteral("Language")).toString(), QStringLiteral("arabic"));

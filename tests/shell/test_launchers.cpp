@@ -341,6 +341,9 @@ private slots:
         QVERIFY(!m_window->actionCheck_Updates->isEnabled());
         QVERIFY(m_window->actionCheck_Updates_menu->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(args), 20000);
+        // The result enables the tool-bar action again and is announced.
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->actionCheck_Updates->isEnabled(), 20000);
+        QCOMPARE(m_window->statusbar->currentMessage(), QStringLiteral("No update"));
         qunsetenv("VORLA_TEST_UPDATER_DIR");
     }
 

@@ -117,9 +117,20 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QStringList, names);
         store(QStringLiteral("Language"), language);
-        openLibrary(false);
-        QCOMPARE(m_window->bottom_stackedWidget->currentWidget(), m_window->loading_stackedPage);
+        // While the bundle is being fetched the button does nothing.
+        const QString bundle = QString::fromLatin1(VendorServer::ViewsPrefix) + QStringLiteral("/sview.vrlr");
+        VendorServer::Override slow;
+        slow.delayMs = 1500;
+        slow.body = "not a bundle";
+        m_server->setOverride(bundle, slow);
+        m_window = std::make_unique<MainWindow>();
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+        QTest::mouseClick(m_window->mylibrary_commandLinkButton, Qt::LeftButton);
+        QVERIFY(!m_window->bundleFetchDone);
+        QVERIFY(m_window->bottom_stackedWidget->currentWidget() != m_window->mylibrary_stackedPage);
         QCOMPARE(m_window->mylibrary_treeWidget->topLevelItemCount(), 0);
+        m_server->clearOverride(bundle);
 
         openLibrary();
         QTreeWidget* tree = m_window->mylibrary_treeWidget;
@@ -445,16 +456,16 @@ private slots:
     }
 
 private:
-    // Builds the window when needed and clicks the My Library button; the page acts only once
-    // the bundle fetch is over, which `fetchDone` stands for.
-    void openLibrary(bool fetchDone = true)
+    // Builds the window when needed, waits until its bundle fetch is over and clicks the My
+    // Library button.
+    void openLibrary()
     {
         if (!m_window) {
             m_window = std::make_unique<MainWindow>();
             m_window->show();
             QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         }
-        m_window->bundleFetchDone = fetchDone;
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->bundleFetchDone, 20000);
         QTest::mouseClick(m_window->mylibrary_commandLinkButton, Qt::LeftButton);
     }
 

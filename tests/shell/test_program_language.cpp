@@ -8,8 +8,34 @@
 #include "app/ap_vrl_application.h"
 
 #include <QMenuBar>
+#include <QWebFrame>
 
 using namespace ShellTest;
+
+namespace {
+
+QStringList traySubmenus(MainWindow& window)
+{
+    QStringList titles;
+    if (window.trayMenu) {
+        for (QAction* action : window.trayMenu->actions()) {
+            if (action->menu())
+                titles << action->menu()->title();
+        }
+    }
+    return titles;
+}
+
+QString searchTab(MainWindow& window)
+{
+    return window.searchView->page()
+        ->mainFrame()
+        ->evaluateJavaScript(
+            QStringLiteral("(function(){var t=document.querySelector('li[data-tab=\"1\"]');return t ? t.textContent : '';})()"))
+        .toString();
+}
+
+} // namespace
 
 class TestProgramLanguage : public QObject
 {
@@ -39,6 +65,9 @@ private slots:
         QCOMPARE(window.menuHelp->title(), QStringLiteral("&Hilfe"));
         QCOMPARE(window.actionHelp_menu->text(), QStringLiteral("Hilfe"));
         QCOMPARE(window.tasksBox.header->titleItem->action->text(), QStringLiteral("Aufgaben"));
+        QCOMPARE(traySubmenus(window), (QStringList{"BT-Download", "Werkzeuge", "Bandbreitenmodus"}));
+        QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(searchTab(window), QStringLiteral("Web-Videos"), 20000);
     }
 
     void helpKey()
@@ -65,6 +94,8 @@ private slots:
                           window.menuLanguages->actionGeometry(window.actionEnglish).center());
         QTRY_COMPARE(window.menuTasks->title(), QStringLiteral("&Tasks"));
         QCOMPARE(window.utilityToolsBox.header->titleItem->action->text(), QStringLiteral("Utility Tools"));
+        QCOMPARE(traySubmenus(window), (QStringList{"BT Download", "Utility Tools", "Bandwidth Limit Mode"}));
+        QCOMPARE(searchTab(window), QStringLiteral("Web Videos"));
         QCOMPARE(stored(QStringLiteral("Language")).toString(), QStringLiteral("english"));
     }
 
