@@ -2779,6 +2779,26 @@ Aktuelle Zeit: </translation>
         <source>No running task</source>
         <translation>Keine laufende Aufgabe</translation>
     </message>
+    <message>
+        <source>Delete both task and files? Press OK to confirm.</source>
+        <translation>Aufgabe und Dateien löschen? Zum Bestätigen OK drücken.</translation>
+    </message>
+    <message>
+        <source>Advanced...</source>
+        <translation>Erweitert...</translation>
+    </message>
+    <message>
+        <source>This task is corrupted. Torrent cannot be exported.</source>
+        <translation>Diese Aufgabe ist beschädigt. Der Torrent kann nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>The torrent could not be exported.</source>
+        <translation>Der Torrent konnte nicht exportiert werden.</translation>
+    </message>
 </context>
 <context>
     <name>VideoInformation</name>

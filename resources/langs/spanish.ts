@@ -2774,6 +2774,26 @@ Current Time: </source>
         <source>No running task</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Delete both task and files? Press OK to confirm.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Advanced...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This task is corrupted. Torrent cannot be exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save as</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The torrent could not be exported.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>VideoInformation</name>
