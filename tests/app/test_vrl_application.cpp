@@ -24,6 +24,8 @@ private slots:
         qputenv("VORLA_LISTEN_ADDRESS", "127.0.0.1:0");
         ApSettings settings;
         settings.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
+        for (const char* flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
+            settings.setValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
     }
 
     void toolTipStyle()

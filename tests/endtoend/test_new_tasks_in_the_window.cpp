@@ -16,6 +16,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
@@ -366,6 +367,7 @@ private slots:
         }
         m_fixture.start({QStringLiteral("/bg")});
         bool kindChosen = !isFolder;
+        bool trackersOff = false;
         bool chooserOpened = false;
         bool chosen = false;
         bool generated = false;
@@ -389,6 +391,13 @@ private slots:
                                   Qt::NoModifier, QPoint(5, 5));
                 return;
             }
+            // The test seeds: a default tracker would be looked up off this machine.
+            if (!trackersOff) {
+                trackersOff = true;
+                QTest::mouseClick(widget<QCheckBox>(dialog, "newtorrenttask_defaulttrackers_checkBox"), Qt::LeftButton,
+                                  Qt::NoModifier, QPoint(5, 5));
+                QVERIFY(widget<QPlainTextEdit>(dialog, "newtorrenttask_trackers_plainTextEdit")->toPlainText().isEmpty());
+            }
             if (!chooserOpened) {
                 chooserOpened = true;
                 clickLater(widget<QPushButton>(dialog, "newtorrenttask_addfilefolder_pushButton"));
@@ -403,6 +412,7 @@ private slots:
         };
         m_fixture.window().actionCreate_Torrent->trigger();
         QVERIFY(chosen);
+        QVERIFY(trackersOff);
         QVERIFY(generated);
         QCOMPARE(proposedTorrent, source + QStringLiteral(".torrent"));
 
@@ -427,6 +437,7 @@ private slots:
             const lt::torrent_info kept(QFile::encodeName(proposedTorrent).toStdString(), ec);
             QVERIFY2(!ec, ec.message().c_str());
             QCOMPARE(kept.total_size(), total);
+            QVERIFY(kept.trackers().empty());
             QCOMPARE(m_fixture.messages(), QStringList());
             return;
         }
@@ -449,6 +460,7 @@ private slots:
         lt::error_code ec;
         atp.ti = std::make_shared<lt::torrent_info>(QFile::encodeName(proposedTorrent).toStdString(), ec);
         QVERIFY2(!ec, ec.message().c_str());
+        QVERIFY(atp.ti->trackers().empty());
         atp.save_path = QFile::encodeName(into).toStdString();
         lt::torrent_handle h = leecher.add_torrent(atp, ec);
         QVERIFY2(!ec, ec.message().c_str());
