@@ -31,15 +31,31 @@ QString cleanURL(QString url)
     // Escapes that belong to a query stay encoded.
     if (query >= 0 && percent >= 0 && query < percent)
         return url;
-    int at;
-    while ((at = url.indexOf(QLatin1Char('%'))) >= 0) {
-        const QString escape = url.mid(at, 3);
+    if (percent < 0)
+        return url;
+    // One pass from left to right. Each escape ("%" and up to two characters) becomes the
+    // character of its code in place; a "%" that a decoding produces (from "%25") starts
+    // the next escape with the characters behind it. For escapes of hexadecimal digits this
+    // gives what replacing each escape everywhere, first "%" first, gives, in linear time.
+    QString out;
+    out.reserve(url.size());
+    out.append(url.constData(), percent);
+    const int n = url.size();
+    int i = percent;
+    while (i < n) {
+        if (url.at(i) != QLatin1Char('%')) {
+            out.append(url.at(i++));
+            continue;
+        }
+        const int length = qMin(3, n - i);
         bool ok = false;
-        int code = escape.mid(1).toInt(&ok, 16);
+        int code = url.mid(i + 1, length - 1).toInt(&ok, 16);
         if (!ok)
             code = 0;
-        // Each pass removes at least one "%" or shortens the text, so the loop ends.
-        url.replace(escape, QString(QChar(ushort(code))), Qt::CaseSensitive);
+        i += length - 1;
+        url[i] = QChar(ushort(code));
+        if (url.at(i) != QLatin1Char('%'))
+            out.append(url.at(i++));
     }
-    return url;
+    return out;
 }
