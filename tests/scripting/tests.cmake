@@ -18,3 +18,4 @@ foreach(_demo scripting_test_demo_script scripting_test_demo_search scripting_te
     add_dependencies(${_demo} vorla-driver)
   endif()
 endforeach()
+

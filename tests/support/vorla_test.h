@@ -10,20 +10,10 @@
 #define VORLA_INIT_TEST_RESOURCES() ((void)0)
 #endif
 
-// Site scripts run in the built runner program (tests run from their own folder).
-#ifdef VORLA_PROGRAM_DIR
-#define VORLA_USE_BUILT_SCRIPT_RUNNER() \
-    (qEnvironmentVariableIsSet("VORLA_SCRIPTRUN") ? (void)0 \
-                                                   : (void)qputenv("VORLA_SCRIPTRUN", VORLA_PROGRAM_DIR "/vorla-scriptrun"))
-#else
-#define VORLA_USE_BUILT_SCRIPT_RUNNER() ((void)0)
-#endif
-
 #define VORLA_TEST_MAIN(TestObject)                 \
     int main(int argc, char** argv)                 \
     {                                               \
         VORLA_INIT_TEST_RESOURCES();                \
-        VORLA_USE_BUILT_SCRIPT_RUNNER();            \
         QApplication app(argc, argv);               \
         TestObject tc;                              \
         QTEST_SET_MAIN_SOURCE_PATH                  \

@@ -88,7 +88,6 @@ private:
     int main(int argc, char** argv)                                \
     {                                                              \
         VORLA_INIT_TEST_RESOURCES();                               \
-        VORLA_USE_BUILT_SCRIPT_RUNNER();                           \
         ApVrlApplication app(argc, argv);                          \
         app.setQuitOnLastWindowClosed(false);                      \
         app.setStyleSheet(ApVrlApplication::toolTipStyleSheet());  \
