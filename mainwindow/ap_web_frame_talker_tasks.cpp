@@ -6,9 +6,11 @@
 #include "core/ap_settings_keys.h"
 #include "engine/ap_vrl_manager.h"
 #include "mainwindow/main_window.h"
+#include "scripting/script_runner_client.h"
 #include "scripting/video_information_plugin.h"
 
 #include <QHostAddress>
+#include <QThread>
 #include <QWebFrame>
 
 #include <memory>
@@ -35,12 +37,17 @@ void ApWebFrameTalker::downloadVideoSHttp(const QString& videoService, const QSt
     // unknown service, and the empty URL is refused by the hand-off with its message.
     if (isServiceName(videoService)) {
         QPointer<ApWebFrameTalker> self(this);
+        // The page going away ends the script's runner at once (the load's too).
+        QThread* thread = QThread::currentThread();
+        const QMetaObject::Connection ending = connect(
+            this, &QObject::destroyed, [thread] { ScriptRunnerClient::abortAllInThread(thread); });
         auto plugin = std::make_unique<VideoInformationPlugin>(nullptr, QStringLiteral(":/sview/") + videoService
                                                                             + QStringLiteral(".js"));
         // The script's requests spin the event loop: other calls run meanwhile on their own.
         mediaUrl = plugin->getVideoInformation(videoUrl).URL;
         if (!self)
             return;
+        disconnect(ending);
     }
     // The page may have changed while the script ran; downloadFile looks again.
     downloadFile(mediaUrl, fileName, convertType);

@@ -5,6 +5,7 @@
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_vrl_manager.h"
 #include "mainwindow/ap_instance_lock.h"
+#include "scripting/script_runner_client.h"
 #include "widgets/ap_speed_gui_floating.h"
 
 #include <QCloseEvent>
@@ -70,6 +71,8 @@ void MainWindow::saveAll()
 void MainWindow::closeApplication()
 {
     closingApplication = true;
+    // A site script that a page started ends now: its wait unwinds while we save.
+    ScriptRunnerClient::abortAll();
     ipcServer.close(); // no link is taken in while shutting down
     setVisible(false);
     if (floatingWindow)

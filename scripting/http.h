@@ -79,6 +79,9 @@ public:
 
     static void setGlobalUserAgent(const QString& userAgent);
     static QString globalUserAgent();
+    // Told when a page request of this process starts and stops waiting for its reply
+    // (the script runner reports it, so the caller's script clock stops meanwhile).
+    static void setPageWaitObserver(void (*observer)(bool waiting));
 
 signals:
     void downloadStarted();

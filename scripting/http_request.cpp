@@ -12,6 +12,8 @@
 #include <QNetworkRequest>
 #include <QTimerEvent>
 
+#include <atomic>
+
 namespace {
 
 bool isWebScheme(const QUrl& url)
@@ -68,6 +70,15 @@ QString Http::head(const QUrl& url)
     return syncRequest(EnumHTTP::httpHead, url, QString(), false);
 }
 
+namespace {
+std::atomic<void (*)(bool)> pageWaitObserver{nullptr};
+} // namespace
+
+void Http::setPageWaitObserver(void (*observer)(bool waiting))
+{
+    pageWaitObserver = observer;
+}
+
 QString Http::syncRequest(EnumHTTP::HttpMethod method, const QUrl& url, const QString& text, bool isUtf8)
 {
     if (isDownloading() || !url.isValid())
@@ -78,10 +89,15 @@ QString Http::syncRequest(EnumHTTP::HttpMethod method, const QUrl& url, const QS
     postData = text;
     requestUrl = url;
     jumpToURL(url);
+    const auto observer = pageWaitObserver.load();
+    if (observer)
+        observer(true);
     // The thread keeps handling its events (other runs included) while the reply is out,
     // sleeping between them rather than spinning.
     while (pageMode)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    if (observer)
+        observer(false);
     const QByteArray body = pageBytes;
     pageBytes.clear();
     return isUtf8 ? QString::fromUtf8(body.constData(), body.size()) : QString::fromLatin1(body);

@@ -20,7 +20,7 @@ const int processEventsIntervalMs = 50;
 std::atomic<int> timeLimitMs{defaultTimeLimitMs};
 std::atomic<int> silenceLimitMs{defaultSilenceLimitMs};
 std::atomic<int> totalLimitMs{defaultTotalLimitMs};
-std::atomic<qint64> memoryLimit{defaultMemoryLimit};
+std::atomic<qint64> memoryLimitBytes{defaultMemoryLimit};
 
 thread_local QVector<ScriptRunGuard*> guardStack;
 thread_local ScriptRunGuard* budgetDonor = nullptr;
@@ -43,6 +43,7 @@ ScriptRunGuard::ScriptRunGuard(QScriptEngine* engine, const QString& scriptName,
         budgetDonor = nullptr;
     } else {
         budget = std::make_shared<Budget>();
+        budget->wallClock.start();
     }
     guardStack.append(this);
     wallClock.start();
@@ -130,15 +131,15 @@ void ScriptRunGuard::tick()
 
 void ScriptRunGuard::checkLimits()
 {
-    const qint64 now = wallClock.elapsed();
+    const qint64 now = budget->wallClock.elapsed();
     if (abortRequest && abortRequest->load())
         end(QStringLiteral("aborted"));
     else if (budget->spentMs > timeLimitMs.load())
         end(QStringLiteral("time limit of %1 s exceeded").arg(seconds(timeLimitMs.load())));
     else if (now > totalLimitMs.load())
         end(QStringLiteral("run time limit of %1 s exceeded").arg(seconds(totalLimitMs.load())));
-    else if (memoryAtStart > 0 && anonymousMemory() - memoryAtStart > memoryLimit.load())
-        end(QStringLiteral("memory limit of %1 MiB exceeded").arg(memoryLimit.load() / (1024 * 1024)));
+    else if (memoryAtStart > 0 && anonymousMemory() - memoryAtStart > memoryLimitBytes.load())
+        end(QStringLiteral("memory limit of %1 MiB exceeded").arg(memoryLimitBytes.load() / (1024 * 1024)));
 }
 
 void ScriptRunGuard::end(const QString& reason)
@@ -183,7 +184,7 @@ void ScriptRunGuard::setTotalLimit(int milliseconds)
 
 void ScriptRunGuard::setMemoryLimit(qint64 bytes)
 {
-    memoryLimit = bytes;
+    memoryLimitBytes = bytes;
 }
 
 void ScriptRunGuard::resetLimits()
@@ -191,7 +192,7 @@ void ScriptRunGuard::resetLimits()
     timeLimitMs = defaultTimeLimitMs;
     silenceLimitMs = defaultSilenceLimitMs;
     totalLimitMs = defaultTotalLimitMs;
-    memoryLimit = defaultMemoryLimit;
+    memoryLimitBytes = defaultMemoryLimit;
 }
 
 int ScriptRunGuard::timeLimit()
@@ -202,4 +203,14 @@ int ScriptRunGuard::timeLimit()
 int ScriptRunGuard::silenceLimit()
 {
     return silenceLimitMs.load();
+}
+
+int ScriptRunGuard::totalLimit()
+{
+    return totalLimitMs.load();
+}
+
+qint64 ScriptRunGuard::memoryLimit()
+{
+    return memoryLimitBytes.load();
 }

@@ -38,6 +38,7 @@ public:
     // Calls function(arguments) with the global object as this, inside an evaluation.
     QScriptValue call(const QScriptValue& function, const QScriptValueList& arguments);
 
+    QScriptEngine* scriptEngine() const { return engine; }
     bool ended() const { return !endReason.isEmpty(); }
     // Why the guard ended the run, as "<script>: <reason>"; empty while it runs.
     QString endMessage() const;
@@ -60,14 +61,19 @@ public:
     static void resetLimits();
     static int timeLimit();
     static int silenceLimit();
+    static int totalLimit();
+    static qint64 memoryLimit();
 
     // The process's anonymous resident memory in bytes, 0 when unknown.
     static qint64 anonymousMemory();
 
 private:
+    // Shared by a run and the runs it starts through executePlugin: script time and the
+    // run's wall clock both count from the outermost run.
     struct Budget
     {
         qint64 spentMs = 0;
+        QElapsedTimer wallClock;
     };
 
     void tick();

@@ -1,5 +1,6 @@
 #include "scripting/tools_script_class.h"
 
+#include "scripting/script_run_guard.h"
 #include "scripting/text_tools.h"
 #include "scripting/version_compare.h"
 
@@ -8,6 +9,8 @@
 #include <QScriptEngine>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <climits>
 
 namespace {
 
@@ -49,6 +52,30 @@ QScriptValue digest(QScriptContext* context, QScriptEngine* engine, QCryptograph
     // toLatin1 turns every character above U+00FF into "?".
     const QByteArray bytes = textArg(context, 0).toLatin1();
     return wrap(engine, QString::fromLatin1(QCryptographicHash::hash(bytes, algorithm).toHex()));
+}
+
+// Occurrences that replace() would substitute: non-overlapping, left to right.
+qint64 occurrences(const QString& text, const QString& before, Qt::CaseSensitivity cs)
+{
+    if (before.isEmpty())
+        return text.size() + 1;
+    qint64 count = 0;
+    for (int at = text.indexOf(before, 0, cs); at >= 0; at = text.indexOf(before, at + before.size(), cs))
+        ++count;
+    return count;
+}
+
+// A result larger than the run's memory limit would end the whole process: the script
+// gets an error instead.
+bool fitsMemoryLimit(qint64 characters)
+{
+    return characters * qint64(sizeof(QChar)) <= ScriptRunGuard::memoryLimit() && characters < qint64(INT_MAX / 2);
+}
+
+QScriptValue tooLarge(QScriptContext* context, const char* tool)
+{
+    return context->throwError(QScriptContext::RangeError,
+                               QStringLiteral("%1: the result would exceed the memory limit").arg(QLatin1String(tool)));
 }
 
 } // namespace
@@ -149,7 +176,12 @@ QScriptValue ToolsScriptClass::func_strReplace(QScriptContext* context, QScriptE
         return QScriptValue();
     const bool caseSensitive = count == 4 ? boolArg(context, 3) : true;
     QString text = textArg(context, 0);
-    return wrap(engine, text.replace(textArg(context, 1), textArg(context, 2), sensitivity(caseSensitive)));
+    const QString before = textArg(context, 1);
+    const QString after = textArg(context, 2);
+    const qint64 found = occurrences(text, before, sensitivity(caseSensitive));
+    if (!fitsMemoryLimit(text.size() + found * (qint64(after.size()) - before.size())))
+        return tooLarge(context, "strReplace");
+    return wrap(engine, text.replace(before, after, sensitivity(caseSensitive)));
 }
 
 QScriptValue ToolsScriptClass::func_strIndexOf(QScriptContext* context, QScriptEngine* engine)
@@ -188,8 +220,14 @@ QScriptValue ToolsScriptClass::func_strFormat(QScriptContext* context, QScriptEn
         return QScriptValue();
     QString text = textArg(context, 0);
     // Highest number first, so "%12" is filled before "%1" could take part of it.
-    for (int k = count - 1; k >= 1; --k)
-        text.replace(QLatin1Char('%') + QString::number(k), textArg(context, k), Qt::CaseSensitive);
+    for (int k = count - 1; k >= 1; --k) {
+        const QString placeholder = QLatin1Char('%') + QString::number(k);
+        const QString value = textArg(context, k);
+        const qint64 found = occurrences(text, placeholder, Qt::CaseSensitive);
+        if (!fitsMemoryLimit(text.size() + found * (qint64(value.size()) - placeholder.size())))
+            return tooLarge(context, "strFormat");
+        text.replace(placeholder, value, Qt::CaseSensitive);
+    }
     return wrap(engine, text);
 }
 

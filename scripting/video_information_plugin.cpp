@@ -3,15 +3,13 @@
 
 #include "core/ap_video_constants.h"
 #include "scripting/program_options.h"
-#include "scripting/script_helpers.h"
-#include "scripting/script_run_guard.h"
-#include "scripting/version_compare.h"
+#include "scripting/script_runner_client.h"
+#include "scripting/site_script_host.h"
 #include "scripting/video_information.h"
 
-#include <QDebug>
 #include <QFile>
 #include <QFileInfo>
-#include <QScriptEngine>
+#include <QJsonObject>
 
 namespace {
 
@@ -45,6 +43,7 @@ VideoInformationPlugin::VideoInformationPlugin(VideoInformation* owner, const QS
     , owner(owner)
     , scriptFile(path)
     , icon(new QPixmap)
+    , runner(std::make_unique<ScriptRunnerClient>())
 {
     setObjectName(QStringLiteral("VideoInformationPlugin"));
     load();
@@ -62,8 +61,8 @@ void VideoInformationPlugin::load()
     if (!QFileInfo::exists(scriptFile))
         return;
     BusyMark mark(busy);
-    abortRequested = false;
 
+    // Read here, where the resource tree of the bundle is registered; the runner gets the text.
     QFile file(scriptFile);
     file.open(QIODevice::ReadOnly);
     const QByteArray bytes = file.readAll();
@@ -71,79 +70,40 @@ void VideoInformationPlugin::load()
     // One character per byte, up to the first NUL.
     scriptText = QString::fromLatin1(bytes.constData(), qstrnlen(bytes.constData(), uint(bytes.size())));
 
-    // The load engine offers only the language's built-ins.
-    engine = new QScriptEngine;
-    {
-        ScriptRunGuard guard(engine, getScriptFile(true), &abortRequested);
-        loadWith(guard);
-        if (guard.ended()) {
-            loaded = false;
-            warn(guard.endMessage());
-        }
-    }
-    delete engine;
-    engine = nullptr;
+    QJsonObject answer;
+    if (!callRunner({{QStringLiteral("op"), QStringLiteral("load")}}, answer))
+        return;
+    const auto text = [&answer](const char* key) { return answer.value(QLatin1String(key)).toString(); };
+    const auto flag = [&answer](const char* key) { return answer.value(QLatin1String(key)).toBool(); };
+    version = text("version");
+    minVersion = text("minVersion");
+    author = text("author");
+    website = text("website");
+    ID = text("ID");
+    caption = text("caption");
+    adultContent = flag("adultContent");
+    musicSite = flag("musicSite");
+    SiteScriptRegistration registration;
+    registration.version = version;
+    registration.minVersion = minVersion;
+    registration.ID = ID;
+    registration.caption = caption;
+    // The runner's word alone does not accept a script.
+    loaded = flag("loaded") && SiteScriptHost::acceptable(registration);
+    if (!loaded)
+        return;
+    searchEngineAvailable = flag("searchEngineAvailable");
+    loadIcon(answer.value(QStringLiteral("iconKind")).toInt(),
+             QByteArray::fromBase64(text("iconBytes").toLatin1()), text("faviconUrl"));
 }
 
-void VideoInformationPlugin::loadWith(ScriptRunGuard& guard)
+void VideoInformationPlugin::loadIcon(int kind, const QByteArray& bytes, const QString& url)
 {
-    const QScriptValue helper = guard.evaluate(scriptHelperSource());
-    const auto helperCall = [&](const char* name, const QScriptValueList& args = {}) {
-        return guard.call(helper.property(QLatin1String(name)), args);
-    };
-    const auto isFunction = [&](const QString& name) {
-        return helperCall("isFunction", {QScriptValue(name)}).toBool();
-    };
-
-    guard.evaluate(scriptText);
-    if (guard.ended() || engine->hasUncaughtException())
-        return;
-    if (!isFunction(QStringLiteral("RegistVideoService")))
-        return;
-    helperCall("callIgnoring", {QScriptValue(QStringLiteral("RegistVideoService"))});
-    const QScriptValue globals = helperCall("readGlobals");
-    if (guard.ended())
-        return;
-    version = helperText(globals, 0);
-    minVersion = helperText(globals, 1);
-    author = helperText(globals, 2);
-    website = helperText(globals, 3);
-    ID = helperText(globals, 4);
-    caption = helperText(globals, 5);
-    adultContent = helperFlag(globals, 6);
-    musicSite = helperFlag(globals, 7);
-    if (!acceptable())
-        return;
-    loaded = true;
-
-    searchEngineAvailable = isFunction(QStringLiteral("searchVideos"));
-    if (isFunction(QStringLiteral("getVideoServiceIcon"))) {
-        const QScriptValue answer = helperCall("icon", {QScriptValue(QStringLiteral("getVideoServiceIcon"))});
-        if (!guard.ended())
-            loadIcon(answer);
-    }
-}
-
-bool VideoInformationPlugin::acceptable() const
-{
-    if (version.isEmpty() || minVersion.isEmpty() || ID.isEmpty() || caption.isEmpty())
-        return false;
-    return compareVersions(minVersion, PROGRAM_VERSION_SHORT) >= 0;
-}
-
-void VideoInformationPlugin::loadIcon(const QScriptValue& answer)
-{
-    const int kind = answer.property(0).toInt32();
     if (kind == 1) {
-        const quint32 length = answer.property(QStringLiteral("length")).toUInt32();
-        QByteArray bytes;
-        bytes.reserve(int(length));
-        for (quint32 i = 1; i < length; ++i)
-            bytes.append(char(answer.property(i).toInt32() & 0xFF));
         if (!icon->loadFromData(bytes))
             *icon = QPixmap();
     } else if (kind == 2) {
-        faviconUrl = helperText(answer, 1);
+        faviconUrl = url;
         reloadIcon();
     }
 }
@@ -160,7 +120,7 @@ void VideoInformationPlugin::reloadIcon()
 
 void VideoInformationPlugin::warn(const QString& message)
 {
-    qWarning().noquote() << "Plugin error : " << QLatin1Char('"') + message + QLatin1Char('"');
+    reportPluginError(message);
 }
 
 bool VideoInformationPlugin::isLoaded() const
@@ -183,7 +143,7 @@ QString VideoInformationPlugin::getScriptFile(bool onlyFileName) const
 void VideoInformationPlugin::abortExecution()
 {
     if (busy)
-        abortRequested = true;
+        runner->abort();
 }
 
 bool VideoInformationPlugin::isBusy() const

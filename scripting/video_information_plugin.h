@@ -7,17 +7,21 @@
 #include <QString>
 
 #include <atomic>
+#include <memory>
 
+class QJsonObject;
 class QScriptContext;
 class QScriptEngine;
 class QScriptValue;
-class ScriptRunGuard;
+class ScriptRunnerClient;
 class VideoInformation;
 
-// The runner of one site script. The constructor reads the file once, evaluates it, lets
-// it register and decides whether to accept it; each getVideoInformation() runs the
-// script's getVideoInformation in a fresh engine. Site scripts are untrusted: every load
-// and run is bounded by a ScriptRunGuard. Construct on the GUI thread (the icon is a pixmap).
+// The runner of one site script. The constructor reads the file once, has it evaluated,
+// lets it register and decides whether to accept it; each getVideoInformation() runs the
+// script's getVideoInformation in a fresh engine. Site scripts are untrusted: every load,
+// run and search happens in a script runner process of its own (ScriptRunnerClient), under
+// the run guard's limits there and the wall-clock limits here; the calling thread waits in
+// a local event loop. Construct on the GUI thread (the icon is a pixmap).
 class VideoInformationPlugin : public QObject
 {
     Q_OBJECT
@@ -33,7 +37,7 @@ public:
     QString getScriptFile(bool onlyFileName) const;
     // Fills an empty icon from the icon cache.
     void reloadIcon();
-    // Ends the load or run under way at its guard's next check; callable from any thread.
+    // Ends the load, run or search under way at once; callable from any thread.
     void abortExecution();
     // A load or run of this runner is under way.
     bool isBusy() const;
@@ -51,9 +55,12 @@ public:
     QString getFaviconUrl() const;
     // The runner's ID occurs in the text (case-sensitive).
     bool isLikeMyId(const QString& text) const;
-    // Runs the script's searchVideos under the same guard as a site-script run.
+    // Runs the script's searchVideos under the same limits as a site-script run.
     SearchResults searchVideos(const QString& keyWords, int page);
+    // The script as read at construction, for a runner that runs it through executePlugin.
+    QString scriptTextForRunner() const;
 
+    // The script globals of a run; they work inside the script runner process.
     static QScriptValue create_VideoDefinition(QScriptContext* context, QScriptEngine* engine);
     static QScriptValue func_isPluginInstalled(QScriptContext* context, QScriptEngine* engine);
     static QScriptValue func_executePlugin(QScriptContext* context, QScriptEngine* engine);
@@ -68,9 +75,9 @@ public:
 
 private:
     void load();
-    void loadWith(ScriptRunGuard& guard);
-    bool acceptable() const;
-    void loadIcon(const QScriptValue& answer);
+    void loadIcon(int kind, const QByteArray& bytes, const QString& url);
+    // One request to a fresh runner; on a failure the warning is written and false returned.
+    bool callRunner(const QJsonObject& request, QJsonObject& answer);
     static void warn(const QString& message);
 
     VideoInformation* owner;
@@ -88,7 +95,6 @@ private:
     bool loaded = false;
     bool searchEngineAvailable = false;
     QString faviconUrl;
-    QScriptEngine* engine = nullptr;
+    std::unique_ptr<ScriptRunnerClient> runner;
     std::atomic<bool> busy{false};
-    std::atomic<bool> abortRequested{false};
 };

@@ -1,196 +1,74 @@
-// A run of a site script: its globals, the call of getVideoInformation, the conversions.
+// Runs and searches of a site script: each one is a request to a fresh runner process.
 #include "scripting/video_information_plugin.h"
 
-#include "core/ap_video_constants.h"
-#include "scripting/http_script_class.h"
-#include "scripting/script_helpers.h"
-#include "scripting/search_results_script_class.h"
-#include "scripting/script_run_guard.h"
-#include "scripting/tools_script_class.h"
+#include "scripting/script_runner_client.h"
 #include "scripting/video_information.h"
 
-#include <QScriptContext>
-#include <QScriptEngine>
+#include <QJsonArray>
+#include <QJsonObject>
 
 namespace {
 
-thread_local int executeDepth = 0;
+// The registry's accepted script of that file name, for executePlugin and
+// isPluginInstalled inside the runner.
+QJsonObject lookupScript(const QString& fileName)
+{
+    QJsonObject answer;
+    VideoInformation* registry = VideoInformation::instance();
+    answer.insert(QStringLiteral("registry"), registry != nullptr);
+    VideoInformationPlugin* plugin = registry ? registry->getRegisteredPlugin(fileName, true) : nullptr;
+    answer.insert(QStringLiteral("found"), plugin != nullptr);
+    if (plugin)
+        answer.insert(QStringLiteral("script"), plugin->scriptTextForRunner());
+    return answer;
+}
 
 } // namespace
+
+QString VideoInformationPlugin::scriptTextForRunner() const
+{
+    return scriptText;
+}
+
+bool VideoInformationPlugin::callRunner(const QJsonObject& request, QJsonObject& answer)
+{
+    QJsonObject full = request;
+    full.insert(QStringLiteral("name"), getScriptFile(true));
+    full.insert(QStringLiteral("script"), scriptText);
+    const ScriptRunnerClient::Outcome outcome = runner->call(full, lookupScript);
+    if (!outcome.answered) {
+        warn(getScriptFile(true) + QStringLiteral(": ") + outcome.failure);
+        return false;
+    }
+    answer = outcome.answer;
+    return true;
+}
 
 VideoDefinition VideoInformationPlugin::getVideoInformation(const QString& url)
 {
     VideoDefinition result;
     if (!loaded)
         return result;
-    // One engine slot: a second run of this runner (its own file through executePlugin,
-    // a cycle, a call during its wait or from another thread) is refused.
+    // One run at a time: a second run of this runner (a call during its wait or from
+    // another thread) is refused.
     if (busy.exchange(true)) {
         warn(getScriptFile(true) + QStringLiteral(": refused, the script is already running"));
         return result;
     }
-    abortRequested = false;
-
-    engine = new QScriptEngine;
-    qScriptRegisterMetaType<VideoDefinition>(engine, toScriptValue_VideoDefinition, fromScriptValue_VideoDefinition);
-    QScriptValue global = engine->globalObject();
-    global.setProperty(QStringLiteral("VideoDefinition"), engine->newFunction(create_VideoDefinition, 0));
-    global.setProperty(QStringLiteral("isPluginInstalled"), engine->newFunction(func_isPluginInstalled, 0));
-    global.setProperty(QStringLiteral("executePlugin"), engine->newFunction(func_executePlugin, 0));
-    global.setProperty(QStringLiteral("programVersion"), engine->newFunction(func_programVersion, 0));
-    global.setProperty(QStringLiteral("programVersionShort"), engine->newFunction(func_programVersionShort, 0));
-    global.setProperty(QStringLiteral("programVersionNumber"), engine->newFunction(func_programVersionNumber, 0));
-    auto* tools = new ToolsScriptClass(engine);
-    auto* http = new HttpScriptClass(engine);
-
-    {
-        ScriptRunGuard guard(engine, getScriptFile(true), &abortRequested);
-        guard.setHttpClass(http);
-        const QScriptValue helper = guard.evaluate(scriptHelperSource());
-        const auto helperCall = [&](const char* name, const QScriptValueList& args) {
-            return guard.call(helper.property(QLatin1String(name)), args);
-        };
-
-        guard.evaluate(scriptText);
-        if (!guard.ended() && engine->hasUncaughtException()) {
-            const QScriptValue exception = engine->uncaughtException();
-            engine->clearExceptions();
-            const QString text = helperCall("text", {exception}).toString();
-            if (!guard.ended())
-                warn(getScriptFile(true) + QStringLiteral(": ") + text);
-        } else if (!guard.ended()
-                   && helperCall("isFunction", {QScriptValue(QStringLiteral("getVideoInformation"))}).toBool()) {
-            const QScriptValue answer =
-                helperCall("run", {QScriptValue(QStringLiteral("getVideoInformation")), QScriptValue(url)});
-            if (!guard.ended()) {
-                result.title = helperText(answer, 0);
-                result.URL = helperText(answer, 1);
-                result.extension = helperText(answer, 2);
-                result.isAudioFile = helperFlag(answer, 3);
-                result.needLogin = helperFlag(answer, 4);
-                result.cookies = helperText(answer, 5);
-                result.headers = helperText(answer, 6);
-                result.userAgent = helperText(answer, 7);
-                if (helperFlag(answer, 8))
-                    warn(getScriptFile(true) + QStringLiteral(": ") + helperText(answer, 9));
-                result.title = result.title.trimmed();
-                result.URL = result.URL.trimmed();
-                result.extension = result.extension.trimmed();
-            }
-        }
-        if (guard.ended()) {
-            warn(guard.endMessage());
-            result = VideoDefinition();
-        }
+    QJsonObject answer;
+    if (callRunner({{QStringLiteral("op"), QStringLiteral("run")}, {QStringLiteral("url"), url}}, answer)) {
+        const auto text = [&answer](const char* key) { return answer.value(QLatin1String(key)).toString(); };
+        result.title = text("title");
+        result.URL = text("URL");
+        result.extension = answer.contains(QStringLiteral("extension")) ? text("extension") : result.extension;
+        result.isAudioFile = answer.value(QStringLiteral("isAudioFile")).toBool();
+        result.needLogin = answer.value(QStringLiteral("needLogin")).toBool();
+        result.cookies = text("cookies");
+        result.headers = text("headers");
+        result.userAgent = text("userAgent");
     }
-
-    delete tools;
-    delete http;
-    delete engine;
-    engine = nullptr;
     busy = false;
     return result;
-}
-
-QScriptValue VideoInformationPlugin::create_VideoDefinition(QScriptContext*, QScriptEngine* engine)
-{
-    return toScriptValue_VideoDefinition(engine, VideoDefinition());
-}
-
-QScriptValue VideoInformationPlugin::func_isPluginInstalled(QScriptContext* context, QScriptEngine* engine)
-{
-    if (context->argumentCount() != 1)
-        return QScriptValue();
-    const QString id = context->argument(0).toString();
-    VideoInformation* registry = VideoInformation::instance();
-    if (!registry)
-        return QScriptValue();
-    return engine->newVariant(QVariant(registry->getRegisteredPlugin(id + QStringLiteral(".js"), true) != nullptr));
-}
-
-QScriptValue VideoInformationPlugin::func_executePlugin(QScriptContext* context, QScriptEngine* engine)
-{
-    if (context->argumentCount() != 2)
-        return QScriptValue();
-    const QString id = context->argument(0).toString();
-    const QString url = context->argument(1).toString();
-    VideoInformation* registry = VideoInformation::instance();
-    if (!registry)
-        return QScriptValue();
-    VideoInformationPlugin* plugin = registry->getRegisteredPlugin(id + QStringLiteral(".js"), true);
-    if (!plugin)
-        return QScriptValue();
-    if (plugin->isBusy()) {
-        warn(plugin->getScriptFile(true) + QStringLiteral(": refused, the script is already running"));
-        return QScriptValue();
-    }
-    if (executeDepth >= maxExecuteDepth) {
-        warn(plugin->getScriptFile(true)
-             + QStringLiteral(": refused, executePlugin nested deeper than %1 levels").arg(maxExecuteDepth));
-        return QScriptValue();
-    }
-    // The nested run spends its caller's time budget. It runs a site script, never a process.
-    ScriptRunGuard* caller = ScriptRunGuard::current();
-    ++executeDepth;
-    ScriptRunGuard::lendBudgetToNext(caller);
-    const VideoDefinition definition = plugin->getVideoInformation(url);
-    ScriptRunGuard::lendBudgetToNext(nullptr);
-    --executeDepth;
-    if (caller)
-        caller->checkLimits();
-    return toScriptValue_VideoDefinition(engine, definition);
-}
-
-QScriptValue VideoInformationPlugin::func_programVersion(QScriptContext*, QScriptEngine* engine)
-{
-    return engine->newVariant(QVariant(PROGRAM_VERSION));
-}
-
-QScriptValue VideoInformationPlugin::func_programVersionShort(QScriptContext*, QScriptEngine* engine)
-{
-    return engine->newVariant(QVariant(PROGRAM_VERSION_SHORT));
-}
-
-QScriptValue VideoInformationPlugin::func_programVersionNumber(QScriptContext*, QScriptEngine* engine)
-{
-    return engine->newVariant(QVariant(101));
-}
-
-QScriptValue VideoInformationPlugin::toScriptValue_VideoDefinition(QScriptEngine* engine,
-                                                                   const VideoDefinition& definition)
-{
-    QScriptValue object = engine->newObject();
-    object.setProperty(QStringLiteral("title"), definition.title);
-    object.setProperty(QStringLiteral("URL"), definition.URL);
-    object.setProperty(QStringLiteral("extension"), definition.extension);
-    object.setProperty(QStringLiteral("isAudioFile"), definition.isAudioFile);
-    object.setProperty(QStringLiteral("needLogin"), definition.needLogin);
-    object.setProperty(QStringLiteral("cookies"), definition.cookies);
-    object.setProperty(QStringLiteral("headers"), definition.headers);
-    object.setProperty(QStringLiteral("userAgent"), definition.userAgent);
-    return object;
-}
-
-// Used only on values whose conversions are plain (the runner converts script results
-// through its guarded helper instead).
-void VideoInformationPlugin::fromScriptValue_VideoDefinition(const QScriptValue& value, VideoDefinition& definition)
-{
-    const auto text = [&value](const char* name) {
-        const QScriptValue v = value.isObject() ? value.property(QLatin1String(name)) : QScriptValue();
-        return v.isValid() ? v.toString() : QString();
-    };
-    const auto flag = [&value](const char* name) {
-        const QScriptValue v = value.isObject() ? value.property(QLatin1String(name)) : QScriptValue();
-        return v.isValid() && v.toBool();
-    };
-    definition.title = text("title");
-    definition.URL = text("URL");
-    definition.extension = text("extension");
-    definition.isAudioFile = flag("isAudioFile");
-    definition.needLogin = flag("needLogin");
-    definition.cookies = text("cookies");
-    definition.headers = text("headers");
-    definition.userAgent = text("userAgent");
 }
 
 SearchResults VideoInformationPlugin::searchVideos(const QString& keyWords, int page)
@@ -202,48 +80,23 @@ SearchResults VideoInformationPlugin::searchVideos(const QString& keyWords, int 
         warn(getScriptFile(true) + QStringLiteral(": refused, the script is already running"));
         return result;
     }
-    abortRequested = false;
-
-    engine = new QScriptEngine;
-    auto* tools = new ToolsScriptClass(engine);
-    auto* http = new HttpScriptClass(engine);
-    auto* searchClass = new SearchResultsScriptClass(engine);
-    {
-        ScriptRunGuard guard(engine, getScriptFile(true), &abortRequested);
-        guard.setHttpClass(http);
-        const QScriptValue helper = guard.evaluate(scriptHelperSource());
-        const auto helperCall = [&](const char* name, const QScriptValueList& args) {
-            return guard.call(helper.property(QLatin1String(name)), args);
-        };
-        guard.evaluate(scriptText);
-        if (!guard.ended() && engine->hasUncaughtException()) {
-            const QScriptValue exception = engine->uncaughtException();
-            engine->clearExceptions();
-            const QString text = helperCall("text", {exception}).toString();
-            if (!guard.ended())
-                warn(getScriptFile(true) + QStringLiteral(": ") + text);
-        } else if (!guard.ended()
-                   && helperCall("isFunction", {QScriptValue(QStringLiteral("searchVideos"))}).toBool()) {
-            const QScriptValue answer = helperCall(
-                "callWith", {QScriptValue(QStringLiteral("searchVideos")), QScriptValue(keyWords), QScriptValue(page)});
-            // The answer's data is read without running script code.
-            const QScriptValue data = answer.data();
-            if (!guard.ended() && data.isVariant()) {
-                const QVariant held = data.toVariant();
-                if (held.userType() == qMetaTypeId<SearchResults>())
-                    result = held.value<SearchResults>();
-            }
+    QJsonObject answer;
+    if (callRunner({{QStringLiteral("op"), QStringLiteral("search")},
+                    {QStringLiteral("words"), keyWords},
+                    {QStringLiteral("page"), page}},
+                   answer)) {
+        const QJsonArray items = answer.value(QStringLiteral("items")).toArray();
+        for (const QJsonValue& value : items) {
+            const QJsonObject item = value.toObject();
+            result.addSearchResult(item.value(QStringLiteral("videoUrl")).toString(),
+                                   item.value(QStringLiteral("imageUrl")).toString(),
+                                   item.value(QStringLiteral("title")).toString(),
+                                   item.value(QStringLiteral("description")).toString(),
+                                   item.value(QStringLiteral("duration")).toInt(),
+                                   item.value(QStringLiteral("rating")).toDouble());
         }
-        if (guard.ended()) {
-            warn(guard.endMessage());
-            result.removeAllSearchResults();
-        }
+        result.setSummary(answer.value(QStringLiteral("summary")).toString());
     }
-    delete tools;
-    delete http;
-    delete searchClass;
-    delete engine;
-    engine = nullptr;
     busy = false;
     return result;
 }

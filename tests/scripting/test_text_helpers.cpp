@@ -79,6 +79,33 @@ private slots:
         QCOMPARE(cleanURL(url), result);
     }
 
+    // The indexed decoder gives what replacing the first escape everywhere, pass after
+    // pass, gives, on texts where escapes decode to "%" and overlap.
+    void cleanUrlFollowsTheStepwiseRule()
+    {
+        const auto stepwise = [](QString url) {
+            int at;
+            while ((at = url.indexOf(QLatin1Char('%'))) >= 0) {
+                const QString escape = url.mid(at, 3);
+                bool ok = false;
+                const int code = escape.mid(1).toInt(&ok, 16);
+                url.replace(escape, QString(QChar(ushort(ok ? code : 0))), Qt::CaseSensitive);
+            }
+            return url;
+        };
+        const QStringList parts = {"a", "/", "%25", "%41", "%2f", "%5A", "%24", "%%", "%", "%2", "%g1"};
+        quint32 seed = 12345;
+        for (int round = 0; round < 20000; ++round) {
+            QString url;
+            seed = seed * 1103515245u + 12345u;
+            for (quint32 n = 1 + (seed >> 16) % 7, k = 0; k < n; ++k) {
+                seed = seed * 1103515245u + 12345u;
+                url += parts.at(int((seed >> 16) % quint32(parts.size())));
+            }
+            QCOMPARE(cleanURL(url), stepwise(url));
+        }
+    }
+
     void entityNames_data()
     {
         QTest::addColumn<QString>("name");

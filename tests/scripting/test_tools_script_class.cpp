@@ -1,5 +1,6 @@
 #include "support/vorla_test.h"
 
+#include "scripting/script_run_guard.h"
 #include "scripting/tools_script_class.h"
 
 #include <QCryptographicHash>
@@ -158,6 +159,35 @@ private slots:
         QFETCH(QString, result);
         QCOMPARE(run("String(" + call + ")").toString(), result);
         QVERIFY(!engine->hasUncaughtException());
+    }
+
+    // A result beyond the run's memory limit is refused with a script error, before the
+    // process would run out of memory; one just within it is made.
+    void oversizedResultsAreRefused_data()
+    {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<bool>("refused");
+        // 1 MiB holds 524288 characters.
+        QTest::newRow("replace within") << "strReplace(new Array(1025).join('a'), 'a', new Array(513).join('b'))" << false;
+        QTest::newRow("replace beyond") << "strReplace(new Array(1026).join('a'), 'a', new Array(513).join('b'))" << true;
+        QTest::newRow("replace empty before") << "strReplace(new Array(1025).join('a'), '', new Array(1024).join('b'))"
+                                              << true;
+        QTest::newRow("format beyond") << "strFormat(new Array(2049).join('%1'), new Array(513).join('b'))" << true;
+        QTest::newRow("format within") << "strFormat(new Array(1025).join('%1'), new Array(511).join('b'))" << false;
+    }
+    void oversizedResultsAreRefused()
+    {
+        QFETCH(QString, call);
+        QFETCH(bool, refused);
+        ScriptRunGuard::setMemoryLimit(1024 * 1024);
+        const QScriptValue value = engine->evaluate("String(" + call + ").length");
+        ScriptRunGuard::resetLimits();
+        QCOMPARE(engine->hasUncaughtException(), refused);
+        if (refused)
+            QVERIFY2(value.toString().contains("RangeError") && value.toString().contains("memory limit"),
+                     qPrintable(value.toString()));
+        else
+            QVERIFY(value.toInt32() > 0);
     }
 
     // Tools are plain global properties.

@@ -1,0 +1,221 @@
+// Hostile site scripts through the program's side of the script runner process: every one
+// ends with the failed run's warning soon after its limit, the program's memory stays put
+// and the next well-behaved script still works.
+#include "support/vorla_test.h"
+
+#include "script_test_support.h"
+#include "support/test_time_factor.h"
+#include "scripting/script_run_guard.h"
+#include "scripting/search_videos.h"
+#include "scripting/video_information.h"
+#include "scripting/video_information_plugin.h"
+#include "scripting/video_item.h"
+#include "vendor_server.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QResource>
+#include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+const int timeLimitMs = 1000;
+const int runLimitMs = 2000;
+const qint64 memoryLimit = 256LL * 1024 * 1024;
+
+qint64 statusBytes(const char* key)
+{
+    QFile status("/proc/self/status");
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray text = status.readAll();
+    const int at = text.indexOf(key);
+    if (at < 0)
+        return 0;
+    const int end = text.indexOf('\n', at);
+    const int from = at + int(qstrlen(key));
+    return text.mid(from, end - from).trimmed().split(' ').value(0).toLongLong() * 1024;
+}
+
+QByteArray recursion(const QByteArray& call)
+{
+    return "function f(n) { if (n) { f(n - 1); f(n - 1); } }\n" + call + "\n";
+}
+
+} // namespace
+
+class TestScriptIsolation : public QObject
+{
+    Q_OBJECT
+
+    VendorServer::Server server;
+    QTemporaryDir dir;
+    qint64 rssAtStart = 0;
+
+    // The demo site's script answers on the very next call.
+    void demoStillWorks()
+    {
+        VideoInformationPlugin demo(nullptr, ":/sview/vorlademo.js");
+        QVERIFY(demo.isLoaded());
+        QCOMPARE(demo.getVideoInformation(server.url("/vrl/pub/demo/watch?v=Cats_Dogs")).URL,
+                 server.url("/vrl/pub/demo/media/Cats_Dogs.flv"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qRegisterMetaType<VideoItem*>();
+        QVERIFY(QResource::registerResource(QStringLiteral(VORLA_DEMO_RCC)));
+        QString error;
+        QVERIFY2(server.start(&error), qPrintable(error));
+        demoStillWorks(); // warms up what the program loads once
+        rssAtStart = statusBytes("VmRSS:");
+    }
+    void init()
+    {
+        ScriptRunGuard::setTimeLimit(timeLimitMs);
+        ScriptRunGuard::setSilenceLimit(timeLimitMs);
+        ScriptRunGuard::setTotalLimit(runLimitMs);
+        ScriptRunGuard::setMemoryLimit(memoryLimit);
+    }
+    void cleanupTestCase() { ScriptRunGuard::resetLimits(); }
+
+    void hostileScripts_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<bool>("atLoad");
+        const QByteArray reg = registration();
+        const auto run = [&reg](const QByteArray& body) {
+            return reg + "function getVideoInformation(u) { " + body + " return { URL: 'no' }; }\n";
+        };
+        const QByteArray nested = QByteArray(30000, '(') + QByteArray(30000, ')');
+        QTest::newRow("recursion at the top level") << reg + recursion("f(60);") << true;
+        QTest::newRow("recursion in a call") << recursion("") + run("f(60);") << false;
+        QTest::newRow("nested groups") << run("new RegExp(Array(30001).join('(') + Array(30001).join(')'));") << false;
+        QTest::newRow("nested groups, literal at the top level") << reg + "var r = /" + nested + "/;\n" << true;
+        QTest::newRow("nested groups through match") << run("'x'.match(Array(30001).join('(') + Array(30001).join(')'));")
+                                                      << false;
+        QTest::newRow("oversized strReplace")
+            << run("strReplace(new Array(2097153).join('a'), 'a', new Array(1026).join('b'));") << false;
+        QTest::newRow("oversized strFormat")
+            << run("strFormat(new Array(2097153).join('%1'), new Array(1026).join('b'));") << false;
+        QTest::newRow("one long join") << run("new Array(1e8).join('');") << false;
+        QTest::newRow("six straight-line joins")
+            << run("var a = new Array(2e7); a.join(''); a.join(''); a.join(''); a.join(''); a.join(''); a.join('');")
+            << false;
+        QTest::newRow("a huge join") << run("new Array(1e9).join('x');") << false;
+        QTest::newRow("endless while") << run("while (true) {}") << false;
+    }
+    void hostileScripts()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(bool, atLoad);
+        const QString path = writeScript(dir, "vid.js", script);
+        WarningCatcher warnings;
+        QElapsedTimer clock;
+        clock.start();
+        VideoDefinition result;
+        {
+            VideoInformationPlugin plugin(nullptr, path);
+            QCOMPARE(plugin.isLoaded(), !atLoad);
+            if (!atLoad) {
+                clock.restart();
+                result = plugin.getVideoInformation("http://x/");
+            }
+        }
+        const qint64 elapsed = clock.elapsed();
+        const qint64 allowed = runLimitMs + qint64(2000 * testTimeFactor());
+        QVERIFY2(elapsed <= allowed, qPrintable(QString("%1 ms").arg(elapsed)));
+        QCOMPARE(result.URL, QString());
+        const QStringList errors = WarningCatcher::pluginErrors();
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().startsWith("Plugin error :  \"vid.js: "), qPrintable(errors.first()));
+        QVERIFY2(statusBytes("VmHWM:") - rssAtStart <= 64LL * 1024 * 1024,
+                 qPrintable(QString("peak %1 MiB over the start").arg((statusBytes("VmHWM:") - rssAtStart) >> 20)));
+        demoStillWorks();
+    }
+
+    // Nested executePlugin runs spend one clock: a chain of five stops at the outer limit.
+    void executePluginChainSharesTheClock()
+    {
+        QTemporaryDir chain;
+        for (int i = 1; i <= 5; ++i) {
+            const QByteArray me = "c" + QByteArray::number(i);
+            const QByteArray next = i < 5 ? "executePlugin('c" + QByteArray::number(i + 1) + "', u);" : "";
+            writeScript(chain, me + ".js",
+                        registration(me) + "function getVideoInformation(u) { var end = new Date().getTime() + 900;"
+                                           " while (new Date().getTime() < end) {} " + next + " return { URL: 'done' }; }\n");
+        }
+        VideoInformation registry;
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(registry.loadPluginFile(chain.path() + QString("/c%1.js").arg(i)));
+        WarningCatcher warnings;
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(registry.getRegisteredPlugin("c1.js", true)->getVideoInformation("u").URL, QString());
+        QVERIFY2(clock.elapsed() <= runLimitMs + qint64(2000 * testTimeFactor()), qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!WarningCatcher::pluginErrors().isEmpty());
+        QVERIFY(WarningCatcher::pluginErrors().last().startsWith("Plugin error :  \"c1.js: "));
+        demoStillWorks();
+    }
+
+    // The thread that waits for a run keeps turning its event loop, even while the script
+    // recurses where the runner's own guard cannot stop it.
+    void eventLoopKeepsTurning()
+    {
+        const QString path = writeScript(dir, "spin.js", registration() + recursion("") +
+                                                          "function getVideoInformation(u) { f(60); }\n");
+        VideoInformationPlugin plugin(nullptr, path);
+        QVERIFY(plugin.isLoaded());
+        QElapsedTimer sinceLast;
+        qint64 longest = 0;
+        int fired = 0;
+        QTimer timer;
+        timer.setInterval(50);
+        connect(&timer, &QTimer::timeout, [&] {
+            if (fired++ > 0)
+                longest = qMax(longest, sinceLast.elapsed());
+            sinceLast.restart();
+        });
+        timer.start();
+        WarningCatcher warnings;
+        QCOMPARE(plugin.getVideoInformation("u").URL, QString());
+        QVERIFY(fired >= 10);
+        QVERIFY2(longest <= qint64(250 * testTimeFactor()), qPrintable(QString("%1 ms").arg(longest)));
+    }
+
+    // The registry's abort and its destructor end a run stuck in recursion at once.
+    void registryEndsARecursingRun()
+    {
+        ScriptRunGuard::setTimeLimit(60000);
+        ScriptRunGuard::setTotalLimit(600000);
+        const QString path = writeScript(dir, "deep.js", registration("127.0.0.1") + recursion("") +
+                                                          "function getVideoInformation(u) { f(60); }\n");
+        for (const bool destroy : {false, true}) {
+            auto* registry = new VideoInformation(path);
+            QCOMPARE(registry->pluginsCount(), 1);
+            VideoItem item("http://127.0.0.1/watch");
+            QSignalSpy started(registry, &VideoInformation::informationStarted);
+            WarningCatcher warnings;
+            registry->getVideoInformation(&item);
+            QTRY_COMPARE(started.count(), 1);
+            QTest::qWait(200); // the runner is deep in the recursion by now
+            QElapsedTimer clock;
+            clock.start();
+            if (destroy) {
+                delete registry;
+                registry = nullptr;
+            } else {
+                registry->abortExecution();
+                QVERIFY(registry->wait(2000 + int(2000 * testTimeFactor())));
+            }
+            QVERIFY2(clock.elapsed() <= qint64(2000 * testTimeFactor()), qPrintable(QString::number(clock.elapsed())));
+            delete registry;
+        }
+    }
+};
+
+VORLA_TEST_MAIN(TestScriptIsolation)
+#include "test_script_isolation.moc"

@@ -1,0 +1,99 @@
+// vorla-scriptrun: runs site scripts in a process of their own (see runnerHelpText()).
+#include "runner_limits.h"
+#include "runner_options.h"
+#include "runner_service.h"
+#include "scripting/script_run_guard.h"
+#include "scripting/site_script_host.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+void onAlarm(int)
+{
+    static const char message[] = "vorla-scriptrun: the run time limit was exceeded\n";
+    (void)!::write(2, message, sizeof message - 1);
+    _exit(1);
+}
+
+int fail(const QString& reason, int status = 1)
+{
+    std::fprintf(stderr, "vorla-scriptrun: %s\n", qPrintable(reason));
+    return status;
+}
+
+// One script against one URL (or key words), by hand.
+int runByHand(const RunnerOptions& options)
+{
+    if (options.timeLimitMs > 0)
+        ScriptRunGuard::setTimeLimit(options.timeLimitMs);
+    if (options.runLimitMs > 0)
+        ScriptRunGuard::setTotalLimit(options.runLimitMs);
+    if (options.memoryLimit > 0)
+        ScriptRunGuard::setMemoryLimit(options.memoryLimit);
+
+    QFile file(options.script);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read %1: %2").arg(options.script, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    // One character per byte, up to the first NUL, as the program reads a script.
+    const QString text = QString::fromLatin1(bytes.constData(), qstrnlen(bytes.constData(), uint(bytes.size())));
+    const QString name = options.script.mid(options.script.lastIndexOf(QLatin1Char('/')) + 1);
+
+    QString error;
+    if (!RunnerLimits::apply(ScriptRunGuard::memoryLimit(), ScriptRunGuard::totalLimit(), &error))
+        return fail(error);
+    std::signal(SIGALRM, onAlarm);
+    alarm(unsigned(ScriptRunGuard::totalLimit() / 1000 + 2));
+
+    int warnings = 0;
+    SiteScriptHost host({[&warnings](const QString& message) {
+                             ++warnings;
+                             std::fprintf(stderr, "Plugin error : \"%s\"\n", qPrintable(message));
+                         },
+                         nullptr});
+    QJsonObject request{{QStringLiteral("op"), QStringLiteral("load")},
+                        {QStringLiteral("name"), name},
+                        {QStringLiteral("script"), text}};
+    const QJsonObject loaded = RunnerService::runRequest(host, request);
+    if (!loaded.value(QStringLiteral("loaded")).toBool())
+        return fail(QStringLiteral("%1 was not accepted (it must define RegistVideoService and set version, "
+                                   "minVersion, ID and caption)").arg(name));
+    request.insert(QStringLiteral("op"), options.search ? QStringLiteral("search") : QStringLiteral("run"));
+    request.insert(options.search ? QStringLiteral("words") : QStringLiteral("url"), options.target);
+    request.insert(QStringLiteral("page"), options.page);
+    QJsonObject answer = RunnerService::runRequest(host, request);
+    if (warnings > 0)
+        return fail(QStringLiteral("the run of %1 failed").arg(name));
+    answer.remove(QStringLiteral("op"));
+    std::fputs(QJsonDocument(answer).toJson(QJsonDocument::Indented).constData(), stdout);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    RunnerLimits::endWithParent();
+    QCoreApplication app(argc, argv);
+    const RunnerOptions options = parseRunnerOptions(QCoreApplication::arguments());
+    if (options.help) {
+        std::fputs(qPrintable(runnerHelpText()), stdout);
+        return 0;
+    }
+    if (!options.error.isEmpty())
+        return fail(options.error, 2);
+    if (options.serve) {
+        // By hand the terminal stays, so that Ctrl-C ends the run.
+        RunnerLimits::detach();
+        return RunnerService::serve();
+    }
+    return runByHand(options);
+}

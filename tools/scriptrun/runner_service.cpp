@@ -1,0 +1,183 @@
+#include "runner_service.h"
+
+#include "runner_limits.h"
+#include "scripting/http.h"
+#include "scripting/script_run_guard.h"
+#include "scripting/script_runner_protocol.h"
+#include "scripting/site_script_host.h"
+
+#include <QJsonArray>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+int messagesOut = -1;
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+bool send(const QJsonObject& message)
+{
+    return writeAll(messagesOut, ScriptRunnerProtocol::frame(message));
+}
+
+// Blocks until one whole message has come from the program (the runner has nothing
+// else to do meanwhile).
+bool receive(QJsonObject& message)
+{
+    static QByteArray buffer;
+    for (;;) {
+        switch (ScriptRunnerProtocol::take(buffer, message)) {
+        case ScriptRunnerProtocol::Take::taken:
+            return true;
+        case ScriptRunnerProtocol::Take::bad:
+            return false;
+        case ScriptRunnerProtocol::Take::incomplete:
+            break;
+        }
+        char chunk[65536];
+        const ssize_t n = ::read(0, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        buffer.append(chunk, int(n));
+    }
+}
+
+void reportPageWait(bool waiting)
+{
+    send({{QStringLiteral("op"), QStringLiteral("wait")}, {QStringLiteral("on"), waiting}});
+}
+
+SiteScriptHost::Lookup askProgram(const QString& fileName)
+{
+    SiteScriptHost::Lookup found;
+    QJsonObject answer;
+    if (!send({{QStringLiteral("op"), QStringLiteral("lookup")}, {QStringLiteral("name"), fileName}})
+        || !receive(answer))
+        _exit(RunnerLimits::failureExit); // the program is gone
+    found.registry = answer.value(QStringLiteral("registry")).toBool();
+    found.found = answer.value(QStringLiteral("found")).toBool();
+    found.script = answer.value(QStringLiteral("script")).toString();
+    return found;
+}
+
+QJsonObject registrationMessage(const SiteScriptRegistration& r)
+{
+    return {{QStringLiteral("loaded"), r.loaded},
+            {QStringLiteral("version"), r.version},
+            {QStringLiteral("minVersion"), r.minVersion},
+            {QStringLiteral("author"), r.author},
+            {QStringLiteral("website"), r.website},
+            {QStringLiteral("ID"), r.ID},
+            {QStringLiteral("caption"), r.caption},
+            {QStringLiteral("adultContent"), r.adultContent},
+            {QStringLiteral("musicSite"), r.musicSite},
+            {QStringLiteral("searchEngineAvailable"), r.searchEngineAvailable},
+            {QStringLiteral("iconKind"), r.iconKind},
+            {QStringLiteral("iconBytes"), QString::fromLatin1(r.iconBytes.toBase64())},
+            {QStringLiteral("faviconUrl"), r.faviconUrl}};
+}
+
+QJsonObject definitionMessage(const VideoDefinition& d)
+{
+    return {{QStringLiteral("title"), d.title},
+            {QStringLiteral("URL"), d.URL},
+            {QStringLiteral("extension"), d.extension},
+            {QStringLiteral("isAudioFile"), d.isAudioFile},
+            {QStringLiteral("needLogin"), d.needLogin},
+            {QStringLiteral("cookies"), d.cookies},
+            {QStringLiteral("headers"), d.headers},
+            {QStringLiteral("userAgent"), d.userAgent}};
+}
+
+QJsonObject searchMessage(const SearchResults& results)
+{
+    QJsonArray items;
+    for (int i = 0; i < results.getSearchResultCount(); ++i) {
+        const SearchResultItem* item = results.getSearchResult(i);
+        items.append(QJsonObject{{QStringLiteral("videoUrl"), item->getVideoUrl()},
+                                 {QStringLiteral("imageUrl"), item->getImageUrl()},
+                                 {QStringLiteral("title"), item->getTitle()},
+                                 {QStringLiteral("description"), item->getDescription()},
+                                 {QStringLiteral("duration"), item->getDuration()},
+                                 {QStringLiteral("rating"), item->getRating()}});
+    }
+    return {{QStringLiteral("summary"), results.getSummary()}, {QStringLiteral("items"), items}};
+}
+
+} // namespace
+
+namespace RunnerService {
+
+void applyGuardLimits(const QJsonObject& request)
+{
+    const auto limit = [&request](const char* key) { return request.value(QLatin1String(key)).toDouble(0); };
+    if (limit("timeLimit") > 0)
+        ScriptRunGuard::setTimeLimit(int(limit("timeLimit")));
+    if (limit("silenceLimit") > 0)
+        ScriptRunGuard::setSilenceLimit(int(limit("silenceLimit")));
+    if (limit("totalLimit") > 0)
+        ScriptRunGuard::setTotalLimit(int(limit("totalLimit")));
+    if (limit("memoryLimit") > 0)
+        ScriptRunGuard::setMemoryLimit(qint64(limit("memoryLimit")));
+}
+
+QJsonObject runRequest(SiteScriptHost& host, const QJsonObject& request)
+{
+    const QString op = request.value(QStringLiteral("op")).toString();
+    const QString name = request.value(QStringLiteral("name")).toString();
+    const QString script = request.value(QStringLiteral("script")).toString();
+    QJsonObject answer;
+    if (op == QLatin1String("load"))
+        answer = registrationMessage(host.load(name, script));
+    else if (op == QLatin1String("run"))
+        answer = definitionMessage(host.run(name, script, request.value(QStringLiteral("url")).toString()));
+    else if (op == QLatin1String("search"))
+        answer = searchMessage(host.search(name, script, request.value(QStringLiteral("words")).toString(),
+                                           request.value(QStringLiteral("page")).toInt()));
+    answer.insert(QStringLiteral("op"), QStringLiteral("done"));
+    return answer;
+}
+
+int serve()
+{
+    // The messages get a descriptor of their own; whatever else writes to standard output
+    // lands on standard error and cannot be taken for a message.
+    messagesOut = ::dup(1);
+    if (messagesOut < 0 || ::dup2(2, 1) < 0)
+        return RunnerLimits::failureExit;
+    QJsonObject request;
+    if (!receive(request))
+        return RunnerLimits::failureExit;
+    applyGuardLimits(request);
+    QString error;
+    if (!RunnerLimits::apply(ScriptRunGuard::memoryLimit(), ScriptRunGuard::totalLimit(), &error)) {
+        send({{QStringLiteral("op"), QStringLiteral("warn")},
+              {QStringLiteral("text"), request.value(QStringLiteral("name")).toString() + QStringLiteral(": ") + error}});
+        return RunnerLimits::failureExit;
+    }
+    Http::setPageWaitObserver(reportPageWait);
+    SiteScriptHost host({[](const QString& message) {
+                             send({{QStringLiteral("op"), QStringLiteral("warn")}, {QStringLiteral("text"), message}});
+                         },
+                         askProgram});
+    send({{QStringLiteral("op"), QStringLiteral("started")}});
+    return send(runRequest(host, request)) ? 0 : RunnerLimits::failureExit;
+}
+
+} // namespace RunnerService
