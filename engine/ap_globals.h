@@ -122,6 +122,14 @@ struct DownloadTask
     // Sources (URLs) that answered a range with the whole file: no further range goes there.
     ApGuarded<QStringList> rangelessSources;
     ApAtomic<qint64> savedProgress{0};
+    // Why the task last failed, in the program's words; kept until the next failure.
+    ApGuarded<QString> failureReason;
+    // The task made the target file or wrote download bytes into it: only then may a restart
+    // remove it. A file the user already had is never touched otherwise.
+    ApAtomic<bool> fileOwned{false};
+    // The current run created the target file; a run that fails before writing a byte into
+    // it removes it again.
+    ApAtomic<bool> fileCreatedThisRun{false};
     int retryCount = 0;
     ApAtomic<bool> splitStarted{false};
     bool isMedia = false;
@@ -171,6 +179,8 @@ struct MainDownloadsTableRowItems
     QString timeLeft;
     QString timeElapsed;
     QString creationTime;
+    // With a failed state: why the task failed.
+    QString failureReason;
 };
 
 // The inputs of one torrent creation, filled by the creation page and copied by the

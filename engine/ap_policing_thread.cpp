@@ -4,6 +4,7 @@
 #include "core/ap_settings_keys.h"
 #include "core/ap_utilities.h"
 #include "engine/ap_main_window_services.h"
+#include "engine/ap_session_settings.h"
 #include "engine/ap_task_registry.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
@@ -183,6 +184,8 @@ void ApPolicingThread::carryOut(const ScheduledOperationSet& operation)
                         thread->start(QThread::InheritPriority);
                 } else if (state == StatePaused) {
                     task.state = StateDownloading;
+                    // The ranges go on where they stopped, in the same run.
+                    thread->requestResume();
                 } else if (state == StateFailed) {
                     endTaskThread(thread);
                     task.state = StateStopped;
@@ -197,6 +200,8 @@ void ApPolicingThread::carryOut(const ScheduledOperationSet& operation)
                     pauseBtTask(task, StatePaused);
             } else if (httpFtp && state == StateDownloading) {
                 task.state = StatePaused;
+                // A paused task reads nothing: its connections close and keep their ranges.
+                thread->requestPause();
             }
             break;
         case StopTasksOperation:
@@ -278,11 +283,8 @@ void ApPolicingThread::saveSessionAndStop()
 int ApPolicingThread::getMaxSeedingTime()
 {
     ApSettings settings;
-    return settings.value(QLatin1String(ApKeys::Config::Network::Group) + QLatin1Char('/')
-                              + QLatin1String(ApKeys::Config::Network::MaxSeedingTime),
-                          0)
-               .toInt()
-           * 60;
+    settings.beginGroup(QLatin1String(ApKeys::Config::Network::Group));
+    return ApSessionSettings::maxSeedingMinutes(settings) * 60;
 }
 
 void ApPolicingThread::handleNewDownloadTask(const QString& taskKey)
@@ -357,6 +359,8 @@ void ApPolicingThread::handleNewDownloadTask(const QString& taskKey)
     const qint64 size = settings.value(QLatin1String(Size), 0).toLongLong();
     const qint64 done = settings.value(QLatin1String(CompletedSize), 0).toLongLong();
     task.savedProgress = (size >= 100 && done < size) ? done * 100 / size : 0;
+    // Bytes it downloaded before make the file the task's own.
+    task.fileOwned = done > 0;
     task.url = url;
     task.referer = settings.value(QLatin1String(Referer)).toString();
     task.mirrorUrls = settings.value(QLatin1String(MirrorURLs)).toStringList();

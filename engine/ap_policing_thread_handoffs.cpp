@@ -192,7 +192,8 @@ void ApPolicingThread::displayDownloadTaskInfo_TS()
         mainWindow->displayBtDownloadTaskInfo(task, mode);
         mainWindow->showBtTaskInfoStackedPage();
     } else {
-        if (!task->splitStarted) {
+        // A failed task shows its pane, whose status line says why.
+        if (!task->splitStarted && task->state != StateFailed) {
             mainWindow->showDefaultBottomStackedPage();
             return;
         }

@@ -8,6 +8,7 @@
 #include "engine/ap_task_statistics.h"
 #include "engine/ap_vrl_bt_downloader.h"
 #include "engine/ap_vrl_download_task_thread.h"
+#include "engine/net/ap_failure_reason.h"
 
 #include <QFileInfo>
 
@@ -164,6 +165,8 @@ void ApPolicingThread::updateHttpFtpTaskInfo(Task& task, StatsPass& pass)
     if (task.activeConnections == 0 && ++task.idleTicks > IdlePassesBeforeFailure) {
         task.idleTicks = 0;
         task.failureCount = int(task.sourceCount);
+        if (task.failureReason.snapshot().isEmpty())
+            task.failureReason.set(ApFailureReason::noConnection());
     }
     if (task.failureCount >= task.sourceCount) {
         task.failureCount = 0;
@@ -177,6 +180,8 @@ void ApPolicingThread::updateHttpFtpTaskInfo(Task& task, StatsPass& pass)
 
     MainDownloadsTableRowItems row;
     QVector<MainDownloadsTableColumn> columns;
+    if (state == StateFailed)
+        row.failureReason = task.failureReason.snapshot();
     const qint64 progress = Stats::httpFtpProgressPercent(completed, total, task.savedProgress);
     row.progress = int(progress);
     columns.append(ProgressColumn);

@@ -28,6 +28,13 @@ public:
 
     bool isIdle() const { return idle; }
 
+    // Sent as "User-Agent"; the program's own name and version unless set.
+    void setUserAgent(const QString& agent) { userAgent = agent; }
+    // Why the last fetch failed, in the program's words; empty after a success.
+    QString failureReason() const { return lastFailure; }
+    // Body bytes of the final reply written by the last fetch.
+    qint64 bytesWritten() const { return written; }
+
     static constexpr int MaxRedirects = 2;
 
 signals:
@@ -45,12 +52,21 @@ private:
     void connectReply();
     void issueGet(const QUrl& url);
     static bool isFetchableScheme(const QUrl& url);
+    // Only a success reply's body belongs in the file; anything else is a server's page.
+    bool replyIsSuccess() const;
+    void metaDataCallback();
+    // Ends the fetch's hold on its file; a file it created and never wrote into goes again.
+    void releaseFile(bool failed);
 
     int sessionId;
     QString savePath;
     bool idle = true;
     int redirectCount = 0;
     bool writeFailed = false;
+    bool createdFile = false;
+    qint64 written = 0;
+    QString userAgent;
+    QString lastFailure;
     QUrl currentUrl;
     QNetworkAccessManager networkManager;
     QNetworkReply* reply = nullptr;

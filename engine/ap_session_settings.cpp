@@ -5,6 +5,8 @@
 #include <QHostAddress>
 #include <QSettings>
 
+#include <limits>
+
 #include <libtorrent/address.hpp>
 #include <libtorrent/alert.hpp>
 #include <libtorrent/fingerprint.hpp>
@@ -40,6 +42,14 @@ bool customSelected(QSettings& s, const char* name)
     return s.contains(key(name)) && s.value(key(name)).toInt() == 1;
 }
 
+// A stored number as the engine may use it: inside the range its dialog allows, whatever an
+// edited or damaged settings file holds.
+int storedNumber(QSettings& s, const char* name, int fallback, int lowest, int highest)
+{
+    const int value = s.contains(key(name)) ? s.value(key(name)).toInt() : fallback;
+    return qBound(lowest, value, highest);
+}
+
 // The library takes 0 for "no rate limit".
 int rateForLibrary(int bytesPerSecond)
 {
@@ -55,14 +65,19 @@ bool isDottedIpv4(const QString& text, lt::address_v4& out)
 
 } // namespace
 
+int maxSeedingMinutes(QSettings& s)
+{
+    return storedNumber(s, K::Network::MaxSeedingTime, 0, 0, 99999);
+}
+
 GeneralParams readGeneralParams(QSettings& s)
 {
     GeneralParams p;
     s.beginGroup(subgroup(K::General::Group));
     if (customSelected(s, K::General::MaxSplitNumRadioGroup) && s.contains(key(K::General::MaxSplitNum)))
-        p.extraConnections = s.value(key(K::General::MaxSplitNum)).toInt() - 1;
+        p.extraConnections = storedNumber(s, K::General::MaxSplitNum, 5, MaxSplitNumLowest, MaxSplitNumHighest) - 1;
     if (s.contains(key(K::General::FailureRetryTimes)))
-        p.retryLimit = s.value(key(K::General::FailureRetryTimes)).toInt();
+        p.retryLimit = storedNumber(s, K::General::FailureRetryTimes, 3, 0, 999);
     s.endGroup();
     return p;
 }
@@ -74,33 +89,39 @@ BtBasics readBtBasics(QSettings& s)
     s.beginGroup(subgroup(K::DiskCache::Group));
     if (customSelected(s, K::DiskCache::DiskCacheRadioGroup)) {
         if (s.contains(key(K::DiskCache::CacheSize)))
-            b.cacheSize = s.value(key(K::DiskCache::CacheSize)).toInt() * 64;
+            b.cacheSize = storedNumber(s, K::DiskCache::CacheSize, 0, 0, 9999999) * 64;
         if (s.contains(key(K::DiskCache::CacheTimeout)))
-            b.cacheExpiry = s.value(key(K::DiskCache::CacheTimeout)).toInt();
+            b.cacheExpiry = storedNumber(s, K::DiskCache::CacheTimeout, 0, 0, 9999999);
     }
     s.endGroup();
 
     s.beginGroup(subgroup(K::Network::Group));
-    const int ratio = s.value(key(K::Network::ShareRatio), 0).toInt();
+    const int ratio = storedNumber(s, K::Network::ShareRatio, 0, 0, 9999);
     b.shareRatio = ratio != 0 ? static_cast<float>(ratio / 100.0) : 0.0f;
 
     if (s.contains(key(K::Network::MaxConNumForAll)))
-        b.connectionsLimit = s.value(key(K::Network::MaxConNumForAll)).toInt();
+        b.connectionsLimit = storedNumber(s, K::Network::MaxConNumForAll, 10, 10, 9999);
     if (b.connectionsLimit == 10) // the page's lowest value stands for "unlimited"
         b.connectionsLimit = -1;
 
     if (customSelected(s, K::Network::TCPHalfOpenLimitRadioGroup) && s.contains(key(K::Network::TCPHalfOpenLimit)))
-        b.halfOpenLimit = s.value(key(K::Network::TCPHalfOpenLimit)).toInt();
+        b.halfOpenLimit = storedNumber(s, K::Network::TCPHalfOpenLimit, 1, 1, 99999);
 
     if (customSelected(s, K::Network::BandwidthLimitRadioGroup)) {
+        // KiB/s as the page allows them; the largest exceeds an int in bytes, which the library
+        // takes as its own limit.
+        auto bytesPerSecond = [&s](const char* name) {
+            const qint64 kib = storedNumber(s, name, 0, 0, 9999999);
+            return int(qMin<qint64>(kib * 1024, std::numeric_limits<int>::max()));
+        };
         if (s.contains(key(K::Network::BandwidthLimitUpload)))
-            b.uploadRateLimit = s.value(key(K::Network::BandwidthLimitUpload)).toInt() * 1024;
+            b.uploadRateLimit = bytesPerSecond(K::Network::BandwidthLimitUpload);
         if (s.contains(key(K::Network::BandwidthLimitDownload)))
-            b.downloadRateLimit = s.value(key(K::Network::BandwidthLimitDownload)).toInt() * 1024;
+            b.downloadRateLimit = bytesPerSecond(K::Network::BandwidthLimitDownload);
     }
 
-    b.firstPort = s.value(key(K::Network::PortRangeFrom), 6881).toInt();
-    b.lastPort = s.value(key(K::Network::PortRangeTo), 6999).toInt();
+    b.firstPort = storedNumber(s, K::Network::PortRangeFrom, 6881, 0, 65535);
+    b.lastPort = storedNumber(s, K::Network::PortRangeTo, 6999, 0, 65535);
     if (b.firstPort >= b.lastPort) {
         b.firstPort = 6881;
         b.lastPort = 6999;
@@ -214,7 +235,7 @@ ApGlobals::Vrl::ProxySettings readProxy(QSettings& s, const char* group)
     s.beginGroup(subgroup(group));
     p.type = s.value(key(K::Proxy::Type), 0).toInt();
     p.host = s.value(key(K::Proxy::Host), QString()).toString();
-    p.port = s.value(key(K::Proxy::Port), 3128).toInt();
+    p.port = storedNumber(s, K::Proxy::Port, 3128, 0, 65535);
     p.user = s.value(key(K::Proxy::Username), QString()).toString();
     p.password = s.value(key(K::Proxy::Password), QString()).toString();
     s.endGroup();

@@ -42,8 +42,17 @@ struct BtBasics
     bool dht = true;
 };
 
+// Connections per HTTP/FTP task that the General page allows.
+constexpr int MaxSplitNumLowest = 1;
+constexpr int MaxSplitNumHighest = 30;
+
 // Reads "MaxSplitNum" and "FailureRetryTimes"; settings is in "Config" and stays there.
+// Every number is kept inside the range its page allows.
 GeneralParams readGeneralParams(QSettings& settings);
+
+// "MaxSeedingTime" of the Network page in minutes, inside its page's range; settings is in
+// the "Network" subgroup of "Config".
+int maxSeedingMinutes(QSettings& settings);
 
 // Reads "DiskCache" and "Network"; settings is in "Config" and stays there.
 BtBasics readBtBasics(QSettings& settings);

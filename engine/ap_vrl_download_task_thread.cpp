@@ -21,12 +21,24 @@ void ApVrlDownloadTaskThread::run()
     // time only of running tasks, and the state's atomic store publishes it.
     task.startTime = QDateTime::currentDateTime();
     if (task.type == HttpEngine || task.type == FtpEngine) {
+        // A reason belongs to the run that failed; this run gives its own.
+        task.failureReason.set(QString());
+        task.fileCreatedThisRun = false;
         if (ApVrlHttpFtpDownloader* first = addConnection(task.type, task.url, 0))
             first->startDownload();
     } else if (task.type == BtEngine) {
         startBtTransfer();
     }
-    exec();
+    {
+        QObject context;
+        {
+            ApGlobals::ApMutexLocker lock(&loopMutex);
+            loopContext = &context;
+        }
+        exec();
+        ApGlobals::ApMutexLocker lock(&loopMutex);
+        loopContext = nullptr;
+    }
     deleteThreadObjects();
     ApGlobals::tsanReleasing(this);
 }
@@ -43,6 +55,48 @@ ApVrlHttpFtpDownloader* ApVrlDownloadTaskThread::addConnection(int protocol, con
     connection->task = &task;
     task.connections.with([connection](QList<ApVrlHttpFtpDownloader*>& list) { list.append(connection); });
     return connection;
+}
+
+void ApVrlDownloadTaskThread::post(void (ApVrlDownloadTaskThread::*work)())
+{
+    // The lock keeps the context alive while the work is posted; the loop may end right after.
+    ApGlobals::ApMutexLocker lock(&loopMutex);
+    if (QObject* context = loopContext.load())
+        QMetaObject::invokeMethod(context, [this, work] { (this->*work)(); }, Qt::QueuedConnection);
+}
+
+void ApVrlDownloadTaskThread::requestPause()
+{
+    post(&ApVrlDownloadTaskThread::pauseTransfers);
+}
+
+void ApVrlDownloadTaskThread::requestResume()
+{
+    post(&ApVrlDownloadTaskThread::resumeTransfers);
+}
+
+void ApVrlDownloadTaskThread::pauseTransfers()
+{
+    // A start that came before this pause was carried out wins.
+    if (task.state != StatePaused)
+        return;
+    const QList<ApVrlHttpFtpDownloader*> list = task.connections.snapshot();
+    for (ApVrlHttpFtpDownloader* connection : list)
+        connection->pauseTransfer();
+}
+
+void ApVrlDownloadTaskThread::resumeTransfers()
+{
+    if (task.state == StatePaused)
+        return;
+    const QList<ApVrlHttpFtpDownloader*> list = task.connections.snapshot();
+    for (ApVrlHttpFtpDownloader* connection : list)
+        connection->resumeTransfer();
+    // Connections that finished their range while the task was paused take work again.
+    for (ApVrlHttpFtpDownloader* connection : list) {
+        if (connection->state == StateLoading && connection->rangeEnd <= connection->position)
+            splitHttpFtpDownloadRange(connection);
+    }
 }
 
 void ApVrlDownloadTaskThread::startHttpSplitDownloading(const QString& url)
@@ -100,6 +154,9 @@ qint64 ApVrlDownloadTaskThread::findHeavyHttpFtpDownloaderIndex()
 void ApVrlDownloadTaskThread::splitHttpFtpDownloadRange(ApVrlHttpFtpDownloader* connection)
 {
     connection->setRange(0, 0, 0, StateLoading);
+    // A paused task takes no new range; its resume gives idle connections work again.
+    if (task.state == StatePaused)
+        return;
     // A source that answered a range with the whole file gets no further range.
     const QString source = connection->url.snapshot();
     if (task.rangelessSources.with([&source](const QStringList& list) { return list.contains(source); }))
@@ -165,6 +222,11 @@ void ApVrlDownloadTaskThread::deleteThreadObjects()
         const qint64 total = task.totalSize;
         const qint64 done = task.completedSize;
         task.savedProgress = (total >= 100 && done < total) ? done * 100 / total : 0;
+
+        // A failed run leaves no file it created that holds no downloaded byte.
+        if (task.state == StateFailed && task.fileCreatedThisRun && done == 0 && !deleteFile)
+            QFile::remove(task.savePath);
+        task.fileCreatedThisRun = false;
 
         task.totalSize = 0;
         task.lengthKnown = false;

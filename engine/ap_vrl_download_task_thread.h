@@ -2,6 +2,7 @@
 #include "core/ap_vorla_docs.h"
 #include "engine/ap_globals.h"
 
+#include <QMutex>
 #include <QThread>
 
 #include <atomic>
@@ -30,6 +31,11 @@ public:
     void updateDownloadedPieces(ApVrlHttpFtpDownloader* connection);
     void deleteThreadObjects();
 
+    // Pause and resume of an HTTP/FTP task: any thread may ask; the connections are told in
+    // this thread's loop. Nothing happens while the thread does not run.
+    void requestPause();
+    void requestResume();
+
     // Creates a connection of the given protocol (0 HTTP, 1 FTP); null when that protocol
     // is not available.
     static ApVrlHttpFtpDownloader* createConnection(int protocol);
@@ -38,6 +44,14 @@ protected:
     void run() override;
 
 private:
+    // Runs work in this thread's loop, when it runs.
+    void post(void (ApVrlDownloadTaskThread::*work)());
+    void pauseTransfers();
+    void resumeTransfers();
+    // An object of the running loop, for posting work into it; null while the loop is not running.
+    std::atomic<QObject*> loopContext{nullptr};
+    QMutex loopMutex;
+
     // The BitTorrent transfer is created and destroyed in its own source file.
     void startBtTransfer();
     void stopBtTransfer();

@@ -2,6 +2,8 @@
 
 #include "engine/ap_vrl_download_task_thread.h"
 
+#include "engine/net/ap_failure_reason.h"
+
 #include <QFile>
 
 using namespace ApGlobals::Vrl;
@@ -41,15 +43,75 @@ void ApVrlHttpFtpDownloader::setRange(qint64 start, qint64 pos, qint64 end, int 
     state = newState;
 }
 
+void ApVrlHttpFtpDownloader::pauseTransfer()
+{
+    const int current = state;
+    if (current != StateDownloading && current != StateUnknownLength)
+        return;
+    takeBuffered();
+    {
+        ApGlobals::ApMutexLocker lock(&rangeMutex);
+        // Unknown length, or a first request that has not learned its length yet: there is
+        // no range to continue, so the next start fetches from byte 0 again.
+        pausedWithoutRange = current == StateUnknownLength || (ranged == 0 && rangeEnd == 0);
+        state = StatePaused;
+    }
+    closeFile();
+    resumePending = false;
+    abortClient();
+}
+
+void ApVrlHttpFtpDownloader::resumeTransfer()
+{
+    if (state != StatePaused)
+        return;
+    resumePending = true;
+    restartWhenIdle();
+}
+
+void ApVrlHttpFtpDownloader::restartWhenIdle()
+{
+    if (!resumePending)
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (!resumePending || state != StatePaused || !clientIdle())
+                return;
+            if (task->state == StatePaused)
+                return; // paused again meanwhile; the next resume restarts it
+            resumePending = false;
+            // The old request is over: errors from here on are this request's own.
+            aborted = false;
+            if (pausedWithoutRange) {
+                pausedWithoutRange = false;
+                // Only a lone first connection runs without a range: its count is the task's.
+                task->completedSize = 0;
+                setRange(0, 0, 0, StateLoading);
+                ranged = 0;
+            } else {
+                ranged = 1;
+            }
+            startDownload();
+        },
+        Qt::QueuedConnection);
+}
+
 bool ApVrlHttpFtpDownloader::openFile()
 {
     closeFile();
+    const bool existed = QFile::exists(task->savePath);
     file = new QFile(task->savePath);
     // Unbuffered, so a full disk shows in the write that hits it, not in a later flush.
     if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
+        openError = ApFailureReason::fileError(task->savePath, file->errorString());
         delete file;
         file = nullptr;
         return false;
+    }
+    if (!existed) {
+        task->fileOwned = true;
+        task->fileCreatedThisRun = true;
     }
     return true;
 }
@@ -63,8 +125,10 @@ void ApVrlHttpFtpDownloader::closeFile()
     }
 }
 
-void ApVrlHttpFtpDownloader::countFailure()
+void ApVrlHttpFtpDownloader::countFailure(const QString& reason)
 {
+    if (!reason.isEmpty())
+        task->failureReason.set(reason);
     if (task->failureCount == -1)
         task->failureCount = 0;
     ++task->failureCount;
@@ -93,9 +157,10 @@ qint64 ApVrlHttpFtpDownloader::writeToFile(const char* data, qint64 length)
 
 void ApVrlHttpFtpDownloader::failWrite()
 {
+    const QString reason = ApFailureReason::fileError(task->savePath, file ? file->errorString() : QString());
     closeFile();
     task->thread->updateDownloadedPieces(this);
-    countFailure();
+    countFailure(reason);
 }
 
 void ApVrlHttpFtpDownloader::prepareSliceMap()
@@ -125,6 +190,8 @@ bool ApVrlHttpFtpDownloader::writeReceived(const QByteArray& data)
         }
         task->completedSize = position;
         task->totalSize = (qint64(position) / 2) * 3;
+        if (written > 0)
+            task->fileOwned = true;
         if (written != n) {
             failWrite();
             return true;
@@ -145,6 +212,8 @@ bool ApVrlHttpFtpDownloader::writeReceived(const QByteArray& data)
         }
         task->completedSize += written;
         bytesReceived += written;
+        if (written > 0)
+            task->fileOwned = true;
         if (written < wanted) {
             failWrite();
             return true;
@@ -208,14 +277,14 @@ bool ApVrlHttpFtpDownloader::adoptFollowingRange()
     return false;
 }
 
-bool ApVrlHttpFtpDownloader::finishTransfer(bool error)
+bool ApVrlHttpFtpDownloader::finishTransfer(bool error, const QString& reason)
 {
     if (aborted) {
         closeFile();
         return false;
     }
     if (error) {
-        countFailure();
+        countFailure(reason);
         closeFile();
         return true;
     }

@@ -68,17 +68,39 @@ public:
 
     ApConnectionSnapshot snapshot() const;
 
+    // Pause: the transfer stops reading and closes its network connection; the range, its
+    // position and the bytes on disk stay. Resume sends the request again from the position,
+    // once the client has let go of the old one. Both run in the task thread.
+    void pauseTransfer();
+    void resumeTransfer();
+
     // For tests: file offsets at or past this point take no bytes, as on a full disk. -1: off.
     static std::atomic<qint64> simulatedDiskEnd;
 
 protected:
+    // What the protocol adds to a pause: take the bytes its client already holds, and end
+    // its transfer. clientIdle(): nothing is sent, queued or being aborted.
+    virtual void takeBuffered() {}
+    virtual void abortClient() {}
+    virtual bool clientIdle() const { return true; }
+    // Restarts a resumed range once the client is idle; protocols call it from their done and
+    // state callbacks (the restart is queued, so it follows every signal of the old request).
+    void restartWhenIdle();
+    // The request starts afresh: a pause caught it before it knew its range (no length, or
+    // the whole-file fetch), so nothing of it can be continued.
+    bool pausedWithoutRange = false;
+    bool resumePending = false;
+
     // The task's file, opened for reading and writing (created when missing, never
     // truncated) while this connection writes into it.
     QFile* file = nullptr;
     bool openFile();
     void closeFile();
-    // Marks the connection failed and counts it in the task's failures.
-    void countFailure();
+    // Why the last openFile() failed.
+    QString openError;
+    // Marks the connection failed and counts it in the task's failures; a reason, when given,
+    // becomes the task's failure reason.
+    void countFailure(const QString& reason = QString());
     // Moves the task to downloading, but only from the states a task thread owns (loading,
     // stopped): a pause, failure, completion or removal set by the supervisor stays.
     void markTaskDownloading();
@@ -99,7 +121,7 @@ protected:
     bool writeReceived(const QByteArray& data);
     // The protocol client has finished its commands; returns true when that counted as a
     // failure of this connection.
-    bool finishTransfer(bool error);
+    bool finishTransfer(bool error, const QString& reason = QString());
     // The connection has aborted its transfer; set once and never cleared.
     bool aborted = false;
 };

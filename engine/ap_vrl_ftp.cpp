@@ -1,6 +1,7 @@
 #include "engine/ap_vrl_ftp.h"
 
 #include "engine/ap_vrl_download_task_thread.h"
+#include "engine/net/ap_failure_reason.h"
 
 #include <QFile>
 #include <QUrl>
@@ -50,17 +51,33 @@ void ApVrlFtp::abortDownload()
     ftp.abort();
 }
 
-void ApVrlFtp::failAndAbort()
+void ApVrlFtp::takeBuffered()
+{
+    if (file && ftp.bytesAvailable() > 0)
+        writeReceived(ftp.readAll());
+}
+
+void ApVrlFtp::abortClient()
+{
+    abortDownload();
+}
+
+bool ApVrlFtp::clientIdle() const
+{
+    return ftp.isIdle();
+}
+
+void ApVrlFtp::failAndAbort(const QString& reason)
 {
     closeFile();
-    countFailure();
+    countFailure(reason);
     abortDownload();
 }
 
 void ApVrlFtp::rawCommandReplyCallback(int replyCode, const QString& detail)
 {
     if (replyCode >= 400) {
-        failAndAbort();
+        failAndAbort(ApFailureReason::httpStatus(replyCode, detail));
         return;
     }
     if (replyCode == 213) {
@@ -77,11 +94,11 @@ void ApVrlFtp::handleSize(qint64 size)
     if (size <= 0) {
         // Without a size a range cannot be placed: only the first connection may go on.
         if (ranged == 1) {
-            failAndAbort();
+            failAndAbort(ApFailureReason::noSize());
             return;
         }
         if (!openFile()) {
-            failAndAbort();
+            failAndAbort(openError);
             return;
         }
         state = StateUnknownLength;
@@ -92,12 +109,15 @@ void ApVrlFtp::handleSize(qint64 size)
         // Only the first connection sets the length: a source of another size holds another
         // file, and its range is left to the other sources.
         if (task->lengthKnown && size != qint64(task->totalSize)) {
-            failAndAbort();
+            failAndAbort(ApFailureReason::changedOnServer());
             return;
         }
         pieceSize = int(qint64(task->totalSize) / qMax(1, int(task->params->sliceCount)));
-        if (!openFile() || !file->seek(rangeStart))
-            failAndAbort();
+        if (!openFile())
+            failAndAbort(openError);
+        // The range goes on where it stopped: at its start, or further on after a pause.
+        else if (!file->seek(position))
+            failAndAbort(ApFailureReason::fileError(task->savePath, file->errorString()));
         return;
     }
     task->totalSize = size;
@@ -105,7 +125,7 @@ void ApVrlFtp::handleSize(qint64 size)
     task->sizeReported = false;
     pieceSize = int(size / qMax(1, int(task->params->sliceCount)));
     if (!openFile()) {
-        failAndAbort();
+        failAndAbort(openError);
         return;
     }
     {
@@ -113,7 +133,7 @@ void ApVrlFtp::handleSize(qint64 size)
         rangeEnd = size;
     }
     if (!file->resize(size) || !file->seek(rangeStart)) {
-        failAndAbort();
+        failAndAbort(ApFailureReason::fileError(task->savePath, file->errorString()));
         return;
     }
     if (task->failureCount != 0)
@@ -132,8 +152,9 @@ void ApVrlFtp::readyReadCallback()
 
 void ApVrlFtp::doneCallback(bool error)
 {
-    if (finishTransfer(error))
+    if (finishTransfer(error, error ? ApFailureReason::ftpTransport(ftp.errorString()) : QString()))
         ftp.abort(); // the client keeps the control connection after a failed command
+    restartWhenIdle();
 }
 
 void ApVrlFtp::stateChangedCallback(int newState)
@@ -150,5 +171,6 @@ void ApVrlFtp::stateChangedCallback(int newState)
         }
         if (state == StateCompleted)
             task->thread->splitHttpFtpDownloadRange(this);
+        restartWhenIdle();
     }
 }

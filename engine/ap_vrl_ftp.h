@@ -21,8 +21,13 @@ private slots:
     void readyReadCallback();
     void stateChangedCallback(int state);
 
+protected:
+    void takeBuffered() override;
+    void abortClient() override;
+    bool clientIdle() const override;
+
 private:
-    void failAndAbort();
+    void failAndAbort(const QString& reason);
     void handleSize(qint64 size);
 
     ApFtpClient ftp;

@@ -1,6 +1,7 @@
 #include "engine/ap_vrl_http.h"
 
 #include "engine/ap_vrl_download_task_thread.h"
+#include "engine/net/ap_failure_reason.h"
 
 #include <QAuthenticator>
 #include <QFile>
@@ -37,6 +38,22 @@ QString validatorOf(const ApHttpResponseHeader& header)
         return etag;
     return header.value(QStringLiteral("Last-Modified")).trimmed();
 }
+
+// A 206 that names another version than the first reply's belongs to another file, whether
+// or not the server honoured If-Range. A reply that names none cannot be compared.
+bool validatorChanged(const QString& first, const ApHttpResponseHeader& header)
+{
+    if (first.isEmpty())
+        return false;
+    if (first.startsWith(QLatin1Char('"'))) {
+        QString etag = header.value(QStringLiteral("ETag")).trimmed();
+        if (etag.startsWith(QLatin1String("W/")))
+            etag = etag.mid(2);
+        return !etag.isEmpty() && etag != first;
+    }
+    const QString modified = header.value(QStringLiteral("Last-Modified")).trimmed();
+    return !modified.isEmpty() && modified != first;
+}
 } // namespace
 
 ApVrlHttp::ApVrlHttp() : quickFetcher(nullptr, 0)
@@ -66,8 +83,10 @@ void ApVrlHttp::startDownload()
     if (task->failureCount == -1) {
         // The supervisor's retry: fetch the whole file again in one request.
         task->failureCount = 0;
-        if (QFile::exists(task->savePath))
+        // Only what this task made or wrote is its own to remove; a user's file stays.
+        if (task->fileOwned && QFile::exists(task->savePath))
             QFile::remove(task->savePath);
+        quickFetcher.setUserAgent(task->params->userAgent);
         const QString target = url.snapshot();
         if (!quickFetcher.startDownload(target, task->savePath, false))
             return;
@@ -143,10 +162,28 @@ void ApVrlHttp::abortDownload()
     http.abort();
 }
 
-void ApVrlHttp::failAndAbort()
+void ApVrlHttp::takeBuffered()
+{
+    const int code = http.lastResponse().statusCode();
+    if (file && (code == 200 || code == 206) && http.bytesAvailable() > 0)
+        writeReceived(http.readAll());
+}
+
+void ApVrlHttp::abortClient()
+{
+    abortDownload();
+    quickFetcher.abortDownload();
+}
+
+bool ApVrlHttp::clientIdle() const
+{
+    return http.isIdle() && quickFetcher.isIdle();
+}
+
+void ApVrlHttp::failAndAbort(const QString& reason)
 {
     closeFile();
-    countFailure();
+    countFailure(reason);
     abortDownload();
 }
 
@@ -158,7 +195,8 @@ bool ApVrlHttp::openFile(bool resize, qint64 length, bool seekToStart)
         closeFile();
         return false;
     }
-    if (seekToStart && !file->seek(rangeStart)) {
+    // The range goes on where it stopped: at its start, or further on after a pause.
+    if (seekToStart && !file->seek(position)) {
         closeFile();
         return false;
     }
@@ -191,14 +229,14 @@ void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
 
     if ((code == 301 || code == 302 || code == 303 || code == 307) && !location.isEmpty()) {
         if (redirectsInRow >= MaxRedirects) {
-            failAndAbort();
+            failAndAbort(ApFailureReason::tooManyRedirects());
             return;
         }
         const QUrl target = QUrl::fromEncoded(url.snapshot().toLocal8Bit())
                                 .resolved(QUrl::fromEncoded(location.toLocal8Bit()));
         // This connection speaks HTTP only: any other scheme (file:, data:, ...) ends it.
         if (!target.isValid() || !isHttpScheme(target) || target.host().isEmpty()) {
-            failAndAbort();
+            failAndAbort(ApFailureReason::unsupportedRedirect());
             return;
         }
         ++redirectsInRow;
@@ -216,8 +254,16 @@ void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
         return;
     }
 
-    if (code == 200 && header.hasContentLength()) {
-        const qint64 length = header.contentLength();
+    qint64 length = 0;
+    const ApHttpHeader::LengthKind lengthKind = header.contentLengthKind(&length);
+    if ((code == 200 || code == 206) && lengthKind == ApHttpHeader::LengthConflict) {
+        // Two different lengths: nothing tells which bytes belong to the file.
+        failAndAbort(ApFailureReason::conflictingLength());
+        return;
+    }
+
+    // A length that does not parse is no length: the reply is read to its end.
+    if (code == 200 && lengthKind == ApHttpHeader::LengthValid) {
         task->rangeValidator.set(validatorOf(header));
         task->totalSize = length;
         task->lengthKnown = true;
@@ -228,7 +274,7 @@ void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
             rangeEnd = length;
         }
         if (!openFile(true, length, true)) {
-            countFailure();
+            countFailure(openError);
             abortDownload();
             return;
         }
@@ -250,24 +296,24 @@ void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
         task->splitStarted = true;
     } else if (code == 200) {
         if (!openFile(false, 0, false)) {
-            countFailure();
+            countFailure(openError);
             abortDownload();
             return;
         }
         state = StateUnknownLength;
     } else if (code == 206) {
-        if (!contentRangeMatches(header)) {
-            failAndAbort();
+        if (!contentRangeMatches(header) || validatorChanged(task->rangeValidator.snapshot(), header)) {
+            failAndAbort(ApFailureReason::changedOnServer());
             return;
         }
         pieceSize = int(task->totalSize / qMax(1, int(task->params->sliceCount)));
         if (!openFile(false, 0, true)) {
-            countFailure();
+            countFailure(openError);
             abortDownload();
             return;
         }
     } else {
-        countFailure();
+        countFailure(ApFailureReason::httpStatus(code, header.reasonPhrase()));
         abortDownload();
     }
 }
@@ -301,7 +347,8 @@ void ApVrlHttp::readyReadCallback(const ApHttpResponseHeader& responseHeader)
 
 void ApVrlHttp::doneCallback(bool error)
 {
-    finishTransfer(error);
+    finishTransfer(error, error ? ApFailureReason::httpTransport(http.networkError(), http.errorString()) : QString());
+    restartWhenIdle();
 }
 
 void ApVrlHttp::stateChangedCallback(int newState)
@@ -314,10 +361,12 @@ void ApVrlHttp::stateChangedCallback(int newState)
         if (state == StateCompleted) {
             task->thread->splitHttpFtpDownloadRange(this);
         } else if (state == StateDownloading && !redirected) {
+            task->failureReason.set(ApFailureReason::closedEarly());
             ++task->failureCount;
             state = StateFailed;
             closeFile();
         }
+        restartWhenIdle();
     } else if (newState == ApHttpClient::Sending) {
         if (!countedActive && task->activeConnections < task->params->extraConnections + 1) {
             countedActive = true;
@@ -342,18 +391,26 @@ void ApVrlHttp::qudFileDownloadedToDiskCallback(int)
 {
     if (aborted)
         return;
-    if (task->totalSize > 0)
+    if (task->totalSize > 0) {
         task->completedSize = qint64(task->totalSize);
+    } else {
+        // No length was announced: what arrived is the whole file.
+        task->completedSize = quickFetcher.bytesWritten();
+        task->totalSize = quickFetcher.bytesWritten();
+        task->lengthKnown = true;
+    }
     state = StateCompleted;
     task->activeConnections = 0;
     reportIfTaskComplete();
 }
 
-void ApVrlHttp::qudErrorMessageSignalCallback(const QString&)
+void ApVrlHttp::qudErrorMessageSignalCallback(const QString& errorMsg)
 {
     // A fetch stopped with its task keeps the progress it had.
     if (aborted)
         return;
+    const QString detail = quickFetcher.failureReason();
+    task->failureReason.set(detail.isEmpty() ? errorMsg : detail);
     ++task->failureCount;
     state = StateFailed;
     task->activeConnections = 0;

@@ -31,10 +31,15 @@ private slots:
     void qudFileDownloadedProgressCallback(int sessionId, qint64 bytesRead, qint64 totalBytes);
     void qudErrorMessageSignalCallback(const QString& errorMsg);
 
+protected:
+    void takeBuffered() override;
+    void abortClient() override;
+    bool clientIdle() const override;
+
 private:
     void sendRequest();
     bool openFile(bool resize, qint64 length, bool seekToStart);
-    void failAndAbort();
+    void failAndAbort(const QString& reason);
     void refuseWholeFileReply();
     bool contentRangeMatches(const ApHttpResponseHeader& header) const;
 

@@ -17,6 +17,8 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFormLayout>
+#include <QLabel>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
@@ -100,6 +102,42 @@ void setStatusItem(QTableWidgetItem* item, int state)
     item->setText(status.text);
     item->setIcon(QIcon(status.icon));
     item->setToolTip(status.text);
+}
+
+QString paneStateText(int state)
+{
+    switch (state) {
+    case StateDownloading:
+        return MainWindow::tr("Downloading");
+    case StatePaused:
+        return MainWindow::tr("Paused");
+    case StateStopped:
+        return MainWindow::tr("Stopped");
+    case StateCompleted:
+        return MainWindow::tr("Completed");
+    case StateFailed:
+        return MainWindow::tr("Failed");
+    default:
+        return MainWindow::tr("Loading");
+    }
+}
+
+// The pane's status line: under the file's rows, made on first use so the form stays as it is.
+QLabel* paneStatusLabel(QWidget* tab)
+{
+    const QString name = QStringLiteral("taskinfo_httpftp_status_label");
+    if (auto* label = tab->findChild<QLabel*>(name))
+        return label;
+    auto* form = tab->findChild<QFormLayout*>(QStringLiteral("formLayout_9"));
+    if (!form)
+        return nullptr;
+    auto* label = new QLabel(tab);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(MainWindow::tr("Status:"), label);
+    return label;
 }
 
 } // namespace
@@ -213,6 +251,15 @@ void MainWindow::fillHttpFtpGeneralTab(DownloadTask* task, DisplayMode mode, con
                 bar->setSliceBar(connection->pieceMap.snapshot());
             }
         }
+    }
+
+    if (QLabel* status = paneStatusLabel(taskinfo_httpftp_general_tab)) {
+        const int state = task ? int(task->state) : storedState;
+        const QString reason = task ? task->failureReason.snapshot() : QString();
+        QString text = paneStateText(state);
+        if (state == StateFailed && !reason.isEmpty())
+            text = tr("Failed: %1").arg(reason);
+        status->setText(text);
     }
 
     if (task) {

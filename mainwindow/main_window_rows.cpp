@@ -184,6 +184,10 @@ void MainWindow::updateMainDownloadsTableRow(const QString& savePath, const QVec
                 // Loading keeps what the cell showed last.
                 if (record.state != StateLoading)
                     setStatusCell(item, record.state, false);
+                // A failed row says why where the pointer rests.
+                if (record.state == StateFailed && !record.failureReason.isEmpty())
+                    item->setToolTip(Qt::convertFromPlainText(tr("Failed: %1").arg(record.failureReason),
+                                                              Qt::WhiteSpaceNormal));
             }
             break;
         case SizeColumn:

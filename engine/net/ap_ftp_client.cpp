@@ -19,22 +19,29 @@ bool holdsLineBreakOrNul(const QString& s)
     return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')) || s.contains(QChar(0));
 }
 
-// "229 Entering Extended Passive Mode (|||port|)": only the port is used.
+// "229 Entering Extended Passive Mode (|||port|)": only the port is used. A multi-line
+// reply arrives joined, and its other lines may hold parentheses of their own, so every
+// group is tried until one has the form "(<d><d><d>port<d>)".
 quint16 parseEpsvPort(const QString& text)
 {
-    const int open = text.indexOf(QLatin1Char('('));
-    const int closing = text.indexOf(QLatin1Char(')'), open + 1);
-    if (open < 0 || closing < 0)
-        return 0;
-    const QString inner = text.mid(open + 1, closing - open - 1);
-    if (inner.size() < 5)
-        return 0;
-    const QChar d = inner.at(0);
-    if (inner.at(1) != d || inner.at(2) != d || !inner.endsWith(d))
-        return 0;
-    bool ok = false;
-    const uint port = inner.mid(3, inner.size() - 4).toUInt(&ok);
-    return ok && port > 0 && port <= 65535 ? quint16(port) : 0;
+    int open = text.indexOf(QLatin1Char('('));
+    while (open >= 0) {
+        const int closing = text.indexOf(QLatin1Char(')'), open + 1);
+        if (closing < 0)
+            return 0;
+        const QString inner = text.mid(open + 1, closing - open - 1);
+        if (inner.size() >= 5) {
+            const QChar d = inner.at(0);
+            if (inner.at(1) == d && inner.at(2) == d && inner.endsWith(d) && !d.isDigit()) {
+                bool ok = false;
+                const uint port = inner.mid(3, inner.size() - 4).toUInt(&ok);
+                if (ok && port > 0 && port <= 65535)
+                    return quint16(port);
+            }
+        }
+        open = text.indexOf(QLatin1Char('('), open + 1);
+    }
+    return 0;
 }
 
 // "227 Entering Passive Mode (h1,h2,h3,h4,p1,p2)": the address is ignored on

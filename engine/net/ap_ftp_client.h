@@ -48,6 +48,11 @@ public:
     QByteArray readAll();
 
     State state() const { return m_state; }
+    // Nothing runs, waits, or is being aborted, and the control connection is closed.
+    bool isIdle() const
+    {
+        return !m_running && m_pending.isEmpty() && !m_aborting && !m_startScheduled && m_state == Unconnected;
+    }
     Error error() const { return m_error; }
     QString errorString() const { return m_errorString; }
     Command currentCommand() const;

@@ -78,11 +78,41 @@ bool ApHttpHeader::hasContentLength() const
     return hasKey(QStringLiteral("Content-Length"));
 }
 
+ApHttpHeader::LengthKind ApHttpHeader::contentLengthKind(qint64* length) const
+{
+    QStringList copies;
+    for (const Field& f : m_fields) {
+        if (f.first.compare(QLatin1String("Content-Length"), Qt::CaseInsensitive) == 0)
+            copies += f.second.split(QLatin1Char(','));
+    }
+    if (copies.isEmpty())
+        return LengthMissing;
+    qint64 first = -1;
+    bool conflict = false;
+    for (const QString& copy : copies) {
+        const QString text = copy.trimmed();
+        bool digits = !text.isEmpty() && text.size() <= 18;
+        for (const QChar c : text)
+            digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        if (!digits)
+            return LengthUnknown;
+        const qint64 n = text.toLongLong();
+        if (first >= 0 && n != first)
+            conflict = true;
+        if (first < 0)
+            first = n;
+    }
+    if (conflict)
+        return LengthConflict;
+    if (length)
+        *length = first;
+    return LengthValid;
+}
+
 qint64 ApHttpHeader::contentLength() const
 {
-    bool ok = false;
-    const qint64 len = value(QStringLiteral("Content-Length")).trimmed().toLongLong(&ok);
-    return ok ? len : 0;
+    qint64 length = 0;
+    return contentLengthKind(&length) == LengthValid ? length : 0;
 }
 
 ApHttpRequestHeader::ApHttpRequestHeader(const QString& method, const QString& path, int majorVer, int minorVer)
@@ -210,6 +240,7 @@ void ApHttpClient::startNext()
     m_credentialsOffered = false;
     m_sslErrorText.clear();
     m_errorString.clear();
+    m_networkError = 0;
 
     if (m_state != Sending) {
         m_state = Sending;
@@ -428,6 +459,7 @@ void ApHttpClient::onFinished()
         if (!m_headerEmitted) {
             // A reply without a status line is not an HTTP reply.
             m_errorString = tr("Invalid HTTP response");
+            m_networkError = int(QNetworkReply::ProtocolFailure);
             m_queue.clear();
             finishAll(true);
             return;
@@ -441,6 +473,7 @@ void ApHttpClient::onFinished()
     }
 
     m_errorString = reply->errorString();
+    m_networkError = int(err);
     if (!m_sslErrorText.isEmpty() && !m_errorString.contains(m_sslErrorText))
         m_errorString += QStringLiteral(": ") + m_sslErrorText;
     m_queue.clear();

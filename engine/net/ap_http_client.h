@@ -43,7 +43,12 @@ public:
     void setValues(const QList<Field>& fields) { m_fields = fields; }
 
     bool hasContentLength() const;
-    // The Content-Length value; 0 when missing or not a number.
+    // How the Content-Length field reads. Repeated fields arrive folded into one
+    // comma-separated value: equal copies count once, different ones contradict each other,
+    // and anything that is not a decimal number says nothing about the length.
+    enum LengthKind { LengthMissing, LengthValid, LengthConflict, LengthUnknown };
+    LengthKind contentLengthKind(qint64* length = nullptr) const;
+    // The Content-Length value when it is valid; 0 otherwise.
     qint64 contentLength() const;
 
 private:
@@ -116,6 +121,10 @@ public:
     bool hasPendingRequests() const { return !m_queue.isEmpty(); }
     ApHttpResponseHeader lastResponse() const { return m_response; }
     QString errorString() const { return m_errorString; }
+    // QNetworkReply's error code of the last transport failure; 0 when none.
+    int networkError() const { return m_networkError; }
+    // No request is sent, queued or being aborted: a new one starts from a clean slate.
+    bool isIdle() const { return m_state == Unconnected && m_queue.isEmpty() && !m_abortPending && !m_startScheduled; }
 
     // Replies keep at most this much unread body in memory; the socket waits for the reader.
     static constexpr qint64 ReadBufferSize = 2 * 1024 * 1024;
@@ -186,4 +195,5 @@ private:
     bool m_abortPending = false;
     quint64 m_generation = 0;
     QString m_errorString;
+    int m_networkError = 0;
 };

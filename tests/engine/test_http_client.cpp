@@ -126,6 +126,42 @@ private slots:
     }
 
     // An HTTP error status is a reply: done(false), with the status and body readable.
+    // Repeated fields arrive folded into one value ("10, 10"); equal copies are one length,
+    // different ones contradict each other, and a value that is no decimal number is no length.
+    void contentLengthKinds_data()
+    {
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<qint64>("length");
+        QTest::newRow("missing") << QStringList() << int(ApHttpHeader::LengthMissing) << qint64(0);
+        QTest::newRow("plain") << QStringList{"10000"} << int(ApHttpHeader::LengthValid) << qint64(10000);
+        QTest::newRow("zero") << QStringList{"0"} << int(ApHttpHeader::LengthValid) << qint64(0);
+        QTest::newRow("equal copies folded") << QStringList{"10, 10"} << int(ApHttpHeader::LengthValid) << qint64(10);
+        QTest::newRow("equal copies apart") << QStringList{"10", " 10 "} << int(ApHttpHeader::LengthValid) << qint64(10);
+        QTest::newRow("different copies") << QStringList{"10, 9"} << int(ApHttpHeader::LengthConflict) << qint64(0);
+        QTest::newRow("different copies apart") << QStringList{"10", "9"} << int(ApHttpHeader::LengthConflict) << qint64(0);
+        QTest::newRow("abc") << QStringList{"abc"} << int(ApHttpHeader::LengthUnknown) << qint64(0);
+        QTest::newRow("-5") << QStringList{"-5"} << int(ApHttpHeader::LengthUnknown) << qint64(0);
+        QTest::newRow("+5") << QStringList{"+5"} << int(ApHttpHeader::LengthUnknown) << qint64(0);
+        QTest::newRow("number and text") << QStringList{"10, abc"} << int(ApHttpHeader::LengthUnknown) << qint64(0);
+        QTest::newRow("empty") << QStringList{""} << int(ApHttpHeader::LengthUnknown) << qint64(0);
+        QTest::newRow("too long") << QStringList{"99999999999999999999"} << int(ApHttpHeader::LengthUnknown) << qint64(0);
+    }
+
+    void contentLengthKinds()
+    {
+        QFETCH(QStringList, fields);
+        ApHttpResponseHeader header(200, QStringLiteral("OK"));
+        for (const QString& field : fields)
+            header.addValue(QStringLiteral("Content-Length"), field);
+        QFETCH(int, kind);
+        QFETCH(qint64, length);
+        qint64 read = 0;
+        QCOMPARE(int(header.contentLengthKind(&read)), kind);
+        QCOMPARE(read, length);
+        QCOMPARE(header.contentLength(), length);
+    }
+
     void errorStatusIsAReply()
     {
         ApHttpClient client;

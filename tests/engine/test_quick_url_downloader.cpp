@@ -86,19 +86,19 @@ private slots:
 
         QTest::newRow("two redirects then 200")
             << "/two" << true << QByteArray("final body\n") << QByteArrayList{"/two", "/two-b", "/file"};
-        // What was written stays: here the third reply's redirect note.
+        // Only a success reply's body is written, so a failure leaves no file behind.
         QTest::newRow("third reply still redirects")
-            << "/three" << false << QByteArray("Redirecting\n") << QByteArrayList{"/three", "/three-b", "/three-c"};
+            << "/three" << false << QByteArray("<missing>") << QByteArrayList{"/three", "/three-b", "/three-c"};
         // A relative target is resolved against the URL that answered.
         QTest::newRow("relative redirect")
             << "/relative" << true << QByteArray("final body\n") << QByteArrayList{"/relative", "/file"};
         // Only web and FTP servers are followed: nothing is read from this machine.
         QTest::newRow("redirect to a local file")
-            << "/to-file" << false << QByteArray("Redirecting\n") << QByteArrayList{"/to-file"};
+            << "/to-file" << false << QByteArray("<missing>") << QByteArrayList{"/to-file"};
         QTest::newRow("redirect to a resource")
-            << "/to-resource" << false << QByteArray("Redirecting\n") << QByteArrayList{"/to-resource"};
-        QTest::newRow("404 keeps the error page")
-            << "/gone" << false << QByteArray("no such page\n") << QByteArrayList{"/gone"};
+            << "/to-resource" << false << QByteArray("<missing>") << QByteArrayList{"/to-resource"};
+        QTest::newRow("404 writes no error page")
+            << "/gone" << false << QByteArray("<missing>") << QByteArrayList{"/gone"};
     }
 
     // One fetcher is reused for every row, as its owners do.
@@ -125,11 +125,16 @@ private slots:
         }
         QVERIFY(m_fetcher.isIdle());
         QCOMPARE(readFile(target), content);
+        // A failed fetch leaves no file it created.
+        QCOMPARE(QFile::exists(target), succeeds);
+        QCOMPARE(m_fetcher.failureReason().isEmpty(), succeeds);
         QCOMPARE(requestedPaths(m_server), requested);
-        // The fetcher sends no field of its own.
         for (const auto& r : m_server.requests()) {
             QVERIFY(!r.hasHeader("Range"));
             QVERIFY(!r.hasHeader("Referer"));
+            // The bytes are the server's: nothing is asked for compressed.
+            QCOMPARE(r.header("Accept-Encoding"), QByteArray("identity"));
+            QVERIFY(r.header("User-Agent").startsWith("Vorla/"));
         }
     }
 
@@ -146,6 +151,22 @@ private slots:
         QVERIFY(out.ended());
         QCOMPARE(out.done, 1);
         QCOMPARE(readFile(target), QByteArray("final body\nxxxxxxxxx"));
+    }
+
+    // A failed fetch never touches a file the user already had.
+    void existingFileSurvivesAnErrorPage()
+    {
+        const QString target = m_dir.filePath(QStringLiteral("users"));
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("the user's own bytes");
+        f.close();
+        Outcome out(m_fetcher);
+        QVERIFY(m_fetcher.startDownload(m_server.url(QStringLiteral("/gone")), target, false));
+        QVERIFY(out.ended());
+        QCOMPARE(out.errors, QStringList{"Request failed"});
+        QCOMPARE(readFile(target), QByteArray("the user's own bytes"));
+        QVERIFY(m_fetcher.failureReason().contains(QLatin1String("404")));
     }
 
     void missingFolder()

@@ -94,6 +94,19 @@ private slots:
             << listen << 118 << all;
         QTest::newRow("share ratio 150") << net({{"ShareRatio", 150}}) << 1.5 << -1 << 0 << 0 << listen << 118 << all;
         QTest::newRow("share ratio 0") << net({{"ShareRatio", 0}}) << 0.0 << -1 << 0 << 0 << listen << 118 << all;
+        // Out of the page's ranges: each number is taken at the nearest end of its range.
+        QTest::newRow("share ratio -50 is 0")
+            << net({{"ShareRatio", -50}}) << 0.0 << -1 << 0 << 0 << listen << 118 << all;
+        QTest::newRow("100000 connections are 9999")
+            << net({{"MaxConNumForAll", 100000}}) << 0.0 << 9999 << 0 << 0 << listen << 118 << all;
+        QTest::newRow("3 connections are 10, unlimited")
+            << net({{"MaxConNumForAll", 3}}) << 0.0 << -1 << 0 << 0 << listen << 118 << all;
+        QTest::newRow("negative bandwidth is no limit, huge is the page's highest")
+            << net({{"BandwidthLimitRadioGroup", 1}, {"BandwidthLimitUpload", -5}, {"BandwidthLimitDownload", 2000000000}})
+            << 0.0 << -1 << 2147483647 << 0 << listen << 118 << all;
+        QTest::newRow("ports past 65535")
+            << net({{"PortRangeFrom", 65000}, {"PortRangeTo", 99999}}) << 0.0 << -1 << 0 << 0
+            << QStringLiteral("0.0.0.0:65000,[::]:65000") << 535 << all;
         QTest::newRow("all services off")
             << net({{"UPnPFlag", 0}, {"NATPMPFlag", 0}, {"LSDFlag", 0}, {"DHTFlag", 0}}) << 0.0 << -1 << 0 << 0
             << listen << 118 << QString();
@@ -213,6 +226,13 @@ private slots:
             << QVariantMap{{QStringLiteral("Network/TCPHalfOpenLimitRadioGroup"), 1},
                            {QStringLiteral("Network/TCPHalfOpenLimit"), 30}}
             << -1 << -1 << 30;
+        QTest::newRow("values past the pages' highest")
+            << QVariantMap{{QStringLiteral("DiskCache/DiskCacheRadioGroup"), 1},
+                           {QStringLiteral("DiskCache/CacheSize"), 2000000000},
+                           {QStringLiteral("DiskCache/CacheTimeout"), -3},
+                           {QStringLiteral("Network/TCPHalfOpenLimitRadioGroup"), 1},
+                           {QStringLiteral("Network/TCPHalfOpenLimit"), 0}}
+            << 9999999 * 64 << 0 << 1;
         QTest::newRow("custom half-open without a value")
             << QVariantMap{{QStringLiteral("Network/TCPHalfOpenLimitRadioGroup"), 1}} << -1 << -1 << -1;
     }
@@ -249,6 +269,14 @@ private slots:
         QTest::newRow("number without the radio group") << gen({{"MaxSplitNum", 8}}) << 4 << 3;
         QTest::newRow("no retries") << gen({{"FailureRetryTimes", 0}}) << 4 << 0;
         QTest::newRow("five retries") << gen({{"FailureRetryTimes", 5}}) << 4 << 5;
+        // Stored numbers outside the page's ranges (1-30 connections, 0-999 retries) are
+        // taken at the nearest end: an edited file cannot open thousands of connections.
+        QTest::newRow("split 2000 is 30")
+            << gen({{"MaxSplitNumRadioGroup", 1}, {"MaxSplitNum", 2000}}) << 29 << 3;
+        QTest::newRow("split 0 is 1") << gen({{"MaxSplitNumRadioGroup", 1}, {"MaxSplitNum", 0}}) << 0 << 3;
+        QTest::newRow("split -7 is 1") << gen({{"MaxSplitNumRadioGroup", 1}, {"MaxSplitNum", -7}}) << 0 << 3;
+        QTest::newRow("retries -1 are 0") << gen({{"FailureRetryTimes", -1}}) << 4 << 0;
+        QTest::newRow("retries 5000 are 999") << gen({{"FailureRetryTimes", 5000}}) << 4 << 999;
     }
 
     void generalParams()

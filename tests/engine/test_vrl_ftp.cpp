@@ -189,6 +189,50 @@ private slots:
         QCOMPARE(server.logLines().count("#connect"), 2);
     }
 
+    // A 229 spread over several lines, whose first line has parentheses of its own, is one reply.
+    void multiLineExtendedPassiveReply()
+    {
+        FtpTestServer server(root.path(), FtpTestServer::MultiLineEpsv);
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        ApVrlDownloadTaskThread* t = startTask(ftpUrl(server, "/pub/a.bin"));
+        QVERIFY(VorlaTest::waitUntil([t] { return finished(t); }, 60000));
+        QCOMPARE(int(t->task.failureCount), 0);
+        QCOMPARE(sha1(endTaskAndRead(t)), expected());
+        QVERIFY(!server.commands().contains("PASV"));
+    }
+
+    // The path is sent percent-decoded, exactly: "%2B" names "+", "%252B" names "%2B", so the
+    // files "a+b" and "a%2Bb" stay two files.
+    void encodedPathIsSentDecoded_data()
+    {
+        QTest::addColumn<QString>("urlPath");
+        QTest::addColumn<QString>("sent");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("plus") << "/pub/a+b" << "/pub/a+b" << QByteArray("plus file\n");
+        QTest::newRow("encoded plus") << "/pub/a%2Bb" << "/pub/a+b" << QByteArray("plus file\n");
+        QTest::newRow("encoded percent") << "/pub/a%252Bb" << "/pub/a%2Bb" << QByteArray("percent file\n");
+        QTest::newRow("space") << "/pub/a%20b" << "/pub/a b" << QByteArray("space file\n");
+    }
+    void encodedPathIsSentDecoded()
+    {
+        QFETCH(QString, urlPath);
+        QFETCH(QString, sent);
+        QFETCH(QByteArray, content);
+        const QList<QPair<QString, QByteArray>> files = {
+            {"a+b", "plus file\n"}, {"a%2Bb", "percent file\n"}, {"a b", "space file\n"}};
+        for (const auto& f : files) {
+            QFile file(root.path() + "/pub/" + f.first);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(f.second);
+        }
+        FtpTestServer server(root.path());
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        ApVrlDownloadTaskThread* t = startTask(ftpUrl(server, urlPath));
+        QVERIFY(VorlaTest::waitUntil([t] { return finished(t); }, 30000));
+        QCOMPARE(endTaskAndRead(t), content);
+        QVERIFY2(server.commands().contains("RETR " + sent), qPrintable(server.commands().join('|')));
+    }
+
     void controlCharactersInThePathAreRefused()
     {
         FtpTestServer server(root.path());

@@ -30,7 +30,7 @@ def main():
     p.add_argument("--user", required=True)
     p.add_argument("--password", required=True)
     p.add_argument("--variant", default="normal",
-                   choices=["normal", "refuse-size", "size-zero", "no-epsv"])
+                   choices=["normal", "refuse-size", "size-zero", "no-epsv", "multiline-epsv"])
     a = p.parse_args()
 
     logging.basicConfig(level=logging.WARNING)
@@ -51,6 +51,12 @@ def main():
                 self.respond("213 0")
             else:
                 super().ftp_SIZE(path)
+
+        def respond(self, resp, *args, **kwargs):
+            if a.variant == "multiline-epsv" and resp.startswith("229 "):
+                self.push("229-Extended passive mode (as asked for).\r\n")
+                self.push(" The port follows on the last line.\r\n")
+            super().respond(resp, *args, **kwargs)
 
         def ftp_EPSV(self, line):
             if a.variant == "no-epsv":

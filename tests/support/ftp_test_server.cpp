@@ -13,6 +13,8 @@ const char* variantFlag(FtpTestServer::Variant v)
         return "size-zero";
     case FtpTestServer::NoEpsv:
         return "no-epsv";
+    case FtpTestServer::MultiLineEpsv:
+        return "multiline-epsv";
     case FtpTestServer::Normal:
         break;
     }

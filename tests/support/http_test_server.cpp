@@ -69,6 +69,8 @@ struct HttpTestServer::Shared {
     QHash<QString, Route> routes;
     QList<HttpRequestRecord> log;
     QHash<QString, int> hits; // requests answered per route
+    int nextId = 0;
+    qint64 bodyBytes = 0;
     int open = 0;
     int maxOpen = 0;
 
@@ -142,6 +144,8 @@ private:
         int hit = 0;
         {
             ApGlobals::ApMutexLocker lock(&m_shared->mutex);
+            rec.id = ++m_shared->nextId;
+            m_requestId = rec.id;
             m_shared->log.append(rec);
             const QString full = QString::fromLatin1(rec.path);
             const QString bare = full.section(QLatin1Char('?'), 0, 0);
@@ -204,6 +208,10 @@ private:
             sendSimple(401, "WWW-Authenticate: Basic realm=\"test\"\r\n", "Unauthorized\n");
             return;
         }
+        if (hit <= o.failFirstRequests) {
+            sendSimple(o.failStatus, QByteArray(), "Try again later\n");
+            return;
+        }
         const bool replaced = o.replacedAfter > 0 && hit > o.replacedAfter;
         const QByteArray etag = replaced ? o.replacementEtag : o.etag;
         qint64 size = route.kind == Route::Data ? route.data.size() : route.size;
@@ -211,7 +219,7 @@ private:
             size = o.replacementSize;
         // If-Range naming another version than the current one asks for the whole file.
         const QByteArray ifRange = rec.header("If-Range");
-        const bool rangeAllowed = ifRange.isNull() || (!etag.isEmpty() && ifRange == etag)
+        const bool rangeAllowed = ifRange.isNull() || o.ignoreIfRange || (!etag.isEmpty() && ifRange == etag)
                                   || (!replaced && !o.lastModified.isEmpty() && ifRange == o.lastModified);
         qint64 start = 0;
         qint64 last = size - 1;
@@ -254,8 +262,12 @@ private:
             head += "ETag: " + etag + "\r\n";
         if (!o.lastModified.isEmpty() && !replaced)
             head += "Last-Modified: " + o.lastModified + "\r\n";
-        if (!o.noContentLength)
+        if (!o.contentLengthFields.isEmpty()) {
+            for (const QByteArray& field : o.contentLengthFields)
+                head += "Content-Length: " + field + "\r\n";
+        } else if (!o.noContentLength) {
             head += "Content-Length: " + QByteArray::number(last - start + 1) + "\r\n";
+        }
         head += "Connection: close\r\n\r\n";
         m_socket->write(head);
         if (m_headOnly) {
@@ -270,6 +282,7 @@ private:
         m_data = route.data;
         m_pos = start;
         m_end = last + 1;
+        m_servedFrom = start;
         m_closeAfter = (o.closeFirstRequests <= 0 || hit <= o.closeFirstRequests) ? o.closeAfter : -1;
         m_rate = o.bytesPerSecond;
         m_dripInterval = o.dripIntervalMs;
@@ -309,6 +322,7 @@ private:
                 m_socket->write(m_data.constData() + m_pos, chunk);
             m_pos += chunk;
             m_sent += chunk;
+            noteServed(chunk);
             if (m_closeAfter >= 0 && m_sent >= m_closeAfter)
                 break;
         }
@@ -331,6 +345,7 @@ private:
                 m_socket->write(m_data.constData() + m_pos, chunk);
             m_pos += chunk;
             m_sent += chunk;
+            noteServed(chunk);
         }
         if (m_pos >= m_end) {
             m_streaming = false;
@@ -344,8 +359,25 @@ private:
         });
     }
 
+    // Records body bytes against this request in the log.
+    void noteServed(qint64 n)
+    {
+        ApGlobals::ApMutexLocker lock(&m_shared->mutex);
+        m_shared->bodyBytes += n;
+        for (int i = m_shared->log.size() - 1; i >= 0; --i) {
+            HttpRequestRecord& r = m_shared->log[i];
+            if (r.id != m_requestId)
+                continue;
+            r.servedFrom = m_servedFrom;
+            r.servedBytes += n;
+            break;
+        }
+    }
+
     QTcpSocket* m_socket;
     HttpTestServer::Shared* m_shared;
+    int m_requestId = 0;
+    qint64 m_servedFrom = -1;
     QTimer* m_timer;
     QByteArray m_head;
     bool m_answered = false;
@@ -620,6 +652,12 @@ void HttpTestServer::clearLog()
 {
     ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     m_shared->log.clear();
+}
+
+qint64 HttpTestServer::bodyBytesSent() const
+{
+    ApGlobals::ApMutexLocker lock(&m_shared->mutex);
+    return m_shared->bodyBytes;
 }
 
 int HttpTestServer::openConnections() const

@@ -18,6 +18,9 @@ struct HttpRequestRecord {
     QByteArray method;
     QByteArray path; // as sent, query included
     QList<QPair<QByteArray, QByteArray>> headers; // in the order received
+    int id = 0;              // serial number of the request
+    qint64 servedFrom = -1;  // first body byte of the file sent; -1: no file bytes
+    qint64 servedBytes = 0;  // body bytes written to the socket so far
     // First value of a field, name compared case-insensitively; null when missing.
     QByteArray header(const QByteArray& name) const;
     bool hasHeader(const QByteArray& name) const;
@@ -46,6 +49,11 @@ struct HttpFileOptions {
     quint32 replacementSeed = 2;
     qint64 replacementSize = -1; // -1: the same length
     QByteArray replacementEtag;
+    bool ignoreIfRange = false;   // serves the asked range whatever If-Range names
+    // Replace the Content-Length field: each entry is sent as a field of its own, as given.
+    QList<QByteArray> contentLengthFields;
+    int failFirstRequests = 0;    // this many first requests of the path get failStatus
+    int failStatus = 503;
 };
 
 class HttpTestServer {
@@ -85,6 +93,8 @@ public:
     QList<HttpRequestRecord> requestsFor(const QString& path) const;
     void clearLog();
     int openConnections() const;
+    // File body bytes written to sockets since the start (not cleared with the log).
+    qint64 bodyBytesSent() const;
     int maxOpenConnections() const;
 
     // Deterministic content of generated files: `length` bytes from `offset`.

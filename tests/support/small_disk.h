@@ -1,5 +1,5 @@
 #pragma once
-// A small tmpfs for the length of a test, where the test may mount one (as root); elsewhere
+// A small tmpfs (or a read-only one) for the length of a test, where the test may mount one (as root); elsewhere
 // mounted() is false and the test skips what needs it.
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,12 +12,15 @@ namespace VorlaTest {
 class SmallDisk
 {
 public:
-    explicit SmallDisk(qint64 bytes)
+    // readOnly: a folder nobody can write into, not even root.
+    explicit SmallDisk(qint64 bytes, bool readOnly = false)
     {
         if (geteuid() != 0 || !m_dir.isValid())
             return;
         const QByteArray options = "size=" + QByteArray::number(bytes);
-        m_mounted = ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0, options.constData()) == 0;
+        m_mounted = ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs",
+                            readOnly ? MS_RDONLY : 0, options.constData())
+                    == 0;
     }
     ~SmallDisk()
     {

@@ -4,7 +4,10 @@
 #include "support/bt_test_peer.h"
 #include "support/ftp_test_server.h"
 #include "support/http_test_server.h"
+#include "support/small_disk.h"
 #include "support/testutil.h"
+
+#include <zlib.h>
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -51,7 +54,8 @@ QHash<QString, QString> resultOf(const QString& out)
 {
     QHash<QString, QString> fields;
     const QRegularExpression line(QStringLiteral(
-        "^result: state=(\\w+) bytes=(\\d+) seconds_to_file=(-|\\d+\\.\\d{3}) seconds_to_task=(-|\\d+\\.\\d{3})$"),
+        "^result: state=(\\w+) bytes=(\\d+) seconds_to_file=(-|\\d+\\.\\d{3}) seconds_to_task=(-|\\d+\\.\\d{3})"
+        "(?: reason=\"((?:[^\"\\\\]|\\\\.)*)\")?$"),
         QRegularExpression::MultilineOption);
     const QRegularExpressionMatch m = line.match(out);
     if (!m.hasMatch())
@@ -60,6 +64,7 @@ QHash<QString, QString> resultOf(const QString& out)
     fields[QStringLiteral("bytes")] = m.captured(2);
     fields[QStringLiteral("t1")] = m.captured(3);
     fields[QStringLiteral("t2")] = m.captured(4);
+    fields[QStringLiteral("reason")] = m.captured(5);
     return fields;
 }
 
@@ -67,6 +72,23 @@ QByteArray readAll(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A gzip member holding `plain`, as a server stores a .gz file.
+QByteArray gzipOf(const QByteArray& plain)
+{
+    z_stream stream = {};
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return QByteArray();
+    QByteArray out(int(deflateBound(&stream, uLong(plain.size()))) + 64, Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.constData()));
+    stream.avail_in = uInt(plain.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    const int rc = deflate(&stream, Z_FINISH);
+    out.resize(int(stream.total_out));
+    deflateEnd(&stream);
+    return rc == Z_STREAM_END ? out : QByteArray();
 }
 
 QString diagnostics(const Run& run)
@@ -262,6 +284,124 @@ private slots:
         QCOMPARE(result.value(QStringLiteral("t2")), QStringLiteral("-"));
         // The first attempt and one per automatic restart.
         QCOMPARE(m_server.requestsFor(path).size(), retries + 1);
+    }
+
+    // Replies whose outcome is known from the first answer: a wrong or missing length, an
+    // error page, an untrusted certificate, a file that changed, a compressed file after a
+    // busy answer. Each row: the exit state, the file on disk (absent, or the server's bytes)
+    // and the requests made, which show that no row waits for retries it does not need.
+    void knownAnswersEndAsTheyShould_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("completes");
+        QTest::addColumn<int>("requests"); // -1: not counted
+        QTest::addColumn<QString>("reason");
+        // Two attempts for the failing rows: the first run and one automatic restart.
+        QTest::newRow("different duplicate lengths") << "conflict" << false << 2 << "contradicting lengths";
+        QTest::newRow("equal duplicate lengths") << "equal" << true << 1 << "";
+        QTest::newRow("length abc") << "abc" << true << 1 << "";
+        QTest::newRow("length -5") << "negative" << true << 1 << "";
+        QTest::newRow("404 with retries") << "404" << false << 2 << "Server answered 404 Not Found";
+        QTest::newRow("self-signed TLS") << "tls" << false << 0 << "Secure connection failed";
+        QTest::newRow("206 with another ETag") << "etag" << true << -1 << "";
+        QTest::newRow("gzip after one 503") << "gzip" << true << 2 << "";
+        QTest::newRow("refused connection") << "refused" << false << 0 << "Connection refused";
+        // The restart's fetch fails on opening the file, before it asks the server.
+        QTest::newRow("unwritable folder") << "readonly" << false << 1 << "Cannot write";
+    }
+
+    void knownAnswersEndAsTheyShould()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, completes);
+        QFETCH(int, requests);
+        QFETCH(QString, reason);
+
+        HttpTestServer server;
+        VorlaTest::TestTlsFiles tls;
+        QTemporaryDir tlsDir;
+        if (kind == QLatin1String("tls")) {
+            QVERIFY(tls.generate(tlsDir.path()));
+            QVERIFY(server.startTls(tls.certFile, tls.keyFile));
+        } else {
+            QVERIFY(server.start());
+        }
+        const QString path = QStringLiteral("/f.bin");
+        const QByteArray content = HttpTestServer::pattern(5, 0, 10000);
+        QByteArray expected = content;
+        VorlaTest::HttpFileOptions options;
+        if (kind == QLatin1String("conflict")) {
+            options.contentLengthFields = {"10000", "9000"};
+        } else if (kind == QLatin1String("equal")) {
+            options.contentLengthFields = {"10000", "10000"};
+        } else if (kind == QLatin1String("abc")) {
+            options.contentLengthFields = {"abc"};
+        } else if (kind == QLatin1String("negative")) {
+            options.contentLengthFields = {"-5"};
+        } else if (kind == QLatin1String("gzip")) {
+            expected = gzipOf(content);
+            QVERIFY(!expected.isEmpty());
+            options.failFirstRequests = 1;
+            options.contentType = "application/gzip";
+            options.extraHeaders = {{"Content-Encoding", "gzip"}};
+        }
+        QString url = server.url(path);
+        const qint64 bigSize = 4 * 1024 * 1024;
+        if (kind == QLatin1String("404")) {
+            server.addError(path, 404, "not found\n");
+        } else if (kind == QLatin1String("etag")) {
+            // The file changes after the first request; the server ignores If-Range and
+            // answers the later ranges from the new version.
+            options.etag = "\"A\"";
+            options.replacedAfter = 1;
+            options.replacementSeed = 9;
+            options.replacementEtag = "\"B\"";
+            options.ignoreIfRange = true;
+            options.bytesPerSecond = 1500000;
+            server.addFile(path, bigSize, options);
+            expected = HttpTestServer::pattern(9, 0, bigSize);
+        } else if (kind == QLatin1String("refused")) {
+            HttpTestServer closed;
+            QVERIFY(closed.start());
+            url = closed.url(path); // the port closes with `closed`
+        } else {
+            server.addData(path, expected, options);
+        }
+
+        QTemporaryDir config;
+        QTemporaryDir out;
+        VorlaTest::SmallDisk readOnly(1024 * 1024, true);
+        QString folder = out.path();
+        if (kind == QLatin1String("readonly")) {
+            if (!readOnly.mounted())
+                QSKIP("a read-only folder needs a mount (root)");
+            folder = readOnly.path();
+        }
+        const QString target = folder + QStringLiteral("/f.bin");
+        const Run run = runDriver({url, target, QStringLiteral("--retries"), QStringLiteral("1"),
+                                   QStringLiteral("--timeout"), QStringLiteral("150"), QStringLiteral("--config-dir"),
+                                   config.path()});
+        const auto result = resultOf(run.out);
+        if (completes) {
+            QVERIFY2(run.exitCode == 0, qPrintable(diagnostics(run)));
+            QCOMPARE(result.value(QStringLiteral("state")), QStringLiteral("completed"));
+            QCOMPARE(result.value(QStringLiteral("bytes")).toLongLong(), qint64(expected.size()));
+            QVERIFY(readAll(target) == expected);
+            QVERIFY(result.value(QStringLiteral("reason")).isEmpty());
+        } else {
+            QVERIFY2(run.exitCode == 1, qPrintable(diagnostics(run)));
+            QCOMPARE(result.value(QStringLiteral("state")), QStringLiteral("failed"));
+            // No error page, no empty file: nothing is left under the requested name.
+            QVERIFY2(!QFile::exists(target), qPrintable(diagnostics(run)));
+            QVERIFY2(result.value(QStringLiteral("reason")).contains(reason), qPrintable(run.out));
+        }
+        if (requests >= 0)
+            QCOMPARE(server.requestsFor(path).size(), requests);
+        for (const auto& request : server.requestsFor(path)) {
+            const QByteArray encoding = request.header("Accept-Encoding");
+            QVERIFY2(encoding.isNull() || encoding == "identity", encoding.constData());
+            QVERIFY(request.header("User-Agent").startsWith("Vorla/"));
+        }
     }
 
     void ftpDownloadsAnonymouslyAndWithALogin_data()

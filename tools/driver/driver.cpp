@@ -552,10 +552,23 @@ void Driver::finish(const char* state, int code)
     m_pollTimer.stop();
     m_progressTimer.stop();
     m_timeoutTimer.stop();
-    const QString result = QStringLiteral("result: state=%1 bytes=%2 seconds_to_file=%3 seconds_to_task=%4")
-                               .arg(QLatin1String(state))
-                               .arg(m_bytes)
-                               .arg(timeText(m_fileTime), timeText(m_taskTime));
+    // A completed HTTP/FTP task may leave the registry before a poll has seen its figures:
+    // the file itself holds the answer.
+    if (!m_bt && code == 0) {
+        const QFileInfo file(m_savePath);
+        if (file.isFile())
+            m_bytes = file.size();
+    }
+    QString result = QStringLiteral("result: state=%1 bytes=%2 seconds_to_file=%3 seconds_to_task=%4")
+                         .arg(QLatin1String(state))
+                         .arg(m_bytes)
+                         .arg(timeText(m_fileTime), timeText(m_taskTime));
+    const QString reason = m_window.lastFailureReason();
+    if (code != 0 && !reason.isEmpty()) {
+        QString quoted = reason;
+        quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+        result += QStringLiteral(" reason=\"%1\"").arg(quoted);
+    }
     m_exitCode = code;
 
     // Save the session and let the supervisor end; its hand-offs need this thread's loop.

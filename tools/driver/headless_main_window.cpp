@@ -20,11 +20,13 @@ bool HeadlessMainWindow::isWatched(const QString& savePath) const
 
 void HeadlessMainWindow::updateMainDownloadsTableRow(const QString& savePath,
                                                      const QVector<ApGlobals::Ui::MainDownloadsTableColumn>&,
-                                                     const MainDownloadsTableRowItems&, DownloadState state)
+                                                     const MainDownloadsTableRowItems& row, DownloadState state)
 {
     if (!isWatched(savePath))
         return;
     m_lastReportedState = state;
+    if (state == StateFailed && !row.failureReason.isEmpty())
+        m_lastFailureReason = row.failureReason;
     if (state != StateFailed || !m_manager || m_taskLeaving)
         return;
     // The supervisor waits for this call, so the record is stable here. A failed task whose

@@ -24,6 +24,8 @@ public:
     bool taskLeaving() const { return m_taskLeaving; }
     // Last state the statistics pass reported for the task, -1 before any.
     int lastReportedState() const { return m_lastReportedState; }
+    // Why the task last failed, as the statistics pass reported it.
+    QString lastFailureReason() const { return m_lastFailureReason; }
 
     // ApMainWindowServices
     void updateMainDownloadsTableRow(const QString& savePath,
@@ -69,4 +71,5 @@ private:
     bool m_finalFailureSeen = false;
     mutable bool m_taskLeaving = false;
     int m_lastReportedState = -1;
+    QString m_lastFailureReason;
 };

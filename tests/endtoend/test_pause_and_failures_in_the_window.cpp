@@ -1,0 +1,217 @@
+// Pause and failure as a user meets them in the real window: a paused download reads nothing
+// until Start continues its ranges, and a failed row says why on its status cell.
+#include "support/app/vorla_app_fixture.h"
+
+#include "dialogs/newtask/ap_new_task_dialog.h"
+#include "support/http_test_server.h"
+#include "support/small_disk.h"
+#include "support/testutil.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+using namespace ApGlobals::Ui;
+using VorlaTest::HttpTestServer;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+template <typename T>
+T* widget(QWidget* parent, const char* name)
+{
+    T* found = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no widget %s", name);
+    return found;
+}
+
+} // namespace
+
+class TestPauseAndFailuresInTheWindow : public QObject
+{
+    Q_OBJECT
+
+    QTableWidget* table() { return m_fixture.window().maindownloads_tableWidget; }
+
+    QString statusOf(int row)
+    {
+        QTableWidgetItem* item = table()->item(row, StatusColumn);
+        return item ? item->text() : QString();
+    }
+
+    QString statusToolTipOf(int row)
+    {
+        QTableWidgetItem* item = table()->item(row, StatusColumn);
+        return item ? item->toolTip() : QString();
+    }
+
+    // The link goes in on the command line; the new-task dialog's Start adds the row.
+    bool startDownload(const QString& url)
+    {
+        bool started = false;
+        m_fixture.onModal = [&started](QWidget* modal) {
+            auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
+            if (!dialog || started)
+                return;
+            auto* pages = dialog->findChild<QStackedWidget*>(QStringLiteral("tasks_stackedWidget"));
+            if (!pages || pages->currentWidget()->objectName() != QLatin1String("httpftptask_stackedPage"))
+                return;
+            if (widget<QLineEdit>(dialog, "httpftptask_rename_lineEdit")->text().isEmpty())
+                return;
+            started = true;
+            QTest::mouseClick(widget<QPushButton>(dialog, "httpftptask_startdownload_pushButton"), Qt::LeftButton);
+        };
+        m_fixture.start({url});
+        const bool added = VorlaTest::waitUntil([&] { return started && table()->rowCount() == 1; }, 30000);
+        m_fixture.onModal = nullptr;
+        return added;
+    }
+
+    void commandOnRow(int row, Qt::Key key)
+    {
+        table()->selectRow(row);
+        QTest::keyClick(table(), key);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_fixture.prepare(&error), qPrintable(error));
+        QVERIFY(m_dir.isValid());
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/MonitorClipboardFlag"), 0);
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/ShowFloatingWindowFlag"), 0);
+        QVERIFY(m_http.start());
+    }
+
+    void init()
+    {
+        m_downloads = m_dir.filePath(QStringLiteral("downloads%1").arg(++m_round));
+        QVERIFY(QDir().mkpath(m_downloads));
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/DownloadedTo"), m_downloads);
+    }
+
+    void cleanup()
+    {
+        m_fixture.onModal = nullptr;
+        m_fixture.stop();
+        m_fixture.clearMessages();
+        ApSettings settings;
+        settings.remove(QStringLiteral("DownloadTasks"));
+    }
+
+    // Pause closes the connections of a throttled download: the server sees no request and
+    // sends no byte while the row says "Paused". Start continues each range where it stopped,
+    // and the file completes byte for byte with no part of it sent twice.
+    void pauseStopsReadingAndStartContinues()
+    {
+        const qint64 size = 6 * 1024 * 1024;
+        VorlaTest::HttpFileOptions options;
+        options.seed = 21;
+        options.bytesPerSecond = 250000; // per connection
+        m_http.addFile(QStringLiteral("/paused.bin"), size, options);
+        QVERIFY(startDownload(m_http.url(QStringLiteral("/paused.bin"))));
+        const QString target = m_downloads + QStringLiteral("/paused.bin");
+
+        // Running on several ranges, far from done.
+        QVERIFY(VorlaTest::waitUntil(
+            [&] { return m_http.requestsFor(QStringLiteral("/paused.bin")).size() >= 3 && m_http.bodyBytesSent() >= 512 * 1024; },
+            60000));
+        QVERIFY(m_http.bodyBytesSent() < size / 2);
+        commandOnRow(0, Qt::Key_Pause);
+        QTRY_COMPARE(statusOf(0), QStringLiteral("Paused"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_http.openConnections(), 0, 15000);
+
+        // Nothing moves for the length of several statistics passes of the engine.
+        const int requests = m_http.requestsFor(QStringLiteral("/paused.bin")).size();
+        const qint64 sent = m_http.bodyBytesSent();
+        QElapsedTimer quiet;
+        quiet.start();
+        while (quiet.elapsed() < 10000) {
+            QTest::qWait(100);
+            QCOMPARE(m_http.requestsFor(QStringLiteral("/paused.bin")).size(), requests);
+            QCOMPARE(m_http.bodyBytesSent(), sent);
+            QCOMPARE(m_http.openConnections(), 0);
+            QCOMPARE(statusOf(0), QStringLiteral("Paused"));
+        }
+
+        commandOnRow(0, Qt::Key_F9);
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Completed"), 120000);
+        QVERIFY(readAll(target) == HttpTestServer::pattern(21, 0, size));
+
+        // Every request after Start asks for a range from where one stopped: the bytes the
+        // server sent overlap only by what was in flight when the connections closed.
+        const QList<VorlaTest::HttpRequestRecord> log = m_http.requestsFor(QStringLiteral("/paused.bin"));
+        QVERIFY(log.size() > requests);
+        qint64 overlap = 0;
+        for (int i = 0; i < log.size(); ++i) {
+            for (int j = i + 1; j < log.size(); ++j) {
+                const qint64 from = qMax(log[i].servedFrom, log[j].servedFrom);
+                const qint64 to = qMin(log[i].servedFrom + log[i].servedBytes, log[j].servedFrom + log[j].servedBytes);
+                if (log[i].servedFrom >= 0 && log[j].servedFrom >= 0 && to > from)
+                    overlap += to - from;
+            }
+        }
+        for (int i = requests; i < log.size(); ++i)
+            QVERIFY2(log[i].header("Range").startsWith("bytes="), log[i].header("Range").constData());
+        QVERIFY2(overlap < 256 * 1024, qPrintable(QString::number(overlap)));
+        QVERIFY2(m_http.bodyBytesSent() < size + 256 * 1024, qPrintable(QString::number(m_http.bodyBytesSent())));
+    }
+
+    // A failed row names its reason in the status cell's tool tip.
+    void failedRowSaysWhy_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("404") << "404" << "Server answered 404 Not Found";
+        QTest::newRow("refused connection") << "refused" << "Connection refused";
+        QTest::newRow("unwritable folder") << "readonly" << "Cannot write";
+    }
+
+    void failedRowSaysWhy()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/FailureRetryTimes"), 0);
+        VorlaTest::SmallDisk readOnly(1024 * 1024, true);
+        QString url;
+        if (kind == QLatin1String("404")) {
+            m_http.addError(QStringLiteral("/missing.bin"), 404, "not found\n");
+            url = m_http.url(QStringLiteral("/missing.bin"));
+        } else if (kind == QLatin1String("refused")) {
+            HttpTestServer closed;
+            QVERIFY(closed.start());
+            url = closed.url(QStringLiteral("/gone.bin"));
+        } else {
+            if (!readOnly.mounted())
+                QSKIP("a read-only folder needs a mount (root)");
+            VorlaAppFixture::storeValue(QStringLiteral("Config/General/DownloadedTo"), readOnly.path());
+            m_http.addFile(QStringLiteral("/ro.bin"), 100000);
+            url = m_http.url(QStringLiteral("/ro.bin"));
+        }
+        QVERIFY(startDownload(url));
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Failed"), 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(statusToolTipOf(0).contains(reason), qPrintable(statusToolTipOf(0)), 10000);
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/FailureRetryTimes"), 3);
+    }
+
+private:
+    VorlaAppFixture m_fixture;
+    QTemporaryDir m_dir;
+    QString m_downloads;
+    int m_round = 0;
+    HttpTestServer m_http;
+};
+
+VORLA_APP_TEST_MAIN(TestPauseAndFailuresInTheWindow)
+#include "test_pause_and_failures_in_the_window.moc"
