@@ -110,6 +110,8 @@ struct DownloadTask
     ApAtomic<int> activeConnections{0};
     ApAtomic<int> sourceCount{0};
     ApAtomic<bool> completionNotified{false};
+    // Why the task failed last, as the user sees it (empty while it never failed).
+    ApGuarded<QString> failureReason;
 
     // HTTP and FTP.
     QString url;

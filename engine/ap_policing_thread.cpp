@@ -20,6 +20,8 @@
 using namespace ApGlobals::Vrl;
 using namespace ApGlobals::Ui;
 
+std::atomic<void (*)(bool)> ApPolicingThread::statsWriteSeam{nullptr};
+
 ApPolicingThread::ApPolicingThread(QObject* parent) : QThread(parent) {}
 
 ApPolicingThread::~ApPolicingThread()
@@ -176,7 +178,7 @@ void ApPolicingThread::carryOut(const ScheduledOperationSet& operation)
         switch (code) {
         case StartTasksOperation:
             if (bt) {
-                if ((state == StatePaused || state == StateStopped) && task.btReady)
+                if ((state == StatePaused || state == StateStopped || state == StateFailed) && task.btReady)
                     startBtTask(task);
             } else if (httpFtp) {
                 if (state == StateStopped) {

@@ -71,6 +71,10 @@ public:
 
     bool hasEnded() const { return ended.load(); }
 
+    // Test seam: when set, runs in the supervisor thread in each statistics pass, with false
+    // between a task's reading and its writes, with true once the pass has written the store.
+    static std::atomic<void (*)(bool passWritten)> statsWriteSeam;
+
 protected:
     void run() override;
 
@@ -124,6 +128,9 @@ private:
     void cleanupDownloadTasks();
     void checkAlerts();
     void markTorrentFinished(const lt::torrent_handle& handle);
+    // A torrent the library stopped with an error (its files cannot be written, for one):
+    // its task fails with that reason, unless a command or another state came first.
+    void failTorrentTask(const lt::torrent_handle& handle, const QString& reason, quint64 commandMark);
     void checkUpdater();
     void previewMedia(const QString& savePath, int progressPercent, qint64 completedSize);
     // Plays the target itself when enough of it is present, else a copy of its head.
@@ -144,7 +151,7 @@ private:
     Q_INVOKABLE void takeHandOver();
     ApGlobals::ApGuarded<std::deque<std::function<void()>>> handOverCalls;
     // Hand-offs: setters run in the supervisor thread, the "_TS" methods in the GUI thread.
-    void updateMainDownloadsTableRow(const QString& savePath,
+    void updateMainDownloadsTableRow(const QString& taskKey, quint64 commandMark, const QString& savePath,
                                      const QVector<ApGlobals::Ui::MainDownloadsTableColumn>& columns,
                                      const ApGlobals::Vrl::MainDownloadsTableRowItems& row,
                                      ApGlobals::Vrl::DownloadState state);

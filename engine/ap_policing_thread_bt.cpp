@@ -2,6 +2,9 @@
 // seeding limit and saving resume data at shut-down.
 #include "engine/ap_policing_thread.h"
 
+#include "core/ap_settings.h"
+#include "core/ap_settings_keys.h"
+#include "core/ap_task_commands.h"
 #include "core/ap_wchar_lib.h"
 #include "engine/ap_task_registry.h"
 #include "engine/ap_vrl_bt_downloader.h"
@@ -51,6 +54,7 @@ bool withHandle(const DownloadTask& task, Fn fn)
 void ApPolicingThread::startBtTask(Task& task)
 {
     withHandle(task, [&task](const lt::torrent_handle& h) {
+        h.clear_error(); // a failed torrent tries again
         h.resume();
         h.set_flags(lt::torrent_flags::auto_managed);
         const lt::torrent_status status = h.status();
@@ -158,17 +162,89 @@ void ApPolicingThread::markTorrentFinished(const lt::torrent_handle& handle)
     }
 }
 
+namespace {
+// A folder a torrent just failed in is not offered again as the new-task dialog's default.
+void forgetDefaultFolder(const QString& folder)
+{
+    namespace G = ApKeys::Config::General;
+    ApSettings settings;
+    settings.beginGroup(QLatin1String(G::Group));
+    const QString kept = settings.value(QLatin1String(G::DownloadedTo)).toString();
+    if (!kept.isEmpty() && QDir::cleanPath(QDir::fromNativeSeparators(kept)) == QDir::cleanPath(folder))
+        settings.remove(QLatin1String(G::DownloadedTo));
+    settings.endGroup();
+}
+} // namespace
+
+void ApPolicingThread::failTorrentTask(const lt::torrent_handle& handle, const QString& reason,
+                                       quint64 commandMark)
+{
+    const QList<ApVrlDownloadTaskThread*> threads = registry->values();
+    for (ApVrlDownloadTaskThread* thread : threads) {
+        Task& task = thread->task;
+        if (task.type != BtEngine || handleOf(task) != handle)
+            continue;
+        // Only a task that runs fails: a pause, stop, completion or removal stays.
+        int state = task.state;
+        while (state == StateLoading || state == StateDownloading || state == StateSeeding
+               || state == StateChecking) {
+            if (task.state.compareExchange(state, StateFailed))
+                break;
+        }
+        if (state != StateLoading && state != StateDownloading && state != StateSeeding && state != StateChecking)
+            return;
+        task.failureReason.set(reason);
+        qWarning("BitTorrent task %s failed: %s", qPrintable(task.taskKey), qPrintable(reason));
+        forgetDefaultFolder(QFileInfo(QDir::fromNativeSeparators(task.savePath)).absolutePath());
+        withHandle(task, [](const lt::torrent_handle& h) { h.unset_flags(lt::torrent_flags::auto_managed); });
+        const bool written = ApTaskCommands::writeUnlessCommanded(task.taskKey, commandMark, [&task] {
+            ApSettings settings;
+            settings.setValue(QLatin1String(ApKeys::Task::Group) + QLatin1Char('/') + task.taskKey + QLatin1Char('/')
+                                  + QLatin1String(ApKeys::Task::State),
+                              int(StateFailed));
+        });
+        if (!written)
+            return;
+        MainDownloadsTableRowItems row;
+        row.state = StateFailed;
+        row.downloadRate = row.uploadRate = QStringLiteral("0 B/s");
+        row.sources = QStringLiteral("0/0");
+        row.queuePosition = row.timeLeft = QStringLiteral("-");
+        const QVector<MainDownloadsTableColumn> columns{StatusColumn,  DownloadRateColumn, UploadRateColumn,
+                                                        SourcesColumn, QueueColumn,        TimeLeftColumn};
+        updateMainDownloadsTableRow(task.taskKey, commandMark, task.savePath, columns, row, StateFailed);
+        task.reportedState = StateFailed;
+        refreshMainDownloadsListings();
+        return;
+    }
+}
+
 void ApPolicingThread::checkAlerts()
 {
     lt::session* session = params->session;
     if (!session)
         return;
+    const quint64 commandMark = ApTaskCommands::mark();
     std::vector<lt::alert*> alerts;
     session->pop_alerts(&alerts);
     bool sawMetadata = false;
     for (lt::alert* alert : alerts) {
         if (auto* finished = lt::alert_cast<lt::torrent_finished_alert>(alert)) {
             markTorrentFinished(finished->handle);
+            continue;
+        }
+        // The library pauses a torrent whose files it cannot read or write; the task fails.
+        if (auto* fileError = lt::alert_cast<lt::file_error_alert>(alert)) {
+            const QString file = QString::fromUtf8(fileError->filename());
+            const QString why = QString::fromLocal8Bit(fileError->error.message().c_str());
+            failTorrentTask(fileError->handle, file.isEmpty() ? why : file + QStringLiteral(": ") + why, commandMark);
+            continue;
+        }
+        if (auto* torrentError = lt::alert_cast<lt::torrent_error_alert>(alert)) {
+            const QString file = QString::fromUtf8(torrentError->filename());
+            const QString why = QString::fromLocal8Bit(torrentError->error.message().c_str());
+            failTorrentTask(torrentError->handle, file.isEmpty() ? why : file + QStringLiteral(": ") + why,
+                            commandMark);
             continue;
         }
         auto* metadata = lt::alert_cast<lt::metadata_received_alert>(alert);

@@ -8,6 +8,7 @@
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
 
+#include "core/ap_task_commands.h"
 #include "core/ap_utilities.h"
 
 using namespace ApGlobals::Vrl;
@@ -54,11 +55,17 @@ void ApPolicingThread::queueToGuiThread(const std::function<void()>& fn)
     handOver(fn, false);
 }
 
-void ApPolicingThread::updateMainDownloadsTableRow(const QString& savePath,
+void ApPolicingThread::updateMainDownloadsTableRow(const QString& taskKey, quint64 commandMark,
+                                                   const QString& savePath,
                                                    const QVector<MainDownloadsTableColumn>& columns,
                                                    const MainDownloadsTableRowItems& row, DownloadState state)
 {
-    blocking(this, [=] { updateMainDownloadsTableRow_TS(savePath, columns, row, state); });
+    blocking(this, [=] {
+        // Checked in the GUI thread, where commands run: a command given while this report
+        // was on its way set the row itself.
+        if (!ApTaskCommands::commandedSince(taskKey, commandMark))
+            updateMainDownloadsTableRow_TS(savePath, columns, row, state);
+    });
 }
 
 void ApPolicingThread::setCompletedDownloadTaskMainDownloadsTableRow(const QString& savePath)

@@ -4,6 +4,7 @@
 
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
+#include "core/ap_task_commands.h"
 #include "engine/ap_task_registry.h"
 #include "engine/ap_task_statistics.h"
 #include "engine/ap_vrl_bt_downloader.h"
@@ -29,6 +30,9 @@ struct ApPolicingThread::StatsPass
     QDateTime now;
     // One store for the whole pass: every task's figures go in, and it is written once.
     ApSettings* settings = nullptr;
+    // The commands counted when the pass began: a task commanded since keeps what the
+    // command wrote, in the store and in its row.
+    quint64 commandMark = 0;
 };
 
 namespace {
@@ -48,6 +52,7 @@ void ApPolicingThread::updateDownloadTasksInfo()
     StatsPass pass;
     pass.now = QDateTime::currentDateTime();
     pass.settings = &settings;
+    pass.commandMark = ApTaskCommands::mark();
 
     for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
         Task& task = it.value()->task;
@@ -58,6 +63,8 @@ void ApPolicingThread::updateDownloadTasksInfo()
     }
 
     settings.sync();
+    if (void (*seam)(bool) = statsWriteSeam.load())
+        seam(true);
 
     // The tool tip is read in the GUI thread: it is built here and set once.
     if (entries.isEmpty()) {
@@ -84,8 +91,9 @@ bool ApPolicingThread::btStatusSample(Task& task, BtSample& sample)
         sample.totalWantedDone = status.total_wanted_done;
         sample.downloading = status.state == lt::torrent_status::downloading;
         sample.taskState = Stats::taskStateForTorrentState(int(status.state));
-        sample.downloadRate = status.download_rate;
-        sample.uploadRate = status.upload_rate;
+        // Payload only: a download from a pure seed sends requests, not data.
+        sample.downloadRate = status.download_payload_rate;
+        sample.uploadRate = status.upload_payload_rate;
         sample.peers = status.num_peers;
         sample.knownPeers = status.list_peers;
         sample.queuePosition = static_cast<int>(handle.queue_position());
@@ -100,6 +108,9 @@ void ApPolicingThread::updateBtTaskInfo(Task& task, StatsPass& pass)
 {
     int state = task.state;
     if (task.totalSize == 0 || (state != StateDownloading && state != StateSeeding && state != StateChecking))
+        return;
+    // A command on its way to the supervisor decides this task's state, not this pass.
+    if (ApTaskCommands::commandedSince(task.taskKey, pass.commandMark))
         return;
 
     MainDownloadsTableRowItems row;
@@ -121,8 +132,12 @@ void ApPolicingThread::updateBtTaskInfo(Task& task, StatsPass& pass)
         task.sourceCount = sample.knownPeers;
         row.queuePosition = Stats::queuePositionText(sample.queuePosition);
         columns.append(QueueColumn);
+        // The same compare-and-swap the task threads use: a state another writer set after
+        // this pass read it stays, and this pass reports nothing of the task.
+        int expected = state;
+        if (sample.taskState != state && !task.state.compareExchange(expected, sample.taskState))
+            return;
         state = sample.taskState;
-        task.state = state;
     }
 
     const qint64 total = task.totalSize;
@@ -150,6 +165,8 @@ void ApPolicingThread::updateHttpFtpTaskInfo(Task& task, StatsPass& pass)
     const qint64 previous = task.lastCompletedSize;
     task.lastCompletedSize = completed;
 
+    if (ApTaskCommands::commandedSince(task.taskKey, pass.commandMark))
+        return;
     int state = task.state;
     if (state != StateDownloading) {
         if (state == StateFailed && task.retryCount < params->retryLimit && task.failureCount != -1) {
@@ -170,12 +187,14 @@ void ApPolicingThread::updateHttpFtpTaskInfo(Task& task, StatsPass& pass)
     }
     if (task.failureCount >= task.sourceCount) {
         task.failureCount = 0;
+        int expected = StateDownloading;
+        if (!task.state.compareExchange(expected, StateFailed))
+            return;
         ScheduledOperationSet stop;
         stop.operation = StopFailedConnectionsOperation;
         stop.taskPaths = QStringList{task.savePath};
         addOperation(stop);
         state = StateFailed;
-        task.state = state;
     }
 
     MainDownloadsTableRowItems row;
@@ -198,7 +217,11 @@ void ApPolicingThread::finishTaskInfo(Task& task, StatsPass& pass, int state, qi
                                       qint64 rate, MainDownloadsTableRowItems& row,
                                       QVector<MainDownloadsTableColumn>& columns)
 {
-    {
+    if (void (*seam)(bool) = statsWriteSeam.load())
+        seam(false);
+    // A command given since the pass began wrote the task's state (or removed its record):
+    // neither the store nor the row gets this pass's older view.
+    const bool written = ApTaskCommands::writeUnlessCommanded(task.taskKey, pass.commandMark, [&] {
         ApSettings& settings = *pass.settings;
         settings.beginGroup(QLatin1String(ApKeys::Task::Group));
         settings.beginGroup(task.taskKey);
@@ -212,7 +235,9 @@ void ApPolicingThread::finishTaskInfo(Task& task, StatsPass& pass, int state, qi
         }
         settings.endGroup();
         settings.endGroup();
-    }
+    });
+    if (!written)
+        return;
 
     row.state = state;
     columns.append(StatusColumn);
@@ -233,7 +258,7 @@ void ApPolicingThread::finishTaskInfo(Task& task, StatsPass& pass, int state, qi
         columns.append(TimeLeftColumn);
     }
 
-    updateMainDownloadsTableRow(task.savePath, columns, row, DownloadState(state));
+    updateMainDownloadsTableRow(task.taskKey, pass.commandMark, task.savePath, columns, row, DownloadState(state));
 
     if (state != task.reportedState) {
         task.reportedState = state;

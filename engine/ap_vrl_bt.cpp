@@ -165,6 +165,23 @@ bool ApVrlBt::isSafePathComponent(const QString& name)
     });
 }
 
+void ApVrlBt::applyNewFileNames(lt::torrent_info& info, const QHash<int, QString>& newNames)
+{
+    const lt::file_storage& files = info.files();
+    for (const lt::file_index_t i : files.file_range()) {
+        const int index = static_cast<int>(i);
+        if (!newNames.contains(index))
+            continue;
+        const QString name = singlePathComponent(newNames.value(index));
+        if (name.isEmpty())
+            continue;
+        const std::string current = files.file_path(i);
+        const std::string::size_type slash = current.rfind('/');
+        const std::string parent = slash == std::string::npos ? std::string() : current.substr(0, slash + 1);
+        info.rename_file(i, parent + utf8(name));
+    }
+}
+
 QString ApVrlBt::downloadsFolder() const
 {
     const ApVrlDownloadTaskThread* thread = task ? task->thread : nullptr;
@@ -202,20 +219,7 @@ void ApVrlBt::startDownload()
                 fail("unusable torrent file", fromUtf8(ec.message()));
                 return;
             }
-            // A new name replaces only the last path component of its file.
-            const lt::file_storage& files = info->files();
-            for (const lt::file_index_t i : files.file_range()) {
-                const int index = static_cast<int>(i);
-                if (!task->newFileNames.contains(index))
-                    continue;
-                const QString name = singlePathComponent(task->newFileNames.value(index));
-                if (name.isEmpty())
-                    continue;
-                const std::string current = files.file_path(i);
-                const std::string::size_type slash = current.rfind('/');
-                const std::string parent = slash == std::string::npos ? std::string() : current.substr(0, slash + 1);
-                info->rename_file(i, parent + utf8(name));
-            }
+            applyNewFileNames(*info, task->newFileNames);
 
             // Resume data that cannot be read counts as none: the torrent is checked instead.
             bool resumed = false;
@@ -236,9 +240,10 @@ void ApVrlBt::startDownload()
                 }
             }
             params.ti = info;
+            // A torrent another task already holds is refused: two tasks never share a handle.
             params.flags |= lt::torrent_flags::paused;
             params.flags &= ~lt::torrent_flags::auto_managed;
-            params.flags &= ~lt::torrent_flags::duplicate_is_error;
+            params.flags |= lt::torrent_flags::duplicate_is_error;
 
             addTorrent(params);
             if (!handle.is_valid() && resumed) {
@@ -247,7 +252,7 @@ void ApVrlBt::startDownload()
                 fallback.save_path = utf8(folder);
                 fallback.flags |= lt::torrent_flags::paused;
                 fallback.flags &= ~lt::torrent_flags::auto_managed;
-                fallback.flags &= ~lt::torrent_flags::duplicate_is_error;
+                fallback.flags |= lt::torrent_flags::duplicate_is_error;
                 qWarning("BitTorrent task %s: resume data rejected, adding without it", qPrintable(task->taskKey));
                 addTorrent(fallback);
             }
@@ -265,7 +270,7 @@ void ApVrlBt::startDownload()
             QDir().mkpath(folder);
             params.flags |= lt::torrent_flags::paused;
             params.flags |= lt::torrent_flags::auto_managed;
-            params.flags &= ~lt::torrent_flags::duplicate_is_error;
+            params.flags |= lt::torrent_flags::duplicate_is_error;
             addMagnetUri(params, uri);
             if (!handle.is_valid())
                 return;
@@ -281,7 +286,7 @@ void ApVrlBt::startDownload()
             params.info_hashes.v1 = hash;
             params.flags |= lt::torrent_flags::paused;
             params.flags |= lt::torrent_flags::auto_managed;
-            params.flags &= ~lt::torrent_flags::duplicate_is_error;
+            params.flags |= lt::torrent_flags::duplicate_is_error;
             addTorrent(params);
             if (!handle.is_valid()) {
                 fail("torrent not added", task->torrentInput);

@@ -5,6 +5,7 @@
 // and turns the task's stored record into a torrent-file task.
 #include "engine/ap_vrl_bt_downloader.h"
 
+#include <QHash>
 #include <QString>
 
 #include <libtorrent/fwd.hpp>
@@ -48,6 +49,8 @@ public:
     static std::shared_ptr<lt::torrent_info> loadTorrentFile(const std::string& path, lt::error_code& ec);
     // True when name can be used as it is as one path component.
     static bool isSafePathComponent(const QString& name);
+    // Gives the files their new names: each replaces only the last path component.
+    static void applyNewFileNames(lt::torrent_info& info, const QHash<int, QString>& newNames);
 
     QTimer* metadataTimer = nullptr;
     bool metadataDone = false;

@@ -526,6 +526,10 @@ private:
     QStyle* m_windowStyle = nullptr;
     // Save path -> the row's TaskNameColumn cell; follows rows as others are removed.
     QHash<QString, QPersistentModelIndex> m_rowIndex;
+    // Torrents that have a row, by info hash and by save path: before the session holds
+    // them, two records of one torrent would otherwise both be admitted and share a handle.
+    QHash<QByteArray, QString> m_torrentRows;
+    QHash<QString, QByteArray> m_rowTorrents;
     bool m_loadingSavedTasks = false;
     QList<QPair<int, QString>> m_deferredLinks; // route and link
     // One store object for the window's life: a record the store could not write stays

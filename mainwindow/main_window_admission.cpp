@@ -115,7 +115,9 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
                 settings.value(QStringLiteral("TorrentInput")).toString(), ApTorrentLoader::PageMaxBytes);
             if (!torrent.ok() || !torrent.info)
                 return refuse(QT_TRANSLATE_NOOP("MainWindow", "It is NOT a valid Torrent file. Please choose another one."));
-            hash = torrent.info->info_hashes().get_best();
+            // The v1 hash where there is one: the one a magnet link of the same torrent names.
+            const lt::info_hash_t hashes = torrent.info->info_hashes();
+            hash = hashes.has_v1() ? hashes.v1 : hashes.get_best();
         } else {
             QByteArray bytes;
             switch (ApIntakeRules::magnetOrInfoHash(settings.value(QStringLiteral("TorrentInput")).toString(), bytes)) {
@@ -130,7 +132,8 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
             }
             hash = lt::sha1_hash(bytes.constData());
         }
-        if (sessionHolds(manager, hash))
+        const QByteArray hashKey(hash.data(), int(hash.size()));
+        if (m_torrentRows.contains(hashKey) || sessionHolds(manager, hash))
             return refuse(sameTorrent);
 
         row.savePath = QDir::toNativeSeparators(settings.value(QStringLiteral("SavePathName")).toString());
@@ -151,6 +154,11 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
         row.progress = ApIntakeRules::rowProgress(completed, size);
         row.completedSize = completed;
         row.taskTypeText = QStringLiteral("BT");
+        row.creationTime = creationTime(settings);
+        rowIndex = addMainDownloadsTableRow(row);
+        m_torrentRows.insert(hashKey, row.savePath);
+        m_rowTorrents.insert(row.savePath, hashKey);
+        return true;
     } else {
         return false;
     }

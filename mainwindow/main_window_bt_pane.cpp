@@ -102,7 +102,10 @@ void MainWindow::fillBtGeneralTab(DownloadTask* task, const lt::torrent_handle& 
         btDownloadedBar.setSliceBar(status.pieces);
         btAvailabilityBar.setSliceBar(availability);
         taskinfo_bt_copies_name_label->show();
-        taskinfo_bt_copies_label->setText(QString::number(double(status.distributed_copies), 'f', 2));
+        // The library gives -1 while it has no figure (a paused torrent, one without peers).
+        taskinfo_bt_copies_label->setText(status.distributed_copies < 0
+                                              ? QStringLiteral("-")
+                                              : QString::number(double(status.distributed_copies), 'f', 2));
         taskinfo_bt_superseeding_checkBox->hide();
     }
     if (mode == RebuildDisplay)
@@ -231,8 +234,9 @@ void MainWindow::fillBtStatisticsTab(DownloadTask* task, const lt::torrent_handl
 
     taskinfo_bt_totalsize_label->setText(sizeText(info ? info->total_size() : 0));
     taskinfo_bt_downloadsize_label->setText(sizeText(task->totalSize));
-    taskinfo_bt_downloadrate_label->setText(rateText(status.download_rate));
-    taskinfo_bt_uploadrate_label->setText(rateText(status.upload_rate));
+    // Payload only: protocol overhead is no transfer of the torrent's data.
+    taskinfo_bt_downloadrate_label->setText(rateText(status.download_payload_rate));
+    taskinfo_bt_uploadrate_label->setText(rateText(status.upload_payload_rate));
     taskinfo_bt_corrupted_label->setText(sizeText(status.total_failed_bytes));
     taskinfo_bt_downloaded_label->setText(sizeText(status.total_download));
     taskinfo_bt_uploaded_label->setText(sizeText(status.total_upload));

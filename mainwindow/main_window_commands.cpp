@@ -5,10 +5,11 @@
 #include "mainwindow/main_window.h"
 
 #include "core/ap_settings.h"
+#include "core/ap_settings_keys.h"
+#include "core/ap_task_commands.h"
 #include "core/ap_task_record.h"
-#include "core/ap_utilities.h"
 #include "engine/ap_policing_thread.h"
-#include "engine/ap_vrl_bt.h"
+#include "engine/ap_torrent_data.h"
 #include "widgets/infodialog/ap_info_dialog.h"
 
 #include <QCursor>
@@ -52,16 +53,6 @@ bool isHttpFtpType(const QString& typeText)
 bool isGroupName(const QString& key)
 {
     return !key.isEmpty() && !key.contains(QLatin1Char('/')) && !key.contains(QLatin1Char('\\'));
-}
-
-// One unlink for a file or a link (never its target), the whole tree for a real folder.
-void removePathWithoutFollowing(const QString& path)
-{
-    const QFileInfo info(path);
-    if (info.isSymLink() || (info.exists() && !info.isDir()))
-        QFile::remove(path);
-    else if (info.isDir())
-        ApUtilities::removeFolder(path);
 }
 
 } // namespace
@@ -156,7 +147,7 @@ void MainWindow::runStateCommand(int operation)
             }
             const QString key = rowTaskKey(row);
             if (isGroupName(key))
-                settings.setValue(key + QStringLiteral("/State"), command.newState);
+                ApTaskCommands::command(key, [&] { settings.setValue(key + QStringLiteral("/State"), command.newState); });
         }
         settings.endGroup();
     }
@@ -274,15 +265,19 @@ void MainWindow::removeCompletedTaskData(QSettings& tasksGroup, const QString& t
             QFile::remove(savePath);
         return;
     }
-    // The torrent's data is the save path's parent joined with the name libtorrent wrote,
-    // which only a torrent-file record holds for sure; anything else would risk naming a
-    // folder that is not this task's.
-    const int storedType = tasksGroup.value(taskKey + QStringLiteral("/TaskType"), -1).toInt();
-    const QString name = tasksGroup.value(taskKey + QStringLiteral("/TorrentName")).toString();
-    if (storedType != StoredTorrentFile || !ApVrlBt::isSafePathComponent(name))
+    // Only the files the torrent lists go (a folder named like it may hold the user's own
+    // files), which only a torrent-file record names for sure.
+    const QString group = taskKey + QLatin1Char('/');
+    if (tasksGroup.value(group + QLatin1String(ApKeys::Task::TaskType), -1).toInt() != StoredTorrentFile)
         return;
-    const QString parent = QFileInfo(QDir::cleanPath(QDir::fromNativeSeparators(savePath))).absolutePath();
-    removePathWithoutFollowing(parent + QLatin1Char('/') + name);
+    const QString torrentFile = tasksGroup.value(group + QLatin1String(ApKeys::Task::TorrentInput)).toString();
+    QList<int> ignored;
+    for (const QString& index : tasksGroup.value(group + QLatin1String(ApKeys::Task::IgnoredFiles)).toStringList())
+        ignored << index.toInt();
+    const QHash<int, QString> newNames = ApTorrentData::parseNewNames(
+        tasksGroup.value(group + QLatin1String(ApKeys::Task::NewSaveFileNames)).toStringList());
+    const QString saveFolder = QFileInfo(QDir::cleanPath(QDir::fromNativeSeparators(savePath))).absolutePath();
+    ApTorrentData::removeFiles(saveFolder, ApTorrentData::ownFiles(torrentFile, newNames, ignored));
 }
 
 void MainWindow::deleteHandler(bool deleteFiles)
@@ -306,14 +301,15 @@ void MainWindow::deleteHandler(bool deleteFiles)
             const QString key = rowTaskKey(row);
             const QString savePath = rowSavePath(row);
             const bool keyUsable = isGroupName(key);
+            // The data first: a torrent's file list is read from its private copy.
+            if (deleteFiles && state == StateCompleted && keyUsable)
+                removeCompletedTaskData(settings, typeText, savePath, key);
             if (typeText == QLatin1String("BT") && keyUsable) {
                 QFile::remove(ApTaskRecord::privateTorrentPath(initDoc.dataFolder, key));
                 QFile::remove(ApTaskRecord::resumeFilePath(initDoc.dataFolder, key));
             }
-            if (deleteFiles && state == StateCompleted && keyUsable)
-                removeCompletedTaskData(settings, typeText, savePath, key);
             if (keyUsable)
-                settings.remove(key);
+                ApTaskCommands::command(key, [&] { settings.remove(key); });
             set.taskPaths << savePath;
         }
         settings.endGroup();

@@ -160,8 +160,13 @@ void MainWindow::removeTaskRow(int row)
     if (row < 0 || row >= maindownloads_tableWidget->rowCount())
         return;
     const QTableWidgetItem* name = maindownloads_tableWidget->item(row, TaskNameColumn);
-    if (name)
-        m_rowIndex.remove(name->data(Qt::UserRole).toString());
+    if (name) {
+        const QString savePath = name->data(Qt::UserRole).toString();
+        m_rowIndex.remove(savePath);
+        const QByteArray hash = m_rowTorrents.take(savePath);
+        if (!hash.isEmpty())
+            m_torrentRows.remove(hash);
+    }
     maindownloads_tableWidget->removeRow(row);
 }
 

@@ -18,23 +18,35 @@ inline std::int64_t groupLength(std::int64_t parts, int width)
     return per > 0 ? per : 1;
 }
 
-// One flag per column; a column is done only when every part of its group is done.
+// What a map shows: per column the share of its group that is present (0 to 1), and the
+// parts present over all. The percentage is the share of parts present; a column shows how
+// much of its group is present, so a group half present is not drawn as missing.
+struct Columns
+{
+    QVector<float> shares;
+    std::int64_t parts = 0;
+    std::int64_t held = 0;
+};
+
 // isDone(i) tells whether part i is present.
 template <typename IsDone>
-QVector<bool> buildColumns(std::int64_t parts, int width, IsDone isDone)
+Columns buildColumns(std::int64_t parts, int width, IsDone isDone)
 {
-    QVector<bool> columns;
+    Columns columns;
     if (parts <= 0)
         return columns;
+    columns.parts = parts;
     const std::int64_t per = groupLength(parts, width);
     const std::int64_t count = (parts + per - 1) / per;
-    columns.resize(int(count));
+    columns.shares.resize(int(count));
     for (std::int64_t c = 0; c < count; ++c) {
+        const std::int64_t begin = c * per;
         const std::int64_t end = (c + 1) * per < parts ? (c + 1) * per : parts;
-        bool done = true;
-        for (std::int64_t i = c * per; i < end && done; ++i)
-            done = isDone(i);
-        columns[int(c)] = done;
+        std::int64_t held = 0;
+        for (std::int64_t i = begin; i < end; ++i)
+            held += isDone(i) ? 1 : 0;
+        columns.held += held;
+        columns.shares[int(c)] = float(double(held) / double(end - begin));
     }
     return columns;
 }

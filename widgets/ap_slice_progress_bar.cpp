@@ -1,7 +1,5 @@
 #include "widgets/ap_slice_progress_bar.h"
 
-#include "widgets/ap_slice_map.h"
-
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -82,33 +80,40 @@ void ApSliceProgressBar::setSliceBar(const std::vector<int>& slices)
                                         [&](std::int64_t i) { return slices[size_t(i)] > 0; }));
 }
 
-void ApSliceProgressBar::setColumns(const QVector<bool>& columns)
+void ApSliceProgressBar::setColumns(const ApSliceMap::Columns& columns)
 {
     fullBar = false;
     doneColumns = 0;
-    columnCount = columns.size();
+    columnCount = columns.shares.size();
+    heldParts = columns.held;
+    totalParts = columns.parts;
+    for (float share : columns.shares)
+        doneColumns += share >= 1.0f ? 1 : 0;
     const int rows = height() - 2;
     if (columnCount == 0 || rows <= 0) {
         // No parts: nothing to show, and never complete.
         slicePixmap = QPixmap();
-        for (bool done : columns)
-            doneColumns += done ? 1 : 0;
     } else {
         const QVector<QRgb> done = gradientColumn(doneGradient(height(), sliceColor), rows);
         const QVector<QRgb> notDone = gradientColumn(notDoneGradient(height()), rows);
         QImage map(columnCount, rows, QImage::Format_RGB32);
-        for (bool d : columns)
-            doneColumns += d ? 1 : 0;
         for (int y = 0; y < rows; ++y) {
             QRgb* line = reinterpret_cast<QRgb*>(map.scanLine(y));
             const QRgb on = done[y];
             const QRgb off = notDone[y];
-            for (int x = 0; x < columnCount; ++x)
-                line[x] = columns[x] ? on : off;
+            const auto mix = [](int from, int to, float share) { return int(from + (to - from) * share + 0.5f); };
+            for (int x = 0; x < columnCount; ++x) {
+                const float share = columns.shares[x];
+                line[x] = share >= 1.0f ? on
+                          : share <= 0.0f
+                              ? off
+                              : qRgb(mix(qRed(off), qRed(on), share), mix(qGreen(off), qGreen(on), share),
+                                     mix(qBlue(off), qBlue(on), share));
+            }
         }
         slicePixmap = QPixmap::fromImage(map);
     }
-    if (columnCount > 0 && doneColumns == columnCount)
+    if (totalParts > 0 && heldParts == totalParts)
         fullBar = true;
     update();
 }
@@ -131,9 +136,14 @@ QString ApSliceProgressBar::progressText() const
         return QStringLiteral("+");
     if (fullBar)
         return QStringLiteral("100%");
-    if (columnCount == 0)
+    if (totalParts == 0)
         return QString();
-    return QStringLiteral("%1%").arg(doneColumns * 100.0 / columnCount, 0, 'f', decimals);
+    // Cut, not rounded: a bar that lacks a part never reads 100 %.
+    std::int64_t scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const std::int64_t scaled = heldParts * 100 * scale / totalParts;
+    return QStringLiteral("%1%").arg(double(scaled) / double(scale), 0, 'f', decimals);
 }
 
 void ApSliceProgressBar::paintEvent(QPaintEvent*)

@@ -6,7 +6,11 @@
 #include <QVector>
 #include <QWidget>
 
+#include "widgets/ap_slice_map.h"
+
 #include <libtorrent/fwd.hpp>
+
+#include <cstdint>
 
 #include <vector>
 
@@ -32,6 +36,7 @@ public:
     // Read-only views of what the bar shows.
     QString progressText() const;
     int mapColumnCount() const { return columnCount; }
+    // Columns whose whole group is present.
     int mapDoneColumnCount() const { return doneColumns; }
     bool isFull() const { return fullBar; }
     QSize mapPictureSize() const { return slicePixmap.size(); }
@@ -43,7 +48,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void setColumns(const QVector<bool>& columns);
+    void setColumns(const ApSliceMap::Columns& columns);
     void drawBackground();
     void drawSliceBar();
     void drawProgressText();
@@ -58,4 +63,6 @@ private:
     QPixmap slicePixmap;
     int doneColumns = 0;
     int columnCount = 0;
+    std::int64_t heldParts = 0;
+    std::int64_t totalParts = 0;
 };

@@ -320,6 +320,48 @@ private slots:
         QVERIFY(removeTask(folderB + "/single.bin"));
     }
 
+    // A save folder the library cannot write into (here a file stands where the folder
+    // should be): the task fails with the library's reason, in its row and its record.
+    void unwritableFolderFailsTheTask()
+    {
+        BtTestPeer peer;
+        QVERIFY(peer.seed(work.filePath("seed-blocked"), "blocked.bin", {{QString(), 60000}}));
+        QVERIFY(peer.waitUntilSeeding(10000));
+        introduced = {&peer};
+        window.clear();
+        const QString folder = work.filePath("blocked");
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        const QString savePath = folder + "/blocked.bin";
+        // The new-task dialog kept this folder as its default.
+        {
+            ApSettings s;
+            s.setValue("Config/General/DownloadedTo", folder);
+        }
+        const QString key = storeTorrentTask(peer, folder, "blocked.bin", {}, 60000);
+        ApVrlDownloadTaskThread* t = takeIn(key, savePath);
+        QVERIFY(t);
+        QVERIFY(waitUntil([&] { return t->task.state == StateFailed; }, 10000));
+        QVERIFY2(t->task.failureReason.snapshot().contains(QLatin1String("Not a directory")),
+                 qPrintable(t->task.failureReason.snapshot()));
+        QVERIFY(waitUntil(
+            [&] {
+                const auto rows = rowsOf(savePath);
+                return !rows.isEmpty() && rows.last().value(2) == QString::number(StateFailed);
+            },
+            10000));
+        QCOMPARE(stored(key, "State").toInt(), int(StateFailed));
+        QVERIFY(!ApSettings().contains("Config/General/DownloadedTo"));
+        // Later passes leave it failed.
+        const int reports = rowsOf(savePath).size();
+        const int passes = window.callsTo("setSpeed").size();
+        QVERIFY(waitUntil([&] { return window.callsTo("setSpeed").size() > passes + 1; }, 15000));
+        QCOMPARE(int(t->task.state), int(StateFailed));
+        QCOMPARE(rowsOf(savePath).size(), reports);
+        QVERIFY(removeTask(savePath));
+    }
+
     void magnetMetadataThroughTheAlertDrain()
     {
         BtTestPeer peer;

@@ -3,6 +3,7 @@
 #include "support/app/vorla_app_fixture.h"
 
 #include "core/ap_task_record.h"
+#include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
 #include "support/bt_test_peer.h"
 
@@ -18,6 +19,7 @@ using namespace ApGlobals::Ui;
 namespace {
 
 const QString Hex40 = QStringLiteral("0123456789abcdefABCDEF0123456789abcdef01");
+const QString OtherHex40 = QStringLiteral("fedcba9876543210fedcba9876543210fedcba98");
 
 using Record = QVariantMap;
 
@@ -218,7 +220,7 @@ private slots:
         touch(ApTaskRecord::resumeFilePath(data, "211"));
         writeRecord("212", Record{{"TaskType", 2}, {"TorrentInput", Hex40}, {"SavePathName", folder + "/bt7"},
                                   {"TorrentName", "m"}, {"State", 7}});
-        writeRecord("213", Record{{"TaskType", 2}, {"TorrentInput", "magnet:?xt=urn:btih:" + Hex40.toLower()},
+        writeRecord("213", Record{{"TaskType", 2}, {"TorrentInput", "magnet:?xt=urn:btih:" + OtherHex40},
                                   {"SavePathName", folder + "/bt8"}, {"TorrentName", "m8"}, {"State", 8}});
         // The same save path as an earlier row of this pass.
         writeRecord("214", Record{{"TaskType", 3}, {"URL", "http://h/a"}, {"SavePathName", folder + "/bt8"}});
@@ -271,6 +273,48 @@ private slots:
         // The paused HTTP task was handed over and runs (or fails) in the engine.
         QTRY_VERIFY_WITH_TIMEOUT(window.manager->taskRegistry.contains(folder + "/p.bin"), 15000);
         QVERIFY(!window.manager->taskRegistry.contains(folder + "/gone.bin"));
+    }
+
+    // Two records of one torrent: the second is refused before the session holds either, so
+    // the two never share a handle, and deleting the first with its files leaves the second's
+    // folder as it was.
+    void secondRecordOfATorrentIsRefused()
+    {
+        const QString first = m_dir.filePath(QStringLiteral("twiceA"));
+        const QString second = m_dir.filePath(QStringLiteral("twiceB"));
+        touch(first + "/seeded", "first");
+        touch(second + "/seeded", "second");
+        writeRecord("401", torrentRecord("401", first + "/seeded", 3, m_peer.torrentBytes()));
+        writeRecord("402", torrentRecord("402", second + "/seeded", 3, m_peer.torrentBytes()));
+        // The same torrent as a magnet link is the same torrent too.
+        writeRecord("403", Record{{"TaskType", 2}, {"TorrentInput", "magnet:?xt=urn:btih:" + m_peer.infoHashHex()},
+                                  {"SavePathName", m_dir.filePath("twiceC/seeded")}, {"TorrentName", "seeded"},
+                                  {"State", 3}});
+
+        m_fixture.start({QStringLiteral("/bg")});
+        MainWindow& window = m_fixture.window();
+        QTableWidget* table = window.maindownloads_tableWidget;
+        const QString same = QStringLiteral("The same Torrent already exists. Please choose another one.");
+        QCOMPARE(m_fixture.messages(), (QStringList{same, same}));
+        QCOMPARE(table->rowCount(), 1);
+        QCOMPARE(table->item(0, TypeColumn)->data(Qt::UserRole).toString(), QStringLiteral("401"));
+        QVERIFY(hasRecord("401"));
+        QVERIFY(!hasRecord("402"));
+        QVERIFY(!hasRecord("403"));
+        QVERIFY(QFile::exists(ApTaskRecord::privateTorrentPath(dataFolder(), "401")));
+        QVERIFY(!QFile::exists(ApTaskRecord::privateTorrentPath(dataFolder(), "402")));
+        const QString firstPath = QDir::toNativeSeparators(first + "/seeded");
+        QTRY_VERIFY_WITH_TIMEOUT(window.manager->taskRegistry.contains(firstPath), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(window.manager->taskRegistry.value(firstPath)->task.btReady, 15000);
+
+        m_fixture.clearMessages();
+        table->selectRow(0);
+        window.actionDelete_Task_Files->trigger();
+        QCOMPARE(table->rowCount(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(first + "/seeded"), 20000);
+        QFile kept(second + "/seeded");
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("second"));
     }
 
     void loneCompletedTaskLeavesTheSessionAlone()

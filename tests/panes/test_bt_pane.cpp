@@ -192,11 +192,14 @@ private slots:
         QCOMPARE(table->rowCount(), 6);
         std::vector<lt::peer_info> left{six[0], six[2], six[3], six[5], peerAt("10.0.0.2", 7)};
         left[1].total_download = 2048;
+        // Every other piece: half of them, though no run of them is whole.
+        for (int i = 0; i < 10; i += 2)
+            left[1].pieces.set_bit(lt::piece_index_t(i));
         window.updateBtPeersTable(left, UpdateDisplay);
         QCOMPARE(tableKeys(table), (QStringList{"10.0.0.1:1000", "10.0.0.1:1002", "10.0.0.1:1003", "10.0.0.1:1005",
                                                 "10.0.0.2:7"}));
         QCOMPARE(table->item(1, 8)->text(), QStringLiteral("2.00 KB"));
-        QCOMPARE(qobject_cast<ApSliceProgressBar*>(table->cellWidget(1, 5))->progressText().endsWith('%'), true);
+        QCOMPARE(qobject_cast<ApSliceProgressBar*>(table->cellWidget(1, 5))->progressText(), QStringLiteral("50%"));
         QCOMPARE(qobject_cast<ApSliceProgressBar*>(table->cellWidget(4, 5))->progressText(), QStringLiteral("+"));
 
         // The first 200 entries only; an IPv6 entry counts but shows nowhere.

@@ -4,6 +4,7 @@
 #include "support/app/vorla_app_fixture.h"
 
 #include "core/ap_task_record.h"
+#include "dialogs/torrent_fixtures.h"
 
 #include <QCommandLinkButton>
 #include <QContextMenuEvent>
@@ -274,40 +275,55 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("storedType");
-        QTest::addColumn<QString>("torrentName");
         QTest::addColumn<QString>("saveName"); // the save path's last component
-        QTest::addColumn<bool>("contentGoes");
-        QTest::newRow("torrent") << "BT" << 0 << "content" << "content" << true;
-        QTest::newRow("converted magnet named by dn") << "BT" << 0 << "content" << "dn name" << true;
-        QTest::newRow("empty name") << "BT" << 0 << "" << "content" << false;
-        QTest::newRow("dot") << "BT" << 0 << "." << "content" << false;
-        QTest::newRow("dot dot") << "BT" << 0 << ".." << "content" << false;
-        QTest::newRow("separator") << "BT" << 0 << "a/b" << "content" << false;
-        QTest::newRow("magnet record") << "BT" << 2 << "content" << "content" << false;
-        QTest::newRow("HTTP folder") << "HTTP" << 3 << "" << "content" << false;
+        QTest::addColumn<bool>("userFiles");   // the torrent's folder also holds a file and a link of the user's
+        QTest::addColumn<bool>("subIsLink");   // the torrent's sub folder is a link to the outside folder
+        QTest::addColumn<bool>("torrentGoes");
+        QTest::newRow("torrent beside the user's files") << "BT" << 0 << "content" << true << false << true;
+        QTest::newRow("torrent alone in its folder") << "BT" << 0 << "content" << false << false << true;
+        QTest::newRow("converted magnet named by dn") << "BT" << 0 << "dn name" << true << false << true;
+        QTest::newRow("sub folder is a link") << "BT" << 0 << "content" << true << true << true;
+        QTest::newRow("magnet record") << "BT" << 2 << "content" << true << false << false;
+        QTest::newRow("HTTP folder") << "HTTP" << 3 << "content" << true << false << false;
     }
 
-    // "Delete Task and Files" on a completed task removes only that task's data, a link in
-    // it as a link, and never anything beside it.
+    // "Delete Task and Files" on a completed task removes the torrent's own files and the
+    // folders only they filled; a file of the user's beside them, a link (never followed)
+    // and anything outside stay.
     void deleteWithFiles()
     {
         QFETCH(QString, type);
         QFETCH(int, storedType);
-        QFETCH(QString, torrentName);
         QFETCH(QString, saveName);
-        QFETCH(bool, contentGoes);
+        QFETCH(bool, userFiles);
+        QFETCH(bool, subIsLink);
+        QFETCH(bool, torrentGoes);
         QTemporaryDir root;
         const QString downloads = root.filePath(QStringLiteral("downloads"));
         const QString outside = root.filePath(QStringLiteral("outside"));
+        const QString content = downloads + QStringLiteral("/content");
         writeFile(downloads + QStringLiteral("/sentinel.txt"));
         writeFile(downloads + QStringLiteral("/a/b/nested.txt"));
         writeFile(outside + QStringLiteral("/keep.txt"));
-        writeFile(downloads + QStringLiteral("/content/inside.txt"));
-        QVERIFY(QFile::link(outside, downloads + QStringLiteral("/content/link")));
+        writeFile(outside + QStringLiteral("/b.bin"));
+        writeFile(content + QStringLiteral("/a.bin"));
+        if (subIsLink)
+            QVERIFY(QFile::link(outside, content + QStringLiteral("/sub")));
+        else
+            writeFile(content + QStringLiteral("/sub/b.bin"));
+        if (userFiles) {
+            writeFile(content + QStringLiteral("/inside.txt"));
+            QVERIFY(QFile::link(outside, content + QStringLiteral("/link")));
+        }
         const QString savePath = QDir::toNativeSeparators(downloads + QLatin1Char('/') + saveName);
-        const QString key = addTask(savePath, StateCompleted, type, storedType, torrentName);
+        const QString key = addTask(savePath, StateCompleted, type, storedType, QStringLiteral("content"));
         if (type == QLatin1String("BT")) {
-            writeFile(privateTorrent(key));
+            TorrentFixture::Shape shape;
+            shape.name = "content";
+            shape.files = {{"a.bin", 4}, {"sub/b.bin", 4}};
+            QVERIFY(TorrentFixture::write(privateTorrent(key), TorrentFixture::bencoded(shape)));
+            VorlaAppFixture::storeValue(QStringLiteral("DownloadTasks/") + key + QStringLiteral("/TorrentInput"),
+                                        privateTorrent(key));
             writeFile(privateTorrent(key) + QLatin1Char('r'));
         }
         // A row that stays: deleting every row would have the supervisor clear every record
@@ -321,7 +337,19 @@ private slots:
         QVERIFY(!VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/") + key + "/State").isValid());
         QVERIFY(!QFile::exists(privateTorrent(key)));
         QVERIFY(!QFile::exists(privateTorrent(key) + QLatin1Char('r')));
-        QCOMPARE(QFileInfo::exists(downloads + QStringLiteral("/content")), !contentGoes);
+        QCOMPARE(QFileInfo::exists(content + QStringLiteral("/a.bin")), !torrentGoes);
+        if (subIsLink) {
+            QVERIFY(QFileInfo(content + QStringLiteral("/sub")).isSymLink());
+            QVERIFY(QFile::exists(outside + QStringLiteral("/b.bin")));
+        } else {
+            QCOMPARE(QFileInfo::exists(content + QStringLiteral("/sub")), !torrentGoes);
+        }
+        // The torrent's folder goes only when nothing but the torrent's files was in it.
+        QCOMPARE(QFileInfo::exists(content), !torrentGoes || userFiles || subIsLink);
+        if (userFiles) {
+            QVERIFY(QFile::exists(content + QStringLiteral("/inside.txt")));
+            QVERIFY(QFileInfo(content + QStringLiteral("/link")).isSymLink());
+        }
         QVERIFY(QFile::exists(downloads + QStringLiteral("/sentinel.txt")));
         QVERIFY(QFile::exists(downloads + QStringLiteral("/a/b/nested.txt")));
         QVERIFY(QFile::exists(outside + QStringLiteral("/keep.txt")));

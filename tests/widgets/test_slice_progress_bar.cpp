@@ -5,7 +5,9 @@
 
 #include <libtorrent/bitfield.hpp>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -66,6 +68,8 @@ private slots:
     void sliceColourChangesCompleteStripAtOnceAndMapLater();
     void completeWithoutMapThenEmptyMap();
     void clearedMapKeepsItsCounts();
+    void halfThePiecesReadsHalfInFigureAndColour_data();
+    void halfThePiecesReadsHalfInFigureAndColour();
 };
 
 void TestSliceProgressBar::mapsPartsToColumns_data()
@@ -88,14 +92,14 @@ void TestSliceProgressBar::mapsPartsToColumns_data()
     QTest::newRow("pane: all 100 pieces") << 0 << true << true << 100 << FirstK << 100 << none
                                           << 100 << 100 << "100%" << true;
     QTest::newRow("pane: 2,000 pieces, one group lacks one")
-        << 0 << true << true << 2000 << AllButIndex << 1 << none << 667 << 666 << "99.85%" << false;
+        << 0 << true << true << 2000 << AllButIndex << 1 << none << 667 << 666 << "99.95%" << false;
     QTest::newRow("pane: 2,000 slices, last group shorter and complete")
         << 0 << true << false << 2000 << FirstK << 2000 << none << 667 << 667 << "100%" << true;
     QTest::newRow("pane: availability 0, 3, 0") << 0 << true << false << 3 << Listed << 0
                                                 << QVector<int>{0, 3, 0} << 3 << 1 << "33.33%"
                                                 << false;
     QTest::newRow("pane: 10^6 pieces stay within twice the width")
-        << 0 << true << true << 1000000 << AllButIndex << 999999 << none << 651 << 650 << "99.85%"
+        << 0 << true << true << 1000000 << AllButIndex << 999999 << none << 651 << 650 << "99.99%"
         << false;
     QTest::newRow("pane: empty bitfield") << 0 << true << true << 0 << FirstK << 0 << none << 0
                                           << 0 << "" << false;
@@ -106,7 +110,7 @@ void TestSliceProgressBar::mapsPartsToColumns_data()
     QTest::newRow("row: refreshed, 46.4% reads 46%")
         << 100 << true << false << 125 << FirstK << 58 << none << 125 << 58 << "46%" << false;
     QTest::newRow("row: 0-pixel cell, 10,000 parts") << -1 << true << true << 10000 << FirstK
-                                                     << 5000 << none << 1 << 0 << "0%" << false;
+                                                     << 5000 << none << 1 << 0 << "50%" << false;
     QTest::newRow("row: 2-pixel cell, 10,000 parts") << 2 << true << false << 10000 << FirstK
                                                      << 10000 << none << 1 << 1 << "100%" << true;
     QTest::newRow("row: 3-pixel cell, 10,000 parts") << 3 << true << false << 10000 << FirstK
@@ -247,6 +251,65 @@ void TestSliceProgressBar::clearedMapKeepsItsCounts()
     const QImage cleared = WidgetPixels::grabImage(*bar);
     for (const QPoint& p : {QPoint(50, 2), QPoint(150, 20), QPoint(600, 12)})
         VERIFY_NEAR_COLOUR(cleared, p.x(), p.y(), blank.pixelColor(p), 0);
+}
+
+void TestSliceProgressBar::halfThePiecesReadsHalfInFigureAndColour_data()
+{
+    QTest::addColumn<QString>("held"); // "random", "first" or "all"
+    QTest::addColumn<QString>("text");
+    QTest::newRow("random half") << "random" << "50.00%";
+    QTest::newRow("first half") << "first" << "50.00%";
+    QTest::newRow("all") << "all" << "100%";
+}
+
+// 9,766 pieces on the 652-pixel pane bar: 15 pieces a column. The figure is the share of
+// pieces held, and a column's colour the share of its group held, so a random half of the
+// pieces reads 50 % and no column of it is drawn as missing.
+void TestSliceProgressBar::halfThePiecesReadsHalfInFigureAndColour()
+{
+    QFETCH(QString, held);
+    QFETCH(QString, text);
+    const int n = 9766;
+    std::vector<int> v(size_t(n), 0);
+    std::vector<int> order(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        order[size_t(i)] = i;
+    std::mt19937 random(7);
+    std::shuffle(order.begin(), order.end(), random);
+    for (int i = 0; i < n; ++i) {
+        if (held == QLatin1String("all") || (held == QLatin1String("first") && i < n / 2)
+            || (held == QLatin1String("random") && order[size_t(i)] < n / 2))
+            v[size_t(i)] = 1;
+    }
+    auto bar = paneBar();
+    bar->setSliceBar(bits(v));
+    QCOMPARE(bar->progressText(), text);
+    QCOMPARE(bar->isFull(), held == QLatin1String("all"));
+
+    // Row 2 of the strip: the done colour is near the slice colour, the missing one near white.
+    const QImage image = WidgetPixels::grabImage(*bar);
+    const auto redness = [&](int x) { return 255 - image.pixelColor(x, 2).blue(); };
+    const int missing = 255 - white.blue();
+    const int done = 255 - QColor(torrentSlice).blue();
+    if (held == QLatin1String("random")) {
+        // No column is drawn as missing, none as whole, and over the bar the colour is half-way.
+        double sum = 0;
+        int count = 0;
+        for (int x = 10; x < 640; ++x, ++count) {
+            QVERIFY2(redness(x) > missing + (done - missing) / 40, qPrintable(QString::number(x)));
+            QVERIFY2(redness(x) < done - (done - missing) / 40, qPrintable(QString::number(x)));
+            sum += redness(x);
+        }
+        const double share = (sum / count - missing) / (done - missing);
+        QVERIFY2(share > 0.4 && share < 0.6, qPrintable(QString::number(share)));
+    } else if (held == QLatin1String("first")) {
+        VERIFY_NEAR_COLOUR(image, 100, 2, torrentSlice, 16);
+        VERIFY_NEAR_COLOUR(image, 550, 2, white, 8);
+    } else {
+        // The complete strip's gradient is nearest its pure colour in row 1.
+        VERIFY_NEAR_COLOUR(image, 100, 1, torrentFull, 16);
+        VERIFY_NEAR_COLOUR(image, 550, 1, torrentFull, 16);
+    }
 }
 
 VORLA_TEST_MAIN(TestSliceProgressBar)

@@ -1,0 +1,64 @@
+#include "core/ap_task_commands.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+
+struct Log
+{
+    QMutex mutex;
+    quint64 count = 0;
+    QHash<QString, quint64> lastCommand; // task key to the count its last command took
+};
+
+Log& log()
+{
+    static Log instance;
+    return instance;
+}
+
+bool commandedSinceLocked(Log& l, const QString& taskKey, quint64 mark)
+{
+    return l.lastCommand.value(taskKey, 0) > mark;
+}
+
+} // namespace
+
+namespace ApTaskCommands {
+
+quint64 mark()
+{
+    Log& l = log();
+    QMutexLocker lock(&l.mutex);
+    return l.count;
+}
+
+void command(const QString& taskKey, const std::function<void()>& write)
+{
+    Log& l = log();
+    QMutexLocker lock(&l.mutex);
+    l.lastCommand.insert(taskKey, ++l.count);
+    if (write)
+        write();
+}
+
+bool commandedSince(const QString& taskKey, quint64 mark)
+{
+    Log& l = log();
+    QMutexLocker lock(&l.mutex);
+    return commandedSinceLocked(l, taskKey, mark);
+}
+
+bool writeUnlessCommanded(const QString& taskKey, quint64 mark, const std::function<void()>& write)
+{
+    Log& l = log();
+    QMutexLocker lock(&l.mutex);
+    if (commandedSinceLocked(l, taskKey, mark))
+        return false;
+    write();
+    return true;
+}
+
+} // namespace ApTaskCommands
