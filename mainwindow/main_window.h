@@ -107,6 +107,8 @@ public:
 
     // Task table rows. The row standing for a save path, or -1.
     int rowOfSavePath(const QString& savePath) const;
+    // The row's progress in percent, or -1 while its bar is busy (size unknown).
+    int rowProgress(int row) const;
     int addMainDownloadsTableRow(const ApGlobals::Vrl::MainDownloadsTableRowItems& row);
     void switchMainDownloadsListings(ApGlobals::Vrl::DownloadState state);
 
@@ -498,7 +500,7 @@ private:
 
     // Rows.
     void setStatusCell(QTableWidgetItem* item, int state, bool setItemData);
-    QProgressBar* rowProgressBar(int row) const;
+    void setRowProgress(int row, int progress);
     void applyTaskFilter(int index, ApGlobals::Vrl::DownloadState state, bool showAll);
 
     // Commands.

@@ -324,8 +324,7 @@ void MainWindow::on_taskinfo_httpftp_preview_toolButton_clicked()
     ScheduledOperationSet operation;
     operation.operation = PreviewMediaOperation;
     operation.taskPaths << shownTask->savePath;
-    if (QProgressBar* bar = rowProgressBar(selected.first()->row()))
-        operation.progressPercent = bar->value();
+    operation.progressPercent = rowProgress(selected.first()->row());
     policingThread->addOperation(operation);
 }
 

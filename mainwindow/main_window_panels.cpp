@@ -2,6 +2,8 @@
 // with its splitter, the task table, the web bridges and the detail panes.
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/ap_task_progress_delegate.h"
+
 #include "mainwindow/ap_main_document_status.h"
 #include "mainwindow/border_layout.h"
 
@@ -161,6 +163,9 @@ void MainWindow::setupFrameAndSplitter()
 void MainWindow::setupTaskTable()
 {
     setupTable(maindownloads_tableWidget, m_windowStyle, {95, 190, 70, 160, 90, 90, 70, 60, 50, 90, 90, 160});
+    maindownloads_tableWidget->setItemDelegateForColumn(
+        ApGlobals::Ui::ProgressColumn,
+        new ApTaskProgressDelegate(ApGlobals::Ui::TaskNameColumn, m_windowStyle, maindownloads_tableWidget));
 }
 
 void MainWindow::setupWebBridges()

@@ -3,12 +3,12 @@
 #include "mainwindow/main_window.h"
 
 #include "core/ap_utilities.h"
+#include "mainwindow/ap_task_progress_delegate.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
 
 #include <QCommandLinkButton>
 #include <QFileInfo>
-#include <QProgressBar>
 #include <QTableWidget>
 #include <QTextDocument>
 
@@ -102,9 +102,23 @@ bool MainWindow::containsDuplicateRow(const QString& savePath) const
     return rowOfSavePath(savePath) >= 0;
 }
 
-QProgressBar* MainWindow::rowProgressBar(int row) const
+int MainWindow::rowProgress(int row) const
 {
-    return qobject_cast<QProgressBar*>(maindownloads_tableWidget->cellWidget(row, ProgressColumn));
+    const QTableWidgetItem* name = maindownloads_tableWidget->item(row, TaskNameColumn);
+    if (!name)
+        return ApTaskProgressDelegate::Busy;
+    const QVariant value = name->data(ApTaskProgressDelegate::ProgressRole);
+    return value.isValid() ? value.toInt() : ApTaskProgressDelegate::Busy;
+}
+
+void MainWindow::setRowProgress(int row, int progress)
+{
+    QTableWidgetItem* name = maindownloads_tableWidget->item(row, TaskNameColumn);
+    if (!name || rowProgress(row) == progress)
+        return;
+    name->setData(ApTaskProgressDelegate::ProgressRole, progress);
+    // The bar is painted in the next cell, which hears nothing of the name cell's change.
+    maindownloads_tableWidget->update(maindownloads_tableWidget->model()->index(row, ProgressColumn));
 }
 
 int MainWindow::addMainDownloadsTableRow(const MainDownloadsTableRowItems& record)
@@ -125,17 +139,10 @@ int MainWindow::addMainDownloadsTableRow(const MainDownloadsTableRowItems& recor
 
     table->setItem(row, SizeColumn, centredItem(record.sizeText));
 
-    auto* bar = new QProgressBar(table);
-    bar->setStyle(m_windowStyle);
-    bar->setMinimum(0);
-    bar->setMaximumHeight(18);
-    if (record.completedSize != 0 || record.state != StateLoading) {
-        bar->setMaximum(100);
-        bar->setValue(record.progress);
-    } else {
-        bar->setMaximum(0);
-    }
-    table->setCellWidget(row, ProgressColumn, bar);
+    // The progress column is painted by its delegate from the name cell's figure.
+    const bool sized = record.completedSize != 0 || record.state != StateLoading;
+    name->setData(ApTaskProgressDelegate::ProgressRole, sized ? qBound(0, record.progress, 100)
+                                                              : ApTaskProgressDelegate::Busy);
 
     table->setItem(row, DownloadRateColumn, centredItem(record.downloadRate));
     table->setItem(row, UploadRateColumn, centredItem(record.uploadRate));
@@ -199,14 +206,7 @@ void MainWindow::updateMainDownloadsTableRow(const QString& savePath, const QVec
             setText(SizeColumn, record.sizeText);
             break;
         case ProgressColumn:
-            if (QProgressBar* bar = rowProgressBar(row)) {
-                if (state != StateLoading) {
-                    bar->setMaximum(100);
-                    bar->setValue(record.progress);
-                } else {
-                    bar->setMaximum(0);
-                }
-            }
+            setRowProgress(row, state != StateLoading ? qBound(0, record.progress, 100) : ApTaskProgressDelegate::Busy);
             break;
         case DownloadRateColumn:
             setText(DownloadRateColumn, record.downloadRate);
@@ -245,10 +245,7 @@ void MainWindow::setCompletedDownloadTaskMainDownloadsTableRow(const QString& sa
         if (QTableWidgetItem* size = table->item(row, SizeColumn))
             size->setText(ApUtilities::parseDataSize(float(thread->task.totalSize.load()), 'f', 2));
     }
-    if (QProgressBar* bar = rowProgressBar(row)) {
-        bar->setMaximum(100);
-        bar->setValue(100);
-    }
+    setRowProgress(row, 100);
     const QPair<int, const char*> texts[] = {{DownloadRateColumn, "0 B/s"}, {UploadRateColumn, "0 B/s"},
                                              {SourcesColumn, "0/0"},        {QueueColumn, "-"},
                                              {TimeLeftColumn, "0 s"}};

@@ -3,6 +3,7 @@
 
 #include "core/ap_wchar_lib.h"
 #include "dialogs/newtask/ap_new_torrent_rules.h"
+#include "dialogs/newtask/ap_piece_hasher.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <libtorrent/bencode.hpp>
 #include <libtorrent/create_torrent.hpp>
 #include <libtorrent/magnet_uri.hpp>
-#include <libtorrent/settings_pack.hpp>
 #include <libtorrent/torrent_info.hpp>
 
 #include <algorithm>
@@ -25,11 +25,6 @@
 #include <vector>
 
 namespace {
-
-// Thrown by the progress hook to unwind the hashing when a stop was asked for.
-struct HashingStopped
-{
-};
 
 std::string utf8(const QString& text)
 {
@@ -90,21 +85,28 @@ QString ApGenerateTorrentThread::generateTorrent()
         const int pieces = builder.num_pieces();
         m_totalPieces = pieces;
 
-        lt::settings_pack settings;
-        settings.set_int(lt::settings_pack::hashing_threads, std::max(1, QThread::idealThreadCount()));
-        lt::error_code ec;
-        // The library reports finished pieces out of order: the hook counts them.
-        auto hook = [this, pieces](lt::piece_index_t) {
-            if (m_stopRequested)
-                throw HashingStopped();
-            const int done = ++m_piecesHashed;
-            updateTorrentGenerationProgressCallback(done - 1, pieces);
-        };
-        lt::set_piece_hashes(builder, utf8(parentFolder), settings, hook, ec);
-        if (ec)
-            return tr("Failed to read %1: %2").arg(QDir::toNativeSeparators(source), fromLibrary(ec.message()));
+        // Read once, sequentially, hashed on every core; the library only gets the hashes.
+        std::vector<ApPieceHasher::Source> sources;
+        sources.reserve(files.size());
+        for (const auto& file : files)
+            sources.push_back({utf8(parentFolder) + '/' + file.first, file.second});
+        ApPieceHasher hasher(std::move(sources), p.pieceSize, QThread::idealThreadCount());
+        if (hasher.pieceCount() != pieces)
+            return tr("Failed to create the torrent: %1").arg(tr("the piece count does not match."));
+        const QString readError = hasher.run(
+            [this, pieces](int index) {
+                m_piecesHashed = index + 1;
+                updateTorrentGenerationProgressCallback(index, pieces);
+            },
+            m_stopRequested);
         if (m_stopRequested)
             return tr("The torrent creation was stopped.");
+        if (!readError.isEmpty())
+            return readError;
+        const std::vector<ApPieceHasher::Digest>& digests = hasher.digests();
+        for (int i = 0; i < pieces; ++i)
+            builder.set_hash(lt::piece_index_t(i),
+                             lt::sha1_hash(reinterpret_cast<const char*>(digests[static_cast<std::size_t>(i)].data())));
 
         builder.set_creator(utf8(p.creator).c_str());
         for (const QString& seed : p.webSeeds)
@@ -135,8 +137,6 @@ QString ApGenerateTorrentThread::generateTorrent()
         if (out.write(encoded.data(), static_cast<qint64>(encoded.size())) != static_cast<qint64>(encoded.size())
             || !out.commit())
             return tr("Failed to write %1: %2").arg(p.torrentPathName, out.errorString());
-    } catch (const HashingStopped&) {
-        return tr("The torrent creation was stopped.");
     } catch (const std::exception& e) {
         return tr("Failed to create the torrent: %1").arg(QString::fromLocal8Bit(e.what()));
     }

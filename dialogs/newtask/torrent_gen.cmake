@@ -5,14 +5,18 @@
 include_guard(GLOBAL)
 
 set(_tg ${CMAKE_CURRENT_LIST_DIR})
+# Plain variables, not the imported target: this file is included from several folders.
+find_package(OpenSSL 3 REQUIRED COMPONENTS Crypto)
 add_library(vorla_torrentgen STATIC
   ${_tg}/ap_new_torrent_rules.cpp ${_tg}/ap_new_torrent_rules.h
   ${_tg}/ap_generate_torrent_thread.cpp ${_tg}/ap_generate_torrent_thread.h
-  ${_tg}/ap_generate_torrent_thread_build.cpp)
+  ${_tg}/ap_generate_torrent_thread_build.cpp
+  ${_tg}/ap_piece_hasher.cpp ${_tg}/ap_piece_hasher.h)
 target_include_directories(vorla_torrentgen PUBLIC ${CMAKE_SOURCE_DIR})
 target_compile_options(vorla_torrentgen PRIVATE ${VORLA_WARNINGS})
 target_link_libraries(vorla_torrentgen PUBLIC vorla_core Qt5::Core
-  PRIVATE LibtorrentRasterbar::torrent-rasterbar)
+  PRIVATE LibtorrentRasterbar::torrent-rasterbar ${OPENSSL_CRYPTO_LIBRARY} Threads::Threads)
+target_include_directories(vorla_torrentgen PRIVATE ${OPENSSL_INCLUDE_DIR})
 
 if(EXISTS ${_tg}/ap_torrent_gen_results_dialog.cpp)
   add_library(vorla_torrentgen_dialog STATIC

@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QProcess>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -133,23 +132,23 @@ private slots:
         m_fixture.onModal = nullptr;
         QCOMPARE(shownUrl, http.url(QStringLiteral("/big.dat")));
         QCOMPARE(table->rowCount(), 1);
-        auto* bar = qobject_cast<QProgressBar*>(table->cellWidget(0, ProgressColumn));
+        const auto progress = [&window] { return window.rowProgress(0); };
         QCOMPARE(table->item(0, StatusColumn)->text(), QStringLiteral("Loading"));
-        QCOMPARE(bar->maximum(), 0);
+        QCOMPARE(progress(), -1); // busy
         QCOMPARE(table->item(0, TypeColumn)->text(), QStringLiteral("HTTP"));
 
         QTRY_COMPARE_WITH_TIMEOUT(table->item(0, StatusColumn)->text(), QStringLiteral("Downloading"), 20000);
-        QTRY_VERIFY2_WITH_TIMEOUT(bar->maximum() == 100 && bar->value() > 0 && bar->value() < 100,
-                                  qPrintable(QStringLiteral("%1 %2/%3 %4").arg(table->item(0, StatusColumn)->text()).arg(bar->value()).arg(bar->maximum()).arg(table->item(0, SizeColumn)->text())),
+        QTRY_VERIFY2_WITH_TIMEOUT(progress() > 0 && progress() < 100,
+                                  qPrintable(QStringLiteral("%1 %2 %3").arg(table->item(0, StatusColumn)->text()).arg(progress()).arg(table->item(0, SizeColumn)->text())),
                                   20000);
-        const int firstValue = bar->value();
+        const int firstValue = progress();
         QVERIFY(table->item(0, DownloadRateColumn)->text() != QLatin1String("0 B/s"));
-        QTRY_VERIFY_WITH_TIMEOUT(bar->value() > firstValue || bar->value() == 100, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(progress() > firstValue || progress() == 100, 20000);
 
         QTRY_COMPARE_WITH_TIMEOUT(table->item(0, StatusColumn)->text(), QStringLiteral("Completed"), 60000);
         QCOMPARE(table->item(0, StatusColumn)->icon().pixmap(16).toImage(),
                  QIcon(QStringLiteral(":/icons/ok.png")).pixmap(16).toImage());
-        QCOMPARE(bar->value(), 100);
+        QCOMPARE(progress(), 100);
         QCOMPARE(table->item(0, DownloadRateColumn)->text(), QStringLiteral("0 B/s"));
         const QString savePath = table->item(0, TaskNameColumn)->data(Qt::UserRole).toString();
         QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(savePath).size(), size, 10000);

@@ -9,7 +9,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProgressBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -257,9 +256,7 @@ private slots:
 
         QTableWidgetItem* paused = status(folder + "/p.bin");
         QCOMPARE(paused->data(Qt::UserRole).toInt(), int(StateLoading));
-        auto* bar = qobject_cast<QProgressBar*>(table->cellWidget(window.rowOfSavePath(folder + "/p.bin"), ProgressColumn));
-        QVERIFY(bar);
-        QCOMPARE(bar->maximum(), 0); // busy
+        QCOMPARE(window.rowProgress(window.rowOfSavePath(folder + "/p.bin")), -1); // busy
 
         QTableWidgetItem* missing = status(folder + "/gone.bin");
         QCOMPARE(missing->text(), QStringLiteral("Not exist"));

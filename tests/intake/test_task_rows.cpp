@@ -5,7 +5,8 @@
 #include "core/ap_utilities.h"
 
 #include <QCommandLinkButton>
-#include <QProgressBar>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -46,6 +47,49 @@ QImage resourceImage(const QString& path)
     return iconImage(QIcon(QPixmap(path)));
 }
 
+// The progress cell of the row as the table paints it, at a fixed size.
+QImage progressCell(MainWindow& window, int row)
+{
+    QTableWidget* table = window.maindownloads_tableWidget;
+    QStyleOptionViewItem option;
+    option.initFrom(table->viewport());
+    option.rect = QRect(0, 0, 201, 24);
+    option.widget = table;
+    QImage image(option.rect.size(), QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    table->itemDelegateForColumn(ProgressColumn)->paint(&painter, option, table->model()->index(row, ProgressColumn));
+    return image;
+}
+
+// The share of the bar's groove that is filled, read from the painted cell and rounded to
+// 0.05: a column counts when the first or the last pixel line inside the bar (above and below
+// its text) has the highlight's hue, as Fusion fills.
+double filledShare(MainWindow& window, int row)
+{
+    const QImage image = progressCell(window, row);
+    const int highlightHue = window.maindownloads_tableWidget->palette().color(QPalette::Highlight).hsvHue();
+    const auto isFill = [&](int x, int y) {
+        const QColor c = image.pixelColor(x, y);
+        return c.hsvSaturation() > 80 && qAbs(c.hsvHue() - highlightHue) < 20;
+    };
+    int filled = 0;
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (image.pixelColor(x, 12) != Qt::white) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+        if (isFill(x, 4) || isFill(x, 19))
+            ++filled;
+    }
+    if (first < 0 || last <= first)
+        return -1;
+    return qRound(20.0 * filled / (last - first + 1)) / 20.0;
+}
+
 } // namespace
 
 class TestTaskRows : public QObject
@@ -73,27 +117,24 @@ private slots:
     {
         QTest::addColumn<int>("state");
         QTest::addColumn<qint64>("completed");
-        QTest::addColumn<int>("maximum");
-        QTest::addColumn<int>("value");
-        QTest::newRow("loading, nothing done") << 0 << qint64(0) << 0 << 0;
-        QTest::newRow("loading, one byte done") << 0 << qint64(1) << 100 << 40;
-        QTest::newRow("paused, nothing done") << 3 << qint64(0) << 100 << 40;
+        QTest::addColumn<int>("shown"); // -1: a busy bar
+        QTest::newRow("loading, nothing done") << 0 << qint64(0) << -1;
+        QTest::newRow("loading, one byte done") << 0 << qint64(1) << 40;
+        QTest::newRow("paused, nothing done") << 3 << qint64(0) << 40;
     }
 
     void progressBarOfNewRows()
     {
         QFETCH(int, state);
         QFETCH(qint64, completed);
-        QFETCH(int, maximum);
-        QFETCH(int, value);
+        QFETCH(int, shown);
         MainWindow& window = m_fixture.window();
         const int row = window.addMainDownloadsTableRow(record("/tmp/p/a.bin", state, completed, 40));
-        auto* bar = qobject_cast<QProgressBar*>(window.maindownloads_tableWidget->cellWidget(row, ProgressColumn));
-        QVERIFY(bar);
-        QCOMPARE(bar->maximum(), maximum);
-        if (maximum)
-            QCOMPARE(bar->value(), value);
-        QCOMPARE(bar->maximumHeight(), 18);
+        QCOMPARE(window.rowProgress(row), shown);
+        // No widget per row: the column's delegate paints the bar.
+        QVERIFY(!window.maindownloads_tableWidget->cellWidget(row, ProgressColumn));
+        if (shown >= 0)
+            QCOMPARE(filledShare(window, row), shown / 100.0);
         QCOMPARE(window.maindownloads_tableWidget->item(row, TaskNameColumn)->data(Qt::UserRole).toString(),
                  QStringLiteral("/tmp/p/a.bin"));
         QCOMPARE(window.maindownloads_tableWidget->item(row, SizeColumn)->textAlignment(), int(Qt::AlignCenter));
@@ -105,14 +146,14 @@ private slots:
         QTableWidget* table = window.maindownloads_tableWidget;
         const QString path = QStringLiteral("/tmp/p/r.bin");
         window.addMainDownloadsTableRow(record(path, StateDownloading, 10, 10));
-        auto* bar = qobject_cast<QProgressBar*>(table->cellWidget(0, ProgressColumn));
+        QCOMPARE(window.rowProgress(0), 10);
 
         // A loading state turns the bar busy and keeps the status text.
         MainDownloadsTableRowItems update = record(path, StateLoading, 50, 50);
         update.downloadRate = QStringLiteral("5.00 KB/s");
         window.updateMainDownloadsTableRow(path, {StatusColumn, ProgressColumn, DownloadRateColumn}, update,
                                            StateLoading);
-        QCOMPARE(bar->maximum(), 0);
+        QCOMPARE(window.rowProgress(0), -1);
         QCOMPARE(table->item(0, StatusColumn)->text(), QStringLiteral("Downloading"));
         QCOMPARE(table->item(0, StatusColumn)->data(Qt::UserRole).toInt(), 0);
         QCOMPARE(table->item(0, DownloadRateColumn)->text(), QStringLiteral("5.00 KB/s"));
@@ -125,13 +166,13 @@ private slots:
         QCOMPARE(table->item(0, TaskNameColumn)->text(), QStringLiteral("r.bin"));
         QCOMPARE(table->item(0, TypeColumn)->text(), QStringLiteral("HTTP"));
         QCOMPARE(table->item(0, CreationTimeColumn)->text(), QStringLiteral("now"));
-        QCOMPARE(bar->maximum(), 0);
+        QCOMPARE(window.rowProgress(0), -1);
 
         window.updateMainDownloadsTableRow(path, {StatusColumn, ProgressColumn}, update, StateSeeding);
         QCOMPARE(table->item(0, StatusColumn)->text(), QStringLiteral("Seeding"));
         QCOMPARE(iconImage(table->item(0, StatusColumn)->icon()), resourceImage(":/icons/upload.png"));
-        QCOMPARE(bar->maximum(), 100);
-        QCOMPARE(bar->value(), 70);
+        QCOMPARE(window.rowProgress(0), 70);
+        QCOMPARE(filledShare(window, 0), 0.70);
         // A path without a row changes nothing.
         window.updateMainDownloadsTableRow("/tmp/p/none", {StatusColumn}, update, StateSeeding);
         window.setCompletedDownloadTaskMainDownloadsTableRow("/tmp/p/none");
@@ -141,7 +182,7 @@ private slots:
         window.setCompletedDownloadTaskMainDownloadsTableRow(path);
         QCOMPARE(table->item(0, StatusColumn)->text(), QStringLiteral("Completed"));
         QCOMPARE(table->item(0, StatusColumn)->data(Qt::UserRole).toInt(), 6);
-        QCOMPARE(bar->value(), 100);
+        QCOMPARE(window.rowProgress(0), 100);
         QCOMPARE(table->item(0, TimeLeftColumn)->text(), QStringLiteral("0 s"));
         QCOMPARE(table->item(0, TimeElapsedColumn)->text(), QStringLiteral("5m 1s"));
         QCOMPARE(table->item(0, DownloadRateColumn)->text(), QStringLiteral("0 B/s"));
