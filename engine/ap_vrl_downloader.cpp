@@ -49,6 +49,11 @@ void ApVrlHttpFtpDownloader::pauseTransfer()
     if (current != StateDownloading && current != StateUnknownLength)
         return;
     takeBuffered();
+    if (state != current) {
+        // What was buffered completed the range (or failed it): nothing is left to pause.
+        abortClient();
+        return;
+    }
     {
         ApGlobals::ApMutexLocker lock(&rangeMutex);
         // Unknown length, or a first request that has not learned its length yet: there is

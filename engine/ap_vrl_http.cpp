@@ -88,6 +88,9 @@ void ApVrlHttp::startDownload()
             QFile::remove(task->savePath);
         quickFetcher.setUserAgent(task->params->userAgent);
         const QString target = url.snapshot();
+        // Running from here on, so that a fetch that cannot even open its file is seen to
+        // fail by the statistics pass, instead of leaving the task looking stopped.
+        markTaskDownloading();
         if (!quickFetcher.startDownload(target, task->savePath, false))
             return;
         task->activeConnections = 1;

@@ -65,6 +65,8 @@ ConnectionStatus connectionStatus(int state)
         return {MainWindow::tr("Failed"), QStringLiteral(":/icons/failed.png")};
     case 1:
         return {MainWindow::tr("Downloading"), QStringLiteral(":/icons/download.png")};
+    case 3:
+        return {MainWindow::tr("Paused"), QStringLiteral(":/icons/paused.png")};
     default:
         return {MainWindow::tr("Loading..."), QStringLiteral(":/icons/load.png")};
     }

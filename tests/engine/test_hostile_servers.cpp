@@ -447,6 +447,51 @@ private slots:
         QVERIFY(server.requestsFor("/norange.bin").size() <= 5);
     }
 
+    // A pause closes every connection and keeps the ranges; the resume asks each range from
+    // where it stopped, so the file completes with almost nothing sent twice. Also for a
+    // pause that catches the first request before it knew the length.
+    void pauseKeepsTheRangesAndResumeContinuesThem_data()
+    {
+        QTest::addColumn<qint64>("pauseAfter"); // body bytes sent before the pause
+        QTest::newRow("while split") << qint64(MiB);
+        QTest::newRow("before the length") << qint64(0);
+    }
+
+    void pauseKeepsTheRangesAndResumeContinuesThem()
+    {
+        QFETCH(qint64, pauseAfter);
+        HttpTestServer server;
+        QVERIFY(server.start());
+        const qint64 size = 8 * MiB;
+        HttpFileOptions options;
+        options.bytesPerSecond = 400000;
+        server.addFile("/pause.bin", size, options);
+        ApVrlDownloadTaskThread* t = startTask(server.url("/pause.bin"));
+        QVERIFY(t);
+        if (pauseAfter > 0)
+            QVERIFY(waitUntil([&] { return server.bodyBytesSent() >= pauseAfter && connections(t).size() == 5; }, 30000));
+        QVERIFY(waitUntil([&] { return !server.requestsFor("/pause.bin").isEmpty(); }, 30000));
+        t->task.state = StatePaused;
+        t->requestPause();
+        QVERIFY(waitUntil([&] { return server.openConnections() == 0 && t->task.activeConnections == 0; }, 15000));
+        const int requests = server.requestsFor("/pause.bin").size();
+        const qint64 sent = server.bodyBytesSent();
+        for (const ApConnectionSnapshot& c : connections(t))
+            QVERIFY(c.state != StateDownloading && c.state != StateFailed);
+        // Paused connections ask for nothing while they wait.
+        QTest::qWait(1500);
+        QCOMPARE(server.requestsFor("/pause.bin").size(), requests);
+        QCOMPARE(server.bodyBytesSent(), sent);
+
+        t->task.state = StateDownloading;
+        t->requestResume();
+        QVERIFY(waitUntil([t] { return finished(t); }, 90000));
+        QCOMPARE(int(t->task.failureCount), 0);
+        const QString path = endTask(t);
+        QCOMPARE(sha1(readFile(path)), sha1(HttpTestServer::pattern(1, 0, size)));
+        QVERIFY2(server.bodyBytesSent() < size + 256 * 1024, qPrintable(QString::number(server.bodyBytesSent())));
+    }
+
     void stoppingTheWholeFileFetchKeepsItsProgress()
     {
         HttpTestServer server;

@@ -329,6 +329,9 @@ private slots:
         const QString path = QStringLiteral("/f.bin");
         const QByteArray content = HttpTestServer::pattern(5, 0, 10000);
         QByteArray expected = content;
+        // A second acceptable file: the version the first reply began with, when that reply
+        // alone carried every byte. Never a mix of the two.
+        QByteArray other;
         VorlaTest::HttpFileOptions options;
         if (kind == QLatin1String("conflict")) {
             options.contentLengthFields = {"10000", "9000"};
@@ -360,6 +363,7 @@ private slots:
             options.bytesPerSecond = 1500000;
             server.addFile(path, bigSize, options);
             expected = HttpTestServer::pattern(9, 0, bigSize);
+            other = HttpTestServer::pattern(1, 0, bigSize);
         } else if (kind == QLatin1String("refused")) {
             HttpTestServer closed;
             QVERIFY(closed.start());
@@ -386,7 +390,8 @@ private slots:
             QVERIFY2(run.exitCode == 0, qPrintable(diagnostics(run)));
             QCOMPARE(result.value(QStringLiteral("state")), QStringLiteral("completed"));
             QCOMPARE(result.value(QStringLiteral("bytes")).toLongLong(), qint64(expected.size()));
-            QVERIFY(readAll(target) == expected);
+            const QByteArray saved = readAll(target);
+            QVERIFY(saved == expected || (!other.isEmpty() && saved == other));
             QVERIFY(result.value(QStringLiteral("reason")).isEmpty());
         } else {
             QVERIFY2(run.exitCode == 1, qPrintable(diagnostics(run)));
