@@ -13,6 +13,8 @@ const char* variantFlag(FtpTestServer::Variant v)
         return "size-zero";
     case FtpTestServer::NoEpsv:
         return "no-epsv";
+    case FtpTestServer::Slow:
+        return "slow";
     case FtpTestServer::Normal:
         break;
     }

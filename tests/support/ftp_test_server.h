@@ -13,7 +13,8 @@ public:
         Normal,
         RefuseSize,    // "SIZE" answered with 550
         SizeZero,      // "SIZE" answered with "213 0"
-        NoEpsv         // "EPSV" refused, PASV replies name 127.0.0.2
+        NoEpsv,        // "EPSV" refused, PASV replies name 127.0.0.2
+        Slow           // downloads sent at 32 KiB per second
     };
 
     // Serves rootDir anonymously and to user/password.
