@@ -29,9 +29,21 @@ ApConnectionSnapshot ApVrlHttpFtpDownloader::snapshot() const
     }
     s.url = url.snapshot();
     s.pieceMap = pieceMap.snapshot();
+    s.pieceMapReady = pieceMapReady;
     s.pieceSize = pieceSize;
     s.bytesReceived = bytesReceived;
     return s;
+}
+
+QVector<ApConnectionSnapshot> ApVrlHttpFtpDownloader::snapshots(const DownloadTask& task)
+{
+    return task.connections.with([](const QList<ApVrlHttpFtpDownloader*>& list) {
+        QVector<ApConnectionSnapshot> copies;
+        copies.reserve(list.size());
+        for (const ApVrlHttpFtpDownloader* connection : list)
+            copies.append(connection->snapshot());
+        return copies;
+    });
 }
 
 void ApVrlHttpFtpDownloader::setRange(qint64 start, qint64 pos, qint64 end, int newState)
@@ -219,6 +231,11 @@ bool ApVrlHttpFtpDownloader::writeReceived(const QByteArray& data)
         bytesReceived += written;
         if (written > 0)
             task->fileOwned = true;
+        // The slice map follows the position here, in the connection's own thread, so that
+        // the detail pane only ever reads it.
+        const qint64 slice = pieceSize;
+        if (slice > 0 && pos / slice != (pos + written) / slice)
+            task->thread->updateDownloadedPieces(this);
         if (written < wanted) {
             failWrite();
             return true;

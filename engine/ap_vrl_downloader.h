@@ -5,6 +5,7 @@
 
 #include <QMutex>
 #include <QObject>
+#include <QVector>
 
 #include <atomic>
 #include <vector>
@@ -29,6 +30,7 @@ struct ApConnectionSnapshot
     qint64 rangeEnd = 0;
     QString url;
     std::vector<int> pieceMap;
+    bool pieceMapReady = false;
     int pieceSize = 0;
     qint64 bytesReceived = 0;
 };
@@ -57,16 +59,16 @@ public:
     ApGlobals::ApAtomic<bool> pieceMapReady{false};
     ApGlobals::ApAtomic<qint64> bytesReceived{0};
 
-    // Owned by the detail pane (rate samples).
-    qint64 sampleBytes = 0;
-    qint64 sampleTime = 0;
-
     // State, range start, position and range end change together (a split rewrites all of
     // them): the task thread writes them under this lock and snapshot() copies them under it.
     mutable QMutex rangeMutex;
     void setRange(qint64 start, qint64 pos, qint64 end, int newState);
 
     ApConnectionSnapshot snapshot() const;
+    // Copies of every connection of task, taken under the lock of its connection list: the
+    // task thread clears that list before it deletes a connection, so no copy reads a freed
+    // one. For readers in other threads, which must never keep the connection pointers.
+    static QVector<ApConnectionSnapshot> snapshots(const ApGlobals::Vrl::DownloadTask& task);
 
     // Pause: the transfer stops reading and closes its network connection; the range, its
     // position and the bytes on disk stay. Resume sends the request again from the position,

@@ -4,7 +4,9 @@
 #include "core/ap_settings_keys.h"
 #include "engine/ap_main_window_services.h"
 #include "engine/ap_session_settings.h"
+#include "engine/ap_vrl_download_task_thread.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QNetworkProxy>
 #include <QSettings>
@@ -16,8 +18,11 @@
 #include <libtorrent/torrent_info.hpp>
 
 #include <algorithm>
+#include <cstdio>
 #include <exception>
 #include <memory>
+
+#include <unistd.h>
 
 namespace K = ApKeys::Config;
 
@@ -31,12 +36,46 @@ ApVrlManager::ApVrlManager(QObject* parent, ApUtilities::VorlaDocs::ApInitDoc* i
 
 ApVrlManager::~ApVrlManager()
 {
-    // The session outlives the manager; its alerts must no longer reach this parameter block.
-    if (lt::session* session = globalParams.session)
-        session->set_alert_notify({});
+    shutDown();
     // libtorrent runs the alert callback under its own lock, which clearing it (or deleting
     // the session) waits for; the sanitizer learns of that order here.
     ApGlobals::tsanAcquired(&globalParams);
+}
+
+bool ApVrlManager::stopTaskThreads(int limitMs)
+{
+    const QList<ApVrlDownloadTaskThread*> threads = taskRegistry.values();
+    // All are told first, so they wind down side by side; a quit before the thread's event
+    // loop has started makes that loop return at once.
+    for (ApVrlDownloadTaskThread* thread : threads)
+        thread->quit();
+    QDeadlineTimer deadline(limitMs);
+    bool allEnded = true;
+    for (ApVrlDownloadTaskThread* thread : threads) {
+        if (!thread->wait(deadline)) {
+            qWarning("Vorla: the task thread of %s did not end within %d s", qPrintable(thread->task.savePath),
+                     limitMs / 1000);
+            allEnded = false;
+        } else {
+            ApGlobals::tsanAcquired(thread);
+        }
+    }
+    return allEnded;
+}
+
+void ApVrlManager::shutDown()
+{
+    if (!stopTaskThreads(TaskStopLimitMs)) {
+        // Deleting what the thread still uses would crash or corrupt; the records are saved.
+        std::fflush(stdout);
+        std::fflush(stderr);
+        ::_exit(1);
+    }
+    // Transfers went with their threads' ends; the threads, then the session that their
+    // torrent handles point into.
+    for (const QString& key : taskRegistry.keys())
+        delete taskRegistry.take(key);
+    unloadSession();
 }
 
 void ApVrlManager::setListenAddress(const QString& address)
@@ -59,11 +98,11 @@ bool ApVrlManager::loadSession()
     if (sessionLoaded)
         return true;
 
-    std::unique_ptr<lt::session> session;
     try {
-        session = std::make_unique<lt::session>(
+        m_session = std::make_unique<lt::session>(
             lt::session_params(ApSessionSettings::constructionPack(globalParams.userAgent)));
-        globalParams.session = session.get();
+        lt::session* session = m_session.get();
+        globalParams.session = session;
         // Called in libtorrent's thread when alerts arrive: only wakes the supervisor, which
         // takes them (a finished torrent then completes without waiting for a pass).
         ApGlobals::Vrl::GlobalParams* params = &globalParams;
@@ -75,11 +114,11 @@ bool ApVrlManager::loadSession()
         setSessionParams();
     } catch (const std::exception& e) {
         globalParams.session = nullptr;
+        m_session.reset();
         m_lastError.set(QString::fromLocal8Bit(e.what()));
         qWarning("BitTorrent session could not be created: %s", e.what());
         return false;
     }
-    session.release(); // kept for the rest of the run, through globalParams.session
     m_lastError.set(QString());
     sessionLoaded = true;
     applyRememberedBandwidthLimit();
@@ -88,14 +127,18 @@ bool ApVrlManager::loadSession()
 
 void ApVrlManager::unloadSession()
 {
-    if (!sessionLoaded)
-        return;
-    lt::session* session = globalParams.session;
+    std::unique_ptr<lt::session> session = std::move(m_session);
     sessionLoaded = false;
     globalParams.session = nullptr;
+    if (!session)
+        return;
+    // Its alerts must no longer reach this parameter block.
     session->set_alert_notify({});
-    session->pause();
-    delete session;
+    try {
+        session->pause();
+    } catch (const std::exception& e) {
+        qWarning("Pausing the BitTorrent session failed: %s", e.what());
+    }
 }
 
 void ApVrlManager::setSessionParams()

@@ -13,6 +13,8 @@
 
 #include <libtorrent/fwd.hpp>
 
+#include <memory>
+
 class QSettings;
 class ApMainWindowServices;
 
@@ -22,8 +24,20 @@ class ApVrlManager : public QObject
 
 public:
     ApVrlManager(QObject* parent, ApUtilities::VorlaDocs::ApInitDoc* initDoc, ApMainWindowServices* mainWindow);
-    // Leaves the session alone: the process ends without tearing it down (see unloadSession).
+    // Ends the engine in the order of shutDown(). The supervisor, which walks the registry,
+    // must have ended before.
     ~ApVrlManager() override;
+
+    // Tells every task thread to stop, waits for them (at most TaskStopLimitMs in all), then
+    // deletes them and the session. A thread that does not end in time is stuck in a blocking
+    // call and would run on against freed objects: the process then ends at once with
+    // _exit(1), so whoever calls this saves what must be kept before. Idempotent.
+    void shutDown();
+    static constexpr int TaskStopLimitMs = 20000;
+
+    // Tells every registered task thread to stop and waits for them, in all at most limitMs.
+    // True when none is left running.
+    bool stopTaskThreads(int limitMs);
 
     // Where the session listens, as libtorrent's "address:port" text (for example
     // "127.0.0.1:0"); empty, the default, means every interface on the configured ports.
@@ -84,4 +98,6 @@ private:
     int m_bandwidthLimit = -1;
     ApGlobals::ApGuarded<QString> m_listenAddress;
     ApGlobals::ApGuarded<QString> m_lastError;
+    // The one session; globalParams.session points at it while it exists.
+    std::unique_ptr<lt::session> m_session;
 };

@@ -79,7 +79,14 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    // The engine ends in one order: the supervisor (it saves the resume data and walks the
+    // tasks), the task threads and their transfers, then the session; the manager object
+    // itself goes with this window's children, with nothing left running that could use it.
     stopSupervisor();
+    delete policingThread;
+    policingThread = nullptr;
+    if (manager)
+        manager->shutDown();
     // A page still loading reports its end while its view is destroyed, after the members its
     // handlers touch are gone: the views say nothing more from here on.
     for (QWebView* view : findChildren<QWebView*>()) {
@@ -102,6 +109,8 @@ void MainWindow::stopSupervisor()
     connect(policingThread, &QThread::finished, &loop, &QEventLoop::quit);
     if (!policingThread->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // Past its last statement once finished is emitted; deleting it needs the thread ended.
+    policingThread->wait();
 }
 
 void MainWindow::loadTranslation()

@@ -61,6 +61,7 @@ class ApSpeedGuiFloating;
 class ApToolbarSearch;
 class ApVrlManager;
 class ApVrlHttpFtpDownloader;
+struct ApConnectionSnapshot;
 class QWebView;
 class BorderLayout;
 class QCommandLinkButton;
@@ -459,7 +460,7 @@ private:
     // HTTP/FTP detail pane.
     void fillHttpFtpGeneralTab(ApGlobals::Vrl::DownloadTask* task, ApGlobals::Ui::DisplayMode mode,
                                const QString& savePath, const QString& taskKey);
-    void addHttpFtpConnectionRow(ApGlobals::Vrl::DownloadTask* task, int index, ApVrlHttpFtpDownloader* connection);
+    void addHttpFtpConnectionRow(int index, const ApConnectionSnapshot& snap);
     void requestHttpFtpCommentPage(const QString& taskKey);
     // The flag icon of a host address; stores the country code the first time the table gives one.
     QString httpFtpHostFlagIcon(const QString& address, QSettings& taskGroup);

@@ -120,9 +120,8 @@ QTableWidgetItem* centredItem(const QString& text)
 
 lt::torrent_handle MainWindow::shownTorrent() const
 {
-    if (!shownTask || !shownTask->btTransfer)
-        return lt::torrent_handle();
-    return shownTask->btTransfer->handle;
+    // The published copy: the transfer object is the task thread's own and may be gone.
+    return shownTask ? shownTask->btHandle.snapshot() : lt::torrent_handle();
 }
 
 int MainWindow::fileIndexOfRow(int row) const

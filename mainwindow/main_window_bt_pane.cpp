@@ -48,7 +48,8 @@ QString rateText(qint64 bytesPerSecond)
 
 lt::torrent_handle handleOf(DownloadTask* task)
 {
-    return task && task->btTransfer ? task->btTransfer->handle : lt::torrent_handle();
+    // The published copy: the transfer object is the task thread's own and may be gone.
+    return task ? task->btHandle.snapshot() : lt::torrent_handle();
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 // The HTTP/FTP detail pane: host and country, file, SHA-1, the overall slice bar, one row per
 // connection with its own bar and rate, the preview and host buttons, and the comment pages.
 //
-// The supervisor waits while a display pass runs, so the task and its connection objects live
-// through it; their fields are read through their snapshots, as the task thread keeps
-// writing them. Between passes a stop and start may rebuild the connection list, so an
+// The supervisor waits while a display pass runs, so the task lives through it. Its connections
+// belong to the task thread, which may delete them at any time: the pane reads only copies
+// of their fields. Between passes a stop and start may rebuild the connection list, so an
 // update reads only rows whose connection index is still in the list.
 #include "mainwindow/main_window.h"
 
@@ -77,17 +77,23 @@ QString rangeSizeText(const ApConnectionSnapshot& snap)
     return ApUtilities::parseDataSize(float(snap.rangeEnd - snap.rangeStart), 'f', 2);
 }
 
-// The rate since the connection's last sample, or an empty text within the same second.
-// Takes the new sample in both cases.
-QString takeRateSample(ApVrlHttpFtpDownloader* connection, qint64 bytesReceived)
+// The rate since the row's last sample, or an empty text for a new row or within the same
+// second. Takes the new sample in every case; it is kept on the row's rate item, as the pane
+// holds nothing of the connection itself.
+enum RateSampleRole { SampleBytesRole = Qt::UserRole + 1, SampleTimeRole = Qt::UserRole + 2 };
+
+QString takeRateSample(QTableWidgetItem* rateItem, qint64 bytesReceived)
 {
     const qint64 now = QDateTime::currentSecsSinceEpoch();
-    const qint64 elapsed = now - connection->sampleTime;
+    const QVariant sampled = rateItem->data(SampleTimeRole);
+    const qint64 elapsed = now - sampled.toLongLong();
     QString text;
-    if (elapsed >= 1)
-        text = ApUtilities::parseDataRate(float((bytesReceived - connection->sampleBytes) / elapsed), 'f', 2);
-    connection->sampleBytes = bytesReceived;
-    connection->sampleTime = now;
+    if (sampled.isValid() && elapsed >= 1) {
+        const qint64 previous = rateItem->data(SampleBytesRole).toLongLong();
+        text = ApUtilities::parseDataRate(float((bytesReceived - previous) / elapsed), 'f', 2);
+    }
+    rateItem->setData(SampleBytesRole, bytesReceived);
+    rateItem->setData(SampleTimeRole, now);
     return text;
 }
 
@@ -218,8 +224,8 @@ void MainWindow::fillHttpFtpGeneralTab(DownloadTask* task, DisplayMode mode, con
     }
 
     QTableWidget* table = taskinfo_httpftp_connections_tableWidget;
-    const QList<ApVrlHttpFtpDownloader*> connections = task ? task->connections.snapshot()
-                                                            : QList<ApVrlHttpFtpDownloader*>();
+    const QVector<ApConnectionSnapshot> connections =
+        task ? ApVrlHttpFtpDownloader::snapshots(*task) : QVector<ApConnectionSnapshot>();
     if (mode == RebuildDisplay) {
         const QFileInfo info(savePath);
         taskinfo_httpftp_filename_label->setTextFormat(Qt::PlainText);
@@ -228,8 +234,8 @@ void MainWindow::fillHttpFtpGeneralTab(DownloadTask* task, DisplayMode mode, con
         taskinfo_httpftp_savepath_label->setText(QDir::toNativeSeparators(info.absolutePath()));
         table->setRowCount(0);
         for (int i = 0; i < connections.size(); ++i) {
-            if (connections.at(i)->pieceMapReady)
-                addHttpFtpConnectionRow(task, i, connections.at(i));
+            if (connections.at(i).pieceMapReady)
+                addHttpFtpConnectionRow(i, connections.at(i));
         }
     } else {
         for (int row = 0; row < table->rowCount(); ++row) {
@@ -237,20 +243,18 @@ void MainWindow::fillHttpFtpGeneralTab(DownloadTask* task, DisplayMode mode, con
             const int index = statusItem ? statusItem->data(Qt::UserRole).toInt() : -1;
             if (index < 0 || index >= connections.size())
                 continue;
-            ApVrlHttpFtpDownloader* connection = connections.at(index);
-            const ApConnectionSnapshot snap = connection->snapshot();
+            const ApConnectionSnapshot& snap = connections.at(index);
             setStatusItem(statusItem, snap.state);
             if (QTableWidgetItem* sizeItem = table->item(row, 1))
                 sizeItem->setText(rangeSizeText(snap));
-            const QString rate = takeRateSample(connection, snap.bytesReceived);
-            if (!rate.isEmpty()) {
-                if (QTableWidgetItem* rateItem = table->item(row, 3))
+            if (QTableWidgetItem* rateItem = table->item(row, 3)) {
+                const QString rate = takeRateSample(rateItem, snap.bytesReceived);
+                if (!rate.isEmpty())
                     rateItem->setText(rate);
             }
             if (auto* bar = qobject_cast<ApSliceProgressBar*>(table->cellWidget(row, 4))) {
                 bar->showPercentage = true;
-                task->thread->updateDownloadedPieces(connection);
-                bar->setSliceBar(connection->pieceMap.snapshot());
+                bar->setSliceBar(snap.pieceMap);
             }
         }
     }
@@ -267,10 +271,10 @@ void MainWindow::fillHttpFtpGeneralTab(DownloadTask* task, DisplayMode mode, con
     if (task) {
         taskinfo_httpftp_preview_toolButton->setEnabled(task->previewReady);
         std::vector<int> overall(size_t(qMax(0, int(task->params->sliceCount))), 0);
-        for (ApVrlHttpFtpDownloader* connection : connections) {
-            if (!connection->pieceMapReady)
+        for (const ApConnectionSnapshot& snap : connections) {
+            if (!snap.pieceMapReady)
                 continue;
-            const std::vector<int> map = connection->pieceMap.snapshot();
+            const std::vector<int>& map = snap.pieceMap;
             for (size_t k = 0; k < overall.size() && k < map.size(); ++k) {
                 if (map[k] == 1)
                     overall[k] = 1;
@@ -287,10 +291,9 @@ void MainWindow::fillHttpFtpGeneralTab(DownloadTask* task, DisplayMode mode, con
     paneTabFlags[GeneralTabFlag] = true;
 }
 
-void MainWindow::addHttpFtpConnectionRow(DownloadTask* task, int index, ApVrlHttpFtpDownloader* connection)
+void MainWindow::addHttpFtpConnectionRow(int index, const ApConnectionSnapshot& snap)
 {
     QTableWidget* table = taskinfo_httpftp_connections_tableWidget;
-    const ApConnectionSnapshot snap = connection->snapshot();
     const int row = table->rowCount();
     table->insertRow(row);
 
@@ -305,13 +308,14 @@ void MainWindow::addHttpFtpConnectionRow(DownloadTask* task, int index, ApVrlHtt
     urlItem->setToolTip(plainToolTip(url));
     table->setItem(row, 2, urlItem);
 
-    const QString rate = takeRateSample(connection, snap.bytesReceived);
-    table->setItem(row, 3, centredItem(rate.isEmpty() ? QStringLiteral("-") : rate));
+    QTableWidgetItem* rateItem = centredItem(QString());
+    const QString rate = takeRateSample(rateItem, snap.bytesReceived);
+    rateItem->setText(rate.isEmpty() ? QStringLiteral("-") : rate);
+    table->setItem(row, 3, rateItem);
 
     auto* bar = new ApSliceProgressBar(0, 18, 8, 0, false, false, false, table);
     bar->setSliceColor(QColor(225, 113, 0), QColor(0, 147, 0));
-    task->thread->updateDownloadedPieces(connection);
-    bar->setSliceBar(connection->pieceMap.snapshot());
+    bar->setSliceBar(snap.pieceMap);
     table->setCellWidget(row, 4, bar);
 }
 

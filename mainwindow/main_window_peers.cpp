@@ -283,9 +283,9 @@ void MainWindow::updateBtPeersTable(const std::vector<lt::peer_info>& peers, Dis
 
 void MainWindow::refreshBtPeers(DownloadTask* task, DisplayMode mode)
 {
-    if (!task || !task->btTransfer)
+    if (!task)
         return;
-    const lt::torrent_handle handle = task->btTransfer->handle;
+    const lt::torrent_handle handle = task->btHandle.snapshot();
     std::vector<lt::peer_info> peers;
     try {
         if (!handle.is_valid())

@@ -1,5 +1,7 @@
 #include "dialogs/newtask/ap_generate_torrent_thread.h"
 
+#include "engine/ap_mutex_locker.h"
+
 #include <QMutexLocker>
 
 ApGenerateTorrentThread::ApGenerateTorrentThread(QObject* parent)
@@ -11,6 +13,9 @@ ApGenerateTorrentThread::~ApGenerateTorrentThread()
 {
     requestStop();
     wait();
+    // wait() learns of the end inside QtCore, where ThreadSanitizer cannot see it: it is told
+    // here that everything run() did comes before the members are destroyed.
+    ApGlobals::tsanAcquired(this);
 }
 
 void ApGenerateTorrentThread::setParams(const ApGlobals::Vrl::NewTorrentParams* params)
@@ -56,6 +61,7 @@ void ApGenerateTorrentThread::run()
     // The outcome is in place before anyone hears that the thread is done.
     setOutcome(generateTorrent());
     emit generatingThreadDone();
+    ApGlobals::tsanReleasing(this);
 }
 
 void ApGenerateTorrentThread::updateTorrentGenerationProgressCallback(int pieceIndex, int total)

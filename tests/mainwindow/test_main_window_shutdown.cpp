@@ -1,16 +1,23 @@
 // Saving on the way out: the window state in the store and, with a live session, the resume
 // data of every running torrent, written by the window's own supervisor.
 #include "support/bt_test_peer.h"
+#include "support/ftp_test_server.h"
+#include "support/http_test_server.h"
 #include "support/vorla_test.h"
 
 #include "core/ap_settings.h"
 #include "engine/ap_policing_thread.h"
+#include "engine/ap_vrl_download_task_thread.h"
+#include "engine/ap_vrl_downloader.h"
 #include "engine/ap_vrl_manager.h"
 #include "mainwindow/main_window.h"
 #include "window_test_env.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QPointer>
+#include <QSet>
+#include <QTemporaryDir>
 #include <QSplitter>
 
 #include <libtorrent/read_resume_data.hpp>
@@ -206,6 +213,70 @@ private slots:
         timer.restart();
         window.saveAll();
         QVERIFY(timer.elapsed() < 2000);
+    }
+
+    // Deleting the window (what main() does when its event loop returns) while an HTTP and an
+    // FTP download run and a magnet link waits for metadata: every task thread ends before the
+    // manager and the session go, so none of their timers or callbacks meets a freed object.
+    void deletingTheWindowEndsTheTaskThreadsFirst()
+    {
+        using namespace ApGlobals::Vrl;
+        VorlaTest::HttpTestServer http;
+        QVERIFY(http.start());
+        VorlaTest::HttpFileOptions slow;
+        slow.bytesPerSecond = 65536;
+        http.addFile(QStringLiteral("/slow.bin"), 64 * 1024 * 1024, slow);
+        QTemporaryDir ftpRoot;
+        QVERIFY(ftpRoot.isValid());
+        QFile served(ftpRoot.filePath(QStringLiteral("slow.dat")));
+        QVERIFY(served.open(QIODevice::WriteOnly));
+        served.write(QByteArray(8 * 1024 * 1024, 'f'));
+        served.close();
+        FtpTestServer ftp(ftpRoot.path(), FtpTestServer::Slow);
+        QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
+
+        auto* window = new MainWindow;
+        window->downloadHttpFtpTaskSilent(http.url(QStringLiteral("/slow.bin")), QString(), ConvertNone);
+        window->downloadHttpFtpTaskSilent(QStringLiteral("ftp://127.0.0.1:%1/slow.dat").arg(ftp.port()), QString(),
+                                          ConvertNone);
+        // No peer has this torrent: the task waits for metadata with its poll timer running.
+        window->downloadBtTaskSilent(
+            QStringLiteral("magnet:?xt=urn:btih:00112233445566778899aabbccddeeff00112233&dn=waiting"));
+
+        ApTaskRegistry& registry = window->manager->taskRegistry;
+        QString seen;
+        const auto underWay = [&registry, &seen] {
+            const QList<ApVrlDownloadTaskThread*> threads = registry.values();
+            QSet<int> active;
+            seen.clear();
+            for (ApVrlDownloadTaskThread* thread : threads) {
+                const DownloadTask& task = thread->task;
+                bool going = false;
+                if (task.type == BtEngine) {
+                    going = task.awaitingMetadata && task.btHandle.snapshot().is_valid();
+                } else {
+                    for (const ApConnectionSnapshot& connection : ApVrlHttpFtpDownloader::snapshots(task))
+                        going = going || connection.bytesReceived > 0;
+                }
+                if (going)
+                    active.insert(task.type);
+                seen += QStringLiteral("[type %1 state %2 active %3] ").arg(task.type).arg(int(task.state)).arg(going);
+            }
+            return active.size() == 3;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(underWay(), qPrintable(seen), 60000);
+
+        QPointer<ApVrlManager> manager = window->manager;
+        QList<QPointer<ApVrlDownloadTaskThread>> threads;
+        for (ApVrlDownloadTaskThread* thread : registry.values())
+            threads.append(thread);
+        delete window;
+        QVERIFY(manager.isNull());
+        for (const QPointer<ApVrlDownloadTaskThread>& thread : threads)
+            QVERIFY(thread.isNull());
+        // Anything a task left queued would run now, against freed objects.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 
 private:

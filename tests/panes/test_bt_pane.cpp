@@ -254,11 +254,13 @@ private slots:
             [&] {
                 ApVrlDownloadTaskThread* thread = window.manager->taskRegistry.value(savePath);
                 task = thread ? &thread->task : nullptr;
-                return task && task->btReady && task->btTransfer && task->btTransfer->handle.is_valid()
-                    && task->btTransfer->handle.torrent_file();
+                if (!task || !task->btReady)
+                    return false;
+                const lt::torrent_handle published = task->btHandle.snapshot();
+                return published.is_valid() && published.torrent_file();
             }(),
             60000);
-        const lt::torrent_handle handle = task->btTransfer->handle;
+        const lt::torrent_handle handle = task->btHandle.snapshot();
 
         // General: the page counts, the first page, the navigator.
         window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_general_tab);

@@ -6,6 +6,7 @@
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_downloader.h"
 #include "engine/ap_vrl_manager.h"
+#include "engine/ap_policing_thread.h"
 #include "support/ftp_test_server.h"
 #include "support/http_test_server.h"
 #include "support/testutil.h"
@@ -13,6 +14,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -21,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QWebView>
+
+#include <functional>
 
 using namespace ApGlobals::Vrl;
 using namespace ApGlobals::Ui;
@@ -465,6 +469,72 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(vendor.requestsFor(commentPath).size(), 3, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(window.httpftp_comment_webView->url(), QUrl(realUrl), 20000);
         QVERIFY(window.httpFtpCommentLoaded);
+    }
+
+    // The pane refreshed without pause while its task's connections fail, are deleted when
+    // the task is stopped and restarted, and while the task itself is deleted: it reads only
+    // copies, so no refresh meets a connection the task thread has freed.
+    void refreshingWhileTheTaskThreadEndsItsConnections()
+    {
+        MainWindow& window = m_fixture.window();
+        VorlaTest::HttpTestServer http;
+        QVERIFY(http.start());
+        VorlaTest::HttpFileOptions options;
+        options.seed = 5;
+        options.bytesPerSecond = 256 * 1024;
+        options.closeAfter = 300 * 1024; // every connection fails part way
+        http.addFile(QStringLiteral("/churn.dat"), 16 * 1024 * 1024, options);
+
+        QTableWidget* tasks = window.maindownloads_tableWidget;
+        const int row = tasks->rowCount();
+        window.downloadHttpFtpTaskSilent(http.url(QStringLiteral("/churn.dat")), QString(), ConvertType(0));
+        QTRY_COMPARE_WITH_TIMEOUT(tasks->rowCount(), row + 1, 10000);
+        const QString savePath = tasks->item(row, TaskNameColumn)->data(Qt::UserRole).toString();
+        const QString taskKey = tasks->item(row, TypeColumn)->data(Qt::UserRole).toString();
+        tasks->selectRow(row); // the supervisor's own passes show this task too
+        ApVrlDownloadTaskThread* thread = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT((thread = window.manager->taskRegistry.value(savePath)), 10000);
+        DownloadTask* task = &thread->task;
+
+        int round = 0;
+        const auto refreshUntil = [&](const std::function<bool()>& done) {
+            QElapsedTimer limit;
+            limit.start();
+            while (!done() && limit.elapsed() < 60000) {
+                window.displayHttpFtpDownloadTaskInfo(task, (++round % 7) ? UpdateDisplay : RebuildDisplay, savePath,
+                                                      taskKey);
+                QCoreApplication::processEvents();
+            }
+            return done();
+        };
+        const auto queue = [&](int code) {
+            ScheduledOperationSet operation;
+            operation.operation = code;
+            operation.taskPaths << savePath;
+            window.policingThread->addOperation(operation);
+        };
+        for (int cycle = 0; cycle < 4; ++cycle) {
+            QVERIFY(refreshUntil([&] {
+                const QVector<ApConnectionSnapshot> copies = ApVrlHttpFtpDownloader::snapshots(*task);
+                return (!copies.isEmpty() && copies.first().bytesReceived > 0) || task->state == StateFailed;
+            }));
+            queue(StopTasksOperation);
+            QVERIFY(refreshUntil([&] { return task->state == StateStopped; }));
+            QVERIFY(ApVrlHttpFtpDownloader::snapshots(*task).isEmpty());
+            queue(StartTasksOperation);
+        }
+
+        // Deleted while shown: the supervisor takes the pane off the task (in this thread,
+        // during processEvents) before it frees it, so refreshing stops there.
+        queue(DeleteTasksOperation);
+        QElapsedTimer limit;
+        limit.start();
+        while (window.displayedTask() == task && limit.elapsed() < 60000) {
+            window.displayHttpFtpDownloadTaskInfo(task, UpdateDisplay, savePath, taskKey);
+            QCoreApplication::processEvents();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(!window.manager->taskRegistry.value(savePath), 60000);
+        QVERIFY(window.displayedTask() != task);
     }
 
 private:

@@ -13,7 +13,7 @@ import sys
 import threading
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 
@@ -30,7 +30,7 @@ def main():
     p.add_argument("--user", required=True)
     p.add_argument("--password", required=True)
     p.add_argument("--variant", default="normal",
-                   choices=["normal", "refuse-size", "size-zero", "no-epsv", "multiline-epsv"])
+                   choices=["normal", "refuse-size", "size-zero", "no-epsv", "multiline-epsv", "slow"])
     a = p.parse_args()
 
     logging.basicConfig(level=logging.WARNING)
@@ -67,6 +67,12 @@ def main():
     if a.variant == "no-epsv":
         # A reply naming an address the data socket is not bound to.
         Handler.masquerade_address = "127.0.0.2"
+
+    if a.variant == "slow":
+        # Downloads stay under way for minutes: for tests that act on a running transfer.
+        class Slow(ThrottledDTPHandler):
+            read_limit = 32768
+        Handler.dtp_handler = Slow
 
     auth = DummyAuthorizer()
     auth.add_anonymous(a.root, perm="elr")

@@ -15,6 +15,8 @@ const char* variantFlag(FtpTestServer::Variant v)
         return "no-epsv";
     case FtpTestServer::MultiLineEpsv:
         return "multiline-epsv";
+    case FtpTestServer::Slow:
+        return "slow";
     case FtpTestServer::Normal:
         break;
     }

@@ -14,7 +14,8 @@ public:
         RefuseSize,    // "SIZE" answered with 550
         SizeZero,      // "SIZE" answered with "213 0"
         NoEpsv,        // "EPSV" refused, PASV replies name 127.0.0.2
-        MultiLineEpsv  // "EPSV" answered with a multi-line 229 whose first line has other parentheses
+        MultiLineEpsv, // "EPSV" answered with a multi-line 229 whose first line has other parentheses
+        Slow           // downloads sent at 32 KiB per second
     };
 
     // Serves rootDir anonymously and to user/password.
