@@ -110,7 +110,7 @@ struct DownloadTask
     ApAtomic<int> activeConnections{0};
     ApAtomic<int> sourceCount{0};
     ApAtomic<bool> completionNotified{false};
-    // Why the task failed last, as the user sees it (empty while it never failed).
+    // Why the task last failed, in the program's words; kept until the next failure.
     ApGuarded<QString> failureReason;
 
     // HTTP and FTP.
@@ -124,8 +124,6 @@ struct DownloadTask
     // Sources (URLs) that answered a range with the whole file: no further range goes there.
     ApGuarded<QStringList> rangelessSources;
     ApAtomic<qint64> savedProgress{0};
-    // Why the task last failed, in the program's words; kept until the next failure.
-    ApGuarded<QString> failureReason;
     // The task made the target file or wrote download bytes into it: only then may a restart
     // remove it. A file the user already had is never touched otherwise.
     ApAtomic<bool> fileOwned{false};
