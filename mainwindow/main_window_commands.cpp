@@ -146,8 +146,11 @@ void MainWindow::runStateCommand(int operation)
                 setText(TimeLeftColumn, QStringLiteral("-"));
             }
             const QString key = rowTaskKey(row);
-            if (isGroupName(key))
-                ApTaskCommands::command(key, [&] { settings.setValue(key + QStringLiteral("/State"), command.newState); });
+            // Counted as a command, so a statistics pass already under way does not undo it.
+            if (isGroupName(key)) {
+                ApTaskCommands::command(key,
+                                        [&] { settings.setValue(key + QStringLiteral("/State"), command.newState); });
+            }
         }
         settings.endGroup();
     }
