@@ -7,6 +7,7 @@
 #include "support/small_disk.h"
 #include "support/testutil.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -66,8 +67,10 @@ class TestPauseAndFailuresInTheWindow : public QObject
             auto* pages = dialog->findChild<QStackedWidget*>(QStringLiteral("tasks_stackedWidget"));
             if (!pages || pages->currentWidget()->objectName() != QLatin1String("httpftptask_stackedPage"))
                 return;
-            if (widget<QLineEdit>(dialog, "httpftptask_rename_lineEdit")->text().isEmpty())
-                return;
+            // A link the probe could not name keeps an empty name: the user types one.
+            auto* name = widget<QLineEdit>(dialog, "httpftptask_rename_lineEdit");
+            if (name->text().isEmpty())
+                QTest::keyClicks(name, QStringLiteral("named.bin"));
             started = true;
             QTest::mouseClick(widget<QPushButton>(dialog, "httpftptask_startdownload_pushButton"), Qt::LeftButton);
         };
@@ -79,7 +82,12 @@ class TestPauseAndFailuresInTheWindow : public QObject
 
     void commandOnRow(int row, Qt::Key key)
     {
-        table()->selectRow(row);
+        // A message box shown earlier took the activation; the user's keys go to the window.
+        QApplication::setActiveWindow(&m_fixture.window());
+        QTRY_VERIFY(m_fixture.window().isActiveWindow());
+        table()->clearSelection();
+        const QRect rect = table()->visualItemRect(table()->item(row, TaskNameColumn));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
         QTest::keyClick(table(), key);
     }
 
@@ -115,17 +123,19 @@ private slots:
     // and the file completes byte for byte with no part of it sent twice.
     void pauseStopsReadingAndStartContinues()
     {
-        const qint64 size = 6 * 1024 * 1024;
+        const qint64 size = 12 * 1024 * 1024;
         VorlaTest::HttpFileOptions options;
         options.seed = 21;
-        options.bytesPerSecond = 250000; // per connection
+        options.bytesPerSecond = 100000; // per connection
         m_http.addFile(QStringLiteral("/paused.bin"), size, options);
         QVERIFY(startDownload(m_http.url(QStringLiteral("/paused.bin"))));
-        const QString target = m_downloads + QStringLiteral("/paused.bin");
+        const QString target = table()->item(0, TaskNameColumn)->data(Qt::UserRole).toString();
 
-        // Running on several ranges, far from done.
+        // Running on several ranges, far from done; the row shows it (commands act on what
+        // the row shows).
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Downloading"), 30000);
         QVERIFY(VorlaTest::waitUntil(
-            [&] { return m_http.requestsFor(QStringLiteral("/paused.bin")).size() >= 3 && m_http.bodyBytesSent() >= 512 * 1024; },
+            [&] { return m_http.requestsFor(QStringLiteral("/paused.bin")).size() >= 3 && m_http.bodyBytesSent() >= 256 * 1024; },
             60000));
         QVERIFY(m_http.bodyBytesSent() < size / 2);
         commandOnRow(0, Qt::Key_Pause);
@@ -147,7 +157,14 @@ private slots:
 
         commandOnRow(0, Qt::Key_F9);
         QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Completed"), 120000);
-        QVERIFY(readAll(target) == HttpTestServer::pattern(21, 0, size));
+        const QByteArray saved = readAll(target);
+        const QByteArray want = HttpTestServer::pattern(21, 0, size);
+        qint64 firstWrong = -1;
+        for (qint64 i = 0; i < qMin(saved.size(), want.size()) && firstWrong < 0; ++i) {
+            if (saved.at(int(i)) != want.at(int(i)))
+                firstWrong = i;
+        }
+        QVERIFY2(saved == want, qPrintable(QStringLiteral("size %1, first wrong byte %2").arg(saved.size()).arg(firstWrong)));
 
         // Every request after Start asks for a range from where one stopped: the bytes the
         // server sent overlap only by what was in flight when the connections closed.
