@@ -4,7 +4,8 @@
 # tasks with their torrent copies), written by vorla-bench-task-records. For each count the built
 # vorla runs under xvfb-run with its own HOME: launch-to-window-mapped time, CPU per 3 s cycle over
 # 10 steady cycles, and peak RSS, each beside the 10-task run. Goal: the cost per record from
-# 1,000 to 10,000 within 20 % of that from 10 to 1,000.
+# 1,000 to 10,000 within 20 % of that from 10 to 1,000; against the first count, the launch within
+# 2 x and at most 5 KB of peak memory per saved task.
 # Environment: COUNTS (default "10 1000 10000"), RATE (nginx limit_rate, default 200k), VORLA,
 # KEEP_TMP. Never run as a test.
 source "$(dirname "$0")/lib.sh"
@@ -90,3 +91,14 @@ if [[ $# -ge 3 ]]; then
         unset -n f
     done
 fi
+# The goals against the smallest count: the window mapped within 2 x its time, and at most
+# 5 KB of peak memory per saved task beyond it.
+for count in $COUNTS; do
+    [[ $count == "$base" ]] && continue
+    awk -v n="$count" -v b="$base" -v la="${LAUNCH[$base]}" -v lb="${LAUNCH[$count]}" \
+        -v ra="${RSS[$base]}" -v rb="${RSS[$count]}" 'BEGIN {
+        ratio = la > 0 ? lb / la : 0; per = (rb - ra) * 1024 / 1000 / (n - b);
+        printf "%d tasks: launch %.2f x the %d-task launch (goal <= 2.00, %s); %.2f KB per saved task (goal <= 5.00, %s)\n",
+               n, ratio, b, ratio <= 2 ? "met" : "missed", per, per <= 5 ? "met" : "missed"
+    }'
+done

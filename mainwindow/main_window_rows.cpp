@@ -50,6 +50,33 @@ StateLook stateLook(int state)
     }
 }
 
+// One icon object per picture, shared by every row that shows it.
+QIcon sharedIcon(const QString& path)
+{
+    static QHash<QString, QIcon> icons;
+    auto it = icons.find(path);
+    if (it == icons.end())
+        it = icons.insert(path, QIcon(path));
+    return *it;
+}
+
+// The name cell's tool tip is made from its text when asked for, not kept beside it.
+class TaskNameItem : public QTableWidgetItem
+{
+public:
+    TaskNameItem(const QIcon& icon, const QString& text)
+        : QTableWidgetItem(icon, text)
+    {
+    }
+    QVariant data(int role) const override
+    {
+        // Names come from torrents and servers: shown as they are, never as markup.
+        if (role == Qt::ToolTipRole)
+            return Qt::convertFromPlainText(text(), Qt::WhiteSpaceNormal);
+        return QTableWidgetItem::data(role);
+    }
+};
+
 QTableWidgetItem* centredItem(const QString& text)
 {
     auto* item = new QTableWidgetItem(text);
@@ -57,18 +84,28 @@ QTableWidgetItem* centredItem(const QString& text)
     return item;
 }
 
+QIcon extensionIcon(const QString& extension, int kind)
+{
+    // One shared icon per kind and extension, not one per row.
+    static QHash<QString, QIcon> icons;
+    const QString key = QString::number(kind) + QLatin1Char(':') + extension;
+    auto it = icons.find(key);
+    if (it == icons.end())
+        it = icons.insert(key, QIcon(ApUtilities::retrieveFileExtensionIcon(extension, kind)));
+    return *it;
+}
+
 QIcon taskNameIcon(const MainDownloadsTableRowItems& row)
 {
-    using ApUtilities::retrieveFileExtensionIcon;
     if (row.taskTypeText != QLatin1String("BT"))
-        return QIcon(retrieveFileExtensionIcon(QFileInfo(row.savePath).suffix(), 0));
+        return extensionIcon(QFileInfo(row.savePath).suffix(), 0);
     const QFileInfo target(row.savePath);
     if (target.exists())
-        return QIcon(retrieveFileExtensionIcon(target.suffix(), target.isDir() ? 1 : 0));
+        return extensionIcon(target.suffix(), target.isDir() ? 1 : 0);
     const QFileInfo named(target.path() + QLatin1Char('/') + row.taskName);
     if (named.exists())
-        return QIcon(retrieveFileExtensionIcon(named.suffix(), named.isDir() ? 1 : 0));
-    return QIcon(retrieveFileExtensionIcon(named.suffix(), named.suffix().isEmpty() ? 1 : 0));
+        return extensionIcon(named.suffix(), named.isDir() ? 1 : 0);
+    return extensionIcon(named.suffix(), named.suffix().isEmpty() ? 1 : 0);
 }
 
 } // namespace
@@ -79,7 +116,7 @@ void MainWindow::setStatusCell(QTableWidgetItem* item, int state, bool setItemDa
     if (look.text) {
         const QString text = tr(look.text);
         item->setText(text);
-        item->setIcon(QIcon(QString::fromLatin1(look.icon)));
+        item->setIcon(sharedIcon(QString::fromLatin1(look.icon)));
         item->setToolTip(text);
     }
     if (setItemData)
@@ -131,10 +168,8 @@ int MainWindow::addMainDownloadsTableRow(const MainDownloadsTableRowItems& recor
     setStatusCell(status, record.state, true);
     table->setItem(row, StatusColumn, status);
 
-    // Names come from torrents and servers: shown as they are, never as markup.
-    auto* name = new QTableWidgetItem(taskNameIcon(record), record.taskName);
+    auto* name = new TaskNameItem(taskNameIcon(record), record.taskName);
     name->setData(Qt::UserRole, record.savePath);
-    name->setToolTip(Qt::convertFromPlainText(record.taskName, Qt::WhiteSpaceNormal));
     table->setItem(row, TaskNameColumn, name);
 
     table->setItem(row, SizeColumn, centredItem(record.sizeText));

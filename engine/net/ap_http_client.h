@@ -127,7 +127,8 @@ public:
     bool isIdle() const { return m_state == Unconnected && m_queue.isEmpty() && !m_abortPending && !m_startScheduled; }
 
     // Replies keep at most this much unread body in memory; the socket waits for the reader.
-    static constexpr qint64 ReadBufferSize = 2 * 1024 * 1024;
+    // Qt holds about twice this per connection; a few hundred KiB still keep a local link full.
+    static constexpr qint64 ReadBufferSize = 512 * 1024;
 
 signals:
     // 3 once when a request goes out, 0 once after the done() that ends it (and its queue).
