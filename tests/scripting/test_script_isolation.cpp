@@ -215,6 +215,27 @@ private slots:
             delete registry;
         }
     }
+
+    // Destroying the video search ends a search stuck in recursion at once.
+    void searchDestructorEndsARecursingSearch()
+    {
+        ScriptRunGuard::setTimeLimit(60000);
+        ScriptRunGuard::setTotalLimit(600000);
+        const QString path = writeScript(dir, "seek.js", registration("seek") + recursion("") +
+                                                          "function searchVideos(k, p) { f(60); }\n");
+        VideoInformation registry(path);
+        QCOMPARE(registry.getAllSearchPlugins().size(), 1);
+        auto* search = new SearchVideos;
+        QSignalSpy started(search, &SearchVideos::searchStarted);
+        WarningCatcher warnings;
+        search->searchVideos("cats", 1, {"seek"});
+        QTRY_COMPARE(started.count(), 1);
+        QTest::qWait(200);
+        QElapsedTimer clock;
+        clock.start();
+        delete search;
+        QVERIFY2(clock.elapsed() <= qint64(2000 * testTimeFactor()), qPrintable(QString::number(clock.elapsed())));
+    }
 };
 
 VORLA_TEST_MAIN(TestScriptIsolation)
