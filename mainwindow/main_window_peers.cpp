@@ -334,13 +334,16 @@ void MainWindow::on_actionLook_up_for_Peer_Location_triggered()
 
 void MainWindow::on_actionBlock_Selected_Peer_triggered()
 {
-    if (ApInfoDialog::showInfoDialog(this, tr("Are you sure to block this peer?"), 2) != 0)
-        return;
+    // The peer is the one chosen before the question: while it is open the pane may be
+    // rebuilt, which moves or clears the selection.
     const QList<QTableWidgetItem*> selected = taskinfo_bt_peers_tableWidget->selectedItems();
     if (selected.isEmpty())
         return;
-    const int row = selected.first()->row();
-    const QString address = selectedPeerAddress();
+    const QTableWidgetItem* keyItem = taskinfo_bt_peers_tableWidget->item(selected.first()->row(), KeyCell);
+    const QString key = keyItem ? keyItem->text() : QString();
+    if (ApInfoDialog::showInfoDialog(this, tr("Are you sure to block this peer?"), 2) != 0)
+        return;
+    const QString address = keyAddress(key);
     lt::error_code ec;
     const lt::address_v4 parsed = lt::make_address_v4(address.toStdString(), ec);
     lt::session* session = manager ? manager->globalParams.session.load() : nullptr;
@@ -353,7 +356,9 @@ void MainWindow::on_actionBlock_Selected_Peer_triggered()
         } catch (const lt::system_error&) {
         }
     }
-    taskinfo_bt_peers_tableWidget->removeRow(row);
+    const int row = key.isEmpty() ? -1 : findBtDownloadTaskPeersTablePeerRowIndex(key);
+    if (row >= 0)
+        taskinfo_bt_peers_tableWidget->removeRow(row);
 }
 
 void MainWindow::on_actionUnblock_All_IP_triggered()

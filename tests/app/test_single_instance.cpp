@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
@@ -112,19 +113,38 @@ private slots:
         QVERIFY(!QFile::exists(lockPath));
     }
 
+    void lockErrorsOtherThanAHolderFail_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("data folder under a file") << "under a file" << "cannot create the data folder";
+        QTest::newRow("file in place of the data folder") << "file in place" << "cannot create the data folder";
+        // A folder the system keeps no files in: the lock file itself cannot be made.
+        QTest::newRow("lock file refused") << "refused" << "cannot create /proc/self/vorla.lock";
+    }
+
+    // Faults made without file modes, so that they hold for root too.
     void lockErrorsOtherThanAHolderFail()
     {
+        QFETCH(QString, setup);
+        QFETCH(QString, message);
         QTemporaryDir dir;
-        const QString parent = dir.filePath(QStringLiteral("readonly"));
-        QVERIFY(QDir().mkpath(parent + QStringLiteral("/data")));
-        QFile::setPermissions(parent + QStringLiteral("/data"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        if (::access(QFile::encodeName(parent + QStringLiteral("/data")).constData(), W_OK) == 0)
-            QSKIP("running with permissions that ignore file modes");
+        const QString plain = dir.filePath(QStringLiteral("plain"));
+        QFile file(plain);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QString data;
+        if (setup == QLatin1String("under a file"))
+            data = plain + QStringLiteral("/data");
+        else if (setup == QLatin1String("file in place"))
+            data = plain;
+        else
+            data = QStringLiteral("/proc/self");
         QString error;
-        QCOMPARE(ApInstanceLock::acquire(parent + QStringLiteral("/data"), &error), ApInstanceLock::Result::Failed);
-        QVERIFY(!error.isEmpty());
-        QFile::setPermissions(parent + QStringLiteral("/data"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                                     | QFileDevice::ExeOwner);
+        QCOMPARE(ApInstanceLock::acquire(data, &error), ApInstanceLock::Result::Failed);
+        QVERIFY2(error.startsWith(message), qPrintable(error));
+        QVERIFY(!ApInstanceLock::isHeld());
+        QVERIFY(QFileInfo(plain).isFile());
     }
 
     void serverReplacesAStaleSocketOnlyUnderTheLock()

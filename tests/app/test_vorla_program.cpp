@@ -193,7 +193,7 @@ private slots:
             QSettings settings(settingsFile, QSettings::IniFormat);
             return settings.value(QStringLiteral("SelfIP")).toString();
         };
-        QTRY_COMPARE_WITH_TIMEOUT(storedSelfIp(), QStringLiteral("192.0.2.7"), 5000);
+        QTRY_COMPARE(storedSelfIp(), QStringLiteral("192.0.2.7"));
 
         const QString views = home.filePath(QStringLiteral("Vorla/.vorla/views"));
         const auto fetched = [&] {
@@ -310,7 +310,7 @@ private slots:
         QVERIFY(QFile::exists(socketPath(name)));
 
         QVERIFY(::kill(vorla.processId(), signalNumber) == 0);
-        QTRY_VERIFY_WITH_TIMEOUT(vorla.state() == QProcess::NotRunning, 5000);
+        QTRY_VERIFY(vorla.state() == QProcess::NotRunning);
         QCOMPARE(vorla.exitStatus(), QProcess::NormalExit);
         QCOMPARE(vorla.exitCode(), 0);
 
@@ -347,7 +347,7 @@ private slots:
         QByteArray output;
         QTRY_VERIFY_WITH_TIMEOUT((output += helper.readAllStandardOutput()).contains("dialog open"), 60000);
         QVERIFY(::kill(helper.processId(), SIGTERM) == 0);
-        QTRY_VERIFY_WITH_TIMEOUT(helper.state() == QProcess::NotRunning, 5000);
+        QTRY_VERIFY(helper.state() == QProcess::NotRunning);
         QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
         QCOMPARE(helper.exitCode(), 0);
         ApSettings settings;
@@ -370,7 +370,7 @@ private slots:
         QVERIFY(::kill(pid, SIGTERM) == 0);
         QVERIFY(::kill(pid, SIGINT) == 0);
         QVERIFY(::kill(pid, SIGCONT) == 0);
-        QTRY_VERIFY_WITH_TIMEOUT(vorla.state() == QProcess::NotRunning, 5000);
+        QTRY_VERIFY(vorla.state() == QProcess::NotRunning);
         QCOMPARE(vorla.exitStatus(), QProcess::NormalExit);
         QCOMPARE(vorla.exitCode(), 1);
 

@@ -234,7 +234,8 @@ private slots:
         dialog.setParams(&params);
         QSignalSpy done(dialog.generatorThread(), &ApGenerateTorrentThread::generatingThreadDone);
         QVERIFY(dialog.showTorrentGenDialog());
-        QVERIFY(done.wait(60000));
+        // Counted: a quick failure may report before a QSignalSpy::wait() would begin.
+        QTRY_VERIFY_WITH_TIMEOUT(done.count() > 0, 60000);
         QLabel* info = child<QLabel>(&dialog, "infohash_label");
         QTRY_VERIFY(info->text().startsWith(QStringLiteral("Failed to create Torrent: ")));
         QVERIFY(info->text().length() > QStringLiteral("Failed to create Torrent: ").length());

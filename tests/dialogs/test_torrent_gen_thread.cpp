@@ -5,6 +5,7 @@
 #include "dialogs/newtask/ap_generate_torrent_thread.h"
 #include "test_torrent_gen_fixture.h"
 
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -35,7 +36,8 @@ bool runToEnd(ApGenerateTorrentThread& thread)
 {
     QSignalSpy done(&thread, &ApGenerateTorrentThread::generatingThreadDone);
     thread.start();
-    return done.wait(120000) && thread.wait(10000);
+    // Counted, not QSignalSpy::wait(): a quick failure may report before the wait begins.
+    return VorlaTest::waitUntil([&done] { return done.count() > 0; }, 120000) && thread.wait(10000);
 }
 
 } // namespace
@@ -91,7 +93,7 @@ private slots:
         params.torrentPathName = m_dir.filePath(QStringLiteral("elsewhere.torrent"));
         params.pieceSize = 16;
         params.sourcePathName.clear();
-        QVERIFY(done.wait(60000));
+        QTRY_VERIFY_WITH_TIMEOUT(done.count() > 0, 60000);
         QCOMPARE(thread.errorMessage(), QString());
         QVERIFY(!QFileInfo::exists(params.torrentPathName));
         const ApTorrentFileIdentity identity = apReadTorrentFileIdentity(torrent);
@@ -182,7 +184,7 @@ private slots:
         QTest::newRow("vanished source") << QStringLiteral("missing");
         QTest::newRow("torrent path in a missing folder") << QStringLiteral("no target folder");
         QTest::newRow("torrent path is a folder") << QStringLiteral("target is folder");
-        QTest::newRow("unreadable file") << QStringLiteral("unreadable");
+        QTest::newRow("file turned into a folder while hashing") << QStringLiteral("swapped");
         QTest::newRow("links in a loop") << QStringLiteral("loop");
     }
 
@@ -215,12 +217,12 @@ private slots:
             QVERIFY(writeFile(source + QStringLiteral("/data"), 5000));
             QVERIFY(QFile::link(QStringLiteral("b"), source + QStringLiteral("/a")));
             QVERIFY(QFile::link(QStringLiteral("a"), source + QStringLiteral("/b")));
-        } else if (setup == QLatin1String("unreadable")) {
+        } else if (setup == QLatin1String("swapped")) {
+            // Listed as a file, a folder by the time its pieces are read: the large file
+            // before it keeps the hashing far from it when the first piece is reported.
             QVERIFY(QDir().mkpath(source));
-            QVERIFY(writeFile(source + QStringLiteral("/locked"), 5000));
-            QVERIFY(QFile::setPermissions(source + QStringLiteral("/locked"), QFileDevice::WriteOwner));
-            if (QFile(source + QStringLiteral("/locked")).open(QIODevice::ReadOnly))
-                QSKIP("running with rights that read any file");
+            QVERIFY(writeSparseFile(source + QStringLiteral("/a-large"), 64 * 1024 * 1024));
+            QVERIFY(writeFile(source + QStringLiteral("/b-late"), 5000));
         }
         const bool keepOld = setup != QLatin1String("no target folder") && setup != QLatin1String("target is folder");
         if (keepOld)
@@ -230,8 +232,21 @@ private slots:
         const NewTorrentParams params = paramsFor(source, torrent, 32768);
         ApGenerateTorrentThread thread;
         thread.setParams(&params);
+        std::atomic<bool> swapped{false};
+        if (setup == QLatin1String("swapped")) {
+            const QString late = source + QStringLiteral("/b-late");
+            connect(
+                &thread, &ApGenerateTorrentThread::updateTorrentGenerationProgress, &thread,
+                [&swapped, late](int, int) {
+                    if (!swapped.exchange(true) && QFile::remove(late))
+                        QDir().mkdir(late);
+                },
+                Qt::DirectConnection);
+        }
         QVERIFY(runToEnd(thread));
         QVERIFY(!thread.errorMessage().isEmpty());
+        if (setup == QLatin1String("swapped"))
+            QVERIFY(QFileInfo(source + QStringLiteral("/b-late")).isDir());
         QCOMPARE(entriesOf(dir.path()), before);
         if (keepOld) {
             QFile old(torrent);

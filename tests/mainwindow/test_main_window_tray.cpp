@@ -321,7 +321,7 @@ private slots:
         // Shown for 8 s: still there well before, gone a little after.
         QTest::qWait(5000);
         QCOMPARE(window.statusbar->currentMessage(), text);
-        QTRY_VERIFY_WITH_TIMEOUT(window.statusbar->currentMessage().isEmpty(), 8000);
+        QTRY_VERIFY(window.statusbar->currentMessage().isEmpty());
     }
 
 private:

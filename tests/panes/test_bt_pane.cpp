@@ -368,7 +368,16 @@ private slots:
         QCOMPARE(iconImage(peers->item(seederRow, 0)->icon()), iconImage(QIcon(QStringLiteral(":/icons/flags/de.png"))));
         QVERIFY(!peers->item(seederRow, 1)->text().isEmpty());
         peers->setCurrentCell(seederRow, 0);
+        // The supervisor may rebuild the pane while the question is open, which clears the
+        // selection: the peer chosen before it is still the one blocked.
+        bool rebuilt = false;
+        m_fixture.onMessage = [&](const QString&) {
+            window.displayBtDownloadTaskInfo(task, RebuildDisplay);
+            rebuilt = peers->selectedItems().isEmpty();
+        };
         window.actionBlock_Selected_Peer->trigger();
+        m_fixture.onMessage = nullptr;
+        QVERIFY(rebuilt);
         QCOMPARE(window.findBtDownloadTaskPeersTablePeerRowIndex(seederKey), -1);
         lt::session* session = window.manager->globalParams.session.load();
         QCOMPARE(session->get_ip_filter().access(lt::make_address("127.0.0.1")), std::uint32_t(lt::ip_filter::blocked));

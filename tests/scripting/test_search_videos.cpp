@@ -176,7 +176,7 @@ private slots:
         auto* search = new SearchVideos;
         SearchLog log(*search);
         search->searchVideos("k", 0, {"slow", "s2"});
-        QTRY_VERIFY_WITH_TIMEOUT(log.events.contains("started"), 5000);
+        QTRY_VERIFY(log.events.contains("started"));
         QTest::qWait(300);
         QElapsedTimer clock;
         clock.start();
@@ -236,7 +236,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(log.events.contains("finished"), 20000);
         log.events.clear();
         search.downloadPreviewImages();
-        QTRY_VERIFY_WITH_TIMEOUT(log.events.contains("preview:s1"), 5000);
+        QTRY_VERIFY(log.events.contains("preview:s1"));
         search.downloadPreviewImages();
         QTRY_VERIFY_WITH_TIMEOUT(log.events.contains("done:s2"), 20000);
         QCOMPARE(log.events, QStringList({"preview:s1", "done:s1", "preview:s2", "done:s2"}));

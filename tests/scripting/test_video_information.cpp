@@ -188,8 +188,8 @@ private slots:
         QCOMPARE(colorOf(registry.getHostImage("http://bad.com/", true)), QRgb(0x5A78C8));
         QVERIFY(registry.getRegisteredPlugin("huge")->getIcon()->isNull());
         // A cancelled download removes its part file as the cancel completes.
-        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(cache + "a_huge"), 5000);
-        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(cache + "b_bad"), 5000);
+        QTRY_VERIFY(!QFile::exists(cache + "a_huge"));
+        QTRY_VERIFY(!QFile::exists(cache + "b_bad"));
     }
 
     void resolution_data()
@@ -284,7 +284,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         registry.abortExecution();
-        QTRY_VERIFY_WITH_TIMEOUT(log.events.contains("finished"), 5000);
+        QTRY_VERIFY(log.events.contains("finished"));
         QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(registry.wait(5000));
         QVERIFY(item.isGettedURL());

@@ -7,12 +7,28 @@
 
 namespace VorlaTest {
 
+double timeFactor()
+{
+    static const double factor = [] {
+        bool ok = false;
+        const double value = qEnvironmentVariable("VORLA_TEST_TIME_FACTOR").toDouble(&ok);
+        return ok && value > 1.0 ? value : 1.0;
+    }();
+    return factor;
+}
+
+int scaledMs(int ms)
+{
+    return static_cast<int>(ms * timeFactor());
+}
+
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
+    const int limit = scaledMs(timeoutMs);
     QElapsedTimer timer;
     timer.start();
     while (!condition()) {
-        if (timer.elapsed() > timeoutMs)
+        if (timer.elapsed() > limit)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(5);

@@ -3,7 +3,12 @@
 #include <functional>
 
 namespace VorlaTest {
-// Spins the event loop until the condition holds or the time runs out.
+// How many times longer than on an idle machine a test may wait for something:
+// VORLA_TEST_TIME_FACTOR, which tests/run-isolated.sh sets; at least 1.
+double timeFactor();
+// A time limit of `ms` on an idle machine, scaled by timeFactor().
+int scaledMs(int ms);
+// Spins the event loop until the condition holds or the (scaled) time runs out.
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs);
 // Path of the settings file of the main program's store.
 QString settingsFilePath();

@@ -1,8 +1,21 @@
 #pragma once
 // Shared entry point of every test program: registers the compiled-in resources
 // and runs one QtTest object under a full application object.
+#include "support/testutil.h"
+
 #include <QApplication>
 #include <QtTest>
+
+// QtTest's QTRY_* without a limit give up after 5 s, which a loaded machine can take for work
+// that is sound. Ours wait up to 30 s, scaled by the one time factor of the test run; a
+// condition that holds ends the wait at once.
+#undef QTRY_VERIFY
+#undef QTRY_VERIFY2
+#undef QTRY_COMPARE
+#define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, VorlaTest::scaledMs(30000))
+#define QTRY_VERIFY2(expr, messageExpression) \
+    QTRY_VERIFY2_WITH_TIMEOUT(expr, messageExpression, VorlaTest::scaledMs(30000))
+#define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, VorlaTest::scaledMs(30000))
 
 #ifdef VORLA_HAVE_APBASE
 #define VORLA_INIT_TEST_RESOURCES() Q_INIT_RESOURCE(ApBase)

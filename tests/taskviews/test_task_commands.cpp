@@ -5,12 +5,15 @@
 
 #include "core/ap_task_record.h"
 #include "dialogs/torrent_fixtures.h"
+#include "engine/ap_policing_thread.h"
+#include "mainwindow/main_window.h"
 
 #include <QCommandLinkButton>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMutexLocker>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -18,7 +21,68 @@
 using namespace ApGlobals::Vrl;
 using namespace ApGlobals::Ui;
 
+class ApPolicingThreadTestAccess
+{
+public:
+    static QList<ScheduledOperationSet> takeQueue(ApPolicingThread& p)
+    {
+        QMutexLocker lock(&p.queueMutex);
+        QList<ScheduledOperationSet> queue;
+        queue.swap(p.operationQueue);
+        return queue;
+    }
+};
+
 namespace {
+
+// Stands in for the window's supervisor while it lives: a supervisor that is never started
+// keeps what the window queues, for the test to read.
+class QueuedOperations
+{
+public:
+    explicit QueuedOperations(MainWindow& window) : m_window(window), m_running(window.policingThread)
+    {
+        m_window.policingThread = &m_idle;
+    }
+    ~QueuedOperations() { m_window.policingThread = m_running; }
+    QueuedOperations(const QueuedOperations&) = delete;
+    QueuedOperations& operator=(const QueuedOperations&) = delete;
+
+    QList<ScheduledOperationSet> take() { return ApPolicingThreadTestAccess::takeQueue(m_idle); }
+
+private:
+    MainWindow& m_window;
+    ApPolicingThread* m_running;
+    ApPolicingThread m_idle;
+};
+
+// The fields the window fills in, for one comparison.
+QString describe(const ScheduledOperationSet& set)
+{
+    return QStringLiteral("code %1 paths [%2] deleteFiles %3 allTasks %4")
+        .arg(set.operation)
+        .arg(set.taskPaths.join(QLatin1Char('|')))
+        .arg(set.deleteFiles)
+        .arg(set.allTasks);
+}
+
+QString describe(int code, const QStringList& paths, bool deleteFiles = false, bool allTasks = false)
+{
+    ScheduledOperationSet set;
+    set.operation = code;
+    set.taskPaths = paths;
+    set.deleteFiles = deleteFiles;
+    set.allTasks = allTasks;
+    return describe(set);
+}
+
+QStringList described(const QList<ScheduledOperationSet>& queue)
+{
+    QStringList out;
+    for (const ScheduledOperationSet& set : queue)
+        out << describe(set);
+    return out;
+}
 
 void writeFile(const QString& path, const QByteArray& bytes = QByteArray("data"))
 {
@@ -171,7 +235,18 @@ private slots:
         const Qt::Key key = command == QLatin1String("start") ? Qt::Key_F9
                             : command == QLatin1String("pause") ? Qt::Key_Pause
                                                                : Qt::Key_F10;
+        QueuedOperations queued(window());
         QTest::keyClick(table(), key);
+        // One operation for the supervisor, naming the rows whose state changed.
+        const int code = command == QLatin1String("start")   ? StartTasksOperation
+                         : command == QLatin1String("pause") ? PauseTasksOperation
+                                                             : StopTasksOperation;
+        QStringList changed;
+        for (int i = 0; i < states.size(); ++i) {
+            if (expected[i] != states[i])
+                changed << dir.filePath(QStringLiteral("f%1").arg(i));
+        }
+        QCOMPARE(described(queued.take()), QStringList{describe(code, changed)});
         for (int i = 0; i < states.size(); ++i) {
             QCOMPARE(stateOfRow(i), expected[i]);
             const QVariant stored =
@@ -200,10 +275,12 @@ private slots:
         QTemporaryDir dir;
         addTask(dir.filePath(QStringLiteral("a")), StatePaused);
         table()->clearSelection();
+        QueuedOperations queued(window());
         QTest::keyClick(table(), Qt::Key_F9);
         QTest::keyClick(table(), Qt::Key_Delete);
         QCOMPARE(table()->rowCount(), 1);
         QCOMPARE(stateOfRow(0), int(StatePaused));
+        QCOMPARE(described(queued.take()), QStringList());
     }
 
     // Under the "Downloading" filter only the rows it shows stop; the others keep their state.
@@ -215,17 +292,22 @@ private slots:
             addTask(dir.filePath(QStringLiteral("s%1").arg(i)), states[i]);
         QTest::mouseClick(window().downloading_commandLinkButton, Qt::LeftButton);
         QVERIFY(table()->isRowHidden(1));
+        QueuedOperations queued(window());
         window().actionStop_All->trigger();
         QCOMPARE(stateOfRow(0), int(StateStopped));
         QCOMPARE(stateOfRow(1), int(StatePaused));
         QCOMPARE(stateOfRow(2), int(StateStopped));
         QCOMPARE(stateOfRow(3), int(StateSeeding));
+        const auto path = [&dir](int i) { return dir.filePath(QStringLiteral("s%1").arg(i)); };
+        QCOMPARE(described(queued.take()), QStringList{describe(StopTasksOperation, {path(0), path(2)})});
         // The scheduler's entry runs the same command.
         QTest::mouseClick(window().alltasks_commandLinkButton, Qt::LeftButton);
         window().startAllTasks();
         QCOMPARE(stateOfRow(0), int(StateDownloading));
         QCOMPARE(stateOfRow(1), int(StateDownloading));
         QCOMPARE(stateOfRow(3), int(StateSeeding));
+        QCOMPARE(described(queued.take()),
+                 QStringList{describe(StartTasksOperation, {path(0), path(1), path(2)})});
     }
 
     // A loading row survives the deletion with its record and private files.
@@ -242,7 +324,11 @@ private slots:
         // A record no row stands for: only a deletion of every task would take it.
         VorlaAppFixture::storeValue(QStringLiteral("DownloadTasks/999/State"), 3);
         selectRows({0, 1});
+        QueuedOperations queued(window());
         QTest::keyClick(table(), Qt::Key_Delete);
+        // Not every row went, so the supervisor is not told to clear every record.
+        QCOMPARE(described(queued.take()),
+                 QStringList{describe(DeleteTasksOperation, {dir.filePath(QStringLiteral("paused"))})});
         QCOMPARE(table()->rowCount(), 1);
         QCOMPARE(table()->item(0, TypeColumn)->data(Qt::UserRole).toString(), loadingKey);
         QVERIFY(VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/") + loadingKey + "/State").isValid());
@@ -250,8 +336,6 @@ private slots:
         QVERIFY(!VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/") + pausedKey + "/State").isValid());
         QVERIFY(!QFile::exists(privateTorrent(pausedKey)));
         QVERIFY(!QFile::exists(privateTorrent(pausedKey) + QLatin1Char('r')));
-        // Not every row went, so the supervisor keeps the other records.
-        QTest::qWait(600);
         QVERIFY(VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/999/State")).isValid());
         VorlaAppFixture::storeValue(QStringLiteral("DownloadTasks/999"), QVariant());
         QFile::remove(privateTorrent(loadingKey));
@@ -330,9 +414,11 @@ private slots:
         // meanwhile, those of the next case included.
         addTask(root.filePath(QStringLiteral("bystander")), StatePaused);
         selectRows({0});
+        QueuedOperations queued(window());
         QTest::keyClick(table(), Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(m_fixture.messages().value(0), QStringLiteral("Delete both task and files? Press OK to confirm."));
         m_fixture.clearMessages();
+        QCOMPARE(described(queued.take()), QStringList{describe(DeleteTasksOperation, {savePath}, true)});
         QCOMPARE(table()->rowCount(), 1);
         QVERIFY(!VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/") + key + "/State").isValid());
         QVERIFY(!QFile::exists(privateTorrent(key)));
@@ -368,8 +454,10 @@ private slots:
         addTask(running, StatePaused);
         addTask(root.filePath(QStringLiteral("bystander")), StatePaused);
         selectRows({0, 1});
+        QueuedOperations queued(window());
         QTest::keyClick(table(), Qt::Key_D, Qt::ControlModifier);
         m_fixture.clearMessages();
+        QCOMPARE(described(queued.take()), QStringList{describe(DeleteTasksOperation, {done, running}, true)});
         QCOMPARE(table()->rowCount(), 1);
         QVERIFY(!QFile::exists(done));
         QVERIFY(QFile::exists(running));

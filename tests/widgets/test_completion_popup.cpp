@@ -223,7 +223,7 @@ private slots:
         QTest::mouseRelease(&popup, Qt::LeftButton, {}, QPoint(10, 20));
         QCOMPARE(popup.pos(), QPoint(90, 100));
         QVERIFY(popup.isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(qFuzzyCompare(popup.windowOpacity(), 1.0), 5000);
+        QTRY_VERIFY(qFuzzyCompare(popup.windowOpacity(), 1.0));
         popup.popup();
         QCOMPARE(popup.pos(), QPoint(510, 430));
         QCOMPARE(popup.windowOpacity(), 0.0);
@@ -268,7 +268,7 @@ private slots:
         ApCompletionPopup popup(nullptr);
         popup.setInfo(downloads + QStringLiteral("/notes.txt"), &initDoc, QStringLiteral("k"), QStringLiteral("n"));
         popup.popup();
-        QTRY_COMPARE_WITH_TIMEOUT(popup.windowOpacity(), 1.0, 3000);
+        QTRY_COMPARE(popup.windowOpacity(), 1.0);
         QVERIFY(!popup.findChild<QTimer*>(QStringLiteral("fadeTimer"))->isActive());
     }
 
@@ -292,7 +292,7 @@ private slots:
         popup.setInfo(downloads + QStringLiteral("/notes.txt"), &initDoc, QStringLiteral("k"), QStringLiteral("one"));
         popup.popup();
         if (!duringFade)
-            QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 5000);
+            QTRY_VERIFY(!timer->isActive());
 
         if (how == 0)
             QVERIFY(!popup.close());

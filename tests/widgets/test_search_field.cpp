@@ -3,6 +3,7 @@
 #include "support/vorla_test.h"
 #include "widgets/ap_search_line_edit.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -238,6 +239,45 @@ private slots:
         QCOMPARE(shown, static_cast<QWidget*>(w.field->menu()));
         QCOMPARE(shownAt, expected);
         QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    void editingKeysStayInTheField_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("Home") << int(Qt::Key_Home) << "ubuntu iso" << 0;
+        QTest::newRow("End") << int(Qt::Key_End) << "ubuntu iso" << 10;
+        QTest::newRow("Left") << int(Qt::Key_Left) << "ubuntu iso" << 3;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << "ubutu iso" << 3;
+    }
+
+    // The window binds keys such as Home (the home page) to actions; while the user edits
+    // the search, those keys move the cursor and edit the text instead.
+    void editingKeysStayInTheField()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        FieldWindow w;
+        QAction windowAction(&w.window);
+        windowAction.setShortcut(QKeySequence(key));
+        w.window.addAction(&windowAction);
+        QSignalSpy triggered(&windowAction, &QAction::triggered);
+        QVERIFY(QTest::qWaitForWindowActive(&w.window));
+
+        // Away from the field, the key reaches the window's action.
+        QTest::keyClick(&w.window, Qt::Key(key));
+        QCOMPARE(triggered.count(), 1);
+
+        w.focusField();
+        QTRY_VERIFY(w.field->hasFocus());
+        QTest::keyClicks(w.field, QStringLiteral("ubuntu iso"));
+        w.inner()->setCursorPosition(key == Qt::Key_End ? 0 : key == Qt::Key_Home ? 10 : 4);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(triggered.count(), 1);
+        QCOMPARE(w.inner()->text(), text);
+        QCOMPARE(w.inner()->cursorPosition(), cursor);
     }
 };
 

@@ -223,14 +223,14 @@ private slots:
         QVERIFY(w.box->isAnimating());
         // A second click while it runs is ignored: the box ends folded, not unfolded.
         QTest::mouseClick(w.box->header->titleItem, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!w.box->isAnimating(), 1000);
+        QTRY_VERIFY(!w.box->isAnimating());
         QCOMPARE(w.box->height(), 28);
         QVERIFY(w.box->bodyWidget()->isHidden());
         QTest::qWait(100);
         QCOMPARE(w.box->height(), 28);
 
         QTest::mouseClick(w.box->header->titleItem, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!w.box->isAnimating(), 1000);
+        QTRY_VERIFY(!w.box->isAnimating());
         QCOMPARE(w.box->height(), 128);
         QVERIFY(w.box->bodyWidget()->isVisible());
     }
@@ -274,6 +274,13 @@ private slots:
     {
         BoxWindow w(60);
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        ApTBmst style;
+        style.panelBrush = QBrush(QColor(0, 160, 0));
+        style.headerItemStyle.normalColor = QColor(200, 0, 0);
+        style.headerHeight = 34;
+        w.panel->setCustomStyle(&style);
+        QTRY_COMPARE(w.box->header->height(), 34);
+        const QImage before = w.window.grab().toImage();
         const int bodyEntries = w.box->groupLayout()->count();
         const int panelEntries = w.panel->layout()->count();
         w.box->addCustomTitle(nullptr, true);
@@ -283,7 +290,9 @@ private slots:
         w.box->header->setCustomStyle(nullptr);
         QCOMPARE(w.box->groupLayout()->count(), bodyEntries);
         QCOMPARE(w.panel->layout()->count(), panelEntries);
-        QVERIFY(w.window.grab().toImage().pixelColor(5, 5).isValid());
+        // A null style keeps the one in use: same heights, same picture.
+        QCOMPARE(w.box->header->height(), 34);
+        QCOMPARE(w.window.grab().toImage(), before);
     }
 
     void panelStyleReachesItsBoxes()
@@ -311,10 +320,21 @@ private slots:
     {
         BoxWindow w(60);
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-        w.box->header->titleItem->action->setText(QStringLiteral("Resources"));
-        QCOMPARE(w.box->header->titleItem->action->text(), QStringLiteral("Resources"));
-        w.box->header->titleItem->action->setToolTip(QStringLiteral("Things to fetch"));
-        QCOMPARE(w.box->header->titleItem->toolTip(), QStringLiteral("Things to fetch"));
+        ApTBit* title = w.box->header->titleItem;
+        const QImage tasks = title->grab().toImage();
+        const int tasksWidth = title->minimumSizeHint().width();
+        title->action->setText(QStringLiteral("Resources"));
+        // The longer text is drawn and asks for more room.
+        QVERIFY(title->minimumSizeHint().width() > tasksWidth);
+        QVERIFY(title->grab().toImage() != tasks);
+        title->action->setText(QStringLiteral("Tasks"));
+        QTRY_COMPARE(title->grab().toImage(), tasks);
+
+        // A tool tip of its own is shown; one that only repeats the text is not.
+        title->action->setToolTip(QStringLiteral("Things to fetch"));
+        QCOMPARE(title->toolTip(), QStringLiteral("Things to fetch"));
+        title->action->setToolTip(QStringLiteral("Tasks"));
+        QCOMPARE(title->toolTip(), QString());
     }
 
     void arrowKeysMoveBetweenItems()
@@ -358,12 +378,12 @@ private slots:
         QCOMPARE(header->currentFadeLevel(), 0.1);
 
         hoverOver(header);
-        QTRY_COMPARE_WITH_TIMEOUT(header->currentFadeLevel(), 0.99, 2000);
+        QTRY_COMPARE(header->currentFadeLevel(), 0.99);
         QTest::qWait(100);
         QCOMPARE(header->currentFadeLevel(), 0.99);
 
         QTest::mouseMove(&w.window, QPoint(100, 380));
-        QTRY_COMPARE_WITH_TIMEOUT(header->currentFadeLevel(), 0.1, 2000);
+        QTRY_COMPARE(header->currentFadeLevel(), 0.1);
         QTest::qWait(100);
         QCOMPARE(header->currentFadeLevel(), 0.1);
     }

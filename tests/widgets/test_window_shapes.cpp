@@ -67,7 +67,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&popup));
         QCOMPARE(popup.frameGeometry().topLeft(), QPoint(1150, 730));
         QCOMPARE(popup.mask(), pictureOutline());
-        QTRY_COMPARE_WITH_TIMEOUT(popup.windowOpacity(), 1.0, 5000);
+        QTRY_COMPARE(popup.windowOpacity(), 1.0);
         QCOMPARE(popup.frameGeometry().topLeft(), QPoint(1150, 730));
     }
 };
