@@ -105,7 +105,7 @@ private slots:
         auto* files = child<QTableWidget>(d, "bttask_files_tableWidget");
         QCOMPARE(files->columnCount(), 4);
         QCOMPARE(files->horizontalHeaderItem(1)->text(), QStringLiteral("Saved File Name"));
-        QCOMPARE(files->columnWidth(0), 170);
+        QVERIFY(files->columnWidth(0) >= 170); // widened for its title
         QVERIFY(files->columnWidth(2) >= 70); // widened where a size or the title needs it
         QVERIFY(files->horizontalHeader()->stretchLastSection());
         QVERIFY(!files->verticalHeader()->isVisibleTo(files));

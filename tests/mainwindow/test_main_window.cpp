@@ -90,7 +90,7 @@ private slots:
             QVERIFY(window.maindownloads_tableWidget->columnWidth(column) >= widths[column]);
         QCOMPARE(window.maindownloads_tableWidget->columnWidth(1), 190);
         QVERIFY(window.maindownloads_tableWidget->horizontalHeader()->stretchLastSection());
-        QCOMPARE(window.taskinfo_bt_peers_tableWidget->columnWidth(11), 90);
+        QVERIFY(window.taskinfo_bt_peers_tableWidget->columnWidth(11) >= 90); // widened for its title
         QCOMPARE(window.taskinfo_httpftp_connections_tableWidget->columnWidth(4), 200);
 
         window.show();

@@ -74,6 +74,9 @@ void fitToText(QSplashScreen* window, QPlainTextEdit* panel)
     window->resize(base.size());
     if (window->layout())
         window->layout()->setGeometry(QRect(QPoint(0, 0), base.size()));
+    // A hidden window's inner layouts wait for a resize event: lay out the panel's row now.
+    if (QWidget* row = panel->parentWidget(); row && row->layout())
+        row->layout()->setGeometry(row->rect());
     const QRect room = panel->contentsRect();
     const int extra = qMax(0, textHeight(panel, room.width()) - room.height());
     const QPixmap shaped = extra > 0 ? picture(base.height() + extra) : base;
