@@ -1,6 +1,10 @@
 #include "app/ap_program_windows.h"
 
 #include "app/ap_vrl_application.h"
+#include "mainwindow/main_window_rules.h"
+
+#include <QGuiApplication>
+#include <QScreen>
 
 ApProgramWindows::ApProgramWindows(ApVrlApplication& app, const ApStartupArguments& arguments)
     : mainWindow(nullptr)
@@ -28,10 +32,26 @@ ApProgramWindows::ApProgramWindows(ApVrlApplication& app, const ApStartupArgumen
     floatingWindow.setParams(&mainWindow, fullScale, 42, 4);
     splashPicture = QPixmap(QStringLiteral(":/icons/floating_splash.png"));
     floatingWindow.setSplashImage(splashPicture);
-    floatingWindow.move(mainWindow.userDoc.floatingWindowPosition);
+    floatingWindow.move(firstFloatingPosition());
     floatingWindow.setVisible(mainWindow.userDoc.showFloatingWindow);
     mainWindow.setDropWindowActionChecked(mainWindow.userDoc.showFloatingWindow);
     mainWindow.floatingWindow = &floatingWindow;
+}
+
+QPoint ApProgramWindows::firstFloatingPosition()
+{
+    const QPoint stored = mainWindow.userDoc.floatingWindowPosition;
+    if (mainWindow.userDoc.floatingWindowPositionStored || !mainWindow.isVisible())
+        return stored;
+    // The default place lies over the tool bar's speed graph of a window at its first size:
+    // the first position leaves the graph in view.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect graph(mainWindow.speedGraph.mapToGlobal(QPoint(0, 0)), mainWindow.speedGraph.size());
+    const QPoint first = ApMainWindowRules::firstFloatingWindowPosition(
+        QRect(stored, floatingWindow.size()), mainWindow.speedGraph.isVisible() ? graph : QRect(),
+        screen ? screen->geometry() : QRect());
+    mainWindow.userDoc.floatingWindowPosition = first;
+    return first;
 }
 
 ApProgramWindows::~ApProgramWindows()

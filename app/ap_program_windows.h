@@ -26,5 +26,7 @@ public:
     QPixmap splashPicture;
 
 private:
+    QPoint firstFloatingPosition();
+
     ApVrlApplication& m_app;
 };

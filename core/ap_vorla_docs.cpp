@@ -97,8 +97,9 @@ void loadUserDoc(ApInitDoc& initDoc, ApUserDoc& userDoc)
     userDoc.mainSplitterSizes = s.contains(QLatin1String(ApKeys::UI::MainSplitterSizes))
                                     ? s.value(QLatin1String(ApKeys::UI::MainSplitterSizes)).toStringList()
                                     : QStringList{QString(), QString()};
+    userDoc.floatingWindowPositionStored = s.contains(QLatin1String(ApKeys::UI::FloatingWindowPosition));
     userDoc.floatingWindowPosition =
-        s.contains(QLatin1String(ApKeys::UI::FloatingWindowPosition))
+        userDoc.floatingWindowPositionStored
             ? s.value(QLatin1String(ApKeys::UI::FloatingWindowPosition)).toPoint()
             : QPoint(primaryScreenWidth() - 220, 120);
     s.endGroup();

@@ -32,6 +32,8 @@ struct ApUserDoc
     QRect mainWindowGeometry;
     QStringList mainSplitterSizes;
     QPoint floatingWindowPosition;
+    // False while no position was ever stored: the program may then choose a better first one.
+    bool floatingWindowPositionStored = false;
     QString monitoredFileTypes;
     bool monitorClipboard = true;
     qint64 speedPanelBandwidth = 300000;

@@ -55,6 +55,7 @@ const PageText SearchTexts[] = {
     {"#nosuitable", QT_TRANSLATE_NOOP("ApWebFrameTalker", "No suitable results? Click here for more searches.")},
     {"#failconnectserver",
      QT_TRANSLATE_NOOP("ApWebFrameTalker", "Failed to connect to server. Please try it again later.")},
+    {"#noresults", QT_TRANSLATE_NOOP("ApWebFrameTalker", "No results were found.")},
     {QT_TRANSLATE_NOOP("ApWebFrameTalker", "All"), nullptr},
     {QT_TRANSLATE_NOOP("ApWebFrameTalker", "Video"), nullptr},
     {QT_TRANSLATE_NOOP("ApWebFrameTalker", "Audio"), nullptr},

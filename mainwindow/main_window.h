@@ -502,6 +502,13 @@ private:
     // Rows.
     void setStatusCell(QTableWidgetItem* item, int state, bool setItemData);
     void setRowProgress(int row, int progress);
+    // Widens the tables' columns where a title or the task table's longest usual texts in
+    // the language in force would otherwise be cut.
+    void fitTableColumns();
+    // Widens the side panel's buttons and its dock to show their titles whole.
+    void fitSidePanel();
+    // Puts the status texts of every row into the language in force.
+    void retranslateStatusCells();
     void applyTaskFilter(int index, ApGlobals::Vrl::DownloadState state, bool showAll);
 
     // Commands.

@@ -3,6 +3,7 @@
 #include "mainwindow/main_window.h"
 
 #include <QApplication>
+#include <QCommandLinkButton>
 #include <QDir>
 #include <QEvent>
 
@@ -65,6 +66,27 @@ void MainWindow::changeEvent(QEvent* event)
     // The tray's quick menu is rebuilt whole, so its submenu titles follow the language.
     setTrayIconContextMenu();
     setUnmanagedText();
+    retranslateStatusCells();
+    fitTableColumns();
+    fitSidePanel();
+}
+
+void MainWindow::fitSidePanel()
+{
+    // A command link draws its title in a bold 9-point font after its icon, and cuts it
+    // rather than elide it.
+    for (QCommandLinkButton* button : taskFilterButtons + pageButtons) {
+        QFont title = button->font();
+        title.setBold(true);
+        title.setPointSizeF(9.0);
+        const int icon = button->icon().isNull() ? 0 : button->icon().actualSize(button->iconSize()).width();
+        button->setMinimumWidth(icon + 13 + QFontMetrics(title).horizontalAdvance(button->text()) + 4);
+    }
+    // The dock itself may be made narrow by hand; it only starts wide enough.
+    const QWidget* contents = main_dockWidget->widget();
+    const int needed = contents ? contents->minimumSizeHint().width() : 0;
+    if (main_dockWidget->width() < needed)
+        resizeDocks({main_dockWidget}, {needed}, Qt::Horizontal);
 }
 
 void MainWindow::setUnmanagedText()

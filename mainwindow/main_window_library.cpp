@@ -4,10 +4,12 @@
 #include "mainwindow/main_window.h"
 
 #include "core/ap_settings.h"
+#include "core/gui/ap_column_fit.h"
 #include "core/ap_utilities.h"
 #include "mainwindow/ap_my_library_rules.h"
 
 #include <QCursor>
+#include <QHeaderView>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QDir>
@@ -108,6 +110,7 @@ void MainWindow::loadMyLibraryCategories()
     tree->setColumnWidth(0, 270);
     tree->setColumnWidth(1, 80);
     tree->setColumnWidth(2, 150);
+    ApColumnFit::widenToTitles(tree->header());
 
     ApSettings settings;
     settings.beginGroup(LibraryGroup);

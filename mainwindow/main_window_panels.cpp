@@ -119,6 +119,7 @@ void MainWindow::setupTasksPanel()
 
     tasksPanel.addStretch(0);
     setUnmanagedText();
+    fitSidePanel();
     // favorites_commandLinkButton stays on the form's hidden page.
 }
 
@@ -208,4 +209,6 @@ void MainWindow::setupDetailPanes()
     taskinfo_httpftp_downloaded_horizontalLayout->addWidget(&httpFtpDownloadedBar);
     taskinfo_httpftp_savepath_label->installEventFilter(this);
     setupTable(taskinfo_httpftp_connections_tableWidget, m_windowStyle, {70, 70, 230, 70, 200});
+    // The widths above are the least each column gets; longer texts widen it.
+    fitTableColumns();
 }

@@ -4,11 +4,13 @@
 
 #include "core/ap_utilities.h"
 #include "mainwindow/ap_task_progress_delegate.h"
+#include "core/gui/ap_column_fit.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
 
 #include <QCommandLinkButton>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QTableWidget>
 #include <QTextDocument>
 
@@ -76,6 +78,10 @@ public:
         return QTableWidgetItem::data(role);
     }
 };
+// The state whose text a status cell shows; the item data holds the task's current state,
+// which may differ (a loading task keeps the text it had).
+constexpr int ShownStateRole = Qt::UserRole + 1;
+constexpr int LastState = StateFileMissing;
 
 QTableWidgetItem* centredItem(const QString& text)
 {
@@ -118,9 +124,48 @@ void MainWindow::setStatusCell(QTableWidgetItem* item, int state, bool setItemDa
         item->setText(text);
         item->setIcon(sharedIcon(QString::fromLatin1(look.icon)));
         item->setToolTip(text);
+        item->setData(ShownStateRole, state);
     }
     if (setItemData)
         item->setData(Qt::UserRole, state);
+}
+
+void MainWindow::retranslateStatusCells()
+{
+    QTableWidget* table = maindownloads_tableWidget;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QTableWidgetItem* item = table->item(row, StatusColumn);
+        const QVariant shown = item ? item->data(ShownStateRole) : QVariant();
+        const StateLook look = shown.isValid() ? stateLook(shown.toInt()) : StateLook{nullptr, nullptr};
+        if (!look.text)
+            continue;
+        const QString before = item->text();
+        const QString text = tr(look.text);
+        item->setText(text);
+        // A tool tip that tells more than the state (a failure's reason) is left as it is.
+        if (item->toolTip() == before)
+            item->setToolTip(text);
+    }
+}
+
+void MainWindow::fitTableColumns()
+{
+    QTableWidget* table = maindownloads_tableWidget;
+    int status = 0;
+    for (int state = 0; state <= LastState; ++state) {
+        if (const char* text = stateLook(state).text)
+            status = qMax(status, ApColumnFit::cellWidth(table, tr(text), true));
+    }
+    ApColumnFit::widenTo(table, StatusColumn, status);
+    // The widest sizes and rates the formatter writes before it moves to the next unit.
+    ApColumnFit::widenTo(table, SizeColumn, ApColumnFit::cellWidth(table, QStringLiteral("1023.99 MB"), false));
+    const int rate = ApColumnFit::cellWidth(table, QStringLiteral("1023.99 KB/s"), false);
+    ApColumnFit::widenTo(table, DownloadRateColumn, rate);
+    ApColumnFit::widenTo(table, UploadRateColumn, rate);
+    for (QHeaderView* header : findChildren<QHeaderView*>()) {
+        if (header->orientation() == Qt::Horizontal)
+            ApColumnFit::widenToTitles(header);
+    }
 }
 
 int MainWindow::rowOfSavePath(const QString& savePath) const

@@ -39,4 +39,15 @@ QString resolveLanguage(const QString& stored, QLocale::Language systemLanguage,
     return languageTable.value(systemLanguage, languageTable.value(QLocale::English, QStringLiteral("english")));
 }
 
+QPoint firstFloatingWindowPosition(const QRect& preferred, const QRect& graph, const QRect& screen)
+{
+    if (!graph.isValid() || !preferred.intersects(graph))
+        return preferred.topLeft();
+    constexpr int gap = 8;
+    const int besideX = graph.right() + 1 + gap;
+    if (besideX + preferred.width() - 1 <= screen.right())
+        return QPoint(besideX, preferred.y());
+    return QPoint(preferred.x(), graph.bottom() + 1 + gap);
+}
+
 } // namespace ApMainWindowRules

@@ -24,4 +24,9 @@ QList<int> restoredSplitterSizes(const QStringList& stored);
 QString resolveLanguage(const QString& stored, QLocale::Language systemLanguage,
                         const QHash<QLocale::Language, QString>& languageTable);
 
+// The floating window's first place when none is stored: `preferred` (the stored default),
+// unless it would cover the tool bar's speed graph (`graph`, in screen coordinates); then
+// beside the graph on its right where the screen leaves room, else just below it.
+QPoint firstFloatingWindowPosition(const QRect& preferred, const QRect& graph, const QRect& screen);
+
 } // namespace ApMainWindowRules

@@ -3,6 +3,7 @@
 #include "core/ap_settings_keys.h"
 #include "core/ap_utilities.h"
 #include "widgets/ap_completion_targets.h"
+#include "widgets/infodialog/ap_info_picture.h"
 #include "widgets/infodialog/ap_text_display_panel.h"
 
 #include <QBitmap>
@@ -41,16 +42,12 @@ ApCompletionPopup::ApCompletionPopup(QWidget* parent)
     // never enlarges the window (the scroll area's minimum would add a few pixels).
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
 
-    QPixmap picture(QStringLiteral(":/icons/infodlg.png"));
-    picture.setMask(picture.createHeuristicMask(true));
-    setPixmap(picture);
-    setMask(picture.mask());
-
     textPanel = new ApTextDisplayPanel(textdisplaypanel_widget, Qt::PointingHandCursor);
     connect(textPanel, &ApTextDisplayPanel::mousePressed, this,
             &ApCompletionPopup::textDisplayPanelMousePressedCallback);
     textPanel->installEventFilter(this);
     textdisplaypanel_widget->layout()->addWidget(textPanel);
+    ApInfoPicture::fitToText(this, textPanel);
 
     folder_label->installEventFilter(this);
     warningicon_label->installEventFilter(this);
@@ -77,6 +74,8 @@ void ApCompletionPopup::setInfo(const QString& savePath, ApUtilities::VorlaDocs:
     this->initDoc = initDoc;
     this->taskKey = taskKey;
     textPanel->setPlainText(text);
+    // A long name makes the pop-up taller rather than scroll.
+    ApInfoPicture::fitToText(this, textPanel);
 
     const QFileInfo info(savePath);
     if (info.isDir()) {
@@ -104,7 +103,9 @@ void ApCompletionPopup::popup()
             screenHeight = geometry.height();
         }
     }
-    move(screenLeft + screenWidth - cornerOffsetX, screenTop + screenHeight - cornerOffsetY);
+    // A pop-up made taller for a long name grows upwards, keeping its distance to the bottom.
+    move(screenLeft + screenWidth - cornerOffsetX,
+         screenTop + screenHeight - cornerOffsetY - (height() - ApInfoPicture::pictureSize().height()));
 
     setWindowOpacity(0.0);
     show();

@@ -17,6 +17,7 @@ ApConfigDialog::ApConfigDialog(QWidget* parent)
     // A plain dialog window whose title bar offers only the close button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui->general_autostartup_checkBox->hide();
+    fitTexts();
 }
 
 ApConfigDialog::~ApConfigDialog()
@@ -201,4 +202,5 @@ void ApConfigDialog::retranslateKeepingValues()
     // keeps any signal it raises from marking a page.
     ApConfigStore::LoadingGuard guard(loading);
     ui->retranslateUi(this);
+    fitTexts();
 }

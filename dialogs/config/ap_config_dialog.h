@@ -168,6 +168,8 @@ private:
     void savePage(int category, LoadMode mode);
     int showInfoDialog(const QString& text, int type);
     void retranslateKeepingValues();
+    // Widens the page list, combo boxes and address fields for the texts in force.
+    void fitTexts();
 
     void loadConfigGeneral(LoadMode mode);
     void saveConfigGeneral(LoadMode mode);

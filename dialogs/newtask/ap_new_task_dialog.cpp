@@ -5,6 +5,7 @@
 
 #include "dialogs/newtask/ap_open_link_gui.h"
 
+#include "core/gui/ap_column_fit.h"
 #include "widgets/infodialog/ap_info_dialog.h"
 
 #include <QCloseEvent>
@@ -34,6 +35,7 @@ ApNewTaskDialog::ApNewTaskDialog(QWidget* parent) : QDialog(parent), ui(new Ui::
     ui->bttask_files_tableWidget->setColumnWidth(0, 170);
     ui->bttask_files_tableWidget->setColumnWidth(1, 170);
     ui->bttask_files_tableWidget->setColumnWidth(2, 70);
+    fitFileColumns();
 
     setWindowFlags(Qt::Dialog | Qt::WindowMaximizeButtonHint);
     openLinkDialog = new ApOpenLinkGui(this);
@@ -210,4 +212,13 @@ void ApNewTaskDialog::changeEvent(QEvent* event)
     ui->newtorrenttask_trackers_plainTextEdit->setPlainText(QString());
     ui->httpftptask_proxy_refresh_pushButton->setText(QString());
     ui->httpftptask_proxy_httpftp_password_lineEdit->setInputMask(QString());
+    fitFileColumns();
+}
+
+void ApNewTaskDialog::fitFileColumns()
+{
+    // The widths of the form are the least a column gets: titles and sizes stay whole.
+    QTableWidget* table = ui->bttask_files_tableWidget;
+    ApColumnFit::widenTo(table, 2, ApColumnFit::cellWidth(table, QStringLiteral("1023.99 MB"), false));
+    ApColumnFit::widenToTitles(table->horizontalHeader());
 }

@@ -95,6 +95,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
+private:
+    void fitFileColumns();
+
 private slots:
     void on_httpftptask_cancel_pushButton_clicked();
     void on_bttask_cancel_pushButton_clicked();

@@ -1397,6 +1397,10 @@ Aktuelle Zeit: </translation>
         <translation>Verbindung zum Server fehlgeschlagen. Bitte versuchen Sie es später erneut.</translation>
     </message>
     <message>
+        <source>No results were found.</source>
+        <translation>Es wurden keine Ergebnisse gefunden.</translation>
+    </message>
+    <message>
         <source>All</source>
         <translation>Alle</translation>
     </message>

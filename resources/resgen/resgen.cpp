@@ -224,11 +224,12 @@ QImage infoBanner()
     g.setColorAt(0, QColor(0xfd, 0xfd, 0xfd));
     g.setColorAt(1, QColor(0xdc, 0xe6, 0xf2));
     p.fillRect(img.rect(), g);
+    // The mark sits in the title strip beside the close image, and a few rules in the strip
+    // under the buttons: the message area stays plain, so no text is ever drawn over them.
+    p.drawImage(7, 2, logo(18));
     p.setPen(QPen(QColor(0xb6, 0xc8, 0xde), 1));
-    for (int i = 0; i < 4; ++i)
-        p.drawLine(QPointF(120, 40.5 + i * 16), QPointF(258 - i * 24, 40.5 + i * 16));
-    p.drawImage(16, 18, logo(96));
-    p.drawImage(222, 86, themeIcon(QStringLiteral("legacy/dialog-information"), 40, 40));
+    for (int i = 0; i < 3; ++i)
+        p.drawLine(QPointF(10, 118.5 + i * 4), QPointF(130 - i * 30, 118.5 + i * 4));
     return img;
 }
 

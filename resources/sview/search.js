@@ -117,6 +117,7 @@ function query(kind, tab, page, fill) {
     var keywords = document.getElementById("search_input_" + tab).value;
     setNotice("failconnectserver", false);
     setNotice("searchlocked", false);
+    setNotice("noresults", false);
     if (!bridge) {
         setNotice("failconnectserver", true);
         return;
@@ -140,9 +141,11 @@ function query(kind, tab, page, fill) {
                 answer = null;
             }
         }
-        if (answer && answer.results instanceof Array)
+        if (answer && answer.results instanceof Array) {
             fill(answer);
-        else
+            // An empty page says so rather than leaving an empty table.
+            setNotice("noresults", answer.results.length === 0);
+        } else
             setNotice("failconnectserver", true);
         finished();
     };
@@ -214,9 +217,22 @@ function searchWebVid(page) {
     });
 }
 
+// Enter in a search field does what its button does.
+function searchOnEnter(input, search) {
+    input.onkeydown = function (event) {
+        if (event.keyCode === 13) {
+            search(0);
+            return false;
+        }
+        return true;
+    };
+}
+
 function initView() {
     $("#search_tabs > ul").tabs().tabs("select", 0);
     document.getElementById("search_button_0").onclick = function () { searchBt(0); };
     document.getElementById("search_button_1").onclick = function () { searchWebVid(0); };
+    searchOnEnter(document.getElementById("search_input_0"), searchBt);
+    searchOnEnter(document.getElementById("search_input_1"), searchWebVid);
     translateAll();
 }

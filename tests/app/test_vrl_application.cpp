@@ -10,6 +10,7 @@
 #include "core/ap_settings.h"
 
 #include <QFileOpenEvent>
+#include <QScreen>
 #include <QTemporaryDir>
 
 class TestVrlApplication : public QObject
@@ -115,6 +116,27 @@ private slots:
         QFileOpenEvent event(QStringLiteral("/tmp/x.torrent"));
         QCoreApplication::sendEvent(app, &event);
         QCOMPARE(windows.mainWindow.pendingLink, QStringLiteral("/tmp/x.torrent"));
+    }
+
+    void firstFloatingPositionLeavesTheSpeedGraphInView()
+    {
+        {
+            ApSettings settings;
+            settings.remove(QStringLiteral("UI/FloatingWindowPosition"));
+            settings.remove(QStringLiteral("UI/MainWindowGeometry"));
+            settings.remove(QStringLiteral("Config/General/ShowFloatingWindowFlag"));
+        }
+        auto* app = qobject_cast<ApVrlApplication*>(QCoreApplication::instance());
+        ApProgramWindows windows(*app, parseStartupArguments(QStringList{QStringLiteral("vorla")}));
+        QVERIFY(windows.mainWindow.speedGraph.isVisible());
+        const QRect graph(windows.mainWindow.speedGraph.mapToGlobal(QPoint(0, 0)), windows.mainWindow.speedGraph.size());
+        const QRect floating(windows.floatingWindow.pos(), windows.floatingWindow.size());
+        QVERIFY2(!floating.intersects(graph), qPrintable(QStringLiteral("floating window at %1,%2 over the graph at %3,%4 %5x%6")
+                                                             .arg(floating.x()).arg(floating.y()).arg(graph.x())
+                                                             .arg(graph.y()).arg(graph.width()).arg(graph.height())));
+        QVERIFY(QGuiApplication::primaryScreen()->geometry().contains(floating));
+        // The place chosen is the one kept at the next start.
+        QCOMPARE(windows.mainWindow.userDoc.floatingWindowPosition, floating.topLeft());
     }
 
     void startupLinkWaits()

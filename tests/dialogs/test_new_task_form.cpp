@@ -105,8 +105,8 @@ private slots:
         auto* files = child<QTableWidget>(d, "bttask_files_tableWidget");
         QCOMPARE(files->columnCount(), 4);
         QCOMPARE(files->horizontalHeaderItem(1)->text(), QStringLiteral("Saved File Name"));
-        QCOMPARE(files->columnWidth(0), 170);
-        QCOMPARE(files->columnWidth(2), 70);
+        QVERIFY(files->columnWidth(0) >= 170); // widened for its title
+        QVERIFY(files->columnWidth(2) >= 70); // widened where a size or the title needs it
         QVERIFY(files->horizontalHeader()->stretchLastSection());
         QVERIFY(!files->verticalHeader()->isVisibleTo(files));
         // The restyled widgets share no style object with the application.

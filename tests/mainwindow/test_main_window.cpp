@@ -84,11 +84,13 @@ private slots:
         QVERIFY(!window.toolbarSearch->isEnabled());
         QCOMPARE(window.windowTitle(), QStringLiteral("Vorla 1.3.5"));
 
+        // The form's widths are the least each column gets; longer texts widen a column.
         const QList<int> widths{95, 190, 70, 160, 90, 90, 70, 60, 50, 90, 90, 160};
         for (int column = 0; column < widths.size(); ++column)
-            QCOMPARE(window.maindownloads_tableWidget->columnWidth(column), widths[column]);
+            QVERIFY(window.maindownloads_tableWidget->columnWidth(column) >= widths[column]);
+        QCOMPARE(window.maindownloads_tableWidget->columnWidth(1), 190);
         QVERIFY(window.maindownloads_tableWidget->horizontalHeader()->stretchLastSection());
-        QCOMPARE(window.taskinfo_bt_peers_tableWidget->columnWidth(11), 90);
+        QVERIFY(window.taskinfo_bt_peers_tableWidget->columnWidth(11) >= 90); // widened for its title
         QCOMPARE(window.taskinfo_httpftp_connections_tableWidget->columnWidth(4), 200);
 
         window.show();

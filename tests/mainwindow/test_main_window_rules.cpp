@@ -35,6 +35,30 @@ private slots:
         QCOMPARE(initialWindowGeometry(screen, stored), expected);
     }
 
+    void firstFloatingPosition_data()
+    {
+        QTest::addColumn<QRect>("preferred");
+        QTest::addColumn<QRect>("graph");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("clear of the graph: kept") << QRect(1220, 120, 42, 42) << QRect(900, 60, 150, 40)
+                                                  << QPoint(1220, 120);
+        QTest::newRow("over the graph: beside it") << QRect(1220, 120, 42, 42) << QRect(1100, 110, 150, 40)
+                                                   << QPoint(1258, 120);
+        QTest::newRow("no room beside it: below it") << QRect(1220, 120, 42, 42) << QRect(1250, 110, 150, 40)
+                                                     << QPoint(1220, 158);
+        QTest::newRow("no graph in view: kept") << QRect(1220, 120, 42, 42) << QRect() << QPoint(1220, 120);
+    }
+
+    void firstFloatingPosition()
+    {
+        QFETCH(QRect, preferred);
+        QFETCH(QRect, graph);
+        QFETCH(QPoint, expected);
+        const QPoint first = firstFloatingWindowPosition(preferred, graph, QRect(0, 0, 1440, 900));
+        QCOMPARE(first, expected);
+        QVERIFY(!QRect(first, preferred.size()).intersects(graph));
+    }
+
     void splitterSizes_data()
     {
         QTest::addColumn<QStringList>("stored");

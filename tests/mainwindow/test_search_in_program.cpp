@@ -63,6 +63,45 @@ private slots:
         m_fixture.stop();
     }
 
+    void enterInThePageFieldSearchesAndAnEmptyAnswerSaysSo()
+    {
+        m_fixture.start();
+        MainWindow& window = m_fixture.window();
+        window.showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 30000);
+        window.bottom_stackedWidget->setCurrentWidget(window.search_stackedPage);
+        QTRY_VERIFY(window.searchView->isVisible() && window.searchView->height() > 0);
+        QWebFrame* page = window.searchView->page()->mainFrame();
+        QTRY_COMPARE_WITH_TIMEOUT(page->evaluateJavaScript(QStringLiteral("typeof searchBt")).toString(),
+                                  QStringLiteral("function"), 10000);
+        const auto noticeShown = [page] {
+            return page->evaluateJavaScript(QStringLiteral("getComputedStyle(document.getElementById('noresults')).display"))
+                       .toString() == QLatin1String("block");
+        };
+        const auto rows = [page] {
+            return page->evaluateJavaScript(QStringLiteral("document.querySelectorAll('#results_0 tbody tr').length"))
+                .toInt();
+        };
+
+        // Typed into the page's own field and sent with Enter, as a user does.
+        window.searchView->setFocus();
+        page->evaluateJavaScript(QStringLiteral("document.getElementById('search_input_0').focus()"));
+        QTest::keyClicks(window.searchView, QStringLiteral("sample"));
+        QTest::keyClick(window.searchView, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(rows() > 0, 15000);
+        QVERIFY(!noticeShown());
+
+        page->evaluateJavaScript(QStringLiteral("document.getElementById('search_input_0').value = ''"));
+        QTest::keyClicks(window.searchView, QStringLiteral("zzqxnothing"));
+        QTest::keyClick(window.searchView, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(noticeShown(), 15000);
+        QCOMPARE(rows(), 0);
+        QCOMPARE(page->evaluateJavaScript(QStringLiteral("document.getElementById('noresults').textContent")).toString(),
+                 QStringLiteral("No results were found."));
+        m_fixture.stop();
+    }
+
 private:
     VorlaAppFixture m_fixture;
 };

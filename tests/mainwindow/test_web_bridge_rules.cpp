@@ -139,7 +139,8 @@ private slots:
 
     void tableSizes()
     {
-        const int sizes[] = {52, 14, 5};
+        // The search page's table: the fixed keys and "#noresults" for an empty answer.
+        const int sizes[] = {53, 14, 5};
         for (int cat = 0; cat < 3; ++cat) {
             ApWebFrameTalker bridge(nullptr, nullptr, &m_doc, nullptr, ApWebFrameTalker::ViewCat(cat));
             QCOMPARE(bridge.translations.size(), sizes[cat]);

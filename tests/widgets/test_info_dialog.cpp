@@ -139,7 +139,13 @@ private slots:
         box.setInfo(QString(length, QLatin1Char('w')), 1);
         box.show();
         QCoreApplication::processEvents();
-        QCOMPARE(box.size(), QSize(278, 133));
+        // The picture's size for a short message; a long one makes the box taller (its first
+        // five lines show, the rest scrolls).
+        QCOMPARE(box.width(), 278);
+        if (length <= 10)
+            QCOMPARE(box.height(), 133);
+        else
+            QVERIFY(box.height() > 133);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         QVERIFY2((box.geometry().center() - screen.center()).manhattanLength() <= 1,
                  qPrintable(QStringLiteral("box at %1,%2").arg(box.x()).arg(box.y())));

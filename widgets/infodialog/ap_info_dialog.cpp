@@ -1,5 +1,6 @@
 #include "widgets/infodialog/ap_info_dialog.h"
 
+#include "widgets/infodialog/ap_info_picture.h"
 #include "widgets/infodialog/ap_text_display_panel.h"
 
 #include <QBitmap>
@@ -33,14 +34,10 @@ ApInfoDialog::ApInfoDialog(QWidget* parent)
     // never enlarges the window (the scroll area's minimum would add a few pixels).
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
 
-    // The window takes the outline of the picture: outside it nothing is drawn or clickable.
-    QPixmap picture(QStringLiteral(":/icons/infodlg.png"));
-    picture.setMask(picture.createHeuristicMask(true));
-    setPixmap(picture);
-    setMask(picture.mask());
-
     textPanel = new ApTextDisplayPanel(textdisplaypanel_widget, Qt::ArrowCursor);
     textdisplaypanel_widget->layout()->addWidget(textPanel);
+    // The window takes the outline of the picture: outside it nothing is drawn or clickable.
+    ApInfoPicture::fitToText(this, textPanel);
 
     giveOwnStyle(ok_pushButton);
     giveOwnStyle(cancel_pushButton);
@@ -61,6 +58,8 @@ void ApInfoDialog::setInfo(const QString& text, int type)
 {
     // Messages carry server errors, file names and URLs: never rich text.
     textPanel->setPlainText(text);
+    // A longer message makes the box taller rather than scroll.
+    ApInfoPicture::fitToText(this, textPanel);
     infoType = type;
 }
 
