@@ -222,7 +222,8 @@ void TestPeerloc::offlinePage()
     QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof webFrameTalker")).toString(), QStringLiteral("object"));
     auto* stack = dialog.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
     QTRY_COMPARE(stack->currentIndex(), 0);
-    QCOMPARE(dialog.findChild<QProgressBar*>(QStringLiteral("loading_progressBar"))->value(), 0);
+    // The offline page is set after the failed load ends, and its own load runs on from there.
+    QTRY_COMPARE(dialog.findChild<QProgressBar*>(QStringLiteral("loading_progressBar"))->value(), 0);
 }
 
 void TestPeerloc::trustedPages_data()
