@@ -261,6 +261,12 @@ private slots:
             }(),
             60000);
         const lt::torrent_handle handle = task->btHandle.snapshot();
+        // The pane follows the selected task: with no row selected, a display pass of the
+        // supervisor (on its timer or after a tab change) rightly takes the pane off the task.
+        // Selected as a user would, every pass shows this task, whenever it comes.
+        QTest::mouseClick(tasks->viewport(), Qt::LeftButton, {},
+                          tasks->visualItemRect(tasks->item(0, TaskNameColumn)).center());
+        QCOMPARE(tasks->selectedItems().isEmpty(), false);
 
         // General: the page counts, the first page, the navigator.
         window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_general_tab);
@@ -403,6 +409,7 @@ private slots:
 
         // Super seeding: OK to the question sets the record and the torrent; unchecking asks nothing.
         m_fixture.clearMessages();
+        QCOMPARE(window.displayedTask(), task);
         window.taskinfo_bt_superseeding_checkBox->setChecked(true);
         QCOMPARE(m_fixture.messages().size(), 1);
         QCOMPARE(task->superSeeding, 1);
