@@ -70,7 +70,10 @@ void MainWindow::saveAll()
 void MainWindow::closeApplication()
 {
     closingApplication = true;
-    ipcServer.close(); // no link is taken in while shutting down
+    // No link is taken in while shutting down, and the server is not opened again.
+    if (m_ipcWatchdog)
+        m_ipcWatchdog->stop();
+    ipcServer.close();
     setVisible(false);
     if (floatingWindow)
         floatingWindow->setVisible(false);
