@@ -1,5 +1,7 @@
 #include "mainwindow/main_window.h"
 
+#include <QLocalSocket>
+
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_vrl_manager.h"
 #include "mainwindow/main_window_rules.h"
@@ -80,6 +82,9 @@ MainWindow::MainWindow(QWidget* parent)
 MainWindow::~MainWindow()
 {
     stopSupervisor();
+    // Connections still open outlive this object's members: they report nothing more here.
+    for (QLocalSocket* socket : ipcServer.findChildren<QLocalSocket*>())
+        socket->disconnect(this);
     // A page still loading reports its end while its view is destroyed, after the members its
     // handlers touch are gone: the views say nothing more from here on.
     for (QWebView* view : findChildren<QWebView*>()) {

@@ -40,6 +40,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLocalServer>
+#include <QPointer>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPersistentModelIndex>
@@ -535,7 +536,7 @@ private:
     // The local server: the connections open now, and the check that listens again when the
     // toolkit has closed the server (it does so when accepting fails, for example without
     // free file descriptors).
-    QList<QLocalSocket*> m_ipcConnections; // oldest first
+    QList<QPointer<QLocalSocket>> m_ipcConnections; // oldest first; closed ones turn null
     QTimer* m_ipcWatchdog = nullptr;
     void listenAgainIfClosed();
     void takeIpcMessage(QLocalSocket* socket, const QString& command, const QString& argument);

@@ -40,25 +40,28 @@ void MainWindow::ipcServerNewConnectionCallback()
         }
         // Over the cap the oldest connection goes: a later start sends at once, so the newest
         // is the one most likely to carry a link.
-        if (m_ipcConnections.size() >= MaxOpenConnections)
-            closeConnection(m_ipcConnections.takeFirst());
+        m_ipcConnections.removeAll(QPointer<QLocalSocket>());
+        if (m_ipcConnections.size() >= MaxOpenConnections) {
+            if (QLocalSocket* oldest = m_ipcConnections.takeFirst()) {
+                if (ipcClient == oldest)
+                    ipcClient = nullptr;
+                closeConnection(oldest);
+            }
+        }
         m_ipcConnections.append(socket);
         ipcClient = socket;
         connect(socket, &QLocalSocket::readyRead, this, &MainWindow::readIpcCommandData);
         // A peer that goes away without a whole message leaves nothing behind.
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        // A child of the connection keeps the count: closing a connection drops the
-        // connection's own signals, not the child's.
-        auto* token = new QObject(socket);
-        connect(token, &QObject::destroyed, this, [this, socket] {
-            m_ipcConnections.removeOne(socket);
+        connect(socket, &QObject::destroyed, this, [this, socket] {
             if (ipcClient == socket)
                 ipcClient = nullptr;
         });
         auto* idle = new QTimer(socket);
         idle->setSingleShot(true);
         connect(idle, &QTimer::timeout, socket, [this, socket] {
-            m_ipcConnections.removeOne(socket);
+            if (ipcClient == socket)
+                ipcClient = nullptr;
             closeConnection(socket);
         });
         idle->start(IdleTimeoutMs);
@@ -118,7 +121,7 @@ void MainWindow::takeIpcMessage(QLocalSocket* socket, const QString& command, co
     // long time, and nothing of this connection may be touched after it.
     if (ipcClient == socket)
         ipcClient = nullptr;
-    m_ipcConnections.removeOne(socket);
+    m_ipcConnections.removeAll(socket);
     socket->disconnect(this);
     socket->disconnectFromServer();
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
