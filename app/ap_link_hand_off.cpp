@@ -1,5 +1,8 @@
 #include "app/ap_link_hand_off.h"
 
+#include "core/ap_link_hand_off_words.h"
+#include "core/ap_local_server_name.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -12,6 +15,50 @@ QString tr(const char* text)
 {
     return QCoreApplication::translate("ApLinkHandOff", text);
 }
+
+// The running instance answers from its event loop; a dialog it shows keeps that loop going,
+// so only a hung instance takes longer than this.
+constexpr int ReplyTimeoutMs = 10000;
+
+int fail(QTextStream& err, const QString& text)
+{
+    err << text << '\n';
+    err.flush();
+    return 1;
+}
+
+// Sends `message` and waits until the running instance says it kept it.
+bool deliver(QLocalSocket& socket, const QByteArray& message, QString* error)
+{
+    socket.write(message);
+    QElapsedTimer timer;
+    timer.start();
+    QByteArray reply;
+    while (!reply.contains(ApLinkHandOffWords::takenReply())) {
+        const int left = int(ReplyTimeoutMs - timer.elapsed());
+        if (left <= 0) {
+            *error = tr("The running Vorla did not answer.");
+            return false;
+        }
+        if (socket.bytesToWrite() > 0) {
+            if (!socket.waitForBytesWritten(left)) {
+                *error = socket.errorString();
+                return false;
+            }
+            continue;
+        }
+        if (!socket.waitForReadyRead(left) && socket.bytesAvailable() == 0) {
+            *error = socket.state() == QLocalSocket::UnconnectedState
+                         ? tr("The running Vorla closed the connection without taking it.")
+                         : socket.errorString();
+            return false;
+        }
+        reply += socket.readAll();
+    }
+    socket.disconnectFromServer();
+    return true;
+}
+
 } // namespace
 
 bool linkForHandOff(const QString& link, QString& handedLink, QString* error)
@@ -33,7 +80,12 @@ bool linkForHandOff(const QString& link, QString& handedLink, QString* error)
 
 QByteArray linkHandOffMessage(const QString& handedLink)
 {
-    return QByteArray("{link-url=>[vrl]@") + handedLink.toUtf8() + '}';
+    return '{' + ApLinkHandOffWords::linkCommand() + "=>[vrl]@" + handedLink.toUtf8() + '}';
+}
+
+QByteArray raiseWindowMessage()
+{
+    return '{' + ApLinkHandOffWords::showWindowCommand() + "=>[vrl]@}";
 }
 
 int handOffToRunningInstance(const ApStartupArguments& arguments, const QString& serverName, int timeoutMs,
@@ -41,10 +93,11 @@ int handOffToRunningInstance(const ApStartupArguments& arguments, const QString&
 {
     QString handedLink;
     QString error;
-    if (arguments.loadLink && !linkForHandOff(arguments.link, handedLink, &error)) {
-        err << error << '\n';
-        err.flush();
-        return 1;
+    if (arguments.loadLink && !linkForHandOff(arguments.link, handedLink, &error))
+        return fail(err, error);
+    if (serverName.isEmpty()) {
+        ApUtilities::localSocketFolder(&error);
+        return fail(err, tr("Vorla is already running, but its local socket cannot be used: %1").arg(error));
     }
 
     // The running instance may still be building its window: keep trying until the time is up.
@@ -58,34 +111,28 @@ int handOffToRunningInstance(const ApStartupArguments& arguments, const QString&
             break;
         socket.abort();
         if (timer.elapsed() >= timeoutMs) {
-            err << tr("Vorla is already running, but it does not answer on its local socket (%1).")
-                       .arg(socket.errorString())
-                << '\n';
-            err.flush();
-            return 1;
+            return fail(err, tr("Vorla is already running, but it does not answer on its local socket (%1).")
+                                 .arg(socket.errorString()));
         }
         QThread::msleep(50);
     }
+    // Whoever listens there must be this user's own Vorla: a link may carry a tracker's pass key.
+    if (!ApUtilities::localPeerIsThisUser(socket.socketDescriptor())) {
+        socket.abort();
+        return fail(err, tr("The local socket %1 belongs to another user; the link was not sent.").arg(serverName));
+    }
 
     if (!arguments.loadLink) {
-        socket.disconnectFromServer();
+        // A window the user cannot find again comes to the front; a hidden start leaves it be.
+        if (!arguments.hiddenStart)
+            deliver(socket, raiseWindowMessage(), &error);
+        socket.abort();
         out << tr("Vorla is already running") << '\n';
         out.flush();
         return 0;
     }
 
-    const QByteArray message = linkHandOffMessage(handedLink);
-    socket.write(message);
-    while (socket.bytesToWrite() > 0) {
-        const int left = int(timeoutMs - timer.elapsed());
-        if (left <= 0 || !socket.waitForBytesWritten(left)) {
-            err << tr("The link could not be handed to the running Vorla (%1).").arg(socket.errorString()) << '\n';
-            err.flush();
-            return 1;
-        }
-    }
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(1000);
+    if (!deliver(socket, linkHandOffMessage(handedLink), &error))
+        return fail(err, tr("The link could not be handed to the running Vorla (%1).").arg(error));
     return 0;
 }

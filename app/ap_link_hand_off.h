@@ -13,9 +13,13 @@ bool linkForHandOff(const QString& link, QString& handedLink, QString* error);
 
 // "{link-url=>[vrl]@<link>}" in UTF-8.
 QByteArray linkHandOffMessage(const QString& handedLink);
+// Asks the running instance to bring its window to the front.
+QByteArray raiseWindowMessage();
 
 // Connects to the running instance under `serverName`, retrying until `timeoutMs` have
-// passed, sends the link when there is one, and returns the exit code of this start:
-// 0 when the link went over or there was none, 1 (with the reason on `err`) otherwise.
+// passed, checks that it runs as this user, sends the link (or, for a start without
+// arguments, asks it to show its window) and waits for its answer. Returns the exit code of
+// this start: 0 when the running instance kept the link or there was none, 1 (with the
+// reason on `err`) otherwise.
 int handOffToRunningInstance(const ApStartupArguments& arguments, const QString& serverName, int timeoutMs,
                              QTextStream& out, QTextStream& err);

@@ -7,9 +7,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-ApSettings::ApSettings()
+ApSettings::ApSettings(Access access)
     : QSettings(QStringLiteral("Vorla"), QStringLiteral("vorla"))
+    , m_access(access)
 {
+    if (m_access == Access::ReadOnly)
+        return;
     const QString file = fileName();
     const QString folder = QFileInfo(file).absolutePath();
     QDir().mkpath(folder);
@@ -23,6 +26,8 @@ ApSettings::ApSettings()
 
 ApSettings::~ApSettings()
 {
+    if (m_access == Access::ReadOnly)
+        return;
     sync();
     protectStoreFile(fileName());
 }

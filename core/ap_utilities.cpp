@@ -147,9 +147,12 @@ QString cleanComponent(const QString& name)
         bytes += size;
         out += QString::fromUcs4(&cp, 1);
     }
-    if (out == QLatin1String(".") || out == QLatin1String(".."))
-        return QString();
-    return out;
+    // A leading dot would hide the file, or name one the shell reads at log-in (".bash_login");
+    // "." and ".." end up empty.
+    int dots = 0;
+    while (dots < out.size() && out.at(dots) == QLatin1Char('.'))
+        ++dots;
+    return out.mid(dots);
 }
 } // namespace
 

@@ -206,6 +206,8 @@ private:
     // Owned without a QObject parent: it is created in the supervisor thread.
     QSharedMemory* updaterMemory = nullptr;
     std::atomic<bool> updaterStarted{false};
+    // When the running updater was started; its answer is not awaited for ever.
+    qint64 updaterStartedAtMs = 0;
     std::atomic<bool> updaterStopped{false};
     std::atomic<int> notifyMode{ApGlobals::Ui::AutoCheckNotify};
 

@@ -5,6 +5,7 @@
 #include "core/ap_utilities.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QProcess>
 #include <QSharedMemory>
 
@@ -19,6 +20,10 @@ enum UpdaterNotifyValue : qint32 {
     UpdateDeclined = 2,
     UpdateFailed = 3
 };
+
+// The updater answers at once unless it asks the user; an updater that crashed or hangs never
+// writes the word, so the wait ends after this.
+constexpr qint64 UpdaterAnswerLimitMs = 15 * 60 * 1000;
 
 // Both programs lie in one folder, so both arrive at this key.
 QString updaterMemoryKey()
@@ -63,6 +68,7 @@ void ApPolicingThread::checkUpdater()
                                  QString::number(initDoc->versionNumber)},
                                 initDoc->applicationFolder);
         updaterStarted = true;
+        updaterStartedAtMs = QDateTime::currentMSecsSinceEpoch();
         return;
     }
 
@@ -74,7 +80,12 @@ void ApPolicingThread::checkUpdater()
     case UpdateAccepted: text = tr("Update available."); break;
     case UpdateDeclined: text = tr("Update cancelled"); break;
     case UpdateFailed: text = tr("Update failed - cannot connect to server."); break;
-    default: return; // still waiting; the next slot reads again
+    default:
+        // Still waiting; the next slot reads again, up to the limit.
+        if (QDateTime::currentMSecsSinceEpoch() - updaterStartedAtMs < UpdaterAnswerLimitMs)
+            return;
+        text = tr("Update failed - the update checker did not answer.");
+        break;
     }
     updaterStopped = true;
     updaterMemory->detach();

@@ -1,5 +1,7 @@
 #include "mainwindow/ap_instance_lock.h"
 
+#include "core/ap_local_server_name.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,20 +62,28 @@ void ApInstanceLock::release()
     heldLock().reset();
 }
 
-bool listenForLinks(QLocalServer& server, const QString& name)
+bool listenForLinks(QLocalServer& server, const QString& name, QString* error)
 {
+    const auto failed = [&](const QString& reason) {
+        qWarning("Vorla: cannot listen on the local socket %s: %s", qPrintable(name), qPrintable(reason));
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (name.isEmpty()) {
+        QString reason;
+        ApUtilities::localSocketFolder(&reason);
+        return failed(reason);
+    }
     server.setSocketOptions(QLocalServer::UserAccessOption);
     if (ApInstanceLock::isHeld()) {
         QLocalServer::removeServer(name);
-    } else if (QFileInfo::exists(QDir::tempPath() + QLatin1Char('/') + name)) {
+    } else if (QFileInfo::exists(name)) {
         // With access options Qt binds beside the name and renames over it, which would take
         // the name from a running instance: without the lock, leave the name alone.
-        qWarning("Vorla: cannot listen on the local socket %s: it exists and this process does not hold the "
-                 "instance lock", qPrintable(name));
-        return false;
+        return failed(QStringLiteral("it exists and this process does not hold the instance lock"));
     }
     if (server.listen(name))
         return true;
-    qWarning("Vorla: cannot listen on the local socket %s: %s", qPrintable(name), qPrintable(server.errorString()));
-    return false;
+    return failed(server.errorString());
 }

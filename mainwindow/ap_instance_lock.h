@@ -22,8 +22,8 @@ public:
 };
 
 class QLocalServer;
-// Listens for links from later starts under the per-user name (a socket file in the
-// temporary folder, owner-only). A socket file left there by an ended instance is replaced,
+// Listens for links from later starts under the per-user name (a socket file in the user's
+// own socket folder, owner-only). A socket file left there by an ended instance is replaced,
 // but only while this process holds the lock, so a running instance's socket is never taken
-// away. Logs a warning when listening fails.
-bool listenForLinks(QLocalServer& server, const QString& name);
+// away. False, with the reason in `error`, when it cannot listen.
+bool listenForLinks(QLocalServer& server, const QString& name, QString* error = nullptr);

@@ -1,5 +1,7 @@
 #include "mainwindow/main_window.h"
 
+#include <QLocalSocket>
+
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_vrl_manager.h"
 #include "mainwindow/main_window_rules.h"
@@ -83,6 +85,9 @@ MainWindow::~MainWindow()
     // tasks), the task threads and their transfers, then the session; the manager object
     // itself goes with this window's children, with nothing left running that could use it.
     stopSupervisor();
+    // Connections still open outlive this object's members: they report nothing more here.
+    for (QLocalSocket* socket : ipcServer.findChildren<QLocalSocket*>())
+        socket->disconnect(this);
     delete policingThread;
     policingThread = nullptr;
     if (manager)

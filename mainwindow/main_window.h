@@ -40,6 +40,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLocalServer>
+#include <QPointer>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPersistentModelIndex>
@@ -546,6 +547,13 @@ private:
     // readable in it, so that admission can say so instead of losing the task silently.
     std::unique_ptr<ApSettings> m_taskStore;
     QTimer* m_deferredLinkTimer = nullptr;
+    // The local server: the connections open now, and the check that listens again when the
+    // toolkit has closed the server (it does so when accepting fails, for example without
+    // free file descriptors).
+    QList<QPointer<QLocalSocket>> m_ipcConnections; // oldest first; closed ones turn null
+    QTimer* m_ipcWatchdog = nullptr;
+    void listenAgainIfClosed();
+    void takeIpcMessage(QLocalSocket* socket, const QString& command, const QString& argument);
 
     // ---- Tray icon, quick menu and window display (main_window_tray.cpp) ----
 public:

@@ -6,6 +6,9 @@
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_vrl_manager.h"
 #include "mainwindow/ap_instance_lock.h"
+#include "widgets/infodialog/ap_info_dialog.h"
+
+#include <QTimer>
 
 void MainWindow::setupEngineAndDialogs()
 {
@@ -40,8 +43,26 @@ void MainWindow::startSupervisor()
 
 void MainWindow::listenForLinkHandOffs()
 {
-    // The name is derived from this program's path and the user, so two users of one
-    // installed program never meet; the socket is the user's own.
-    listenForLinks(ipcServer, ApUtilities::localServerName(QStringLiteral("vorla")));
+    // The name is derived from this program's path and the user and lies in the user's own
+    // socket folder, so two users of one installed program never meet.
+    QString error;
+    const bool listening = listenForLinks(ipcServer, ApUtilities::localServerName(QStringLiteral("vorla")), &error);
     connect(&ipcServer, &QLocalServer::newConnection, this, &MainWindow::ipcServerNewConnectionCallback);
+    m_ipcWatchdog = new QTimer(this);
+    m_ipcWatchdog->setInterval(1000);
+    connect(m_ipcWatchdog, &QTimer::timeout, this, &MainWindow::listenAgainIfClosed);
+    if (!listening) {
+        // Later starts could not hand their links over: the user is told once, from the
+        // event loop, as the window is still being built.
+        QTimer::singleShot(0, this, [this, error] {
+            ApInfoDialog::showInfoDialog(
+                this,
+                tr("Vorla cannot receive links from later starts of the program: its local socket "
+                   "cannot be opened (%1).")
+                    .arg(error),
+                1);
+        });
+        return;
+    }
+    m_ipcWatchdog->start();
 }

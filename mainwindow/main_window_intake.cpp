@@ -125,9 +125,17 @@ void MainWindow::runRoute(int route, const QString& link)
         break;
     case Route::MagnetSilent: {
         const QString keyBefore = newTaskDialog.newTaskKey;
+        const int resultBefore = newTaskDialog.taskResult;
+        const bool dialogInUse = newTaskDialogInUse();
         if (newTaskDialog.openMagnetUri_InfoHashSilent(link) && newTaskDialog.newTaskKey != keyBefore) {
             newTaskDialog.taskResult = 0;
             admitWrittenTask(newTaskDialog.newTaskKey);
+        }
+        // A magnet needs no dialog and is taken at once; the run the user has open must still
+        // report its own result, not this task's.
+        if (dialogInUse) {
+            newTaskDialog.newTaskKey = keyBefore;
+            newTaskDialog.taskResult = resultBefore;
         }
         break;
     }

@@ -1,14 +1,24 @@
 // Links from later starts of the program, over the local socket: one message per connection,
-// "{link-url=>[vrl]@<link>}" in UTF-8. What arrives there is untrusted.
+// "{link-url=>[vrl]@<link>}" or "{show-window=>[vrl]@}" in UTF-8, answered with "{taken}"
+// once the window has kept it. What arrives there is untrusted.
 #include "mainwindow/main_window.h"
 
+#include "core/ap_link_hand_off_words.h"
+#include "core/ap_local_server_name.h"
+#include "mainwindow/ap_instance_lock.h"
+
 #include <QLocalSocket>
+#include <QTimer>
 
 namespace {
 
 const char* const PendingBytes = "vorlaPendingBytes";
 // A link message is a few hundred bytes; a connection that sends more is not a later start.
 constexpr int MaxMessageBytes = 64 * 1024;
+// A later start sends its message at once; connections that stay idle, or more than a later
+// start ever opens, would only use up descriptors the downloads need.
+constexpr int MaxOpenConnections = 16;
+constexpr int IdleTimeoutMs = 5000;
 
 // Ends a connection once: no signal of it reaches the window again.
 void closeConnection(QLocalSocket* socket)
@@ -23,10 +33,22 @@ void closeConnection(QLocalSocket* socket)
 void MainWindow::ipcServerNewConnectionCallback()
 {
     while (QLocalSocket* socket = ipcServer.nextPendingConnection()) {
-        if (newTaskDialogInUse()) {
+        // The folder already keeps other users out; the peer's identity is checked as well.
+        if (!ApUtilities::localPeerIsThisUser(socket->socketDescriptor())) {
             closeConnection(socket);
             continue;
         }
+        // Over the cap the oldest connection goes: a later start sends at once, so the newest
+        // is the one most likely to carry a link.
+        m_ipcConnections.removeAll(QPointer<QLocalSocket>());
+        if (m_ipcConnections.size() >= MaxOpenConnections) {
+            if (QLocalSocket* oldest = m_ipcConnections.takeFirst()) {
+                if (ipcClient == oldest)
+                    ipcClient = nullptr;
+                closeConnection(oldest);
+            }
+        }
+        m_ipcConnections.append(socket);
         ipcClient = socket;
         connect(socket, &QLocalSocket::readyRead, this, &MainWindow::readIpcCommandData);
         // A peer that goes away without a whole message leaves nothing behind.
@@ -35,7 +57,24 @@ void MainWindow::ipcServerNewConnectionCallback()
             if (ipcClient == socket)
                 ipcClient = nullptr;
         });
+        auto* idle = new QTimer(socket);
+        idle->setSingleShot(true);
+        connect(idle, &QTimer::timeout, socket, [this, socket] {
+            if (ipcClient == socket)
+                ipcClient = nullptr;
+            closeConnection(socket);
+        });
+        idle->start(IdleTimeoutMs);
     }
+}
+
+void MainWindow::listenAgainIfClosed()
+{
+    if (ipcServer.isListening())
+        return;
+    QString error;
+    if (listenForLinks(ipcServer, ApUtilities::localServerName(QStringLiteral("vorla")), &error))
+        qWarning("Vorla: listening on the local socket again");
 }
 
 void MainWindow::readIpcCommandData()
@@ -61,13 +100,36 @@ void MainWindow::readIpcCommandData()
         socket->setProperty(PendingBytes, bytes);
         return;
     }
+    const QStringList parts = text.mid(open + 1, close - open - 1)
+                                  .split(QStringLiteral("=>[vrl]@"), Qt::SkipEmptyParts, Qt::CaseSensitive);
+    takeIpcMessage(socket, parts.value(0), parts.value(1));
+}
+
+void MainWindow::takeIpcMessage(QLocalSocket* socket, const QString& command, const QString& argument)
+{
+    const QString link = argument.trimmed();
+    const bool isLink = command == QLatin1String(ApLinkHandOffWords::linkCommand()) && !link.isEmpty();
+    const bool isShow = command == QLatin1String(ApLinkHandOffWords::showWindowCommand());
+    // The later start exits 0 only on this answer, so it is sent only for a message that is
+    // kept: a link is routed (a dialog's link waits for the dialog to be free) before the
+    // answer's bytes can matter.
+    if (isLink || isShow) {
+        socket->write(ApLinkHandOffWords::takenReply());
+        socket->flush();
+    }
     // The connection ends before the link is acted on: a dialog's event loop may run a
     // long time, and nothing of this connection may be touched after it.
     if (ipcClient == socket)
         ipcClient = nullptr;
-    closeConnection(socket);
-    const QStringList parts = text.mid(open + 1, close - open - 1)
-                                  .split(QStringLiteral("=>[vrl]@"), Qt::SkipEmptyParts, Qt::CaseSensitive);
-    if (parts.size() >= 2 && parts.at(0) == QLatin1String("link-url"))
-        routeLink(parts.at(1).trimmed());
+    m_ipcConnections.removeAll(socket);
+    socket->disconnect(this);
+    socket->disconnectFromServer();
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    QTimer::singleShot(IdleTimeoutMs, socket, [socket] { closeConnection(socket); });
+    if (isShow) {
+        displayWindow(true);
+        raise();
+    } else if (isLink) {
+        routeLink(link);
+    }
 }

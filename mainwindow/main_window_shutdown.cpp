@@ -73,7 +73,10 @@ void MainWindow::closeApplication()
     closingApplication = true;
     // A site script that a page started ends now: its wait unwinds while we save.
     ScriptRunnerClient::abortAll();
-    ipcServer.close(); // no link is taken in while shutting down
+    // No link is taken in while shutting down, and the server is not opened again.
+    if (m_ipcWatchdog)
+        m_ipcWatchdog->stop();
+    ipcServer.close();
     setVisible(false);
     if (floatingWindow)
         floatingWindow->setVisible(false);

@@ -6,6 +6,7 @@
 // a reply that arrived whole and holds the search page is renamed over "sview.vrlr".
 #include "mainwindow/main_window.h"
 
+#include "core/ap_resource_bundle_check.h"
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
 #include "mainwindow/ap_main_document_status.h"
@@ -47,6 +48,12 @@ bool holdsSearchPage(const QString& path)
     const QFileInfo info(path);
     if (!info.isFile() || info.size() == 0)
         return false;
+    // The toolkit's reader follows the file's offsets and counts unchecked: a bundle from the
+    // network is checked first.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !ApUtilities::isWellFormedResourceBundle(file.readAll()))
+        return false;
+    file.close();
     if (!QResource::registerResource(path, TrialRoot))
         return false;
     const bool found = QFile::exists(QLatin1Char(':') + TrialRoot + QStringLiteral("/sview/search.html"));

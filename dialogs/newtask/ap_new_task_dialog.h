@@ -112,7 +112,7 @@ private slots:
     void responseHeaderCallback(const ApHttpResponseHeader& header);
 
     void on_bttask_trackerlogin_checkBox_stateChanged(int state);
-    void on_bttask_files_tableWidget_itemClicked(QTableWidgetItem* item);
+    void on_bttask_files_tableWidget_itemChanged(QTableWidgetItem* item);
     void on_bttask_selectall_checkBox_stateChanged(int state);
     void on_bttask_savepath_pushButton_clicked();
     void on_bttask_startdownload_pushButton_clicked();

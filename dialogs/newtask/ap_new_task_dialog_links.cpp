@@ -29,8 +29,10 @@ bool ApNewTaskDialog::writeMagnetTask(const QString& receivedLink, const QString
     saveFolder = folder;
     const QString key = m_keyIssuer.issue();
     newTaskKey = key;
-    // The name comes from outside: it names one folder or file inside the save folder.
-    const QString decoded = QUrl::fromPercentEncoding(receivedLink.toUtf8());
+    // The name comes from the link that is added, which the user may have typed or edited in
+    // the link window: the engine names the data after that link too. It comes from outside:
+    // it names one folder or file inside the save folder.
+    const QString decoded = QUrl::fromPercentEncoding(acceptedLink.toUtf8());
     const QString name = ApUtilities::safePathComponent(magnetName(decoded, key), key);
 
     ApTaskRecord::MagnetRecord record;

@@ -18,6 +18,8 @@
 #include <QLocale>
 #include <QUrl>
 
+#include <algorithm>
+
 #include <libtorrent/announce_entry.hpp>
 #include <libtorrent/hex.hpp>
 #include <libtorrent/magnet_uri.hpp>
@@ -222,19 +224,24 @@ bool ApNewTaskDialog::loadTorrentFile(const QString& path, bool flag)
     return true;
 }
 
-void ApNewTaskDialog::on_bttask_files_tableWidget_itemClicked(QTableWidgetItem* item)
+void ApNewTaskDialog::on_bttask_files_tableWidget_itemChanged(QTableWidgetItem* item)
 {
-    if (!item || item->column() != 0)
+    // Every change of a check state counts, by mouse or by keyboard (Space on a row). Only the
+    // row that changed is looked at: filling a table of many files stays linear.
+    if (!item || item->column() != 0 || !(item->flags() & Qt::ItemIsUserCheckable))
         return;
-    QTableWidget* table = ui->bttask_files_tableWidget;
-    ignoredFileRows.clear();
-    selectedSize = 0;
-    for (int row = 0; row < table->rowCount(); ++row) {
-        const QTableWidgetItem* original = table->item(row, 0);
-        if (original && original->checkState() == Qt::Checked)
-            selectedSize += torrentFileSizes.value(row);
-        else
-            ignoredFileRows.append(row);
+    const int row = item->row();
+    const auto at = std::lower_bound(ignoredFileRows.begin(), ignoredFileRows.end(), row);
+    const bool wasIgnored = at != ignoredFileRows.end() && *at == row;
+    const bool ignored = item->checkState() != Qt::Checked;
+    if (ignored == wasIgnored)
+        return;
+    if (ignored) {
+        ignoredFileRows.insert(at, row);
+        selectedSize -= torrentFileSizes.value(row);
+    } else {
+        ignoredFileRows.erase(at);
+        selectedSize += torrentFileSizes.value(row);
     }
     showSizeSummary();
 }
@@ -242,13 +249,11 @@ void ApNewTaskDialog::on_bttask_files_tableWidget_itemClicked(QTableWidgetItem* 
 void ApNewTaskDialog::on_bttask_selectall_checkBox_stateChanged(int state)
 {
     QTableWidget* table = ui->bttask_files_tableWidget;
-    ignoredFileRows.clear();
     const bool all = state == Qt::Checked;
+    // Each change reaches the item handler, which keeps the ignored rows.
     for (int row = 0; row < table->rowCount(); ++row) {
         if (QTableWidgetItem* original = table->item(row, 0))
             original->setCheckState(all ? Qt::Checked : Qt::Unchecked);
-        if (!all)
-            ignoredFileRows.append(row);
     }
     selectedSize = all ? torrentTotalSize : 0;
     showSizeSummary();
@@ -323,8 +328,13 @@ void ApNewTaskDialog::on_bttask_startdownload_pushButton_clicked()
     QStringList ignored;
     for (int row : ignoredFileRows)
         ignored.append(QString::number(row));
-    // The name libtorrent gives the data on disk, so the record points at what is written.
-    const QString name = fromUtf8(loadedTorrent->name());
+    // The name libtorrent gives the data on disk, so the record points at what is written: a
+    // single-file torrent is that file, under the name it is saved as.
+    QString name = fromUtf8(loadedTorrent->name());
+    const lt::file_storage& files = loadedTorrent->files();
+    if (files.num_files() == 1 && files.file_path(lt::file_index_t(0)) == loadedTorrent->name()
+        && !newNames.isEmpty())
+        name = newNames.first().section(QLatin1Char(':'), 1);
 
     const QString key = m_keyIssuer.issue();
     newTaskKey = key;

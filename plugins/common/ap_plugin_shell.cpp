@@ -37,7 +37,7 @@ QString chosenLanguageName()
     QString name;
     {
         // The main program's store; read only, never written from here.
-        ApSettings settings;
+        const ApSettings settings(ApSettings::Access::ReadOnly);
         name = settings.value(QStringLiteral("Language"), QStringLiteral("null")).toString();
     }
     if (name != QLatin1String("null"))

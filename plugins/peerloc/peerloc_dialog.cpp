@@ -7,6 +7,7 @@
 #include "plugins/common/ap_plugin_shell.h"
 #include "plugins/peerloc/ap_web_frame_talker.h"
 #include "plugins/peerloc/peerloc_request.h"
+#include "plugins/webcommon/ap_capped_network_manager.h"
 #include "plugins/webcommon/ap_web_setup.h"
 
 #include <QCloseEvent>
@@ -31,6 +32,9 @@ Dialog::Dialog(QWidget* parent)
         style->setParent(ui->loading_progressBar);
         ui->loading_progressBar->setStyle(style);
     }
+    // The geo-location page comes from the network: its replies are capped as the
+    // harvester's are.
+    ui->webView->page()->setNetworkAccessManager(new ApCappedNetworkManager(ui->webView->page()));
     ApWebSetup::prepareWebView(ui->webView);
     webFrameTalker = new ApWebFrameTalker(this, ui->webView->page()->mainFrame());
     channel = new ApCommandChannel(QStringLiteral("peerloc"), QStringLiteral("geo-ip"),

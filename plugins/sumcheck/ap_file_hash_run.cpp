@@ -6,15 +6,23 @@
 
 #include <vector>
 
-ApFileHashRun ApFileHashRun::hashFile(const QString& path, QCryptographicHash::Algorithm algorithm,
+#include <fcntl.h>
+#include <unistd.h>
+
+ApFileHashRun ApFileHashRun::hashFile(const QByteArray& nativePath, QCryptographicHash::Algorithm algorithm,
                                       const std::atomic_bool& stop,
                                       const std::function<void(int, int)>& progress)
 {
     ApFileHashRun run;
-    QFile file(path);
-    // Unbuffered: each block goes straight from the kernel into our buffer.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return run;
+    QFile file;
+    // Unbuffered: each block goes straight from the kernel into our buffer.
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return run;
+    }
     ApFileDigest digest(algorithm);
     run.sizeBefore = file.size();
     const int maximum = int(run.sizeBefore / kBlockSize);

@@ -20,7 +20,9 @@ struct ApFileHashRun
 
     // Calls progress(block number from 1, size before / block size) after each block.
     // Between blocks it checks stop and, when set, ends with Stopped.
-    static ApFileHashRun hashFile(const QString& path, QCryptographicHash::Algorithm algorithm,
+    // `nativePath` is the file name's bytes: a name that is not valid in the system's text
+    // encoding cannot make the round trip through a QString.
+    static ApFileHashRun hashFile(const QByteArray& nativePath, QCryptographicHash::Algorithm algorithm,
                                   const std::atomic_bool& stop,
                                   const std::function<void(int, int)>& progress);
 };

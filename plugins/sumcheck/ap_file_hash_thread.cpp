@@ -15,10 +15,10 @@ ApFileHashThread::~ApFileHashThread()
     wait();
 }
 
-void ApFileHashThread::setParams(QCryptographicHash::Algorithm algorithm, const QString& path)
+void ApFileHashThread::setParams(QCryptographicHash::Algorithm algorithm, const QByteArray& path)
 {
     hashAlgorithm = algorithm;
-    filePathName = path;
+    nativePath = path;
     m_stop = false;
 }
 
@@ -30,7 +30,7 @@ void ApFileHashThread::requestStop()
 void ApFileHashThread::run()
 {
     const ApFileHashRun result = ApFileHashRun::hashFile(
-        filePathName, hashAlgorithm, m_stop,
+        nativePath, hashAlgorithm, m_stop,
         [this](int block, int maximum) { emit hashProgress(block, maximum); });
     switch (result.outcome) {
     case ApFileHashRun::Outcome::Stopped:

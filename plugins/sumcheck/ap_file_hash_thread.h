@@ -14,7 +14,7 @@ public:
     ~ApFileHashThread() override;
 
     // Only while idle.
-    void setParams(QCryptographicHash::Algorithm algorithm, const QString& filePathName);
+    void setParams(QCryptographicHash::Algorithm algorithm, const QByteArray& nativePath);
     // Ends a run between two blocks; a stopped run reports nothing.
     void requestStop();
 
@@ -27,6 +27,6 @@ protected:
 
 private:
     QCryptographicHash::Algorithm hashAlgorithm = QCryptographicHash::Md5;
-    QString filePathName;
+    QByteArray nativePath; // the file name's bytes, as the system knows it
     std::atomic_bool m_stop{false};
 };

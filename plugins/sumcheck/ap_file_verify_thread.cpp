@@ -15,11 +15,11 @@ ApFileVerifyThread::~ApFileVerifyThread()
     wait();
 }
 
-void ApFileVerifyThread::setParams(QCryptographicHash::Algorithm algorithm, const QString& path,
+void ApFileVerifyThread::setParams(QCryptographicHash::Algorithm algorithm, const QByteArray& path,
                                    const QString& knownHash)
 {
     hashAlgorithm = algorithm;
-    filePathName = path;
+    nativePath = path;
     knownFileHash = knownHash;
     m_stop = false;
 }
@@ -32,7 +32,7 @@ void ApFileVerifyThread::requestStop()
 void ApFileVerifyThread::run()
 {
     const ApFileHashRun result = ApFileHashRun::hashFile(
-        filePathName, hashAlgorithm, m_stop,
+        nativePath, hashAlgorithm, m_stop,
         [this](int block, int maximum) { emit verifyProgress(block, maximum); });
     switch (result.outcome) {
     case ApFileHashRun::Outcome::Stopped:

@@ -14,7 +14,7 @@ public:
     ~ApFileVerifyThread() override;
 
     // Only while idle.
-    void setParams(QCryptographicHash::Algorithm algorithm, const QString& filePathName,
+    void setParams(QCryptographicHash::Algorithm algorithm, const QByteArray& nativePath,
                    const QString& knownFileHash);
     // Ends a run between two blocks; a stopped run reports nothing.
     void requestStop();
@@ -28,7 +28,7 @@ protected:
 
 private:
     QCryptographicHash::Algorithm hashAlgorithm = QCryptographicHash::Md5;
-    QString filePathName;
+    QByteArray nativePath; // the file name's bytes, as the system knows it
     QString knownFileHash;
     std::atomic_bool m_stop{false};
 };

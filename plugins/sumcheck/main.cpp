@@ -9,16 +9,19 @@ int main(int argc, char** argv)
     Q_INIT_RESOURCE(ApFileVerifier);
     QApplication app(argc, argv);
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath());
-    // Paths arrive as UTF-8 from the main program; arguments() decodes them.
-    const QString path = ApSumcheckArguments::initialPath(QCoreApplication::arguments().mid(1));
+    // The path is kept as argv's bytes: decoding would lose a name that is not valid text.
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QByteArray(argv[i]));
+    const QByteArray path = ApSumcheckArguments::initialNativePath(arguments);
     app.setStyleSheet(ApPluginShell::toolTipStyleSheet());
 
     int result = 0;
     {
         Dialog window;
         window.show();
-        if (!path.isNull())
-            window.setVerifyFilePathName(path);
+        if (!path.isEmpty())
+            window.setVerifyFileNativePath(path);
         result = app.exec();
     }
     return result;

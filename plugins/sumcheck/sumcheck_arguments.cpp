@@ -2,6 +2,8 @@
 
 #include <QFileInfo>
 
+#include <unistd.h>
+
 namespace ApSumcheckArguments {
 
 QString initialPath(const QStringList& arguments)
@@ -11,6 +13,15 @@ QString initialPath(const QStringList& arguments)
     if (arguments.size() == 1 && QFileInfo::exists(arguments.at(0)))
         return arguments.at(0);
     return QString();
+}
+
+QByteArray initialNativePath(const QList<QByteArray>& arguments)
+{
+    if (arguments.size() >= 2)
+        return arguments.at(0) == "/file" ? arguments.at(1) : QByteArray();
+    if (arguments.size() == 1 && !arguments.at(0).isEmpty() && ::access(arguments.at(0).constData(), F_OK) == 0)
+        return arguments.at(0);
+    return QByteArray();
 }
 
 } // namespace ApSumcheckArguments

@@ -11,11 +11,14 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QMimeData>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QUrl>
+
+#include <unistd.h>
 
 namespace {
 
@@ -96,8 +99,32 @@ Dialog::~Dialog()
 
 void Dialog::setVerifyFilePathName(const QString& path)
 {
+    m_argumentPath.clear();
+    m_argumentText.clear();
     ui->fv_filepath_lineEdit->setText(path);
     ui->hg_filepath_lineEdit->setText(path);
+}
+
+void Dialog::setVerifyFileNativePath(const QByteArray& nativePath)
+{
+    setVerifyFilePathName(QFile::decodeName(nativePath));
+    m_argumentPath = nativePath;
+    m_argumentText = QFile::decodeName(nativePath);
+}
+
+QByteArray Dialog::nativePathFor(const QString& text, QLabel* info)
+{
+    if (!m_argumentPath.isEmpty() && text == m_argumentText)
+        return m_argumentPath;
+    const QByteArray native = QFile::encodeName(text);
+    // In a UTF-8 locale a byte that is not UTF-8 turns into U+FFFD, which encodes back into
+    // other bytes: the name no longer reaches the file.
+    if (text.contains(QChar(QChar::ReplacementCharacter)) && ::access(native.constData(), F_OK) != 0) {
+        showMissingInput(info, tr("The file name is not valid text in this system's encoding, so the file "
+                                  "cannot be opened from here. Rename the file or pass it on the command line."));
+        return QByteArray();
+    }
+    return native;
 }
 
 QString Dialog::chooseFile(const QString& caption, const QString& current)
@@ -147,6 +174,9 @@ void Dialog::on_fv_verify_pushButton_clicked()
         showMissingInput(ui->fv_info_label, tr("Please select a file to verify."));
         return;
     }
+    const QByteArray native = nativePathFor(path, ui->fv_info_label);
+    if (native.isEmpty())
+        return;
     const auto algorithm = chosenAlgorithm(ui->fv_md4_radioButton->isChecked(),
                                            ui->fv_md5_radioButton->isChecked());
     ui->fv_verify_pushButton->setEnabled(false);
@@ -154,7 +184,7 @@ void Dialog::on_fv_verify_pushButton_clicked()
     ui->fv_infoicon_label->hide();
     ui->fv_progressBar->setValue(0);
     ui->fv_progressBar->show();
-    verifyThread->setParams(algorithm, path, hash);
+    verifyThread->setParams(algorithm, native, hash);
     verifyThread->start();
 }
 
@@ -165,6 +195,9 @@ void Dialog::on_hg_generate_pushButton_clicked()
         showMissingInput(ui->hg_info_label, tr("Please select a file for computing hash."));
         return;
     }
+    const QByteArray native = nativePathFor(path, ui->hg_info_label);
+    if (native.isEmpty())
+        return;
     const auto algorithm = chosenAlgorithm(ui->hg_md4_radioButton->isChecked(),
                                            ui->hg_md5_radioButton->isChecked());
     ui->hg_generate_pushButton->setEnabled(false);
@@ -172,7 +205,7 @@ void Dialog::on_hg_generate_pushButton_clicked()
     ui->hg_infoicon_label->hide();
     ui->hg_progressBar->setValue(0);
     ui->hg_progressBar->show();
-    hashThread->setParams(algorithm, path);
+    hashThread->setParams(algorithm, native);
     hashThread->start();
 }
 

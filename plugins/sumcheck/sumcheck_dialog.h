@@ -24,6 +24,9 @@ public:
     ~Dialog() override;
 
     void setVerifyFilePathName(const QString& path);
+    // A path from the command line, as its bytes: the fields show it decoded, and the file
+    // is opened by the bytes while the field still shows that text.
+    void setVerifyFileNativePath(const QByteArray& nativePath);
 
 signals:
     void changed(const QMimeData* mimeData);
@@ -51,6 +54,9 @@ private:
     void showResult(QLabel* icon, QLabel* info, bool success, const QString& text);
     void showMissingInput(QLabel* info, const QString& text);
     QString chooseFile(const QString& caption, const QString& current);
+    // The bytes to open for a field's text; empty (with the message shown under `info`) when
+    // the text names no file because a name that is not valid text was decoded into it.
+    QByteArray nativePathFor(const QString& text, QLabel* info);
 
     Ui::Dialog* ui;
     QString organization;
@@ -60,4 +66,6 @@ private:
     ApFileVerifyThread* verifyThread;
     ApFileHashThread* hashThread;
     QTranslator translator;
+    QByteArray m_argumentPath;
+    QString m_argumentText;
 };

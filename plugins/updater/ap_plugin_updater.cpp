@@ -29,7 +29,13 @@ int ApPluginUpdater::showInfoDialog(const QString& text, int type)
 
 void ApPluginUpdater::fileDownloadedToMemoryCallback()
 {
-    const int published = ApUpdateDocument::publishedVersion(updateDocument);
+    bool unreadable = false;
+    const int published = ApUpdateDocument::publishedVersion(updateDocument, &unreadable);
+    if (unreadable) {
+        // Reported as a failed check, so that the main program learns the outcome.
+        emit updateHttp->errorMessageSignal(tr("The update document cannot be read."));
+        return;
+    }
     if (currentVersion >= published) {
         emit noPluginUpdate();
         return;

@@ -3,6 +3,7 @@
 #include "support/vorla_test.h"
 
 #include "app/ap_link_hand_off.h"
+#include "core/ap_local_server_name.h"
 #include "mainwindow/ap_instance_lock.h"
 
 #include <QDir>
@@ -14,6 +15,9 @@
 #include <QLockFile>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <atomic>
+#include <memory>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,25 +40,62 @@ HandOffRun runHandOff(const ApStartupArguments& arguments, const QString& name, 
     return run;
 }
 
-// Everything one client sends until it disconnects.
-QByteArray receive(QLocalServer& server)
+// A running instance in a thread of its own (the hand-off blocks this one): serves
+// `connections` connections, answering each whole message when `answer` is set, and keeps
+// what each sent.
+class Instance
 {
-    if (!server.hasPendingConnections() && !server.waitForNewConnection(5000))
-        return "<no connection>";
-    QLocalSocket* client = server.nextPendingConnection();
-    QByteArray data;
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < 5000) {
-        data += client->readAll();
-        if (client->state() == QLocalSocket::UnconnectedState)
-            break;
-        client->waitForReadyRead(100);
+public:
+    Instance(const QString& name, int connections, bool answer = true)
+    {
+        QLocalServer::removeServer(name);
+        m_thread.reset(QThread::create([=] {
+            QLocalServer server;
+            server.setSocketOptions(QLocalServer::UserAccessOption);
+            if (!server.listen(name))
+                return;
+            m_listening = true;
+            for (int i = 0; i < connections; ++i) {
+                if (!server.waitForNewConnection(10000))
+                    return;
+                std::unique_ptr<QLocalSocket> client(server.nextPendingConnection());
+                QByteArray data;
+                QElapsedTimer timer;
+                timer.start();
+                bool answered = false;
+                while (timer.elapsed() < 10000 && client->state() == QLocalSocket::ConnectedState) {
+                    client->waitForReadyRead(50);
+                    data += client->readAll();
+                    if (!answer && data.contains('}')) {
+                        client->abort();
+                        break;
+                    }
+                    if (answer && !answered && data.contains('}')) {
+                        client->write("{taken}");
+                        client->flush();
+                        answered = true;
+                    }
+                }
+                data += client->readAll();
+                m_received << data;
+            }
+        }));
+        m_thread->start();
+        while (!m_listening && m_thread->isRunning())
+            QThread::msleep(10);
     }
-    data += client->readAll();
-    delete client;
-    return data;
-}
+    // Everything each connection sent, once the thread has ended.
+    QList<QByteArray> received()
+    {
+        m_thread->wait(30000);
+        return m_received;
+    }
+
+private:
+    std::unique_ptr<QThread> m_thread;
+    std::atomic<bool> m_listening{false};
+    QList<QByteArray> m_received;
+};
 
 mode_t modeOf(const QString& path)
 {
@@ -150,9 +191,9 @@ private slots:
     void serverReplacesAStaleSocketOnlyUnderTheLock()
     {
         QTemporaryDir dir;
-        const QString name = QStringLiteral("vorla-test%1").arg(QCoreApplication::applicationPid());
-        const QString socketPath = QDir::tempPath() + QLatin1Char('/') + name;
-        const QString neighbour = QDir::tempPath() + QStringLiteral("/vorla-0000000000000000");
+        const QString name = ApUtilities::localSocketFolder() + QStringLiteral("/vorla-test%1").arg(QCoreApplication::applicationPid());
+        const QString socketPath = name;
+        const QString neighbour = ApUtilities::localSocketFolder() + QStringLiteral("/vorla-0000000000000000");
 
         // A socket file left by an ended instance, and another program's socket beside it.
         QFile::remove(socketPath);
@@ -222,29 +263,43 @@ private slots:
 
     void handOff()
     {
-        const QString name = QStringLiteral("vorla-handoff%1").arg(QCoreApplication::applicationPid());
-        QLocalServer server;
-        server.setSocketOptions(QLocalServer::UserAccessOption);
-        QLocalServer::removeServer(name);
-        QVERIFY(server.listen(name));
+        const QString name = ApUtilities::localSocketFolder() + QStringLiteral("/vorla-handoff");
+        {
+            Instance instance(name, 4);
+            HandOffRun run = runHandOff(withLink(QStringLiteral("HTTP://127.0.0.1:9/a.zip")), name);
+            QCOMPARE(run.exitCode, 0);
+            run = runHandOff(withLink(QStringLiteral("magnet:?xt=urn:btih:0123&dn=Über}")), name);
+            QCOMPARE(run.exitCode, 0);
+            // Without arguments the running window is asked to come forward; the line is printed.
+            run = runHandOff(ApStartupArguments(), name);
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(run.out.trimmed(), QStringLiteral("Vorla is already running"));
+            ApStartupArguments hidden;
+            hidden.hiddenStart = true;
+            run = runHandOff(hidden, name);
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(run.out.trimmed(), QStringLiteral("Vorla is already running"));
+            QCOMPARE(instance.received(),
+                     (QList<QByteArray>{"{link-url=>[vrl]@HTTP://127.0.0.1:9/a.zip}",
+                                        QStringLiteral("{link-url=>[vrl]@magnet:?xt=urn:btih:0123&dn=Über%7D}").toUtf8(),
+                                        "{show-window=>[vrl]@}", ""}));
+        }
 
-        HandOffRun run = runHandOff(withLink(QStringLiteral("HTTP://127.0.0.1:9/a.zip")), name);
-        QCOMPARE(run.exitCode, 0);
-        QCOMPARE(receive(server), QByteArray("{link-url=>[vrl]@HTTP://127.0.0.1:9/a.zip}"));
-
-        run = runHandOff(withLink(QStringLiteral("magnet:?xt=urn:btih:0123&dn=Über}")), name);
-        QCOMPARE(run.exitCode, 0);
-        QCOMPARE(receive(server), QStringLiteral("{link-url=>[vrl]@magnet:?xt=urn:btih:0123&dn=Über%7D}").toUtf8());
-
-        run = runHandOff(ApStartupArguments(), name);
-        QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.out.trimmed(), QStringLiteral("Vorla is already running"));
-        QCOMPARE(receive(server), QByteArray());
+        // An instance that closes without taking the link: this start says so and fails.
+        {
+            Instance dropping(name, 1, false);
+            const HandOffRun run = runHandOff(withLink(QStringLiteral("magnet:?xt=urn:btih:0123")), name);
+            QCOMPARE(run.exitCode, 1);
+            QVERIFY(run.err.contains(QStringLiteral("without taking it")));
+            QCOMPARE(dropping.received().size(), 1);
+        }
 
         QTemporaryDir dir;
         QFile braced(dir.filePath(QStringLiteral("a}.torrent")));
         QVERIFY(braced.open(QIODevice::WriteOnly));
-        run = runHandOff(withLink(braced.fileName()), name);
+        QLocalServer server;
+        QVERIFY(server.listen(name));
+        const HandOffRun run = runHandOff(withLink(braced.fileName()), name);
         QCOMPARE(run.exitCode, 1);
         QVERIFY(!run.err.isEmpty());
         QVERIFY(!server.waitForNewConnection(300)); // nothing was sent
@@ -253,7 +308,7 @@ private slots:
 
     void handOffWithNobodyListening()
     {
-        const QString name = QStringLiteral("vorla-nobody%1").arg(QCoreApplication::applicationPid());
+        const QString name = ApUtilities::localSocketFolder() + QStringLiteral("/vorla-nobody");
         QLocalServer::removeServer(name);
         QElapsedTimer timer;
         timer.start();
@@ -266,22 +321,19 @@ private slots:
     void handOffWaitsForAServerThatIsStillStarting()
     {
         // The running instance listens only once its window is built; a start in between keeps
-        // trying. The server runs in a thread of its own, as the hand-off blocks this one.
-        const QString name = QStringLiteral("vorla-late%1").arg(QCoreApplication::applicationPid());
+        // trying.
+        const QString name = ApUtilities::localSocketFolder() + QStringLiteral("/vorla-late");
         QLocalServer::removeServer(name);
-        QByteArray received;
-        std::unique_ptr<QThread> instance(QThread::create([&] {
+        std::unique_ptr<Instance> instance;
+        std::unique_ptr<QThread> starter(QThread::create([&] {
             QThread::msleep(400);
-            QLocalServer server;
-            if (!server.listen(name))
-                return;
-            received = receive(server);
+            instance = std::make_unique<Instance>(name, 1);
         }));
-        instance->start();
+        starter->start();
         const HandOffRun run = runHandOff(withLink(QStringLiteral("ftp://a/b")), name);
-        QVERIFY(instance->wait(10000));
+        QVERIFY(starter->wait(10000));
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(received, QByteArray("{link-url=>[vrl]@ftp://a/b}"));
+        QCOMPARE(instance->received(), QList<QByteArray>{"{link-url=>[vrl]@ftp://a/b}"});
     }
 };
 

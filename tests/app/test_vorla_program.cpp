@@ -19,6 +19,14 @@
 #include <QTemporaryDir>
 
 #include <csignal>
+#include <cstring>
+#include <sys/fsuid.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+#include <memory>
 #include <sys/stat.h>
 
 namespace {
@@ -35,7 +43,7 @@ QString serverName()
 
 QString socketPath(const QString& name)
 {
-    return QDir::tempPath() + QLatin1Char('/') + name;
+    return name;
 }
 
 mode_t modeOf(const QString& path)
@@ -73,26 +81,36 @@ void stop(QProcess& process)
     }
 }
 
-// Everything one client sends until it disconnects; empty when nobody connected.
-QByteArray receive(QLocalServer& server, int waitMs)
+// Stands in for the running instance while a later start runs: takes its one connection,
+// answers a whole message as the window does, and returns what it sent (empty when the
+// later start did not connect).
+QByteArray serveLaterStart(QLocalServer& server, QProcess& later)
 {
-    if (!server.hasPendingConnections() && !server.waitForNewConnection(waitMs))
-        return QByteArray();
-    QLocalSocket* client = server.nextPendingConnection();
-    QByteArray data;
     QElapsedTimer timer;
     timer.start();
-    while (timer.elapsed() < 5000) {
-        data += client->readAll();
-        if (client->state() == QLocalSocket::UnconnectedState)
+    while (!server.hasPendingConnections() && timer.elapsed() < 20000) {
+        if (server.waitForNewConnection(50))
             break;
-        client->waitForReadyRead(100);
+        later.waitForFinished(10);
+        if (later.state() == QProcess::NotRunning && !server.waitForNewConnection(200))
+            return QByteArray();
     }
-    data += client->readAll();
-    delete client;
-    return data;
+    std::unique_ptr<QLocalSocket> client(server.nextPendingConnection());
+    if (!client)
+        return QByteArray();
+    QByteArray data;
+    bool answered = false;
+    while (timer.elapsed() < 20000 && client->state() == QLocalSocket::ConnectedState) {
+        client->waitForReadyRead(50);
+        data += client->readAll();
+        if (!answered && data.contains('}')) {
+            client->write("{taken}");
+            client->flush();
+            answered = true;
+        }
+    }
+    return data + client->readAll();
 }
-
 } // namespace
 
 class TestVorlaProgram : public QObject
@@ -116,9 +134,10 @@ private slots:
     void listensUnderTheDerivedName()
     {
         const QString name = serverName();
-        QVERIFY(name.startsWith(QStringLiteral("vorla-")) && name.size() == 6 + 16);
+        QCOMPARE(QFileInfo(name).path(), QFile::decodeName(qgetenv("XDG_RUNTIME_DIR")));
+        QVERIFY(QFileInfo(name).fileName().startsWith(QStringLiteral("vorla-")) && QFileInfo(name).fileName().size() == 6 + 16);
         // A socket file left by an ended run, and another program's file beside it.
-        const QString neighbour = socketPath(QStringLiteral("vorla-0000000000000000"));
+        const QString neighbour = QFileInfo(name).path() + QStringLiteral("/vorla-0000000000000000");
         QFile::remove(socketPath(name));
         QCOMPARE(::mknod(QFile::encodeName(socketPath(name)).constData(), S_IFSOCK | 0600, 0), 0);
         QCOMPARE(::mknod(QFile::encodeName(neighbour).constData(), S_IFSOCK | 0600, 0), 0);
@@ -223,7 +242,7 @@ private slots:
                                         << QStringLiteral("{link-url=>[vrl]@@/rel/Größe.torrent}");
         QTest::newRow("link-url with a brace") << QStringList{"/link-url", "magnet:?xt=urn:btih:00&dn=a}b"} << 0
                                                << QStringLiteral("{link-url=>[vrl]@magnet:?xt=urn:btih:00&dn=a%7Db}");
-        QTest::newRow("no argument") << QStringList() << 0 << QString();
+        QTest::newRow("no argument") << QStringList() << 0 << QStringLiteral("{show-window=>[vrl]@}");
         QTest::newRow("bg") << QStringList{"/bg"} << 0 << QString();
         QTest::newRow("file path with a brace") << QStringList{"rel/a}.torrent"} << 1 << QString();
     }
@@ -257,11 +276,11 @@ private slots:
         timer.start();
         later.start(vorlaPath(), args);
         QVERIFY(later.waitForStarted(10000));
-        QVERIFY(later.waitForFinished(20000));
+        const QByteArray received = serveLaterStart(server, later);
+        QVERIFY(later.state() == QProcess::NotRunning || later.waitForFinished(20000));
         QVERIFY2(timer.elapsed() < 3000 + 2000, qPrintable(QString::number(timer.elapsed()))); // start-up on a loaded machine
         QCOMPARE(later.exitStatus(), QProcess::NormalExit);
         QCOMPARE(later.exitCode(), exitCode);
-        const QByteArray received = receive(server, 500);
         QCOMPARE(QString::fromUtf8(received), QString(message).replace(QStringLiteral("@@"),
                                                                         QStringLiteral("@") + QDir(work.path()).canonicalPath()));
         if (args.isEmpty())
@@ -281,6 +300,181 @@ private slots:
         QVERIFY(later.waitForFinished(20000));
         QCOMPARE(later.exitCode(), 1);
         QVERIFY(later.readAllStandardError().contains("does not answer"));
+    }
+
+    // A listener of another user under our name never receives a link: the later start checks
+    // who listens before it sends, and fails.
+    void laterStartRefusesAListenerOfAnotherUser()
+    {
+        if (::geteuid() != 0)
+            QSKIP("changing to another user needs root");
+        QVERIFY(QDir().mkpath(QFileInfo(lockPath()).path()));
+        QLockFile lock(lockPath());
+        QVERIFY(lock.tryLock(0));
+        QLocalServer::removeServer(serverName());
+        int ready[2];
+        int report[2];
+        QVERIFY(::pipe(ready) == 0 && ::pipe(report) == 0);
+        const QByteArray path = QFile::encodeName(serverName());
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // Bound while still root (the folder is ours), listening as the other user: the
+            // peer's credentials are those of the listen.
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address = {};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, path.constData(), sizeof(address.sun_path) - 1);
+            if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 || ::setgid(12346) != 0
+                || ::setuid(12345) != 0 || ::listen(fd, 4) != 0)
+                ::_exit(2);
+            (void)!::write(ready[1], "r", 1);
+            const int client = ::accept(fd, nullptr, nullptr);
+            char buffer[4096];
+            ssize_t total = 0;
+            for (ssize_t n; client >= 0 && (n = ::read(client, buffer, sizeof(buffer))) > 0;)
+                total += n;
+            const char got = total > 0 ? 'y' : 'n';
+            (void)!::write(report[1], &got, 1);
+            ::_exit(0);
+        }
+        QVERIFY(child > 0);
+        ::close(ready[1]);
+        ::close(report[1]);
+        char byte = 0;
+        QCOMPARE(::read(ready[0], &byte, 1), ssize_t(1));
+
+        QProcess later;
+        later.start(vorlaPath(), {QStringLiteral("magnet:?xt=urn:btih:%1&tr=http://127.0.0.1:9/secret-passkey")
+                                      .arg(QString(40, QLatin1Char('a')))});
+        QVERIFY(later.waitForFinished(20000));
+        QCOMPARE(later.exitCode(), 1);
+        QVERIFY(later.readAllStandardError().contains("another user"));
+        QCOMPARE(::read(report[0], &byte, 1), ssize_t(1));
+        QCOMPARE(byte, 'n');
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ::close(ready[0]);
+        ::close(report[0]);
+        QFile::remove(serverName());
+    }
+
+    // A connection from another user (here past the folder's and the socket's permissions) is
+    // turned away by the running program; its link is not taken.
+    void runningProgramRefusesAnotherUser()
+    {
+        if (::geteuid() != 0)
+            QSKIP("changing to another user needs root");
+        QProcess vorla;
+        vorla.setProcessChannelMode(QProcess::ForwardedChannels);
+        vorla.start(vorlaPath(), QStringList());
+        QVERIFY(vorla.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(connects(serverName()), 60000);
+
+        int report[2];
+        QVERIFY(::pipe(report) == 0);
+        const QByteArray path = QFile::encodeName(serverName());
+        const pid_t child = ::fork();
+        if (child == 0) {
+            // The effective user is the other one (the peer's credentials); file access stays
+            // root's, so the folder's permissions do not stop it first.
+            if (::setegid(12346) != 0 || ::seteuid(12345) != 0)
+                ::_exit(2);
+            ::setfsuid(0);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address = {};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, path.constData(), sizeof(address.sun_path) - 1);
+            char got = 'c';
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0) {
+                const char message[] = "{link-url=>[vrl]@magnet:?xt=urn:btih:bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb}";
+                (void)!::write(fd, message, sizeof(message) - 1);
+                char buffer[64];
+                const ssize_t n = ::read(fd, buffer, sizeof(buffer));
+                got = n > 0 ? 'y' : 'n';
+            }
+            (void)!::write(report[1], &got, 1);
+            ::_exit(0);
+        }
+        QVERIFY(child > 0);
+        ::close(report[1]);
+        char byte = 0;
+        QCOMPARE(::read(report[0], &byte, 1), ssize_t(1));
+        ::close(report[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        QCOMPARE(byte, 'n'); // connected, then closed without an answer
+        QCOMPARE(vorla.state(), QProcess::Running);
+        stop(vorla);
+        ApSettings settings;
+        settings.sync();
+        QVERIFY(!settings.childGroups().contains(QStringLiteral("DownloadTasks"))
+                || settings.value(QStringLiteral("DownloadTasks")).isNull());
+        QVERIFY(!QFile(settings.fileName()).open(QIODevice::ReadOnly)
+                || !QFile(settings.fileName()).readAll().contains("bbbbbbbb"));
+    }
+
+    // Idle connections beyond what the descriptors allow do not silence the program: extra
+    // ones are turned away, idle ones closed, and a later start's link still arrives.
+    void idleConnectionsDoNotSilenceTheProgram()
+    {
+        QProcess vorla;
+        vorla.setProcessChannelMode(QProcess::ForwardedChannels);
+        vorla.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("ulimit -n 256 && exec \"$0\""),
+                                               vorlaPath()});
+        QVERIFY(vorla.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(connects(serverName()), 60000);
+
+        std::vector<std::unique_ptr<QLocalSocket>> idle;
+        for (int i = 0; i < 286; ++i) {
+            idle.push_back(std::make_unique<QLocalSocket>());
+            idle.back()->connectToServer(serverName());
+            idle.back()->waitForConnected(1000);
+        }
+        const QString hash(40, QLatin1Char('c'));
+        QProcess later;
+        later.setProcessChannelMode(QProcess::ForwardedChannels);
+        later.start(vorlaPath(), {QStringLiteral("magnet:?xt=urn:btih:%1&dn=after-flood").arg(hash)});
+        QVERIFY(later.waitForFinished(60000));
+        QCOMPARE(later.exitCode(), 0);
+        idle.clear();
+        const auto stored = [&] {
+            ApSettings settings;
+            settings.sync();
+            QFile file(settings.fileName());
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains(hash.toLatin1());
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(stored(), 30000);
+        QCOMPARE(vorla.state(), QProcess::Running);
+        stop(vorla);
+    }
+
+    // A downloaded bundle whose root folder claims 0x7fffffff children is refused before the
+    // toolkit reads it: the program starts with the shipped bundle instead of crashing.
+    void malformedBundleIsRefused()
+    {
+        ApUtilities::VorlaDocs::ApInitDoc doc;
+        ApUtilities::VorlaDocs::loadInitDoc(doc);
+        const QString bundle = doc.dataFolder + QStringLiteral("/views/sview.vrlr");
+        QVERIFY(QDir().mkpath(QFileInfo(bundle).path()));
+        QByteArray bytes = "qres";
+        for (const quint32 v : {1u, 20u, 20u, 20u, 0u})
+            bytes += QByteArray::fromHex(QByteArray::number(v, 16).rightJustified(8, '0'));
+        bytes += QByteArray::fromHex("0002" "7fffffff" "00000001");
+        bytes = bytes.leftJustified(60, '\0');
+        QCOMPARE(bytes.size(), 60);
+        QFile file(bundle);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == 60);
+        file.close();
+
+        QProcess vorla;
+        vorla.setProcessChannelMode(QProcess::ForwardedChannels);
+        vorla.start(vorlaPath(), QStringList());
+        QVERIFY(vorla.waitForStarted(10000));
+        // The bundles are registered while the window is built, before it listens.
+        QTRY_VERIFY_WITH_TIMEOUT(connects(serverName()) || vorla.state() == QProcess::NotRunning, 60000);
+        QCOMPARE(vorla.state(), QProcess::Running);
+        stop(vorla);
+        QFile::remove(bundle);
     }
 
     // A termination signal takes the Exit road: the window state is saved, the lock and the

@@ -8,9 +8,13 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ApUtilities;
 
@@ -37,12 +41,56 @@ class TestUtilities : public QObject
 private slots:
     void localServerNameIsPerProgramPathAndUser()
     {
-        const QString a = ApUtilities::localServerName("vorla", "/opt/vorla/vorla");
+        const QString a = ApUtilities::localServerBaseName("vorla", "/opt/vorla/vorla");
         QVERIFY(QRegularExpression("^vorla-[0-9a-f]{16}$").match(a).hasMatch());
-        QCOMPARE(ApUtilities::localServerName("vorla", "/opt/vorla/vorla"), a);
-        QVERIFY(ApUtilities::localServerName("vorla", "/opt/other/vorla") != a);
-        QVERIFY(ApUtilities::localServerName("picgrab").startsWith("picgrab-"));
-        QVERIFY(!ApUtilities::localServerName("vorla").contains('/'));
+        QCOMPARE(ApUtilities::localServerBaseName("vorla", "/opt/vorla/vorla"), a);
+        QVERIFY(ApUtilities::localServerBaseName("vorla", "/opt/other/vorla") != a);
+        // The socket lies in the user's own runtime folder.
+        QCOMPARE(ApUtilities::localServerName("vorla", "/opt/vorla/vorla"),
+                 QFile::decodeName(qgetenv("XDG_RUNTIME_DIR")) + QLatin1Char('/') + a);
+        QVERIFY(QFileInfo(ApUtilities::localServerName("picgrab")).fileName().startsWith("picgrab-"));
+    }
+
+    // Without a usable runtime folder the sockets go to a folder of our own in the temporary
+    // folder, which must be this user's and closed to others.
+    void localSocketFolderIsPrivate()
+    {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        QTemporaryDir dir;
+        const QString open = dir.filePath("open");
+        QVERIFY(QDir().mkpath(open));
+        QFile::setPermissions(open, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                        | QFileDevice::ExeOther);
+        const QString own = QDir::tempPath() + "/vorla-" + QString::number(::getuid());
+        struct Case
+        {
+            QByteArray runtime;
+            QString expected;
+        };
+        for (const Case& c : {Case{QByteArray(), own}, Case{QFile::encodeName(open), own},
+                              Case{"relative", own}, Case{runtime, QFile::decodeName(runtime)}}) {
+            qputenv("XDG_RUNTIME_DIR", c.runtime);
+            QString error;
+            QCOMPARE(ApUtilities::localSocketFolder(&error), c.expected);
+            QVERIFY(error.isEmpty());
+        }
+        struct stat info = {};
+        QCOMPARE(::lstat(QFile::encodeName(own).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 0777, mode_t(0700));
+
+        // Our own folder opened to others, or replaced by a link, is refused.
+        qputenv("XDG_RUNTIME_DIR", QByteArray());
+        QVERIFY(QFile::setPermissions(own, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                               | QFileDevice::WriteOther | QFileDevice::ExeOther));
+        QString error;
+        QVERIFY(ApUtilities::localSocketFolder(&error).isEmpty());
+        QVERIFY(error.contains(own));
+        QVERIFY(ApUtilities::localServerName("vorla").isEmpty());
+        QVERIFY(QDir(own).removeRecursively());
+        QVERIFY(QFile::link(open, own));
+        QVERIFY(ApUtilities::localSocketFolder().isEmpty());
+        QFile::remove(own);
+        qputenv("XDG_RUNTIME_DIR", runtime);
     }
 
     void dataSize_data()

@@ -84,7 +84,7 @@ private slots:
         QTest::newRow("all nine forbidden characters")
             << "ftp://127.0.0.1:9/x" << "1\\2/3:4*5?6\"7<8>9|" << none << none << "1_2_3_4_5_6_7_8_9_" << QStringList();
         QTest::newRow("dot dot") << "ftp://127.0.0.1:9/x" << ".." << none << none << "<time>" << QStringList();
-        QTest::newRow("climbing rename") << "ftp://127.0.0.1:9/x" << "../../x" << none << none << ".._.._x"
+        QTest::newRow("climbing rename") << "ftp://127.0.0.1:9/x" << "../../x" << none << none << "_.._x"
                                          << QStringList();
         QTest::newRow("control character")
             << "ftp://127.0.0.1:9/x" << QString("a\x01" "b") << none << none << "ab" << QStringList();

@@ -121,7 +121,9 @@ private slots:
         QTest::newRow("unquoted, with a further parameter")
             << "/names/c" << QByteArray("attachment; filename=r.pdf; size=3") << "r.pdf";
         QTest::newRow("climbing name") << "/names/d" << QByteArray("attachment; filename=\"../../etc/passwd\"")
-                                       << ".._.._etc_passwd";
+                                       << "_.._etc_passwd";
+        QTest::newRow("hidden name") << "/names/g" << QByteArray("attachment; filename=\".bash_login\"")
+                                     << "bash_login";
         QTest::newRow("forbidden characters") << "/names/e" << QByteArray("inline; filename=a:b?.txt") << "a_b_.txt";
         QTest::newRow("dot dot falls back to the time")
             << "/names/f" << QByteArray("attachment; filename=\"..\"") << "<time>";

@@ -130,8 +130,8 @@ private slots:
         QTest::newRow("no name") << base << "<key>";
         QTest::newRow("bare hash") << kHash << "<key>";
         QTest::newRow("capital DN") << base + "&DN=Upper" << "Upper";
-        QTest::newRow("climbing name") << base + "&dn=../../x" << ".._.._x";
-        QTest::newRow("encoded separators") << base + "&dn=..%2F..%2Fx" << ".._.._x";
+        QTest::newRow("climbing name") << base + "&dn=../../x" << "_.._x";
+        QTest::newRow("encoded separators") << base + "&dn=..%2F..%2Fx" << "_.._x";
         QTest::newRow("empty name") << base + "&dn=&tr=http://127.0.0.1/a" << "<key>";
         QTest::newRow("dot dot") << base + "&dn=.." << "<key>";
     }
@@ -226,6 +226,43 @@ private slots:
         QCOMPARE(d.taskResult, 1);
         QCOMPARE(d.newTaskKey, before);
         QVERIFY(!w->isVisible());
+    }
+
+    // The row and the save path are named after the link that is added: typed into an empty
+    // window, or edited from the one it was opened with.
+    void typedMagnetNamesTheTask_data()
+    {
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("typed into an empty window") << QString() << "&dn=Typed%20Name" << "Typed Name";
+        QTest::newRow("name edited") << "&dn=Old" << "&dn=New" << "New";
+        QTest::newRow("name removed") << "&dn=Old" << QString() << "<key>";
+        QTest::newRow("hidden name typed") << QString() << "&dn=.bash_login" << "bash_login";
+    }
+
+    void typedMagnetNamesTheTask()
+    {
+        QFETCH(QString, opened);
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        const QString base = "magnet:?xt=urn:btih:" + kHash;
+        ApNewTaskDialog d;
+        d.init(&initDoc, &params, nullptr);
+        ApOpenLinkGui* w = linkWindow(d);
+        whenShown(*w, [&] { d.showTaskDialog(MagnetTask, opened.isEmpty() ? QString() : base + opened); },
+                  [&] {
+                      QLineEdit* field = linkChild<QLineEdit>(w, "link_lineEdit");
+                      field->selectAll();
+                      QTest::keyClicks(field, base + typed);
+                      QTest::mouseClick(linkChild<QPushButton>(w, "ok_pushButton"), Qt::LeftButton);
+                  });
+        QCOMPARE(d.taskResult, 0);
+        const QString expected = name == "<key>" ? d.newTaskKey : name;
+        QCOMPARE(recordValue(d.newTaskKey, "TorrentName").toString(), expected);
+        QCOMPARE(recordValue(d.newTaskKey, "SavePathName").toString(),
+                 QDir(saveTo.path()).absolutePath() + "/" + expected);
+        QCOMPARE(recordValue(d.newTaskKey, "TorrentInput").toString(), base + typed);
     }
 
     // The page shows the fetched torrent; Start keeps a private copy equal to the served file.
@@ -397,8 +434,8 @@ private slots:
         QCOMPARE(d.taskResult, 0);
         QVERIFY(d.newTaskKey != magnetKey && d.newTaskKey != urlKey);
         QCOMPARE(recordValue(d.newTaskKey, "TorrentInput").toString(), typed);
-        // The name comes from the link the window was opened with, not from typed text.
-        QCOMPARE(recordValue(d.newTaskKey, "TorrentName").toString(), d.newTaskKey);
+        // The name comes from the link that is added, here the typed one.
+        QCOMPARE(recordValue(d.newTaskKey, "TorrentName").toString(), QStringLiteral("typed"));
         QCOMPARE(recordValue(magnetKey, "TorrentInput").toString(), kHash);
         QCOMPARE(recordValue(urlKey, "TorrentName").toString(), QStringLiteral("Fetched"));
     }

@@ -193,7 +193,11 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
         QTest::newRow("plain") << "report.pdf" << "report.pdf";
-        QTest::newRow("separators") << "../../x" << ".._.._x";
+        QTest::newRow("separators") << "../../x" << "_.._x";
+        QTest::newRow("hidden name") << ".bash_login" << "bash_login";
+        QTest::newRow("dots after controls") << QString("\x01..\x02.profile") << "profile";
+        QTest::newRow("inner and trailing dots kept") << "a.b." << "a.b.";
+        QTest::newRow("only dots") << "...." << "KEY";
         QTest::newRow("backslash") << "a\\b" << "a_b";
         QTest::newRow("control characters") << QString("a\x01" "b\tc\x7f") << "abc";
         QTest::newRow("empty") << "" << "KEY";

@@ -340,6 +340,64 @@ private slots:
         QCOMPARE(settings.value("Config/General/DownloadedTo").toString(), folder.path());
     }
 
+    // A single-file torrent is its file: when its name has to change (a forbidden character, a
+    // leading dot), the stored path names the file the engine writes under the new name.
+    void singleFileWithAChangedName_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("forbidden character") << QByteArray("a:b.bin") << "a_b.bin";
+        QTest::newRow("hidden name") << QByteArray(".profile") << "profile";
+        QTest::newRow("unchanged") << QByteArray("plain.bin") << "plain.bin";
+    }
+
+    void singleFileWithAChangedName()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, saved);
+        Shape s;
+        s.name = name;
+        const QString path = torrentFile(s, "single.torrent");
+        QTemporaryDir folder;
+        ApSettings().setValue("Config/General/DownloadedTo", folder.path());
+        ApNewTaskDialog d;
+        d.init(&initDoc, &params, nullptr);
+        during([&] { d.showTaskDialog(TorrentFileTask, path); },
+               [&] { click(d, "bttask_startdownload_pushButton"); });
+        QCOMPARE(d.taskResult, 0);
+        const QString key = d.newTaskKey;
+        QCOMPARE(recordValue(key, "SavePathName").toString(),
+                 QDir::toNativeSeparators(QDir(folder.path()).absolutePath() + "/" + saved));
+        QCOMPARE(recordValue(key, "TorrentName").toString(), saved);
+        QCOMPARE(recordValue(key, "NewSaveFileNames").toStringList(),
+                 saved == QString::fromUtf8(name) ? QStringList() : QStringList{"0:" + saved});
+    }
+
+    // Space on a row's check box counts as a click does.
+    void keyboardChecksCount()
+    {
+        Shape s;
+        s.files = {{"a.bin", 1000}, {"b.bin", 2000}, {"c.bin", 4000}};
+        const QString path = torrentFile(s, "keys.torrent");
+        QTemporaryDir folder;
+        ApSettings().setValue("Config/General/DownloadedTo", folder.path());
+        ApNewTaskDialog d;
+        d.init(&initDoc, &params, nullptr);
+        during([&] { d.showTaskDialog(TorrentFileTask, path); },
+               [&] {
+                   QTableWidget* table = child<QTableWidget>(d, "bttask_files_tableWidget");
+                   table->setFocus();
+                   for (const int row : {1, 2, 2, 0}) {
+                       table->setCurrentItem(table->item(row, 0));
+                       QTest::keyClick(table, Qt::Key_Space);
+                   }
+                   click(d, "bttask_startdownload_pushButton");
+               });
+        QCOMPARE(d.taskResult, 0);
+        QCOMPARE(recordValue(d.newTaskKey, "IgnoredFiles").toStringList(), (QStringList{"0", "1"}));
+        QCOMPARE(recordValue(d.newTaskKey, "Size").toLongLong(), qint64(4000));
+    }
+
     void startButtonChecks()
     {
         Shape s;

@@ -211,22 +211,42 @@ private slots:
     void dialogInUse()
     {
         MainWindow& window = m_fixture.window();
-        std::unique_ptr<QLocalSocket> during;
-        bool refusedAtOnce = false;
-        // While a dialog is open: a new connection is turned away, a start-up link waits.
+        std::unique_ptr<QLocalSocket> link;
+        std::unique_ptr<QLocalSocket> magnet;
+        bool linkTaken = false;
+        bool magnetTaken = false;
+        int rowsDuringDialog = -1;
+        // While a dialog is open, links handed over are kept and answered: a dialog's link is
+        // taken once the dialog is free, a magnet at once.
         m_duringDialog = [&] {
-            during = connectToWindow();
-            refusedAtOnce = during && closedByWindow(*during, 3000);
+            link = connectToWindow();
+            magnet = connectToWindow();
+            if (!link || !magnet)
+                return;
+            send(*link, message(QStringLiteral("ftp://127.0.0.1:1/handed.bin")));
+            send(*magnet, message(magnetOf(20)));
+            const auto answered = [](QLocalSocket& socket) {
+                return VorlaTest::waitUntil(
+                    [&] { return socket.bytesAvailable() > 0 || socket.waitForReadyRead(10); }, 5000)
+                       && socket.readAll() == "{taken}";
+            };
+            linkTaken = answered(*link);
+            magnetTaken = answered(*magnet);
+            QTRY_COMPARE(rows(window), 1);
+            rowsDuringDialog = rows(window);
             window.interSessionLoadLink(QStringLiteral("ftp://127.0.0.1:1/waited.bin"));
         };
         QGuiApplication::clipboard()->setText(QStringLiteral("  http://127.0.0.1:1/menu.zip "));
         QTest::qWait(50);
         m_dialogs.clear(); // the clipboard monitor's own dialog
         window.actionHttp_Ftp->trigger();
-        QVERIFY(refusedAtOnce);
+        QVERIFY(linkTaken && magnetTaken);
+        QCOMPARE(rowsDuringDialog, 1);
         QTRY_COMPARE(m_dialogs, (QStringList{"httpftptask_stackedPage|http://127.0.0.1:1/menu.zip",
+                                            "httpftptask_stackedPage|ftp://127.0.0.1:1/handed.bin",
                                             "httpftptask_stackedPage|ftp://127.0.0.1:1/waited.bin"}));
-        QCOMPARE(rows(window), 0);
+        QCOMPARE(rows(window), 1);
+        QCOMPARE(window.maindownloads_tableWidget->item(0, TaskNameColumn)->text(), QStringLiteral("m20"));
     }
 
     void clipboard_data()

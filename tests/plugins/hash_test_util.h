@@ -3,6 +3,7 @@
 #include "plugins/sumcheck/ap_file_hash_thread.h"
 #include "plugins/sumcheck/ap_file_verify_thread.h"
 
+#include <QFile>
 #include <QList>
 #include <QPair>
 #include <QProcess>
@@ -30,7 +31,7 @@ inline HashOutcome runHash(QCryptographicHash::Algorithm algorithm, const QStrin
     QObject::connect(&worker, &ApFileHashThread::hashProgress, &worker,
                      [&](int current, int maximum) { out.progress << qMakePair(current, maximum); },
                      Qt::DirectConnection);
-    worker.setParams(algorithm, path);
+    worker.setParams(algorithm, QFile::encodeName(path));
     worker.start();
     worker.wait();
     return out;
@@ -51,7 +52,7 @@ inline VerifyOutcome runVerify(QCryptographicHash::Algorithm algorithm, const QS
     QObject::connect(&worker, &ApFileVerifyThread::verifyProgress, &worker,
                      [&](int current, int maximum) { out.progress << qMakePair(current, maximum); },
                      Qt::DirectConnection);
-    worker.setParams(algorithm, path, known);
+    worker.setParams(algorithm, QFile::encodeName(path), known);
     worker.start();
     worker.wait();
     return out;

@@ -15,6 +15,7 @@
 #include <QProcess>
 #include <QTimer>
 #include <QProgressBar>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTcpServer>
 #include <QUrlQuery>
@@ -84,6 +85,7 @@ private slots:
     void bridgeOnlyForOurPages();
     void openInBrowserOnlyWebLinks();
     void channelLoadsAndRaises();
+    void hugeReplyIsCut();
     void channelClosesEveryMessage();
     void closingEndsTheProcess();
 
@@ -194,6 +196,27 @@ void TestPeerloc::encodedDomainArrivesWhole()
     QWebFrame* frame = view(&dialog)->page()->mainFrame();
     QTRY_COMPARE_WITH_TIMEOUT(frame->findFirstElement(QStringLiteral("#domain")).toPlainText(), domain, 20000);
     QCOMPARE(frame->findFirstElement(QStringLiteral("#ip")).toPlainText(), QStringLiteral("192.0.2.7"));
+}
+
+// A geo-location answer that never ends is cut at the cap instead of filling the memory.
+void TestPeerloc::hugeReplyIsCut()
+{
+    HttpFileOptions html;
+    html.contentType = "text/html";
+    HttpTestServer endless;
+    QVERIFY(endless.start());
+    endless.addFile(kGeoPath, 4LL * 1024 * 1024 * 1024, html);
+    qputenv("VORLA_SERVER_URL", endless.baseUrl().toUtf8());
+    Dialog dialog;
+    QSignalSpy finished(view(&dialog), &QWebView::loadFinished);
+    dialog.sendRequest(QStringLiteral("192.0.2.7&no"));
+    const auto failedOnce = [&] {
+        for (const QList<QVariant>& call : finished)
+            if (!call.first().toBool())
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(failedOnce(), 120000);
 }
 
 void TestPeerloc::offlinePage_data()

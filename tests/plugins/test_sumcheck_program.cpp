@@ -4,6 +4,7 @@
 #include "support/testutil.h"
 #include "support/vorla_test.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -39,6 +40,8 @@ void TestSumcheckProgram::showsItsWindow()
     const bool shown = VorlaTest::waitUntil(windowListed, 30000);
     ::kill(pid_t(pid), SIGTERM);
     QVERIFY2(shown, "no window \"File Integrity Verifier - Vorla\" appeared");
+    // The profile is empty: the program read the main program's store without creating it.
+    QVERIFY(!QFileInfo::exists(QFile::decodeName(qgetenv("XDG_CONFIG_HOME")) + QStringLiteral("/Vorla/vorla.conf")));
 }
 
 VORLA_TEST_MAIN(TestSumcheckProgram)

@@ -25,6 +25,9 @@
 
 #include <memory>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace SumcheckTest;
 
 namespace {
@@ -109,6 +112,7 @@ private slots:
     void typedDigest_data();
     void typedDigest();
     void failedComputationKeepsTheDigest();
+    void nameThatIsNotText();
     void drops();
     void bothTabsAtOnce();
     void chooserFillsThePath();
@@ -261,6 +265,38 @@ void TestSumcheckWindow::failedComputationKeepsTheDigest()
     QTRY_VERIFY_WITH_TIMEOUT(f.compute()->isEnabled() && f.hgInfo()->isVisible(), 20000);
     QCOMPARE(f.hgInfo()->text(), QStringLiteral("Fails to open the selected file."));
     QCOMPARE(f.shownDigest()->toPlainText(), digest);
+}
+
+// A Latin-1 "café.bin" in a UTF-8 system: given on the command line it is opened by its bytes;
+// typed or chosen, its decoded name names no file, and the window says why.
+void TestSumcheckWindow::nameThatIsNotText()
+{
+    QTemporaryDir dir;
+    const QByteArray native = QFile::encodeName(dir.path()) + "/caf\xe9.bin";
+    {
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::write(fd, "abc", 3), ssize_t(3));
+        ::close(fd);
+    }
+    QCOMPARE(ApSumcheckArguments::initialNativePath({native}), native);
+    QCOMPARE(ApSumcheckArguments::initialNativePath({"/file", native, "x"}), native);
+
+    Fixture f;
+    f.window->setVerifyFileNativePath(native);
+    QCOMPARE(f.hgPath()->text(), QFile::decodeName(native));
+    openTab(f.window.get(), 1);
+    QTest::mouseClick(f.compute(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(f.compute()->isEnabled() && f.hgInfo()->isVisible(), 20000);
+    QCOMPARE(f.shownDigest()->toPlainText(), QStringLiteral("900150983CD24FB0D6963F7D28E17F72"));
+
+    // The same text as a chooser would hand it back: not the file's bytes any more.
+    if (QFile::encodeName(QFile::decodeName(native)) == native)
+        QSKIP("the system's encoding carries this name; nothing is lost in decoding");
+    f.window->setVerifyFilePathName(QFile::decodeName(native));
+    QTest::mouseClick(f.compute(), Qt::LeftButton);
+    QTRY_VERIFY(f.hgInfo()->isVisible());
+    QVERIFY2(f.hgInfo()->text().contains(QLatin1String("not valid text")), qPrintable(f.hgInfo()->text()));
 }
 
 void TestSumcheckWindow::drops()

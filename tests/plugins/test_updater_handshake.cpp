@@ -116,6 +116,9 @@ void TestUpdaterHandshake::outcomes_data()
     QTest::newRow("404") << "404" << QByteArray() << failed;
     QTest::newRow("stand-in stopped") << "stopped" << QByteArray() << failed;
     QTest::newRow("over 1 MiB") << "huge" << QByteArray() << failed;
+    // 50,000 nested elements: refused, and the failure still reaches the main program.
+    QTest::newRow("deeply nested") << "body"
+                                   << "<VorlaUpdate>" + QByteArray("<a>").repeated(50000) + "</VorlaUpdate>" << failed;
 }
 
 void TestUpdaterHandshake::outcomes()

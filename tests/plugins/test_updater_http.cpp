@@ -67,6 +67,7 @@ private slots:
     void tlsWhateverTheSchemeCase();
     void publishedVersion_data();
     void publishedVersion();
+    void deeplyNestedDocumentIsUnreadable();
 
 private:
     HttpTestServer m_server;
@@ -218,6 +219,22 @@ void TestUpdaterHttp::publishedVersion_data()
     QTest::newRow("no attribute") << QByteArray("<x><Product/></x>") << 0;
     QTest::newRow("empty") << QByteArray() << 0;
     QTest::newRow("not XML") << QByteArray("Version=200") << 0;
+    QTest::newRow("broken after the value") << QByteArray("<x><Product Version=\"140\"/><y></x>") << 140;
+    QTest::newRow("nested to the limit before it")
+        << QByteArray("<x><w>") + QByteArray("<a>").repeated(62) + QByteArray("</a>").repeated(62)
+               + "</w><Product Version=\"141\"/></x>"
+        << 141;
+}
+
+// 50,000 nested elements are refused after the depth limit, without building the document.
+void TestUpdaterHttp::deeplyNestedDocumentIsUnreadable()
+{
+    bool unreadable = false;
+    const QByteArray nested = "<x>" + QByteArray("<a>").repeated(50000) + "<Product Version=\"9\"/>";
+    QCOMPARE(ApUpdateDocument::publishedVersion(nested, &unreadable), 0);
+    QVERIFY(unreadable);
+    QCOMPARE(ApUpdateDocument::publishedVersion("<x><Product Version=\"3\"/></x>", &unreadable), 3);
+    QVERIFY(!unreadable);
 }
 
 void TestUpdaterHttp::publishedVersion()

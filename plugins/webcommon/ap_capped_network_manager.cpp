@@ -1,14 +1,14 @@
-#include "plugins/picgrab/picgrab_network_manager.h"
+#include "plugins/webcommon/ap_capped_network_manager.h"
 
 #include <QNetworkReply>
 #include <QPointer>
 
-ApPicgrabNetworkManager::ApPicgrabNetworkManager(QObject* parent)
+ApCappedNetworkManager::ApCappedNetworkManager(QObject* parent)
     : QNetworkAccessManager(parent)
 {
 }
 
-QNetworkReply* ApPicgrabNetworkManager::createRequest(Operation op, const QNetworkRequest& request,
+QNetworkReply* ApCappedNetworkManager::createRequest(Operation op, const QNetworkRequest& request,
                                                       QIODevice* outgoingData)
 {
     QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, outgoingData);
