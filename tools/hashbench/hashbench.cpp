@@ -35,7 +35,8 @@ int main(int argc, char** argv)
     QString digest;
     QObject::connect(&worker, &ApFileHashThread::hashState, &worker,
                      [&](int s, const QString& d) { state = s; digest = d; }, Qt::DirectConnection);
-    worker.setParams(algorithm, args[2]);
+    // The path as the shell gave it, byte for byte.
+    worker.setParams(algorithm, QByteArray(argv[2]));
     QElapsedTimer timer;
     timer.start();
     worker.start();
