@@ -140,22 +140,34 @@ private slots:
         QCOMPARE(QCoreApplication::translate("MainWindow", "Tasks"), QStringLiteral("Tasks")); // none installed
     }
 
-    // Every language action stores its file stem and applies its direction.
+    // Every language action stores its file stem, applies its direction and shows the texts of its
+    // file: English where the language has none yet.
     void languageActions_data()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("stem");
         QTest::addColumn<bool>("rightToLeft");
-        const QList<std::pair<const char*, const char*>> rows{
-            {"actionSpanish", "spanish"},     {"actionFrench", "french"},   {"actionPortuguese", "portuguese"},
-            {"actionRussian", "russian"},     {"actionChinese", "chinese"}, {"actionJapanese", "japanese"},
-            {"actionKorean", "korean"},       {"actionDutch", "dutch"},     {"actionItalian", "italian"},
-            {"actionDanish", "danish"},       {"actionFinnish", "finnish"}, {"actionNorwegian", "norwegian"},
-            {"actionSwedish", "swedish"},     {"actionGreek", "greek"},     {"actionPolish", "polish"},
-            {"actionTurkish", "turkish"},     {"actionThai", "thai"},       {"actionUkrainian", "ukrainian"},
-            {"actionArabic", "arabic"},       {"actionGerman", "german"},   {"actionEnglish", "english"}};
-        for (const auto& row : rows)
-            QTest::newRow(row.first) << row.first << row.second << (QByteArray(row.second) == "arabic");
+        QTest::addColumn<QString>("tasksTitle");
+        struct Row {
+            const char* action;
+            const char* stem;
+            const char* tasksTitle;
+        };
+        const QList<Row> rows{
+            {"actionSpanish", "spanish", "Tareas"},       {"actionFrench", "french", "Tâches"},
+            {"actionPortuguese", "portuguese", "Tarefas"}, {"actionRussian", "russian", "Задачи"},
+            {"actionChinese", "chinese", "任务"},          {"actionJapanese", "japanese", "タスク"},
+            {"actionKorean", "korean", "Tasks"},          {"actionDutch", "dutch", "Taken"},
+            {"actionItalian", "italian", "Attività"},      {"actionDanish", "danish", "Tasks"},
+            {"actionFinnish", "finnish", "Tasks"},        {"actionNorwegian", "norwegian", "Tasks"},
+            {"actionSwedish", "swedish", "Uppgifter"},    {"actionGreek", "greek", "Tasks"},
+            {"actionPolish", "polish", "Zadania"},        {"actionTurkish", "turkish", "Tasks"},
+            {"actionThai", "thai", "Tasks"},              {"actionUkrainian", "ukrainian", "Tasks"},
+            {"actionArabic", "arabic", "Tasks"},          {"actionGerman", "german", "Aufgaben"},
+            {"actionEnglish", "english", "Tasks"}};
+        for (const Row& row : rows)
+            QTest::newRow(row.action) << row.action << row.stem << (QByteArray(row.stem) == "arabic")
+                                      << QString::fromUtf8(row.tasksTitle);
     }
 
     void languageActions()
@@ -163,15 +175,14 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, stem);
         QFETCH(bool, rightToLeft);
+        QFETCH(QString, tasksTitle);
         if (!m_shared)
             m_shared = std::make_unique<MainWindow>();
         m_shared->findChild<QAction*>(action)->trigger();
         QCOMPARE(stored(QStringLiteral("Language")).toString(), stem);
         QCOMPARE(m_shared->userDoc.language, stem);
         QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-        // Only German ships a file; the others show English.
-        QTRY_COMPARE(m_shared->tasksBox.header->titleItem->action->text(),
-                     stem == QLatin1String("german") ? QStringLiteral("Aufgaben") : QStringLiteral("Tasks"));
+        QTRY_COMPARE(m_shared->tasksBox.header->titleItem->action->text(), tasksTitle);
     }
 
     // Choosing the language in force again loads its file again and retranslates.
