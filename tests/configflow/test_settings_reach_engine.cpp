@@ -43,7 +43,11 @@ void click(QAbstractButton* button)
 {
     QVERIFY(button);
     QVERIFY(button->isEnabled());
-    QTest::mouseClick(button, Qt::LeftButton);
+    // A check box laid out wider than its text toggles only on its box and text: click the box.
+    if (qobject_cast<QCheckBox*>(button))
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(qMin(8, button->width() / 2), button->height() / 2));
+    else
+        QTest::mouseClick(button, Qt::LeftButton);
 }
 
 // Replaces a field's text as a user would: everything selected, then typed over.

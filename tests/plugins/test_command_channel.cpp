@@ -2,6 +2,8 @@
 #include "plugins/common/ap_command_channel.h"
 #include "support/testutil.h"
 
+#include "core/ap_local_server_name.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QLocalSocket>
@@ -142,8 +144,11 @@ void TestCommandChannel::leavesTheExecutableAlone()
     {
         ApCommandChannel channel(kProgram, kWord, recorder.handler());
         QVERIFY(channel.isListening());
-        QVERIFY(!channel.serverName().contains(QLatin1Char('/')));
-        QVERIFY(channel.serverName().startsWith(kProgram + QLatin1Char('-')));
+        // The socket lives in this user's own folder, under a name derived from the program.
+        const QFileInfo socket(channel.serverName());
+        QVERIFY(socket.fileName().startsWith(kProgram + QLatin1Char('-')));
+        QCOMPARE(socket.absolutePath(), QFileInfo(ApUtilities::localSocketFolder()).absoluteFilePath());
+        QVERIFY(socket.absoluteFilePath() != QFileInfo(exe).absoluteFilePath());
     }
     const QFileInfo after(exe);
     QVERIFY(after.isFile());

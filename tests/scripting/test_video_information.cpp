@@ -213,7 +213,8 @@ private slots:
         QTest::newRow("no runner") << answer + "{}; }" << "http://nobody/w" << false << int(vsError) << "old.flv"
                                    << QStringList({"finished"});
         QTest::newRow("outside name") << answer + "{ URL: 'http://m/3', title: '../../x', extension: '/../.y' }; }"
-                                      << "http://site/w" << false << int(vsGettedURL) << ".. .. x .. .y"
+                                      // Separators become spaces; the leading dots that would hide the file go.
+                                      << "http://site/w" << false << int(vsGettedURL) << " .. x .. .y"
                                       << QStringList({"started", "finished"});
         QTest::newRow("failing script") << answer + "undefinedName; }" << "http://site/w" << false << int(vsGettedURL)
                                         << "SAFE-FALLBACK" << QStringList({"started", "finished"});

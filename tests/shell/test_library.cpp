@@ -145,9 +145,14 @@ private slots:
             QCOMPARE(stored(QStringLiteral("MyLibrary/") + key + QStringLiteral("/Name")).toString(), names.at(i - 1));
             QCOMPARE(category(tree, key)->childCount(), 0);
         }
-        QCOMPARE(tree->columnWidth(0), 270);
-        QCOMPARE(tree->columnWidth(1), 80);
-        QCOMPARE(tree->columnWidth(2), 150);
+        // The given widths, or more where a title needs the room.
+        QVERIFY(tree->columnWidth(0) >= 270);
+        QVERIFY(tree->columnWidth(1) >= 80);
+        QVERIFY(tree->columnWidth(2) >= 150);
+        for (int column = 0; column < 3; ++column) {
+            const QString title = tree->headerItem()->text(column);
+            QVERIFY2(tree->header()->fontMetrics().horizontalAdvance(title) < tree->columnWidth(column), qPrintable(title));
+        }
         m_window->actionEnglish->trigger();
     }
 
