@@ -157,12 +157,12 @@ private slots:
             {"actionSpanish", "spanish", "Tareas"},       {"actionFrench", "french", "Tâches"},
             {"actionPortuguese", "portuguese", "Tarefas"}, {"actionRussian", "russian", "Задачи"},
             {"actionChinese", "chinese", "任务"},          {"actionJapanese", "japanese", "タスク"},
-            {"actionKorean", "korean", "Tasks"},          {"actionDutch", "dutch", "Taken"},
+            {"actionKorean", "korean", "작업"},           {"actionDutch", "dutch", "Taken"},
             {"actionItalian", "italian", "Attività"},      {"actionDanish", "danish", "Tasks"},
             {"actionFinnish", "finnish", "Tasks"},        {"actionNorwegian", "norwegian", "Tasks"},
-            {"actionSwedish", "swedish", "Uppgifter"},    {"actionGreek", "greek", "Tasks"},
-            {"actionPolish", "polish", "Zadania"},        {"actionTurkish", "turkish", "Tasks"},
-            {"actionThai", "thai", "Tasks"},              {"actionUkrainian", "ukrainian", "Tasks"},
+            {"actionSwedish", "swedish", "Uppgifter"},    {"actionGreek", "greek", "Εργασίες"},
+            {"actionPolish", "polish", "Zadania"},        {"actionTurkish", "turkish", "Görevler"},
+            {"actionThai", "thai", "Tasks"},              {"actionUkrainian", "ukrainian", "Завдання"},
             {"actionArabic", "arabic", "Tasks"},          {"actionGerman", "german", "Aufgaben"},
             {"actionEnglish", "english", "Tasks"}};
         for (const Row& row : rows)
