@@ -158,7 +158,7 @@ private slots:
             {"actionPortuguese", "portuguese", "Tarefas"}, {"actionRussian", "russian", "Задачи"},
             {"actionChinese", "chinese", "任务"},          {"actionJapanese", "japanese", "タスク"},
             {"actionKorean", "korean", "작업"},           {"actionDutch", "dutch", "Taken"},
-            {"actionItalian", "italian", "Attività"},      {"actionDanish", "danish", "Tasks"},
+            {"actionItalian", "italian", "Attività"},      {"actionDanish", "danish", "Opgaver"},
             {"actionFinnish", "finnish", "Tasks"},        {"actionNorwegian", "norwegian", "Tasks"},
             {"actionSwedish", "swedish", "Uppgifter"},    {"actionGreek", "greek", "Εργασίες"},
             {"actionPolish", "polish", "Zadania"},        {"actionTurkish", "turkish", "Görevler"},
