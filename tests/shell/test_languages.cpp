@@ -159,7 +159,7 @@ private slots:
             {"actionChinese", "chinese", "任务"},          {"actionJapanese", "japanese", "タスク"},
             {"actionKorean", "korean", "작업"},           {"actionDutch", "dutch", "Taken"},
             {"actionItalian", "italian", "Attività"},      {"actionDanish", "danish", "Opgaver"},
-            {"actionFinnish", "finnish", "Tasks"},        {"actionNorwegian", "norwegian", "Oppgaver"},
+            {"actionFinnish", "finnish", "Tehtävät"},        {"actionNorwegian", "norwegian", "Oppgaver"},
             {"actionSwedish", "swedish", "Uppgifter"},    {"actionGreek", "greek", "Εργασίες"},
             {"actionPolish", "polish", "Zadania"},        {"actionTurkish", "turkish", "Görevler"},
             {"actionThai", "thai", "Tasks"},              {"actionUkrainian", "ukrainian", "Завдання"},
