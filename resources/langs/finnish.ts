@@ -2653,11 +2653,11 @@ Kellonaika nyt: </translation>
     </message>
     <message>
         <source>True</source>
-        <translation>Tosi</translation>
+        <translation>Kyllä</translation>
     </message>
     <message>
         <source>False</source>
-        <translation>Epätosi</translation>
+        <translation>Ei</translation>
     </message>
     <message>
         <source>Super seeding is recommended only for initial seeder. Are you sure to continue?</source>
