@@ -143,8 +143,7 @@ private slots:
         QCOMPARE(QCoreApplication::translate("MainWindow", "Tasks"), QStringLiteral("Tasks")); // none installed
     }
 
-    // Every language action stores its file stem, applies its direction and shows the texts of its
-    // file: English where the language has none yet.
+    // Every language action stores its file stem, applies its direction and shows its file's texts.
     void languageActions_data()
     {
         QTest::addColumn<QString>("action");
@@ -165,7 +164,7 @@ private slots:
             {"actionFinnish", "finnish", "Tehtävät"},        {"actionNorwegian", "norwegian", "Oppgaver"},
             {"actionSwedish", "swedish", "Uppgifter"},    {"actionGreek", "greek", "Εργασίες"},
             {"actionPolish", "polish", "Zadania"},        {"actionTurkish", "turkish", "Görevler"},
-            {"actionThai", "thai", "Tasks"},              {"actionUkrainian", "ukrainian", "Завдання"},
+            {"actionThai", "thai", "งาน"},               {"actionUkrainian", "ukrainian", "Завдання"},
             {"actionArabic", "arabic", "المهام"},          {"actionGerman", "german", "Aufgaben"},
             {"actionEnglish", "english", "Tasks"}};
         for (const Row& row : rows)
