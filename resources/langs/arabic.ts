@@ -6,2978 +6,2983 @@
     <message>
         <source>This is an executable file.
 Please scan it before opening.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا ملف تنفيذي.
+يُرجى فحصه قبل فتحه.</translation>
     </message>
 </context>
 <context>
     <name>ApCompletionPopupClass</name>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح المجلد</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
 </context>
 <context>
     <name>ApConfigDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>الوكيل</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>الأمان</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>المحتوى</translation>
     </message>
     <message>
         <source>Virus Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>فحص الفيروسات</translation>
     </message>
     <message>
         <source>Disk Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>ذاكرة التخزين المؤقت</translation>
     </message>
     <message>
         <source>background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(29, 91, 118, 255), stop:1 rgba(255, 255, 255, 255));</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(29, 91, 118, 255), stop:1 rgba(255, 255, 255, 255));</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات العامة</translation>
     </message>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات الأساسية</translation>
     </message>
     <message>
         <source>Start Vorla automatically on system startup</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل Vorla تلقائيًا عند بدء تشغيل النظام</translation>
     </message>
     <message>
         <source>Minimize to system tray icon by clicking close button</source>
-        <translation type="unfinished"></translation>
+        <translation>التصغير إلى علبة النظام عند النقر على زر الإغلاق</translation>
     </message>
     <message>
         <source>Prompt on completion of a task</source>
-        <translation type="unfinished"></translation>
+        <translation>التنبيه عند اكتمال مهمة</translation>
     </message>
     <message>
         <source>Check update automatically each time on Vorla startup</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من التحديثات تلقائيًا عند كل تشغيل لـ Vorla</translation>
     </message>
     <message>
         <source>Speed panel bandwidth display limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>حد عرض عرض النطاق في لوحة السرعة:</translation>
     </message>
     <message>
         <source>KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>ك.ب/ث</translation>
     </message>
     <message>
         <source>Show floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار النافذة العائمة</translation>
     </message>
     <message>
         <source>Download Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات التنزيل</translation>
     </message>
     <message>
         <source>Downloaded to:</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل إلى:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enable monitoring clipboard URL file types</source>
-        <translation type="unfinished"></translation>
+        <translation>مراقبة روابط الحافظة لأنواع الملفات</translation>
     </message>
     <message>
         <source>File types to monitor:</source>
-        <translation type="unfinished"></translation>
+        <translation>أنواع الملفات المراقبة:</translation>
     </message>
     <message>
         <source>Maximum number of splits for HTTP/FTP task</source>
-        <translation type="unfinished"></translation>
+        <translation>أقصى عدد من الأجزاء لمهمة HTTP/FTP</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>Customized</source>
-        <translation type="unfinished"></translation>
+        <translation>مخصص</translation>
     </message>
     <message>
         <source>Maximum failure retry times:</source>
-        <translation type="unfinished"></translation>
+        <translation>أقصى عدد لمحاولات الإعادة:</translation>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الشبكة</translation>
     </message>
     <message>
         <source>Listening Port Range and Port Forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>نطاق منافذ الاستماع وإعادة توجيه المنافذ</translation>
     </message>
     <message>
         <source>Listening port -</source>
-        <translation type="unfinished"></translation>
+        <translation>منفذ الاستماع -</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>من:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى:</translation>
     </message>
     <message>
         <source>Random ports</source>
-        <translation type="unfinished"></translation>
+        <translation>منافذ عشوائية</translation>
     </message>
     <message>
         <source>Enable UPnP port mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل تعيين المنافذ عبر UPnP</translation>
     </message>
     <message>
         <source>Enable NAT-PMP port mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل تعيين المنافذ عبر NAT-PMP</translation>
     </message>
     <message>
         <source>Connection and Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصال وعرض النطاق</translation>
     </message>
     <message>
         <source>Maximum number of connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>أقصى عدد من الاتصالات:</translation>
     </message>
     <message>
         <source>∞ </source>
-        <translation type="unfinished"></translation>
+        <translation>∞ </translation>
     </message>
     <message>
         <source>Half-open TCP connection limit</source>
-        <translation type="unfinished"></translation>
+        <translation>حد اتصالات TCP نصف المفتوحة</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>افتراضي</translation>
     </message>
     <message>
         <source>Bandwidth limit</source>
-        <translation type="unfinished"></translation>
+        <translation>حد عرض النطاق</translation>
     </message>
     <message>
         <source>Upload:</source>
-        <translation type="unfinished"></translation>
+        <translation>الرفع:</translation>
     </message>
     <message>
         <source>Download:</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل:</translation>
     </message>
     <message>
         <source>Sharing and Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>المشاركة والبذر</translation>
     </message>
     <message>
         <source>Share ratio (Upload/Download):</source>
-        <translation type="unfinished"></translation>
+        <translation>نسبة المشاركة (الرفع/التنزيل):</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Maximum seeding time:</source>
-        <translation type="unfinished"></translation>
+        <translation>أقصى مدة للبذر:</translation>
     </message>
     <message>
         <source>∞</source>
-        <translation type="unfinished"></translation>
+        <translation>∞</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>دقائق</translation>
     </message>
     <message>
         <source>Resource Discovery Strategies</source>
-        <translation type="unfinished"></translation>
+        <translation>طرق اكتشاف المصادر</translation>
     </message>
     <message>
         <source>DHT Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>شبكات DHT</translation>
     </message>
     <message>
         <source>LSD (Local Service Discovery)</source>
-        <translation type="unfinished"></translation>
+        <translation>LSD (اكتشاف الخدمات المحلية)</translation>
     </message>
     <message>
         <source>Vorla Network</source>
-        <translation type="unfinished"></translation>
+        <translation>شبكة Vorla</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الوكيل</translation>
     </message>
     <message>
         <source>List of open proxy servers</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة خوادم الوكيل المفتوحة</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>Proxy - Searching Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>الوكيل - البحث عن الموارد</translation>
     </message>
     <message>
         <source>Non Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون وكيل</translation>
     </message>
     <message>
         <source>Socks5</source>
-        <translation type="unfinished"></translation>
+        <translation>Socks5</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور:</translation>
     </message>
     <message>
         <source>Load settings from proxy server list</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل الإعدادات من قائمة خوادم الوكيل</translation>
     </message>
     <message>
         <source>Proxy - HTTP/FTP Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>الوكيل - تنزيلات HTTP/FTP</translation>
     </message>
     <message>
         <source>Proxy - P2P Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>الوكيل - تنزيلات P2P</translation>
     </message>
     <message>
         <source>Security Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الأمان</translation>
     </message>
     <message>
         <source>Encrypt incoming and outgoing data streams</source>
-        <translation type="unfinished"></translation>
+        <translation>تشفير تدفقات البيانات الواردة والصادرة</translation>
     </message>
     <message>
         <source>Block the following ranges of IP addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر نطاقات عناوين IP التالية</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>من</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>إلى</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <source>Content Lock Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات قفل المحتوى</translation>
     </message>
     <message>
         <source>Content locking allows you to filter specified search keywords and lock some content under parental control.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتيح لك قفل المحتوى تصفية كلمات بحث محددة وقفل بعض المحتوى بالرقابة الأبوية.</translation>
     </message>
     <message>
         <source>Please enter password to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة المرور لإلغاء القفل</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء القفل</translation>
     </message>
     <message>
         <source>Please enter your password twice to lock</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل كلمة المرور مرتين للقفل</translation>
     </message>
     <message>
         <source>Keywords:</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمات المفتاحية:</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>قفل</translation>
     </message>
     <message>
         <source>Virus Scan Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات فحص الفيروسات</translation>
     </message>
     <message>
         <source>Scan downloaded files by the following Anti-Virus program</source>
-        <translation type="unfinished"></translation>
+        <translation>فحص الملفات المنزّلة ببرنامج مكافحة الفيروسات التالي</translation>
     </message>
     <message>
         <source>Program path:</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار البرنامج:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>استعراض...</translation>
     </message>
     <message>
         <source>Program arguments:</source>
-        <translation type="unfinished"></translation>
+        <translation>وسائط البرنامج:</translation>
     </message>
     <message>
         <source>Disk Cache Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات ذاكرة التخزين المؤقت</translation>
     </message>
     <message>
         <source>Auto-managed by Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>يديرها Vorla تلقائيًا</translation>
     </message>
     <message>
         <source>Customized settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات مخصصة</translation>
     </message>
     <message>
         <source>Cache size:</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الذاكرة المؤقتة:</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>م.ب</translation>
     </message>
     <message>
         <source>Cache timeout:</source>
-        <translation type="unfinished"></translation>
+        <translation>مهلة الذاكرة المؤقتة:</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>ثوانٍ</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين الكل</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة تعيين</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>تطبيق</translation>
     </message>
     <message>
         <source>Are you sure to reset all settings? Press OK to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد إعادة تعيين كل الإعدادات؟ اضغط موافق للتأكيد.</translation>
     </message>
     <message>
         <source>Content is locked. Last modification time:</source>
-        <translation type="unfinished"></translation>
+        <translation>المحتوى مقفل. آخر تعديل:</translation>
     </message>
     <message>
         <source>Content NOT locked. Last modification time:</source>
-        <translation type="unfinished"></translation>
+        <translation>المحتوى غير مقفل. آخر تعديل:</translation>
     </message>
     <message>
         <source>Please enter your password twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال كلمة المرور مرتين.</translation>
     </message>
     <message>
         <source>The two passwords do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمتا المرور غير متطابقتين.</translation>
     </message>
     <message>
         <source>Please enter a password containing minimum 6 characters or numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال كلمة مرور من 6 أحرف أو أرقام على الأقل.</translation>
     </message>
     <message>
         <source>Passwords do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمات المرور غير متطابقة.</translation>
     </message>
     <message>
         <source>Choose save path</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مسار الحفظ</translation>
     </message>
     <message>
         <source>Choose Anti-virus scanning program</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار برنامج مكافحة الفيروسات</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات (*)</translation>
     </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث...</translation>
     </message>
 </context>
 <context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي</translation>
     </message>
     <message>
         <source>Invalid argument: it holds a line break or a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>وسيط غير صالح: يحتوي على فاصل أسطر أو محرف NUL</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>غير متصل</translation>
     </message>
     <message>
         <source>Connecting to host failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الاتصال بالمضيف:
+%1</translation>
     </message>
     <message>
         <source>Login failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تسجيل الدخول:
+%1</translation>
     </message>
     <message>
         <source>Downloading file failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تنزيل الملف:
+%1</translation>
     </message>
     <message>
         <source>Connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>أُغلق الاتصال</translation>
     </message>
     <message>
         <source>Connection timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة الاتصال</translation>
     </message>
     <message>
         <source>The server&apos;s reply is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>رد الخادم طويل جدًا</translation>
     </message>
 </context>
 <context>
     <name>ApGenerateTorrentThread</name>
     <message>
         <source>Invalid piece length: %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>طول جزء غير صالح: %1 بايت.</translation>
     </message>
     <message>
         <source>Failed to list %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل سرد %1: %2</translation>
     </message>
     <message>
         <source>%1 holds no data to put into a torrent.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يحتوي %1 على بيانات لوضعها في تورنت.</translation>
     </message>
     <message>
         <source>Failed to read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت قراءة %1: %2</translation>
     </message>
     <message>
         <source>The torrent creation was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُوقف إنشاء التورنت.</translation>
     </message>
     <message>
         <source>Failed to write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت كتابة %1: %2</translation>
     </message>
     <message>
         <source>Failed to create the torrent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء التورنت: %1</translation>
     </message>
     <message>
         <source>The torrent file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ملف التورنت فارغ.</translation>
     </message>
 </context>
 <context>
     <name>ApHttpClient</name>
     <message>
         <source>Request aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي الطلب</translation>
     </message>
     <message>
         <source>Invalid HTTP response</source>
-        <translation type="unfinished"></translation>
+        <translation>استجابة HTTP غير صالحة</translation>
     </message>
 </context>
 <context>
     <name>ApInfoDialogClass</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
 </context>
 <context>
     <name>ApNewTaskDialog</name>
     <message>
         <source>New Task</source>
-        <translation type="unfinished"></translation>
+        <translation>مهمة جديدة</translation>
     </message>
     <message>
         <source>Files in Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات التورنت</translation>
     </message>
     <message>
         <source>Torrent Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم التورنت:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Publisher:</source>
-        <translation type="unfinished"></translation>
+        <translation>الناشر:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>الرابط:</translation>
     </message>
     <message>
         <source>Torrent Creating Program:</source>
-        <translation type="unfinished"></translation>
+        <translation>برنامج الإنشاء:</translation>
     </message>
     <message>
         <source>Creation Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الإنشاء:</translation>
     </message>
     <message>
         <source>Original File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف الأصلي</translation>
     </message>
     <message>
         <source>Saved File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف المحفوظ</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الملف</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديد الكل</translation>
     </message>
     <message>
         <source>File Save Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار حفظ الملف:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>استعراض</translation>
     </message>
     <message>
         <source>Basic Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات أساسية</translation>
     </message>
     <message>
         <source>Number of Pieces:</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الأجزاء:</translation>
     </message>
     <message>
         <source>Length of Piece:</source>
-        <translation type="unfinished"></translation>
+        <translation>طول الجزء:</translation>
     </message>
     <message>
         <source>Info Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>بصمة المعلومات:</translation>
     </message>
     <message>
         <source>Magnet Link</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط Magnet</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق</translation>
     </message>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>معلومات إضافية</translation>
     </message>
     <message>
         <source>Trackers</source>
-        <translation type="unfinished"></translation>
+        <translation>المتتبعات</translation>
     </message>
     <message>
         <source>Tracker Login</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الدخول إلى المتتبع</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المستخدم:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>كلمة المرور:</translation>
     </message>
     <message>
         <source>DHT Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>عُقد DHT</translation>
     </message>
     <message>
         <source>Web Seeds</source>
-        <translation type="unfinished"></translation>
+        <translation>بذور الويب</translation>
     </message>
     <message>
         <source>Start Download</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء التنزيل</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Referer:</source>
-        <translation type="unfinished"></translation>
+        <translation>المُحيل:</translation>
     </message>
     <message>
         <source>Save Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار الحفظ:</translation>
     </message>
     <message>
         <source>Rename:</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة التسمية:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف:</translation>
     </message>
     <message>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>المصادقة</translation>
     </message>
     <message>
         <source>Mirror URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>روابط المرايا</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات الوكيل</translation>
     </message>
     <message>
         <source>List of open proxy servers over Internet (without authentication)</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة خوادم الوكيل المفتوحة على الإنترنت (بدون مصادقة)</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>المضيف:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>المنفذ:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>تحديث</translation>
     </message>
     <message>
         <source>Non Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>بدون وكيل</translation>
     </message>
     <message>
         <source>Socks5</source>
-        <translation type="unfinished"></translation>
+        <translation>Socks5</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>Load settings from proxy server list</source>
-        <translation type="unfinished"></translation>
+        <translation>تحميل الإعدادات من قائمة خوادم الوكيل</translation>
     </message>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات الأساسية</translation>
     </message>
     <message>
         <source>Add single file to Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملف واحد إلى التورنت</translation>
     </message>
     <message>
         <source>Add folder of files to Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مجلد ملفات إلى التورنت</translation>
     </message>
     <message>
         <source>Add File:</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملف:</translation>
     </message>
     <message>
         <source>Total Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم الكلي:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>تلقائي</translation>
     </message>
     <message>
         <source>32 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>32 ك.ب</translation>
     </message>
     <message>
         <source>64 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>64 ك.ب</translation>
     </message>
     <message>
         <source>128 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>128 ك.ب</translation>
     </message>
     <message>
         <source>256 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>256 ك.ب</translation>
     </message>
     <message>
         <source>512 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>512 ك.ب</translation>
     </message>
     <message>
         <source>1024 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1024 ك.ب</translation>
     </message>
     <message>
         <source>2048 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>2048 ك.ب</translation>
     </message>
     <message>
         <source>4096 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>4096 ك.ب</translation>
     </message>
     <message>
         <source>Torrent Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار التورنت:</translation>
     </message>
     <message>
         <source>Trackers:</source>
-        <translation type="unfinished"></translation>
+        <translation>المتتبعات:</translation>
     </message>
     <message>
         <source>Use Default Trackers</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدام المتتبعات الافتراضية</translation>
     </message>
     <message>
         <source>Publisher URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط الناشر:</translation>
     </message>
     <message>
         <source>http://</source>
-        <translation type="unfinished"></translation>
+        <translation>http://</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق:</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>إعدادات متقدمة</translation>
     </message>
     <message>
         <source>Add DHT Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة عُقد DHT</translation>
     </message>
     <message>
         <source>Add Web Seeds</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة بذور ويب</translation>
     </message>
     <message>
         <source>Set Torrent as Private</source>
-        <translation type="unfinished"></translation>
+        <translation>جعل التورنت خاصًا</translation>
     </message>
     <message>
         <source>Enable Super Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل البذر الفائق</translation>
     </message>
     <message>
         <source>&lt;&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; السابق</translation>
     </message>
     <message>
         <source>Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>التالي &gt;&gt;</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء</translation>
     </message>
     <message>
         <source>New HTTP/FTP Task</source>
-        <translation type="unfinished"></translation>
+        <translation>مهمة HTTP/FTP جديدة</translation>
     </message>
     <message>
         <source>Choose save path</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مسار الحفظ</translation>
     </message>
     <message>
         <source>This is an incorrect URL. Please check the validity of input URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا الرابط غير صحيح. يُرجى التحقق من صحة الرابط المُدخل.</translation>
     </message>
     <message>
         <source>The path you choose does not exist. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>المسار المختار غير موجود. يُرجى اختيار مسار آخر.</translation>
     </message>
     <message>
         <source>A file with the same name already exists. Please choose another save path or file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد ملف بالاسم نفسه. يُرجى اختيار مسار حفظ أو اسم ملف آخر.</translation>
     </message>
     <message>
         <source>One or more mirror URLs are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط مرآة واحد أو أكثر غير صالح.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>HTTP/FTP Task Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>خصائص مهمة HTTP/FTP</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>غير معروف</translation>
     </message>
     <message>
         <source>New BT Task</source>
-        <translation type="unfinished"></translation>
+        <translation>مهمة BT جديدة</translation>
     </message>
     <message>
         <source>%1/%2 File Size - %3 Free Disk Space</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 حجم الملفات - %3 مساحة القرص الحرة</translation>
     </message>
     <message>
         <source>Error loading Torrent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في تحميل التورنت: %1</translation>
     </message>
     <message>
         <source>The torrent file could not be copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر نسخ ملف التورنت إلى %1.</translation>
     </message>
     <message>
         <source>Failed to download Torrent. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تنزيل التورنت. يُرجى تجربة تورنت آخر.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>BT Task Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>خصائص مهمة BT</translation>
     </message>
     <message>
         <source>File too large. Please check if it is a valid Torrent.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف كبير جدًا. يُرجى التحقق من أنه تورنت صالح.</translation>
     </message>
     <message>
         <source>File is empty. Please check if it is a valid Torrent.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف فارغ. يُرجى التحقق من أنه تورنت صالح.</translation>
     </message>
     <message>
         <source>This is not a valid Torrent file. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا ليس ملف تورنت صالحًا. يُرجى اختيار ملف آخر.</translation>
     </message>
     <message>
         <source>Create New Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء تورنت جديد</translation>
     </message>
     <message>
         <source>Add Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة مجلد:</translation>
     </message>
     <message>
         <source>Add a file to Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملف إلى التورنت</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات (*)</translation>
     </message>
     <message>
         <source>Failed to read folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت قراءة المجلد: %1</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم</translation>
     </message>
     <message>
         <source>Torrent (*.torrent);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>تورنت (*.torrent);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>A torrent is being created. Please wait until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>يجري إنشاء تورنت. يُرجى الانتظار حتى ينتهي.</translation>
     </message>
     <message>
         <source>Created with Vorla. Visit %1 for more downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُنشئ باستخدام Vorla. زر %1 لمزيد من التنزيلات.</translation>
     </message>
 </context>
 <context>
     <name>ApOpenLinkGui</name>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Save Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار الحفظ:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط غير صالح</translation>
     </message>
     <message>
         <source>Invalid Magnet Link or Info Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط Magnet أو بصمة معلومات غير صالحة</translation>
     </message>
     <message>
         <source>Invalid Magnet Link</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط Magnet غير صالح</translation>
     </message>
     <message>
         <source>Invalid Info Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>بصمة معلومات غير صالحة</translation>
     </message>
     <message>
         <source>Please enter the URL of a Torrent file:</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال رابط ملف التورنت:</translation>
     </message>
     <message>
         <source>Please enter a Torrent Magnet Link or Info Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال رابط Magnet أو بصمة المعلومات:</translation>
     </message>
     <message>
         <source>Failed to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل فتح الملف</translation>
     </message>
     <message>
         <source>Choose save path</source>
-        <translation type="unfinished"></translation>
+        <translation>اختيار مسار الحفظ</translation>
     </message>
     <message>
         <source>Failed to download Torrent. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل تنزيل التورنت. %1</translation>
     </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
     <message>
         <source>Unfinished download tasks: </source>
-        <translation type="unfinished"></translation>
+        <translation>مهام التنزيل غير المكتملة: </translation>
     </message>
     <message>
         <source>Remaining time: </source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت المتبقي: </translation>
     </message>
     <message>
         <source>Schedule Task</source>
-        <translation type="unfinished"></translation>
+        <translation>جدولة مهمة</translation>
     </message>
     <message>
         <source>No update</source>
-        <translation type="unfinished"></translation>
+        <translation>لا يوجد تحديث</translation>
     </message>
     <message>
         <source>Update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتوفر تحديث.</translation>
     </message>
     <message>
         <source>Update cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي التحديث</translation>
     </message>
     <message>
         <source>Update failed - cannot connect to server.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل التحديث - تعذّر الاتصال بالخادم.</translation>
     </message>
     <message>
         <source>Download rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>معدل التنزيل: </translation>
     </message>
     <message>
         <source>Upload rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>معدل الرفع: </translation>
     </message>
     <message>
         <source>No running task</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مهام قيد التشغيل</translation>
     </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
     <message>
         <source>Failed to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل فتح الملف</translation>
     </message>
     <message>
         <source>Request failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الطلب</translation>
     </message>
 </context>
 <context>
     <name>ApScheduleTaskDialog</name>
     <message>
         <source>Schedule Task</source>
-        <translation type="unfinished"></translation>
+        <translation>جدولة مهمة</translation>
     </message>
     <message>
         <source>Turn off computer after download finish</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف تشغيل الحاسوب بعد انتهاء التنزيل</translation>
     </message>
     <message>
         <source>Schedule a timed task</source>
-        <translation type="unfinished"></translation>
+        <translation>جدولة مهمة موقوتة</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>ساعات</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>دقائق</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>موافق</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء</translation>
     </message>
     <message>
         <source>Start all downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء كل التنزيلات</translation>
     </message>
     <message>
         <source>Pause all downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف كل التنزيلات مؤقتًا</translation>
     </message>
     <message>
         <source>Stop all downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف كل التنزيلات</translation>
     </message>
     <message>
         <source>Task will be started after the time expires.
 Current Time: </source>
-        <translation type="unfinished"></translation>
+        <translation>ستبدأ المهمة بعد انقضاء الوقت.
+الوقت الحالي: </translation>
     </message>
 </context>
 <context>
     <name>ApToolbarSearch</name>
     <message>
         <source>No Search Records</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد سجلات بحث</translation>
     </message>
     <message>
         <source>Clear Search History</source>
-        <translation type="unfinished"></translation>
+        <translation>مسح سجل البحث</translation>
     </message>
 </context>
 <context>
     <name>ApTorrentGenResultsDialog</name>
     <message>
         <source>New Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>تورنت جديد</translation>
     </message>
     <message>
         <source>Torrent Generation Results</source>
-        <translation type="unfinished"></translation>
+        <translation>نتائج إنشاء التورنت</translation>
     </message>
     <message>
         <source>Torrent Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار التورنت:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح المجلد</translation>
     </message>
     <message>
         <source>Info Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>بصمة المعلومات:</translation>
     </message>
     <message>
         <source>Magnet Link:</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط Magnet:</translation>
     </message>
     <message>
         <source>Start seeding automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء البذر تلقائيًا</translation>
     </message>
     <message>
         <source>%p%</source>
-        <translation type="unfinished"></translation>
+        <translation>%p%</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>إنهاء</translation>
     </message>
     <message>
         <source>Failed to create Torrent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل إنشاء التورنت: %1</translation>
     </message>
 </context>
 <context>
     <name>ApVrlBt</name>
     <message>
         <source>Please visit </source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى زيارة </translation>
     </message>
     <message>
         <source> for more downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation> لمزيد من التنزيلات.</translation>
     </message>
 </context>
 <context>
     <name>ApVrlManager</name>
     <message>
         <source>Stream Encryption Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع تشفير التدفق</translation>
     </message>
 </context>
 <context>
     <name>ApWebFrameTalker</name>
     <message>
         <source>The selected content has been locked for parental control.</source>
-        <translation type="unfinished"></translation>
+        <translation>المحتوى المحدد مقفل بالرقابة الأبوية.</translation>
     </message>
     <message>
         <source>Your input keywords are filtered by parental control.</source>
-        <translation type="unfinished"></translation>
+        <translation>الكلمات المفتاحية المُدخلة محجوبة بالرقابة الأبوية.</translation>
     </message>
     <message>
         <source>Please upgrade to a newer version for better results.</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى الترقية إلى إصدار أحدث للحصول على نتائج أفضل.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>P2P Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ملفات P2P</translation>
     </message>
     <message>
         <source>Web Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>فيديوهات الويب</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>الرئيسية</translation>
     </message>
     <message>
         <source>More Searches</source>
-        <translation type="unfinished"></translation>
+        <translation>عمليات بحث أخرى</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة السابقة</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة التالية</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>المصدر</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>الفئة</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعلى</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>موسيقى</translation>
     </message>
     <message>
         <source>Share File</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة ملف</translation>
     </message>
     <message>
         <source>Record Video</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل فيديو</translation>
     </message>
     <message>
         <source>Convert Video</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل فيديو</translation>
     </message>
     <message>
         <source>Share Video</source>
-        <translation type="unfinished"></translation>
+        <translation>مشاركة فيديو</translation>
     </message>
     <message>
         <source>Record Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل صوت</translation>
     </message>
     <message>
         <source>Convert Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل صوت</translation>
     </message>
     <message>
         <source>Forum</source>
-        <translation type="unfinished"></translation>
+        <translation>المنتدى</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>جهات الاتصال</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>السرعة</translation>
     </message>
     <message>
         <source>Seeds</source>
-        <translation type="unfinished"></translation>
+        <translation>البذور</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>المستخدمون</translation>
     </message>
     <message>
         <source>Save as MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ بصيغة MP4</translation>
     </message>
     <message>
         <source>Save as MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ بصيغة MP3</translation>
     </message>
     <message>
         <source>Please enter web video URL</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال رابط فيديو الويب</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>إغلاق</translation>
     </message>
     <message>
         <source>Play Video</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل الفيديو</translation>
     </message>
     <message>
         <source>Download Video</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل الفيديو</translation>
     </message>
     <message>
         <source>Play Music</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل الموسيقى</translation>
     </message>
     <message>
         <source>Download Music</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل الموسيقى</translation>
     </message>
     <message>
         <source>Please enter web video URL (?):</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى إدخال رابط فيديو الويب (?):</translation>
     </message>
     <message>
         <source>Enter a valid web video URL</source>
-        <translation type="unfinished"></translation>
+        <translation>أدخل رابط فيديو ويب صالحًا</translation>
     </message>
     <message>
         <source>Please confirm you are over 18 years old</source>
-        <translation type="unfinished"></translation>
+        <translation>يُرجى تأكيد أن عمرك يزيد على 18 عامًا</translation>
     </message>
     <message>
         <source>Search locked</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث مقفل</translation>
     </message>
     <message>
         <source>View more</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض المزيد</translation>
     </message>
     <message>
         <source>Require login. Click &apos;View more&apos; for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>يتطلب تسجيل الدخول. انقر &apos;عرض المزيد&apos; للتفاصيل.</translation>
     </message>
     <message>
         <source>No suitable results? Click here for more searches.</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد نتائج مناسبة؟ انقر هنا لمزيد من البحث.</translation>
     </message>
     <message>
         <source>Failed to connect to server. Please try it again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الاتصال بالخادم. يُرجى المحاولة لاحقًا.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>فيديو</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ألعاب</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>برامج</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>كتب</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>صور</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>تلفاز</translation>
     </message>
     <message>
         <source>Anime</source>
-        <translation type="unfinished"></translation>
+        <translation>أنمي</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>أخرى</translation>
     </message>
     <message>
         <source>Unable to connect to server</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر الاتصال بالخادم</translation>
     </message>
     <message>
         <source>Make Your Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>أضف تعليقك</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>الموقع</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>التقييم</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليق</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>إرسال</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحميل</translation>
     </message>
     <message>
         <source>Request timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة الطلب</translation>
     </message>
     <message>
         <source>Comment after downloading finish</source>
-        <translation type="unfinished"></translation>
+        <translation>التعليق بعد انتهاء التنزيل</translation>
     </message>
     <message>
         <source>Request failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الطلب</translation>
     </message>
     <message>
         <source>User comments and ratings</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليقات المستخدمين وتقييماتهم</translation>
     </message>
     <message>
         <source>No comment</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد تعليقات</translation>
     </message>
     <message>
         <source>Already made a comment</source>
-        <translation type="unfinished"></translation>
+        <translation>سبق أن علّقت</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>أفلام</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة</translation>
     </message>
     <message>
         <source>Task Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم المهمة</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم</translation>
     </message>
     <message>
         <source>Completion Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>نسبة الاكتمال</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>الرفع</translation>
     </message>
     <message>
         <source>Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>المصادر</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>النوع</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>قائمة الانتظار</translation>
     </message>
     <message>
         <source>Time Left</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت المتبقي</translation>
     </message>
     <message>
         <source>Time Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>الوقت المنقضي</translation>
     </message>
     <message>
         <source>Creation Time</source>
-        <translation type="unfinished"></translation>
+        <translation>وقت الإنشاء</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>عام</translation>
     </message>
     <message>
         <source>Downloaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>المُنزَّل:</translation>
     </message>
     <message>
         <source>Availability:</source>
-        <translation type="unfinished"></translation>
+        <translation>التوفر:</translation>
     </message>
     <message>
         <source>Distributed Copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>النسخ الموزعة:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enable Super Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>تفعيل البذر الفائق</translation>
     </message>
     <message>
         <source>Download Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>حد التنزيل:</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>غير محدود</translation>
     </message>
     <message>
         <source>Upload Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>حد الرفع:</translation>
     </message>
     <message>
         <source>Share Ratio:</source>
-        <translation type="unfinished"></translation>
+        <translation>نسبة المشاركة:</translation>
     </message>
     <message>
         <source>∞</source>
-        <translation type="unfinished"></translation>
+        <translation>∞</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Save Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>مسار الحفظ:</translation>
     </message>
     <message>
         <source>Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>الصفحة:</translation>
     </message>
     <message>
         <source>Saved File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف المحفوظ</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>التقدم</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>الأولوية</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة</translation>
     </message>
     <message>
         <source>Peers</source>
-        <translation type="unfinished"></translation>
+        <translation>النظراء</translation>
     </message>
     <message>
         <source>Peer IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>عنوان IP للنظير</translation>
     </message>
     <message>
         <source>Peer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>حالة النظير</translation>
     </message>
     <message>
         <source>Peer Type</source>
-        <translation type="unfinished"></translation>
+        <translation>نوع النظير</translation>
     </message>
     <message>
         <source>Peer Client</source>
-        <translation type="unfinished"></translation>
+        <translation>عميل النظير</translation>
     </message>
     <message>
         <source>Peer Source</source>
-        <translation type="unfinished"></translation>
+        <translation>مصدر النظير</translation>
     </message>
     <message>
         <source>Peer Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>تقدم النظير</translation>
     </message>
     <message>
         <source>Download Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل التنزيل</translation>
     </message>
     <message>
         <source>Upload Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل الرفع</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>المُنزَّل</translation>
     </message>
     <message>
         <source>Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>المرفوع</translation>
     </message>
     <message>
         <source>Download Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>حد التنزيل</translation>
     </message>
     <message>
         <source>Upload Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>حد الرفع</translation>
     </message>
     <message>
         <source>User Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>تعليقات المستخدمين</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>الإحصائيات</translation>
     </message>
     <message>
         <source>Current Task</source>
-        <translation type="unfinished"></translation>
+        <translation>المهمة الحالية</translation>
     </message>
     <message>
         <source>State:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحالة:</translation>
     </message>
     <message>
         <source>Download Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل التنزيل:</translation>
     </message>
     <message>
         <source>Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>الاتصالات:</translation>
     </message>
     <message>
         <source>Active Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة النشاط:</translation>
     </message>
     <message>
         <source>Backup Trackers:</source>
-        <translation type="unfinished"></translation>
+        <translation>المتتبعات الاحتياطية:</translation>
     </message>
     <message>
         <source>Total Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم الكلي:</translation>
     </message>
     <message>
         <source>Upload Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>معدل الرفع:</translation>
     </message>
     <message>
         <source>Uploaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>المرفوع:</translation>
     </message>
     <message>
         <source>Seeds:</source>
-        <translation type="unfinished"></translation>
+        <translation>البذور:</translation>
     </message>
     <message>
         <source>Seeding Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>مدة البذر:</translation>
     </message>
     <message>
         <source>Next Announce:</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعلان التالي:</translation>
     </message>
     <message>
         <source>Download Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم التنزيل:</translation>
     </message>
     <message>
         <source>Corrupted:</source>
-        <translation type="unfinished"></translation>
+        <translation>التالف:</translation>
     </message>
     <message>
         <source>Wasted:</source>
-        <translation type="unfinished"></translation>
+        <translation>المُهدر:</translation>
     </message>
     <message>
         <source>Peers:</source>
-        <translation type="unfinished"></translation>
+        <translation>النظراء:</translation>
     </message>
     <message>
         <source>Private Torrent:</source>
-        <translation type="unfinished"></translation>
+        <translation>تورنت خاص:</translation>
     </message>
     <message>
         <source>Current Tracker:</source>
-        <translation type="unfinished"></translation>
+        <translation>المتتبع الحالي:</translation>
     </message>
     <message>
         <source>Global Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>الإحصائيات العامة</translation>
     </message>
     <message>
         <source>Listening Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>منفذ الاستماع:</translation>
     </message>
     <message>
         <source>Cache Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم الذاكرة المؤقتة:</translation>
     </message>
     <message>
         <source>Active DHT Nodes:</source>
-        <translation type="unfinished"></translation>
+        <translation>عُقد DHT النشطة:</translation>
     </message>
     <message>
         <source>Read Cache Hits:</source>
-        <translation type="unfinished"></translation>
+        <translation>إصابات ذاكرة القراءة:</translation>
     </message>
     <message>
         <source>Number of Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>عدد الاتصالات:</translation>
     </message>
     <message>
         <source>Write Cache Hits:</source>
-        <translation type="unfinished"></translation>
+        <translation>إصابات ذاكرة الكتابة:</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الملف:</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة:</translation>
     </message>
     <message>
         <source>File SHA-1 Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>بصمة SHA-1 للملف:</translation>
     </message>
     <message>
         <source>URL Host Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>موقع مضيف الرابط:</translation>
     </message>
     <message>
         <source>Source URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>روابط المصادر</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحميل...</translation>
     </message>
     <message>
         <source>background-color: qlineargradient(spread:pad, x1:1, y1:1, x2:1, y2:0, stop:0 rgba(14, 66, 95, 255), stop:1 rgba(255, 255, 255, 255));</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: qlineargradient(spread:pad, x1:1, y1:1, x2:1, y2:0, stop:0 rgba(14, 66, 95, 255), stop:1 rgba(255, 255, 255, 255));</translation>
     </message>
     <message>
         <source>All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>كل المهام</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد التنزيل</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتملة</translation>
     </message>
     <message>
         <source>Sharing/Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>المشاركة/البذر</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>المشاركة</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Popular Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيلات الشائعة</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>المفضلة</translation>
     </message>
     <message>
         <source>My Library</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتبتي</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>الفئة</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>تاريخ التعديل</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>الوصف</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>إزالة</translation>
     </message>
     <message>
         <source>&amp;Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;مهام</translation>
     </message>
     <message>
         <source>BT Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل BT</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;خيارات</translation>
     </message>
     <message>
         <source>Bandwidth Limit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>وضع حد عرض النطاق</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>م&amp;ساعدة</translation>
     </message>
     <message>
         <source>&amp;Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;لغات</translation>
     </message>
     <message>
         <source>&amp;Utility Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;أدوات</translation>
     </message>
     <message>
         <source>Main Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط الأدوات الرئيسي</translation>
     </message>
     <message>
         <source>Search Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>شريط البحث</translation>
     </message>
     <message>
         <source>Speed Display Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>لوحة عرض السرعة</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>المهام</translation>
     </message>
     <message>
         <source>Utility Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>الأدوات</translation>
     </message>
     <message>
         <source>Open Torrent File</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف تورنت</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء</translation>
     </message>
     <message>
         <source>Start task</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء المهمة</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف مؤقت</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف</translation>
     </message>
     <message>
         <source>Stop task</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف المهمة</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ملء الشاشة</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>الإعدادات</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>مساعدة</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من التحديثات</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>الرئيسية</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Open Torrent URL</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح رابط تورنت</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>Open Magnet Link</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح رابط Magnet</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>HTTP/FTP Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل HTTP/FTP</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>Web Image Download</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل صور الويب</translation>
     </message>
     <message>
         <source>Create New Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء تورنت جديد</translation>
     </message>
     <message>
         <source>Create Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>إنشاء تورنت</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>خروج</translation>
     </message>
     <message>
         <source>Low Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض نطاق منخفض</translation>
     </message>
     <message>
         <source>Medium Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض نطاق متوسط</translation>
     </message>
     <message>
         <source>High Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>عرض نطاق مرتفع</translation>
     </message>
     <message>
         <source>Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>الوضع التلقائي</translation>
     </message>
     <message>
         <source>Schedule Task</source>
-        <translation type="unfinished"></translation>
+        <translation>جدولة مهمة</translation>
     </message>
     <message>
         <source>Show Floating Window</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار النافذة العائمة</translation>
     </message>
     <message>
         <source>Run at System Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>التشغيل عند بدء النظام</translation>
     </message>
     <message>
         <source>Monitor Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>مراقبة الحافظة</translation>
     </message>
     <message>
         <source>Prompt on Task Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>التنبيه عند اكتمال المهمة</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>Search Page</source>
-        <translation type="unfinished"></translation>
+        <translation>صفحة البحث</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+S</translation>
     </message>
     <message>
         <source>Play MP4/FLV Video</source>
-        <translation type="unfinished"></translation>
+        <translation>تشغيل فيديو MP4/FLV</translation>
     </message>
     <message>
         <source>Verify File Integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>التحقق من سلامة الملف</translation>
     </message>
     <message>
         <source>Convert Audio/Video</source>
-        <translation type="unfinished"></translation>
+        <translation>تحويل الصوت/الفيديو</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>FAQs</source>
-        <translation type="unfinished"></translation>
+        <translation>الأسئلة الشائعة</translation>
     </message>
     <message>
         <source>Tell a Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>أخبر صديقًا</translation>
     </message>
     <message>
         <source>Link to Us</source>
-        <translation type="unfinished"></translation>
+        <translation>ضع رابطًا لنا</translation>
     </message>
     <message>
         <source>Report Bugs</source>
-        <translation type="unfinished"></translation>
+        <translation>الإبلاغ عن الأخطاء</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>جهات الاتصال</translation>
     </message>
     <message>
         <source>About Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>حول Vorla</translation>
     </message>
     <message>
         <source>العربية</source>
-        <translation type="unfinished"></translation>
+        <translation>العربية</translation>
     </message>
     <message>
         <source>Shift+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+A</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+C</translation>
     </message>
     <message>
         <source>danske</source>
-        <translation type="unfinished"></translation>
+        <translation>danske</translation>
     </message>
     <message>
         <source>Ctrl+Shift+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+D</translation>
     </message>
     <message>
         <source>Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <source>Shift+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+D</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Shift+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+E</translation>
     </message>
     <message>
         <source>suomalainen</source>
-        <translation type="unfinished"></translation>
+        <translation>suomalainen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+F</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+F</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Shift+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+G</translation>
     </message>
     <message>
         <source>ελληνικά</source>
-        <translation type="unfinished"></translation>
+        <translation>ελληνικά</translation>
     </message>
     <message>
         <source>Ctrl+Shift+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+G</translation>
     </message>
     <message>
         <source>italiano</source>
-        <translation type="unfinished"></translation>
+        <translation>italiano</translation>
     </message>
     <message>
         <source>Shift+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+I</translation>
     </message>
     <message>
         <source>日本語</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Shift+J</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+J</translation>
     </message>
     <message>
         <source>한국어</source>
-        <translation type="unfinished"></translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <source>Shift+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+K</translation>
     </message>
     <message>
         <source>norske</source>
-        <translation type="unfinished"></translation>
+        <translation>norske</translation>
     </message>
     <message>
         <source>Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+N</translation>
     </message>
     <message>
         <source>polski</source>
-        <translation type="unfinished"></translation>
+        <translation>polski</translation>
     </message>
     <message>
         <source>Ctrl+Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+P</translation>
     </message>
     <message>
         <source>Português</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+P</translation>
     </message>
     <message>
         <source>Русский</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Shift+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+R</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+S</translation>
     </message>
     <message>
         <source>svenska</source>
-        <translation type="unfinished"></translation>
+        <translation>svenska</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>ไทย</source>
-        <translation type="unfinished"></translation>
+        <translation>ไทย</translation>
     </message>
     <message>
         <source>Ctrl+Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+T</translation>
     </message>
     <message>
         <source>Türk</source>
-        <translation type="unfinished"></translation>
+        <translation>Türk</translation>
     </message>
     <message>
         <source>Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+T</translation>
     </message>
     <message>
         <source>Український</source>
-        <translation type="unfinished"></translation>
+        <translation>Український</translation>
     </message>
     <message>
         <source>Shift+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+U</translation>
     </message>
     <message>
         <source>Delete Task Only</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف المهمة فقط</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف</translation>
     </message>
     <message>
         <source>Delete task</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف المهمة</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Delete Task and Files</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف المهمة والملفات</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Move Up Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>تقديم في قائمة الانتظار</translation>
     </message>
     <message>
         <source>Move Down Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>تأخير في قائمة الانتظار</translation>
     </message>
     <message>
         <source>Move to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>النقل إلى الأعلى</translation>
     </message>
     <message>
         <source>Move to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>النقل إلى الأسفل</translation>
     </message>
     <message>
         <source>Recheck Files</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة فحص الملفات</translation>
     </message>
     <message>
         <source>Reannounce Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>إعادة الإعلان للمتتبع</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح الملف</translation>
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح المجلد الحاوي</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>الخصائص</translation>
     </message>
     <message>
         <source>Export Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>تصدير التورنت</translation>
     </message>
     <message>
         <source>Start All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء كل المهام</translation>
     </message>
     <message>
         <source>Pause All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف كل المهام مؤقتًا</translation>
     </message>
     <message>
         <source>Stop All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف كل المهام</translation>
     </message>
     <message>
         <source>Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد التنزيلات</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Increase Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>رفع الأولوية</translation>
     </message>
     <message>
         <source>Decrease Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>خفض الأولوية</translation>
     </message>
     <message>
         <source>Preview Media File</source>
-        <translation type="unfinished"></translation>
+        <translation>معاينة ملف الوسائط</translation>
     </message>
     <message>
         <source>Look Up for Location</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث عن الموقع</translation>
     </message>
     <message>
         <source>Block Peer</source>
-        <translation type="unfinished"></translation>
+        <translation>حظر النظير</translation>
     </message>
     <message>
         <source>IP Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>مرشح IP</translation>
     </message>
     <message>
         <source>Unblock All IP</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء حظر كل عناوين IP</translation>
     </message>
     <message>
         <source>Show Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار Vorla</translation>
     </message>
     <message>
         <source>Show/Hide Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>إظهار/إخفاء Vorla</translation>
     </message>
     <message>
         <source>My Recent Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>مستنداتي الأخيرة</translation>
     </message>
     <message>
         <source>My Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>مستنداتي</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>سطح المكتب</translation>
     </message>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>User Home Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>مجلد المنزل</translation>
     </message>
     <message>
         <source>Search BT Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في موارد BT</translation>
     </message>
     <message>
         <source>Search Web Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>البحث في فيديوهات الويب</translation>
     </message>
     <message>
         <source>More Searches...</source>
-        <translation type="unfinished"></translation>
+        <translation>عمليات بحث أخرى...</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>نسخ</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>لصق</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح المجلد</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة...</translation>
     </message>
     <message>
         <source>Add Category</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة فئة</translation>
     </message>
     <message>
         <source>Capture Audio/Video</source>
-        <translation type="unfinished"></translation>
+        <translation>التقاط الصوت/الفيديو</translation>
     </message>
     <message>
         <source>New Task</source>
-        <translation type="unfinished"></translation>
+        <translation>مهمة جديدة</translation>
     </message>
     <message>
         <source>Delete Task</source>
-        <translation type="unfinished"></translation>
+        <translation>حذف المهمة</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>المجلدات</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>جاهز</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>الموارد</translation>
     </message>
     <message>
         <source>Download Web Images</source>
-        <translation type="unfinished"></translation>
+        <translation>تنزيل صور الويب</translation>
     </message>
     <message>
         <source>Recaster NOT found on your machine. Do you want to download and install it?</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على Recaster في جهازك. هل تريد تنزيله وتثبيته؟</translation>
     </message>
     <message>
         <source>A download manager for HTTP, FTP and BitTorrent.</source>
-        <translation type="unfinished"></translation>
+        <translation>مدير تنزيلات لبروتوكولات HTTP وFTP وBitTorrent.</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>صوت</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>فيديو</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>برامج</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>أرشيف</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>مستند</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>صور</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>ألعاب</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>ويب</translation>
     </message>
     <message>
         <source>New category</source>
-        <translation type="unfinished"></translation>
+        <translation>فئة جديدة</translation>
     </message>
     <message>
         <source>Bookmark a website</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة موقع إلى العلامات</translation>
     </message>
     <message>
         <source>Website URL</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط الموقع</translation>
     </message>
     <message>
         <source>It is an incorrect URL. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>الرابط غير صحيح. يُرجى تجربة رابط آخر.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>الاسم</translation>
     </message>
     <message>
         <source>Website name</source>
-        <translation type="unfinished"></translation>
+        <translation>اسم الموقع</translation>
     </message>
     <message>
         <source>Add files to library</source>
-        <translation type="unfinished"></translation>
+        <translation>إضافة ملفات إلى المكتبة</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>كل الملفات (*)</translation>
     </message>
     <message>
         <source>Are you sure to delete this category?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف هذه الفئة؟</translation>
     </message>
     <message>
         <source>The same Torrent already exists. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>التورنت نفسه موجود مسبقًا. يُرجى اختيار تورنت آخر.</translation>
     </message>
     <message>
         <source>A task with the same path already exists. This task cannot be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>توجد مهمة بالمسار نفسه. لا يمكن إضافة هذه المهمة.</translation>
     </message>
     <message>
         <source>It is NOT a valid Torrent file. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذا ليس ملف تورنت صالحًا. يُرجى اختيار ملف آخر.</translation>
     </message>
     <message>
         <source>It is an invalid Torrent link. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط تورنت غير صالح. يُرجى تجربة رابط آخر.</translation>
     </message>
     <message>
         <source>Invalid Magnet Link. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط Magnet غير صالح. يُرجى تجربة رابط آخر.</translation>
     </message>
     <message>
         <source>This is an invalid Info Hash. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>بصمة المعلومات غير صالحة. يُرجى تجربة بصمة أخرى.</translation>
     </message>
     <message>
         <source>The task could not be saved. Please check that the settings folder is writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر حفظ المهمة. يُرجى التحقق من أن مجلد الإعدادات قابل للكتابة.</translation>
     </message>
     <message>
         <source>Open Torrent file</source>
-        <translation type="unfinished"></translation>
+        <translation>فتح ملف تورنت</translation>
     </message>
     <message>
         <source>Torrent (*.torrent);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>تورنت (*.torrent);;كل الملفات (*)</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحميل</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف مؤقتًا</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف</translation>
     </message>
     <message>
         <source>Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد البذر</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>قيد الفحص</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل</translation>
     </message>
     <message>
         <source>Not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>غير موجود</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>عادية</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>متوسطة</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>مرتفعة</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>أعلى</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>الأعلى</translation>
     </message>
     <message>
         <source>Ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>متجاهَل</translation>
     </message>
     <message>
         <source>Total %1 Files - %2 Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>المجموع %1 ملفات - %2 صفحات</translation>
     </message>
     <message>
         <source>Retrieving</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الجلب</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>نعم</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>لا</translation>
     </message>
     <message>
         <source>Super seeding is recommended only for initial seeder. Are you sure to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>يُنصح بالبذر الفائق للباذر الأول فقط. هل تريد المتابعة؟</translation>
     </message>
     <message>
         <source>Cancel Scheduled Task</source>
-        <translation type="unfinished"></translation>
+        <translation>إلغاء المهمة المجدولة</translation>
     </message>
     <message>
         <source>Task Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>جُدولت المهمة</translation>
     </message>
     <message>
         <source>Turn off computer after download finish</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف تشغيل الحاسوب بعد انتهاء التنزيل</translation>
     </message>
     <message>
         <source>Turn off computer</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف تشغيل الحاسوب</translation>
     </message>
     <message>
         <source>Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>تسجيل الخروج</translation>
     </message>
     <message>
         <source>Start all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>بدء كل المهام</translation>
     </message>
     <message>
         <source>Pause all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف كل المهام مؤقتًا</translation>
     </message>
     <message>
         <source>Stop all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>إيقاف كل المهام</translation>
     </message>
     <message>
         <source>Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>المتتبع</translation>
     </message>
     <message>
         <source>DHT network</source>
-        <translation type="unfinished"></translation>
+        <translation>شبكة DHT</translation>
     </message>
     <message>
         <source>Peer exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>تبادل النظراء</translation>
     </message>
     <message>
         <source>Local network</source>
-        <translation type="unfinished"></translation>
+        <translation>الشبكة المحلية</translation>
     </message>
     <message>
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>الذاكرة المؤقتة</translation>
     </message>
     <message>
         <source>BT Client</source>
-        <translation type="unfinished"></translation>
+        <translation>عميل BT</translation>
     </message>
     <message>
         <source>Web Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>بذرة ويب</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاتصال...</translation>
     </message>
     <message>
         <source>You choked peer</source>
-        <translation type="unfinished"></translation>
+        <translation>خنقتَ النظير</translation>
     </message>
     <message>
         <source>Peer choked you</source>
-        <translation type="unfinished"></translation>
+        <translation>خنقك النظير</translation>
     </message>
     <message>
         <source>Peer interested in your file</source>
-        <translation type="unfinished"></translation>
+        <translation>النظير مهتم بملفك</translation>
     </message>
     <message>
         <source>You interested in peer&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>أنت مهتم بملف النظير</translation>
     </message>
     <message>
         <source>Protocol handshake</source>
-        <translation type="unfinished"></translation>
+        <translation>مصافحة البروتوكول</translation>
     </message>
     <message>
         <source>Outward connection</source>
-        <translation type="unfinished"></translation>
+        <translation>اتصال صادر</translation>
     </message>
     <message>
         <source>Peer in upload mode</source>
-        <translation type="unfinished"></translation>
+        <translation>نظير في وضع الرفع</translation>
     </message>
     <message>
         <source>Queuing</source>
-        <translation type="unfinished"></translation>
+        <translation>في الانتظار</translation>
     </message>
     <message>
         <source> [Encrypted]</source>
-        <translation type="unfinished"></translation>
+        <translation> [مشفر]</translation>
     </message>
     <message>
         <source>Are you sure to block this peer?</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حظر هذا النظير؟</translation>
     </message>
     <message>
         <source>Hide Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>إخفاء Vorla</translation>
     </message>
     <message>
         <source>Update Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>إشعار التحديث</translation>
     </message>
     <message>
         <source>No running task</source>
-        <translation type="unfinished"></translation>
+        <translation>لا توجد مهام قيد التشغيل</translation>
     </message>
     <message>
         <source>Delete both task and files? Press OK to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>هل تريد حذف المهمة والملفات معًا؟ اضغط موافق للتأكيد.</translation>
     </message>
     <message>
         <source>Advanced...</source>
-        <translation type="unfinished"></translation>
+        <translation>متقدم...</translation>
     </message>
     <message>
         <source>This task is corrupted. Torrent cannot be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>هذه المهمة تالفة. لا يمكن تصدير التورنت.</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>حفظ باسم</translation>
     </message>
     <message>
         <source>The torrent could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر تصدير التورنت.</translation>
     </message>
 </context>
 <context>
     <name>VideoInformation</name>
     <message>
         <source>Unsupported video service</source>
-        <translation type="unfinished"></translation>
+        <translation>خدمة فيديو غير مدعومة</translation>
     </message>
     <message>
         <source>Adobe Flash streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>بث Adobe Flash</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط غير صالح</translation>
     </message>
 </context>
 <context>
     <name>VideoItem</name>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Getting info...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ جلب المعلومات...</translation>
     </message>
     <message>
         <source>Updating info...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ تحديث المعلومات...</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>جاهز</translation>
     </message>
     <message>
         <source>Queued...</source>
-        <translation type="unfinished"></translation>
+        <translation>في قائمة الانتظار...</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التنزيل...</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>المُنزَّل</translation>
     </message>
     <message>
         <source>Converting...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ التحويل...</translation>
     </message>
     <message>
         <source>Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>حُوّل</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>مكتملة</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>أُلغي</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>محظور</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>محذوف</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>متوقف مؤقتًا</translation>
     </message>
     <message>
         <source>Resuming...</source>
-        <translation type="unfinished"></translation>
+        <translation>جارٍ الاستئناف...</translation>
     </message>
     <message>
         <source>Need login...</source>
-        <translation type="unfinished"></translation>
+        <translation>يلزم تسجيل الدخول...</translation>
     </message>
     <message>
         <source>/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>/ث</translation>
     </message>
     <message>
         <source>Unable to create the destination dir</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء مجلد الوجهة</translation>
     </message>
     <message>
         <source>Unable to create the destination file</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إنشاء ملف الوجهة</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>رابط غير صالح</translation>
     </message>
     <message>
         <source>An another download is already active</source>
-        <translation type="unfinished"></translation>
+        <translation>يوجد تنزيل آخر نشط بالفعل</translation>
     </message>
     <message>
         <source>Invalid file size</source>
-        <translation type="unfinished"></translation>
+        <translation>حجم ملف غير صالح</translation>
     </message>
     <message>
         <source>The video to resume is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>الفيديو المراد استئنافه مفقود</translation>
     </message>
     <message>
         <source>Unable resume the download</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر استئناف التنزيل</translation>
     </message>
     <message>
         <source>Unable append data to file</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر إلحاق البيانات بالملف</translation>
     </message>
     <message>
         <source>The maximum allowed http redirections has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>بلغ عدد إعادات توجيه HTTP الحد الأقصى المسموح</translation>
     </message>
     <message>
         <source>The connection to the remote server timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>انتهت مهلة الاتصال بالخادم البعيد</translation>
     </message>
     <message>
         <source>The remote server refused the connection (the server is not accepting requests)</source>
-        <translation type="unfinished"></translation>
+        <translation>رفض الخادم البعيد الاتصال (الخادم لا يقبل الطلبات)</translation>
     </message>
     <message>
         <source>The remote host name was not found (invalid hostname)</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على اسم المضيف البعيد (اسم مضيف غير صالح)</translation>
     </message>
     <message>
         <source>The access to the remote content was denied</source>
-        <translation type="unfinished"></translation>
+        <translation>رُفض الوصول إلى المحتوى البعيد</translation>
     </message>
     <message>
         <source>The remote content was not found at the server </source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على المحتوى البعيد في الخادم </translation>
     </message>
     <message>
         <source>flvstreamer is missing (impossible download from RTMP server)</source>
-        <translation type="unfinished"></translation>
+        <translation>flvstreamer مفقود (يتعذّر التنزيل من خادم RTMP)</translation>
     </message>
     <message>
         <source>Unable to open the destination file</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر فتح ملف الوجهة</translation>
     </message>
     <message>
         <source>Failed to connect with RTMP server</source>
-        <translation type="unfinished"></translation>
+        <translation>فشل الاتصال بخادم RTMP</translation>
     </message>
     <message>
         <source>Unable to resume the FLV file</source>
-        <translation type="unfinished"></translation>
+        <translation>تعذّر استئناف ملف FLV</translation>
     </message>
     <message>
         <source>Download incomplete (due to download errors)</source>
-        <translation type="unfinished"></translation>
+        <translation>التنزيل غير مكتمل (بسبب أخطاء التنزيل)</translation>
     </message>
     <message>
         <source>Failed on initialize the pthread_create</source>
-        <translation type="unfinished"></translation>
+        <translation>فشلت تهيئة pthread_create</translation>
     </message>
     <message>
         <source>File to resume not found</source>
-        <translation type="unfinished"></translation>
+        <translation>لم يُعثر على الملف المراد استئنافه</translation>
     </message>
     <message>
         <source>Connection error: Unable to download the video</source>
-        <translation type="unfinished"></translation>
+        <translation>خطأ في الاتصال: تعذّر تنزيل الفيديو</translation>
     </message>
 </context>
 <context>
     <name>WebView</name>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>طباعة المستند</translation>
     </message>
 </context>
 </TS>

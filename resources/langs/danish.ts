@@ -6,2978 +6,2983 @@
     <message>
         <source>This is an executable file.
 Please scan it before opening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette er en eksekverbar fil.
+Scan den for virus, før du åbner den.</translation>
     </message>
 </context>
 <context>
     <name>ApCompletionPopupClass</name>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn mappe</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>ApConfigDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Netværk</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhed</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>Indhold</translation>
     </message>
     <message>
         <source>Virus Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Virusscanning</translation>
     </message>
     <message>
         <source>Disk Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskcache</translation>
     </message>
     <message>
         <source>background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(29, 91, 118, 255), stop:1 rgba(255, 255, 255, 255));</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(29, 91, 118, 255), stop:1 rgba(255, 255, 255, 255));</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelle indstillinger</translation>
     </message>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundlæggende indstillinger</translation>
     </message>
     <message>
         <source>Start Vorla automatically on system startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Start Vorla automatisk, når systemet starter</translation>
     </message>
     <message>
         <source>Minimize to system tray icon by clicking close button</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimér til systembakken med lukkeknappen</translation>
     </message>
     <message>
         <source>Prompt on completion of a task</source>
-        <translation type="unfinished"></translation>
+        <translation>Giv besked, når en opgave er fuldført</translation>
     </message>
     <message>
         <source>Check update automatically each time on Vorla startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg automatisk efter opdateringer, hver gang Vorla starter</translation>
     </message>
     <message>
         <source>Speed panel bandwidth display limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grænse for båndbreddevisning i hastighedspanelet:</translation>
     </message>
     <message>
         <source>KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>KB/s</translation>
     </message>
     <message>
         <source>Show floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis flydende vindue</translation>
     </message>
     <message>
         <source>Download Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger for download</translation>
     </message>
     <message>
         <source>Downloaded to:</source>
-        <translation type="unfinished"></translation>
+        <translation>Download til:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enable monitoring clipboard URL file types</source>
-        <translation type="unfinished"></translation>
+        <translation>Overvåg URL&apos;er i udklipsholderen for filtyper</translation>
     </message>
     <message>
         <source>File types to monitor:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtyper, der skal overvåges:</translation>
     </message>
     <message>
         <source>Maximum number of splits for HTTP/FTP task</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimalt antal dele for HTTP/FTP-opgave</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk</translation>
     </message>
     <message>
         <source>Customized</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilpasset</translation>
     </message>
     <message>
         <source>Maximum failure retry times:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimalt antal genforsøg:</translation>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Netværksindstillinger</translation>
     </message>
     <message>
         <source>Listening Port Range and Port Forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Lytteportinterval og portvideresendelse</translation>
     </message>
     <message>
         <source>Listening port -</source>
-        <translation type="unfinished"></translation>
+        <translation>Lytteport -</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Til:</translation>
     </message>
     <message>
         <source>Random ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilfældige porte</translation>
     </message>
     <message>
         <source>Enable UPnP port mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér UPnP-porttilknytning</translation>
     </message>
     <message>
         <source>Enable NAT-PMP port mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér NAT-PMP-porttilknytning</translation>
     </message>
     <message>
         <source>Connection and Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelser og båndbredde</translation>
     </message>
     <message>
         <source>Maximum number of connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimalt antal forbindelser:</translation>
     </message>
     <message>
         <source>∞ </source>
-        <translation type="unfinished"></translation>
+        <translation>∞ </translation>
     </message>
     <message>
         <source>Half-open TCP connection limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Grænse for halvåbne TCP-forbindelser</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard</translation>
     </message>
     <message>
         <source>Bandwidth limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Båndbreddegrænse</translation>
     </message>
     <message>
         <source>Upload:</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload:</translation>
     </message>
     <message>
         <source>Download:</source>
-        <translation type="unfinished"></translation>
+        <translation>Download:</translation>
     </message>
     <message>
         <source>Sharing and Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Deling og seeding</translation>
     </message>
     <message>
         <source>Share ratio (Upload/Download):</source>
-        <translation type="unfinished"></translation>
+        <translation>Delingsforhold (upload/download):</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Maximum seeding time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Maksimal seedingtid:</translation>
     </message>
     <message>
         <source>∞</source>
-        <translation type="unfinished"></translation>
+        <translation>∞</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutter</translation>
     </message>
     <message>
         <source>Resource Discovery Strategies</source>
-        <translation type="unfinished"></translation>
+        <translation>Metoder til at finde kilder</translation>
     </message>
     <message>
         <source>DHT Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>DHT-netværk</translation>
     </message>
     <message>
         <source>LSD (Local Service Discovery)</source>
-        <translation type="unfinished"></translation>
+        <translation>LSD (lokal tjenestesøgning)</translation>
     </message>
     <message>
         <source>Vorla Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorla-netværk</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxyindstillinger</translation>
     </message>
     <message>
         <source>List of open proxy servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste over åbne proxyservere</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vært:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatér</translation>
     </message>
     <message>
         <source>Proxy - Searching Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy - søgning efter ressourcer</translation>
     </message>
     <message>
         <source>Non Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen proxy</translation>
     </message>
     <message>
         <source>Socks5</source>
-        <translation type="unfinished"></translation>
+        <translation>Socks5</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugernavn:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode:</translation>
     </message>
     <message>
         <source>Load settings from proxy server list</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs indstillinger fra listen over proxyservere</translation>
     </message>
     <message>
         <source>Proxy - HTTP/FTP Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy - HTTP/FTP-downloads</translation>
     </message>
     <message>
         <source>Proxy - P2P Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy - P2P-downloads</translation>
     </message>
     <message>
         <source>Security Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Sikkerhedsindstillinger</translation>
     </message>
     <message>
         <source>Encrypt incoming and outgoing data streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Kryptér indgående og udgående datastrømme</translation>
     </message>
     <message>
         <source>Block the following ranges of IP addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloker følgende IP-adresseintervaller</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Fra</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Til</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern</translation>
     </message>
     <message>
         <source>Content Lock Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger for indholdslås</translation>
     </message>
     <message>
         <source>Content locking allows you to filter specified search keywords and lock some content under parental control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Med indholdslås kan du filtrere bestemte søgeord og låse noget indhold med forældrekontrol.</translation>
     </message>
     <message>
         <source>Please enter password to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast adgangskoden for at låse op</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås op</translation>
     </message>
     <message>
         <source>Please enter your password twice to lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast din adgangskode to gange for at låse</translation>
     </message>
     <message>
         <source>Keywords:</source>
-        <translation type="unfinished"></translation>
+        <translation>Søgeord:</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Lås</translation>
     </message>
     <message>
         <source>Virus Scan Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger for virusscanning</translation>
     </message>
     <message>
         <source>Scan downloaded files by the following Anti-Virus program</source>
-        <translation type="unfinished"></translation>
+        <translation>Scan downloadede filer med følgende antivirusprogram</translation>
     </message>
     <message>
         <source>Program path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programsti:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemse...</translation>
     </message>
     <message>
         <source>Program arguments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Programargumenter:</translation>
     </message>
     <message>
         <source>Disk Cache Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger for diskcache</translation>
     </message>
     <message>
         <source>Auto-managed by Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>Styres automatisk af Vorla</translation>
     </message>
     <message>
         <source>Customized settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilpassede indstillinger</translation>
     </message>
     <message>
         <source>Cache size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachestørrelse:</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Cache timeout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachetimeout:</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>sekunder</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil alt</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Nulstil</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Anvend</translation>
     </message>
     <message>
         <source>Are you sure to reset all settings? Press OK to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du nulstille alle indstillinger? Tryk på OK for at bekræfte.</translation>
     </message>
     <message>
         <source>Content is locked. Last modification time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indholdet er låst. Senest ændret:</translation>
     </message>
     <message>
         <source>Content NOT locked. Last modification time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indholdet er IKKE låst. Senest ændret:</translation>
     </message>
     <message>
         <source>Please enter your password twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast din adgangskode to gange.</translation>
     </message>
     <message>
         <source>The two passwords do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>De to adgangskoder er ikke ens.</translation>
     </message>
     <message>
         <source>Please enter a password containing minimum 6 characters or numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast en adgangskode på mindst 6 bogstaver eller tal.</translation>
     </message>
     <message>
         <source>Passwords do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskoderne er ikke ens.</translation>
     </message>
     <message>
         <source>Choose save path</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg gemmesti</translation>
     </message>
     <message>
         <source>Choose Anti-virus scanning program</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg antivirusprogram</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle filer (*)</translation>
     </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg...</translation>
     </message>
 </context>
 <context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Afbrudt</translation>
     </message>
     <message>
         <source>Invalid argument: it holds a line break or a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldigt argument: det indeholder et linjeskift eller et NUL-tegn</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Ikke forbundet</translation>
     </message>
     <message>
         <source>Connecting to host failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke oprette forbindelse til værten:
+%1</translation>
     </message>
     <message>
         <source>Login failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Login mislykkedes:
+%1</translation>
     </message>
     <message>
         <source>Downloading file failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download af fil mislykkedes:
+%1</translation>
     </message>
     <message>
         <source>Connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsen blev lukket</translation>
     </message>
     <message>
         <source>Connection timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsen fik timeout</translation>
     </message>
     <message>
         <source>The server&apos;s reply is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Serverens svar er for langt</translation>
     </message>
 </context>
 <context>
     <name>ApGenerateTorrentThread</name>
     <message>
         <source>Invalid piece length: %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig stykkestørrelse: %1 byte.</translation>
     </message>
     <message>
         <source>Failed to list %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke vise indholdet af %1: %2</translation>
     </message>
     <message>
         <source>%1 holds no data to put into a torrent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 indeholder ingen data til en torrent.</translation>
     </message>
     <message>
         <source>Failed to read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke læse %1: %2</translation>
     </message>
     <message>
         <source>The torrent creation was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprettelsen af torrenten blev stoppet.</translation>
     </message>
     <message>
         <source>Failed to write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke skrive %1: %2</translation>
     </message>
     <message>
         <source>Failed to create the torrent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke oprette torrenten: %1</translation>
     </message>
     <message>
         <source>The torrent file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrentfilen er tom.</translation>
     </message>
 </context>
 <context>
     <name>ApHttpClient</name>
     <message>
         <source>Request aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmodningen blev afbrudt</translation>
     </message>
     <message>
         <source>Invalid HTTP response</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldigt HTTP-svar</translation>
     </message>
 </context>
 <context>
     <name>ApInfoDialogClass</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
 </context>
 <context>
     <name>ApNewTaskDialog</name>
     <message>
         <source>New Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny opgave</translation>
     </message>
     <message>
         <source>Files in Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Filer i torrent</translation>
     </message>
     <message>
         <source>Torrent Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrentnavn:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Publisher:</source>
-        <translation type="unfinished"></translation>
+        <translation>Udgiver:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Torrent Creating Program:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprettet med program:</translation>
     </message>
     <message>
         <source>Creation Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprettelsestidspunkt:</translation>
     </message>
     <message>
         <source>Original File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprindeligt filnavn</translation>
     </message>
     <message>
         <source>Saved File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemt filnavn</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Filstørrelse</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Markér alle</translation>
     </message>
     <message>
         <source>File Save Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemmesti:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Gennemse</translation>
     </message>
     <message>
         <source>Basic Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundlæggende oplysninger</translation>
     </message>
     <message>
         <source>Number of Pieces:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal stykker:</translation>
     </message>
     <message>
         <source>Length of Piece:</source>
-        <translation type="unfinished"></translation>
+        <translation>Stykkestørrelse:</translation>
     </message>
     <message>
         <source>Info Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Info-hash:</translation>
     </message>
     <message>
         <source>Magnet Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnet-link</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Flere oplysninger</translation>
     </message>
     <message>
         <source>Trackers</source>
-        <translation type="unfinished"></translation>
+        <translation>Trackere</translation>
     </message>
     <message>
         <source>Tracker Login</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracker-login</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugernavn:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgangskode:</translation>
     </message>
     <message>
         <source>DHT Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>DHT-knuder</translation>
     </message>
     <message>
         <source>Web Seeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-seeds</translation>
     </message>
     <message>
         <source>Start Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Start download</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Referer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Referer:</translation>
     </message>
     <message>
         <source>Save Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemmesti:</translation>
     </message>
     <message>
         <source>Rename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Omdøb:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse:</translation>
     </message>
     <message>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Godkendelse</translation>
     </message>
     <message>
         <source>Mirror URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Spejl-URL&apos;er</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxyindstillinger</translation>
     </message>
     <message>
         <source>List of open proxy servers over Internet (without authentication)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste over åbne proxyservere på internettet (uden godkendelse)</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vært:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Type:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatér</translation>
     </message>
     <message>
         <source>Non Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen proxy</translation>
     </message>
     <message>
         <source>Socks5</source>
-        <translation type="unfinished"></translation>
+        <translation>Socks5</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>Load settings from proxy server list</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæs indstillinger fra listen over proxyservere</translation>
     </message>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Grundlæggende indstillinger</translation>
     </message>
     <message>
         <source>Add single file to Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Føj én fil til torrent</translation>
     </message>
     <message>
         <source>Add folder of files to Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Føj mappe med filer til torrent</translation>
     </message>
     <message>
         <source>Add File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj fil:</translation>
     </message>
     <message>
         <source>Total Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samlet størrelse:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>32 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>32 KB</translation>
     </message>
     <message>
         <source>64 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>64 KB</translation>
     </message>
     <message>
         <source>128 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>128 KB</translation>
     </message>
     <message>
         <source>256 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>256 KB</translation>
     </message>
     <message>
         <source>512 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>512 KB</translation>
     </message>
     <message>
         <source>1024 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1024 KB</translation>
     </message>
     <message>
         <source>2048 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>2048 KB</translation>
     </message>
     <message>
         <source>4096 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>4096 KB</translation>
     </message>
     <message>
         <source>Torrent Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrentsti:</translation>
     </message>
     <message>
         <source>Trackers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Trackere:</translation>
     </message>
     <message>
         <source>Use Default Trackers</source>
-        <translation type="unfinished"></translation>
+        <translation>Brug standardtrackere</translation>
     </message>
     <message>
         <source>Publisher URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Udgiver-URL:</translation>
     </message>
     <message>
         <source>http://</source>
-        <translation type="unfinished"></translation>
+        <translation>http://</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar:</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Avancerede indstillinger</translation>
     </message>
     <message>
         <source>Add DHT Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj DHT-knuder</translation>
     </message>
     <message>
         <source>Add Web Seeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj web-seeds</translation>
     </message>
     <message>
         <source>Set Torrent as Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Gør torrent privat</translation>
     </message>
     <message>
         <source>Enable Super Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér superseeding</translation>
     </message>
     <message>
         <source>&lt;&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Tilbage</translation>
     </message>
     <message>
         <source>Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste &gt;&gt;</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret</translation>
     </message>
     <message>
         <source>New HTTP/FTP Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny HTTP/FTP-opgave</translation>
     </message>
     <message>
         <source>Choose save path</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg gemmesti</translation>
     </message>
     <message>
         <source>This is an incorrect URL. Please check the validity of input URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL&apos;en er forkert. Kontrollér den indtastede URL.</translation>
     </message>
     <message>
         <source>The path you choose does not exist. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den valgte sti findes ikke. Vælg en anden.</translation>
     </message>
     <message>
         <source>A file with the same name already exists. Please choose another save path or file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der findes allerede en fil med samme navn. Vælg en anden gemmesti eller et andet filnavn.</translation>
     </message>
     <message>
         <source>One or more mirror URLs are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>En eller flere spejl-URL&apos;er er ugyldige.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>HTTP/FTP Task Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskaber for HTTP/FTP-opgave</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Ukendt</translation>
     </message>
     <message>
         <source>New BT Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny BT-opgave</translation>
     </message>
     <message>
         <source>%1/%2 File Size - %3 Free Disk Space</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 filstørrelse - %3 ledig diskplads</translation>
     </message>
     <message>
         <source>Error loading Torrent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl ved indlæsning af torrent: %1</translation>
     </message>
     <message>
         <source>The torrent file could not be copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrentfilen kunne ikke kopieres til %1.</translation>
     </message>
     <message>
         <source>Failed to download Torrent. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Download af torrent mislykkedes. Prøv en anden.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <source>BT Task Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskaber for BT-opgave</translation>
     </message>
     <message>
         <source>File too large. Please check if it is a valid Torrent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen er for stor. Kontrollér, om det er en gyldig torrent.</translation>
     </message>
     <message>
         <source>File is empty. Please check if it is a valid Torrent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen er tom. Kontrollér, om det er en gyldig torrent.</translation>
     </message>
     <message>
         <source>This is not a valid Torrent file. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette er ikke en gyldig torrentfil. Vælg en anden.</translation>
     </message>
     <message>
         <source>Create New Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret ny torrent</translation>
     </message>
     <message>
         <source>Add Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj mappe:</translation>
     </message>
     <message>
         <source>Add a file to Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Føj en fil til torrent</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle filer (*)</translation>
     </message>
     <message>
         <source>Failed to read folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke læse mappe: %1</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem som</translation>
     </message>
     <message>
         <source>Torrent (*.torrent);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent (*.torrent);;Alle filer (*)</translation>
     </message>
     <message>
         <source>A torrent is being created. Please wait until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der oprettes en torrent. Vent, til den er færdig.</translation>
     </message>
     <message>
         <source>Created with Vorla. Visit %1 for more downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprettet med Vorla. Besøg %1 for flere downloads.</translation>
     </message>
 </context>
 <context>
     <name>ApOpenLinkGui</name>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Save Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemmesti:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig URL</translation>
     </message>
     <message>
         <source>Invalid Magnet Link or Info Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldigt magnet-link eller info-hash</translation>
     </message>
     <message>
         <source>Invalid Magnet Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldigt magnet-link</translation>
     </message>
     <message>
         <source>Invalid Info Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig info-hash</translation>
     </message>
     <message>
         <source>Please enter the URL of a Torrent file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast URL&apos;en til en torrentfil:</translation>
     </message>
     <message>
         <source>Please enter a Torrent Magnet Link or Info Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast et magnet-link eller en info-hash:</translation>
     </message>
     <message>
         <source>Failed to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke åbne filen</translation>
     </message>
     <message>
         <source>Choose save path</source>
-        <translation type="unfinished"></translation>
+        <translation>Vælg gemmesti</translation>
     </message>
     <message>
         <source>Failed to download Torrent. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Download af torrent mislykkedes. %1</translation>
     </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
     <message>
         <source>Unfinished download tasks: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ufærdige downloadopgaver: </translation>
     </message>
     <message>
         <source>Remaining time: </source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende tid: </translation>
     </message>
     <message>
         <source>Schedule Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Planlæg opgave</translation>
     </message>
     <message>
         <source>No update</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen opdatering</translation>
     </message>
     <message>
         <source>Update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatering tilgængelig.</translation>
     </message>
     <message>
         <source>Update cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatering annulleret</translation>
     </message>
     <message>
         <source>Update failed - cannot connect to server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdatering mislykkedes - kan ikke forbinde til serveren.</translation>
     </message>
     <message>
         <source>Download rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadhastighed: </translation>
     </message>
     <message>
         <source>Upload rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>Uploadhastighed: </translation>
     </message>
     <message>
         <source>No running task</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen aktive opgaver</translation>
     </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
     <message>
         <source>Failed to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke åbne filen</translation>
     </message>
     <message>
         <source>Request failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmodning mislykkedes</translation>
     </message>
 </context>
 <context>
     <name>ApScheduleTaskDialog</name>
     <message>
         <source>Schedule Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Planlæg opgave</translation>
     </message>
     <message>
         <source>Turn off computer after download finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluk computeren, når download er færdig</translation>
     </message>
     <message>
         <source>Schedule a timed task</source>
-        <translation type="unfinished"></translation>
+        <translation>Planlæg en tidsindstillet opgave</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>timer</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>minutter</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller</translation>
     </message>
     <message>
         <source>Start all downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Start alle downloads</translation>
     </message>
     <message>
         <source>Pause all downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt alle downloads på pause</translation>
     </message>
     <message>
         <source>Stop all downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop alle downloads</translation>
     </message>
     <message>
         <source>Task will be started after the time expires.
 Current Time: </source>
-        <translation type="unfinished"></translation>
+        <translation>Opgaven startes, når tiden udløber.
+Aktuelt klokkeslæt: </translation>
     </message>
 </context>
 <context>
     <name>ApToolbarSearch</name>
     <message>
         <source>No Search Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen søgehistorik</translation>
     </message>
     <message>
         <source>Clear Search History</source>
-        <translation type="unfinished"></translation>
+        <translation>Ryd søgehistorik</translation>
     </message>
 </context>
 <context>
     <name>ApTorrentGenResultsDialog</name>
     <message>
         <source>New Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny torrent</translation>
     </message>
     <message>
         <source>Torrent Generation Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultat af torrentoprettelse</translation>
     </message>
     <message>
         <source>Torrent Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrentsti:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn mappe</translation>
     </message>
     <message>
         <source>Info Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Info-hash:</translation>
     </message>
     <message>
         <source>Magnet Link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnet-link:</translation>
     </message>
     <message>
         <source>Start seeding automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Start seeding automatisk</translation>
     </message>
     <message>
         <source>%p%</source>
-        <translation type="unfinished"></translation>
+        <translation>%p%</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Udfør</translation>
     </message>
     <message>
         <source>Failed to create Torrent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke oprette torrent: %1</translation>
     </message>
 </context>
 <context>
     <name>ApVrlBt</name>
     <message>
         <source>Please visit </source>
-        <translation type="unfinished"></translation>
+        <translation>Besøg </translation>
     </message>
     <message>
         <source> for more downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation> for flere downloads.</translation>
     </message>
 </context>
 <context>
     <name>ApVrlManager</name>
     <message>
         <source>Stream Encryption Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilstand for strømkryptering</translation>
     </message>
 </context>
 <context>
     <name>ApWebFrameTalker</name>
     <message>
         <source>The selected content has been locked for parental control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det valgte indhold er låst af forældrekontrol.</translation>
     </message>
     <message>
         <source>Your input keywords are filtered by parental control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dine søgeord er filtreret af forældrekontrol.</translation>
     </message>
     <message>
         <source>Please upgrade to a newer version for better results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgrader til en nyere version for at få bedre resultater.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg</translation>
     </message>
     <message>
         <source>P2P Files</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P-filer</translation>
     </message>
     <message>
         <source>Web Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Webvideoer</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjem</translation>
     </message>
     <message>
         <source>More Searches</source>
-        <translation type="unfinished"></translation>
+        <translation>Flere søgninger</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Forrige side</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste side</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilde</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Musik</translation>
     </message>
     <message>
         <source>Share File</source>
-        <translation type="unfinished"></translation>
+        <translation>Del fil</translation>
     </message>
     <message>
         <source>Record Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Optag video</translation>
     </message>
     <message>
         <source>Convert Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertér video</translation>
     </message>
     <message>
         <source>Share Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Del video</translation>
     </message>
     <message>
         <source>Record Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Optag lyd</translation>
     </message>
     <message>
         <source>Convert Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertér lyd</translation>
     </message>
     <message>
         <source>Forum</source>
-        <translation type="unfinished"></translation>
+        <translation>Forum</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakter</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hastighed</translation>
     </message>
     <message>
         <source>Seeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Seeds</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugere</translation>
     </message>
     <message>
         <source>Save as MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem som MP4</translation>
     </message>
     <message>
         <source>Save as MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem som MP3</translation>
     </message>
     <message>
         <source>Please enter web video URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast URL til webvideo</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Luk</translation>
     </message>
     <message>
         <source>Play Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspil video</translation>
     </message>
     <message>
         <source>Download Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Download video</translation>
     </message>
     <message>
         <source>Play Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspil musik</translation>
     </message>
     <message>
         <source>Download Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Download musik</translation>
     </message>
     <message>
         <source>Please enter web video URL (?):</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast URL til webvideo (?):</translation>
     </message>
     <message>
         <source>Enter a valid web video URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Indtast en gyldig URL til webvideo</translation>
     </message>
     <message>
         <source>Please confirm you are over 18 years old</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekræft, at du er over 18 år</translation>
     </message>
     <message>
         <source>Search locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Søgning låst</translation>
     </message>
     <message>
         <source>View more</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis mere</translation>
     </message>
     <message>
         <source>Require login. Click &apos;View more&apos; for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kræver login. Klik på &apos;Vis mere&apos; for detaljer.</translation>
     </message>
     <message>
         <source>No suitable results? Click here for more searches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen passende resultater? Klik her for flere søgninger.</translation>
     </message>
     <message>
         <source>Failed to connect to server. Please try it again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke forbinde til serveren. Prøv igen senere.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyd</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spil</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Bøger</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Billeder</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Anime</source>
-        <translation type="unfinished"></translation>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Andet</translation>
     </message>
     <message>
         <source>Unable to connect to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke forbinde til serveren</translation>
     </message>
     <message>
         <source>Make Your Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Skriv en kommentar</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Websted</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Bedømmelse</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Send</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæser</translation>
     </message>
     <message>
         <source>Request timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmodningen fik timeout</translation>
     </message>
     <message>
         <source>Comment after downloading finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentér, når download er færdig</translation>
     </message>
     <message>
         <source>Request failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anmodning mislykkedes</translation>
     </message>
     <message>
         <source>User comments and ratings</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerkommentarer og bedømmelser</translation>
     </message>
     <message>
         <source>No comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen kommentarer</translation>
     </message>
     <message>
         <source>Already made a comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har allerede kommenteret</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Film</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Status</translation>
     </message>
     <message>
         <source>Task Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgavenavn</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Størrelse</translation>
     </message>
     <message>
         <source>Completion Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fremskridt</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Upload</translation>
     </message>
     <message>
         <source>Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilder</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Kø</translation>
     </message>
     <message>
         <source>Time Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Resterende tid</translation>
     </message>
     <message>
         <source>Time Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Forløbet tid</translation>
     </message>
     <message>
         <source>Creation Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Oprettelsestidspunkt</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Generelt</translation>
     </message>
     <message>
         <source>Downloaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadet:</translation>
     </message>
     <message>
         <source>Availability:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilgængelighed:</translation>
     </message>
     <message>
         <source>Distributed Copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuerede kopier:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enable Super Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktivér superseeding</translation>
     </message>
     <message>
         <source>Download Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadgrænse:</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubegrænset</translation>
     </message>
     <message>
         <source>Upload Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploadgrænse:</translation>
     </message>
     <message>
         <source>Share Ratio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Delingsforhold:</translation>
     </message>
     <message>
         <source>∞</source>
-        <translation type="unfinished"></translation>
+        <translation>∞</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Save Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemmesti:</translation>
     </message>
     <message>
         <source>Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Side:</translation>
     </message>
     <message>
         <source>Saved File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gemt filnavn</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Fremskridt</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioritet</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksempel</translation>
     </message>
     <message>
         <source>Peers</source>
-        <translation type="unfinished"></translation>
+        <translation>Peers</translation>
     </message>
     <message>
         <source>Peer IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Peer-IP-adresse</translation>
     </message>
     <message>
         <source>Peer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Peer-status</translation>
     </message>
     <message>
         <source>Peer Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Peer-type</translation>
     </message>
     <message>
         <source>Peer Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Peer-klient</translation>
     </message>
     <message>
         <source>Peer Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Peer-kilde</translation>
     </message>
     <message>
         <source>Peer Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Peer-fremskridt</translation>
     </message>
     <message>
         <source>Download Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadhastighed</translation>
     </message>
     <message>
         <source>Upload Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploadhastighed</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadet</translation>
     </message>
     <message>
         <source>Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploadet</translation>
     </message>
     <message>
         <source>Download Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadgrænse</translation>
     </message>
     <message>
         <source>Upload Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploadgrænse</translation>
     </message>
     <message>
         <source>User Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerkommentarer</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik</translation>
     </message>
     <message>
         <source>Current Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel opgave</translation>
     </message>
     <message>
         <source>State:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilstand:</translation>
     </message>
     <message>
         <source>Download Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadhastighed:</translation>
     </message>
     <message>
         <source>Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelser:</translation>
     </message>
     <message>
         <source>Active Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktiv tid:</translation>
     </message>
     <message>
         <source>Backup Trackers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Reservetrackere:</translation>
     </message>
     <message>
         <source>Total Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Samlet størrelse:</translation>
     </message>
     <message>
         <source>Upload Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploadhastighed:</translation>
     </message>
     <message>
         <source>Uploaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Uploadet:</translation>
     </message>
     <message>
         <source>Seeds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seeds:</translation>
     </message>
     <message>
         <source>Seeding Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seedingtid:</translation>
     </message>
     <message>
         <source>Next Announce:</source>
-        <translation type="unfinished"></translation>
+        <translation>Næste announce:</translation>
     </message>
     <message>
         <source>Download Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadstørrelse:</translation>
     </message>
     <message>
         <source>Corrupted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskadiget:</translation>
     </message>
     <message>
         <source>Wasted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spildt:</translation>
     </message>
     <message>
         <source>Peers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Peers:</translation>
     </message>
     <message>
         <source>Private Torrent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Privat torrent:</translation>
     </message>
     <message>
         <source>Current Tracker:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuel tracker:</translation>
     </message>
     <message>
         <source>Global Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Samlet statistik</translation>
     </message>
     <message>
         <source>Listening Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lytteport:</translation>
     </message>
     <message>
         <source>Cache Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cachestørrelse:</translation>
     </message>
     <message>
         <source>Active DHT Nodes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktive DHT-knuder:</translation>
     </message>
     <message>
         <source>Read Cache Hits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Læsecache-hits:</translation>
     </message>
     <message>
         <source>Number of Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Antal forbindelser:</translation>
     </message>
     <message>
         <source>Write Cache Hits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivecache-hits:</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Filnavn:</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksempel:</translation>
     </message>
     <message>
         <source>File SHA-1 Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>SHA-1-hash for fil:</translation>
     </message>
     <message>
         <source>URL Host Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>Placering af URL-vært:</translation>
     </message>
     <message>
         <source>Source URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilde-URL&apos;er</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæser...</translation>
     </message>
     <message>
         <source>background-color: qlineargradient(spread:pad, x1:1, y1:1, x2:1, y2:0, stop:0 rgba(14, 66, 95, 255), stop:1 rgba(255, 255, 255, 255));</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: qlineargradient(spread:pad, x1:1, y1:1, x2:1, y2:0, stop:0 rgba(14, 66, 95, 255), stop:1 rgba(255, 255, 255, 255));</translation>
     </message>
     <message>
         <source>All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle opgaver</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloader</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuldført</translation>
     </message>
     <message>
         <source>Sharing/Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Deling/seeding</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Deling</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg</translation>
     </message>
     <message>
         <source>Popular Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Populære downloads</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Favoritter</translation>
     </message>
     <message>
         <source>My Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit bibliotek</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Ændringsdato</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Beskrivelse</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern</translation>
     </message>
     <message>
         <source>&amp;Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opgaver</translation>
     </message>
     <message>
         <source>BT Download</source>
-        <translation type="unfinished"></translation>
+        <translation>BT-download</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indstillinger</translation>
     </message>
     <message>
         <source>Bandwidth Limit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Båndbreddetilstand</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjælp</translation>
     </message>
     <message>
         <source>&amp;Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sprog</translation>
     </message>
     <message>
         <source>&amp;Utility Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Værktøjer</translation>
     </message>
     <message>
         <source>Main Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Hovedværktøjslinje</translation>
     </message>
     <message>
         <source>Search Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Søgelinje</translation>
     </message>
     <message>
         <source>Speed Display Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hastighedspanel</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgaver</translation>
     </message>
     <message>
         <source>Utility Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Værktøjer</translation>
     </message>
     <message>
         <source>Open Torrent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn torrentfil</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Start task</source>
-        <translation type="unfinished"></translation>
+        <translation>Start opgave</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop</translation>
     </message>
     <message>
         <source>Stop task</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop opgave</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuld skærm</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Indstillinger</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjælp</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg efter opdateringer</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjem</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Open Torrent URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn torrent-URL</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>Open Magnet Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn magnet-link</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>HTTP/FTP Download</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP/FTP-download</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>Web Image Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Download af webbilleder</translation>
     </message>
     <message>
         <source>Create New Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret ny torrent</translation>
     </message>
     <message>
         <source>Create Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Opret torrent</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Afslut</translation>
     </message>
     <message>
         <source>Low Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Lav båndbredde</translation>
     </message>
     <message>
         <source>Medium Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Middel båndbredde</translation>
     </message>
     <message>
         <source>High Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Høj båndbredde</translation>
     </message>
     <message>
         <source>Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisk tilstand</translation>
     </message>
     <message>
         <source>Schedule Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Planlæg opgave</translation>
     </message>
     <message>
         <source>Show Floating Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis flydende vindue</translation>
     </message>
     <message>
         <source>Run at System Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Kør ved systemstart</translation>
     </message>
     <message>
         <source>Monitor Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Overvåg udklipsholder</translation>
     </message>
     <message>
         <source>Prompt on Task Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Giv besked ved fuldført opgave</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>Search Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Søgeside</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+S</translation>
     </message>
     <message>
         <source>Play MP4/FLV Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Afspil MP4/FLV-video</translation>
     </message>
     <message>
         <source>Verify File Integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>Bekræft filintegritet</translation>
     </message>
     <message>
         <source>Convert Audio/Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Konvertér lyd/video</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>FAQs</source>
-        <translation type="unfinished"></translation>
+        <translation>Ofte stillede spørgsmål</translation>
     </message>
     <message>
         <source>Tell a Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortæl en ven</translation>
     </message>
     <message>
         <source>Link to Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Link til os</translation>
     </message>
     <message>
         <source>Report Bugs</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapportér fejl</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakter</translation>
     </message>
     <message>
         <source>About Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>Om Vorla</translation>
     </message>
     <message>
         <source>العربية</source>
-        <translation type="unfinished"></translation>
+        <translation>العربية</translation>
     </message>
     <message>
         <source>Shift+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+A</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+C</translation>
     </message>
     <message>
         <source>danske</source>
-        <translation type="unfinished"></translation>
+        <translation>danske</translation>
     </message>
     <message>
         <source>Ctrl+Shift+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+D</translation>
     </message>
     <message>
         <source>Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <source>Shift+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+D</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Shift+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+E</translation>
     </message>
     <message>
         <source>suomalainen</source>
-        <translation type="unfinished"></translation>
+        <translation>suomalainen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+F</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+F</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Shift+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+G</translation>
     </message>
     <message>
         <source>ελληνικά</source>
-        <translation type="unfinished"></translation>
+        <translation>ελληνικά</translation>
     </message>
     <message>
         <source>Ctrl+Shift+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+G</translation>
     </message>
     <message>
         <source>italiano</source>
-        <translation type="unfinished"></translation>
+        <translation>italiano</translation>
     </message>
     <message>
         <source>Shift+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+I</translation>
     </message>
     <message>
         <source>日本語</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Shift+J</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+J</translation>
     </message>
     <message>
         <source>한국어</source>
-        <translation type="unfinished"></translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <source>Shift+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+K</translation>
     </message>
     <message>
         <source>norske</source>
-        <translation type="unfinished"></translation>
+        <translation>norske</translation>
     </message>
     <message>
         <source>Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+N</translation>
     </message>
     <message>
         <source>polski</source>
-        <translation type="unfinished"></translation>
+        <translation>polski</translation>
     </message>
     <message>
         <source>Ctrl+Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+P</translation>
     </message>
     <message>
         <source>Português</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+P</translation>
     </message>
     <message>
         <source>Русский</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Shift+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+R</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+S</translation>
     </message>
     <message>
         <source>svenska</source>
-        <translation type="unfinished"></translation>
+        <translation>svenska</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>ไทย</source>
-        <translation type="unfinished"></translation>
+        <translation>ไทย</translation>
     </message>
     <message>
         <source>Ctrl+Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+T</translation>
     </message>
     <message>
         <source>Türk</source>
-        <translation type="unfinished"></translation>
+        <translation>Türk</translation>
     </message>
     <message>
         <source>Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+T</translation>
     </message>
     <message>
         <source>Український</source>
-        <translation type="unfinished"></translation>
+        <translation>Український</translation>
     </message>
     <message>
         <source>Shift+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+U</translation>
     </message>
     <message>
         <source>Delete Task Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet kun opgave</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet</translation>
     </message>
     <message>
         <source>Delete task</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet opgave</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Delete Task and Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet opgave og filer</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Move Up Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt op i køen</translation>
     </message>
     <message>
         <source>Move Down Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt ned i køen</translation>
     </message>
     <message>
         <source>Move to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt øverst</translation>
     </message>
     <message>
         <source>Move to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>Flyt nederst</translation>
     </message>
     <message>
         <source>Recheck Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollér filer igen</translation>
     </message>
     <message>
         <source>Reannounce Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Announce til tracker igen</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn fil</translation>
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn indeholdende mappe</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Egenskaber</translation>
     </message>
     <message>
         <source>Export Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksportér torrent</translation>
     </message>
     <message>
         <source>Start All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Start alle opgaver</translation>
     </message>
     <message>
         <source>Pause All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt alle opgaver på pause</translation>
     </message>
     <message>
         <source>Stop All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop alle opgaver</translation>
     </message>
     <message>
         <source>Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadmappe</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Increase Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Øg prioritet</translation>
     </message>
     <message>
         <source>Decrease Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Sænk prioritet</translation>
     </message>
     <message>
         <source>Preview Media File</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis eksempel på mediefil</translation>
     </message>
     <message>
         <source>Look Up for Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Slå placering op</translation>
     </message>
     <message>
         <source>Block Peer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloker peer</translation>
     </message>
     <message>
         <source>IP Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>IP-filter</translation>
     </message>
     <message>
         <source>Unblock All IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjern blokering af alle IP&apos;er</translation>
     </message>
     <message>
         <source>Show Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis Vorla</translation>
     </message>
     <message>
         <source>Show/Hide Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>Vis/skjul Vorla</translation>
     </message>
     <message>
         <source>My Recent Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Seneste dokumenter</translation>
     </message>
     <message>
         <source>My Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Mine dokumenter</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Skrivebord</translation>
     </message>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>User Home Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Brugerens hjemmemappe</translation>
     </message>
     <message>
         <source>Search BT Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg i BT-ressourcer</translation>
     </message>
     <message>
         <source>Search Web Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Søg efter webvideoer</translation>
     </message>
     <message>
         <source>More Searches...</source>
-        <translation type="unfinished"></translation>
+        <translation>Flere søgninger...</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopiér</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Indsæt</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn mappe</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj...</translation>
     </message>
     <message>
         <source>Add Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Tilføj kategori</translation>
     </message>
     <message>
         <source>Capture Audio/Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Optag lyd/video</translation>
     </message>
     <message>
         <source>New Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny opgave</translation>
     </message>
     <message>
         <source>Delete Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Slet opgave</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Mapper</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Ressourcer</translation>
     </message>
     <message>
         <source>Download Web Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Download webbilleder</translation>
     </message>
     <message>
         <source>Recaster NOT found on your machine. Do you want to download and install it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Recaster blev ikke fundet på din computer. Vil du downloade og installere det?</translation>
     </message>
     <message>
         <source>A download manager for HTTP, FTP and BitTorrent.</source>
-        <translation type="unfinished"></translation>
+        <translation>En downloadmanager til HTTP, FTP og BitTorrent.</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Lyd</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Software</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Arkiver</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Dokumenter</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Billeder</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spil</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>New category</source>
-        <translation type="unfinished"></translation>
+        <translation>Ny kategori</translation>
     </message>
     <message>
         <source>Bookmark a website</source>
-        <translation type="unfinished"></translation>
+        <translation>Bogmærk et websted</translation>
     </message>
     <message>
         <source>Website URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Webstedets URL</translation>
     </message>
     <message>
         <source>It is an incorrect URL. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL&apos;en er forkert. Prøv en anden.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Website name</source>
-        <translation type="unfinished"></translation>
+        <translation>Webstedets navn</translation>
     </message>
     <message>
         <source>Add files to library</source>
-        <translation type="unfinished"></translation>
+        <translation>Føj filer til biblioteket</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle filer (*)</translation>
     </message>
     <message>
         <source>Are you sure to delete this category?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du slette denne kategori?</translation>
     </message>
     <message>
         <source>The same Torrent already exists. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den samme torrent findes allerede. Vælg en anden.</translation>
     </message>
     <message>
         <source>A task with the same path already exists. This task cannot be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der findes allerede en opgave med samme sti. Opgaven kan ikke tilføjes.</translation>
     </message>
     <message>
         <source>It is NOT a valid Torrent file. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette er IKKE en gyldig torrentfil. Vælg en anden.</translation>
     </message>
     <message>
         <source>It is an invalid Torrent link. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldigt torrent-link. Prøv et andet.</translation>
     </message>
     <message>
         <source>Invalid Magnet Link. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldigt magnet-link. Prøv et andet.</translation>
     </message>
     <message>
         <source>This is an invalid Info Hash. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig info-hash. Prøv en anden.</translation>
     </message>
     <message>
         <source>The task could not be saved. Please check that the settings folder is writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgaven kunne ikke gemmes. Kontrollér, at mappen med indstillinger er skrivbar.</translation>
     </message>
     <message>
         <source>Open Torrent file</source>
-        <translation type="unfinished"></translation>
+        <translation>Åbn torrentfil</translation>
     </message>
     <message>
         <source>Torrent (*.torrent);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent (*.torrent);;Alle filer (*)</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Indlæser</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>På pause</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppet</translation>
     </message>
     <message>
         <source>Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Seeder</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrollerer</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Mislykket</translation>
     </message>
     <message>
         <source>Not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Findes ikke</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Middel</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Høj</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Højere</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>Højest</translation>
     </message>
     <message>
         <source>Ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignoreret</translation>
     </message>
     <message>
         <source>Total %1 Files - %2 Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>I alt %1 filer - %2 sider</translation>
     </message>
     <message>
         <source>Retrieving</source>
-        <translation type="unfinished"></translation>
+        <translation>Henter</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Nej</translation>
     </message>
     <message>
         <source>Super seeding is recommended only for initial seeder. Are you sure to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Superseeding anbefales kun til den første seeder. Vil du fortsætte?</translation>
     </message>
     <message>
         <source>Cancel Scheduled Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuller planlagt opgave</translation>
     </message>
     <message>
         <source>Task Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgave planlagt</translation>
     </message>
     <message>
         <source>Turn off computer after download finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluk computeren, når download er færdig</translation>
     </message>
     <message>
         <source>Turn off computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluk computeren</translation>
     </message>
     <message>
         <source>Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>Log af</translation>
     </message>
     <message>
         <source>Start all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Start alle opgaver</translation>
     </message>
     <message>
         <source>Pause all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Sæt alle opgaver på pause</translation>
     </message>
     <message>
         <source>Stop all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Stop alle opgaver</translation>
     </message>
     <message>
         <source>Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>Tracker</translation>
     </message>
     <message>
         <source>DHT network</source>
-        <translation type="unfinished"></translation>
+        <translation>DHT-netværk</translation>
     </message>
     <message>
         <source>Peer exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Peer-udveksling</translation>
     </message>
     <message>
         <source>Local network</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokalt netværk</translation>
     </message>
     <message>
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Cache</translation>
     </message>
     <message>
         <source>BT Client</source>
-        <translation type="unfinished"></translation>
+        <translation>BT-klient</translation>
     </message>
     <message>
         <source>Web Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Web-seed</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbinder...</translation>
     </message>
     <message>
         <source>You choked peer</source>
-        <translation type="unfinished"></translation>
+        <translation>Du har choket peer</translation>
     </message>
     <message>
         <source>Peer choked you</source>
-        <translation type="unfinished"></translation>
+        <translation>Peer har choket dig</translation>
     </message>
     <message>
         <source>Peer interested in your file</source>
-        <translation type="unfinished"></translation>
+        <translation>Peer er interesseret i din fil</translation>
     </message>
     <message>
         <source>You interested in peer&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>Du er interesseret i peers fil</translation>
     </message>
     <message>
         <source>Protocol handshake</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol-handshake</translation>
     </message>
     <message>
         <source>Outward connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Udgående forbindelse</translation>
     </message>
     <message>
         <source>Peer in upload mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Peer i uploadtilstand</translation>
     </message>
     <message>
         <source>Queuing</source>
-        <translation type="unfinished"></translation>
+        <translation>I kø</translation>
     </message>
     <message>
         <source> [Encrypted]</source>
-        <translation type="unfinished"></translation>
+        <translation> [Krypteret]</translation>
     </message>
     <message>
         <source>Are you sure to block this peer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du blokere denne peer?</translation>
     </message>
     <message>
         <source>Hide Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>Skjul Vorla</translation>
     </message>
     <message>
         <source>Update Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdateringsbesked</translation>
     </message>
     <message>
         <source>No running task</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen aktive opgaver</translation>
     </message>
     <message>
         <source>Delete both task and files? Press OK to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du slette både opgave og filer? Tryk på OK for at bekræfte.</translation>
     </message>
     <message>
         <source>Advanced...</source>
-        <translation type="unfinished"></translation>
+        <translation>Avanceret...</translation>
     </message>
     <message>
         <source>This task is corrupted. Torrent cannot be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opgaven er beskadiget. Torrenten kan ikke eksporteres.</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Gem som</translation>
     </message>
     <message>
         <source>The torrent could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrenten kunne ikke eksporteres.</translation>
     </message>
 </context>
 <context>
     <name>VideoInformation</name>
     <message>
         <source>Unsupported video service</source>
-        <translation type="unfinished"></translation>
+        <translation>Videotjenesten understøttes ikke</translation>
     </message>
     <message>
         <source>Adobe Flash streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe Flash-streaming</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig URL</translation>
     </message>
 </context>
 <context>
     <name>VideoItem</name>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Getting info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Henter oplysninger...</translation>
     </message>
     <message>
         <source>Updating info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdaterer oplysninger...</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Klar</translation>
     </message>
     <message>
         <source>Queued...</source>
-        <translation type="unfinished"></translation>
+        <translation>I kø...</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloader...</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Downloadet</translation>
     </message>
     <message>
         <source>Converting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverterer...</translation>
     </message>
     <message>
         <source>Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Konverteret</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuldført</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulleret</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Blokeret</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fejl</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Slettet</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>På pause</translation>
     </message>
     <message>
         <source>Resuming...</source>
-        <translation type="unfinished"></translation>
+        <translation>Genoptager...</translation>
     </message>
     <message>
         <source>Need login...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kræver login...</translation>
     </message>
     <message>
         <source>/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>/s</translation>
     </message>
     <message>
         <source>Unable to create the destination dir</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke oprette destinationsmappen</translation>
     </message>
     <message>
         <source>Unable to create the destination file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke oprette destinationsfilen</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig URL</translation>
     </message>
     <message>
         <source>An another download is already active</source>
-        <translation type="unfinished"></translation>
+        <translation>En anden download er allerede aktiv</translation>
     </message>
     <message>
         <source>Invalid file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Ugyldig filstørrelse</translation>
     </message>
     <message>
         <source>The video to resume is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoen, der skal genoptages, mangler</translation>
     </message>
     <message>
         <source>Unable resume the download</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke genoptage download</translation>
     </message>
     <message>
         <source>Unable append data to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke tilføje data til filen</translation>
     </message>
     <message>
         <source>The maximum allowed http redirections has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>Det maksimale antal HTTP-omdirigeringer er nået</translation>
     </message>
     <message>
         <source>The connection to the remote server timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsen til fjernserveren fik timeout</translation>
     </message>
     <message>
         <source>The remote server refused the connection (the server is not accepting requests)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjernserveren afviste forbindelsen (serveren tager ikke imod anmodninger)</translation>
     </message>
     <message>
         <source>The remote host name was not found (invalid hostname)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjernværtens navn blev ikke fundet (ugyldigt værtsnavn)</translation>
     </message>
     <message>
         <source>The access to the remote content was denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Adgang til fjernindholdet blev nægtet</translation>
     </message>
     <message>
         <source>The remote content was not found at the server </source>
-        <translation type="unfinished"></translation>
+        <translation>Fjernindholdet blev ikke fundet på serveren </translation>
     </message>
     <message>
         <source>flvstreamer is missing (impossible download from RTMP server)</source>
-        <translation type="unfinished"></translation>
+        <translation>flvstreamer mangler (download fra RTMP-server er umulig)</translation>
     </message>
     <message>
         <source>Unable to open the destination file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke åbne destinationsfilen</translation>
     </message>
     <message>
         <source>Failed to connect with RTMP server</source>
-        <translation type="unfinished"></translation>
+        <translation>Kunne ikke forbinde til RTMP-serveren</translation>
     </message>
     <message>
         <source>Unable to resume the FLV file</source>
-        <translation type="unfinished"></translation>
+        <translation>Kan ikke genoptage FLV-filen</translation>
     </message>
     <message>
         <source>Download incomplete (due to download errors)</source>
-        <translation type="unfinished"></translation>
+        <translation>Download ufuldstændig (på grund af downloadfejl)</translation>
     </message>
     <message>
         <source>Failed on initialize the pthread_create</source>
-        <translation type="unfinished"></translation>
+        <translation>Initialisering af pthread_create mislykkedes</translation>
     </message>
     <message>
         <source>File to resume not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Filen, der skal genoptages, blev ikke fundet</translation>
     </message>
     <message>
         <source>Connection error: Unable to download the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Forbindelsesfejl: Kan ikke downloade videoen</translation>
     </message>
 </context>
 <context>
     <name>WebView</name>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Udskriv dokument</translation>
     </message>
 </context>
 </TS>

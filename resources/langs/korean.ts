@@ -6,2978 +6,2983 @@
     <message>
         <source>This is an executable file.
 Please scan it before opening.</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 파일입니다.
+열기 전에 바이러스 검사를 하십시오.</translation>
     </message>
 </context>
 <context>
     <name>ApCompletionPopupClass</name>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 열기</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
 </context>
 <context>
     <name>ApConfigDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>일반</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>프록시</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>보안</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>콘텐츠</translation>
     </message>
     <message>
         <source>Virus Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>바이러스 검사</translation>
     </message>
     <message>
         <source>Disk Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크 캐시</translation>
     </message>
     <message>
         <source>background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(29, 91, 118, 255), stop:1 rgba(255, 255, 255, 255));</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(29, 91, 118, 255), stop:1 rgba(255, 255, 255, 255));</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>일반 설정</translation>
     </message>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 설정</translation>
     </message>
     <message>
         <source>Start Vorla automatically on system startup</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 시작 시 Vorla 자동 실행</translation>
     </message>
     <message>
         <source>Minimize to system tray icon by clicking close button</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기 단추를 누르면 시스템 트레이로 최소화</translation>
     </message>
     <message>
         <source>Prompt on completion of a task</source>
-        <translation type="unfinished"></translation>
+        <translation>작업 완료 시 알림</translation>
     </message>
     <message>
         <source>Check update automatically each time on Vorla startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorla 시작 시마다 업데이트 자동 확인</translation>
     </message>
     <message>
         <source>Speed panel bandwidth display limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>속도 패널 대역폭 표시 한도:</translation>
     </message>
     <message>
         <source>KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>KB/s</translation>
     </message>
     <message>
         <source>Show floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>플로팅 창 표시</translation>
     </message>
     <message>
         <source>Download Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 설정</translation>
     </message>
     <message>
         <source>Downloaded to:</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 위치:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enable monitoring clipboard URL file types</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드의 URL을 다음 파일 형식에 대해 감시</translation>
     </message>
     <message>
         <source>File types to monitor:</source>
-        <translation type="unfinished"></translation>
+        <translation>감시할 파일 형식:</translation>
     </message>
     <message>
         <source>Maximum number of splits for HTTP/FTP task</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP/FTP 작업의 최대 분할 수</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>자동</translation>
     </message>
     <message>
         <source>Customized</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정</translation>
     </message>
     <message>
         <source>Maximum failure retry times:</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 재시도 횟수:</translation>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>네트워크 설정</translation>
     </message>
     <message>
         <source>Listening Port Range and Port Forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>수신 포트 범위 및 포트 포워딩</translation>
     </message>
     <message>
         <source>Listening port -</source>
-        <translation type="unfinished"></translation>
+        <translation>수신 포트 -</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>시작:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>끝:</translation>
     </message>
     <message>
         <source>Random ports</source>
-        <translation type="unfinished"></translation>
+        <translation>임의 포트</translation>
     </message>
     <message>
         <source>Enable UPnP port mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>UPnP 포트 매핑 사용</translation>
     </message>
     <message>
         <source>Enable NAT-PMP port mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>NAT-PMP 포트 매핑 사용</translation>
     </message>
     <message>
         <source>Connection and Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 및 대역폭</translation>
     </message>
     <message>
         <source>Maximum number of connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 연결 수:</translation>
     </message>
     <message>
         <source>∞ </source>
-        <translation type="unfinished"></translation>
+        <translation>∞ </translation>
     </message>
     <message>
         <source>Half-open TCP connection limit</source>
-        <translation type="unfinished"></translation>
+        <translation>반개방 TCP 연결 한도</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>기본값</translation>
     </message>
     <message>
         <source>Bandwidth limit</source>
-        <translation type="unfinished"></translation>
+        <translation>대역폭 제한</translation>
     </message>
     <message>
         <source>Upload:</source>
-        <translation type="unfinished"></translation>
+        <translation>업로드:</translation>
     </message>
     <message>
         <source>Download:</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드:</translation>
     </message>
     <message>
         <source>Sharing and Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>공유 및 시드</translation>
     </message>
     <message>
         <source>Share ratio (Upload/Download):</source>
-        <translation type="unfinished"></translation>
+        <translation>공유 비율(업로드/다운로드):</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Maximum seeding time:</source>
-        <translation type="unfinished"></translation>
+        <translation>최대 시드 시간:</translation>
     </message>
     <message>
         <source>∞</source>
-        <translation type="unfinished"></translation>
+        <translation>∞</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>분</translation>
     </message>
     <message>
         <source>Resource Discovery Strategies</source>
-        <translation type="unfinished"></translation>
+        <translation>리소스 검색 방식</translation>
     </message>
     <message>
         <source>DHT Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>DHT 네트워크</translation>
     </message>
     <message>
         <source>LSD (Local Service Discovery)</source>
-        <translation type="unfinished"></translation>
+        <translation>LSD(로컬 서비스 검색)</translation>
     </message>
     <message>
         <source>Vorla Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorla 네트워크</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>프록시 설정</translation>
     </message>
     <message>
         <source>List of open proxy servers</source>
-        <translation type="unfinished"></translation>
+        <translation>공개 프록시 서버 목록</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>포트:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>유형:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>Proxy - Searching Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>프록시 - 리소스 검색</translation>
     </message>
     <message>
         <source>Non Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>프록시 없음</translation>
     </message>
     <message>
         <source>Socks5</source>
-        <translation type="unfinished"></translation>
+        <translation>Socks5</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 이름:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>암호:</translation>
     </message>
     <message>
         <source>Load settings from proxy server list</source>
-        <translation type="unfinished"></translation>
+        <translation>프록시 서버 목록에서 설정 불러오기</translation>
     </message>
     <message>
         <source>Proxy - HTTP/FTP Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>프록시 - HTTP/FTP 다운로드</translation>
     </message>
     <message>
         <source>Proxy - P2P Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>프록시 - P2P 다운로드</translation>
     </message>
     <message>
         <source>Security Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>보안 설정</translation>
     </message>
     <message>
         <source>Encrypt incoming and outgoing data streams</source>
-        <translation type="unfinished"></translation>
+        <translation>들어오고 나가는 데이터 스트림 암호화</translation>
     </message>
     <message>
         <source>Block the following ranges of IP addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 IP 주소 범위 차단</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>시작</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>끝</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>추가</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>제거</translation>
     </message>
     <message>
         <source>Content Lock Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>콘텐츠 잠금 설정</translation>
     </message>
     <message>
         <source>Content locking allows you to filter specified search keywords and lock some content under parental control.</source>
-        <translation type="unfinished"></translation>
+        <translation>콘텐츠 잠금을 사용하면 지정한 검색 키워드를 필터링하고 일부 콘텐츠를 자녀 보호 기능으로 잠글 수 있습니다.</translation>
     </message>
     <message>
         <source>Please enter password to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>잠금을 해제하려면 암호를 입력하십시오</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>잠금 해제</translation>
     </message>
     <message>
         <source>Please enter your password twice to lock</source>
-        <translation type="unfinished"></translation>
+        <translation>잠그려면 암호를 두 번 입력하십시오</translation>
     </message>
     <message>
         <source>Keywords:</source>
-        <translation type="unfinished"></translation>
+        <translation>키워드:</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>잠금</translation>
     </message>
     <message>
         <source>Virus Scan Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>바이러스 검사 설정</translation>
     </message>
     <message>
         <source>Scan downloaded files by the following Anti-Virus program</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드한 파일을 다음 바이러스 백신 프로그램으로 검사</translation>
     </message>
     <message>
         <source>Program path:</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램 경로:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>찾아보기...</translation>
     </message>
     <message>
         <source>Program arguments:</source>
-        <translation type="unfinished"></translation>
+        <translation>프로그램 인수:</translation>
     </message>
     <message>
         <source>Disk Cache Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>디스크 캐시 설정</translation>
     </message>
     <message>
         <source>Auto-managed by Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorla가 자동 관리</translation>
     </message>
     <message>
         <source>Customized settings</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 지정 설정</translation>
     </message>
     <message>
         <source>Cache size:</source>
-        <translation type="unfinished"></translation>
+        <translation>캐시 크기:</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Cache timeout:</source>
-        <translation type="unfinished"></translation>
+        <translation>캐시 만료 시간:</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>초</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 초기화</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>초기화</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>적용</translation>
     </message>
     <message>
         <source>Are you sure to reset all settings? Press OK to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 설정을 초기화하시겠습니까? 확인을 누르면 진행합니다.</translation>
     </message>
     <message>
         <source>Content is locked. Last modification time:</source>
-        <translation type="unfinished"></translation>
+        <translation>콘텐츠가 잠겨 있습니다. 마지막 수정 시간:</translation>
     </message>
     <message>
         <source>Content NOT locked. Last modification time:</source>
-        <translation type="unfinished"></translation>
+        <translation>콘텐츠가 잠겨 있지 않습니다. 마지막 수정 시간:</translation>
     </message>
     <message>
         <source>Please enter your password twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>암호를 두 번 입력하십시오.</translation>
     </message>
     <message>
         <source>The two passwords do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>두 암호가 일치하지 않습니다.</translation>
     </message>
     <message>
         <source>Please enter a password containing minimum 6 characters or numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>6자 이상의 문자나 숫자로 된 암호를 입력하십시오.</translation>
     </message>
     <message>
         <source>Passwords do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>암호가 일치하지 않습니다.</translation>
     </message>
     <message>
         <source>Choose save path</source>
-        <translation type="unfinished"></translation>
+        <translation>저장 경로 선택</translation>
     </message>
     <message>
         <source>Choose Anti-virus scanning program</source>
-        <translation type="unfinished"></translation>
+        <translation>바이러스 검사 프로그램 선택</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 파일 (*)</translation>
     </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>검색...</translation>
     </message>
 </context>
 <context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>중단됨</translation>
     </message>
     <message>
         <source>Invalid argument: it holds a line break or a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 인수: 줄 바꿈이나 NUL 문자가 포함되어 있습니다</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>연결되지 않음</translation>
     </message>
     <message>
         <source>Connecting to host failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트에 연결하지 못했습니다:
+%1</translation>
     </message>
     <message>
         <source>Login failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인하지 못했습니다:
+%1</translation>
     </message>
     <message>
         <source>Downloading file failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 다운로드하지 못했습니다:
+%1</translation>
     </message>
     <message>
         <source>Connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>연결이 끊어졌습니다</translation>
     </message>
     <message>
         <source>Connection timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 시간이 초과되었습니다</translation>
     </message>
     <message>
         <source>The server&apos;s reply is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>서버 응답이 너무 깁니다</translation>
     </message>
 </context>
 <context>
     <name>ApGenerateTorrentThread</name>
     <message>
         <source>Invalid piece length: %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 조각 크기: %1바이트.</translation>
     </message>
     <message>
         <source>Failed to list %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 목록을 가져오지 못했습니다: %2</translation>
     </message>
     <message>
         <source>%1 holds no data to put into a torrent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 토렌트에 넣을 데이터가 없습니다.</translation>
     </message>
     <message>
         <source>Failed to read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1을(를) 읽지 못했습니다: %2</translation>
     </message>
     <message>
         <source>The torrent creation was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트 생성이 중지되었습니다.</translation>
     </message>
     <message>
         <source>Failed to write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1에 쓰지 못했습니다: %2</translation>
     </message>
     <message>
         <source>Failed to create the torrent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트를 만들지 못했습니다: %1</translation>
     </message>
     <message>
         <source>The torrent file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트 파일이 비어 있습니다.</translation>
     </message>
 </context>
 <context>
     <name>ApHttpClient</name>
     <message>
         <source>Request aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>요청이 중단됨</translation>
     </message>
     <message>
         <source>Invalid HTTP response</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 HTTP 응답</translation>
     </message>
 </context>
 <context>
     <name>ApInfoDialogClass</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
 </context>
 <context>
     <name>ApNewTaskDialog</name>
     <message>
         <source>New Task</source>
-        <translation type="unfinished"></translation>
+        <translation>새 작업</translation>
     </message>
     <message>
         <source>Files in Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트의 파일</translation>
     </message>
     <message>
         <source>Torrent Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트 이름:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Publisher:</source>
-        <translation type="unfinished"></translation>
+        <translation>게시자:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Torrent Creating Program:</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트 생성 프로그램:</translation>
     </message>
     <message>
         <source>Creation Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>생성 시간:</translation>
     </message>
     <message>
         <source>Original File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>원본 파일 이름</translation>
     </message>
     <message>
         <source>Saved File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>저장 파일 이름</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 크기</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>모두 선택</translation>
     </message>
     <message>
         <source>File Save Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 저장 경로:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>찾아보기</translation>
     </message>
     <message>
         <source>Basic Information</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 정보</translation>
     </message>
     <message>
         <source>Number of Pieces:</source>
-        <translation type="unfinished"></translation>
+        <translation>조각 수:</translation>
     </message>
     <message>
         <source>Length of Piece:</source>
-        <translation type="unfinished"></translation>
+        <translation>조각 크기:</translation>
     </message>
     <message>
         <source>Info Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>정보 해시:</translation>
     </message>
     <message>
         <source>Magnet Link</source>
-        <translation type="unfinished"></translation>
+        <translation>마그넷 링크</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>설명</translation>
     </message>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>추가 정보</translation>
     </message>
     <message>
         <source>Trackers</source>
-        <translation type="unfinished"></translation>
+        <translation>트래커</translation>
     </message>
     <message>
         <source>Tracker Login</source>
-        <translation type="unfinished"></translation>
+        <translation>트래커 로그인</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 이름:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>암호:</translation>
     </message>
     <message>
         <source>DHT Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>DHT 노드</translation>
     </message>
     <message>
         <source>Web Seeds</source>
-        <translation type="unfinished"></translation>
+        <translation>웹 시드</translation>
     </message>
     <message>
         <source>Start Download</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 시작</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>일반</translation>
     </message>
     <message>
         <source>Referer:</source>
-        <translation type="unfinished"></translation>
+        <translation>참조 페이지:</translation>
     </message>
     <message>
         <source>Save Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>저장 경로:</translation>
     </message>
     <message>
         <source>Rename:</source>
-        <translation type="unfinished"></translation>
+        <translation>이름 바꾸기:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>설명:</translation>
     </message>
     <message>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>인증</translation>
     </message>
     <message>
         <source>Mirror URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>미러 URL</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>프록시 설정</translation>
     </message>
     <message>
         <source>List of open proxy servers over Internet (without authentication)</source>
-        <translation type="unfinished"></translation>
+        <translation>인터넷의 공개 프록시 서버 목록(인증 없음)</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>호스트:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>포트:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>유형:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>새로 고침</translation>
     </message>
     <message>
         <source>Non Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>프록시 없음</translation>
     </message>
     <message>
         <source>Socks5</source>
-        <translation type="unfinished"></translation>
+        <translation>Socks5</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>Load settings from proxy server list</source>
-        <translation type="unfinished"></translation>
+        <translation>프록시 서버 목록에서 설정 불러오기</translation>
     </message>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 설정</translation>
     </message>
     <message>
         <source>Add single file to Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트에 파일 하나 추가</translation>
     </message>
     <message>
         <source>Add folder of files to Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트에 파일 폴더 추가</translation>
     </message>
     <message>
         <source>Add File:</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 추가:</translation>
     </message>
     <message>
         <source>Total Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 크기:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>자동</translation>
     </message>
     <message>
         <source>32 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>32 KB</translation>
     </message>
     <message>
         <source>64 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>64 KB</translation>
     </message>
     <message>
         <source>128 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>128 KB</translation>
     </message>
     <message>
         <source>256 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>256 KB</translation>
     </message>
     <message>
         <source>512 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>512 KB</translation>
     </message>
     <message>
         <source>1024 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1024 KB</translation>
     </message>
     <message>
         <source>2048 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>2048 KB</translation>
     </message>
     <message>
         <source>4096 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>4096 KB</translation>
     </message>
     <message>
         <source>Torrent Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트 경로:</translation>
     </message>
     <message>
         <source>Trackers:</source>
-        <translation type="unfinished"></translation>
+        <translation>트래커:</translation>
     </message>
     <message>
         <source>Use Default Trackers</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 트래커 사용</translation>
     </message>
     <message>
         <source>Publisher URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>게시자 URL:</translation>
     </message>
     <message>
         <source>http://</source>
-        <translation type="unfinished"></translation>
+        <translation>http://</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>설명:</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>고급 설정</translation>
     </message>
     <message>
         <source>Add DHT Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>DHT 노드 추가</translation>
     </message>
     <message>
         <source>Add Web Seeds</source>
-        <translation type="unfinished"></translation>
+        <translation>웹 시드 추가</translation>
     </message>
     <message>
         <source>Set Torrent as Private</source>
-        <translation type="unfinished"></translation>
+        <translation>비공개 토렌트로 설정</translation>
     </message>
     <message>
         <source>Enable Super Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>슈퍼 시드 사용</translation>
     </message>
     <message>
         <source>&lt;&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; 뒤로</translation>
     </message>
     <message>
         <source>Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 &gt;&gt;</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>생성</translation>
     </message>
     <message>
         <source>New HTTP/FTP Task</source>
-        <translation type="unfinished"></translation>
+        <translation>새 HTTP/FTP 작업</translation>
     </message>
     <message>
         <source>Choose save path</source>
-        <translation type="unfinished"></translation>
+        <translation>저장 경로 선택</translation>
     </message>
     <message>
         <source>This is an incorrect URL. Please check the validity of input URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 URL입니다. 입력한 URL이 올바른지 확인하십시오.</translation>
     </message>
     <message>
         <source>The path you choose does not exist. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 경로가 없습니다. 다른 경로를 선택하십시오.</translation>
     </message>
     <message>
         <source>A file with the same name already exists. Please choose another save path or file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>같은 이름의 파일이 이미 있습니다. 다른 저장 경로나 파일 이름을 선택하십시오.</translation>
     </message>
     <message>
         <source>One or more mirror URLs are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>하나 이상의 미러 URL이 올바르지 않습니다.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>HTTP/FTP Task Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP/FTP 작업 속성</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>알 수 없음</translation>
     </message>
     <message>
         <source>New BT Task</source>
-        <translation type="unfinished"></translation>
+        <translation>새 BT 작업</translation>
     </message>
     <message>
         <source>%1/%2 File Size - %3 Free Disk Space</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 파일 크기 - %3 디스크 여유 공간</translation>
     </message>
     <message>
         <source>Error loading Torrent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트 불러오기 오류: %1</translation>
     </message>
     <message>
         <source>The torrent file could not be copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트 파일을 %1에 복사하지 못했습니다.</translation>
     </message>
     <message>
         <source>Failed to download Torrent. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트를 다운로드하지 못했습니다. 다른 토렌트를 사용해 보십시오.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>BT Task Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>BT 작업 속성</translation>
     </message>
     <message>
         <source>File too large. Please check if it is a valid Torrent.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 너무 큽니다. 올바른 토렌트인지 확인하십시오.</translation>
     </message>
     <message>
         <source>File is empty. Please check if it is a valid Torrent.</source>
-        <translation type="unfinished"></translation>
+        <translation>파일이 비어 있습니다. 올바른 토렌트인지 확인하십시오.</translation>
     </message>
     <message>
         <source>This is not a valid Torrent file. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>올바른 토렌트 파일이 아닙니다. 다른 파일을 선택하십시오.</translation>
     </message>
     <message>
         <source>Create New Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>새 토렌트 만들기</translation>
     </message>
     <message>
         <source>Add Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 추가:</translation>
     </message>
     <message>
         <source>Add a file to Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트에 파일 추가</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 파일 (*)</translation>
     </message>
     <message>
         <source>Failed to read folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더를 읽지 못했습니다: %1</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 이름으로 저장</translation>
     </message>
     <message>
         <source>Torrent (*.torrent);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트 (*.torrent);;모든 파일 (*)</translation>
     </message>
     <message>
         <source>A torrent is being created. Please wait until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트를 만드는 중입니다. 끝날 때까지 기다리십시오.</translation>
     </message>
     <message>
         <source>Created with Vorla. Visit %1 for more downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorla로 만들었습니다. 더 많은 다운로드는 %1을(를) 방문하십시오.</translation>
     </message>
 </context>
 <context>
     <name>ApOpenLinkGui</name>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Save Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>저장 경로:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 URL</translation>
     </message>
     <message>
         <source>Invalid Magnet Link or Info Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 마그넷 링크 또는 정보 해시</translation>
     </message>
     <message>
         <source>Invalid Magnet Link</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 마그넷 링크</translation>
     </message>
     <message>
         <source>Invalid Info Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 정보 해시</translation>
     </message>
     <message>
         <source>Please enter the URL of a Torrent file:</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트 파일의 URL을 입력하십시오:</translation>
     </message>
     <message>
         <source>Please enter a Torrent Magnet Link or Info Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트 마그넷 링크 또는 정보 해시를 입력하십시오:</translation>
     </message>
     <message>
         <source>Failed to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 열지 못했습니다</translation>
     </message>
     <message>
         <source>Choose save path</source>
-        <translation type="unfinished"></translation>
+        <translation>저장 경로 선택</translation>
     </message>
     <message>
         <source>Failed to download Torrent. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트를 다운로드하지 못했습니다. %1</translation>
     </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
     <message>
         <source>Unfinished download tasks: </source>
-        <translation type="unfinished"></translation>
+        <translation>완료되지 않은 다운로드 작업: </translation>
     </message>
     <message>
         <source>Remaining time: </source>
-        <translation type="unfinished"></translation>
+        <translation>남은 시간: </translation>
     </message>
     <message>
         <source>Schedule Task</source>
-        <translation type="unfinished"></translation>
+        <translation>작업 예약</translation>
     </message>
     <message>
         <source>No update</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 없음</translation>
     </message>
     <message>
         <source>Update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트가 있습니다.</translation>
     </message>
     <message>
         <source>Update cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 취소됨</translation>
     </message>
     <message>
         <source>Update failed - cannot connect to server.</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 실패 - 서버에 연결할 수 없습니다.</translation>
     </message>
     <message>
         <source>Download rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 속도: </translation>
     </message>
     <message>
         <source>Upload rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>업로드 속도: </translation>
     </message>
     <message>
         <source>No running task</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 중인 작업 없음</translation>
     </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
     <message>
         <source>Failed to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>파일을 열지 못했습니다</translation>
     </message>
     <message>
         <source>Request failed</source>
-        <translation type="unfinished"></translation>
+        <translation>요청 실패</translation>
     </message>
 </context>
 <context>
     <name>ApScheduleTaskDialog</name>
     <message>
         <source>Schedule Task</source>
-        <translation type="unfinished"></translation>
+        <translation>작업 예약</translation>
     </message>
     <message>
         <source>Turn off computer after download finish</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 완료 후 컴퓨터 끄기</translation>
     </message>
     <message>
         <source>Schedule a timed task</source>
-        <translation type="unfinished"></translation>
+        <translation>예약 작업 설정</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>시간</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>분</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>확인</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>취소</translation>
     </message>
     <message>
         <source>Start all downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 다운로드 시작</translation>
     </message>
     <message>
         <source>Pause all downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 다운로드 일시 중지</translation>
     </message>
     <message>
         <source>Stop all downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 다운로드 중지</translation>
     </message>
     <message>
         <source>Task will be started after the time expires.
 Current Time: </source>
-        <translation type="unfinished"></translation>
+        <translation>시간이 되면 작업이 시작됩니다.
+현재 시간: </translation>
     </message>
 </context>
 <context>
     <name>ApToolbarSearch</name>
     <message>
         <source>No Search Records</source>
-        <translation type="unfinished"></translation>
+        <translation>검색 기록 없음</translation>
     </message>
     <message>
         <source>Clear Search History</source>
-        <translation type="unfinished"></translation>
+        <translation>검색 기록 지우기</translation>
     </message>
 </context>
 <context>
     <name>ApTorrentGenResultsDialog</name>
     <message>
         <source>New Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>새 토렌트</translation>
     </message>
     <message>
         <source>Torrent Generation Results</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트 생성 결과</translation>
     </message>
     <message>
         <source>Torrent Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트 경로:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 열기</translation>
     </message>
     <message>
         <source>Info Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>정보 해시:</translation>
     </message>
     <message>
         <source>Magnet Link:</source>
-        <translation type="unfinished"></translation>
+        <translation>마그넷 링크:</translation>
     </message>
     <message>
         <source>Start seeding automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>자동으로 시드 시작</translation>
     </message>
     <message>
         <source>%p%</source>
-        <translation type="unfinished"></translation>
+        <translation>%p%</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>마침</translation>
     </message>
     <message>
         <source>Failed to create Torrent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트를 만들지 못했습니다: %1</translation>
     </message>
 </context>
 <context>
     <name>ApVrlBt</name>
     <message>
         <source>Please visit </source>
-        <translation type="unfinished"></translation>
+        <translation>더 많은 다운로드는 </translation>
     </message>
     <message>
         <source> for more downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation> 에서 확인하십시오.</translation>
     </message>
 </context>
 <context>
     <name>ApVrlManager</name>
     <message>
         <source>Stream Encryption Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>스트림 암호화 모드</translation>
     </message>
 </context>
 <context>
     <name>ApWebFrameTalker</name>
     <message>
         <source>The selected content has been locked for parental control.</source>
-        <translation type="unfinished"></translation>
+        <translation>선택한 콘텐츠는 자녀 보호 기능으로 잠겨 있습니다.</translation>
     </message>
     <message>
         <source>Your input keywords are filtered by parental control.</source>
-        <translation type="unfinished"></translation>
+        <translation>입력한 키워드가 자녀 보호 기능으로 필터링되었습니다.</translation>
     </message>
     <message>
         <source>Please upgrade to a newer version for better results.</source>
-        <translation type="unfinished"></translation>
+        <translation>더 나은 결과를 위해 새 버전으로 업그레이드하십시오.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>검색</translation>
     </message>
     <message>
         <source>P2P Files</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P 파일</translation>
     </message>
     <message>
         <source>Web Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>웹 동영상</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>홈</translation>
     </message>
     <message>
         <source>More Searches</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 검색</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>이전 페이지</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 페이지</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>출처</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>분류</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>크기</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>인기</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>음악</translation>
     </message>
     <message>
         <source>Share File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 공유</translation>
     </message>
     <message>
         <source>Record Video</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 녹화</translation>
     </message>
     <message>
         <source>Convert Video</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 변환</translation>
     </message>
     <message>
         <source>Share Video</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 공유</translation>
     </message>
     <message>
         <source>Record Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 녹음</translation>
     </message>
     <message>
         <source>Convert Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오 변환</translation>
     </message>
     <message>
         <source>Forum</source>
-        <translation type="unfinished"></translation>
+        <translation>포럼</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>연락처</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>속도</translation>
     </message>
     <message>
         <source>Seeds</source>
-        <translation type="unfinished"></translation>
+        <translation>시드</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자</translation>
     </message>
     <message>
         <source>Save as MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4로 저장</translation>
     </message>
     <message>
         <source>Save as MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3로 저장</translation>
     </message>
     <message>
         <source>Please enter web video URL</source>
-        <translation type="unfinished"></translation>
+        <translation>웹 동영상 URL을 입력하십시오</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>닫기</translation>
     </message>
     <message>
         <source>Play Video</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 재생</translation>
     </message>
     <message>
         <source>Download Video</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상 다운로드</translation>
     </message>
     <message>
         <source>Play Music</source>
-        <translation type="unfinished"></translation>
+        <translation>음악 재생</translation>
     </message>
     <message>
         <source>Download Music</source>
-        <translation type="unfinished"></translation>
+        <translation>음악 다운로드</translation>
     </message>
     <message>
         <source>Please enter web video URL (?):</source>
-        <translation type="unfinished"></translation>
+        <translation>웹 동영상 URL을 입력하십시오(?):</translation>
     </message>
     <message>
         <source>Enter a valid web video URL</source>
-        <translation type="unfinished"></translation>
+        <translation>올바른 웹 동영상 URL을 입력하십시오</translation>
     </message>
     <message>
         <source>Please confirm you are over 18 years old</source>
-        <translation type="unfinished"></translation>
+        <translation>만 18세 이상인지 확인하십시오</translation>
     </message>
     <message>
         <source>Search locked</source>
-        <translation type="unfinished"></translation>
+        <translation>검색 잠김</translation>
     </message>
     <message>
         <source>View more</source>
-        <translation type="unfinished"></translation>
+        <translation>자세히 보기</translation>
     </message>
     <message>
         <source>Require login. Click &apos;View more&apos; for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인이 필요합니다. 자세한 내용은 &apos;자세히 보기&apos;를 누르십시오.</translation>
     </message>
     <message>
         <source>No suitable results? Click here for more searches.</source>
-        <translation type="unfinished"></translation>
+        <translation>원하는 결과가 없습니까? 여기를 눌러 더 검색하십시오.</translation>
     </message>
     <message>
         <source>Failed to connect to server. Please try it again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>서버에 연결하지 못했습니다. 나중에 다시 시도하십시오.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>전체</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>게임</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>소프트웨어</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>도서</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>사진</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Anime</source>
-        <translation type="unfinished"></translation>
+        <translation>애니메이션</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>기타</translation>
     </message>
     <message>
         <source>Unable to connect to server</source>
-        <translation type="unfinished"></translation>
+        <translation>서버에 연결할 수 없습니다</translation>
     </message>
     <message>
         <source>Make Your Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>댓글 작성</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>웹사이트</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>평점</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>설명</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>제출</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>불러오는 중</translation>
     </message>
     <message>
         <source>Request timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>요청 시간 초과</translation>
     </message>
     <message>
         <source>Comment after downloading finish</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 완료 후 댓글 작성</translation>
     </message>
     <message>
         <source>Request failed</source>
-        <translation type="unfinished"></translation>
+        <translation>요청 실패</translation>
     </message>
     <message>
         <source>User comments and ratings</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 댓글 및 평점</translation>
     </message>
     <message>
         <source>No comment</source>
-        <translation type="unfinished"></translation>
+        <translation>댓글 없음</translation>
     </message>
     <message>
         <source>Already made a comment</source>
-        <translation type="unfinished"></translation>
+        <translation>이미 댓글을 작성했습니다</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>영화</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>상태</translation>
     </message>
     <message>
         <source>Task Name</source>
-        <translation type="unfinished"></translation>
+        <translation>작업 이름</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>크기</translation>
     </message>
     <message>
         <source>Completion Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>완료율</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>업로드</translation>
     </message>
     <message>
         <source>Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>소스</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>유형</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>대기열</translation>
     </message>
     <message>
         <source>Time Left</source>
-        <translation type="unfinished"></translation>
+        <translation>남은 시간</translation>
     </message>
     <message>
         <source>Time Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>경과 시간</translation>
     </message>
     <message>
         <source>Creation Time</source>
-        <translation type="unfinished"></translation>
+        <translation>생성 시간</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>일반</translation>
     </message>
     <message>
         <source>Downloaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드됨:</translation>
     </message>
     <message>
         <source>Availability:</source>
-        <translation type="unfinished"></translation>
+        <translation>가용성:</translation>
     </message>
     <message>
         <source>Distributed Copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>분산 사본:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enable Super Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>슈퍼 시드 사용</translation>
     </message>
     <message>
         <source>Download Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 제한:</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>무제한</translation>
     </message>
     <message>
         <source>Upload Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>업로드 제한:</translation>
     </message>
     <message>
         <source>Share Ratio:</source>
-        <translation type="unfinished"></translation>
+        <translation>공유 비율:</translation>
     </message>
     <message>
         <source>∞</source>
-        <translation type="unfinished"></translation>
+        <translation>∞</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Save Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>저장 경로:</translation>
     </message>
     <message>
         <source>Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>페이지:</translation>
     </message>
     <message>
         <source>Saved File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>저장 파일 이름</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>진행률</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>우선순위</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 보기</translation>
     </message>
     <message>
         <source>Peers</source>
-        <translation type="unfinished"></translation>
+        <translation>피어</translation>
     </message>
     <message>
         <source>Peer IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>피어 IP 주소</translation>
     </message>
     <message>
         <source>Peer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>피어 상태</translation>
     </message>
     <message>
         <source>Peer Type</source>
-        <translation type="unfinished"></translation>
+        <translation>피어 유형</translation>
     </message>
     <message>
         <source>Peer Client</source>
-        <translation type="unfinished"></translation>
+        <translation>피어 클라이언트</translation>
     </message>
     <message>
         <source>Peer Source</source>
-        <translation type="unfinished"></translation>
+        <translation>피어 출처</translation>
     </message>
     <message>
         <source>Peer Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>피어 진행률</translation>
     </message>
     <message>
         <source>Download Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 속도</translation>
     </message>
     <message>
         <source>Upload Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>업로드 속도</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드됨</translation>
     </message>
     <message>
         <source>Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>업로드됨</translation>
     </message>
     <message>
         <source>Download Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 제한</translation>
     </message>
     <message>
         <source>Upload Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>업로드 제한</translation>
     </message>
     <message>
         <source>User Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 댓글</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>통계</translation>
     </message>
     <message>
         <source>Current Task</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 작업</translation>
     </message>
     <message>
         <source>State:</source>
-        <translation type="unfinished"></translation>
+        <translation>상태:</translation>
     </message>
     <message>
         <source>Download Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 속도:</translation>
     </message>
     <message>
         <source>Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>연결:</translation>
     </message>
     <message>
         <source>Active Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>활성 시간:</translation>
     </message>
     <message>
         <source>Backup Trackers:</source>
-        <translation type="unfinished"></translation>
+        <translation>백업 트래커:</translation>
     </message>
     <message>
         <source>Total Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 크기:</translation>
     </message>
     <message>
         <source>Upload Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>업로드 속도:</translation>
     </message>
     <message>
         <source>Uploaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>업로드됨:</translation>
     </message>
     <message>
         <source>Seeds:</source>
-        <translation type="unfinished"></translation>
+        <translation>시드:</translation>
     </message>
     <message>
         <source>Seeding Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>시드 시간:</translation>
     </message>
     <message>
         <source>Next Announce:</source>
-        <translation type="unfinished"></translation>
+        <translation>다음 알림:</translation>
     </message>
     <message>
         <source>Download Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 크기:</translation>
     </message>
     <message>
         <source>Corrupted:</source>
-        <translation type="unfinished"></translation>
+        <translation>손상됨:</translation>
     </message>
     <message>
         <source>Wasted:</source>
-        <translation type="unfinished"></translation>
+        <translation>낭비됨:</translation>
     </message>
     <message>
         <source>Peers:</source>
-        <translation type="unfinished"></translation>
+        <translation>피어:</translation>
     </message>
     <message>
         <source>Private Torrent:</source>
-        <translation type="unfinished"></translation>
+        <translation>비공개 토렌트:</translation>
     </message>
     <message>
         <source>Current Tracker:</source>
-        <translation type="unfinished"></translation>
+        <translation>현재 트래커:</translation>
     </message>
     <message>
         <source>Global Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 통계</translation>
     </message>
     <message>
         <source>Listening Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>수신 포트:</translation>
     </message>
     <message>
         <source>Cache Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>캐시 크기:</translation>
     </message>
     <message>
         <source>Active DHT Nodes:</source>
-        <translation type="unfinished"></translation>
+        <translation>활성 DHT 노드:</translation>
     </message>
     <message>
         <source>Read Cache Hits:</source>
-        <translation type="unfinished"></translation>
+        <translation>읽기 캐시 적중:</translation>
     </message>
     <message>
         <source>Number of Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 수:</translation>
     </message>
     <message>
         <source>Write Cache Hits:</source>
-        <translation type="unfinished"></translation>
+        <translation>쓰기 캐시 적중:</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 이름:</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>미리 보기:</translation>
     </message>
     <message>
         <source>File SHA-1 Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 SHA-1 해시:</translation>
     </message>
     <message>
         <source>URL Host Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL 호스트 위치:</translation>
     </message>
     <message>
         <source>Source URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>소스 URL</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>불러오는 중...</translation>
     </message>
     <message>
         <source>background-color: qlineargradient(spread:pad, x1:1, y1:1, x2:1, y2:0, stop:0 rgba(14, 66, 95, 255), stop:1 rgba(255, 255, 255, 255));</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: qlineargradient(spread:pad, x1:1, y1:1, x2:1, y2:0, stop:0 rgba(14, 66, 95, 255), stop:1 rgba(255, 255, 255, 255));</translation>
     </message>
     <message>
         <source>All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 작업</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 중</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>완료됨</translation>
     </message>
     <message>
         <source>Sharing/Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>공유/시드</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>공유</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>검색</translation>
     </message>
     <message>
         <source>Popular Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>인기 다운로드</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>즐겨찾기</translation>
     </message>
     <message>
         <source>My Library</source>
-        <translation type="unfinished"></translation>
+        <translation>내 라이브러리</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>분류</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>수정한 날짜</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>설명</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>추가</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>제거</translation>
     </message>
     <message>
         <source>&amp;Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>작업(&amp;T)</translation>
     </message>
     <message>
         <source>BT Download</source>
-        <translation type="unfinished"></translation>
+        <translation>BT 다운로드</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>옵션(&amp;O)</translation>
     </message>
     <message>
         <source>Bandwidth Limit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>대역폭 제한 모드</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>도움말(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>언어(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Utility Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>도구(&amp;U)</translation>
     </message>
     <message>
         <source>Main Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>기본 도구 모음</translation>
     </message>
     <message>
         <source>Search Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>검색 표시줄</translation>
     </message>
     <message>
         <source>Speed Display Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>속도 표시 패널</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>작업</translation>
     </message>
     <message>
         <source>Utility Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>도구</translation>
     </message>
     <message>
         <source>Open Torrent File</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트 파일 열기</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>시작</translation>
     </message>
     <message>
         <source>Start task</source>
-        <translation type="unfinished"></translation>
+        <translation>작업 시작</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 중지</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>중지</translation>
     </message>
     <message>
         <source>Stop task</source>
-        <translation type="unfinished"></translation>
+        <translation>작업 중지</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>전체 화면</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>설정</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>도움말</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 확인</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>홈</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Open Torrent URL</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트 URL 열기</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>Open Magnet Link</source>
-        <translation type="unfinished"></translation>
+        <translation>마그넷 링크 열기</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>HTTP/FTP Download</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP/FTP 다운로드</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>Web Image Download</source>
-        <translation type="unfinished"></translation>
+        <translation>웹 이미지 다운로드</translation>
     </message>
     <message>
         <source>Create New Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>새 토렌트 만들기</translation>
     </message>
     <message>
         <source>Create Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트 만들기</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>종료</translation>
     </message>
     <message>
         <source>Low Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>낮은 대역폭</translation>
     </message>
     <message>
         <source>Medium Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>중간 대역폭</translation>
     </message>
     <message>
         <source>High Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>높은 대역폭</translation>
     </message>
     <message>
         <source>Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>자동 모드</translation>
     </message>
     <message>
         <source>Schedule Task</source>
-        <translation type="unfinished"></translation>
+        <translation>작업 예약</translation>
     </message>
     <message>
         <source>Show Floating Window</source>
-        <translation type="unfinished"></translation>
+        <translation>플로팅 창 표시</translation>
     </message>
     <message>
         <source>Run at System Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>시스템 시작 시 실행</translation>
     </message>
     <message>
         <source>Monitor Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>클립보드 감시</translation>
     </message>
     <message>
         <source>Prompt on Task Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>작업 완료 시 알림</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>Search Page</source>
-        <translation type="unfinished"></translation>
+        <translation>검색 페이지</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+S</translation>
     </message>
     <message>
         <source>Play MP4/FLV Video</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4/FLV 동영상 재생</translation>
     </message>
     <message>
         <source>Verify File Integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 무결성 확인</translation>
     </message>
     <message>
         <source>Convert Audio/Video</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오/동영상 변환</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>FAQs</source>
-        <translation type="unfinished"></translation>
+        <translation>자주 묻는 질문</translation>
     </message>
     <message>
         <source>Tell a Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>친구에게 알리기</translation>
     </message>
     <message>
         <source>Link to Us</source>
-        <translation type="unfinished"></translation>
+        <translation>링크하기</translation>
     </message>
     <message>
         <source>Report Bugs</source>
-        <translation type="unfinished"></translation>
+        <translation>버그 신고</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>연락처</translation>
     </message>
     <message>
         <source>About Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorla 정보</translation>
     </message>
     <message>
         <source>العربية</source>
-        <translation type="unfinished"></translation>
+        <translation>العربية</translation>
     </message>
     <message>
         <source>Shift+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+A</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+C</translation>
     </message>
     <message>
         <source>danske</source>
-        <translation type="unfinished"></translation>
+        <translation>danske</translation>
     </message>
     <message>
         <source>Ctrl+Shift+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+D</translation>
     </message>
     <message>
         <source>Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <source>Shift+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+D</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Shift+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+E</translation>
     </message>
     <message>
         <source>suomalainen</source>
-        <translation type="unfinished"></translation>
+        <translation>suomalainen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+F</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+F</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Shift+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+G</translation>
     </message>
     <message>
         <source>ελληνικά</source>
-        <translation type="unfinished"></translation>
+        <translation>ελληνικά</translation>
     </message>
     <message>
         <source>Ctrl+Shift+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+G</translation>
     </message>
     <message>
         <source>italiano</source>
-        <translation type="unfinished"></translation>
+        <translation>italiano</translation>
     </message>
     <message>
         <source>Shift+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+I</translation>
     </message>
     <message>
         <source>日本語</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Shift+J</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+J</translation>
     </message>
     <message>
         <source>한국어</source>
-        <translation type="unfinished"></translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <source>Shift+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+K</translation>
     </message>
     <message>
         <source>norske</source>
-        <translation type="unfinished"></translation>
+        <translation>norske</translation>
     </message>
     <message>
         <source>Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+N</translation>
     </message>
     <message>
         <source>polski</source>
-        <translation type="unfinished"></translation>
+        <translation>polski</translation>
     </message>
     <message>
         <source>Ctrl+Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+P</translation>
     </message>
     <message>
         <source>Português</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+P</translation>
     </message>
     <message>
         <source>Русский</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Shift+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+R</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+S</translation>
     </message>
     <message>
         <source>svenska</source>
-        <translation type="unfinished"></translation>
+        <translation>svenska</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>ไทย</source>
-        <translation type="unfinished"></translation>
+        <translation>ไทย</translation>
     </message>
     <message>
         <source>Ctrl+Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+T</translation>
     </message>
     <message>
         <source>Türk</source>
-        <translation type="unfinished"></translation>
+        <translation>Türk</translation>
     </message>
     <message>
         <source>Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+T</translation>
     </message>
     <message>
         <source>Український</source>
-        <translation type="unfinished"></translation>
+        <translation>Український</translation>
     </message>
     <message>
         <source>Shift+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+U</translation>
     </message>
     <message>
         <source>Delete Task Only</source>
-        <translation type="unfinished"></translation>
+        <translation>작업만 삭제</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제</translation>
     </message>
     <message>
         <source>Delete task</source>
-        <translation type="unfinished"></translation>
+        <translation>작업 삭제</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Delete Task and Files</source>
-        <translation type="unfinished"></translation>
+        <translation>작업 및 파일 삭제</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Move Up Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>대기열에서 위로</translation>
     </message>
     <message>
         <source>Move Down Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>대기열에서 아래로</translation>
     </message>
     <message>
         <source>Move to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>맨 위로 이동</translation>
     </message>
     <message>
         <source>Move to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>맨 아래로 이동</translation>
     </message>
     <message>
         <source>Recheck Files</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 다시 확인</translation>
     </message>
     <message>
         <source>Reannounce Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>트래커에 다시 알림</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>파일 열기</translation>
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>포함 폴더 열기</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>속성</translation>
     </message>
     <message>
         <source>Export Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트 내보내기</translation>
     </message>
     <message>
         <source>Start All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 작업 시작</translation>
     </message>
     <message>
         <source>Pause All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 작업 일시 중지</translation>
     </message>
     <message>
         <source>Stop All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 작업 중지</translation>
     </message>
     <message>
         <source>Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 폴더</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Increase Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>우선순위 높이기</translation>
     </message>
     <message>
         <source>Decrease Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>우선순위 낮추기</translation>
     </message>
     <message>
         <source>Preview Media File</source>
-        <translation type="unfinished"></translation>
+        <translation>미디어 파일 미리 보기</translation>
     </message>
     <message>
         <source>Look Up for Location</source>
-        <translation type="unfinished"></translation>
+        <translation>위치 조회</translation>
     </message>
     <message>
         <source>Block Peer</source>
-        <translation type="unfinished"></translation>
+        <translation>피어 차단</translation>
     </message>
     <message>
         <source>IP Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>IP 필터</translation>
     </message>
     <message>
         <source>Unblock All IP</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 IP 차단 해제</translation>
     </message>
     <message>
         <source>Show Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorla 표시</translation>
     </message>
     <message>
         <source>Show/Hide Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorla 표시/숨기기</translation>
     </message>
     <message>
         <source>My Recent Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>최근 문서</translation>
     </message>
     <message>
         <source>My Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>내 문서</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>바탕 화면</translation>
     </message>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>User Home Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>사용자 홈 폴더</translation>
     </message>
     <message>
         <source>Search BT Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>BT 리소스 검색</translation>
     </message>
     <message>
         <source>Search Web Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>웹 동영상 검색</translation>
     </message>
     <message>
         <source>More Searches...</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 검색...</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>복사</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>붙여넣기</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>열기</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더 열기</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>추가...</translation>
     </message>
     <message>
         <source>Add Category</source>
-        <translation type="unfinished"></translation>
+        <translation>분류 추가</translation>
     </message>
     <message>
         <source>Capture Audio/Video</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오/동영상 캡처</translation>
     </message>
     <message>
         <source>New Task</source>
-        <translation type="unfinished"></translation>
+        <translation>새 작업</translation>
     </message>
     <message>
         <source>Delete Task</source>
-        <translation type="unfinished"></translation>
+        <translation>작업 삭제</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>폴더</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>준비</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>리소스</translation>
     </message>
     <message>
         <source>Download Web Images</source>
-        <translation type="unfinished"></translation>
+        <translation>웹 이미지 다운로드</translation>
     </message>
     <message>
         <source>Recaster NOT found on your machine. Do you want to download and install it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Recaster가 컴퓨터에 없습니다. 다운로드하여 설치하시겠습니까?</translation>
     </message>
     <message>
         <source>A download manager for HTTP, FTP and BitTorrent.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP, FTP 및 BitTorrent용 다운로드 관리자.</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>오디오</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>동영상</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>소프트웨어</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>압축 파일</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>문서</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>사진</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>게임</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>웹</translation>
     </message>
     <message>
         <source>New category</source>
-        <translation type="unfinished"></translation>
+        <translation>새 분류</translation>
     </message>
     <message>
         <source>Bookmark a website</source>
-        <translation type="unfinished"></translation>
+        <translation>웹사이트 북마크</translation>
     </message>
     <message>
         <source>Website URL</source>
-        <translation type="unfinished"></translation>
+        <translation>웹사이트 URL</translation>
     </message>
     <message>
         <source>It is an incorrect URL. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 URL입니다. 다른 URL을 사용해 보십시오.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>이름</translation>
     </message>
     <message>
         <source>Website name</source>
-        <translation type="unfinished"></translation>
+        <translation>웹사이트 이름</translation>
     </message>
     <message>
         <source>Add files to library</source>
-        <translation type="unfinished"></translation>
+        <translation>라이브러리에 파일 추가</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 파일 (*)</translation>
     </message>
     <message>
         <source>Are you sure to delete this category?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 분류를 삭제하시겠습니까?</translation>
     </message>
     <message>
         <source>The same Torrent already exists. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>같은 토렌트가 이미 있습니다. 다른 토렌트를 선택하십시오.</translation>
     </message>
     <message>
         <source>A task with the same path already exists. This task cannot be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>같은 경로의 작업이 이미 있습니다. 이 작업을 추가할 수 없습니다.</translation>
     </message>
     <message>
         <source>It is NOT a valid Torrent file. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>올바른 토렌트 파일이 아닙니다. 다른 파일을 선택하십시오.</translation>
     </message>
     <message>
         <source>It is an invalid Torrent link. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 토렌트 링크입니다. 다른 링크를 사용해 보십시오.</translation>
     </message>
     <message>
         <source>Invalid Magnet Link. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 마그넷 링크입니다. 다른 링크를 사용해 보십시오.</translation>
     </message>
     <message>
         <source>This is an invalid Info Hash. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 정보 해시입니다. 다른 해시를 사용해 보십시오.</translation>
     </message>
     <message>
         <source>The task could not be saved. Please check that the settings folder is writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>작업을 저장하지 못했습니다. 설정 폴더에 쓸 수 있는지 확인하십시오.</translation>
     </message>
     <message>
         <source>Open Torrent file</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트 파일 열기</translation>
     </message>
     <message>
         <source>Torrent (*.torrent);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트 (*.torrent);;모든 파일 (*)</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>불러오는 중</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 중지됨</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>중지됨</translation>
     </message>
     <message>
         <source>Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>시드 중</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>확인 중</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>실패</translation>
     </message>
     <message>
         <source>Not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>없음</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>보통</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>중간</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>높음</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>더 높음</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>가장 높음</translation>
     </message>
     <message>
         <source>Ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>무시됨</translation>
     </message>
     <message>
         <source>Total %1 Files - %2 Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>총 %1개 파일 - %2페이지</translation>
     </message>
     <message>
         <source>Retrieving</source>
-        <translation type="unfinished"></translation>
+        <translation>가져오는 중</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>예</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>아니요</translation>
     </message>
     <message>
         <source>Super seeding is recommended only for initial seeder. Are you sure to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>슈퍼 시드는 최초 시더에게만 권장됩니다. 계속하시겠습니까?</translation>
     </message>
     <message>
         <source>Cancel Scheduled Task</source>
-        <translation type="unfinished"></translation>
+        <translation>예약 작업 취소</translation>
     </message>
     <message>
         <source>Task Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>작업 예약됨</translation>
     </message>
     <message>
         <source>Turn off computer after download finish</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 완료 후 컴퓨터 끄기</translation>
     </message>
     <message>
         <source>Turn off computer</source>
-        <translation type="unfinished"></translation>
+        <translation>컴퓨터 끄기</translation>
     </message>
     <message>
         <source>Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>로그오프</translation>
     </message>
     <message>
         <source>Start all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 작업 시작</translation>
     </message>
     <message>
         <source>Pause all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 작업 일시 중지</translation>
     </message>
     <message>
         <source>Stop all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>모든 작업 중지</translation>
     </message>
     <message>
         <source>Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>트래커</translation>
     </message>
     <message>
         <source>DHT network</source>
-        <translation type="unfinished"></translation>
+        <translation>DHT 네트워크</translation>
     </message>
     <message>
         <source>Peer exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>피어 교환</translation>
     </message>
     <message>
         <source>Local network</source>
-        <translation type="unfinished"></translation>
+        <translation>로컬 네트워크</translation>
     </message>
     <message>
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>캐시</translation>
     </message>
     <message>
         <source>BT Client</source>
-        <translation type="unfinished"></translation>
+        <translation>BT 클라이언트</translation>
     </message>
     <message>
         <source>Web Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>웹 시드</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 중...</translation>
     </message>
     <message>
         <source>You choked peer</source>
-        <translation type="unfinished"></translation>
+        <translation>피어를 초크함</translation>
     </message>
     <message>
         <source>Peer choked you</source>
-        <translation type="unfinished"></translation>
+        <translation>피어가 나를 초크함</translation>
     </message>
     <message>
         <source>Peer interested in your file</source>
-        <translation type="unfinished"></translation>
+        <translation>피어가 내 파일에 관심 있음</translation>
     </message>
     <message>
         <source>You interested in peer&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>내가 피어의 파일에 관심 있음</translation>
     </message>
     <message>
         <source>Protocol handshake</source>
-        <translation type="unfinished"></translation>
+        <translation>프로토콜 핸드셰이크</translation>
     </message>
     <message>
         <source>Outward connection</source>
-        <translation type="unfinished"></translation>
+        <translation>나가는 연결</translation>
     </message>
     <message>
         <source>Peer in upload mode</source>
-        <translation type="unfinished"></translation>
+        <translation>업로드 모드의 피어</translation>
     </message>
     <message>
         <source>Queuing</source>
-        <translation type="unfinished"></translation>
+        <translation>대기 중</translation>
     </message>
     <message>
         <source> [Encrypted]</source>
-        <translation type="unfinished"></translation>
+        <translation> [암호화됨]</translation>
     </message>
     <message>
         <source>Are you sure to block this peer?</source>
-        <translation type="unfinished"></translation>
+        <translation>이 피어를 차단하시겠습니까?</translation>
     </message>
     <message>
         <source>Hide Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorla 숨기기</translation>
     </message>
     <message>
         <source>Update Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>업데이트 알림</translation>
     </message>
     <message>
         <source>No running task</source>
-        <translation type="unfinished"></translation>
+        <translation>실행 중인 작업 없음</translation>
     </message>
     <message>
         <source>Delete both task and files? Press OK to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>작업과 파일을 모두 삭제하시겠습니까? 확인을 누르면 진행합니다.</translation>
     </message>
     <message>
         <source>Advanced...</source>
-        <translation type="unfinished"></translation>
+        <translation>고급...</translation>
     </message>
     <message>
         <source>This task is corrupted. Torrent cannot be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>이 작업은 손상되었습니다. 토렌트를 내보낼 수 없습니다.</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 이름으로 저장</translation>
     </message>
     <message>
         <source>The torrent could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>토렌트를 내보내지 못했습니다.</translation>
     </message>
 </context>
 <context>
     <name>VideoInformation</name>
     <message>
         <source>Unsupported video service</source>
-        <translation type="unfinished"></translation>
+        <translation>지원하지 않는 동영상 서비스</translation>
     </message>
     <message>
         <source>Adobe Flash streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe Flash 스트리밍</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 URL</translation>
     </message>
 </context>
 <context>
     <name>VideoItem</name>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Getting info...</source>
-        <translation type="unfinished"></translation>
+        <translation>정보 가져오는 중...</translation>
     </message>
     <message>
         <source>Updating info...</source>
-        <translation type="unfinished"></translation>
+        <translation>정보 업데이트 중...</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>준비</translation>
     </message>
     <message>
         <source>Queued...</source>
-        <translation type="unfinished"></translation>
+        <translation>대기 중...</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드 중...</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드됨</translation>
     </message>
     <message>
         <source>Converting...</source>
-        <translation type="unfinished"></translation>
+        <translation>변환 중...</translation>
     </message>
     <message>
         <source>Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>변환됨</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>완료됨</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>취소됨</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>차단됨</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>오류</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>삭제됨</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>일시 중지됨</translation>
     </message>
     <message>
         <source>Resuming...</source>
-        <translation type="unfinished"></translation>
+        <translation>재개 중...</translation>
     </message>
     <message>
         <source>Need login...</source>
-        <translation type="unfinished"></translation>
+        <translation>로그인 필요...</translation>
     </message>
     <message>
         <source>/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>/초</translation>
     </message>
     <message>
         <source>Unable to create the destination dir</source>
-        <translation type="unfinished"></translation>
+        <translation>대상 폴더를 만들 수 없습니다</translation>
     </message>
     <message>
         <source>Unable to create the destination file</source>
-        <translation type="unfinished"></translation>
+        <translation>대상 파일을 만들 수 없습니다</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 URL</translation>
     </message>
     <message>
         <source>An another download is already active</source>
-        <translation type="unfinished"></translation>
+        <translation>다른 다운로드가 이미 진행 중입니다</translation>
     </message>
     <message>
         <source>Invalid file size</source>
-        <translation type="unfinished"></translation>
+        <translation>잘못된 파일 크기</translation>
     </message>
     <message>
         <source>The video to resume is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>재개할 동영상이 없습니다</translation>
     </message>
     <message>
         <source>Unable resume the download</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드를 재개할 수 없습니다</translation>
     </message>
     <message>
         <source>Unable append data to file</source>
-        <translation type="unfinished"></translation>
+        <translation>파일에 데이터를 추가할 수 없습니다</translation>
     </message>
     <message>
         <source>The maximum allowed http redirections has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>허용된 최대 HTTP 리디렉션 횟수에 도달했습니다</translation>
     </message>
     <message>
         <source>The connection to the remote server timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 서버 연결 시간이 초과되었습니다</translation>
     </message>
     <message>
         <source>The remote server refused the connection (the server is not accepting requests)</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 서버가 연결을 거부했습니다(서버가 요청을 받지 않음)</translation>
     </message>
     <message>
         <source>The remote host name was not found (invalid hostname)</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 호스트 이름을 찾을 수 없습니다(잘못된 호스트 이름)</translation>
     </message>
     <message>
         <source>The access to the remote content was denied</source>
-        <translation type="unfinished"></translation>
+        <translation>원격 콘텐츠에 대한 접근이 거부되었습니다</translation>
     </message>
     <message>
         <source>The remote content was not found at the server </source>
-        <translation type="unfinished"></translation>
+        <translation>서버에서 원격 콘텐츠를 찾을 수 없습니다 </translation>
     </message>
     <message>
         <source>flvstreamer is missing (impossible download from RTMP server)</source>
-        <translation type="unfinished"></translation>
+        <translation>flvstreamer가 없습니다(RTMP 서버에서 다운로드할 수 없음)</translation>
     </message>
     <message>
         <source>Unable to open the destination file</source>
-        <translation type="unfinished"></translation>
+        <translation>대상 파일을 열 수 없습니다</translation>
     </message>
     <message>
         <source>Failed to connect with RTMP server</source>
-        <translation type="unfinished"></translation>
+        <translation>RTMP 서버에 연결하지 못했습니다</translation>
     </message>
     <message>
         <source>Unable to resume the FLV file</source>
-        <translation type="unfinished"></translation>
+        <translation>FLV 파일을 재개할 수 없습니다</translation>
     </message>
     <message>
         <source>Download incomplete (due to download errors)</source>
-        <translation type="unfinished"></translation>
+        <translation>다운로드가 완료되지 않았습니다(다운로드 오류)</translation>
     </message>
     <message>
         <source>Failed on initialize the pthread_create</source>
-        <translation type="unfinished"></translation>
+        <translation>pthread_create 초기화 실패</translation>
     </message>
     <message>
         <source>File to resume not found</source>
-        <translation type="unfinished"></translation>
+        <translation>재개할 파일을 찾을 수 없습니다</translation>
     </message>
     <message>
         <source>Connection error: Unable to download the video</source>
-        <translation type="unfinished"></translation>
+        <translation>연결 오류: 동영상을 다운로드할 수 없습니다</translation>
     </message>
 </context>
 <context>
     <name>WebView</name>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>문서 인쇄</translation>
     </message>
 </context>
 </TS>

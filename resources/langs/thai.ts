@@ -6,2978 +6,2983 @@
     <message>
         <source>This is an executable file.
 Please scan it before opening.</source>
-        <translation type="unfinished"></translation>
+        <translation>นี่คือไฟล์ที่เรียกใช้งานได้
+โปรดสแกนไวรัสก่อนเปิด</translation>
     </message>
 </context>
 <context>
     <name>ApCompletionPopupClass</name>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดโฟลเดอร์</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
 </context>
 <context>
     <name>ApConfigDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั่วไป</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่าย</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>พร็อกซี</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>ความปลอดภัย</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>เนื้อหา</translation>
     </message>
     <message>
         <source>Virus Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>สแกนไวรัส</translation>
     </message>
     <message>
         <source>Disk Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>แคชดิสก์</translation>
     </message>
     <message>
         <source>background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(29, 91, 118, 255), stop:1 rgba(255, 255, 255, 255));</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(29, 91, 118, 255), stop:1 rgba(255, 255, 255, 255));</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าทั่วไป</translation>
     </message>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพื้นฐาน</translation>
     </message>
     <message>
         <source>Start Vorla automatically on system startup</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่ม Vorla โดยอัตโนมัติเมื่อเปิดระบบ</translation>
     </message>
     <message>
         <source>Minimize to system tray icon by clicking close button</source>
-        <translation type="unfinished"></translation>
+        <translation>ย่อไปที่ถาดระบบเมื่อคลิกปุ่มปิด</translation>
     </message>
     <message>
         <source>Prompt on completion of a task</source>
-        <translation type="unfinished"></translation>
+        <translation>แจ้งเตือนเมื่องานเสร็จสิ้น</translation>
     </message>
     <message>
         <source>Check update automatically each time on Vorla startup</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจหาอัปเดตโดยอัตโนมัติทุกครั้งที่เริ่ม Vorla</translation>
     </message>
     <message>
         <source>Speed panel bandwidth display limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>ขีดจำกัดการแสดงแบนด์วิดท์ในแผงความเร็ว:</translation>
     </message>
     <message>
         <source>KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>KB/s</translation>
     </message>
     <message>
         <source>Show floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงหน้าต่างลอย</translation>
     </message>
     <message>
         <source>Download Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าการดาวน์โหลด</translation>
     </message>
     <message>
         <source>Downloaded to:</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดไปที่:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enable monitoring clipboard URL file types</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจจับ URL ในคลิปบอร์ดสำหรับชนิดไฟล์</translation>
     </message>
     <message>
         <source>File types to monitor:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชนิดไฟล์ที่ตรวจจับ:</translation>
     </message>
     <message>
         <source>Maximum number of splits for HTTP/FTP task</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนส่วนสูงสุดสำหรับงาน HTTP/FTP</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตโนมัติ</translation>
     </message>
     <message>
         <source>Customized</source>
-        <translation type="unfinished"></translation>
+        <translation>กำหนดเอง</translation>
     </message>
     <message>
         <source>Maximum failure retry times:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนครั้งสูงสุดที่ลองใหม่:</translation>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าเครือข่าย</translation>
     </message>
     <message>
         <source>Listening Port Range and Port Forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วงพอร์ตรับฟังและการส่งต่อพอร์ต</translation>
     </message>
     <message>
         <source>Listening port -</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตรับฟัง -</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>จาก:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>ถึง:</translation>
     </message>
     <message>
         <source>Random ports</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตสุ่ม</translation>
     </message>
     <message>
         <source>Enable UPnP port mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้การแมปพอร์ต UPnP</translation>
     </message>
     <message>
         <source>Enable NAT-PMP port mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้การแมปพอร์ต NAT-PMP</translation>
     </message>
     <message>
         <source>Connection and Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อและแบนด์วิดท์</translation>
     </message>
     <message>
         <source>Maximum number of connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนการเชื่อมต่อสูงสุด:</translation>
     </message>
     <message>
         <source>∞ </source>
-        <translation type="unfinished"></translation>
+        <translation>∞ </translation>
     </message>
     <message>
         <source>Half-open TCP connection limit</source>
-        <translation type="unfinished"></translation>
+        <translation>ขีดจำกัดการเชื่อมต่อ TCP แบบเปิดครึ่ง</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>ค่าเริ่มต้น</translation>
     </message>
     <message>
         <source>Bandwidth limit</source>
-        <translation type="unfinished"></translation>
+        <translation>จำกัดแบนด์วิดท์</translation>
     </message>
     <message>
         <source>Upload:</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลด:</translation>
     </message>
     <message>
         <source>Download:</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด:</translation>
     </message>
     <message>
         <source>Sharing and Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>การแชร์และการซีด</translation>
     </message>
     <message>
         <source>Share ratio (Upload/Download):</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนการแชร์ (อัปโหลด/ดาวน์โหลด):</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Maximum seeding time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาซีดสูงสุด:</translation>
     </message>
     <message>
         <source>∞</source>
-        <translation type="unfinished"></translation>
+        <translation>∞</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>นาที</translation>
     </message>
     <message>
         <source>Resource Discovery Strategies</source>
-        <translation type="unfinished"></translation>
+        <translation>วิธีค้นหาแหล่งข้อมูล</translation>
     </message>
     <message>
         <source>DHT Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่าย DHT</translation>
     </message>
     <message>
         <source>LSD (Local Service Discovery)</source>
-        <translation type="unfinished"></translation>
+        <translation>LSD (ค้นหาบริการในเครือข่ายท้องถิ่น)</translation>
     </message>
     <message>
         <source>Vorla Network</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่าย Vorla</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพร็อกซี</translation>
     </message>
     <message>
         <source>List of open proxy servers</source>
-        <translation type="unfinished"></translation>
+        <translation>รายการพร็อกซีเซิร์ฟเวอร์สาธารณะ</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชนิด:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเฟรช</translation>
     </message>
     <message>
         <source>Proxy - Searching Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>พร็อกซี - ค้นหาทรัพยากร</translation>
     </message>
     <message>
         <source>Non Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ใช้พร็อกซี</translation>
     </message>
     <message>
         <source>Socks5</source>
-        <translation type="unfinished"></translation>
+        <translation>Socks5</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>Load settings from proxy server list</source>
-        <translation type="unfinished"></translation>
+        <translation>โหลดการตั้งค่าจากรายการพร็อกซีเซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>Proxy - HTTP/FTP Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>พร็อกซี - ดาวน์โหลด HTTP/FTP</translation>
     </message>
     <message>
         <source>Proxy - P2P Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>พร็อกซี - ดาวน์โหลด P2P</translation>
     </message>
     <message>
         <source>Security Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าความปลอดภัย</translation>
     </message>
     <message>
         <source>Encrypt incoming and outgoing data streams</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้ารหัสสตรีมข้อมูลขาเข้าและขาออก</translation>
     </message>
     <message>
         <source>Block the following ranges of IP addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>บล็อกช่วงที่อยู่ IP ต่อไปนี้</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>จาก</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>ถึง</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบออก</translation>
     </message>
     <message>
         <source>Content Lock Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าล็อกเนื้อหา</translation>
     </message>
     <message>
         <source>Content locking allows you to filter specified search keywords and lock some content under parental control.</source>
-        <translation type="unfinished"></translation>
+        <translation>การล็อกเนื้อหาช่วยให้คุณกรองคำค้นหาที่ระบุและล็อกเนื้อหาบางอย่างด้วยการควบคุมโดยผู้ปกครอง</translation>
     </message>
     <message>
         <source>Please enter password to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดใส่รหัสผ่านเพื่อปลดล็อก</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>ปลดล็อก</translation>
     </message>
     <message>
         <source>Please enter your password twice to lock</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดใส่รหัสผ่านสองครั้งเพื่อล็อก</translation>
     </message>
     <message>
         <source>Keywords:</source>
-        <translation type="unfinished"></translation>
+        <translation>คำสำคัญ:</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>ล็อก</translation>
     </message>
     <message>
         <source>Virus Scan Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าการสแกนไวรัส</translation>
     </message>
     <message>
         <source>Scan downloaded files by the following Anti-Virus program</source>
-        <translation type="unfinished"></translation>
+        <translation>สแกนไฟล์ที่ดาวน์โหลดด้วยโปรแกรมป้องกันไวรัสต่อไปนี้</translation>
     </message>
     <message>
         <source>Program path:</source>
-        <translation type="unfinished"></translation>
+        <translation>พาธโปรแกรม:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียกดู...</translation>
     </message>
     <message>
         <source>Program arguments:</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์กิวเมนต์โปรแกรม:</translation>
     </message>
     <message>
         <source>Disk Cache Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าแคชดิสก์</translation>
     </message>
     <message>
         <source>Auto-managed by Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorla จัดการโดยอัตโนมัติ</translation>
     </message>
     <message>
         <source>Customized settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าที่กำหนดเอง</translation>
     </message>
     <message>
         <source>Cache size:</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดแคช:</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Cache timeout:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาหมดอายุแคช:</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>วินาที</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเซ็ตทั้งหมด</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเซ็ต</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>นำไปใช้</translation>
     </message>
     <message>
         <source>Are you sure to reset all settings? Press OK to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการรีเซ็ตการตั้งค่าทั้งหมดหรือไม่ กดตกลงเพื่อยืนยัน</translation>
     </message>
     <message>
         <source>Content is locked. Last modification time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เนื้อหาถูกล็อกแล้ว แก้ไขล่าสุด:</translation>
     </message>
     <message>
         <source>Content NOT locked. Last modification time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เนื้อหายังไม่ถูกล็อก แก้ไขล่าสุด:</translation>
     </message>
     <message>
         <source>Please enter your password twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดใส่รหัสผ่านสองครั้ง</translation>
     </message>
     <message>
         <source>The two passwords do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านทั้งสองไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Please enter a password containing minimum 6 characters or numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดใส่รหัสผ่านที่มีตัวอักษรหรือตัวเลขอย่างน้อย 6 ตัว</translation>
     </message>
     <message>
         <source>Passwords do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่านไม่ตรงกัน</translation>
     </message>
     <message>
         <source>Choose save path</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกพาธที่บันทึก</translation>
     </message>
     <message>
         <source>Choose Anti-virus scanning program</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกโปรแกรมสแกนไวรัส</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ทั้งหมด (*)</translation>
     </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา...</translation>
     </message>
 </context>
 <context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>ถูกยกเลิก</translation>
     </message>
     <message>
         <source>Invalid argument: it holds a line break or a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>อาร์กิวเมนต์ไม่ถูกต้อง: มีการขึ้นบรรทัดใหม่หรืออักขระ NUL</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ได้เชื่อมต่อ</translation>
     </message>
     <message>
         <source>Connecting to host failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อกับโฮสต์ไม่สำเร็จ:
+%1</translation>
     </message>
     <message>
         <source>Login failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบไม่สำเร็จ:
+%1</translation>
     </message>
     <message>
         <source>Downloading file failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดไฟล์ไม่สำเร็จ:
+%1</translation>
     </message>
     <message>
         <source>Connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อถูกปิด</translation>
     </message>
     <message>
         <source>Connection timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อหมดเวลา</translation>
     </message>
     <message>
         <source>The server&apos;s reply is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>การตอบกลับของเซิร์ฟเวอร์ยาวเกินไป</translation>
     </message>
 </context>
 <context>
     <name>ApGenerateTorrentThread</name>
     <message>
         <source>Invalid piece length: %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดชิ้นส่วนไม่ถูกต้อง: %1 ไบต์</translation>
     </message>
     <message>
         <source>Failed to list %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงรายการ %1 ไม่สำเร็จ: %2</translation>
     </message>
     <message>
         <source>%1 holds no data to put into a torrent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ไม่มีข้อมูลที่จะใส่ในทอร์เรนต์</translation>
     </message>
     <message>
         <source>Failed to read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่าน %1 ไม่สำเร็จ: %2</translation>
     </message>
     <message>
         <source>The torrent creation was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดการสร้างทอร์เรนต์แล้ว</translation>
     </message>
     <message>
         <source>Failed to write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>เขียน %1 ไม่สำเร็จ: %2</translation>
     </message>
     <message>
         <source>Failed to create the torrent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างทอร์เรนต์ไม่สำเร็จ: %1</translation>
     </message>
     <message>
         <source>The torrent file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ทอร์เรนต์ว่างเปล่า</translation>
     </message>
 </context>
 <context>
     <name>ApHttpClient</name>
     <message>
         <source>Request aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>คำขอถูกยกเลิก</translation>
     </message>
     <message>
         <source>Invalid HTTP response</source>
-        <translation type="unfinished"></translation>
+        <translation>การตอบกลับ HTTP ไม่ถูกต้อง</translation>
     </message>
 </context>
 <context>
     <name>ApInfoDialogClass</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
 </context>
 <context>
     <name>ApNewTaskDialog</name>
     <message>
         <source>New Task</source>
-        <translation type="unfinished"></translation>
+        <translation>งานใหม่</translation>
     </message>
     <message>
         <source>Files in Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ในทอร์เรนต์</translation>
     </message>
     <message>
         <source>Torrent Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อทอร์เรนต์:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Publisher:</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้เผยแพร่:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Torrent Creating Program:</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรแกรมที่ใช้สร้าง:</translation>
     </message>
     <message>
         <source>Creation Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาที่สร้าง:</translation>
     </message>
     <message>
         <source>Original File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อไฟล์ต้นฉบับ</translation>
     </message>
     <message>
         <source>Saved File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อไฟล์ที่บันทึก</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดไฟล์</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกทั้งหมด</translation>
     </message>
     <message>
         <source>File Save Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>พาธที่บันทึกไฟล์:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียกดู</translation>
     </message>
     <message>
         <source>Basic Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลพื้นฐาน</translation>
     </message>
     <message>
         <source>Number of Pieces:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนชิ้นส่วน:</translation>
     </message>
     <message>
         <source>Length of Piece:</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดชิ้นส่วน:</translation>
     </message>
     <message>
         <source>Info Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Info Hash:</translation>
     </message>
     <message>
         <source>Magnet Link</source>
-        <translation type="unfinished"></translation>
+        <translation>ลิงก์ Magnet</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>ความคิดเห็น</translation>
     </message>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อมูลเพิ่มเติม</translation>
     </message>
     <message>
         <source>Trackers</source>
-        <translation type="unfinished"></translation>
+        <translation>แทร็กเกอร์</translation>
     </message>
     <message>
         <source>Tracker Login</source>
-        <translation type="unfinished"></translation>
+        <translation>เข้าสู่ระบบแทร็กเกอร์</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อผู้ใช้:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>รหัสผ่าน:</translation>
     </message>
     <message>
         <source>DHT Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>โหนด DHT</translation>
     </message>
     <message>
         <source>Web Seeds</source>
-        <translation type="unfinished"></translation>
+        <translation>เว็บซีด</translation>
     </message>
     <message>
         <source>Start Download</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดาวน์โหลด</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั่วไป</translation>
     </message>
     <message>
         <source>Referer:</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้อ้างอิง:</translation>
     </message>
     <message>
         <source>Save Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>พาธที่บันทึก:</translation>
     </message>
     <message>
         <source>Rename:</source>
-        <translation type="unfinished"></translation>
+        <translation>เปลี่ยนชื่อ:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>คำอธิบาย:</translation>
     </message>
     <message>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>การยืนยันตัวตน</translation>
     </message>
     <message>
         <source>Mirror URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>URL มิเรอร์</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพร็อกซี</translation>
     </message>
     <message>
         <source>List of open proxy servers over Internet (without authentication)</source>
-        <translation type="unfinished"></translation>
+        <translation>รายการพร็อกซีเซิร์ฟเวอร์สาธารณะบนอินเทอร์เน็ต (ไม่ต้องยืนยันตัวตน)</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>โฮสต์:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ต:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชนิด:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>รีเฟรช</translation>
     </message>
     <message>
         <source>Non Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ใช้พร็อกซี</translation>
     </message>
     <message>
         <source>Socks5</source>
-        <translation type="unfinished"></translation>
+        <translation>Socks5</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>Load settings from proxy server list</source>
-        <translation type="unfinished"></translation>
+        <translation>โหลดการตั้งค่าจากรายการพร็อกซีเซิร์ฟเวอร์</translation>
     </message>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าพื้นฐาน</translation>
     </message>
     <message>
         <source>Add single file to Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มไฟล์เดียวลงในทอร์เรนต์</translation>
     </message>
     <message>
         <source>Add folder of files to Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มโฟลเดอร์ไฟล์ลงในทอร์เรนต์</translation>
     </message>
     <message>
         <source>Add File:</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มไฟล์:</translation>
     </message>
     <message>
         <source>Total Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดรวม:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตโนมัติ</translation>
     </message>
     <message>
         <source>32 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>32 KB</translation>
     </message>
     <message>
         <source>64 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>64 KB</translation>
     </message>
     <message>
         <source>128 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>128 KB</translation>
     </message>
     <message>
         <source>256 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>256 KB</translation>
     </message>
     <message>
         <source>512 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>512 KB</translation>
     </message>
     <message>
         <source>1024 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1024 KB</translation>
     </message>
     <message>
         <source>2048 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>2048 KB</translation>
     </message>
     <message>
         <source>4096 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>4096 KB</translation>
     </message>
     <message>
         <source>Torrent Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>พาธทอร์เรนต์:</translation>
     </message>
     <message>
         <source>Trackers:</source>
-        <translation type="unfinished"></translation>
+        <translation>แทร็กเกอร์:</translation>
     </message>
     <message>
         <source>Use Default Trackers</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช้แทร็กเกอร์เริ่มต้น</translation>
     </message>
     <message>
         <source>Publisher URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL ผู้เผยแพร่:</translation>
     </message>
     <message>
         <source>http://</source>
-        <translation type="unfinished"></translation>
+        <translation>http://</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความคิดเห็น:</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่าขั้นสูง</translation>
     </message>
     <message>
         <source>Add DHT Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มโหนด DHT</translation>
     </message>
     <message>
         <source>Add Web Seeds</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มเว็บซีด</translation>
     </message>
     <message>
         <source>Set Torrent as Private</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งเป็นทอร์เรนต์ส่วนตัว</translation>
     </message>
     <message>
         <source>Enable Super Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ซูเปอร์ซีด</translation>
     </message>
     <message>
         <source>&lt;&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; ย้อนกลับ</translation>
     </message>
     <message>
         <source>Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>ถัดไป &gt;&gt;</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้าง</translation>
     </message>
     <message>
         <source>New HTTP/FTP Task</source>
-        <translation type="unfinished"></translation>
+        <translation>งาน HTTP/FTP ใหม่</translation>
     </message>
     <message>
         <source>Choose save path</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกพาธที่บันทึก</translation>
     </message>
     <message>
         <source>This is an incorrect URL. Please check the validity of input URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL ไม่ถูกต้อง โปรดตรวจสอบ URL ที่ป้อน</translation>
     </message>
     <message>
         <source>The path you choose does not exist. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีพาธที่คุณเลือก โปรดเลือกพาธอื่น</translation>
     </message>
     <message>
         <source>A file with the same name already exists. Please choose another save path or file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีไฟล์ชื่อเดียวกันอยู่แล้ว โปรดเลือกพาธที่บันทึกหรือชื่อไฟล์อื่น</translation>
     </message>
     <message>
         <source>One or more mirror URLs are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL มิเรอร์อย่างน้อยหนึ่งรายการไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>HTTP/FTP Task Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณสมบัติงาน HTTP/FTP</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ทราบ</translation>
     </message>
     <message>
         <source>New BT Task</source>
-        <translation type="unfinished"></translation>
+        <translation>งาน BT ใหม่</translation>
     </message>
     <message>
         <source>%1/%2 File Size - %3 Free Disk Space</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 ขนาดไฟล์ - %3 พื้นที่ว่างในดิสก์</translation>
     </message>
     <message>
         <source>Error loading Torrent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>โหลดทอร์เรนต์ผิดพลาด: %1</translation>
     </message>
     <message>
         <source>The torrent file could not be copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอกไฟล์ทอร์เรนต์ไปยัง %1 ไม่ได้</translation>
     </message>
     <message>
         <source>Failed to download Torrent. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดทอร์เรนต์ไม่สำเร็จ โปรดลองทอร์เรนต์อื่น</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>BT Task Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณสมบัติงาน BT</translation>
     </message>
     <message>
         <source>File too large. Please check if it is a valid Torrent.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ใหญ่เกินไป โปรดตรวจสอบว่าเป็นทอร์เรนต์ที่ถูกต้อง</translation>
     </message>
     <message>
         <source>File is empty. Please check if it is a valid Torrent.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ว่างเปล่า โปรดตรวจสอบว่าเป็นทอร์เรนต์ที่ถูกต้อง</translation>
     </message>
     <message>
         <source>This is not a valid Torrent file. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>นี่ไม่ใช่ไฟล์ทอร์เรนต์ที่ถูกต้อง โปรดเลือกไฟล์อื่น</translation>
     </message>
     <message>
         <source>Create New Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างทอร์เรนต์ใหม่</translation>
     </message>
     <message>
         <source>Add Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มโฟลเดอร์:</translation>
     </message>
     <message>
         <source>Add a file to Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มไฟล์ลงในทอร์เรนต์</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ทั้งหมด (*)</translation>
     </message>
     <message>
         <source>Failed to read folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>อ่านโฟลเดอร์ไม่สำเร็จ: %1</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเป็น</translation>
     </message>
     <message>
         <source>Torrent (*.torrent);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ทอร์เรนต์ (*.torrent);;ไฟล์ทั้งหมด (*)</translation>
     </message>
     <message>
         <source>A torrent is being created. Please wait until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังสร้างทอร์เรนต์ โปรดรอจนกว่าจะเสร็จ</translation>
     </message>
     <message>
         <source>Created with Vorla. Visit %1 for more downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างด้วย Vorla เยี่ยมชม %1 เพื่อดาวน์โหลดเพิ่มเติม</translation>
     </message>
 </context>
 <context>
     <name>ApOpenLinkGui</name>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Save Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>พาธที่บันทึก:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid Magnet Link or Info Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>ลิงก์ Magnet หรือ Info Hash ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid Magnet Link</source>
-        <translation type="unfinished"></translation>
+        <translation>ลิงก์ Magnet ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Invalid Info Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Info Hash ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>Please enter the URL of a Torrent file:</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดใส่ URL ของไฟล์ทอร์เรนต์:</translation>
     </message>
     <message>
         <source>Please enter a Torrent Magnet Link or Info Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดใส่ลิงก์ Magnet หรือ Info Hash ของทอร์เรนต์:</translation>
     </message>
     <message>
         <source>Failed to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Choose save path</source>
-        <translation type="unfinished"></translation>
+        <translation>เลือกพาธที่บันทึก</translation>
     </message>
     <message>
         <source>Failed to download Torrent. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดทอร์เรนต์ไม่สำเร็จ %1</translation>
     </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
     <message>
         <source>Unfinished download tasks: </source>
-        <translation type="unfinished"></translation>
+        <translation>งานดาวน์โหลดที่ยังไม่เสร็จ: </translation>
     </message>
     <message>
         <source>Remaining time: </source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาที่เหลือ: </translation>
     </message>
     <message>
         <source>Schedule Task</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งเวลางาน</translation>
     </message>
     <message>
         <source>No update</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีอัปเดต</translation>
     </message>
     <message>
         <source>Update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีอัปเดตใหม่</translation>
     </message>
     <message>
         <source>Update cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกการอัปเดตแล้ว</translation>
     </message>
     <message>
         <source>Update failed - cannot connect to server.</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปเดตไม่สำเร็จ - เชื่อมต่อกับเซิร์ฟเวอร์ไม่ได้</translation>
     </message>
     <message>
         <source>Download rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราดาวน์โหลด: </translation>
     </message>
     <message>
         <source>Upload rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราอัปโหลด: </translation>
     </message>
     <message>
         <source>No running task</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีงานที่กำลังทำงาน</translation>
     </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
     <message>
         <source>Failed to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Request failed</source>
-        <translation type="unfinished"></translation>
+        <translation>คำขอล้มเหลว</translation>
     </message>
 </context>
 <context>
     <name>ApScheduleTaskDialog</name>
     <message>
         <source>Schedule Task</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งเวลางาน</translation>
     </message>
     <message>
         <source>Turn off computer after download finish</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเครื่องเมื่อดาวน์โหลดเสร็จ</translation>
     </message>
     <message>
         <source>Schedule a timed task</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งเวลางาน</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>ชั่วโมง</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>นาที</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>ตกลง</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิก</translation>
     </message>
     <message>
         <source>Start all downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มดาวน์โหลดทั้งหมด</translation>
     </message>
     <message>
         <source>Pause all downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดดาวน์โหลดทั้งหมดชั่วคราว</translation>
     </message>
     <message>
         <source>Stop all downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดดาวน์โหลดทั้งหมด</translation>
     </message>
     <message>
         <source>Task will be started after the time expires.
 Current Time: </source>
-        <translation type="unfinished"></translation>
+        <translation>งานจะเริ่มเมื่อถึงเวลาที่กำหนด
+เวลาปัจจุบัน: </translation>
     </message>
 </context>
 <context>
     <name>ApToolbarSearch</name>
     <message>
         <source>No Search Records</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีประวัติการค้นหา</translation>
     </message>
     <message>
         <source>Clear Search History</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้างประวัติการค้นหา</translation>
     </message>
 </context>
 <context>
     <name>ApTorrentGenResultsDialog</name>
     <message>
         <source>New Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>ทอร์เรนต์ใหม่</translation>
     </message>
     <message>
         <source>Torrent Generation Results</source>
-        <translation type="unfinished"></translation>
+        <translation>ผลการสร้างทอร์เรนต์</translation>
     </message>
     <message>
         <source>Torrent Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>พาธทอร์เรนต์:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดโฟลเดอร์</translation>
     </message>
     <message>
         <source>Info Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Info Hash:</translation>
     </message>
     <message>
         <source>Magnet Link:</source>
-        <translation type="unfinished"></translation>
+        <translation>ลิงก์ Magnet:</translation>
     </message>
     <message>
         <source>Start seeding automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มซีดโดยอัตโนมัติ</translation>
     </message>
     <message>
         <source>%p%</source>
-        <translation type="unfinished"></translation>
+        <translation>%p%</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>เสร็จสิ้น</translation>
     </message>
     <message>
         <source>Failed to create Torrent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างทอร์เรนต์ไม่สำเร็จ: %1</translation>
     </message>
 </context>
 <context>
     <name>ApVrlBt</name>
     <message>
         <source>Please visit </source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดเยี่ยมชม </translation>
     </message>
     <message>
         <source> for more downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation> เพื่อดาวน์โหลดเพิ่มเติม</translation>
     </message>
 </context>
 <context>
     <name>ApVrlManager</name>
     <message>
         <source>Stream Encryption Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดเข้ารหัสสตรีม</translation>
     </message>
 </context>
 <context>
     <name>ApWebFrameTalker</name>
     <message>
         <source>The selected content has been locked for parental control.</source>
-        <translation type="unfinished"></translation>
+        <translation>เนื้อหาที่เลือกถูกล็อกโดยการควบคุมโดยผู้ปกครอง</translation>
     </message>
     <message>
         <source>Your input keywords are filtered by parental control.</source>
-        <translation type="unfinished"></translation>
+        <translation>คำสำคัญที่ป้อนถูกกรองโดยการควบคุมโดยผู้ปกครอง</translation>
     </message>
     <message>
         <source>Please upgrade to a newer version for better results.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดอัปเกรดเป็นรุ่นใหม่เพื่อผลลัพธ์ที่ดีขึ้น</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
     <message>
         <source>P2P Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ P2P</translation>
     </message>
     <message>
         <source>Web Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>วิดีโอเว็บ</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าแรก</translation>
     </message>
     <message>
         <source>More Searches</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาเพิ่มเติม</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าก่อนหน้า</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าถัดไป</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>แหล่งที่มา</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>หมวดหมู่</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาด</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>ยอดนิยม</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>เพลง</translation>
     </message>
     <message>
         <source>Share File</source>
-        <translation type="unfinished"></translation>
+        <translation>แชร์ไฟล์</translation>
     </message>
     <message>
         <source>Record Video</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกวิดีโอ</translation>
     </message>
     <message>
         <source>Convert Video</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงวิดีโอ</translation>
     </message>
     <message>
         <source>Share Video</source>
-        <translation type="unfinished"></translation>
+        <translation>แชร์วิดีโอ</translation>
     </message>
     <message>
         <source>Record Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเสียง</translation>
     </message>
     <message>
         <source>Convert Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงเสียง</translation>
     </message>
     <message>
         <source>Forum</source>
-        <translation type="unfinished"></translation>
+        <translation>ฟอรัม</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ติดต่อ</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>ความเร็ว</translation>
     </message>
     <message>
         <source>Seeds</source>
-        <translation type="unfinished"></translation>
+        <translation>ซีด</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ใช้</translation>
     </message>
     <message>
         <source>Save as MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเป็น MP4</translation>
     </message>
     <message>
         <source>Save as MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเป็น MP3</translation>
     </message>
     <message>
         <source>Please enter web video URL</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดใส่ URL ของวิดีโอเว็บ</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิด</translation>
     </message>
     <message>
         <source>Play Video</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นวิดีโอ</translation>
     </message>
     <message>
         <source>Download Video</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดวิดีโอ</translation>
     </message>
     <message>
         <source>Play Music</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นเพลง</translation>
     </message>
     <message>
         <source>Download Music</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดเพลง</translation>
     </message>
     <message>
         <source>Please enter web video URL (?):</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดใส่ URL ของวิดีโอเว็บ (?):</translation>
     </message>
     <message>
         <source>Enter a valid web video URL</source>
-        <translation type="unfinished"></translation>
+        <translation>ใส่ URL ของวิดีโอเว็บที่ถูกต้อง</translation>
     </message>
     <message>
         <source>Please confirm you are over 18 years old</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรดยืนยันว่าคุณอายุเกิน 18 ปี</translation>
     </message>
     <message>
         <source>Search locked</source>
-        <translation type="unfinished"></translation>
+        <translation>การค้นหาถูกล็อก</translation>
     </message>
     <message>
         <source>View more</source>
-        <translation type="unfinished"></translation>
+        <translation>ดูเพิ่มเติม</translation>
     </message>
     <message>
         <source>Require login. Click &apos;View more&apos; for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องเข้าสู่ระบบ คลิก &apos;ดูเพิ่มเติม&apos; เพื่อดูรายละเอียด</translation>
     </message>
     <message>
         <source>No suitable results? Click here for more searches.</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบผลลัพธ์ที่ต้องการใช่ไหม คลิกที่นี่เพื่อค้นหาเพิ่มเติม</translation>
     </message>
     <message>
         <source>Failed to connect to server. Please try it again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อกับเซิร์ฟเวอร์ไม่สำเร็จ โปรดลองอีกครั้งภายหลัง</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>วิดีโอ</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียง</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>เกม</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>ซอฟต์แวร์</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>หนังสือ</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปภาพ</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>ทีวี</translation>
     </message>
     <message>
         <source>Anime</source>
-        <translation type="unfinished"></translation>
+        <translation>อนิเมะ</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>อื่นๆ</translation>
     </message>
     <message>
         <source>Unable to connect to server</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อกับเซิร์ฟเวอร์ไม่ได้</translation>
     </message>
     <message>
         <source>Make Your Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงความคิดเห็น</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>เว็บไซต์</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>คะแนน</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>ความคิดเห็น</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่ง</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังโหลด</translation>
     </message>
     <message>
         <source>Request timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>คำขอหมดเวลา</translation>
     </message>
     <message>
         <source>Comment after downloading finish</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงความคิดเห็นหลังดาวน์โหลดเสร็จ</translation>
     </message>
     <message>
         <source>Request failed</source>
-        <translation type="unfinished"></translation>
+        <translation>คำขอล้มเหลว</translation>
     </message>
     <message>
         <source>User comments and ratings</source>
-        <translation type="unfinished"></translation>
+        <translation>ความคิดเห็นและคะแนนจากผู้ใช้</translation>
     </message>
     <message>
         <source>No comment</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีความคิดเห็น</translation>
     </message>
     <message>
         <source>Already made a comment</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงความคิดเห็นไปแล้ว</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาพยนตร์</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ</translation>
     </message>
     <message>
         <source>Task Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่องาน</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาด</translation>
     </message>
     <message>
         <source>Completion Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>ความคืบหน้า</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลด</translation>
     </message>
     <message>
         <source>Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>แหล่งที่มา</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ชนิด</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>คิว</translation>
     </message>
     <message>
         <source>Time Left</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาที่เหลือ</translation>
     </message>
     <message>
         <source>Time Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาที่ผ่านไป</translation>
     </message>
     <message>
         <source>Creation Time</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาที่สร้าง</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั่วไป</translation>
     </message>
     <message>
         <source>Downloaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดแล้ว:</translation>
     </message>
     <message>
         <source>Availability:</source>
-        <translation type="unfinished"></translation>
+        <translation>ความพร้อมใช้งาน:</translation>
     </message>
     <message>
         <source>Distributed Copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>สำเนาที่กระจาย:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enable Super Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดใช้ซูเปอร์ซีด</translation>
     </message>
     <message>
         <source>Download Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำกัดการดาวน์โหลด:</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่จำกัด</translation>
     </message>
     <message>
         <source>Upload Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำกัดการอัปโหลด:</translation>
     </message>
     <message>
         <source>Share Ratio:</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราส่วนการแชร์:</translation>
     </message>
     <message>
         <source>∞</source>
-        <translation type="unfinished"></translation>
+        <translation>∞</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Save Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>พาธที่บันทึก:</translation>
     </message>
     <message>
         <source>Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้า:</translation>
     </message>
     <message>
         <source>Saved File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อไฟล์ที่บันทึก</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>ความคืบหน้า</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>ลำดับความสำคัญ</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงตัวอย่าง</translation>
     </message>
     <message>
         <source>Peers</source>
-        <translation type="unfinished"></translation>
+        <translation>เพียร์</translation>
     </message>
     <message>
         <source>Peer IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>ที่อยู่ IP ของเพียร์</translation>
     </message>
     <message>
         <source>Peer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะเพียร์</translation>
     </message>
     <message>
         <source>Peer Type</source>
-        <translation type="unfinished"></translation>
+        <translation>ชนิดเพียร์</translation>
     </message>
     <message>
         <source>Peer Client</source>
-        <translation type="unfinished"></translation>
+        <translation>ไคลเอนต์ของเพียร์</translation>
     </message>
     <message>
         <source>Peer Source</source>
-        <translation type="unfinished"></translation>
+        <translation>แหล่งที่มาของเพียร์</translation>
     </message>
     <message>
         <source>Peer Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>ความคืบหน้าของเพียร์</translation>
     </message>
     <message>
         <source>Download Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราดาวน์โหลด</translation>
     </message>
     <message>
         <source>Upload Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราอัปโหลด</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดแล้ว</translation>
     </message>
     <message>
         <source>Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดแล้ว</translation>
     </message>
     <message>
         <source>Download Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>จำกัดการดาวน์โหลด</translation>
     </message>
     <message>
         <source>Upload Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>จำกัดการอัปโหลด</translation>
     </message>
     <message>
         <source>User Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>ความคิดเห็นจากผู้ใช้</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>สถิติ</translation>
     </message>
     <message>
         <source>Current Task</source>
-        <translation type="unfinished"></translation>
+        <translation>งานปัจจุบัน</translation>
     </message>
     <message>
         <source>State:</source>
-        <translation type="unfinished"></translation>
+        <translation>สถานะ:</translation>
     </message>
     <message>
         <source>Download Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราดาวน์โหลด:</translation>
     </message>
     <message>
         <source>Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อ:</translation>
     </message>
     <message>
         <source>Active Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาทำงาน:</translation>
     </message>
     <message>
         <source>Backup Trackers:</source>
-        <translation type="unfinished"></translation>
+        <translation>แทร็กเกอร์สำรอง:</translation>
     </message>
     <message>
         <source>Total Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดรวม:</translation>
     </message>
     <message>
         <source>Upload Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>อัตราอัปโหลด:</translation>
     </message>
     <message>
         <source>Uploaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>อัปโหลดแล้ว:</translation>
     </message>
     <message>
         <source>Seeds:</source>
-        <translation type="unfinished"></translation>
+        <translation>ซีด:</translation>
     </message>
     <message>
         <source>Seeding Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>เวลาซีด:</translation>
     </message>
     <message>
         <source>Next Announce:</source>
-        <translation type="unfinished"></translation>
+        <translation>ประกาศครั้งถัดไป:</translation>
     </message>
     <message>
         <source>Download Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดดาวน์โหลด:</translation>
     </message>
     <message>
         <source>Corrupted:</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียหาย:</translation>
     </message>
     <message>
         <source>Wasted:</source>
-        <translation type="unfinished"></translation>
+        <translation>สูญเปล่า:</translation>
     </message>
     <message>
         <source>Peers:</source>
-        <translation type="unfinished"></translation>
+        <translation>เพียร์:</translation>
     </message>
     <message>
         <source>Private Torrent:</source>
-        <translation type="unfinished"></translation>
+        <translation>ทอร์เรนต์ส่วนตัว:</translation>
     </message>
     <message>
         <source>Current Tracker:</source>
-        <translation type="unfinished"></translation>
+        <translation>แทร็กเกอร์ปัจจุบัน:</translation>
     </message>
     <message>
         <source>Global Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>สถิติรวม</translation>
     </message>
     <message>
         <source>Listening Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>พอร์ตรับฟัง:</translation>
     </message>
     <message>
         <source>Cache Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดแคช:</translation>
     </message>
     <message>
         <source>Active DHT Nodes:</source>
-        <translation type="unfinished"></translation>
+        <translation>โหนด DHT ที่ใช้งาน:</translation>
     </message>
     <message>
         <source>Read Cache Hits:</source>
-        <translation type="unfinished"></translation>
+        <translation>แคชอ่านที่พบ:</translation>
     </message>
     <message>
         <source>Number of Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>จำนวนการเชื่อมต่อ:</translation>
     </message>
     <message>
         <source>Write Cache Hits:</source>
-        <translation type="unfinished"></translation>
+        <translation>แคชเขียนที่พบ:</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อไฟล์:</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวอย่าง:</translation>
     </message>
     <message>
         <source>File SHA-1 Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>แฮช SHA-1 ของไฟล์:</translation>
     </message>
     <message>
         <source>URL Host Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>ตำแหน่งโฮสต์ของ URL:</translation>
     </message>
     <message>
         <source>Source URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>URL แหล่งที่มา</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังโหลด...</translation>
     </message>
     <message>
         <source>background-color: qlineargradient(spread:pad, x1:1, y1:1, x2:1, y2:0, stop:0 rgba(14, 66, 95, 255), stop:1 rgba(255, 255, 255, 255));</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: qlineargradient(spread:pad, x1:1, y1:1, x2:1, y2:0, stop:0 rgba(14, 66, 95, 255), stop:1 rgba(255, 255, 255, 255));</translation>
     </message>
     <message>
         <source>All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>งานทั้งหมด</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลด</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>เสร็จสมบูรณ์</translation>
     </message>
     <message>
         <source>Sharing/Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>แชร์/ซีด</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>แชร์</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหา</translation>
     </message>
     <message>
         <source>Popular Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดยอดนิยม</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>รายการโปรด</translation>
     </message>
     <message>
         <source>My Library</source>
-        <translation type="unfinished"></translation>
+        <translation>คลังของฉัน</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>หมวดหมู่</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>วันที่แก้ไข</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>คำอธิบาย</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบออก</translation>
     </message>
     <message>
         <source>&amp;Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>งาน(&amp;T)</translation>
     </message>
     <message>
         <source>BT Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด BT</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวเลือก(&amp;O)</translation>
     </message>
     <message>
         <source>Bandwidth Limit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดจำกัดแบนด์วิดท์</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วยเหลือ(&amp;H)</translation>
     </message>
     <message>
         <source>&amp;Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>ภาษา(&amp;L)</translation>
     </message>
     <message>
         <source>&amp;Utility Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องมือ(&amp;U)</translation>
     </message>
     <message>
         <source>Main Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>แถบเครื่องมือหลัก</translation>
     </message>
     <message>
         <source>Search Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>แถบค้นหา</translation>
     </message>
     <message>
         <source>Speed Display Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>แผงแสดงความเร็ว</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>งาน</translation>
     </message>
     <message>
         <source>Utility Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>เครื่องมือ</translation>
     </message>
     <message>
         <source>Open Torrent File</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ทอร์เรนต์</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่ม</translation>
     </message>
     <message>
         <source>Start task</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มงาน</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดชั่วคราว</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุด</translation>
     </message>
     <message>
         <source>Stop task</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดงาน</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>เต็มหน้าจอ</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>การตั้งค่า</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ช่วยเหลือ</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจหาอัปเดต</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าแรก</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Open Torrent URL</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด URL ทอร์เรนต์</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>Open Magnet Link</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดลิงก์ Magnet</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>HTTP/FTP Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลด HTTP/FTP</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>Web Image Download</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดรูปภาพจากเว็บ</translation>
     </message>
     <message>
         <source>Create New Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างทอร์เรนต์ใหม่</translation>
     </message>
     <message>
         <source>Create Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างทอร์เรนต์</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>ออก</translation>
     </message>
     <message>
         <source>Low Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>แบนด์วิดท์ต่ำ</translation>
     </message>
     <message>
         <source>Medium Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>แบนด์วิดท์ปานกลาง</translation>
     </message>
     <message>
         <source>High Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>แบนด์วิดท์สูง</translation>
     </message>
     <message>
         <source>Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>โหมดอัตโนมัติ</translation>
     </message>
     <message>
         <source>Schedule Task</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งเวลางาน</translation>
     </message>
     <message>
         <source>Show Floating Window</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงหน้าต่างลอย</translation>
     </message>
     <message>
         <source>Run at System Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>เรียกใช้เมื่อเปิดระบบ</translation>
     </message>
     <message>
         <source>Monitor Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจจับคลิปบอร์ด</translation>
     </message>
     <message>
         <source>Prompt on Task Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>แจ้งเตือนเมื่องานเสร็จ</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>Search Page</source>
-        <translation type="unfinished"></translation>
+        <translation>หน้าค้นหา</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+S</translation>
     </message>
     <message>
         <source>Play MP4/FLV Video</source>
-        <translation type="unfinished"></translation>
+        <translation>เล่นวิดีโอ MP4/FLV</translation>
     </message>
     <message>
         <source>Verify File Integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจสอบความสมบูรณ์ของไฟล์</translation>
     </message>
     <message>
         <source>Convert Audio/Video</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงเสียง/วิดีโอ</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>FAQs</source>
-        <translation type="unfinished"></translation>
+        <translation>คำถามที่พบบ่อย</translation>
     </message>
     <message>
         <source>Tell a Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>บอกเพื่อน</translation>
     </message>
     <message>
         <source>Link to Us</source>
-        <translation type="unfinished"></translation>
+        <translation>ลิงก์มาหาเรา</translation>
     </message>
     <message>
         <source>Report Bugs</source>
-        <translation type="unfinished"></translation>
+        <translation>รายงานข้อผิดพลาด</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>ผู้ติดต่อ</translation>
     </message>
     <message>
         <source>About Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>เกี่ยวกับ Vorla</translation>
     </message>
     <message>
         <source>العربية</source>
-        <translation type="unfinished"></translation>
+        <translation>العربية</translation>
     </message>
     <message>
         <source>Shift+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+A</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+C</translation>
     </message>
     <message>
         <source>danske</source>
-        <translation type="unfinished"></translation>
+        <translation>danske</translation>
     </message>
     <message>
         <source>Ctrl+Shift+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+D</translation>
     </message>
     <message>
         <source>Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <source>Shift+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+D</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Shift+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+E</translation>
     </message>
     <message>
         <source>suomalainen</source>
-        <translation type="unfinished"></translation>
+        <translation>suomalainen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+F</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+F</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Shift+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+G</translation>
     </message>
     <message>
         <source>ελληνικά</source>
-        <translation type="unfinished"></translation>
+        <translation>ελληνικά</translation>
     </message>
     <message>
         <source>Ctrl+Shift+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+G</translation>
     </message>
     <message>
         <source>italiano</source>
-        <translation type="unfinished"></translation>
+        <translation>italiano</translation>
     </message>
     <message>
         <source>Shift+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+I</translation>
     </message>
     <message>
         <source>日本語</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Shift+J</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+J</translation>
     </message>
     <message>
         <source>한국어</source>
-        <translation type="unfinished"></translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <source>Shift+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+K</translation>
     </message>
     <message>
         <source>norske</source>
-        <translation type="unfinished"></translation>
+        <translation>norske</translation>
     </message>
     <message>
         <source>Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+N</translation>
     </message>
     <message>
         <source>polski</source>
-        <translation type="unfinished"></translation>
+        <translation>polski</translation>
     </message>
     <message>
         <source>Ctrl+Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+P</translation>
     </message>
     <message>
         <source>Português</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+P</translation>
     </message>
     <message>
         <source>Русский</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Shift+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+R</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+S</translation>
     </message>
     <message>
         <source>svenska</source>
-        <translation type="unfinished"></translation>
+        <translation>svenska</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>ไทย</source>
-        <translation type="unfinished"></translation>
+        <translation>ไทย</translation>
     </message>
     <message>
         <source>Ctrl+Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+T</translation>
     </message>
     <message>
         <source>Türk</source>
-        <translation type="unfinished"></translation>
+        <translation>Türk</translation>
     </message>
     <message>
         <source>Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+T</translation>
     </message>
     <message>
         <source>Український</source>
-        <translation type="unfinished"></translation>
+        <translation>Український</translation>
     </message>
     <message>
         <source>Shift+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+U</translation>
     </message>
     <message>
         <source>Delete Task Only</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบเฉพาะงาน</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบ</translation>
     </message>
     <message>
         <source>Delete task</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบงาน</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Delete Task and Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบงานและไฟล์</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Move Up Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>เลื่อนขึ้นในคิว</translation>
     </message>
     <message>
         <source>Move Down Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>เลื่อนลงในคิว</translation>
     </message>
     <message>
         <source>Move to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>ย้ายไปบนสุด</translation>
     </message>
     <message>
         <source>Move to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>ย้ายไปล่างสุด</translation>
     </message>
     <message>
         <source>Recheck Files</source>
-        <translation type="unfinished"></translation>
+        <translation>ตรวจสอบไฟล์อีกครั้ง</translation>
     </message>
     <message>
         <source>Reannounce Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>ประกาศไปยังแทร็กเกอร์อีกครั้ง</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์</translation>
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดโฟลเดอร์ที่เก็บไฟล์</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณสมบัติ</translation>
     </message>
     <message>
         <source>Export Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกทอร์เรนต์</translation>
     </message>
     <message>
         <source>Start All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มงานทั้งหมด</translation>
     </message>
     <message>
         <source>Pause All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดงานทั้งหมดชั่วคราว</translation>
     </message>
     <message>
         <source>Stop All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดงานทั้งหมด</translation>
     </message>
     <message>
         <source>Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟลเดอร์ดาวน์โหลด</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Increase Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มลำดับความสำคัญ</translation>
     </message>
     <message>
         <source>Decrease Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>ลดลำดับความสำคัญ</translation>
     </message>
     <message>
         <source>Preview Media File</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดงตัวอย่างไฟล์สื่อ</translation>
     </message>
     <message>
         <source>Look Up for Location</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาตำแหน่ง</translation>
     </message>
     <message>
         <source>Block Peer</source>
-        <translation type="unfinished"></translation>
+        <translation>บล็อกเพียร์</translation>
     </message>
     <message>
         <source>IP Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>ตัวกรอง IP</translation>
     </message>
     <message>
         <source>Unblock All IP</source>
-        <translation type="unfinished"></translation>
+        <translation>เลิกบล็อก IP ทั้งหมด</translation>
     </message>
     <message>
         <source>Show Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดง Vorla</translation>
     </message>
     <message>
         <source>Show/Hide Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>แสดง/ซ่อน Vorla</translation>
     </message>
     <message>
         <source>My Recent Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>เอกสารล่าสุด</translation>
     </message>
     <message>
         <source>My Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>เอกสารของฉัน</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>เดสก์ท็อป</translation>
     </message>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>User Home Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟลเดอร์หลักของผู้ใช้</translation>
     </message>
     <message>
         <source>Search BT Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาทรัพยากร BT</translation>
     </message>
     <message>
         <source>Search Web Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาวิดีโอเว็บ</translation>
     </message>
     <message>
         <source>More Searches...</source>
-        <translation type="unfinished"></translation>
+        <translation>ค้นหาเพิ่มเติม...</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>คัดลอก</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>วาง</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิด</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดโฟลเดอร์</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่ม...</translation>
     </message>
     <message>
         <source>Add Category</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มหมวดหมู่</translation>
     </message>
     <message>
         <source>Capture Audio/Video</source>
-        <translation type="unfinished"></translation>
+        <translation>จับภาพเสียง/วิดีโอ</translation>
     </message>
     <message>
         <source>New Task</source>
-        <translation type="unfinished"></translation>
+        <translation>งานใหม่</translation>
     </message>
     <message>
         <source>Delete Task</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบงาน</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>โฟลเดอร์</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>พร้อม</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>ทรัพยากร</translation>
     </message>
     <message>
         <source>Download Web Images</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดรูปภาพจากเว็บ</translation>
     </message>
     <message>
         <source>Recaster NOT found on your machine. Do you want to download and install it?</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบ Recaster ในเครื่องของคุณ ต้องการดาวน์โหลดและติดตั้งหรือไม่</translation>
     </message>
     <message>
         <source>A download manager for HTTP, FTP and BitTorrent.</source>
-        <translation type="unfinished"></translation>
+        <translation>โปรแกรมจัดการดาวน์โหลดสำหรับ HTTP, FTP และ BitTorrent</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>เสียง</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>วิดีโอ</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>ซอฟต์แวร์</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์บีบอัด</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>เอกสาร</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>รูปภาพ</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>เกม</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>เว็บ</translation>
     </message>
     <message>
         <source>New category</source>
-        <translation type="unfinished"></translation>
+        <translation>หมวดหมู่ใหม่</translation>
     </message>
     <message>
         <source>Bookmark a website</source>
-        <translation type="unfinished"></translation>
+        <translation>บุ๊กมาร์กเว็บไซต์</translation>
     </message>
     <message>
         <source>Website URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL เว็บไซต์</translation>
     </message>
     <message>
         <source>It is an incorrect URL. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>URL ไม่ถูกต้อง โปรดลอง URL อื่น</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อ</translation>
     </message>
     <message>
         <source>Website name</source>
-        <translation type="unfinished"></translation>
+        <translation>ชื่อเว็บไซต์</translation>
     </message>
     <message>
         <source>Add files to library</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มไฟล์ลงในคลัง</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไฟล์ทั้งหมด (*)</translation>
     </message>
     <message>
         <source>Are you sure to delete this category?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการลบหมวดหมู่นี้หรือไม่</translation>
     </message>
     <message>
         <source>The same Torrent already exists. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีทอร์เรนต์เดียวกันอยู่แล้ว โปรดเลือกทอร์เรนต์อื่น</translation>
     </message>
     <message>
         <source>A task with the same path already exists. This task cannot be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>มีงานที่ใช้พาธเดียวกันอยู่แล้ว ไม่สามารถเพิ่มงานนี้ได้</translation>
     </message>
     <message>
         <source>It is NOT a valid Torrent file. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>นี่ไม่ใช่ไฟล์ทอร์เรนต์ที่ถูกต้อง โปรดเลือกไฟล์อื่น</translation>
     </message>
     <message>
         <source>It is an invalid Torrent link. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลิงก์ทอร์เรนต์ไม่ถูกต้อง โปรดลองลิงก์อื่น</translation>
     </message>
     <message>
         <source>Invalid Magnet Link. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>ลิงก์ Magnet ไม่ถูกต้อง โปรดลองลิงก์อื่น</translation>
     </message>
     <message>
         <source>This is an invalid Info Hash. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Info Hash ไม่ถูกต้อง โปรดลองค่าอื่น</translation>
     </message>
     <message>
         <source>The task could not be saved. Please check that the settings folder is writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกงานไม่ได้ โปรดตรวจสอบว่าโฟลเดอร์การตั้งค่าเขียนได้</translation>
     </message>
     <message>
         <source>Open Torrent file</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ทอร์เรนต์</translation>
     </message>
     <message>
         <source>Torrent (*.torrent);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>ทอร์เรนต์ (*.torrent);;ไฟล์ทั้งหมด (*)</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังโหลด</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดชั่วคราว</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดแล้ว</translation>
     </message>
     <message>
         <source>Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังซีด</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังตรวจสอบ</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>ล้มเหลว</translation>
     </message>
     <message>
         <source>Not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีอยู่</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>ปกติ</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>ปานกลาง</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>สูง</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>สูงขึ้น</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>สูงสุด</translation>
     </message>
     <message>
         <source>Ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้าม</translation>
     </message>
     <message>
         <source>Total %1 Files - %2 Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>ทั้งหมด %1 ไฟล์ - %2 หน้า</translation>
     </message>
     <message>
         <source>Retrieving</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดึงข้อมูล</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>ใช่</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่ใช่</translation>
     </message>
     <message>
         <source>Super seeding is recommended only for initial seeder. Are you sure to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>แนะนำให้ใช้ซูเปอร์ซีดเฉพาะผู้ซีดรายแรกเท่านั้น ต้องการดำเนินการต่อหรือไม่</translation>
     </message>
     <message>
         <source>Cancel Scheduled Task</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกงานที่ตั้งเวลาไว้</translation>
     </message>
     <message>
         <source>Task Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>ตั้งเวลางานแล้ว</translation>
     </message>
     <message>
         <source>Turn off computer after download finish</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเครื่องเมื่อดาวน์โหลดเสร็จ</translation>
     </message>
     <message>
         <source>Turn off computer</source>
-        <translation type="unfinished"></translation>
+        <translation>ปิดเครื่อง</translation>
     </message>
     <message>
         <source>Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>ออกจากระบบ</translation>
     </message>
     <message>
         <source>Start all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มงานทั้งหมด</translation>
     </message>
     <message>
         <source>Pause all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดงานทั้งหมดชั่วคราว</translation>
     </message>
     <message>
         <source>Stop all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดงานทั้งหมด</translation>
     </message>
     <message>
         <source>Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>แทร็กเกอร์</translation>
     </message>
     <message>
         <source>DHT network</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่าย DHT</translation>
     </message>
     <message>
         <source>Peer exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>การแลกเปลี่ยนเพียร์</translation>
     </message>
     <message>
         <source>Local network</source>
-        <translation type="unfinished"></translation>
+        <translation>เครือข่ายท้องถิ่น</translation>
     </message>
     <message>
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>แคช</translation>
     </message>
     <message>
         <source>BT Client</source>
-        <translation type="unfinished"></translation>
+        <translation>ไคลเอนต์ BT</translation>
     </message>
     <message>
         <source>Web Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>เว็บซีด</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังเชื่อมต่อ...</translation>
     </message>
     <message>
         <source>You choked peer</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณ choke เพียร์</translation>
     </message>
     <message>
         <source>Peer choked you</source>
-        <translation type="unfinished"></translation>
+        <translation>เพียร์ choke คุณ</translation>
     </message>
     <message>
         <source>Peer interested in your file</source>
-        <translation type="unfinished"></translation>
+        <translation>เพียร์สนใจไฟล์ของคุณ</translation>
     </message>
     <message>
         <source>You interested in peer&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>คุณสนใจไฟล์ของเพียร์</translation>
     </message>
     <message>
         <source>Protocol handshake</source>
-        <translation type="unfinished"></translation>
+        <translation>แฮนด์เชกโพรโทคอล</translation>
     </message>
     <message>
         <source>Outward connection</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อขาออก</translation>
     </message>
     <message>
         <source>Peer in upload mode</source>
-        <translation type="unfinished"></translation>
+        <translation>เพียร์อยู่ในโหมดอัปโหลด</translation>
     </message>
     <message>
         <source>Queuing</source>
-        <translation type="unfinished"></translation>
+        <translation>อยู่ในคิว</translation>
     </message>
     <message>
         <source> [Encrypted]</source>
-        <translation type="unfinished"></translation>
+        <translation> [เข้ารหัส]</translation>
     </message>
     <message>
         <source>Are you sure to block this peer?</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการบล็อกเพียร์นี้หรือไม่</translation>
     </message>
     <message>
         <source>Hide Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>ซ่อน Vorla</translation>
     </message>
     <message>
         <source>Update Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>การแจ้งเตือนอัปเดต</translation>
     </message>
     <message>
         <source>No running task</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่มีงานที่กำลังทำงาน</translation>
     </message>
     <message>
         <source>Delete both task and files? Press OK to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องการลบทั้งงานและไฟล์หรือไม่ กดตกลงเพื่อยืนยัน</translation>
     </message>
     <message>
         <source>Advanced...</source>
-        <translation type="unfinished"></translation>
+        <translation>ขั้นสูง...</translation>
     </message>
     <message>
         <source>This task is corrupted. Torrent cannot be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>งานนี้เสียหาย ไม่สามารถส่งออกทอร์เรนต์ได้</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>บันทึกเป็น</translation>
     </message>
     <message>
         <source>The torrent could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>ส่งออกทอร์เรนต์ไม่ได้</translation>
     </message>
 </context>
 <context>
     <name>VideoInformation</name>
     <message>
         <source>Unsupported video service</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่รองรับบริการวิดีโอนี้</translation>
     </message>
     <message>
         <source>Adobe Flash streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>สตรีมมิง Adobe Flash</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL ไม่ถูกต้อง</translation>
     </message>
 </context>
 <context>
     <name>VideoItem</name>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Getting info...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดึงข้อมูล...</translation>
     </message>
     <message>
         <source>Updating info...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังอัปเดตข้อมูล...</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>พร้อม</translation>
     </message>
     <message>
         <source>Queued...</source>
-        <translation type="unfinished"></translation>
+        <translation>อยู่ในคิว...</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลด...</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดแล้ว</translation>
     </message>
     <message>
         <source>Converting...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังแปลง...</translation>
     </message>
     <message>
         <source>Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>แปลงแล้ว</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>เสร็จสมบูรณ์</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>ยกเลิกแล้ว</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>ถูกบล็อก</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาด</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>ลบแล้ว</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>หยุดชั่วคราว</translation>
     </message>
     <message>
         <source>Resuming...</source>
-        <translation type="unfinished"></translation>
+        <translation>กำลังดาวน์โหลดต่อ...</translation>
     </message>
     <message>
         <source>Need login...</source>
-        <translation type="unfinished"></translation>
+        <translation>ต้องเข้าสู่ระบบ...</translation>
     </message>
     <message>
         <source>/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>/วินาที</translation>
     </message>
     <message>
         <source>Unable to create the destination dir</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างโฟลเดอร์ปลายทางไม่ได้</translation>
     </message>
     <message>
         <source>Unable to create the destination file</source>
-        <translation type="unfinished"></translation>
+        <translation>สร้างไฟล์ปลายทางไม่ได้</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>An another download is already active</source>
-        <translation type="unfinished"></translation>
+        <translation>มีการดาวน์โหลดอื่นทำงานอยู่แล้ว</translation>
     </message>
     <message>
         <source>Invalid file size</source>
-        <translation type="unfinished"></translation>
+        <translation>ขนาดไฟล์ไม่ถูกต้อง</translation>
     </message>
     <message>
         <source>The video to resume is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบวิดีโอที่จะดาวน์โหลดต่อ</translation>
     </message>
     <message>
         <source>Unable resume the download</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดต่อไม่ได้</translation>
     </message>
     <message>
         <source>Unable append data to file</source>
-        <translation type="unfinished"></translation>
+        <translation>เพิ่มข้อมูลต่อท้ายไฟล์ไม่ได้</translation>
     </message>
     <message>
         <source>The maximum allowed http redirections has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>ถึงจำนวนการเปลี่ยนเส้นทาง HTTP สูงสุดที่อนุญาตแล้ว</translation>
     </message>
     <message>
         <source>The connection to the remote server timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>การเชื่อมต่อกับเซิร์ฟเวอร์ระยะไกลหมดเวลา</translation>
     </message>
     <message>
         <source>The remote server refused the connection (the server is not accepting requests)</source>
-        <translation type="unfinished"></translation>
+        <translation>เซิร์ฟเวอร์ระยะไกลปฏิเสธการเชื่อมต่อ (เซิร์ฟเวอร์ไม่รับคำขอ)</translation>
     </message>
     <message>
         <source>The remote host name was not found (invalid hostname)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบชื่อโฮสต์ระยะไกล (ชื่อโฮสต์ไม่ถูกต้อง)</translation>
     </message>
     <message>
         <source>The access to the remote content was denied</source>
-        <translation type="unfinished"></translation>
+        <translation>การเข้าถึงเนื้อหาระยะไกลถูกปฏิเสธ</translation>
     </message>
     <message>
         <source>The remote content was not found at the server </source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบเนื้อหาระยะไกลบนเซิร์ฟเวอร์ </translation>
     </message>
     <message>
         <source>flvstreamer is missing (impossible download from RTMP server)</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบ flvstreamer (ดาวน์โหลดจากเซิร์ฟเวอร์ RTMP ไม่ได้)</translation>
     </message>
     <message>
         <source>Unable to open the destination file</source>
-        <translation type="unfinished"></translation>
+        <translation>เปิดไฟล์ปลายทางไม่ได้</translation>
     </message>
     <message>
         <source>Failed to connect with RTMP server</source>
-        <translation type="unfinished"></translation>
+        <translation>เชื่อมต่อกับเซิร์ฟเวอร์ RTMP ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>Unable to resume the FLV file</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดไฟล์ FLV ต่อไม่ได้</translation>
     </message>
     <message>
         <source>Download incomplete (due to download errors)</source>
-        <translation type="unfinished"></translation>
+        <translation>ดาวน์โหลดไม่ครบ (เนื่องจากข้อผิดพลาดในการดาวน์โหลด)</translation>
     </message>
     <message>
         <source>Failed on initialize the pthread_create</source>
-        <translation type="unfinished"></translation>
+        <translation>เริ่มต้น pthread_create ไม่สำเร็จ</translation>
     </message>
     <message>
         <source>File to resume not found</source>
-        <translation type="unfinished"></translation>
+        <translation>ไม่พบไฟล์ที่จะดาวน์โหลดต่อ</translation>
     </message>
     <message>
         <source>Connection error: Unable to download the video</source>
-        <translation type="unfinished"></translation>
+        <translation>ข้อผิดพลาดในการเชื่อมต่อ: ดาวน์โหลดวิดีโอไม่ได้</translation>
     </message>
 </context>
 <context>
     <name>WebView</name>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>พิมพ์เอกสาร</translation>
     </message>
 </context>
 </TS>

@@ -6,2978 +6,2983 @@
     <message>
         <source>This is an executable file.
 Please scan it before opening.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu bir çalıştırılabilir dosyadır.
+Lütfen açmadan önce virüs taraması yapın.</translation>
     </message>
 </context>
 <context>
     <name>ApCompletionPopupClass</name>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörü Aç</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
     <name>ApConfigDialog</name>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <source>Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağ</translation>
     </message>
     <message>
         <source>Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Vekil Sunucu</translation>
     </message>
     <message>
         <source>Security</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenlik</translation>
     </message>
     <message>
         <source>Content</source>
-        <translation type="unfinished"></translation>
+        <translation>İçerik</translation>
     </message>
     <message>
         <source>Virus Scan</source>
-        <translation type="unfinished"></translation>
+        <translation>Virüs Taraması</translation>
     </message>
     <message>
         <source>Disk Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk Önbelleği</translation>
     </message>
     <message>
         <source>background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(29, 91, 118, 255), stop:1 rgba(255, 255, 255, 255));</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: qlineargradient(spread:pad, x1:0, y1:0, x2:1, y2:0, stop:0 rgba(29, 91, 118, 255), stop:1 rgba(255, 255, 255, 255));</translation>
     </message>
     <message>
         <source>General Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel Ayarlar</translation>
     </message>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Temel Ayarlar</translation>
     </message>
     <message>
         <source>Start Vorla automatically on system startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem açılışında Vorla&apos;yı otomatik başlat</translation>
     </message>
     <message>
         <source>Minimize to system tray icon by clicking close button</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat düğmesiyle sistem tepsisine küçült</translation>
     </message>
     <message>
         <source>Prompt on completion of a task</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir görev tamamlandığında bildir</translation>
     </message>
     <message>
         <source>Check update automatically each time on Vorla startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorla her başladığında güncellemeleri otomatik denetle</translation>
     </message>
     <message>
         <source>Speed panel bandwidth display limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Hız panelinde gösterilen bant genişliği sınırı:</translation>
     </message>
     <message>
         <source>KB/s</source>
-        <translation type="unfinished"></translation>
+        <translation>KB/sn</translation>
     </message>
     <message>
         <source>Show floating window</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayan pencereyi göster</translation>
     </message>
     <message>
         <source>Download Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme Ayarları</translation>
     </message>
     <message>
         <source>Downloaded to:</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme konumu:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enable monitoring clipboard URL file types</source>
-        <translation type="unfinished"></translation>
+        <translation>Panodaki URL&apos;leri şu dosya türleri için izle</translation>
     </message>
     <message>
         <source>File types to monitor:</source>
-        <translation type="unfinished"></translation>
+        <translation>İzlenecek dosya türleri:</translation>
     </message>
     <message>
         <source>Maximum number of splits for HTTP/FTP task</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP/FTP görevi için en fazla parça sayısı</translation>
     </message>
     <message>
         <source>Automatic</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik</translation>
     </message>
     <message>
         <source>Customized</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel</translation>
     </message>
     <message>
         <source>Maximum failure retry times:</source>
-        <translation type="unfinished"></translation>
+        <translation>En fazla yeniden deneme sayısı:</translation>
     </message>
     <message>
         <source>Network Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ağ Ayarları</translation>
     </message>
     <message>
         <source>Listening Port Range and Port Forwarding</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinleme Bağlantı Noktası Aralığı ve Yönlendirme</translation>
     </message>
     <message>
         <source>Listening port -</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinleme bağlantı noktası -</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitiş:</translation>
     </message>
     <message>
         <source>Random ports</source>
-        <translation type="unfinished"></translation>
+        <translation>Rastgele bağlantı noktaları</translation>
     </message>
     <message>
         <source>Enable UPnP port mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>UPnP bağlantı noktası eşlemeyi etkinleştir</translation>
     </message>
     <message>
         <source>Enable NAT-PMP port mapping</source>
-        <translation type="unfinished"></translation>
+        <translation>NAT-PMP bağlantı noktası eşlemeyi etkinleştir</translation>
     </message>
     <message>
         <source>Connection and Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı ve Bant Genişliği</translation>
     </message>
     <message>
         <source>Maximum number of connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>En fazla bağlantı sayısı:</translation>
     </message>
     <message>
         <source>∞ </source>
-        <translation type="unfinished"></translation>
+        <translation>∞ </translation>
     </message>
     <message>
         <source>Half-open TCP connection limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarı açık TCP bağlantı sınırı</translation>
     </message>
     <message>
         <source>Default</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan</translation>
     </message>
     <message>
         <source>Bandwidth limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Bant genişliği sınırı</translation>
     </message>
     <message>
         <source>Upload:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderme:</translation>
     </message>
     <message>
         <source>Download:</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme:</translation>
     </message>
     <message>
         <source>Sharing and Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Paylaşım ve Seed</translation>
     </message>
     <message>
         <source>Share ratio (Upload/Download):</source>
-        <translation type="unfinished"></translation>
+        <translation>Paylaşım oranı (Gönderilen/İndirilen):</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Maximum seeding time:</source>
-        <translation type="unfinished"></translation>
+        <translation>En uzun seed süresi:</translation>
     </message>
     <message>
         <source>∞</source>
-        <translation type="unfinished"></translation>
+        <translation>∞</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>dakika</translation>
     </message>
     <message>
         <source>Resource Discovery Strategies</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak Bulma Yöntemleri</translation>
     </message>
     <message>
         <source>DHT Networks</source>
-        <translation type="unfinished"></translation>
+        <translation>DHT Ağları</translation>
     </message>
     <message>
         <source>LSD (Local Service Discovery)</source>
-        <translation type="unfinished"></translation>
+        <translation>LSD (Yerel Hizmet Keşfi)</translation>
     </message>
     <message>
         <source>Vorla Network</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorla Ağı</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vekil Sunucu Ayarları</translation>
     </message>
     <message>
         <source>List of open proxy servers</source>
-        <translation type="unfinished"></translation>
+        <translation>Açık vekil sunucu listesi</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı noktası:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenile</translation>
     </message>
     <message>
         <source>Proxy - Searching Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Vekil - Kaynak Arama</translation>
     </message>
     <message>
         <source>Non Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Vekil Yok</translation>
     </message>
     <message>
         <source>Socks5</source>
-        <translation type="unfinished"></translation>
+        <translation>Socks5</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı adı:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola:</translation>
     </message>
     <message>
         <source>Load settings from proxy server list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarları vekil sunucu listesinden yükle</translation>
     </message>
     <message>
         <source>Proxy - HTTP/FTP Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Vekil - HTTP/FTP İndirmeleri</translation>
     </message>
     <message>
         <source>Proxy - P2P Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Vekil - P2P İndirmeleri</translation>
     </message>
     <message>
         <source>Security Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Güvenlik Ayarları</translation>
     </message>
     <message>
         <source>Encrypt incoming and outgoing data streams</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelen ve giden veri akışlarını şifrele</translation>
     </message>
     <message>
         <source>Block the following ranges of IP addresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Şu IP adresi aralıklarını engelle</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlangıç</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitiş</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>Content Lock Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>İçerik Kilidi Ayarları</translation>
     </message>
     <message>
         <source>Content locking allows you to filter specified search keywords and lock some content under parental control.</source>
-        <translation type="unfinished"></translation>
+        <translation>İçerik kilidi, belirtilen arama sözcüklerini süzmenizi ve bazı içerikleri ebeveyn denetimiyle kilitlemenizi sağlar.</translation>
     </message>
     <message>
         <source>Please enter password to unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilidi açmak için parolayı girin</translation>
     </message>
     <message>
         <source>Unlock</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilidi Aç</translation>
     </message>
     <message>
         <source>Please enter your password twice to lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilitlemek için parolanızı iki kez girin</translation>
     </message>
     <message>
         <source>Keywords:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anahtar sözcükler:</translation>
     </message>
     <message>
         <source>Lock</source>
-        <translation type="unfinished"></translation>
+        <translation>Kilitle</translation>
     </message>
     <message>
         <source>Virus Scan Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Virüs Taraması Ayarları</translation>
     </message>
     <message>
         <source>Scan downloaded files by the following Anti-Virus program</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilen dosyaları şu virüs programıyla tara</translation>
     </message>
     <message>
         <source>Program path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Program yolu:</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gözat...</translation>
     </message>
     <message>
         <source>Program arguments:</source>
-        <translation type="unfinished"></translation>
+        <translation>Program bağımsız değişkenleri:</translation>
     </message>
     <message>
         <source>Disk Cache Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Disk Önbelleği Ayarları</translation>
     </message>
     <message>
         <source>Auto-managed by Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorla tarafından otomatik yönetilir</translation>
     </message>
     <message>
         <source>Customized settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel ayarlar</translation>
     </message>
     <message>
         <source>Cache size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellek boyutu:</translation>
     </message>
     <message>
         <source>MB</source>
-        <translation type="unfinished"></translation>
+        <translation>MB</translation>
     </message>
     <message>
         <source>Cache timeout:</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellek zaman aşımı:</translation>
     </message>
     <message>
         <source>seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>saniye</translation>
     </message>
     <message>
         <source>Reset All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü Sıfırla</translation>
     </message>
     <message>
         <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıfırla</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygula</translation>
     </message>
     <message>
         <source>Are you sure to reset all settings? Press OK to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm ayarlar sıfırlansın mı? Onaylamak için Tamam&apos;a basın.</translation>
     </message>
     <message>
         <source>Content is locked. Last modification time:</source>
-        <translation type="unfinished"></translation>
+        <translation>İçerik kilitli. Son değişiklik zamanı:</translation>
     </message>
     <message>
         <source>Content NOT locked. Last modification time:</source>
-        <translation type="unfinished"></translation>
+        <translation>İçerik kilitli DEĞİL. Son değişiklik zamanı:</translation>
     </message>
     <message>
         <source>Please enter your password twice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen parolanızı iki kez girin.</translation>
     </message>
     <message>
         <source>The two passwords do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>İki parola eşleşmiyor.</translation>
     </message>
     <message>
         <source>Please enter a password containing minimum 6 characters or numbers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen en az 6 harf veya rakamdan oluşan bir parola girin.</translation>
     </message>
     <message>
         <source>Passwords do not match.</source>
-        <translation type="unfinished"></translation>
+        <translation>Parolalar eşleşmiyor.</translation>
     </message>
     <message>
         <source>Choose save path</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt yolunu seçin</translation>
     </message>
     <message>
         <source>Choose Anti-virus scanning program</source>
-        <translation type="unfinished"></translation>
+        <translation>Virüs tarama programını seçin</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Dosyalar (*)</translation>
     </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
     <message>
         <source>Search...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara...</translation>
     </message>
 </context>
 <context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi</translation>
     </message>
     <message>
         <source>Invalid argument: it holds a line break or a NUL character</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz bağımsız değişken: satır sonu veya NUL karakteri içeriyor</translation>
     </message>
     <message>
         <source>Not connected</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlı değil</translation>
     </message>
     <message>
         <source>Connecting to host failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucuya bağlanılamadı:
+%1</translation>
     </message>
     <message>
         <source>Login failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açılamadı:
+%1</translation>
     </message>
     <message>
         <source>Downloading file failed:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya indirilemedi:
+%1</translation>
     </message>
     <message>
         <source>Connection closed</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı kapandı</translation>
     </message>
     <message>
         <source>Connection timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı zaman aşımına uğradı</translation>
     </message>
     <message>
         <source>The server&apos;s reply is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucunun yanıtı çok uzun</translation>
     </message>
 </context>
 <context>
     <name>ApGenerateTorrentThread</name>
     <message>
         <source>Invalid piece length: %1 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz parça boyutu: %1 bayt.</translation>
     </message>
     <message>
         <source>Failed to list %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 listelenemedi: %2</translation>
     </message>
     <message>
         <source>%1 holds no data to put into a torrent.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 torrent&apos;e konacak veri içermiyor.</translation>
     </message>
     <message>
         <source>Failed to read %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 okunamadı: %2</translation>
     </message>
     <message>
         <source>The torrent creation was stopped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent oluşturma durduruldu.</translation>
     </message>
     <message>
         <source>Failed to write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 yazılamadı: %2</translation>
     </message>
     <message>
         <source>Failed to create the torrent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent oluşturulamadı: %1</translation>
     </message>
     <message>
         <source>The torrent file is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent dosyası boş.</translation>
     </message>
 </context>
 <context>
     <name>ApHttpClient</name>
     <message>
         <source>Request aborted</source>
-        <translation type="unfinished"></translation>
+        <translation>İstek iptal edildi</translation>
     </message>
     <message>
         <source>Invalid HTTP response</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz HTTP yanıtı</translation>
     </message>
 </context>
 <context>
     <name>ApInfoDialogClass</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
 </context>
 <context>
     <name>ApNewTaskDialog</name>
     <message>
         <source>New Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Görev</translation>
     </message>
     <message>
         <source>Files in Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent&apos;teki Dosyalar</translation>
     </message>
     <message>
         <source>Torrent Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent Adı:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Publisher:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayıncı:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL:</translation>
     </message>
     <message>
         <source>Torrent Creating Program:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluşturan Program:</translation>
     </message>
     <message>
         <source>Creation Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluşturma Zamanı:</translation>
     </message>
     <message>
         <source>Original File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Özgün Dosya Adı</translation>
     </message>
     <message>
         <source>Saved File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedilen Dosya Adı</translation>
     </message>
     <message>
         <source>File Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Boyutu</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümünü Seç</translation>
     </message>
     <message>
         <source>File Save Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt Yolu:</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished"></translation>
+        <translation>Gözat</translation>
     </message>
     <message>
         <source>Basic Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Temel Bilgiler</translation>
     </message>
     <message>
         <source>Number of Pieces:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parça Sayısı:</translation>
     </message>
     <message>
         <source>Length of Piece:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parça Boyutu:</translation>
     </message>
     <message>
         <source>Info Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi Özeti:</translation>
     </message>
     <message>
         <source>Magnet Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnet Bağlantısı</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Yorum</translation>
     </message>
     <message>
         <source>More Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Ek Bilgiler</translation>
     </message>
     <message>
         <source>Trackers</source>
-        <translation type="unfinished"></translation>
+        <translation>İzleyiciler</translation>
     </message>
     <message>
         <source>Tracker Login</source>
-        <translation type="unfinished"></translation>
+        <translation>İzleyici Oturumu</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı adı:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>Parola:</translation>
     </message>
     <message>
         <source>DHT Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>DHT Düğümleri</translation>
     </message>
     <message>
         <source>Web Seeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Seed&apos;leri</translation>
     </message>
     <message>
         <source>Start Download</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirmeyi Başlat</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <source>Referer:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yönlendiren:</translation>
     </message>
     <message>
         <source>Save Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt Yolu:</translation>
     </message>
     <message>
         <source>Rename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden adlandır:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıklama:</translation>
     </message>
     <message>
         <source>Authentication</source>
-        <translation type="unfinished"></translation>
+        <translation>Kimlik Doğrulama</translation>
     </message>
     <message>
         <source>Mirror URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Yansı URL&apos;leri</translation>
     </message>
     <message>
         <source>Proxy Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Vekil Sunucu Ayarları</translation>
     </message>
     <message>
         <source>List of open proxy servers over Internet (without authentication)</source>
-        <translation type="unfinished"></translation>
+        <translation>İnternetteki açık vekil sunucular listesi (kimlik doğrulamasız)</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı noktası:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür:</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Yenile</translation>
     </message>
     <message>
         <source>Non Proxy</source>
-        <translation type="unfinished"></translation>
+        <translation>Vekil Yok</translation>
     </message>
     <message>
         <source>Socks5</source>
-        <translation type="unfinished"></translation>
+        <translation>Socks5</translation>
     </message>
     <message>
         <source>HTTP</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP</translation>
     </message>
     <message>
         <source>Load settings from proxy server list</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarları vekil sunucu listesinden yükle</translation>
     </message>
     <message>
         <source>Basic Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Temel Ayarlar</translation>
     </message>
     <message>
         <source>Add single file to Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent&apos;e tek dosya ekle</translation>
     </message>
     <message>
         <source>Add folder of files to Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent&apos;e dosya klasörü ekle</translation>
     </message>
     <message>
         <source>Add File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Ekle:</translation>
     </message>
     <message>
         <source>Total Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam Boyut:</translation>
     </message>
     <message>
         <source>Auto</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik</translation>
     </message>
     <message>
         <source>32 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>32 KB</translation>
     </message>
     <message>
         <source>64 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>64 KB</translation>
     </message>
     <message>
         <source>128 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>128 KB</translation>
     </message>
     <message>
         <source>256 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>256 KB</translation>
     </message>
     <message>
         <source>512 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>512 KB</translation>
     </message>
     <message>
         <source>1024 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>1024 KB</translation>
     </message>
     <message>
         <source>2048 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>2048 KB</translation>
     </message>
     <message>
         <source>4096 KB</source>
-        <translation type="unfinished"></translation>
+        <translation>4096 KB</translation>
     </message>
     <message>
         <source>Torrent Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent Yolu:</translation>
     </message>
     <message>
         <source>Trackers:</source>
-        <translation type="unfinished"></translation>
+        <translation>İzleyiciler:</translation>
     </message>
     <message>
         <source>Use Default Trackers</source>
-        <translation type="unfinished"></translation>
+        <translation>Varsayılan İzleyicileri Kullan</translation>
     </message>
     <message>
         <source>Publisher URL:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yayıncı URL&apos;si:</translation>
     </message>
     <message>
         <source>http://</source>
-        <translation type="unfinished"></translation>
+        <translation>http://</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yorum:</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelişmiş Ayarlar</translation>
     </message>
     <message>
         <source>Add DHT Nodes</source>
-        <translation type="unfinished"></translation>
+        <translation>DHT Düğümleri Ekle</translation>
     </message>
     <message>
         <source>Add Web Seeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Seed&apos;leri Ekle</translation>
     </message>
     <message>
         <source>Set Torrent as Private</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent&apos;i Özel Yap</translation>
     </message>
     <message>
         <source>Enable Super Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Süper Seed&apos;i Etkinleştir</translation>
     </message>
     <message>
         <source>&lt;&lt; Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; Geri</translation>
     </message>
     <message>
         <source>Next &gt;&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>İleri &gt;&gt;</translation>
     </message>
     <message>
         <source>Generate</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluştur</translation>
     </message>
     <message>
         <source>New HTTP/FTP Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni HTTP/FTP Görevi</translation>
     </message>
     <message>
         <source>Choose save path</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt yolunu seçin</translation>
     </message>
     <message>
         <source>This is an incorrect URL. Please check the validity of input URL.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu URL hatalı. Lütfen girdiğiniz URL&apos;yi denetleyin.</translation>
     </message>
     <message>
         <source>The path you choose does not exist. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçtiğiniz yol mevcut değil. Lütfen başka bir yol seçin.</translation>
     </message>
     <message>
         <source>A file with the same name already exists. Please choose another save path or file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı adlı bir dosya zaten var. Lütfen başka bir kayıt yolu veya dosya adı seçin.</translation>
     </message>
     <message>
         <source>One or more mirror URLs are not valid.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir veya daha fazla yansı URL&apos;si geçersiz.</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>HTTP/FTP Task Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP/FTP Görevi Özellikleri</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilinmiyor</translation>
     </message>
     <message>
         <source>New BT Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni BT Görevi</translation>
     </message>
     <message>
         <source>%1/%2 File Size - %3 Free Disk Space</source>
-        <translation type="unfinished"></translation>
+        <translation>%1/%2 Dosya Boyutu - %3 Boş Disk Alanı</translation>
     </message>
     <message>
         <source>Error loading Torrent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent yüklenirken hata: %1</translation>
     </message>
     <message>
         <source>The torrent file could not be copied to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent dosyası %1 konumuna kopyalanamadı.</translation>
     </message>
     <message>
         <source>Failed to download Torrent. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent indirilemedi. Lütfen başka birini deneyin.</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>BT Task Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>BT Görevi Özellikleri</translation>
     </message>
     <message>
         <source>File too large. Please check if it is a valid Torrent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya çok büyük. Lütfen geçerli bir torrent olduğunu denetleyin.</translation>
     </message>
     <message>
         <source>File is empty. Please check if it is a valid Torrent.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya boş. Lütfen geçerli bir torrent olduğunu denetleyin.</translation>
     </message>
     <message>
         <source>This is not a valid Torrent file. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu geçerli bir torrent dosyası değil. Lütfen başka birini seçin.</translation>
     </message>
     <message>
         <source>Create New Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Torrent Oluştur</translation>
     </message>
     <message>
         <source>Add Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör Ekle:</translation>
     </message>
     <message>
         <source>Add a file to Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent&apos;e dosya ekle</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Dosyalar (*)</translation>
     </message>
     <message>
         <source>Failed to read folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasör okunamadı: %1</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklı kaydet</translation>
     </message>
     <message>
         <source>Torrent (*.torrent);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent (*.torrent);;Tüm Dosyalar (*)</translation>
     </message>
     <message>
         <source>A torrent is being created. Please wait until it has finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir torrent oluşturuluyor. Lütfen bitmesini bekleyin.</translation>
     </message>
     <message>
         <source>Created with Vorla. Visit %1 for more downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorla ile oluşturuldu. Daha fazla indirme için %1 adresini ziyaret edin.</translation>
     </message>
 </context>
 <context>
     <name>ApOpenLinkGui</name>
     <message>
         <source>URL</source>
-        <translation type="unfinished"></translation>
+        <translation>URL</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Save Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt Yolu:</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz URL</translation>
     </message>
     <message>
         <source>Invalid Magnet Link or Info Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz Magnet Bağlantısı veya Bilgi Özeti</translation>
     </message>
     <message>
         <source>Invalid Magnet Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz Magnet Bağlantısı</translation>
     </message>
     <message>
         <source>Invalid Info Hash</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz Bilgi Özeti</translation>
     </message>
     <message>
         <source>Please enter the URL of a Torrent file:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen bir torrent dosyasının URL&apos;sini girin:</translation>
     </message>
     <message>
         <source>Please enter a Torrent Magnet Link or Info Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen bir torrent magnet bağlantısı veya bilgi özeti girin:</translation>
     </message>
     <message>
         <source>Failed to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya açılamadı</translation>
     </message>
     <message>
         <source>Choose save path</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt yolunu seçin</translation>
     </message>
     <message>
         <source>Failed to download Torrent. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent indirilemedi. %1</translation>
     </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
     <message>
         <source>Unfinished download tasks: </source>
-        <translation type="unfinished"></translation>
+        <translation>Bitmemiş indirme görevleri: </translation>
     </message>
     <message>
         <source>Remaining time: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kalan süre: </translation>
     </message>
     <message>
         <source>Schedule Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Görev Zamanla</translation>
     </message>
     <message>
         <source>No update</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme yok</translation>
     </message>
     <message>
         <source>Update available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme mevcut.</translation>
     </message>
     <message>
         <source>Update cancelled</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme iptal edildi</translation>
     </message>
     <message>
         <source>Update failed - cannot connect to server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme başarısız - sunucuya bağlanılamıyor.</translation>
     </message>
     <message>
         <source>Download rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme hızı: </translation>
     </message>
     <message>
         <source>Upload rate: </source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderme hızı: </translation>
     </message>
     <message>
         <source>No running task</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışan görev yok</translation>
     </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
     <message>
         <source>Failed to open file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya açılamadı</translation>
     </message>
     <message>
         <source>Request failed</source>
-        <translation type="unfinished"></translation>
+        <translation>İstek başarısız</translation>
     </message>
 </context>
 <context>
     <name>ApScheduleTaskDialog</name>
     <message>
         <source>Schedule Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Görev Zamanla</translation>
     </message>
     <message>
         <source>Turn off computer after download finish</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme bitince bilgisayarı kapat</translation>
     </message>
     <message>
         <source>Schedule a timed task</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamanlanmış görev oluştur</translation>
     </message>
     <message>
         <source>hours</source>
-        <translation type="unfinished"></translation>
+        <translation>saat</translation>
     </message>
     <message>
         <source>minutes</source>
-        <translation type="unfinished"></translation>
+        <translation>dakika</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Start all downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm indirmeleri başlat</translation>
     </message>
     <message>
         <source>Pause all downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm indirmeleri duraklat</translation>
     </message>
     <message>
         <source>Stop all downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm indirmeleri durdur</translation>
     </message>
     <message>
         <source>Task will be started after the time expires.
 Current Time: </source>
-        <translation type="unfinished"></translation>
+        <translation>Süre dolunca görev başlatılacak.
+Şu anki saat: </translation>
     </message>
 </context>
 <context>
     <name>ApToolbarSearch</name>
     <message>
         <source>No Search Records</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama Kaydı Yok</translation>
     </message>
     <message>
         <source>Clear Search History</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama Geçmişini Temizle</translation>
     </message>
 </context>
 <context>
     <name>ApTorrentGenResultsDialog</name>
     <message>
         <source>New Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Torrent</translation>
     </message>
     <message>
         <source>Torrent Generation Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent Oluşturma Sonuçları</translation>
     </message>
     <message>
         <source>Torrent Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent Yolu:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörü Aç</translation>
     </message>
     <message>
         <source>Info Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi Özeti:</translation>
     </message>
     <message>
         <source>Magnet Link:</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnet Bağlantısı:</translation>
     </message>
     <message>
         <source>Start seeding automatically</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed&apos;e otomatik başla</translation>
     </message>
     <message>
         <source>%p%</source>
-        <translation type="unfinished"></translation>
+        <translation>%p%</translation>
     </message>
     <message>
         <source>Finish</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitir</translation>
     </message>
     <message>
         <source>Failed to create Torrent: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent oluşturulamadı: %1</translation>
     </message>
 </context>
 <context>
     <name>ApVrlBt</name>
     <message>
         <source>Please visit </source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla indirme için </translation>
     </message>
     <message>
         <source> for more downloads.</source>
-        <translation type="unfinished"></translation>
+        <translation> adresini ziyaret edin.</translation>
     </message>
 </context>
 <context>
     <name>ApVrlManager</name>
     <message>
         <source>Stream Encryption Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Akış Şifreleme Kipi</translation>
     </message>
 </context>
 <context>
     <name>ApWebFrameTalker</name>
     <message>
         <source>The selected content has been locked for parental control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Seçilen içerik ebeveyn denetimiyle kilitlendi.</translation>
     </message>
     <message>
         <source>Your input keywords are filtered by parental control.</source>
-        <translation type="unfinished"></translation>
+        <translation>Girdiğiniz anahtar sözcükler ebeveyn denetimince süzüldü.</translation>
     </message>
     <message>
         <source>Please upgrade to a newer version for better results.</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha iyi sonuçlar için lütfen yeni bir sürüme yükseltin.</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>P2P Files</source>
-        <translation type="unfinished"></translation>
+        <translation>P2P Dosyaları</translation>
     </message>
     <message>
         <source>Web Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Videoları</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana Sayfa</translation>
     </message>
     <message>
         <source>More Searches</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer Aramalar</translation>
     </message>
     <message>
         <source>Previous Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceki Sayfa</translation>
     </message>
     <message>
         <source>Next Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki Sayfa</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <source>Top</source>
-        <translation type="unfinished"></translation>
+        <translation>Popüler</translation>
     </message>
     <message>
         <source>Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Müzik</translation>
     </message>
     <message>
         <source>Share File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Paylaş</translation>
     </message>
     <message>
         <source>Record Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video Kaydet</translation>
     </message>
     <message>
         <source>Convert Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video Dönüştür</translation>
     </message>
     <message>
         <source>Share Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video Paylaş</translation>
     </message>
     <message>
         <source>Record Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses Kaydet</translation>
     </message>
     <message>
         <source>Convert Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses Dönüştür</translation>
     </message>
     <message>
         <source>Forum</source>
-        <translation type="unfinished"></translation>
+        <translation>Forum</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişiler</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Hız</translation>
     </message>
     <message>
         <source>Seeds</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed&apos;ler</translation>
     </message>
     <message>
         <source>Users</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcılar</translation>
     </message>
     <message>
         <source>Save as MP4</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4 olarak kaydet</translation>
     </message>
     <message>
         <source>Save as MP3</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3 olarak kaydet</translation>
     </message>
     <message>
         <source>Please enter web video URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen web videosu URL&apos;si girin</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>İndir</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Kapat</translation>
     </message>
     <message>
         <source>Play Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoyu Oynat</translation>
     </message>
     <message>
         <source>Download Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Videoyu İndir</translation>
     </message>
     <message>
         <source>Play Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Müziği Çal</translation>
     </message>
     <message>
         <source>Download Music</source>
-        <translation type="unfinished"></translation>
+        <translation>Müziği İndir</translation>
     </message>
     <message>
         <source>Please enter web video URL (?):</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen web videosu URL&apos;si girin (?):</translation>
     </message>
     <message>
         <source>Enter a valid web video URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli bir web videosu URL&apos;si girin</translation>
     </message>
     <message>
         <source>Please confirm you are over 18 years old</source>
-        <translation type="unfinished"></translation>
+        <translation>Lütfen 18 yaşından büyük olduğunuzu onaylayın</translation>
     </message>
     <message>
         <source>Search locked</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama kilitli</translation>
     </message>
     <message>
         <source>View more</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha fazla</translation>
     </message>
     <message>
         <source>Require login. Click &apos;View more&apos; for details.</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açmanız gerekiyor. Ayrıntılar için &apos;Daha fazla&apos;ya tıklayın.</translation>
     </message>
     <message>
         <source>No suitable results? Click here for more searches.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uygun sonuç yok mu? Diğer aramalar için buraya tıklayın.</translation>
     </message>
     <message>
         <source>Failed to connect to server. Please try it again later.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucuya bağlanılamadı. Lütfen daha sonra yeniden deneyin.</translation>
     </message>
     <message>
         <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tümü</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılım</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitap</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim</translation>
     </message>
     <message>
         <source>TV</source>
-        <translation type="unfinished"></translation>
+        <translation>TV</translation>
     </message>
     <message>
         <source>Anime</source>
-        <translation type="unfinished"></translation>
+        <translation>Anime</translation>
     </message>
     <message>
         <source>Others</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer</translation>
     </message>
     <message>
         <source>Unable to connect to server</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucuya bağlanılamıyor</translation>
     </message>
     <message>
         <source>Make Your Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Yorum Yapın</translation>
     </message>
     <message>
         <source>Website</source>
-        <translation type="unfinished"></translation>
+        <translation>Web sitesi</translation>
     </message>
     <message>
         <source>Rating</source>
-        <translation type="unfinished"></translation>
+        <translation>Puan</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Yorum</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönder</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleniyor</translation>
     </message>
     <message>
         <source>Request timeout</source>
-        <translation type="unfinished"></translation>
+        <translation>İstek zaman aşımı</translation>
     </message>
     <message>
         <source>Comment after downloading finish</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme bitince yorum yap</translation>
     </message>
     <message>
         <source>Request failed</source>
-        <translation type="unfinished"></translation>
+        <translation>İstek başarısız</translation>
     </message>
     <message>
         <source>User comments and ratings</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı yorumları ve puanları</translation>
     </message>
     <message>
         <source>No comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Yorum yok</translation>
     </message>
     <message>
         <source>Already made a comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaten yorum yapıldı</translation>
     </message>
     <message>
         <source>Movie</source>
-        <translation type="unfinished"></translation>
+        <translation>Film</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum</translation>
     </message>
     <message>
         <source>Task Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Görev Adı</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Boyut</translation>
     </message>
     <message>
         <source>Completion Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlanma</translation>
     </message>
     <message>
         <source>Download</source>
-        <translation type="unfinished"></translation>
+        <translation>İndir</translation>
     </message>
     <message>
         <source>Upload</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderme</translation>
     </message>
     <message>
         <source>Sources</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynaklar</translation>
     </message>
     <message>
         <source>Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Tür</translation>
     </message>
     <message>
         <source>Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıra</translation>
     </message>
     <message>
         <source>Time Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalan Süre</translation>
     </message>
     <message>
         <source>Time Elapsed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçen Süre</translation>
     </message>
     <message>
         <source>Creation Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Oluşturma Zamanı</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel</translation>
     </message>
     <message>
         <source>Downloaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilen:</translation>
     </message>
     <message>
         <source>Availability:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erişilebilirlik:</translation>
     </message>
     <message>
         <source>Distributed Copies:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dağıtılmış Kopyalar:</translation>
     </message>
     <message>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <source>Enable Super Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Süper Seed&apos;i Etkinleştir</translation>
     </message>
     <message>
         <source>Download Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme Sınırı:</translation>
     </message>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>Sınırsız</translation>
     </message>
     <message>
         <source>Upload Limit:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderme Sınırı:</translation>
     </message>
     <message>
         <source>Share Ratio:</source>
-        <translation type="unfinished"></translation>
+        <translation>Paylaşım Oranı:</translation>
     </message>
     <message>
         <source>∞</source>
-        <translation type="unfinished"></translation>
+        <translation>∞</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>Save Path:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayıt Yolu:</translation>
     </message>
     <message>
         <source>Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sayfa:</translation>
     </message>
     <message>
         <source>Saved File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaydedilen Dosya Adı</translation>
     </message>
     <message>
         <source>Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>İlerleme</translation>
     </message>
     <message>
         <source>Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Öncelik</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizleme</translation>
     </message>
     <message>
         <source>Peers</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşler</translation>
     </message>
     <message>
         <source>Peer IP Address</source>
-        <translation type="unfinished"></translation>
+        <translation>Eş IP Adresi</translation>
     </message>
     <message>
         <source>Peer Status</source>
-        <translation type="unfinished"></translation>
+        <translation>Eş Durumu</translation>
     </message>
     <message>
         <source>Peer Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Eş Türü</translation>
     </message>
     <message>
         <source>Peer Client</source>
-        <translation type="unfinished"></translation>
+        <translation>Eş İstemcisi</translation>
     </message>
     <message>
         <source>Peer Source</source>
-        <translation type="unfinished"></translation>
+        <translation>Eş Kaynağı</translation>
     </message>
     <message>
         <source>Peer Progress</source>
-        <translation type="unfinished"></translation>
+        <translation>Eş İlerlemesi</translation>
     </message>
     <message>
         <source>Download Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme Hızı</translation>
     </message>
     <message>
         <source>Upload Rate</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderme Hızı</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilen</translation>
     </message>
     <message>
         <source>Uploaded</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderilen</translation>
     </message>
     <message>
         <source>Download Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme Sınırı</translation>
     </message>
     <message>
         <source>Upload Limit</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderme Sınırı</translation>
     </message>
     <message>
         <source>User Comments</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı Yorumları</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>İstatistikler</translation>
     </message>
     <message>
         <source>Current Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli Görev</translation>
     </message>
     <message>
         <source>State:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durum:</translation>
     </message>
     <message>
         <source>Download Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme Hızı:</translation>
     </message>
     <message>
         <source>Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantılar:</translation>
     </message>
     <message>
         <source>Active Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin Süre:</translation>
     </message>
     <message>
         <source>Backup Trackers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yedek İzleyiciler:</translation>
     </message>
     <message>
         <source>Total Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam Boyut:</translation>
     </message>
     <message>
         <source>Upload Rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderme Hızı:</translation>
     </message>
     <message>
         <source>Uploaded:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gönderilen:</translation>
     </message>
     <message>
         <source>Seeds:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed&apos;ler:</translation>
     </message>
     <message>
         <source>Seeding Time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed Süresi:</translation>
     </message>
     <message>
         <source>Next Announce:</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki Duyuru:</translation>
     </message>
     <message>
         <source>Download Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme Boyutu:</translation>
     </message>
     <message>
         <source>Corrupted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bozuk:</translation>
     </message>
     <message>
         <source>Wasted:</source>
-        <translation type="unfinished"></translation>
+        <translation>Boşa Giden:</translation>
     </message>
     <message>
         <source>Peers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşler:</translation>
     </message>
     <message>
         <source>Private Torrent:</source>
-        <translation type="unfinished"></translation>
+        <translation>Özel Torrent:</translation>
     </message>
     <message>
         <source>Current Tracker:</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçerli İzleyici:</translation>
     </message>
     <message>
         <source>Global Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Genel İstatistikler</translation>
     </message>
     <message>
         <source>Listening Port:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dinleme Bağlantı Noktası:</translation>
     </message>
     <message>
         <source>Cache Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellek Boyutu:</translation>
     </message>
     <message>
         <source>Active DHT Nodes:</source>
-        <translation type="unfinished"></translation>
+        <translation>Etkin DHT Düğümleri:</translation>
     </message>
     <message>
         <source>Read Cache Hits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Okuma Önbelleği İsabeti:</translation>
     </message>
     <message>
         <source>Number of Connections:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı Sayısı:</translation>
     </message>
     <message>
         <source>Write Cache Hits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazma Önbelleği İsabeti:</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Adı:</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Önizleme:</translation>
     </message>
     <message>
         <source>File SHA-1 Hash:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya SHA-1 Özeti:</translation>
     </message>
     <message>
         <source>URL Host Location:</source>
-        <translation type="unfinished"></translation>
+        <translation>URL Sunucu Konumu:</translation>
     </message>
     <message>
         <source>Source URLs</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynak URL&apos;ler</translation>
     </message>
     <message>
         <source>Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleniyor...</translation>
     </message>
     <message>
         <source>background-color: qlineargradient(spread:pad, x1:1, y1:1, x2:1, y2:0, stop:0 rgba(14, 66, 95, 255), stop:1 rgba(255, 255, 255, 255));</source>
-        <translation type="unfinished"></translation>
+        <translation>background-color: qlineargradient(spread:pad, x1:1, y1:1, x2:1, y2:0, stop:0 rgba(14, 66, 95, 255), stop:1 rgba(255, 255, 255, 255));</translation>
     </message>
     <message>
         <source>All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Görevler</translation>
     </message>
     <message>
         <source>Downloading</source>
-        <translation type="unfinished"></translation>
+        <translation>İndiriliyor</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlandı</translation>
     </message>
     <message>
         <source>Sharing/Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Paylaşım/Seed</translation>
     </message>
     <message>
         <source>Sharing</source>
-        <translation type="unfinished"></translation>
+        <translation>Paylaşım</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Ara</translation>
     </message>
     <message>
         <source>Popular Downloads</source>
-        <translation type="unfinished"></translation>
+        <translation>Popüler İndirmeler</translation>
     </message>
     <message>
         <source>Favorites</source>
-        <translation type="unfinished"></translation>
+        <translation>Sık Kullanılanlar</translation>
     </message>
     <message>
         <source>My Library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığım</translation>
     </message>
     <message>
         <source>Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Değiştirilme Tarihi</translation>
     </message>
     <message>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Açıklama</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle</translation>
     </message>
     <message>
         <source>Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaldır</translation>
     </message>
     <message>
         <source>&amp;Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Görevler</translation>
     </message>
     <message>
         <source>BT Download</source>
-        <translation type="unfinished"></translation>
+        <translation>BT İndirme</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seçenekler</translation>
     </message>
     <message>
         <source>Bandwidth Limit Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Bant Genişliği Sınırı Kipi</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yardım</translation>
     </message>
     <message>
         <source>&amp;Languages</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diller</translation>
     </message>
     <message>
         <source>&amp;Utility Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Araçlar</translation>
     </message>
     <message>
         <source>Main Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana Araç Çubuğu</translation>
     </message>
     <message>
         <source>Search Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama Çubuğu</translation>
     </message>
     <message>
         <source>Speed Display Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Hız Paneli</translation>
     </message>
     <message>
         <source>Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Görevler</translation>
     </message>
     <message>
         <source>Utility Tools</source>
-        <translation type="unfinished"></translation>
+        <translation>Araçlar</translation>
     </message>
     <message>
         <source>Open Torrent File</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent Dosyası Aç</translation>
     </message>
     <message>
         <source>Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Başlat</translation>
     </message>
     <message>
         <source>Start task</source>
-        <translation type="unfinished"></translation>
+        <translation>Görevi başlat</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklat</translation>
     </message>
     <message>
         <source>Stop</source>
-        <translation type="unfinished"></translation>
+        <translation>Durdur</translation>
     </message>
     <message>
         <source>Stop task</source>
-        <translation type="unfinished"></translation>
+        <translation>Görevi durdur</translation>
     </message>
     <message>
         <source>F10</source>
-        <translation type="unfinished"></translation>
+        <translation>F10</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Tam Ekran</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayarlar</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Yardım</translation>
     </message>
     <message>
         <source>Check for Updates</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncellemeleri Denetle</translation>
     </message>
     <message>
         <source>Home</source>
-        <translation type="unfinished"></translation>
+        <translation>Ana Sayfa</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Open Torrent URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent URL&apos;si Aç</translation>
     </message>
     <message>
         <source>Ctrl+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+U</translation>
     </message>
     <message>
         <source>Open Magnet Link</source>
-        <translation type="unfinished"></translation>
+        <translation>Magnet Bağlantısı Aç</translation>
     </message>
     <message>
         <source>Ctrl+M</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+M</translation>
     </message>
     <message>
         <source>HTTP/FTP Download</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP/FTP İndirme</translation>
     </message>
     <message>
         <source>Ctrl+H</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+H</translation>
     </message>
     <message>
         <source>Web Image Download</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Resmi İndirme</translation>
     </message>
     <message>
         <source>Create New Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Torrent Oluştur</translation>
     </message>
     <message>
         <source>Create Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent Oluştur</translation>
     </message>
     <message>
         <source>Ctrl+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+T</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Çıkış</translation>
     </message>
     <message>
         <source>Low Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Düşük Bant Genişliği</translation>
     </message>
     <message>
         <source>Medium Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta Bant Genişliği</translation>
     </message>
     <message>
         <source>High Bandwidth</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek Bant Genişliği</translation>
     </message>
     <message>
         <source>Auto Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Otomatik Kip</translation>
     </message>
     <message>
         <source>Schedule Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Görev Zamanla</translation>
     </message>
     <message>
         <source>Show Floating Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Kayan Pencereyi Göster</translation>
     </message>
     <message>
         <source>Run at System Startup</source>
-        <translation type="unfinished"></translation>
+        <translation>Sistem Açılışında Çalıştır</translation>
     </message>
     <message>
         <source>Monitor Clipboard</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoyu İzle</translation>
     </message>
     <message>
         <source>Prompt on Task Completion</source>
-        <translation type="unfinished"></translation>
+        <translation>Görev Bitince Bildir</translation>
     </message>
     <message>
         <source>F11</source>
-        <translation type="unfinished"></translation>
+        <translation>F11</translation>
     </message>
     <message>
         <source>Search Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Arama Sayfası</translation>
     </message>
     <message>
         <source>F2</source>
-        <translation type="unfinished"></translation>
+        <translation>F2</translation>
     </message>
     <message>
         <source>Alt+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Alt+S</translation>
     </message>
     <message>
         <source>Play MP4/FLV Video</source>
-        <translation type="unfinished"></translation>
+        <translation>MP4/FLV Video Oynat</translation>
     </message>
     <message>
         <source>Verify File Integrity</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosya Bütünlüğünü Doğrula</translation>
     </message>
     <message>
         <source>Convert Audio/Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses/Video Dönüştür</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>FAQs</source>
-        <translation type="unfinished"></translation>
+        <translation>SSS</translation>
     </message>
     <message>
         <source>Tell a Friend</source>
-        <translation type="unfinished"></translation>
+        <translation>Bir Arkadaşa Söyle</translation>
     </message>
     <message>
         <source>Link to Us</source>
-        <translation type="unfinished"></translation>
+        <translation>Bize Bağlantı Verin</translation>
     </message>
     <message>
         <source>Report Bugs</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata Bildir</translation>
     </message>
     <message>
         <source>Contacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Kişiler</translation>
     </message>
     <message>
         <source>About Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorla Hakkında</translation>
     </message>
     <message>
         <source>العربية</source>
-        <translation type="unfinished"></translation>
+        <translation>العربية</translation>
     </message>
     <message>
         <source>Shift+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+A</translation>
     </message>
     <message>
         <source>中文</source>
-        <translation type="unfinished"></translation>
+        <translation>中文</translation>
     </message>
     <message>
         <source>Shift+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+C</translation>
     </message>
     <message>
         <source>danske</source>
-        <translation type="unfinished"></translation>
+        <translation>danske</translation>
     </message>
     <message>
         <source>Ctrl+Shift+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+D</translation>
     </message>
     <message>
         <source>Nederlands</source>
-        <translation type="unfinished"></translation>
+        <translation>Nederlands</translation>
     </message>
     <message>
         <source>Shift+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+D</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Shift+E</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+E</translation>
     </message>
     <message>
         <source>suomalainen</source>
-        <translation type="unfinished"></translation>
+        <translation>suomalainen</translation>
     </message>
     <message>
         <source>Ctrl+Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+F</translation>
     </message>
     <message>
         <source>Français</source>
-        <translation type="unfinished"></translation>
+        <translation>Français</translation>
     </message>
     <message>
         <source>Shift+F</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+F</translation>
     </message>
     <message>
         <source>Deutsch</source>
-        <translation type="unfinished"></translation>
+        <translation>Deutsch</translation>
     </message>
     <message>
         <source>Shift+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+G</translation>
     </message>
     <message>
         <source>ελληνικά</source>
-        <translation type="unfinished"></translation>
+        <translation>ελληνικά</translation>
     </message>
     <message>
         <source>Ctrl+Shift+G</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+G</translation>
     </message>
     <message>
         <source>italiano</source>
-        <translation type="unfinished"></translation>
+        <translation>italiano</translation>
     </message>
     <message>
         <source>Shift+I</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+I</translation>
     </message>
     <message>
         <source>日本語</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Shift+J</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+J</translation>
     </message>
     <message>
         <source>한국어</source>
-        <translation type="unfinished"></translation>
+        <translation>한국어</translation>
     </message>
     <message>
         <source>Shift+K</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+K</translation>
     </message>
     <message>
         <source>norske</source>
-        <translation type="unfinished"></translation>
+        <translation>norske</translation>
     </message>
     <message>
         <source>Shift+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+N</translation>
     </message>
     <message>
         <source>polski</source>
-        <translation type="unfinished"></translation>
+        <translation>polski</translation>
     </message>
     <message>
         <source>Ctrl+Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+P</translation>
     </message>
     <message>
         <source>Português</source>
-        <translation type="unfinished"></translation>
+        <translation>Português</translation>
     </message>
     <message>
         <source>Shift+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+P</translation>
     </message>
     <message>
         <source>Русский</source>
-        <translation type="unfinished"></translation>
+        <translation>Русский</translation>
     </message>
     <message>
         <source>Shift+R</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+R</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+S</translation>
     </message>
     <message>
         <source>svenska</source>
-        <translation type="unfinished"></translation>
+        <translation>svenska</translation>
     </message>
     <message>
         <source>Ctrl+Shift+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
         <source>ไทย</source>
-        <translation type="unfinished"></translation>
+        <translation>ไทย</translation>
     </message>
     <message>
         <source>Ctrl+Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Shift+T</translation>
     </message>
     <message>
         <source>Türk</source>
-        <translation type="unfinished"></translation>
+        <translation>Türk</translation>
     </message>
     <message>
         <source>Shift+T</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+T</translation>
     </message>
     <message>
         <source>Український</source>
-        <translation type="unfinished"></translation>
+        <translation>Український</translation>
     </message>
     <message>
         <source>Shift+U</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+U</translation>
     </message>
     <message>
         <source>Delete Task Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Yalnızca Görevi Sil</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Sil</translation>
     </message>
     <message>
         <source>Delete task</source>
-        <translation type="unfinished"></translation>
+        <translation>Görevi sil</translation>
     </message>
     <message>
         <source>Del</source>
-        <translation type="unfinished"></translation>
+        <translation>Del</translation>
     </message>
     <message>
         <source>Delete Task and Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Görevi ve Dosyaları Sil</translation>
     </message>
     <message>
         <source>Ctrl+D</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+D</translation>
     </message>
     <message>
         <source>Move Up Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Sırada Yukarı Taşı</translation>
     </message>
     <message>
         <source>Move Down Queue</source>
-        <translation type="unfinished"></translation>
+        <translation>Sırada Aşağı Taşı</translation>
     </message>
     <message>
         <source>Move to Top</source>
-        <translation type="unfinished"></translation>
+        <translation>En Üste Taşı</translation>
     </message>
     <message>
         <source>Move to Bottom</source>
-        <translation type="unfinished"></translation>
+        <translation>En Alta Taşı</translation>
     </message>
     <message>
         <source>Recheck Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyaları Yeniden Denetle</translation>
     </message>
     <message>
         <source>Reannounce Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>İzleyiciye Yeniden Duyur</translation>
     </message>
     <message>
         <source>Open File</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyayı Aç</translation>
     </message>
     <message>
         <source>Open Containing Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Bulunduğu Klasörü Aç</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Özellikler</translation>
     </message>
     <message>
         <source>Export Torrent</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent&apos;i Dışa Aktar</translation>
     </message>
     <message>
         <source>Start All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Görevleri Başlat</translation>
     </message>
     <message>
         <source>Pause All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Görevleri Duraklat</translation>
     </message>
     <message>
         <source>Stop All Tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Görevleri Durdur</translation>
     </message>
     <message>
         <source>Download Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme Klasörü</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Increase Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceliği Artır</translation>
     </message>
     <message>
         <source>Decrease Priority</source>
-        <translation type="unfinished"></translation>
+        <translation>Önceliği Azalt</translation>
     </message>
     <message>
         <source>Preview Media File</source>
-        <translation type="unfinished"></translation>
+        <translation>Medya Dosyasını Önizle</translation>
     </message>
     <message>
         <source>Look Up for Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Konumu Bul</translation>
     </message>
     <message>
         <source>Block Peer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşi Engelle</translation>
     </message>
     <message>
         <source>IP Filter</source>
-        <translation type="unfinished"></translation>
+        <translation>IP Süzgeci</translation>
     </message>
     <message>
         <source>Unblock All IP</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm IP Engellerini Kaldır</translation>
     </message>
     <message>
         <source>Show Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorla&apos;yı Göster</translation>
     </message>
     <message>
         <source>Show/Hide Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorla&apos;yı Göster/Gizle</translation>
     </message>
     <message>
         <source>My Recent Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Son Belgelerim</translation>
     </message>
     <message>
         <source>My Documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgelerim</translation>
     </message>
     <message>
         <source>Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Masaüstü</translation>
     </message>
     <message>
         <source>/</source>
-        <translation type="unfinished"></translation>
+        <translation>/</translation>
     </message>
     <message>
         <source>User Home Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Kullanıcı Ana Klasörü</translation>
     </message>
     <message>
         <source>Search BT Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>BT Kaynaklarında Ara</translation>
     </message>
     <message>
         <source>Search Web Videos</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Videolarında Ara</translation>
     </message>
     <message>
         <source>More Searches...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diğer Aramalar...</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopyala</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>Yapıştır</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Aç</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörü Aç</translation>
     </message>
     <message>
         <source>Add...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ekle...</translation>
     </message>
     <message>
         <source>Add Category</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategori Ekle</translation>
     </message>
     <message>
         <source>Capture Audio/Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses/Video Yakala</translation>
     </message>
     <message>
         <source>New Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Görev</translation>
     </message>
     <message>
         <source>Delete Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Görevi Sil</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Klasörler</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır</translation>
     </message>
     <message>
         <source>Resources</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaynaklar</translation>
     </message>
     <message>
         <source>Download Web Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Resimlerini İndir</translation>
     </message>
     <message>
         <source>Recaster NOT found on your machine. Do you want to download and install it?</source>
-        <translation type="unfinished"></translation>
+        <translation>Recaster bilgisayarınızda bulunamadı. İndirip kurmak ister misiniz?</translation>
     </message>
     <message>
         <source>A download manager for HTTP, FTP and BitTorrent.</source>
-        <translation type="unfinished"></translation>
+        <translation>HTTP, FTP ve BitTorrent için bir indirme yöneticisi.</translation>
     </message>
     <message>
         <source>Audio</source>
-        <translation type="unfinished"></translation>
+        <translation>Ses</translation>
     </message>
     <message>
         <source>Video</source>
-        <translation type="unfinished"></translation>
+        <translation>Video</translation>
     </message>
     <message>
         <source>Software</source>
-        <translation type="unfinished"></translation>
+        <translation>Yazılım</translation>
     </message>
     <message>
         <source>Archive</source>
-        <translation type="unfinished"></translation>
+        <translation>Arşiv</translation>
     </message>
     <message>
         <source>Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Belge</translation>
     </message>
     <message>
         <source>Picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Resim</translation>
     </message>
     <message>
         <source>Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Oyun</translation>
     </message>
     <message>
         <source>Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Web</translation>
     </message>
     <message>
         <source>New category</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni kategori</translation>
     </message>
     <message>
         <source>Bookmark a website</source>
-        <translation type="unfinished"></translation>
+        <translation>Web sitesini yer imlerine ekle</translation>
     </message>
     <message>
         <source>Website URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Web sitesi URL&apos;si</translation>
     </message>
     <message>
         <source>It is an incorrect URL. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu URL hatalı. Lütfen başka birini deneyin.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Website name</source>
-        <translation type="unfinished"></translation>
+        <translation>Web sitesi adı</translation>
     </message>
     <message>
         <source>Add files to library</source>
-        <translation type="unfinished"></translation>
+        <translation>Kitaplığa dosya ekle</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm Dosyalar (*)</translation>
     </message>
     <message>
         <source>Are you sure to delete this category?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kategori silinsin mi?</translation>
     </message>
     <message>
         <source>The same Torrent already exists. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı torrent zaten var. Lütfen başka birini seçin.</translation>
     </message>
     <message>
         <source>A task with the same path already exists. This task cannot be added.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aynı yola sahip bir görev zaten var. Bu görev eklenemez.</translation>
     </message>
     <message>
         <source>It is NOT a valid Torrent file. Please choose another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu geçerli bir torrent dosyası DEĞİL. Lütfen başka birini seçin.</translation>
     </message>
     <message>
         <source>It is an invalid Torrent link. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz torrent bağlantısı. Lütfen başka birini deneyin.</translation>
     </message>
     <message>
         <source>Invalid Magnet Link. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz magnet bağlantısı. Lütfen başka birini deneyin.</translation>
     </message>
     <message>
         <source>This is an invalid Info Hash. Please try another one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu geçersiz bir bilgi özeti. Lütfen başka birini deneyin.</translation>
     </message>
     <message>
         <source>The task could not be saved. Please check that the settings folder is writable.</source>
-        <translation type="unfinished"></translation>
+        <translation>Görev kaydedilemedi. Lütfen ayarlar klasörünün yazılabilir olduğunu denetleyin.</translation>
     </message>
     <message>
         <source>Open Torrent file</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent dosyası aç</translation>
     </message>
     <message>
         <source>Torrent (*.torrent);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent (*.torrent);;Tüm Dosyalar (*)</translation>
     </message>
     <message>
         <source>Loading</source>
-        <translation type="unfinished"></translation>
+        <translation>Yükleniyor</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklatıldı</translation>
     </message>
     <message>
         <source>Stopped</source>
-        <translation type="unfinished"></translation>
+        <translation>Durduruldu</translation>
     </message>
     <message>
         <source>Seeding</source>
-        <translation type="unfinished"></translation>
+        <translation>Seed ediliyor</translation>
     </message>
     <message>
         <source>Checking</source>
-        <translation type="unfinished"></translation>
+        <translation>Denetleniyor</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Başarısız</translation>
     </message>
     <message>
         <source>Not exist</source>
-        <translation type="unfinished"></translation>
+        <translation>Mevcut değil</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Orta</translation>
     </message>
     <message>
         <source>High</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüksek</translation>
     </message>
     <message>
         <source>Higher</source>
-        <translation type="unfinished"></translation>
+        <translation>Daha yüksek</translation>
     </message>
     <message>
         <source>Highest</source>
-        <translation type="unfinished"></translation>
+        <translation>En yüksek</translation>
     </message>
     <message>
         <source>Ignored</source>
-        <translation type="unfinished"></translation>
+        <translation>Yok sayıldı</translation>
     </message>
     <message>
         <source>Total %1 Files - %2 Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Toplam %1 Dosya - %2 Sayfa</translation>
     </message>
     <message>
         <source>Retrieving</source>
-        <translation type="unfinished"></translation>
+        <translation>Alınıyor</translation>
     </message>
     <message>
         <source>True</source>
-        <translation type="unfinished"></translation>
+        <translation>Evet</translation>
     </message>
     <message>
         <source>False</source>
-        <translation type="unfinished"></translation>
+        <translation>Hayır</translation>
     </message>
     <message>
         <source>Super seeding is recommended only for initial seeder. Are you sure to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Süper seed yalnızca ilk paylaşan için önerilir. Devam etmek istiyor musunuz?</translation>
     </message>
     <message>
         <source>Cancel Scheduled Task</source>
-        <translation type="unfinished"></translation>
+        <translation>Zamanlanmış Görevi İptal Et</translation>
     </message>
     <message>
         <source>Task Scheduled</source>
-        <translation type="unfinished"></translation>
+        <translation>Görev Zamanlandı</translation>
     </message>
     <message>
         <source>Turn off computer after download finish</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme bitince bilgisayarı kapat</translation>
     </message>
     <message>
         <source>Turn off computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarı kapat</translation>
     </message>
     <message>
         <source>Log off</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturumu kapat</translation>
     </message>
     <message>
         <source>Start all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm görevleri başlat</translation>
     </message>
     <message>
         <source>Pause all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm görevleri duraklat</translation>
     </message>
     <message>
         <source>Stop all tasks</source>
-        <translation type="unfinished"></translation>
+        <translation>Tüm görevleri durdur</translation>
     </message>
     <message>
         <source>Tracker</source>
-        <translation type="unfinished"></translation>
+        <translation>İzleyici</translation>
     </message>
     <message>
         <source>DHT network</source>
-        <translation type="unfinished"></translation>
+        <translation>DHT ağı</translation>
     </message>
     <message>
         <source>Peer exchange</source>
-        <translation type="unfinished"></translation>
+        <translation>Eş değişimi</translation>
     </message>
     <message>
         <source>Local network</source>
-        <translation type="unfinished"></translation>
+        <translation>Yerel ağ</translation>
     </message>
     <message>
         <source>Cache</source>
-        <translation type="unfinished"></translation>
+        <translation>Önbellek</translation>
     </message>
     <message>
         <source>BT Client</source>
-        <translation type="unfinished"></translation>
+        <translation>BT İstemcisi</translation>
     </message>
     <message>
         <source>Web Seed</source>
-        <translation type="unfinished"></translation>
+        <translation>Web Seed</translation>
     </message>
     <message>
         <source>Connecting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlanıyor...</translation>
     </message>
     <message>
         <source>You choked peer</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşi boğdunuz (choke)</translation>
     </message>
     <message>
         <source>Peer choked you</source>
-        <translation type="unfinished"></translation>
+        <translation>Eş sizi boğdu (choke)</translation>
     </message>
     <message>
         <source>Peer interested in your file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eş dosyanızla ilgileniyor</translation>
     </message>
     <message>
         <source>You interested in peer&apos;s file</source>
-        <translation type="unfinished"></translation>
+        <translation>Eşin dosyasıyla ilgileniyorsunuz</translation>
     </message>
     <message>
         <source>Protocol handshake</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokol el sıkışması</translation>
     </message>
     <message>
         <source>Outward connection</source>
-        <translation type="unfinished"></translation>
+        <translation>Giden bağlantı</translation>
     </message>
     <message>
         <source>Peer in upload mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Eş gönderme kipinde</translation>
     </message>
     <message>
         <source>Queuing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sırada</translation>
     </message>
     <message>
         <source> [Encrypted]</source>
-        <translation type="unfinished"></translation>
+        <translation> [Şifreli]</translation>
     </message>
     <message>
         <source>Are you sure to block this peer?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu eş engellensin mi?</translation>
     </message>
     <message>
         <source>Hide Vorla</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorla&apos;yı Gizle</translation>
     </message>
     <message>
         <source>Update Notification</source>
-        <translation type="unfinished"></translation>
+        <translation>Güncelleme Bildirimi</translation>
     </message>
     <message>
         <source>No running task</source>
-        <translation type="unfinished"></translation>
+        <translation>Çalışan görev yok</translation>
     </message>
     <message>
         <source>Delete both task and files? Press OK to confirm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Görev ve dosyalar silinsin mi? Onaylamak için Tamam&apos;a basın.</translation>
     </message>
     <message>
         <source>Advanced...</source>
-        <translation type="unfinished"></translation>
+        <translation>Gelişmiş...</translation>
     </message>
     <message>
         <source>This task is corrupted. Torrent cannot be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu görev bozuk. Torrent dışa aktarılamaz.</translation>
     </message>
     <message>
         <source>Save as</source>
-        <translation type="unfinished"></translation>
+        <translation>Farklı kaydet</translation>
     </message>
     <message>
         <source>The torrent could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Torrent dışa aktarılamadı.</translation>
     </message>
 </context>
 <context>
     <name>VideoInformation</name>
     <message>
         <source>Unsupported video service</source>
-        <translation type="unfinished"></translation>
+        <translation>Desteklenmeyen video hizmeti</translation>
     </message>
     <message>
         <source>Adobe Flash streaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Adobe Flash akışı</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz URL</translation>
     </message>
 </context>
 <context>
     <name>VideoItem</name>
     <message>
         <source>-</source>
-        <translation type="unfinished"></translation>
+        <translation>-</translation>
     </message>
     <message>
         <source>Getting info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi alınıyor...</translation>
     </message>
     <message>
         <source>Updating info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi güncelleniyor...</translation>
     </message>
     <message>
         <source>Ready</source>
-        <translation type="unfinished"></translation>
+        <translation>Hazır</translation>
     </message>
     <message>
         <source>Queued...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sırada...</translation>
     </message>
     <message>
         <source>Downloading...</source>
-        <translation type="unfinished"></translation>
+        <translation>İndiriliyor...</translation>
     </message>
     <message>
         <source>Downloaded</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirilen</translation>
     </message>
     <message>
         <source>Converting...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürülüyor...</translation>
     </message>
     <message>
         <source>Converted</source>
-        <translation type="unfinished"></translation>
+        <translation>Dönüştürüldü</translation>
     </message>
     <message>
         <source>Completed</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamamlandı</translation>
     </message>
     <message>
         <source>Canceled</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal edildi</translation>
     </message>
     <message>
         <source>Blocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Engellendi</translation>
     </message>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Hata</translation>
     </message>
     <message>
         <source>Deleted</source>
-        <translation type="unfinished"></translation>
+        <translation>Silindi</translation>
     </message>
     <message>
         <source>Paused</source>
-        <translation type="unfinished"></translation>
+        <translation>Duraklatıldı</translation>
     </message>
     <message>
         <source>Resuming...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürdürülüyor...</translation>
     </message>
     <message>
         <source>Need login...</source>
-        <translation type="unfinished"></translation>
+        <translation>Oturum açılmalı...</translation>
     </message>
     <message>
         <source>/sec</source>
-        <translation type="unfinished"></translation>
+        <translation>/sn</translation>
     </message>
     <message>
         <source>Unable to create the destination dir</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef klasör oluşturulamıyor</translation>
     </message>
     <message>
         <source>Unable to create the destination file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef dosya oluşturulamıyor</translation>
     </message>
     <message>
         <source>Invalid URL</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz URL</translation>
     </message>
     <message>
         <source>An another download is already active</source>
-        <translation type="unfinished"></translation>
+        <translation>Başka bir indirme zaten etkin</translation>
     </message>
     <message>
         <source>Invalid file size</source>
-        <translation type="unfinished"></translation>
+        <translation>Geçersiz dosya boyutu</translation>
     </message>
     <message>
         <source>The video to resume is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürdürülecek video bulunamadı</translation>
     </message>
     <message>
         <source>Unable resume the download</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme sürdürülemiyor</translation>
     </message>
     <message>
         <source>Unable append data to file</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosyaya veri eklenemiyor</translation>
     </message>
     <message>
         <source>The maximum allowed http redirections has been reached</source>
-        <translation type="unfinished"></translation>
+        <translation>İzin verilen en fazla HTTP yönlendirmesi sayısına ulaşıldı</translation>
     </message>
     <message>
         <source>The connection to the remote server timed out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzak sunucuyla bağlantı zaman aşımına uğradı</translation>
     </message>
     <message>
         <source>The remote server refused the connection (the server is not accepting requests)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzak sunucu bağlantıyı reddetti (sunucu istek kabul etmiyor)</translation>
     </message>
     <message>
         <source>The remote host name was not found (invalid hostname)</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzak sunucu adı bulunamadı (geçersiz sunucu adı)</translation>
     </message>
     <message>
         <source>The access to the remote content was denied</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzak içeriğe erişim reddedildi</translation>
     </message>
     <message>
         <source>The remote content was not found at the server </source>
-        <translation type="unfinished"></translation>
+        <translation>Uzak içerik sunucuda bulunamadı </translation>
     </message>
     <message>
         <source>flvstreamer is missing (impossible download from RTMP server)</source>
-        <translation type="unfinished"></translation>
+        <translation>flvstreamer eksik (RTMP sunucusundan indirme olanaksız)</translation>
     </message>
     <message>
         <source>Unable to open the destination file</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedef dosya açılamıyor</translation>
     </message>
     <message>
         <source>Failed to connect with RTMP server</source>
-        <translation type="unfinished"></translation>
+        <translation>RTMP sunucusuna bağlanılamadı</translation>
     </message>
     <message>
         <source>Unable to resume the FLV file</source>
-        <translation type="unfinished"></translation>
+        <translation>FLV dosyası sürdürülemiyor</translation>
     </message>
     <message>
         <source>Download incomplete (due to download errors)</source>
-        <translation type="unfinished"></translation>
+        <translation>İndirme tamamlanmadı (indirme hataları nedeniyle)</translation>
     </message>
     <message>
         <source>Failed on initialize the pthread_create</source>
-        <translation type="unfinished"></translation>
+        <translation>pthread_create başlatılamadı</translation>
     </message>
     <message>
         <source>File to resume not found</source>
-        <translation type="unfinished"></translation>
+        <translation>Sürdürülecek dosya bulunamadı</translation>
     </message>
     <message>
         <source>Connection error: Unable to download the video</source>
-        <translation type="unfinished"></translation>
+        <translation>Bağlantı hatası: Video indirilemiyor</translation>
     </message>
 </context>
 <context>
     <name>WebView</name>
     <message>
         <source>Print Document</source>
-        <translation type="unfinished"></translation>
+        <translation>Belgeyi Yazdır</translation>
     </message>
 </context>
 </TS>

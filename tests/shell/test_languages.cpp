@@ -1,5 +1,5 @@
-// Languages in the full main window: the compiled German file, switching to German, to a
-// language without a file (Arabic: right to left, English texts) and back to English, choosing
+// Languages in the full main window: the compiled German file, switching to German, to Arabic
+// (right to left, its own texts) and back to English, choosing
 // the current language again, the remembered choice at the next start, and the fall-back to
 // the application folder when there is no "langs" folder.
 #include "shell_fixture.h"
@@ -64,6 +64,9 @@ const QStringList German{"&Aufgaben",   "&Optionen",         "&Werkzeuge",      
                          "&Hilfe",      "Aufgaben",          "Ressourcen",                "Werkzeuge",
                          "Web-Bilder herunterladen", "MP4/FLV-Video abspielen", "Dateiintegrität prüfen",
                          "Audio/Video umwandeln"};
+const QStringList Arabic{"&مهام",  "&خيارات",  "&أدوات",  "&لغات",
+                         "م&ساعدة", "المهام", "الموارد", "الأدوات",
+                         "تنزيل صور الويب", "تشغيل فيديو MP4/FLV", "التحقق من سلامة الملف", "تحويل الصوت/الفيديو"};
 
 } // namespace
 
@@ -97,7 +100,7 @@ private slots:
                  false);
     }
 
-    // German through the menu, then Arabic (no file), then English.
+    // German through the menu, then Arabic, then English.
     void switchLanguages()
     {
         store(QStringLiteral("Language"), QStringLiteral("english"));
@@ -123,9 +126,9 @@ private slots:
         QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
 
         window.actionArabic->trigger();
-        QTRY_COMPARE(visibleTexts(window), English);
-        QCOMPARE(traySubmenus(window), (QStringList{"BT Download", "Utility Tools", "Bandwidth Limit Mode"}));
-        QCOMPARE(searchPageTexts(window), (QStringList{"P2P Files", "Search"}));
+        QTRY_COMPARE(visibleTexts(window), Arabic);
+        QCOMPARE(traySubmenus(window), (QStringList{"تنزيل BT", "الأدوات", "وضع حد عرض النطاق"}));
+        QCOMPARE(searchPageTexts(window), (QStringList{"ملفات P2P", "بحث"}));
         QCOMPARE(QApplication::layoutDirection(), Qt::RightToLeft);
         QCOMPARE(window.layoutDirection(), Qt::RightToLeft);
         QCOMPARE(stored(QStringLiteral("Language")).toString(), QStringLiteral("arabic"));
@@ -140,8 +143,7 @@ private slots:
         QCOMPARE(QCoreApplication::translate("MainWindow", "Tasks"), QStringLiteral("Tasks")); // none installed
     }
 
-    // Every language action stores its file stem, applies its direction and shows the texts of its
-    // file: English where the language has none yet.
+    // Every language action stores its file stem, applies its direction and shows its file's texts.
     void languageActions_data()
     {
         QTest::addColumn<QString>("action");
@@ -157,13 +159,13 @@ private slots:
             {"actionSpanish", "spanish", "Tareas"},       {"actionFrench", "french", "Tâches"},
             {"actionPortuguese", "portuguese", "Tarefas"}, {"actionRussian", "russian", "Задачи"},
             {"actionChinese", "chinese", "任务"},          {"actionJapanese", "japanese", "タスク"},
-            {"actionKorean", "korean", "Tasks"},          {"actionDutch", "dutch", "Taken"},
-            {"actionItalian", "italian", "Attività"},      {"actionDanish", "danish", "Tasks"},
-            {"actionFinnish", "finnish", "Tasks"},        {"actionNorwegian", "norwegian", "Tasks"},
-            {"actionSwedish", "swedish", "Uppgifter"},    {"actionGreek", "greek", "Tasks"},
-            {"actionPolish", "polish", "Zadania"},        {"actionTurkish", "turkish", "Tasks"},
-            {"actionThai", "thai", "Tasks"},              {"actionUkrainian", "ukrainian", "Tasks"},
-            {"actionArabic", "arabic", "Tasks"},          {"actionGerman", "german", "Aufgaben"},
+            {"actionKorean", "korean", "작업"},           {"actionDutch", "dutch", "Taken"},
+            {"actionItalian", "italian", "Attività"},      {"actionDanish", "danish", "Opgaver"},
+            {"actionFinnish", "finnish", "Tehtävät"},        {"actionNorwegian", "norwegian", "Oppgaver"},
+            {"actionSwedish", "swedish", "Uppgifter"},    {"actionGreek", "greek", "Εργασίες"},
+            {"actionPolish", "polish", "Zadania"},        {"actionTurkish", "turkish", "Görevler"},
+            {"actionThai", "thai", "งาน"},               {"actionUkrainian", "ukrainian", "Завдання"},
+            {"actionArabic", "arabic", "المهام"},          {"actionGerman", "german", "Aufgaben"},
             {"actionEnglish", "english", "Tasks"}};
         for (const Row& row : rows)
             QTest::newRow(row.action) << row.action << row.stem << (QByteArray(row.stem) == "arabic")
