@@ -272,8 +272,10 @@ void ApOpenLinkGui::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) {
+        // A language switch while the window is open keeps the folder the user sees.
+        const QString folder = ui->savepath_lineEdit->text();
         ui->retranslateUi(this);
-        ui->savepath_lineEdit->clear();
+        ui->savepath_lineEdit->setText(folder);
     }
 }
 
