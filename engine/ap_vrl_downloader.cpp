@@ -306,6 +306,12 @@ bool ApVrlHttpFtpDownloader::finishTransfer(bool error, const QString& reason)
         return false;
     }
     if (error) {
+        // What arrived before the error is good data: keep it, so the range goes on from there.
+        takeBuffered();
+        if (aborted || state == StateCompleted) {
+            closeFile();
+            return false;
+        }
         countFailure(reason);
         closeFile();
         return true;

@@ -255,10 +255,15 @@ private slots:
         QCOMPARE(connections(t).at(1).state, int(StateFailed));
         QVERIFY(VorlaTest::waitUntil([t] { return finished(t); }, 60000));
         QCOMPARE(int(t->task.failureCount), 0);
-        // The main connection continued the mirror's range where it stopped.
+        // The main connection continued the mirror's range where it stopped: after what the
+        // mirror delivered, at most its 1 MiB (a burst still in the transport when the server
+        // closed may be fetched again, never skipped).
         const auto good = server.requestsFor("/good.bin");
         QCOMPARE(good.size(), 2);
-        QCOMPARE(good.at(1).header("Range"), QByteArray("bytes=") + QByteArray::number(size / 2 + 1024 * 1024) + "-");
+        const QByteArray range = good.at(1).header("Range");
+        QVERIFY2(range.startsWith("bytes=") && range.endsWith("-"), range.constData());
+        const qint64 resumedAt = range.mid(6, range.size() - 7).toLongLong();
+        QVERIFY2(resumedAt > size / 2 && resumedAt <= size / 2 + 1024 * 1024, range.constData());
         const QString path = t->task.savePath;
         endTask(t, manager);
         QCOMPARE(sha1(readFile(path)), sha1(HttpTestServer::pattern(1, 0, size)));
