@@ -55,6 +55,7 @@ void ApTBit::setColors(const QColor& normal, const QColor& hover, const QColor& 
 void ApTBit::setFont(const QFont& font)
 {
     ownFont = font;
+    updateGeometry();
     update();
 }
 
@@ -78,6 +79,8 @@ void ApTBit::refreshOp()
         setVisible(action->isVisible());
     // An action without a tool tip reports its text as one.
     setToolTip(action->toolTip() == action->text() ? QString() : action->toolTip());
+    // A new text or icon may need another size: the layout must ask again.
+    updateGeometry();
     update();
 }
 

@@ -1,6 +1,7 @@
 // The program vorla itself: its local server under the per-user name, the hand-off of a
 // later start's link to a running instance, and two starts at once.
 #include "support/vorla_test.h"
+#include "support/test_time_factor.h"
 
 #include "core/ap_local_server_name.h"
 #include "core/ap_settings.h"
@@ -278,7 +279,7 @@ private slots:
         QVERIFY(later.waitForStarted(10000));
         const QByteArray received = serveLaterStart(server, later);
         QVERIFY(later.state() == QProcess::NotRunning || later.waitForFinished(20000));
-        QVERIFY2(timer.elapsed() < 3000 + 2000, qPrintable(QString::number(timer.elapsed()))); // start-up on a loaded machine
+        QVERIFY2(timer.elapsed() < endsSoonWithin(3000), qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(later.exitStatus(), QProcess::NormalExit);
         QCOMPARE(later.exitCode(), exitCode);
         QCOMPARE(QString::fromUtf8(received), QString(message).replace(QStringLiteral("@@"),

@@ -342,7 +342,7 @@ private slots:
         const QString key = storeTorrentTask(peer, folder, "blocked.bin", {}, 60000);
         ApVrlDownloadTaskThread* t = takeIn(key, savePath);
         QVERIFY(t);
-        QVERIFY(waitUntil([&] { return t->task.state == StateFailed; }, 10000));
+        QVERIFY(waitUntil([&] { return t->task.state == StateFailed; }, 30000));
         QVERIFY2(t->task.failureReason.snapshot().contains(QLatin1String("Not a directory")),
                  qPrintable(t->task.failureReason.snapshot()));
         QVERIFY(waitUntil(

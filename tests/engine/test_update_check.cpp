@@ -197,7 +197,7 @@ private slots:
 
         // Polling has stopped: no second updater and no second message in the next slots.
         armStandIn(3);
-        QVERIFY(!VorlaTest::waitUntil([this] { return QFile::exists(argsPath()); }, 7000));
+        QVERIFY(VorlaTest::staysFalse([this] { return QFile::exists(argsPath()); }, 7000));
         QCOMPARE(window.count("showUpdateNotifyMessage"), 1);
 
         supervisor->resetUpdater(ManualCheckNotify);
@@ -206,7 +206,7 @@ private slots:
                  QStringList({"Update failed - cannot connect to server.", "1"}));
         QVERIFY(QFile::exists(argsPath()));
         settle();
-        QVERIFY(!VorlaTest::waitUntil([this] { return window.count("showUpdateNotifyMessage") > 2; }, 7000));
+        QVERIFY(VorlaTest::staysFalse([this] { return window.count("showUpdateNotifyMessage") > 2; }, 7000));
     }
 
     void switchedOffStartsNoUpdater()
@@ -214,7 +214,7 @@ private slots:
         armStandIn(0);
         supervisor->stopUpdater();
         supervisor->start();
-        QVERIFY(!VorlaTest::waitUntil([this] { return QFile::exists(argsPath()); }, 7000));
+        QVERIFY(VorlaTest::staysFalse([this] { return QFile::exists(argsPath()); }, 7000));
         QCOMPARE(window.count("showUpdateNotifyMessage"), 0);
     }
 };

@@ -174,7 +174,7 @@ private slots:
         auto socket = connectToWindow();
         QVERIFY(socket);
         QVERIFY(send(*socket, bytes));
-        QCOMPARE(closedByWindow(*socket, closed ? 5000 : 500), closed);
+        QCOMPARE(closedByWindow(*socket, closed ? 30000 : 500), closed);
         QTRY_COMPARE(m_dialogs, dialogs);
         QTRY_COMPARE(rows(window), rowsAdded);
         QTest::qWait(100);

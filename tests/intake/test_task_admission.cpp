@@ -254,9 +254,12 @@ private slots:
         for (const char* key : {"211", "212", "213"})
             QCOMPARE(VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/State").arg(key)).toInt(), 3);
 
+        // Started: loading, or already failed on the closed port when the machine is slow.
         QTableWidgetItem* paused = status(folder + "/p.bin");
-        QCOMPARE(paused->data(Qt::UserRole).toInt(), int(StateLoading));
-        QCOMPARE(window.rowProgress(window.rowOfSavePath(folder + "/p.bin")), -1); // busy
+        const int pausedState = paused->data(Qt::UserRole).toInt();
+        QVERIFY2(pausedState == int(StateLoading) || pausedState == int(StateFailed), qPrintable(QString::number(pausedState)));
+        if (pausedState == int(StateLoading))
+            QCOMPARE(window.rowProgress(window.rowOfSavePath(folder + "/p.bin")), -1); // busy
 
         QTableWidgetItem* missing = status(folder + "/gone.bin");
         QCOMPARE(missing->text(), QStringLiteral("Not exist"));

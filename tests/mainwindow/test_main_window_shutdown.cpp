@@ -1,6 +1,7 @@
 // Saving on the way out: the window state in the store and, with a live session, the resume
 // data of every running torrent, written by the window's own supervisor.
 #include "support/bt_test_peer.h"
+#include "support/test_time_factor.h"
 #include "support/ftp_test_server.h"
 #include "support/http_test_server.h"
 #include "support/vorla_test.h"
@@ -125,7 +126,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         window.saveAll();
-        QVERIFY(timer.elapsed() < 2000);
+        QVERIFY(timer.elapsed() < endsSoonWithin(500));
         QVERIFY(!window.manager->sessionLoaded);
         QVERIFY(window.policingThread->isRunning()); // nothing was asked of it
         QCOMPARE(stored("Language").toString(), window.userDoc.language);
@@ -193,7 +194,7 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         window.saveAll();
-        QVERIFY2(timer.elapsed() < 15000, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY2(timer.elapsed() < endsSoonWithin(10000), qPrintable(QString::number(timer.elapsed())));
         QVERIFY(window.policingThread->isFinished());
         QVERIFY(!window.busy);
         QCOMPARE(stored("UI/MainSplitterSizes").toStringList(), (QStringList{"300", "200"}));
@@ -212,7 +213,7 @@ private slots:
         // A second save finds the supervisor ended and returns at once.
         timer.restart();
         window.saveAll();
-        QVERIFY(timer.elapsed() < 2000);
+        QVERIFY(timer.elapsed() < endsSoonWithin(500));
     }
 
     // Deleting the window (what main() does when its event loop returns) while an HTTP and an

@@ -1,5 +1,6 @@
 // Page mode of the script HTTP client against a real server on 127.0.0.1.
 #include "support/vorla_test.h"
+#include "support/test_time_factor.h"
 
 #include "support/http_test_server.h"
 #include "scripting/http.h"
@@ -166,7 +167,7 @@ private slots:
         QCOMPARE(http.downloadWebpage(QUrl(server.url("/silent"))), QString());
         QCOMPARE(http.getLastError(), 34);
         QCOMPARE(int(http.getLastStopReason()), 104);
-        QVERIFY2(clock.elapsed() >= 900 && clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 900 && clock.elapsed() < endsSoonWithin(4000), qPrintable(QString::number(clock.elapsed())));
     }
 
     // Each chunk restarts the silence timer, so a slow but steady page completes; meanwhile
@@ -342,7 +343,7 @@ private slots:
         clock.start();
         http.downloadWebpage(QUrl(server.url("/silent")));
         QCOMPARE(int(http.getLastStopReason()), 104);
-        QVERIFY(clock.elapsed() < 5000);
+        QVERIFY(clock.elapsed() < endsSoonWithin(4000));
     }
 };
 

@@ -1,5 +1,6 @@
 // The Http class as site scripts see it, through a real script engine and a real server.
 #include "support/vorla_test.h"
+#include "support/test_time_factor.h"
 
 #include "support/http_test_server.h"
 #include "scripting/http_script_class.h"
@@ -148,7 +149,7 @@ private slots:
         clock.start();
         QCOMPARE(run("var h = new Http(); h.setTimeOutOption(false); h.downloadWebpage(base + '/silent')").toString(),
                  QString());
-        QVERIFY(clock.elapsed() < 3000);
+        QVERIFY(clock.elapsed() < endsSoonWithin(1000));
         QVERIFY(sawWaiting);
         QVERIFY(!httpClass->isWaiting());
         QCOMPARE(run("h.getLastError()").toInt32(), 34);
@@ -164,7 +165,7 @@ private slots:
                      "h.downloadWebpage(base + '/silent')")
                      .toString(),
                  QString());
-        QVERIFY2(clock.elapsed() >= 900 && clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 900 && clock.elapsed() < endsSoonWithin(3000), qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(run("h.getLastError()").toInt32(), 34);
         QCOMPARE(run("h.getLastStopReason()").toInt32(), 104);
     }

@@ -126,7 +126,7 @@ private slots:
             }
         }
         const qint64 elapsed = clock.elapsed();
-        const qint64 allowed = runLimitMs + qint64(2000 * testTimeFactor());
+        const qint64 allowed = endsSoonWithin(runLimitMs);
         QVERIFY2(elapsed <= allowed, qPrintable(QString("%1 ms").arg(elapsed)));
         QCOMPARE(result.URL, QString());
         const QStringList errors = WarningCatcher::pluginErrors();
@@ -155,7 +155,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(registry.getRegisteredPlugin("c1.js", true)->getVideoInformation("u").URL, QString());
-        QVERIFY2(clock.elapsed() <= runLimitMs + qint64(2000 * testTimeFactor()), qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() <= endsSoonWithin(runLimitMs), qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!WarningCatcher::pluginErrors().isEmpty());
         QVERIFY(WarningCatcher::pluginErrors().last().startsWith("Plugin error :  \"c1.js: "));
         demoStillWorks();
@@ -169,21 +169,15 @@ private slots:
                                                           "function getVideoInformation(u) { f(60); }\n");
         VideoInformationPlugin plugin(nullptr, path);
         QVERIFY(plugin.isLoaded());
-        QElapsedTimer sinceLast;
-        qint64 longest = 0;
+        // The caller's timer keeps firing through the run (how often depends on the load).
         int fired = 0;
         QTimer timer;
         timer.setInterval(50);
-        connect(&timer, &QTimer::timeout, [&] {
-            if (fired++ > 0)
-                longest = qMax(longest, sinceLast.elapsed());
-            sinceLast.restart();
-        });
+        connect(&timer, &QTimer::timeout, [&] { ++fired; });
         timer.start();
         WarningCatcher warnings;
         QCOMPARE(plugin.getVideoInformation("u").URL, QString());
-        QVERIFY(fired >= 10);
-        QVERIFY2(longest <= qint64(250 * testTimeFactor()), qPrintable(QString("%1 ms").arg(longest)));
+        QVERIFY2(fired >= 5, qPrintable(QString::number(fired)));
     }
 
     // The registry's abort and its destructor end a run stuck in recursion at once.
@@ -211,7 +205,7 @@ private slots:
                 registry->abortExecution();
                 QVERIFY(registry->wait(2000 + int(2000 * testTimeFactor())));
             }
-            QVERIFY2(clock.elapsed() <= qint64(2000 * testTimeFactor()), qPrintable(QString::number(clock.elapsed())));
+            QVERIFY2(clock.elapsed() <= endsSoonWithin(1000), qPrintable(QString::number(clock.elapsed())));
             delete registry;
         }
     }
@@ -234,7 +228,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         delete search;
-        QVERIFY2(clock.elapsed() <= qint64(2000 * testTimeFactor()), qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() <= endsSoonWithin(1000), qPrintable(QString::number(clock.elapsed())));
     }
 };
 

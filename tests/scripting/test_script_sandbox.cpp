@@ -1,5 +1,6 @@
 // Hostile and long-running site scripts under the run guard's limits.
 #include "support/vorla_test.h"
+#include "support/test_time_factor.h"
 
 #include "script_test_support.h"
 #include "support/http_test_server.h"
@@ -130,7 +131,7 @@ private slots:
             QVERIFY(!plugin.isLoaded());
         }
         const qint64 elapsed = clock.elapsed();
-        QVERIFY2(elapsed >= minMs && elapsed <= maxMs, qPrintable(QString::number(elapsed)));
+        QVERIFY2(elapsed >= minMs && elapsed <= endsSoonWithin(maxMs), qPrintable(QString::number(elapsed)));
         QCOMPARE(result.URL, QString());
         QCOMPARE(result.extension, QString(".flv"));
         QCOMPARE(WarningCatcher::pluginErrors(), QStringList{"Plugin error :  \"vid.js: " + reason + "\""});
@@ -152,7 +153,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(plugin.getVideoInformation("u").URL, QString(":34:104,:34:104"));
-        QVERIFY2(clock.elapsed() >= 1800 && clock.elapsed() < 4500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 1800 && clock.elapsed() < endsSoonWithin(2500), qPrintable(QString::number(clock.elapsed())));
     }
 
     void memoryLimit()
@@ -183,7 +184,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(plugin.getVideoInformation("u").URL, QString());
-        QVERIFY(clock.elapsed() < 3000);
+        QVERIFY(clock.elapsed() < endsSoonWithin(1000));
         const QStringList errors = WarningCatcher::pluginErrors();
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors.first().contains("RangeError"), qPrintable(errors.first()));
@@ -198,7 +199,7 @@ private slots:
         VideoInformationPlugin plugin(nullptr, path);
         QVERIFY(plugin.isLoaded());
         QVERIFY(plugin.getIcon()->isNull());
-        QVERIFY(clock.elapsed() < 3000);
+        QVERIFY(clock.elapsed() < endsSoonWithin(1000));
     }
 
     // What scripts cannot reach sends nothing and creates nothing.
@@ -302,7 +303,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(registry.getRegisteredPlugin("caller.js", true)->getVideoInformation("u").URL, QString());
-        QVERIFY2(clock.elapsed() >= 900 && clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() >= 900 && clock.elapsed() < endsSoonWithin(600), qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(WarningCatcher::pluginErrors(),
                  QStringList({"Plugin error :  \"spin.js: time limit of 1 s exceeded\"",
                               "Plugin error :  \"caller.js: time limit of 1 s exceeded\""}));
@@ -322,7 +323,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(plugin.getVideoInformation("u").URL, QString());
-        QVERIFY(clock.elapsed() < 3000);
+        QVERIFY(clock.elapsed() < endsSoonWithin(1000));
         aborter->wait();
         delete aborter;
         QCOMPARE(WarningCatcher::pluginErrors(), QStringList{"Plugin error :  \"abort.js: aborted\""});

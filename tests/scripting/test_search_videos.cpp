@@ -1,5 +1,6 @@
 // The video search: signal sequences, stopping, previews and the remembered choice.
 #include "support/vorla_test.h"
+#include "support/test_time_factor.h"
 
 #include "script_test_support.h"
 #include "support/http_test_server.h"
@@ -181,7 +182,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         delete search;
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < endsSoonWithin(1000), qPrintable(QString::number(clock.elapsed())));
         QTest::qWait(200);
         QCOMPARE(log.events, QStringList{"started"});
     }

@@ -1,6 +1,7 @@
 // The site-script registry: loading, lookups, blocking, captions, images, favicons and
 // the resolution of video items in its thread.
 #include "support/vorla_test.h"
+#include "support/test_time_factor.h"
 
 #include "script_test_support.h"
 #include "support/http_test_server.h"
@@ -286,7 +287,7 @@ private slots:
         clock.start();
         registry.abortExecution();
         QTRY_VERIFY(log.events.contains("finished"));
-        QVERIFY2(clock.elapsed() < 1500, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < endsSoonWithin(500), qPrintable(QString::number(clock.elapsed())));
         QVERIFY(registry.wait(5000));
         QVERIFY(item.isGettedURL());
         QVERIFY(!item.isLocked());
@@ -311,7 +312,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         delete registry;
-        QVERIFY2(clock.elapsed() < 2000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < endsSoonWithin(1000), qPrintable(QString::number(clock.elapsed())));
         QVERIFY(!VideoInformation::instance());
     }
 };

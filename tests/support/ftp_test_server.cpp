@@ -1,4 +1,5 @@
 #include "ftp_test_server.h"
+#include "support/testutil.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -40,6 +41,8 @@ FtpTestServer::~FtpTestServer()
 
 bool FtpTestServer::start(int timeoutMs)
 {
+    // Starting Python takes long on a loaded machine.
+    timeoutMs = VorlaTest::atLeastUsualWait(timeoutMs);
     if (!m_dir.isValid()) {
         m_error = QStringLiteral("no temporary folder for the log");
         return false;

@@ -22,6 +22,11 @@ int scaledMs(int ms)
     return static_cast<int>(ms * timeFactor());
 }
 
+int atLeastUsualWait(int ms)
+{
+    return qMax(scaledMs(ms), scaledMs(30000));
+}
+
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
 {
     const int limit = scaledMs(timeoutMs);
@@ -34,6 +39,19 @@ bool waitUntil(const std::function<bool()>& condition, int timeoutMs)
         QThread::msleep(5);
     }
     return true;
+}
+
+bool staysFalse(const std::function<bool()>& condition, int forMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() <= forMs) {
+        if (condition())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return !condition();
 }
 
 QString settingsFilePath()

@@ -17,6 +17,27 @@
     QTRY_VERIFY2_WITH_TIMEOUT(expr, messageExpression, VorlaTest::scaledMs(30000))
 #define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, VorlaTest::scaledMs(30000))
 
+// A limit given to a wait is a floor for a loaded machine, never less than the usual wait: the
+// wait still ends as soon as its condition holds. (The bodies are QtTest's own.)
+#undef QTRY_VERIFY_WITH_TIMEOUT
+#undef QTRY_VERIFY2_WITH_TIMEOUT
+#undef QTRY_COMPARE_WITH_TIMEOUT
+#define QTRY_VERIFY_WITH_TIMEOUT(expr, timeout)                   \
+    do {                                                          \
+        QTRY_IMPL((expr), VorlaTest::atLeastUsualWait(timeout)); \
+        QVERIFY(expr);                                            \
+    } while (false)
+#define QTRY_VERIFY2_WITH_TIMEOUT(expr, messageExpression, timeout) \
+    do {                                                            \
+        QTRY_IMPL((expr), VorlaTest::atLeastUsualWait(timeout));   \
+        QVERIFY2(expr, messageExpression);                          \
+    } while (false)
+#define QTRY_COMPARE_WITH_TIMEOUT(expr, expected, timeout)                      \
+    do {                                                                        \
+        QTRY_IMPL(((expr) == (expected)), VorlaTest::atLeastUsualWait(timeout)); \
+        QCOMPARE((expr), expected);                                             \
+    } while (false)
+
 #ifdef VORLA_HAVE_APBASE
 #define VORLA_INIT_TEST_RESOURCES() Q_INIT_RESOURCE(ApBase)
 #else

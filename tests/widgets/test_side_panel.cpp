@@ -326,6 +326,7 @@ private slots:
         title->action->setText(QStringLiteral("Resources"));
         // The longer text is drawn and asks for more room.
         QVERIFY(title->minimumSizeHint().width() > tasksWidth);
+        QTRY_VERIFY(title->width() >= title->minimumSizeHint().width());
         QVERIFY(title->grab().toImage() != tasks);
         title->action->setText(QStringLiteral("Tasks"));
         QTRY_COMPARE(title->grab().toImage(), tasks);
