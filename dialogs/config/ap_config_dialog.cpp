@@ -14,6 +14,7 @@ ApConfigDialog::ApConfigDialog(QWidget* parent)
     , modifiedPages(CategoryCount, false)
 {
     ui->setupUi(this);
+    formSize = size();
     // A plain dialog window whose title bar offers only the close button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui->general_autostartup_checkBox->hide();
@@ -202,5 +203,9 @@ void ApConfigDialog::retranslateKeepingValues()
     // keeps any signal it raises from marking a page.
     ApConfigStore::LoadingGuard guard(loading);
     ui->retranslateUi(this);
+    // The content lock's status line is set by a load, in the language then in force.
+    if (contentLockStatus)
+        showContentLockStatus(contentLockStatus->first, contentLockStatus->second);
     fitTexts();
+    fitSize();
 }

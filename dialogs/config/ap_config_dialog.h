@@ -1,6 +1,10 @@
 #pragma once
 #include <QDialog>
+#include <QHash>
+#include <QPair>
 #include <QVector>
+
+#include <optional>
 
 namespace Ui {
 class ApConfigDialog;
@@ -170,6 +174,9 @@ private:
     void retranslateKeepingValues();
     // Widens the page list, combo boxes and address fields for the texts in force.
     void fitTexts();
+    void growTo(QWidget* widget, int width);
+    // Back to the form's size after a language switch, grown where the texts need it.
+    void fitSize();
 
     void loadConfigGeneral(LoadMode mode);
     void saveConfigGeneral(LoadMode mode);
@@ -189,8 +196,13 @@ private:
     void contentlock_lock_handler();
     void contentlock_unlock_handler();
     void showContentLockStatus(bool locked, qint64 secondsSinceEpoch);
+    // The status line shown last (locked, time), kept to show it again in another language.
+    std::optional<QPair<bool, qint64>> contentLockStatus;
 
     Ui::ApConfigDialog* ui = nullptr;
+    QSize formSize;
+    // The form's least and greatest widths of the widgets that fitTexts() widened.
+    QHash<QWidget*, QPair<int, int>> formWidths;
     ApUtilities::VorlaDocs::ApInitDoc* initDoc = nullptr;
     bool loading = false;
     QVector<bool> modifiedPages;

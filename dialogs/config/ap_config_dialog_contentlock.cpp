@@ -24,6 +24,7 @@ qint64 storedTimeStamp(const QSettings& settings)
 
 void ApConfigDialog::showContentLockStatus(bool locked, qint64 secondsSinceEpoch)
 {
+    contentLockStatus = {locked, secondsSinceEpoch};
     ui->contentlock_statusimage_label->setPixmap(
         QPixmap(locked ? QStringLiteral(":/icons/locked.png") : QStringLiteral(":/icons/unlocked.png")));
     ui->contentlock_resetwarning_label->setText(locked ? tr("Content is locked. Last modification time:")

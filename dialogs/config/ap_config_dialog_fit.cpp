@@ -1,6 +1,7 @@
 // Room for the dialog's texts: the form's sizes were chosen for shorter texts and another
 // font, so the page list, the combo boxes and the address fields are widened where the
-// language in force needs it. Sizes only grow.
+// language in force needs it. Each language starts again from the form's sizes, so a switch
+// back to a language with shorter texts gives the room back.
 #include "dialogs/config/ap_config_dialog.h"
 
 #include "ui_ap_config_dialog.h"
@@ -12,15 +13,9 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
-namespace {
+#include <algorithm>
 
-void growTo(QWidget* widget, int width)
-{
-    if (widget->maximumWidth() < width)
-        widget->setMaximumWidth(width);
-    if (widget->minimumWidth() < width)
-        widget->setMinimumWidth(width);
-}
+namespace {
 
 // Width a line edit needs to show `sample` whole.
 int lineEditWidth(const QLineEdit* edit, const QString& sample)
@@ -37,14 +32,21 @@ int lineEditWidth(const QLineEdit* edit, const QString& sample)
 
 } // namespace
 
+void ApConfigDialog::growTo(QWidget* widget, int width)
+{
+    if (!formWidths.contains(widget))
+        formWidths.insert(widget, {widget->minimumWidth(), widget->maximumWidth()});
+    if (widget->maximumWidth() < width)
+        widget->setMaximumWidth(width);
+    if (widget->minimumWidth() < width)
+        widget->setMinimumWidth(width);
+}
+
 void ApConfigDialog::fitTexts()
 {
-    // A container held to a fixed least width squeezes its contents below their own least
-    // size once their texts grow: it gets the least size of its layout.
-    for (QWidget* container : findChildren<QWidget*>()) {
-        QLayout* layout = container->layout();
-        if (layout && container->minimumWidth() > 0 && container->minimumWidth() < layout->minimumSize().width())
-            container->setMinimumWidth(layout->minimumSize().width());
+    for (auto it = formWidths.cbegin(); it != formWidths.cend(); ++it) {
+        it.key()->setMinimumWidth(it.value().first);
+        it.key()->setMaximumWidth(it.value().second);
     }
 
     QListWidget* pages = ui->config_listWidget;
@@ -52,6 +54,10 @@ void ApConfigDialog::fitTexts()
     pages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     for (QComboBox* combo : findChildren<QComboBox*>()) {
+        // A combo box keeps the size hint of its first showing; its items have new texts now.
+        const auto policy = combo->sizeAdjustPolicy();
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        combo->setSizeAdjustPolicy(policy);
         if (combo->maximumWidth() < combo->sizeHint().width())
             growTo(combo, combo->sizeHint().width());
     }
@@ -59,4 +65,22 @@ void ApConfigDialog::fitTexts()
     const QString widestAddress = QStringLiteral("255.255.255.255");
     for (QLineEdit* edit : {ui->security_ipfrom_lineEdit, ui->security_ipto_lineEdit})
         growTo(edit, lineEditWidth(edit, widestAddress));
+
+    // A container held to a fixed least width squeezes its contents below their own least
+    // size once their texts grow: it gets the least size of its layout, inner ones first.
+    auto containers = findChildren<QWidget*>();
+    std::reverse(containers.begin(), containers.end());
+    for (QWidget* container : containers) {
+        QLayout* layout = container->layout();
+        const int formWidth = formWidths.value(container, {container->minimumWidth(), 0}).first;
+        if (layout && formWidth > 0 && formWidth < layout->minimumSize().width())
+            growTo(container, layout->minimumSize().width());
+    }
+}
+
+void ApConfigDialog::fitSize()
+{
+    // The dialog takes its form's size again, or the least size its texts need.
+    layout()->activate();
+    resize(formSize.expandedTo(minimumSizeHint()));
 }

@@ -368,7 +368,9 @@ private slots:
         QCOMPARE(t.w<QLineEdit>("security_ipfrom_lineEdit")->text(), QStringLiteral("10.0.0.1"));
         QCOMPARE(t.w<QLineEdit>("security_ipto_lineEdit")->text(), QStringLiteral("255.255.255.255"));
         QCOMPARE(t.w<QPlainTextEdit>("contentlock_keywords_plainTextEdit")->toPlainText(), QStringLiteral("one two"));
-        QCOMPARE(t.w<QLabel>("contentlock_resetwarning_label")->text(), status);
+        // The status line follows the language; its time stays.
+        QVERIFY(marked(t.w<QLabel>("contentlock_resetwarning_label")->text()));
+        QVERIFY(t.w<QLabel>("contentlock_resetwarning_label")->text().contains(status));
         QCOMPARE(t.w<QLabel>("contentlock_resetdatetime_label")->text(), when);
         QCOMPARE(t.w<QStackedWidget>("config_stackedWidget")->currentIndex(), 4);
         for (int c = 0; c < ApConfigDialog::CategoryCount; ++c)

@@ -1,5 +1,6 @@
 // The file integrity verifier's window, offscreen, driven with real clicks and keys.
 #include "hash_test_util.h"
+#include "core/ap_settings.h"
 #include "plugins/sumcheck/ap_hash_states.h"
 #include "plugins/sumcheck/sumcheck_arguments.h"
 #include "plugins/sumcheck/sumcheck_dialog.h"
@@ -107,6 +108,8 @@ private slots:
     void arguments_data();
     void arguments();
     void titleAndStartState();
+    void textsInEachLanguage_data();
+    void textsInEachLanguage();
     void missingInput();
     void computeShowsTheDigest();
     void typedDigest_data();
@@ -177,6 +180,51 @@ void TestSumcheckWindow::titleAndStartState()
         QVERIFY2(QFile::exists(QStringLiteral(":/langs/%1.vrll").arg(QLatin1String(name))), name);
     QVERIFY(!QFile::exists(QStringLiteral(":/langs/english.vrll")));
     QVERIFY(!QIcon(QStringLiteral(":/icons/hash.png")).isNull());
+}
+
+void TestSumcheckWindow::textsInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("computeTab");
+    QTest::addColumn<QString>("noDigest");
+    struct Row {
+        const char* language;
+        const char* title;
+        const char* computeTab;
+        const char* noDigest;
+    };
+    const QList<Row> rows{
+        {"german", "Dateiintegritätsprüfung - Vorla", "Hash berechnen", "Bitte geben Sie den Hash der Datei ein."},
+        {"spanish", "Verificador de integridad de archivos - Vorla", "Calcular hash", "Introduzca el hash del archivo."},
+        {"french", "Vérificateur d'intégrité de fichiers - Vorla", "Calculer le hash", "Veuillez saisir le hash du fichier."},
+        {"portuguese", "Verificador de integridade de arquivos - Vorla", "Calcular hash", "Digite o hash do arquivo."},
+        {"russian", "Проверка целостности файлов - Vorla", "Вычислить хеш", "Введите хеш файла."},
+        {"arabic", "أداة التحقق من سلامة الملفات - Vorla", "حساب البصمة", "يرجى إدخال بصمة الملف."},
+        {"chinese", "文件完整性校验器 - Vorla", "计算哈希", "请提供文件哈希。"},
+        {"japanese", "ファイル整合性チェッカー - Vorla", "ハッシュの計算", "ファイル ハッシュを入力してください。"},
+        {"korean", "파일 무결성 검사기 - Vorla", "해시 계산", "파일 해시를 입력하십시오."},
+        // A language without a file of the program's own shows English.
+        {"dutch", "File Integrity Verifier - Vorla", "Compute Hash", "Please provide file hash."}};
+    for (const Row& row : rows)
+        QTest::newRow(row.language) << QString::fromLatin1(row.language) << QString::fromUtf8(row.title)
+                                    << QString::fromUtf8(row.computeTab) << QString::fromUtf8(row.noDigest);
+}
+
+// The language stored by the main program names the window, its form and its messages.
+void TestSumcheckWindow::textsInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, computeTab);
+    QFETCH(QString, noDigest);
+    ApSettings().setValue(QStringLiteral("Language"), language);
+    Fixture f;
+    ApSettings().remove(QStringLiteral("Language"));
+    QCOMPARE(f.window->windowTitle(), title);
+    QTRY_COMPARE(child<QTabWidget>(f.window.get(), "tabWidget")->tabText(1), computeTab);
+    QTest::mouseClick(f.verify(), Qt::LeftButton);
+    QCOMPARE(f.fvInfo()->text(), noDigest);
 }
 
 void TestSumcheckWindow::missingInput()

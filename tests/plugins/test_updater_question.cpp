@@ -1,5 +1,6 @@
 // The update checker's question, in-process: the checker's classes with a real message box,
 // the vendor stand-in on 127.0.0.1, and the shared word created as the main program creates it.
+#include "core/ap_settings.h"
 #include "plugins/updater/ap_plugin_updater.h"
 #include "plugins/updater/ap_updater_notify.h"
 #include "plugins/updater/updater_main_window.h"
@@ -57,6 +58,8 @@ private slots:
     void answers_data();
     void answers();
     void sameVersionAsksNothing();
+    void questionInTheChosenLanguage_data();
+    void questionInTheChosenLanguage();
 
 private:
     // Runs one check against a stand-in that publishes `published`, with running version
@@ -66,6 +69,7 @@ private:
 
     std::unique_ptr<VendorServer::Server> m_server;
     QString m_boxText;
+    QStringList m_buttonTexts;
     bool m_cancelShown = false;
     bool m_asked = false;
 };
@@ -105,6 +109,7 @@ qint32 TestUpdaterQuestion::runCheck(int published, const QString& answer)
         if (auto* text = box->findChild<QPlainTextEdit*>())
             m_boxText = text->toPlainText();
         m_cancelShown = box->cancel_pushButton->isVisible();
+        m_buttonTexts = QStringList{box->ok_pushButton->text(), box->cancel_pushButton->text()};
         if (answer == QLatin1String("ok"))
             QTest::mouseClick(box->ok_pushButton, Qt::LeftButton);
         else if (answer == QLatin1String("cancel"))
@@ -156,6 +161,33 @@ void TestUpdaterQuestion::sameVersionAsksNothing()
 {
     QCOMPARE(runCheck(135, QStringLiteral("ok")), qint32(UpdaterNoUpdate));
     QVERIFY(!m_asked);
+}
+
+void TestUpdaterQuestion::questionInTheChosenLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QStringList>("buttons");
+    QTest::newRow("german") << QStringLiteral("german")
+                            << QStringLiteral("Ein Update-Paket steht zum Herunterladen bereit. Möchten Sie fortfahren?")
+                            << QStringList{QStringLiteral("OK"), QStringLiteral("Abbrechen")};
+    QTest::newRow("korean") << QStringLiteral("korean")
+                            << QStringLiteral("다운로드할 수 있는 업데이트 패키지가 있습니다. 계속하시겠습니까?")
+                            << QStringList{QStringLiteral("확인"), QStringLiteral("취소")};
+}
+
+// The checker follows the main program's language, the message box's buttons included.
+void TestUpdaterQuestion::questionInTheChosenLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, question);
+    QFETCH(QStringList, buttons);
+    ApSettings().setValue(QStringLiteral("Language"), language);
+    const qint32 got = runCheck(136, QStringLiteral("cancel"));
+    ApSettings().remove(QStringLiteral("Language"));
+    QCOMPARE(got, qint32(UpdaterUpdateDeclined));
+    QCOMPARE(m_boxText, question);
+    QCOMPARE(m_buttonTexts, buttons);
 }
 
 int main(int argc, char** argv)

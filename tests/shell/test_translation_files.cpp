@@ -264,9 +264,8 @@ private slots:
         QFile file(QDir(QStringLiteral(VORLA_SOURCE_DIR)).filePath(path));
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
         const auto data = file.readAll();
-        // The program's files hold its texts; a plug-in without texts ships an empty file.
-        if (path.startsWith(QLatin1String("resources/")))
-            QVERIFY2(data.contains("<message>"), qPrintable(path));
+        // Every program, the plug-ins included, shows texts: a file without any was never filled.
+        QVERIFY2(data.contains("<message>"), qPrintable(path));
         const auto found = faults(data);
         QVERIFY2(found.isEmpty(), qPrintable(QString::number(found.size()) + QStringLiteral(" fault(s):\n") +
                                              found.mid(0, 20).join(QLatin1Char('\n'))));

@@ -34,5 +34,7 @@ foreach(_t ${_shell_tests})
   set_target_properties(shell_${_tn} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${_shell_dir})
   add_dependencies(shell_${_tn} shell_test_folder)
 endforeach()
-# The translation files' test reads the shipped .ts files from the source tree.
-target_compile_definitions(shell_test_translation_files PRIVATE VORLA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+# The translation files' test and the menus' test read the shipped .ts files from the source tree.
+foreach(_t shell_test_translation_files shell_test_menus_in_every_language)
+  target_compile_definitions(${_t} PRIVATE VORLA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+endforeach()
