@@ -1,11 +1,11 @@
 #include "core/ap_settings.h"
 
+#include "core/ap_private_file.h"
+
 #include <QDir>
 #include <QFileInfo>
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 ApSettings::ApSettings(Access access)
     : QSettings(QStringLiteral("Vorla"), QStringLiteral("vorla"))
@@ -14,13 +14,8 @@ ApSettings::ApSettings(Access access)
     if (m_access == Access::ReadOnly)
         return;
     const QString file = fileName();
-    const QString folder = QFileInfo(file).absolutePath();
-    QDir().mkpath(folder);
     // Create the file ourselves so it never exists with wider permissions.
-    const QByteArray native = QFile::encodeName(file);
-    int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (fd >= 0)
-        ::close(fd);
+    ApUtilities::createOwnerOnlyFile(file);
     protectStoreFile(file);
 }
 
@@ -34,8 +29,7 @@ ApSettings::~ApSettings()
 
 void ApSettings::protectStoreFile(const QString& file)
 {
-    const QByteArray native = QFile::encodeName(file);
     const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
     ::chmod(folder.constData(), 0700);
-    ::chmod(native.constData(), 0600);
+    ApUtilities::restrictToOwner(file);
 }

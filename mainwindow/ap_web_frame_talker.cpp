@@ -1,5 +1,6 @@
 #include "mainwindow/ap_web_frame_talker.h"
 
+#include "core/ap_trusted_page.h"
 #include "mainwindow/main_window.h"
 #include "widgets/ap_search_toolbar.h"
 #include "widgets/infodialog/ap_info_dialog.h"
@@ -25,32 +26,11 @@ ApWebFrameTalker::ApWebFrameTalker(QObject* parent, QWebFrame* webFrame, ApUtili
     updateViewsTranslationDb();
 }
 
-namespace {
-
-int portOrDefault(const QUrl& url)
-{
-    const QString scheme = url.scheme().toLower();
-    return url.port(scheme == QLatin1String("https") ? 443 : scheme == QLatin1String("http") ? 80 : -1);
-}
-
-} // namespace
-
 bool ApWebFrameTalker::isTrustedPageUrl(const QUrl& url, const QString& serverBaseUrl)
 {
-    if (!url.isValid() || url.isEmpty())
-        return false;
-    if (url.scheme() == QLatin1String("qrc")) {
-        const QString path = url.path();
-        return path.startsWith(QLatin1String("/sview/")) || path.startsWith(QLatin1String("/web/views/"));
-    }
-    const QUrl server(serverBaseUrl);
-    if (!server.isValid() || server.host().isEmpty() || !url.userInfo().isEmpty())
-        return false;
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        return false;
-    return scheme == server.scheme().toLower() && url.host() == server.host()
-           && portOrDefault(url) == portOrDefault(server);
+    // The window's own pages: the search-view bundle and the offline page.
+    return ApUtilities::isTrustedPageUrl(url, QUrl(serverBaseUrl),
+                                         {QStringLiteral("/sview/"), QStringLiteral("/web/views/")});
 }
 
 bool ApWebFrameTalker::pageTrusted() const

@@ -522,6 +522,10 @@ private:
     QString rowTypeText(int row) const;
     int rowState(int row) const;
     void runStateCommand(int command);
+    // The command on every task, whatever the filter shows; the selection stays as it is.
+    void runStateCommandOnAllTasks(int command);
+    // Writes the rows' cells and "State" and queues one operation for those whose state moves.
+    void applyStateCommand(int command, const QList<int>& rows);
     void runQueueCommand(int operation);
     void queueOperation(const ApGlobals::Ui::ScheduledOperationSet& operation);
     // The downloaded data of a completed task, removed when deleting with the files.

@@ -122,13 +122,29 @@ void MainWindow::runStateCommand(int operation)
     QTableWidget* table = maindownloads_tableWidget;
     if (table->selectedRanges().isEmpty())
         return;
+    applyStateCommand(operation, selectedVisibleRows());
+    table->clearSelection();
+    showDefaultBottomStackedPage();
+}
+
+void MainWindow::runStateCommandOnAllTasks(int operation)
+{
+    QList<int> rows;
+    for (int row = 0; row < maindownloads_tableWidget->rowCount(); ++row)
+        rows << row;
+    applyStateCommand(operation, rows);
+}
+
+void MainWindow::applyStateCommand(int operation, const QList<int>& rows)
+{
+    QTableWidget* table = maindownloads_tableWidget;
     const StateCommand command = stateCommand(operation);
     ScheduledOperationSet set;
     set.operation = command.operation;
     {
         ApSettings settings;
         settings.beginGroup(QStringLiteral("DownloadTasks"));
-        for (int row : selectedVisibleRows()) {
+        for (int row : rows) {
             if (!command.accepted.contains(rowState(row)))
                 continue;
             set.taskPaths << rowSavePath(row);
@@ -155,8 +171,6 @@ void MainWindow::runStateCommand(int operation)
         settings.endGroup();
     }
     queueOperation(set);
-    table->clearSelection();
-    showDefaultBottomStackedPage();
 }
 
 void MainWindow::on_actionStart_triggered()
@@ -192,19 +206,21 @@ void MainWindow::on_actionStop_All_triggered()
     on_actionStop_triggered();
 }
 
+// The schedule's actions reach every task, also those the filter hides, and leave the user's
+// selection alone: nobody is at the window to see it replaced.
 void MainWindow::startAllTasks()
 {
-    on_actionStart_All_triggered();
+    runStateCommandOnAllTasks(StartTasksOperation);
 }
 
 void MainWindow::pauseAllTasks()
 {
-    on_actionPause_All_triggered();
+    runStateCommandOnAllTasks(PauseTasksOperation);
 }
 
 void MainWindow::stopAllTasks()
 {
-    on_actionStop_All_triggered();
+    runStateCommandOnAllTasks(StopTasksOperation);
 }
 
 void MainWindow::runQueueCommand(int operation)

@@ -2,8 +2,6 @@
 #include <QString>
 #include <QUrl>
 
-class QDialog;
-
 // File names and paths ("/" separated, parts as QFileInfo names them), video-source URLs
 // and a few desktop services of the video library.
 
@@ -37,6 +35,3 @@ QString getPathAndQuery(QUrl url);
 
 bool isWindowsVista();
 bool isRunningOn64bits();
-
-// Opens the dialog window-modal and handles events until it is closed; its result code.
-int showModalDialog(QDialog* dialog);

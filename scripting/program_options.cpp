@@ -1,18 +1,16 @@
 #include "scripting/program_options.h"
 
+#include "core/ap_private_file.h"
 #include "core/ap_video_constants.h"
 #include "scripting/language_manager.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QSettings>
 #include <QStandardPaths>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 QMutex instanceLock;
@@ -373,10 +371,6 @@ void ProgramOptions::save()
 // The file holds passwords: it is created readable by its owner only and kept so.
 void ProgramOptions::protectOptionsFile() const
 {
-    QDir().mkpath(getOptionsPath());
-    const QByteArray native = QFile::encodeName(optionsFile);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (fd >= 0)
-        ::close(fd);
-    ::chmod(native.constData(), 0600);
+    ApUtilities::createOwnerOnlyFile(optionsFile);
+    ApUtilities::restrictToOwner(optionsFile);
 }

@@ -234,17 +234,17 @@ bool ApCompletionPopup::eventFilter(QObject* watched, QEvent* event)
 // The splash screen's own press handler would hide the pop-up: a press only starts a drag.
 void ApCompletionPopup::mousePressEvent(QMouseEvent* event)
 {
-    pressX = event->pos().x();
-    pressY = event->pos().y();
+    drag.press(event);
 }
 
 void ApCompletionPopup::mouseReleaseEvent(QMouseEvent*)
 {
+    drag.release();
 }
 
 void ApCompletionPopup::mouseMoveEvent(QMouseEvent* event)
 {
-    move(event->globalPos() - QPoint(pressX, pressY));
+    drag.follow(this, event);
 }
 
 // The object stays for the next completion: a close request only hides it.

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/ap_vorla_docs.h"
 #include "ui_ap_completion_popup.h"
+#include "widgets/ap_window_drag.h"
 
 #include <QSplashScreen>
 #include <QTimer>
@@ -47,8 +48,7 @@ private:
     QString savePath;
     ApUtilities::VorlaDocs::ApInitDoc* initDoc = nullptr;
     QString taskKey;
-    int pressX = 0;
-    int pressY = 0;
+    ApWindowDrag drag;
     int screenLeft = 0;
     int screenTop = 0;
     int screenWidth = 0;

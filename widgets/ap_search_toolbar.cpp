@@ -1,5 +1,6 @@
 #include "widgets/ap_search_toolbar.h"
 
+#include "core/ap_private_file.h"
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
 
@@ -12,21 +13,7 @@
 #include <QSettings>
 #include <QStringListModel>
 
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace {
-// The store is rewritten keeping its file's permissions, so a store that does not exist
-// yet is created readable by its owner only before anything is written into it.
-void createPrivateFile(const QString& fileName)
-{
-    QDir().mkpath(QFileInfo(fileName).absolutePath());
-    const int fd = ::open(QFile::encodeName(fileName).constData(),
-                          O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
-    if (fd >= 0)
-        ::close(fd);
-}
-
 // A history entry is shown as typed: "&" must not turn into a keyboard mnemonic.
 QString menuText(const QString& keywords)
 {
@@ -72,7 +59,9 @@ void ApToolbarSearch::save()
     settings.setValue(QLatin1String(ApKeys::ToolbarSearch::Records), historyModel->stringList());
     settings.setValue(QLatin1String(ApKeys::ToolbarSearch::MaxNum), maxSavedSearches);
     settings.endGroup();
-    createPrivateFile(settings.fileName());
+    // The store is rewritten keeping its file's permissions, so a store that does not exist
+    // yet is created readable by its owner only before anything is written into it.
+    ApUtilities::createOwnerOnlyFile(settings.fileName());
     settings.sync();
     // The store also holds passwords: it stays readable by its owner only.
     ApSettings::protectStoreFile(settings.fileName());

@@ -101,8 +101,7 @@ void ApSpeedGuiFloating::resizeEvent(QResizeEvent* event)
 void ApSpeedGuiFloating::mouseMoveEvent(QMouseEvent* event)
 {
     QToolTip::showText(event->globalPos(), ApSpeedCurves::toolTipText(params, lastToolTip));
-    if (dragging)
-        move(event->globalPos() - pressOffset);
+    drag.follow(this, event);
 }
 
 // The splash screen's own press handler hides the window, so it is never called.
@@ -111,14 +110,13 @@ void ApSpeedGuiFloating::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || !mainWindow)
         return;
     setCursor(Qt::ClosedHandCursor);
-    dragging = true;
-    pressOffset = event->pos();
+    drag.press(event);
 }
 
 void ApSpeedGuiFloating::mouseReleaseEvent(QMouseEvent*)
 {
     setCursor(Qt::OpenHandCursor);
-    dragging = false;
+    drag.release();
 }
 
 void ApSpeedGuiFloating::mouseDoubleClickEvent(QMouseEvent*)

@@ -2,6 +2,8 @@
 // Small frameless window over the desktop: the rate curves over a picture, dragged with the
 // left button, a double click brings up the main window, a right click opens its quick menu,
 // and links dropped on it go to the main window.
+#include "widgets/ap_window_drag.h"
+
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
@@ -38,7 +40,7 @@ public:
     // Read-only views for tests.
     const QList<qint64>& downloadSamples() const { return downloadSpeeds; }
     const QList<qint64>& uploadSamples() const { return uploadSpeeds; }
-    bool isDragging() const { return dragging; }
+    bool isDragging() const { return drag.isHeld(); }
 
 signals:
     void changed(const QMimeData* mimeData);
@@ -71,6 +73,5 @@ private:
     int graphHeight = 40;
     QPixmap splashImage;
     QPixmap graphPixmap;
-    QPoint pressOffset;
-    bool dragging = false;
+    ApWindowDrag drag;
 };

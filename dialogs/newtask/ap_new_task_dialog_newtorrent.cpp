@@ -4,8 +4,8 @@
 
 #include "core/ap_utilities.h"
 #include "core/ap_wchar_lib.h"
-#include "dialogs/newtask/ap_new_torrent_rules.h"
 #include "dialogs/newtask/ap_torrent_gen_results_dialog.h"
+#include "engine/torrentgen/ap_new_torrent_rules.h"
 #include "ui_ap_new_task_dialog.h"
 
 #include <QDir>

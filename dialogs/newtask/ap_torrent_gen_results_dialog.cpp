@@ -1,7 +1,7 @@
 #include "dialogs/newtask/ap_torrent_gen_results_dialog.h"
 
 #include "core/ap_utilities.h"
-#include "dialogs/newtask/ap_generate_torrent_thread.h"
+#include "engine/torrentgen/ap_generate_torrent_thread.h"
 #include "ui_ap_torrent_gen_results_dialog.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "plugins/peerloc/ap_web_frame_talker.h"
 
+#include "core/ap_trusted_page.h"
 #include "core/ap_vorla_docs.h"
 
 #include <QDesktopServices>
@@ -20,14 +21,8 @@ ApWebFrameTalker::~ApWebFrameTalker() = default;
 
 bool ApWebFrameTalker::isTrustedPageUrl(const QUrl& url, const QUrl& serverBaseUrl)
 {
-    if (url.scheme() == QLatin1String("qrc"))
-        return url.path().startsWith(QLatin1String("/web/views/"));
-    if (!url.userInfo().isEmpty() || url.scheme().isEmpty() || url.host().isEmpty())
-        return false;
-    return url.scheme().compare(serverBaseUrl.scheme(), Qt::CaseInsensitive) == 0
-        && url.host().compare(serverBaseUrl.host(), Qt::CaseInsensitive) == 0
-        && url.port(serverBaseUrl.scheme() == QLatin1String("https") ? 443 : 80)
-               == serverBaseUrl.port(serverBaseUrl.scheme() == QLatin1String("https") ? 443 : 80);
+    // The program's only pages of its own: the offline page.
+    return ApUtilities::isTrustedPageUrl(url, serverBaseUrl, {QStringLiteral("/web/views/")});
 }
 
 void ApWebFrameTalker::registerJavaScriptWindowObject()

@@ -16,8 +16,7 @@ ApScreenAnnotation::~ApScreenAnnotation() = default;
 void ApScreenAnnotation::mousePressEvent(QMouseEvent* event)
 {
     // Only remembers the grab point: a plain splash screen would hide on a click.
-    pressX = event->x();
-    pressY = event->y();
+    drag.press(event);
 }
 
 void ApScreenAnnotation::mouseDoubleClickEvent(QMouseEvent*)
@@ -27,7 +26,5 @@ void ApScreenAnnotation::mouseDoubleClickEvent(QMouseEvent*)
 
 void ApScreenAnnotation::mouseMoveEvent(QMouseEvent* event)
 {
-    if (event->buttons() == Qt::NoButton)
-        return;
-    move(event->globalPos() - QPoint(pressX, pressY));
+    drag.follow(this, event);
 }

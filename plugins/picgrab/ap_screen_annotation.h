@@ -1,4 +1,6 @@
 #pragma once
+#include "widgets/ap_window_drag.h"
+
 #include <QSplashScreen>
 
 // A frameless preview of one saved picture: dragged with the mouse, closed (and deleted)
@@ -16,6 +18,5 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    int pressX = 0;
-    int pressY = 0;
+    ApWindowDrag drag;
 };

@@ -3,7 +3,7 @@
 // are shorter than listed or missing.
 #include "support/vorla_test.h"
 
-#include "dialogs/newtask/ap_piece_hasher.h"
+#include "engine/torrentgen/ap_piece_hasher.h"
 #include "test_torrent_gen_fixture.h"
 
 #include <QCryptographicHash>

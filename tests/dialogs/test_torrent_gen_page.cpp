@@ -10,9 +10,9 @@
 #include "core/ap_settings.h"
 #include "core/ap_utilities.h"
 #include "core/ap_vorla_docs.h"
-#include "dialogs/newtask/ap_generate_torrent_thread.h"
-#include "dialogs/newtask/ap_new_torrent_rules.h"
 #include "dialogs/newtask/ap_torrent_gen_results_dialog.h"
+#include "engine/torrentgen/ap_generate_torrent_thread.h"
+#include "engine/torrentgen/ap_new_torrent_rules.h"
 
 #include <QCheckBox>
 #include <QComboBox>

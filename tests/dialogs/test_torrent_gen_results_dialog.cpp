@@ -3,8 +3,8 @@
 // destroying it while hashing runs, and the open-folder button.
 #include "support/vorla_test.h"
 
-#include "dialogs/newtask/ap_generate_torrent_thread.h"
 #include "dialogs/newtask/ap_torrent_gen_results_dialog.h"
+#include "engine/torrentgen/ap_generate_torrent_thread.h"
 #include "test_torrent_gen_fixture.h"
 
 #include <QCheckBox>

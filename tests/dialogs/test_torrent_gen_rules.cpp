@@ -2,7 +2,7 @@
 // the default tracker proposal and the values "Generate" passes on.
 #include "support/vorla_test.h"
 
-#include "dialogs/newtask/ap_new_torrent_rules.h"
+#include "engine/torrentgen/ap_new_torrent_rules.h"
 
 #include <QDir>
 #include <QSet>

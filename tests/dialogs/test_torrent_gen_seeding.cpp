@@ -9,10 +9,10 @@
 
 #include "core/ap_settings.h"
 #include "core/ap_vorla_docs.h"
-#include "dialogs/newtask/ap_generate_torrent_thread.h"
 #include "dialogs/newtask/ap_new_task_dialog.h"
 #include "dialogs/newtask/ap_torrent_gen_results_dialog.h"
 #include "engine/ap_policing_thread.h"
+#include "engine/torrentgen/ap_generate_torrent_thread.h"
 #include "engine/ap_vrl_bt_downloader.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"

@@ -2,7 +2,7 @@
 // and whole-file writes.
 #include "support/vorla_test.h"
 
-#include "dialogs/newtask/ap_generate_torrent_thread.h"
+#include "engine/torrentgen/ap_generate_torrent_thread.h"
 #include "test_torrent_gen_fixture.h"
 
 #include <QFileInfo>

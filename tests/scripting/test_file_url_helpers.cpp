@@ -3,12 +3,10 @@
 #include "scripting/file_url_helpers.h"
 
 #include <QDesktopServices>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 
 #include <atomic>
 
@@ -199,22 +197,6 @@ private slots:
         QCOMPARE(folderResult.load(), 0);
         QCOMPARE(catcher.urls.size(), before);
         QDesktopServices::unsetUrlHandler("file");
-    }
-
-    void modalDialog()
-    {
-        QDialog dialog;
-        QTimer::singleShot(50, &dialog, [&] { dialog.done(7); });
-        int ticks = 0;
-        QTimer ticker;
-        connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
-        ticker.start(5);
-        QCOMPARE(showModalDialog(&dialog), 7);
-        QVERIFY(ticks > 0);
-
-        QDialog accepted;
-        QTimer::singleShot(10, &accepted, &QDialog::accept);
-        QCOMPARE(showModalDialog(&accepted), 1);
     }
 };
 

@@ -31,6 +31,7 @@ public:
         queue.swap(p.operationQueue);
         return queue;
     }
+    static void checkSchedule(ApPolicingThread& p) { p.checkSchedule(); }
 };
 
 namespace {
@@ -308,6 +309,45 @@ private slots:
         QCOMPARE(stateOfRow(3), int(StateSeeding));
         QCOMPARE(described(queued.take()),
                  QStringList{describe(StartTasksOperation, {path(0), path(1), path(2)})});
+    }
+
+    // A timed "Start all downloads" firing while the user looks at the "Completed" filter
+    // starts the tasks the filter hides and leaves the user's selection as it was.
+    void scheduleStartsEveryTaskAndKeepsTheSelection()
+    {
+        QTemporaryDir dir;
+        const QList<int> states{StateCompleted, StateStopped, StatePaused,
+                                StateCompleted, StateStopped, StateDownloading};
+        QStringList keys;
+        for (int i = 0; i < states.size(); ++i)
+            keys << addTask(dir.filePath(QStringLiteral("t%1").arg(i)), states[i]);
+        QTest::mouseClick(window().completed_commandLinkButton, Qt::LeftButton);
+        QVERIFY(table()->isRowHidden(1));
+        QVERIFY(!table()->isRowHidden(3));
+        selectRows({3});
+        const QList<QTableWidgetItem*> selectedBefore = table()->selectedItems();
+        QVERIFY(!selectedBefore.isEmpty());
+
+        ApPolicingThread* supervisor = window().policingThread;
+        QueuedOperations queued(window());
+        supervisor->armSchedule(1, 2, 0, QDateTime::currentDateTime());
+        ApPolicingThreadTestAccess::checkSchedule(*supervisor);
+        QTRY_COMPARE(stateOfRow(1), int(StateDownloading));
+
+        const QList<int> expected{StateCompleted, StateDownloading, StateDownloading,
+                                  StateCompleted, StateDownloading, StateDownloading};
+        for (int i = 0; i < states.size(); ++i) {
+            QCOMPARE(stateOfRow(i), expected[i]);
+            const QVariant stored =
+                VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/") + keys[i] + QStringLiteral("/State"));
+            QCOMPARE(stored.toInt(), expected[i]);
+        }
+        const auto path = [&dir](int i) { return dir.filePath(QStringLiteral("t%1").arg(i)); };
+        QCOMPARE(described(queued.take()), QStringList{describe(StartTasksOperation, {path(1), path(2), path(4)})});
+        QCOMPARE(table()->selectedItems(), selectedBefore);
+        QVERIFY(table()->isRowHidden(1));
+        QVERIFY(!table()->isRowHidden(3));
+        QVERIFY(!supervisor->isScheduleArmed());
     }
 
     // A loading row survives the deletion with its record and private files.

@@ -3,8 +3,8 @@
 
 #include "core/ap_vorla_docs.h"
 #include "core/ap_wchar_lib.h"
-#include "dialogs/newtask/ap_generate_torrent_thread.h"
-#include "dialogs/newtask/ap_new_torrent_rules.h"
+#include "engine/torrentgen/ap_generate_torrent_thread.h"
+#include "engine/torrentgen/ap_new_torrent_rules.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -134,17 +134,17 @@ bool ApInfoDialog::eventFilter(QObject* watched, QEvent* event)
 // The splash screen's own press handler would hide the box: a press only starts a drag.
 void ApInfoDialog::mousePressEvent(QMouseEvent* event)
 {
-    pressX = event->pos().x();
-    pressY = event->pos().y();
+    drag.press(event);
 }
 
 void ApInfoDialog::mouseReleaseEvent(QMouseEvent*)
 {
+    drag.release();
 }
 
 void ApInfoDialog::mouseMoveEvent(QMouseEvent* event)
 {
-    move(event->globalPos() - QPoint(pressX, pressY));
+    drag.follow(this, event);
 }
 
 void ApInfoDialog::closeEvent(QCloseEvent* event)

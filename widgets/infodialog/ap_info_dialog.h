@@ -1,5 +1,6 @@
 #pragma once
 #include "ui_ap_info_dialog.h"
+#include "widgets/ap_window_drag.h"
 
 #include <QSplashScreen>
 
@@ -48,8 +49,7 @@ private:
     // deleting the box never frees a loop that is still running.
     QEventLoop* eventLoop = nullptr;
     bool answered = false;
-    int pressX = 0;
-    int pressY = 0;
+    ApWindowDrag drag;
     ApTextDisplayPanel* textPanel = nullptr;
     int infoType = 1;
 };

@@ -1,4 +1,4 @@
-#include "dialogs/newtask/ap_new_torrent_rules.h"
+#include "engine/torrentgen/ap_new_torrent_rules.h"
 
 #include <QCoreApplication>
 #include <QDir>

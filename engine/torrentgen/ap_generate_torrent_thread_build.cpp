@@ -1,9 +1,9 @@
 // The library side of torrent creation: listing, hashing, building and writing.
-#include "dialogs/newtask/ap_generate_torrent_thread.h"
+#include "engine/torrentgen/ap_generate_torrent_thread.h"
 
 #include "core/ap_wchar_lib.h"
-#include "dialogs/newtask/ap_new_torrent_rules.h"
-#include "dialogs/newtask/ap_piece_hasher.h"
+#include "engine/torrentgen/ap_new_torrent_rules.h"
+#include "engine/torrentgen/ap_piece_hasher.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "dialogs/newtask/ap_generate_torrent_thread.h"
+#include "engine/torrentgen/ap_generate_torrent_thread.h"
 
 #include "engine/ap_mutex_locker.h"
 

@@ -1,4 +1,4 @@
-#include "dialogs/newtask/ap_piece_hasher.h"
+#include "engine/torrentgen/ap_piece_hasher.h"
 
 #include <QCoreApplication>
 #include <QDir>

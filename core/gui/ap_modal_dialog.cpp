@@ -1,4 +1,4 @@
-#include "scripting/file_url_helpers.h"
+#include "core/gui/ap_modal_dialog.h"
 
 #include <QCoreApplication>
 #include <QDialog>

@@ -1,0 +1,28 @@
+#include "core/ap_private_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ApUtilities {
+
+bool createOwnerOnlyFile(const QString& fileName)
+{
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+void restrictToOwner(const QString& fileName)
+{
+    ::chmod(QFile::encodeName(fileName).constData(), 0600);
+}
+
+} // namespace ApUtilities
