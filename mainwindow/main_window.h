@@ -610,6 +610,9 @@ private:
     void terminationSignalCallback();
     void saveWindowState();
     bool supervisorSaves() const;
+    // The first and the last steps of every way out.
+    void beginEnding();
+    [[noreturn]] void endProcess(int code);
     bool savedOnQuit = false;
     static constexpr int SaveWaitMs = 20000;
 

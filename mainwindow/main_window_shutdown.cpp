@@ -93,7 +93,7 @@ void MainWindow::saveAll()
     busy = wasBusy;
 }
 
-void MainWindow::closeApplication()
+void MainWindow::beginEnding()
 {
     closingApplication = true;
     // A site script that a page started ends now: its wait unwinds while we save.
@@ -102,17 +102,27 @@ void MainWindow::closeApplication()
     if (m_ipcWatchdog)
         m_ipcWatchdog->stop();
     ipcServer.close();
-    setVisible(false);
-    if (floatingWindow)
-        floatingWindow->setVisible(false);
-    trayIcon.hide();
-    saveAll();
+}
+
+void MainWindow::endProcess(int code)
+{
     ApInstanceLock::release();
     std::fflush(stdout);
     std::fflush(stderr);
     // Every settings object has written itself on closing. A normal exit would run static
     // destructors while task and library threads still run.
-    ::_exit(0);
+    ::_exit(code);
+}
+
+void MainWindow::closeApplication()
+{
+    beginEnding();
+    setVisible(false);
+    if (floatingWindow)
+        floatingWindow->setVisible(false);
+    trayIcon.hide();
+    saveAll();
+    endProcess(0);
 }
 
 void MainWindow::saveAtLostDisplay()
@@ -121,11 +131,7 @@ void MainWindow::saveAtLostDisplay()
     // when the event loop returned, make it step aside.
     if (closingApplication || savedOnQuit)
         return;
-    closingApplication = true;
-    ScriptRunnerClient::abortAll();
-    if (m_ipcWatchdog)
-        m_ipcWatchdog->stop();
-    ipcServer.close();
+    beginEnding();
     saveWindowState();
     if (supervisorSaves()) {
         // No event loop may run here: processing the display's events would end the process
@@ -138,12 +144,8 @@ void MainWindow::saveAtLostDisplay()
         while (!policingThread->wait(20) && !deadline.hasExpired())
             QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     }
-    ApInstanceLock::release();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    // The display is gone: the process ends as the platform meant it to, with 1, without the
-    // static destructors that running task threads could still meet.
-    ::_exit(1);
+    // The display is gone: the process ends as the platform meant it to, with 1.
+    endProcess(1);
 }
 
 void MainWindow::answerSessionSaveRequest()

@@ -279,8 +279,7 @@ private slots:
         QVERIFY(xvfb.waitForFinished(10000));
         QVERIFY(VorlaTest::waitUntil([&] { return vorla.state() == QProcess::NotRunning; }, 60000));
         const QByteArray errors = vorla.readAllStandardError();
-        QCOMPARE(vorla.exitStatus(), QProcess::NormalExit);
-        QVERIFY2(vorla.exitCode() == 1, errors.constData());
+        QVERIFY2(vorla.exitStatus() == QProcess::NormalExit && vorla.exitCode() == 1, errors.constData());
         QVERIFY2(errors.contains("X11 connection broke"), errors.constData());
 
         std::unique_ptr<QSettings> store(storeNow());
