@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QSessionManager>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -55,6 +56,11 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(initDoc.displayName + QLatin1Char(' ') + initDoc.versionText);
     loadTrayIcon();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::saveAllOnQuit);
+    // The session manager's requests save; the toolkit's own answer would close the window,
+    // which only hides it, and that cancels the user's log-out.
+    QGuiApplication::setFallbackSessionManagementEnabled(false);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { answerSessionSaveRequest(); });
+    connect(qApp, &QGuiApplication::saveStateRequest, this, [this](QSessionManager&) { answerSessionSaveRequest(); });
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::clipboardDataChangedCallback);
 
     setupWebViews();        // 6

@@ -612,7 +612,21 @@ protected:
 private:
     void saveAllOnQuit();
     void terminationSignalCallback();
+    void saveWindowState();
+    bool supervisorSaves() const;
+    // The first and the last steps of every way out.
+    void beginEnding();
+    [[noreturn]] void endProcess(int code);
     bool savedOnQuit = false;
+    static constexpr int SaveWaitMs = 20000;
+
+public:
+    // The display connection broke and the process is ending: saves as a termination signal
+    // does and ends the process with 1. Runs from the process-exit hook of the watching
+    // window (watchTerminationSignals).
+    void saveAtLostDisplay();
+    // The desktop session manager's save requests (commit data, save state).
+    void answerSessionSaveRequest();
 
     // ---- Settings after configuration (main_window_settings.cpp) ----
 public:

@@ -1,5 +1,6 @@
 // Ending the program: saving the window state and the BitTorrent resume data, the ways out
-// (Exit, closing the window, termination signals) and the wait before a power action.
+// (Exit, closing the window, termination signals, the display going away), the desktop
+// session's save requests and the wait before a power action.
 #include "mainwindow/main_window.h"
 
 #include "engine/ap_policing_thread.h"
@@ -9,13 +10,17 @@
 #include "widgets/ap_speed_gui_floating.h"
 
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QSessionManager>
 #include <QSocketNotifier>
 #include <QSplitter>
 #include <QTimer>
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -26,6 +31,8 @@ namespace {
 int signalSockets[2] = {-1, -1};
 volatile std::sig_atomic_t signalsReceived = 0;
 bool closingApplication = false;
+// The window that watches the ways out; the process-exit hook saves through it.
+QPointer<MainWindow> watchingWindow;
 
 extern "C" void onTerminationSignal(int)
 {
@@ -39,9 +46,18 @@ extern "C" void onTerminationSignal(int)
     (void)written;
 }
 
+extern "C" void saveAtProcessExit()
+{
+    // The X11 platform ends the process with exit(1) from the GUI thread when the display
+    // connection breaks (the X server went away). Another thread's exit is left alone.
+    MainWindow* window = watchingWindow.data();
+    if (window && QCoreApplication::instance() && QThread::currentThread() == qApp->thread())
+        window->saveAtLostDisplay();
+}
+
 } // namespace
 
-void MainWindow::saveAll()
+void MainWindow::saveWindowState()
 {
     userDoc.mainWindowGeometry = geometry();
     const QList<int> sizes = mainSplitter ? mainSplitter->sizes() : QList<int>();
@@ -49,8 +65,17 @@ void MainWindow::saveAll()
     if (floatingWindow)
         userDoc.floatingWindowPosition = floatingWindow->pos();
     ApUtilities::VorlaDocs::saveUserDoc(initDoc, userDoc);
+}
 
-    if (!manager || !manager->sessionLoaded || !policingThread || !policingThread->isRunning())
+bool MainWindow::supervisorSaves() const
+{
+    return manager && manager->sessionLoaded && policingThread && policingThread->isRunning();
+}
+
+void MainWindow::saveAll()
+{
+    saveWindowState();
+    if (!supervisorSaves())
         return;
     // Operation 10 writes every resume file (or gives up after 10 s without an alert) and
     // ends the supervisor. Its blocking hand-offs need this thread, so the wait keeps
@@ -68,7 +93,7 @@ void MainWindow::saveAll()
     busy = wasBusy;
 }
 
-void MainWindow::closeApplication()
+void MainWindow::beginEnding()
 {
     closingApplication = true;
     // A site script that a page started ends now: its wait unwinds while we save.
@@ -77,17 +102,58 @@ void MainWindow::closeApplication()
     if (m_ipcWatchdog)
         m_ipcWatchdog->stop();
     ipcServer.close();
-    setVisible(false);
-    if (floatingWindow)
-        floatingWindow->setVisible(false);
-    trayIcon.hide();
-    saveAll();
+}
+
+void MainWindow::endProcess(int code)
+{
     ApInstanceLock::release();
     std::fflush(stdout);
     std::fflush(stderr);
     // Every settings object has written itself on closing. A normal exit would run static
     // destructors while task and library threads still run.
-    ::_exit(0);
+    ::_exit(code);
+}
+
+void MainWindow::closeApplication()
+{
+    beginEnding();
+    setVisible(false);
+    if (floatingWindow)
+        floatingWindow->setVisible(false);
+    trayIcon.hide();
+    saveAll();
+    endProcess(0);
+}
+
+void MainWindow::saveAtLostDisplay()
+{
+    // Called inside exit(): only a quit or a signal already on its way out, or the save done
+    // when the event loop returned, make it step aside.
+    if (closingApplication || savedOnQuit)
+        return;
+    beginEnding();
+    saveWindowState();
+    if (supervisorSaves()) {
+        // No event loop may run here: processing the display's events would end the process
+        // again. The supervisor's hand-offs are calls queued on this thread, so those alone
+        // are delivered while it writes the resume files and ends.
+        ApGlobals::Ui::ScheduledOperationSet save;
+        save.operation = ApGlobals::Ui::SaveSessionOperation;
+        policingThread->addOperation(save);
+        const QDeadlineTimer deadline(SaveWaitMs);
+        while (!policingThread->wait(20) && !deadline.hasExpired())
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    }
+    // The display is gone: the process ends as the platform meant it to, with 1.
+    endProcess(1);
+}
+
+void MainWindow::answerSessionSaveRequest()
+{
+    // The desktop's session is being saved, often before it ends: the window state is
+    // written now. The resume data is written as the process ends (the session manager's
+    // quit, a signal or the display closing), since writing it pauses the session.
+    saveWindowState();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -153,6 +219,10 @@ bool MainWindow::catchTerminationSignals()
 
 void MainWindow::watchTerminationSignals()
 {
+    static const bool exitHooked = std::atexit(saveAtProcessExit) == 0;
+    if (!exitHooked)
+        qWarning("Vorla: a lost display connection will end the program unsaved");
+    watchingWindow = this;
     if (!catchTerminationSignals())
         return;
     // A signal caught before this point is waiting in the socket and is handled at once.

@@ -9,7 +9,7 @@
 #include "plugins/picgrab/ap_screen_annotation.h"
 #include "plugins/picgrab/picgrab_names.h"
 #include "plugins/picgrab/picgrab_remove_folder.h"
-#include "plugins/webcommon/ap_capped_network_manager.h"
+#include "plugins/picgrab/picgrab_image_gate.h"
 #include "plugins/webcommon/ap_web_setup.h"
 
 #include <QBitmap>
@@ -86,7 +86,8 @@ Dialog::Dialog(QWidget* parent)
     ui->todownload_savepath_lineEdit->setText(QDir::toNativeSeparators(saveFolder));
 
     QWebView* view = ui->downloadwebpage_webView;
-    view->page()->setNetworkAccessManager(new ApCappedNetworkManager(view->page()));
+    m_network = new ApImageGateManager(view->page());
+    view->page()->setNetworkAccessManager(m_network);
     ApWebSetup::prepareWebView(view);
     connect(view, &QWebView::loadProgress, this, &Dialog::downloadwebpage_webView_loadProgressCallback);
     connect(view, &QWebView::loadFinished, this, &Dialog::downloadwebpage_webView_loadFinishedCallback);

@@ -79,6 +79,7 @@ private:
     QTranslator translator;
 
     QString m_harvestFolder;
+    class ApImageGateManager* m_network = nullptr;
     // A finish counts only for the load still under way, never for a cancelled one.
     bool m_loadActive = false;
     bool m_harvesting = false;

@@ -3,6 +3,8 @@
 
 #include "ui_picgrab_dialog.h"
 
+#include "plugins/picgrab/picgrab_image_gate.h"
+
 #include "plugins/picgrab/picgrab_names.h"
 #include "plugins/picgrab/picgrab_remove_folder.h"
 #include "plugins/picgrab/picgrab_thumbnail_engine.h"
@@ -70,6 +72,7 @@ void Dialog::startDownload(const QString& address)
     ui->todownload_webpageurl_lineEdit->setEnabled(false);
     const QUrl url(QString::fromUtf8(QByteArray::fromPercentEncoding(address.toUtf8())), QUrl::TolerantMode);
     m_loadActive = true;
+    m_network->budget().reset();
     ui->downloadwebpage_webView->load(url);
 }
 
@@ -154,6 +157,8 @@ void Dialog::harvest(bool ok)
     m_harvesting = true;
     m_harvestStopped = false;
     int saved = 0;
+    qint64 thumbnailBytes = 0;
+    const QUrl base = ui->downloadwebpage_webView->page()->mainFrame()->baseUrl();
     for (int i = 0; i < total && !m_harvestStopped; ++i) {
         QWebElement picture = pictures.at(i);
         const QString src = picture.attribute(QStringLiteral("src")).trimmed();
@@ -163,6 +168,8 @@ void Dialog::harvest(bool ok)
         const QRect box = picture.geometry();
         if (box.width() < minWidth || box.height() < minHeight || !isBoxWithinLimits(box.width(), box.height()))
             continue;
+        if (m_network->budget().wasRefused(base.resolved(QUrl(src))))
+            continue; // too large to be decoded: the page shows an empty box
         const QString path = freeFilePath(folder, makeValidFileNameFromUrl(src, QDateTime::currentSecsSinceEpoch()));
         const QByteArray format = saveFormatFor(path, extension);
         if (format.isEmpty() || !ApPicgrabFiles::isDirectlyInside(path, folder))
@@ -178,8 +185,13 @@ void Dialog::harvest(bool ok)
             QFile::remove(path); // the name was free, so whatever is there is our broken write
             continue;
         }
+        // Only a thumbnail stays; the rendering goes with this picture.
+        auto* thumbnail = new ApThumbnailEngine(rendered, thumbnailBytes < ApThumbnailEngine::kHarvestBudgetBytes
+                                                               ? ApThumbnailEngine::kMaxEdge
+                                                               : ApThumbnailEngine::kSmallEdge);
+        thumbnailBytes += thumbnail->keptBytes();
         auto* item = new QListWidgetItem;
-        item->setIcon(QIcon(new ApThumbnailEngine(rendered)));
+        item->setIcon(QIcon(thumbnail));
         item->setData(Qt::UserRole, path);
         list->addItem(item);
         ++saved;

@@ -2,9 +2,16 @@
 
 #include <QPainter>
 
-ApThumbnailEngine::ApThumbnailEngine(const QPixmap& picture)
-    : m_picture(picture)
+ApThumbnailEngine::ApThumbnailEngine(const QPixmap& picture, int maxEdge)
+    : m_picture(picture.width() > maxEdge || picture.height() > maxEdge
+                    ? picture.scaled(maxEdge, maxEdge, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                    : picture)
 {
+}
+
+qint64 ApThumbnailEngine::keptBytes() const
+{
+    return qint64(m_picture.width()) * m_picture.height() * ((m_picture.depth() + 7) / 8);
 }
 
 QSize ApThumbnailEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State)

@@ -2,13 +2,21 @@
 #include <QIconEngine>
 #include <QPixmap>
 
-// A thumbnail that keeps its picture once, at its own size, and scales it whenever it is
-// drawn: to the largest size that fits the asked box with its aspect kept, small pictures
-// enlarged too.
+// A thumbnail that keeps its picture once, scaled down to fit maxEdge by maxEdge, and
+// scales it whenever it is drawn: to the largest size that fits the asked box with its
+// aspect kept, small pictures enlarged too.
 class ApThumbnailEngine : public QIconEngine
 {
 public:
-    explicit ApThumbnailEngine(const QPixmap& picture);
+    // Thumbnails of one harvest keep kMaxEdge until they hold kHarvestBudgetBytes together,
+    // kSmallEdge after that.
+    static constexpr int kMaxEdge = 512;
+    static constexpr int kSmallEdge = 64;
+    static constexpr qint64 kHarvestBudgetBytes = 256LL * 1024 * 1024;
+
+    explicit ApThumbnailEngine(const QPixmap& picture, int maxEdge = kMaxEdge);
+    QSize keptSize() const { return m_picture.size(); }
+    qint64 keptBytes() const;
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override;
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override;

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QSessionManager>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QSplitter>
@@ -142,6 +143,31 @@ private slots:
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         qApp->exec();
         QCOMPARE(stored("UI/MainWindowGeometry").toRect(), window.geometry());
+    }
+
+    // The desktop session manager's save requests write the window state and leave the
+    // program running; the toolkit's own answer (closing the window) is off, so a window that
+    // only hides on close does not cancel the log-out.
+    void sessionSaveRequestsSave()
+    {
+        QSessionManager* sessionManager = qApp->findChild<QSessionManager*>();
+        if (!sessionManager)
+            QSKIP("this Qt has no session management");
+        MainWindow window;
+        QVERIFY(!QGuiApplication::isFallbackSessionManagementEnabled());
+        QVERIFY(dragSplitterTo300And200(window));
+        for (int request = 0; request < 2; ++request) {
+            forget({"Language", "UI/MainWindowGeometry", "UI/MainSplitterSizes"});
+            if (request == 0)
+                emit qApp->commitDataRequest(*sessionManager);
+            else
+                emit qApp->saveStateRequest(*sessionManager);
+            QCOMPARE(stored("UI/MainSplitterSizes").toStringList(), (QStringList{"300", "200"}));
+            QCOMPARE(stored("UI/MainWindowGeometry").toRect(), window.geometry());
+            QCOMPARE(stored("Language").toString(), window.userDoc.language);
+            QVERIFY(window.isVisible());
+            QVERIFY(window.policingThread->isRunning());
+        }
     }
 
     // Two torrents loading from throttled peers; the GUI thread is held past a statistics

@@ -1,6 +1,7 @@
 // The image harvest in-process and offscreen, against pages on a server on 127.0.0.1.
 #include "core/ap_local_server_name.h"
 #include "picgrab_test_util.h"
+#include "plugins/picgrab/picgrab_image_gate.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,6 +49,40 @@ qint64 residentBytes()
     return -1;
 }
 
+quint32 crc32Of(const QByteArray& bytes)
+{
+    quint32 crc = 0xffffffffu;
+    for (char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    QByteArray bytes(4, 0);
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = char(value >> (24 - 8 * i));
+    return bytes;
+}
+
+QByteArray pngChunk(const QByteArray& type, const QByteArray& data)
+{
+    return bigEndian(quint32(data.size())) + type + data + bigEndian(crc32Of(type + data));
+}
+
+// A small PNG that declares width x height RGB pixels: its first rows of zeros are there,
+// the rest is missing, as in a file that unpacks to far more than it weighs.
+QByteArray declaredPng(quint32 width, quint32 height)
+{
+    const QByteArray header = bigEndian(width) + bigEndian(height) + QByteArray("\x08\x02\x00\x00\x00", 5);
+    const QByteArray rows = qCompress(QByteArray(int(4 * (3 * width + 1)), 0)).mid(4);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header) + pngChunk("IDAT", rows)
+           + pngChunk("IEND", QByteArray());
+}
+
 } // namespace
 
 class TestPicgrabHarvest : public QObject
@@ -65,6 +100,7 @@ private slots:
     void failedLoads_data();
     void failedLoads();
     void commandDuringAHarvest();
+    void oversizedPictures();
 
 private:
     VorlaTest::HttpTestServer m_server;
@@ -111,6 +147,20 @@ void TestPicgrabHarvest::initTestCase()
     }
     many += "</body></html>";
     m_server.addData(QStringLiteral("/many.html"), many, html);
+
+    QByteArray large = "<html><body><img src='bomb.png' width='100' height='100'>"
+                       "<img src='dripped.png' width='60' height='60'>";
+    for (int i = 0; i < 4; ++i) {
+        large += "<img src='box" + QByteArray::number(i) + ".png' width='5000' height='5000'>";
+        m_server.addData(QStringLiteral("/box%1.png").arg(i), imageBytes(60, 60, "PNG"), typed("image/png"));
+    }
+    large += "</body></html>";
+    m_server.addData(QStringLiteral("/large.html"), large, html);
+    m_server.addData(QStringLiteral("/bomb.png"), declaredPng(20000, 20000), typed("image/png"));
+    VorlaTest::HttpFileOptions dripped = typed("image/png");
+    dripped.dripIntervalMs = 5;
+    dripped.dripChunk = 7;
+    m_server.addData(QStringLiteral("/dripped.png"), imageBytes(60, 60, "PNG"), dripped);
 
     m_server.addRedirect(QStringLiteral("/loop"), QStringLiteral("/loop"), 302);
     VorlaTest::HttpFileOptions huge = typed("text/html");
@@ -324,3 +374,41 @@ int main(int argc, char** argv)
 }
 
 #include "test_picgrab_harvest.moc"
+
+// A picture that declares more pixels than a box may hold is refused before the page decodes
+// it, and never listed; a picture whose first bytes come slowly waits for its size; big boxes
+// leave only thumbnails behind.
+void TestPicgrabHarvest::oversizedPictures()
+{
+    QSize size;
+    QCOMPARE(probeImage(declaredPng(20000, 20000), false, &size), ApImageProbe::Size);
+    QCOMPARE(size, QSize(20000, 20000));
+    QCOMPARE(probeImage(declaredPng(20000, 20000).left(20), false, &size), ApImageProbe::NeedMore);
+    QCOMPARE(probeImage(QByteArray(100, 'x'), false, &size), ApImageProbe::NotAPicture);
+    ApImageBudget budget;
+    const QUrl url(QStringLiteral("http://127.0.0.1/p.png"));
+    QVERIFY(!budget.take(url, QSize(20000, 20000)));
+    QVERIFY(budget.wasRefused(QUrl(QStringLiteral("http://127.0.0.1/p.png#x"))));
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(budget.take(url, QSize(8192, 8192)));
+    QVERIFY(!budget.take(url, QSize(1, 1))); // the page's budget is spent
+    budget.reset();
+    QVERIFY(budget.take(url, QSize(8192, 8192)) && !budget.wasRefused(url));
+
+    const qint64 before = residentBytes();
+    QVERIFY(harvestPage(m_dialog.get(), m_server.url(QStringLiteral("/large.html")), 120000));
+    QStringList names;
+    for (const QString& path : listedPaths(m_dialog.get()))
+        names << QFileInfo(path).fileName();
+    QCOMPARE(names, (QStringList{"dripped.png", "box0.png", "box1.png", "box2.png", "box3.png"}));
+    QCOMPARE(QDir(m_dialog->harvestFolder()).entryList(QDir::Files).size(), 5);
+    QCOMPARE(QImage(m_dialog->harvestFolder() + QStringLiteral("/box0.png")).size(), QSize(5000, 5000));
+    const QColor dripped = QImage(m_dialog->harvestFolder() + QStringLiteral("/dripped.png")).pixelColor(30, 30);
+    QVERIFY2(dripped.red() > 150 && dripped.green() < 80, qPrintable(dripped.name()));
+    QCOMPARE(m_server.requestsFor(QStringLiteral("/bomb.png")).size(), 1);
+    // Four 5000 x 5000 renderings are 400 MB; the thumbnails that stay are a few.
+    const qint64 grown = residentBytes() - before;
+    QVERIFY2(grown < 200LL * 1024 * 1024, qPrintable(QString::number(grown)));
+    const QIcon icon = child<QListWidget>(m_dialog.get(), "todownload_files_listWidget")->item(1)->icon();
+    QCOMPARE(icon.actualSize(QSize(2000, 2000)), QSize(2000, 2000));
+}
