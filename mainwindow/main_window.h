@@ -31,6 +31,9 @@
 #include "mainwindow/ap_web_frame_talker.h"
 #include "mainwindow/web_view.h"
 #include "mainwindow/ap_completion_sound.h"
+#include "mainwindow/panes/ap_http_ftp_pane.h"
+#include "mainwindow/panes/ap_pane_host.h"
+#include "mainwindow/panes/ap_peers_pane.h"
 #include "widgets/ap_floating_window_host.h"
 #include "widgets/ap_side_panel.h"
 #include "widgets/ap_slice_progress_bar.h"
@@ -123,26 +126,20 @@ public:
     // "hours:minutes:seconds" without padding, as the statistics show the next announce.
     static QString nextAnnounceText(qint64 microseconds);
 
-    // Peers page. A row's key is "address:port" of an IPv4 peer.
-    struct PeerStatus
-    {
-        QString text;
-        QString icon; // empty: the status has no icon of its own
-    };
+    // Peers page (ApPeersPane, forwarded from main_window_panes.cpp).
+    using PeerStatus = ApPeersPane::PeerStatus;
     static PeerStatus peerStatus(const lt::peer_info& peer);
-    // The peer's client program as the page names it; "-" when unknown.
     static QString peerClientName(const lt::peer_info& peer);
     static QString peerKey(const lt::peer_info& peer);
     int findBtDownloadTaskPeersTablePeerRowIndex(const QString& key) const;
     void addBtDownloadTaskPeersTablePeerRow(int row, const QString& key, const lt::peer_info& peer);
     void removeNonExistPeersFromBtDownloadTaskPeersTable(const std::vector<lt::peer_info>& peers);
-    // Rebuilds the table from the first 200 peers, or merges them into the rows shown.
     void updateBtPeersTable(const std::vector<lt::peer_info>& peers, ApGlobals::Ui::DisplayMode mode);
 
     // Builds the files page `filesPage` of the shown torrent; `status` carries its pieces.
     void showBtDownloadTaskFiles(const lt::torrent_status& status);
-    // The last two labels of a host name ("a.b.c.d" gives "c.d"); shorter names come back whole.
-    static QString getDomainFromHostName(const QString& host);
+    static QString getDomainFromHostName(const QString& host); // ApHttpFtpPane::domainOfHost
+    ApHttpFtpPane& httpFtpPane() { return *m_httpFtpPane; }
     // The window's own style (the Fusion style), also given to single widgets.
     QStyle* windowStyle() const { return m_windowStyle; }
 
@@ -246,7 +243,6 @@ public:
     ApCompletionPopup* completionPopup = nullptr;
     ApSliceProgressBar btDownloadedBar;
     ApSliceProgressBar btAvailabilityBar;
-    ApSliceProgressBar httpFtpDownloadedBar;
     QIntValidator pageNumberValidator;
     ApQuickUrlDownloader bundleFetcher;
     QString bundleUrl;
@@ -259,7 +255,6 @@ public:
     bool favoritesPageLoaded = false;
     QString commentUrl;
     bool btCommentLoaded = false;
-    bool httpFtpCommentLoaded = false;
     int unfoldState = 0;
     int taskFilterIndex = 0;
     int pageButtonIndex = 0;
@@ -316,7 +311,7 @@ public slots:
     void on_actionCreate_Torrent_triggered();
     void on_actionCreate_Torrent_quickmenu_triggered();
 
-    // HTTP/FTP detail pane (main_window_http_pane.cpp).
+    // HTTP/FTP detail pane (ApHttpFtpPane; the BitTorrent comment page in main_window_bt_pane.cpp).
     void on_taskinfo_httpftp_preview_toolButton_clicked();
     void on_taskinfo_httpftp_urlhost_toolButton_clicked();
     void on_httpftp_comment_webView_loadFinished(bool ok);
@@ -345,7 +340,7 @@ public slots:
     void on_taskinfo_bt_downloadlimit_horizontalSlider_valueChanged(int value);
     void on_taskinfo_bt_superseeding_checkBox_toggled(bool checked);
 
-    // BitTorrent peers page (main_window_peers.cpp).
+    // BitTorrent peers page (ApPeersPane).
     void on_taskinfo_bt_peers_tableWidget_customContextMenuRequested(const QPoint& pos);
     void on_actionLook_up_for_Peer_Location_triggered();
     void on_actionBlock_Selected_Peer_triggered();
@@ -434,6 +429,8 @@ private:
     void setupStatusBar();
     void setupBundleFetch();
     void setupDetailPanes();
+    // The pane objects over the form's widgets (main_window_panes.cpp).
+    void createDetailPanes();
     void setupEngineAndDialogs();
     void postSelfIpRequest();
     void startSupervisor();
@@ -458,15 +455,6 @@ private:
     void removeTaskRow(int row);
     void removeDownloadTaskSettings(QSettings& tasksGroup, const QString& taskKey);
 
-    // HTTP/FTP detail pane.
-    void fillHttpFtpGeneralTab(ApGlobals::Vrl::DownloadTask* task, ApGlobals::Ui::DisplayMode mode,
-                               const QString& savePath, const QString& taskKey);
-    void addHttpFtpConnectionRow(int index, const ApConnectionSnapshot& snap);
-    void requestHttpFtpCommentPage(const QString& taskKey);
-    // The flag icon of a host address; stores the country code the first time the table gives one.
-    QString httpFtpHostFlagIcon(const QString& address, QSettings& taskGroup);
-    void showOfflineCommentPage(QWebView* view, bool& loadedFlag);
-
     // BitTorrent pane.
     void fillBtGeneralTab(ApGlobals::Vrl::DownloadTask* task, const lt::torrent_handle& handle,
                           ApGlobals::Ui::DisplayMode mode);
@@ -478,8 +466,6 @@ private:
     void requestBtCommentPage(ApGlobals::Vrl::DownloadTask* task, const lt::torrent_handle& handle);
     void applyBtLimitSlider(int value, bool upload);
     void refreshBtPeers(ApGlobals::Vrl::DownloadTask* task, ApGlobals::Ui::DisplayMode mode);
-    QString peerFlagIcon(const lt::peer_info& peer) const;
-    QString selectedPeerAddress() const;
 
     // BitTorrent files page.
     lt::torrent_handle shownTorrent() const;
@@ -539,6 +525,10 @@ private:
     void runVirusScanner(const QString& savePath);
 
     QStyle* m_windowStyle = nullptr;
+    // The detail panes, made with the form's widgets in setupDetailPanes.
+    std::unique_ptr<ApPaneHost> m_paneHost;
+    std::unique_ptr<ApPeersPane> m_peersPane;
+    std::unique_ptr<ApHttpFtpPane> m_httpFtpPane;
     // Save path -> the row's TaskNameColumn cell; follows rows as others are removed.
     QHash<QString, QPersistentModelIndex> m_rowIndex;
     // Torrents that have a row, by info hash and by save path: before the session holds

@@ -300,6 +300,16 @@ void MainWindow::requestBtCommentPage(DownloadTask* task, const lt::torrent_hand
     paneTabFlags[BtCommentFlag] = true;
 }
 
+void MainWindow::on_bt_comment_webView_loadFinished(bool ok)
+{
+    if (!ok) {
+        if (!ApHttpFtpPane::showOfflineCommentPage(bt_comment_webView))
+            return;
+        btCommentLoaded = false;
+    }
+    busyBar.setVisible(false);
+}
+
 void MainWindow::on_taskinfo_bt_shareratio_spinBox_editingFinished()
 {
     if (!shownTask || shownTask->type != BtEngine)

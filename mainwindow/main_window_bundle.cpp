@@ -45,7 +45,6 @@ void MainWindow::setupBundleFetch()
     favoritesPageLoaded = false;
     commentUrl = views + QStringLiteral("/mac/comment.html");
     btCommentLoaded = false;
-    httpFtpCommentLoaded = false;
 }
 
 void MainWindow::postSelfIpRequest()

@@ -64,6 +64,8 @@ void MainWindow::paneTabChanged(QWidget* tabPage)
         return;
     // The next pass rebuilds the pane and so fills the tab that has just come up.
     shownTask = nullptr;
+    if (m_httpFtpPane)
+        m_httpFtpPane->forgetTask();
     if (policingThread)
         policingThread->refreshRequested = true;
 }
@@ -111,6 +113,8 @@ void MainWindow::showDefaultBottomStackedPage()
     // supervisor comes here before it deletes that task, and a new task at the same address
     // must be rebuilt rather than updated.
     shownTask = nullptr;
+    if (m_httpFtpPane)
+        m_httpFtpPane->forgetTask();
     QWidget* current = bottom_stackedWidget->currentWidget();
     if (current != taskinfo_bt_stackedPage && current != taskinfo_httpftp_stackedPage)
         return;

@@ -429,7 +429,7 @@ private slots:
                                               QStringLiteral("904"));
         QTest::qWait(200);
         QCOMPARE(vendor.requestsFor(commentPath).size(), 1);
-        QVERIFY(window.httpFtpCommentLoaded);
+        QVERIFY(window.httpFtpPane().commentLoaded());
 
         // Another selection (the switching clears the tab flag) reloads with the new hash.
         storeTask(QStringLiteral("905"), {{QStringLiteral("FileHash"), QStringLiteral("short")},
@@ -452,13 +452,13 @@ private slots:
             closedPort = probe.serverPort();
         }
         window.commentUrl = QStringLiteral("http://127.0.0.1:%1/comment.html").arg(closedPort);
-        window.httpFtpCommentLoaded = false;
+        window.httpFtpPane().resetCommentPage();
         window.paneTabFlags[5] = false;
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/g"),
                                               QStringLiteral("905"));
         QTRY_COMPARE_WITH_TIMEOUT(window.httpftp_comment_webView->page()->mainFrame()->baseUrl(),
                                   QUrl(QStringLiteral("qrc:/web/views/")), 20000);
-        QVERIFY(!window.httpFtpCommentLoaded);
+        QVERIFY(!window.httpFtpPane().commentLoaded());
         QTRY_VERIFY(!window.busyBar.isVisible());
 
         // The next request loads the page afresh instead of reloading the offline page.
@@ -468,7 +468,7 @@ private slots:
                                               QStringLiteral("905"));
         QTRY_COMPARE_WITH_TIMEOUT(vendor.requestsFor(commentPath).size(), 3, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(window.httpftp_comment_webView->url(), QUrl(realUrl), 20000);
-        QVERIFY(window.httpFtpCommentLoaded);
+        QVERIFY(window.httpFtpPane().commentLoaded());
     }
 
     // The pane refreshed without pause while its task's connections fail, are deleted when

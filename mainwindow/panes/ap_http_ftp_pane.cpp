@@ -1,18 +1,21 @@
-// The HTTP/FTP detail pane: host and country, file, SHA-1, the overall slice bar, one row per
-// connection with its own bar and rate, the preview and host buttons, and the comment pages.
+// The HTTP/FTP detail pane.
 //
-// The supervisor waits while a display pass runs, so the task lives through it. Its connections
-// belong to the task thread, which may delete them at any time: the pane reads only copies
-// of their fields. Between passes a stop and start may rebuild the connection list, so an
+// The supervisor waits while a display pass runs, so the values read for it are current. The
+// connections belong to the task thread, which may delete them at any time: the pane gets only
+// copies of their fields. Between passes a stop and start may rebuild the connection list, so an
 // update reads only rows whose connection index is still in the list.
-#include "mainwindow/main_window.h"
+#include "mainwindow/panes/ap_http_ftp_pane.h"
+
+#include "mainwindow/form/ap_mainwindow_form.h"
+#include "mainwindow/panes/ap_pane_host.h"
+#include "mainwindow/panes/ap_pane_task_reader.h"
+#include "mainwindow/ap_web_frame_talker.h"
 
 #include "core/ap_plugin_type.h"
+#include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
 #include "core/ap_utilities.h"
 #include "engine/ap_policing_thread.h"
-#include "engine/ap_vrl_download_task_thread.h"
-#include "engine/ap_vrl_downloader.h"
 #include "engine/ap_vrl_manager.h"
 
 #include <QDateTime>
@@ -60,15 +63,15 @@ ConnectionStatus connectionStatus(int state)
 {
     switch (state) {
     case 6:
-        return {MainWindow::tr("Completed"), QStringLiteral(":/icons/ok.png")};
+        return {ApHttpFtpPane::tr("Completed"), QStringLiteral(":/icons/ok.png")};
     case 9:
-        return {MainWindow::tr("Failed"), QStringLiteral(":/icons/failed.png")};
+        return {ApHttpFtpPane::tr("Failed"), QStringLiteral(":/icons/failed.png")};
     case 1:
-        return {MainWindow::tr("Downloading"), QStringLiteral(":/icons/download.png")};
+        return {ApHttpFtpPane::tr("Downloading"), QStringLiteral(":/icons/download.png")};
     case 3:
-        return {MainWindow::tr("Paused"), QStringLiteral(":/icons/paused.png")};
+        return {ApHttpFtpPane::tr("Paused"), QStringLiteral(":/icons/paused.png")};
     default:
-        return {MainWindow::tr("Loading..."), QStringLiteral(":/icons/load.png")};
+        return {ApHttpFtpPane::tr("Loading..."), QStringLiteral(":/icons/load.png")};
     }
 }
 
@@ -116,17 +119,17 @@ QString paneStateText(int state)
 {
     switch (state) {
     case StateDownloading:
-        return MainWindow::tr("Downloading");
+        return ApHttpFtpPane::tr("Downloading");
     case StatePaused:
-        return MainWindow::tr("Paused");
+        return ApHttpFtpPane::tr("Paused");
     case StateStopped:
-        return MainWindow::tr("Stopped");
+        return ApHttpFtpPane::tr("Stopped");
     case StateCompleted:
-        return MainWindow::tr("Completed");
+        return ApHttpFtpPane::tr("Completed");
     case StateFailed:
-        return MainWindow::tr("Failed");
+        return ApHttpFtpPane::tr("Failed");
     default:
-        return MainWindow::tr("Loading");
+        return ApHttpFtpPane::tr("Loading");
     }
 }
 
@@ -144,47 +147,57 @@ QLabel* paneStatusLabel(QWidget* tab)
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    form->addRow(MainWindow::tr("Status:"), label);
+    form->addRow(ApHttpFtpPane::tr("Status:"), label);
     return label;
 }
 
 } // namespace
 
-void MainWindow::displayHttpFtpDownloadTaskInfo(DownloadTask* task, DisplayMode mode, const QString& savePath,
-                                                const QString& taskKey)
+ApHttpFtpPane::ApHttpFtpPane(Ui::MainWindow& form, ApPaneHost& host)
+    : m_form(form), m_host(host), m_downloadedBar(652, 26, 12, 2, true, true, true, nullptr)
 {
-    shownTask = task;
-    QWidget* current = taskinfo_httpftp_tabWidget->currentWidget();
-    if (current == taskinfo_httpftp_general_tab)
-        fillHttpFtpGeneralTab(task, mode, savePath, taskKey);
-    else if (current == taskinfo_httpftp_comment_tab && !paneTabFlags[CommentTabFlag])
-        requestHttpFtpCommentPage(taskKey);
+    m_downloadedBar.setSliceColor(QColor(0, 91, 136), QColor(0, 91, 136));
+    m_form.taskinfo_httpftp_downloaded_horizontalLayout->addWidget(&m_downloadedBar);
 }
 
-void MainWindow::requestHttpFtpCommentPage(const QString& taskKey)
+void ApHttpFtpPane::show(const ApHttpFtpTaskValues* task, DisplayMode mode, const QString& savePath,
+                         const QString& taskKey)
+{
+    m_previewPath = task ? task->savePath : QString();
+    QWidget* current = m_form.taskinfo_httpftp_tabWidget->currentWidget();
+    if (current == m_form.taskinfo_httpftp_general_tab)
+        fillGeneralTab(task, mode, savePath, taskKey);
+    else if (current == m_form.taskinfo_httpftp_comment_tab && !m_host.tabFilled(CommentTabFlag))
+        requestCommentPage(taskKey);
+}
+
+void ApHttpFtpPane::requestCommentPage(const QString& taskKey)
 {
     ApSettings settings;
     settings.beginGroup(QLatin1String(ApKeys::Task::Group));
     settings.beginGroup(taskKey);
     const QString hash = settings.value(QLatin1String(ApKeys::Task::FileHash)).toString().trimmed();
-    httpFtpCommentTalker->fileSha1 = hash.size() == 40 ? hash : QString();
-    httpFtpCommentTalker->taskKey = taskKey;
-    busyBar.setVisible(true);
-    if (httpFtpCommentLoaded) {
-        httpftp_comment_webView->reload();
-    } else {
-        httpftp_comment_webView->load(QUrl(commentUrl));
-        httpFtpCommentLoaded = true;
+    if (m_commentTalker) {
+        m_commentTalker->fileSha1 = hash.size() == 40 ? hash : QString();
+        m_commentTalker->taskKey = taskKey;
     }
-    paneTabFlags[CommentTabFlag] = true;
+    m_host.setBusy(true);
+    if (m_commentLoaded) {
+        m_form.httpftp_comment_webView->reload();
+    } else {
+        m_form.httpftp_comment_webView->load(QUrl(m_host.commentUrl()));
+        m_commentLoaded = true;
+    }
+    m_host.tabFilled(CommentTabFlag) = true;
 }
 
-QString MainWindow::httpFtpHostFlagIcon(const QString& address, QSettings& taskGroup)
+QString ApHttpFtpPane::hostFlagIcon(const QString& address, QSettings& taskGroup)
 {
     const QString question = QStringLiteral(":/icons/question.png");
     const QString stored = taskGroup.value(QLatin1String(ApKeys::Task::URLCountryCode)).toString();
     if (!stored.isEmpty())
         return QStringLiteral(":/icons/flags/") + stored + QStringLiteral(".png");
+    ApVrlManager* manager = m_host.engine();
     if (!manager || !manager->geoLocationLoaded)
         return question;
     const int index = manager->geoLocation.findLocation(QHostAddress(address).toIPv4Address());
@@ -200,42 +213,41 @@ QString MainWindow::httpFtpHostFlagIcon(const QString& address, QSettings& taskG
     return QStringLiteral(":/icons/flags/") + code + QStringLiteral(".png");
 }
 
-void MainWindow::fillHttpFtpGeneralTab(DownloadTask* task, DisplayMode mode, const QString& savePath,
-                                       const QString& taskKey)
+void ApHttpFtpPane::fillGeneralTab(const ApHttpFtpTaskValues* task, DisplayMode mode, const QString& savePath,
+                                   const QString& taskKey)
 {
     ApSettings settings;
     settings.beginGroup(QLatin1String(ApKeys::Task::Group));
     settings.beginGroup(taskKey);
 
-    taskinfo_httpftp_sha1hash_label->setTextFormat(Qt::PlainText);
-    taskinfo_httpftp_sha1hash_label->setText(
+    m_form.taskinfo_httpftp_sha1hash_label->setTextFormat(Qt::PlainText);
+    m_form.taskinfo_httpftp_sha1hash_label->setText(
         task ? QString() : settings.value(QLatin1String(ApKeys::Task::FileHash)).toString());
 
     const QString address = settings.value(QLatin1String(ApKeys::Task::URLHostIP)).toString();
     const QString host = QUrl(settings.value(QLatin1String(ApKeys::Task::URL)).toString()).host();
     const int storedState = settings.value(QLatin1String(ApKeys::Task::State), 0).toInt();
-    taskinfo_httpftp_urlhost_label->setTextFormat(Qt::PlainText);
+    m_form.taskinfo_httpftp_urlhost_label->setTextFormat(Qt::PlainText);
     if (address.isEmpty()) {
-        taskinfo_httpftp_urlhost_label->setText(host);
-        taskinfo_httpftp_urlhost_toolButton->setIcon(QIcon(QStringLiteral(":/icons/question.png")));
+        m_form.taskinfo_httpftp_urlhost_label->setText(host);
+        m_form.taskinfo_httpftp_urlhost_toolButton->setIcon(QIcon(QStringLiteral(":/icons/question.png")));
     } else {
-        taskinfo_httpftp_urlhost_label->setText(host + QStringLiteral(" [") + address + QStringLiteral("]"));
-        taskinfo_httpftp_urlhost_toolButton->setIcon(QIcon(httpFtpHostFlagIcon(address, settings)));
+        m_form.taskinfo_httpftp_urlhost_label->setText(host + QStringLiteral(" [") + address + QStringLiteral("]"));
+        m_form.taskinfo_httpftp_urlhost_toolButton->setIcon(QIcon(hostFlagIcon(address, settings)));
     }
 
-    QTableWidget* table = taskinfo_httpftp_connections_tableWidget;
-    const QVector<ApConnectionSnapshot> connections =
-        task ? ApVrlHttpFtpDownloader::snapshots(*task) : QVector<ApConnectionSnapshot>();
+    QTableWidget* table = m_form.taskinfo_httpftp_connections_tableWidget;
+    const QVector<ApConnectionSnapshot> connections = task ? task->connections : QVector<ApConnectionSnapshot>();
     if (mode == RebuildDisplay) {
         const QFileInfo info(savePath);
-        taskinfo_httpftp_filename_label->setTextFormat(Qt::PlainText);
-        taskinfo_httpftp_filename_label->setText(info.fileName());
-        taskinfo_httpftp_savepath_label->setTextFormat(Qt::PlainText);
-        taskinfo_httpftp_savepath_label->setText(QDir::toNativeSeparators(info.absolutePath()));
+        m_form.taskinfo_httpftp_filename_label->setTextFormat(Qt::PlainText);
+        m_form.taskinfo_httpftp_filename_label->setText(info.fileName());
+        m_form.taskinfo_httpftp_savepath_label->setTextFormat(Qt::PlainText);
+        m_form.taskinfo_httpftp_savepath_label->setText(QDir::toNativeSeparators(info.absolutePath()));
         table->setRowCount(0);
         for (int i = 0; i < connections.size(); ++i) {
             if (connections.at(i).pieceMapReady)
-                addHttpFtpConnectionRow(i, connections.at(i));
+                addConnectionRow(i, connections.at(i));
         }
     } else {
         for (int row = 0; row < table->rowCount(); ++row) {
@@ -259,9 +271,9 @@ void MainWindow::fillHttpFtpGeneralTab(DownloadTask* task, DisplayMode mode, con
         }
     }
 
-    if (QLabel* status = paneStatusLabel(taskinfo_httpftp_general_tab)) {
-        const int state = task ? int(task->state) : storedState;
-        const QString reason = task ? task->failureReason.snapshot() : QString();
+    if (QLabel* status = paneStatusLabel(m_form.taskinfo_httpftp_general_tab)) {
+        const int state = task ? task->state : storedState;
+        const QString reason = task ? task->failureReason : QString();
         QString text = paneStateText(state);
         if (state == StateFailed && !reason.isEmpty())
             text = tr("Failed: %1").arg(reason);
@@ -269,8 +281,8 @@ void MainWindow::fillHttpFtpGeneralTab(DownloadTask* task, DisplayMode mode, con
     }
 
     if (task) {
-        taskinfo_httpftp_preview_toolButton->setEnabled(task->previewReady);
-        std::vector<int> overall(size_t(qMax(0, int(task->params->sliceCount))), 0);
+        m_form.taskinfo_httpftp_preview_toolButton->setEnabled(task->previewReady);
+        std::vector<int> overall(size_t(qMax(0, task->sliceCount)), 0);
         for (const ApConnectionSnapshot& snap : connections) {
             if (!snap.pieceMapReady)
                 continue;
@@ -280,20 +292,20 @@ void MainWindow::fillHttpFtpGeneralTab(DownloadTask* task, DisplayMode mode, con
                     overall[k] = 1;
             }
         }
-        httpFtpDownloadedBar.setSliceBar(overall);
+        m_downloadedBar.setSliceBar(overall);
     } else {
-        taskinfo_httpftp_preview_toolButton->setEnabled(false);
+        m_form.taskinfo_httpftp_preview_toolButton->setEnabled(false);
         if (storedState == StateCompleted)
-            httpFtpDownloadedBar.setFullSliceBar();
+            m_downloadedBar.setFullSliceBar();
         else
-            httpFtpDownloadedBar.setSliceBar(std::vector<int>());
+            m_downloadedBar.setSliceBar(std::vector<int>());
     }
-    paneTabFlags[GeneralTabFlag] = true;
+    m_host.tabFilled(GeneralTabFlag) = true;
 }
 
-void MainWindow::addHttpFtpConnectionRow(int index, const ApConnectionSnapshot& snap)
+void ApHttpFtpPane::addConnectionRow(int index, const ApConnectionSnapshot& snap)
 {
-    QTableWidget* table = taskinfo_httpftp_connections_tableWidget;
+    QTableWidget* table = m_form.taskinfo_httpftp_connections_tableWidget;
     const int row = table->rowCount();
     table->insertRow(row);
 
@@ -319,28 +331,26 @@ void MainWindow::addHttpFtpConnectionRow(int index, const ApConnectionSnapshot& 
     table->setCellWidget(row, 4, bar);
 }
 
-void MainWindow::on_taskinfo_httpftp_preview_toolButton_clicked()
+void ApHttpFtpPane::previewShownTask(int progressPercent)
 {
     // The pane may have let go of its task (a tab change) while the button was still enabled.
-    if (!shownTask || !policingThread)
-        return;
-    const QList<QTableWidgetItem*> selected = maindownloads_tableWidget->selectedItems();
-    if (selected.isEmpty())
+    ApPolicingThread* supervisor = m_host.supervisor();
+    if (m_previewPath.isEmpty() || !supervisor)
         return;
     ScheduledOperationSet operation;
     operation.operation = PreviewMediaOperation;
-    operation.taskPaths << shownTask->savePath;
-    operation.progressPercent = rowProgress(selected.first()->row());
-    policingThread->addOperation(operation);
+    operation.taskPaths << m_previewPath;
+    operation.progressPercent = progressPercent;
+    supervisor->addOperation(operation);
 }
 
-void MainWindow::on_taskinfo_httpftp_urlhost_toolButton_clicked()
+void ApHttpFtpPane::locateHost()
 {
-    const QString text = taskinfo_httpftp_urlhost_label->text();
+    const QString text = m_form.taskinfo_httpftp_urlhost_label->text();
     const int open = text.indexOf(QLatin1Char('['));
     if (open < 0)
         return;
-    const QString domain = getDomainFromHostName(text.left(open).trimmed());
+    const QString domain = domainOfHost(text.left(open).trimmed());
     const int close = text.indexOf(QLatin1Char(']'), open + 1);
     if (close < 0)
         return;
@@ -349,12 +359,13 @@ void MainWindow::on_taskinfo_httpftp_urlhost_toolButton_clicked()
     QHostAddress parsed;
     if (!parsed.setAddress(address) || parsed.protocol() != QAbstractSocket::IPv4Protocol)
         return;
+    ApUtilities::VorlaDocs::ApInitDoc& initDoc = m_host.documents();
     QProcess::startDetached(ApUtilities::getPluginPathName(initDoc, LocatorPlugin),
                             {QStringLiteral("/geo-ip"), address + QLatin1Char('&') + domain},
                             initDoc.applicationFolder);
 }
 
-QString MainWindow::getDomainFromHostName(const QString& host)
+QString ApHttpFtpPane::domainOfHost(const QString& host)
 {
     const int last = host.lastIndexOf(QLatin1Char('.'));
     if (last <= 0)
@@ -365,30 +376,21 @@ QString MainWindow::getDomainFromHostName(const QString& host)
     return host.mid(second + 1);
 }
 
-void MainWindow::showOfflineCommentPage(QWebView* view, bool& loadedFlag)
+bool ApHttpFtpPane::showOfflineCommentPage(QWebView* view)
 {
     QFile offline(QStringLiteral(":/web/views/offline.html"));
     if (!offline.open(QIODevice::ReadOnly))
-        return;
+        return false;
     view->setContent(offline.readAll(), QString(), QUrl(QStringLiteral("qrc:/web/views/")));
-    loadedFlag = false;
-    busyBar.setVisible(false);
+    return true;
 }
 
-void MainWindow::on_httpftp_comment_webView_loadFinished(bool ok)
+void ApHttpFtpPane::commentPageLoaded(bool ok)
 {
     if (!ok) {
-        showOfflineCommentPage(httpftp_comment_webView, httpFtpCommentLoaded);
-        return;
+        if (!showOfflineCommentPage(m_form.httpftp_comment_webView))
+            return;
+        m_commentLoaded = false;
     }
-    busyBar.setVisible(false);
-}
-
-void MainWindow::on_bt_comment_webView_loadFinished(bool ok)
-{
-    if (!ok) {
-        showOfflineCommentPage(bt_comment_webView, btCommentLoaded);
-        return;
-    }
-    busyBar.setVisible(false);
+    m_host.setBusy(false);
 }

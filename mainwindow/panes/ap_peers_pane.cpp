@@ -1,12 +1,13 @@
-// The peers page of the BitTorrent pane: one row per IPv4 peer among the first 200 of the
-// torrent's peer list, rebuilt for a newly shown task and merged in place afterwards, with
-// the context menu to look a peer up, block it or lift every block.
-#include "mainwindow/main_window.h"
+// The peers page: rows from peer lists, their merge, and the page's context menu.
+#include "mainwindow/panes/ap_peers_pane.h"
+
+#include "mainwindow/form/ap_mainwindow_form.h"
+#include "mainwindow/panes/ap_pane_host.h"
+#include "widgets/ap_slice_progress_bar.h"
 
 #include "core/ap_plugin_type.h"
 #include "core/ap_utilities.h"
 #include "widgets/infodialog/ap_info_dialog.h"
-#include "engine/ap_vrl_bt_downloader.h"
 #include "engine/ap_vrl_manager.h"
 
 #include <QCursor>
@@ -20,7 +21,6 @@
 #include <libtorrent/ip_filter.hpp>
 #include <libtorrent/peer_info.hpp>
 #include <libtorrent/session.hpp>
-#include <libtorrent/torrent_handle.hpp>
 
 using namespace ApGlobals::Vrl;
 using namespace ApGlobals::Ui;
@@ -36,7 +36,7 @@ constexpr int KeptPeers = 300;
 
 QString limitText(int limit)
 {
-    return limit == -1 ? MainWindow::tr("Unlimited") : ApUtilities::parseDataRate(float(limit), 'f', 2);
+    return limit == -1 ? ApPeersPane::tr("Unlimited") : ApUtilities::parseDataRate(float(limit), 'f', 2);
 }
 
 // Per-peer limits are deprecated in this libtorrent but still reported.
@@ -63,24 +63,24 @@ QTableWidgetItem* centredItem(const QString& text)
 QString peerSource(const lt::peer_info& peer)
 {
     if (peer.source & lt::peer_info::tracker)
-        return MainWindow::tr("Tracker");
+        return ApPeersPane::tr("Tracker");
     if (peer.source & lt::peer_info::dht)
-        return MainWindow::tr("DHT network");
+        return ApPeersPane::tr("DHT network");
     if (peer.source & lt::peer_info::pex)
-        return MainWindow::tr("Peer exchange");
+        return ApPeersPane::tr("Peer exchange");
     if (peer.source & lt::peer_info::lsd)
-        return MainWindow::tr("Local network");
+        return ApPeersPane::tr("Local network");
     if (peer.source & lt::peer_info::resume_data)
-        return MainWindow::tr("Cache");
+        return ApPeersPane::tr("Cache");
     return QStringLiteral("-");
 }
 
 QString peerType(const lt::peer_info& peer)
 {
     if (peer.connection_type & lt::peer_info::standard_bittorrent)
-        return MainWindow::tr("BT Client");
+        return ApPeersPane::tr("BT Client");
     if (peer.connection_type & lt::peer_info::web_seed)
-        return MainWindow::tr("Web Seed");
+        return ApPeersPane::tr("Web Seed");
     return QString();
 }
 
@@ -93,7 +93,9 @@ QString keyAddress(const QString& key)
 
 } // namespace
 
-MainWindow::PeerStatus MainWindow::peerStatus(const lt::peer_info& peer)
+ApPeersPane::ApPeersPane(Ui::MainWindow& form, ApPaneHost& host) : m_form(form), m_host(host) {}
+
+ApPeersPane::PeerStatus ApPeersPane::peerStatus(const lt::peer_info& peer)
 {
     struct Rule
     {
@@ -127,7 +129,7 @@ MainWindow::PeerStatus MainWindow::peerStatus(const lt::peer_info& peer)
     return status;
 }
 
-QString MainWindow::peerClientName(const lt::peer_info& peer)
+QString ApPeersPane::peerClientName(const lt::peer_info& peer)
 {
     const std::string& id = peer.pid.to_string();
     if (id.size() >= 8 && id.compare(0, 3, "-VL") == 0) {
@@ -154,9 +156,10 @@ QString MainWindow::peerClientName(const lt::peer_info& peer)
     return client;
 }
 
-QString MainWindow::peerFlagIcon(const lt::peer_info& peer) const
+QString ApPeersPane::peerFlagIcon(const lt::peer_info& peer) const
 {
     const QString question = QStringLiteral(":/icons/question.png");
+    ApVrlManager* manager = m_host.engine();
     if (!manager || !peer.ip.address().is_v4())
         return question;
     const int index = manager->geoLocation.findLocation(peer.ip.address().to_v4().to_uint());
@@ -169,9 +172,9 @@ QString MainWindow::peerFlagIcon(const lt::peer_info& peer) const
     return QStringLiteral(":/icons/flags/") + code + QStringLiteral(".png");
 }
 
-int MainWindow::findBtDownloadTaskPeersTablePeerRowIndex(const QString& key) const
+int ApPeersPane::findRow(const QString& key) const
 {
-    QTableWidget* table = taskinfo_bt_peers_tableWidget;
+    QTableWidget* table = m_form.taskinfo_bt_peers_tableWidget;
     for (int row = 0; row < table->rowCount(); ++row) {
         if (QTableWidgetItem* item = table->item(row, KeyCell); item && item->text() == key)
             return row;
@@ -179,9 +182,9 @@ int MainWindow::findBtDownloadTaskPeersTablePeerRowIndex(const QString& key) con
     return -1;
 }
 
-void MainWindow::addBtDownloadTaskPeersTablePeerRow(int row, const QString& key, const lt::peer_info& peer)
+void ApPeersPane::addRow(int row, const QString& key, const lt::peer_info& peer)
 {
-    QTableWidget* table = taskinfo_bt_peers_tableWidget;
+    QTableWidget* table = m_form.taskinfo_bt_peers_tableWidget;
     table->insertRow(row);
     auto* keyItem = new QTableWidgetItem(key);
     keyItem->setIcon(QIcon(peerFlagIcon(peer)));
@@ -209,14 +212,14 @@ void MainWindow::addBtDownloadTaskPeersTablePeerRow(int row, const QString& key,
     table->setItem(row, UpLimitCell, centredItem(limitText(peerUploadLimit(peer))));
 }
 
-QString MainWindow::peerKey(const lt::peer_info& peer)
+QString ApPeersPane::peerKey(const lt::peer_info& peer)
 {
     if (!peer.ip.address().is_v4())
         return QString();
     return QString::fromStdString(peer.ip.address().to_string()) + QLatin1Char(':') + QString::number(peer.ip.port());
 }
 
-void MainWindow::removeNonExistPeersFromBtDownloadTaskPeersTable(const std::vector<lt::peer_info>& peers)
+void ApPeersPane::removeGonePeers(const std::vector<lt::peer_info>& peers)
 {
     QSet<QString> present;
     for (size_t i = 0; i < peers.size() && i < size_t(KeptPeers); ++i) {
@@ -224,7 +227,7 @@ void MainWindow::removeNonExistPeersFromBtDownloadTaskPeersTable(const std::vect
         if (!key.isEmpty())
             present.insert(key);
     }
-    QTableWidget* table = taskinfo_bt_peers_tableWidget;
+    QTableWidget* table = m_form.taskinfo_bt_peers_tableWidget;
     for (int row = table->rowCount() - 1; row >= 0; --row) {
         QTableWidgetItem* item = table->item(row, KeyCell);
         if (!item || !present.contains(item->text()))
@@ -232,28 +235,28 @@ void MainWindow::removeNonExistPeersFromBtDownloadTaskPeersTable(const std::vect
     }
 }
 
-void MainWindow::updateBtPeersTable(const std::vector<lt::peer_info>& peers, DisplayMode mode)
+void ApPeersPane::update(const std::vector<lt::peer_info>& peers, DisplayMode mode)
 {
-    QTableWidget* table = taskinfo_bt_peers_tableWidget;
+    QTableWidget* table = m_form.taskinfo_bt_peers_tableWidget;
     if (mode == RebuildDisplay) {
         table->setRowCount(0);
         int added = 0;
         for (size_t i = 0; i < peers.size() && i < size_t(ShownPeers); ++i) {
             const QString key = peerKey(peers[i]);
             if (!key.isEmpty())
-                addBtDownloadTaskPeersTablePeerRow(added++, key, peers[i]);
+                addRow(added++, key, peers[i]);
         }
         return;
     }
-    removeNonExistPeersFromBtDownloadTaskPeersTable(peers);
+    removeGonePeers(peers);
     for (size_t i = 0; i < peers.size() && i < size_t(ShownPeers); ++i) {
         const lt::peer_info& peer = peers[i];
         const QString key = peerKey(peer);
         if (key.isEmpty())
             continue;
-        const int row = findBtDownloadTaskPeersTablePeerRowIndex(key);
+        const int row = findRow(key);
         if (row < 0) {
-            addBtDownloadTaskPeersTablePeerRow(table->rowCount(), key, peer);
+            addRow(table->rowCount(), key, peer);
             continue;
         }
         const PeerStatus status = peerStatus(peer);
@@ -281,68 +284,55 @@ void MainWindow::updateBtPeersTable(const std::vector<lt::peer_info>& peers, Dis
     }
 }
 
-void MainWindow::refreshBtPeers(DownloadTask* task, DisplayMode mode)
+void ApPeersPane::showContextMenu()
 {
-    if (!task)
-        return;
-    const lt::torrent_handle handle = task->btHandle.snapshot();
-    std::vector<lt::peer_info> peers;
-    try {
-        if (!handle.is_valid())
-            return;
-        handle.get_peer_info(peers);
-    } catch (const lt::system_error&) {
-        return;
-    }
-    updateBtPeersTable(peers, mode);
-}
-
-void MainWindow::on_taskinfo_bt_peers_tableWidget_customContextMenuRequested(const QPoint&)
-{
-    const bool selected = !taskinfo_bt_peers_tableWidget->selectedItems().isEmpty();
-    actionLook_up_for_Peer_Location->setEnabled(selected);
-    actionBlock_Selected_Peer->setEnabled(selected);
-    actionUnblock_All_IP->setEnabled(manager && manager->globalParams.ipFilterActive);
-    QMenu menu(this);
-    menu.addAction(actionLook_up_for_Peer_Location);
+    const bool selected = !m_form.taskinfo_bt_peers_tableWidget->selectedItems().isEmpty();
+    m_form.actionLook_up_for_Peer_Location->setEnabled(selected);
+    m_form.actionBlock_Selected_Peer->setEnabled(selected);
+    ApVrlManager* manager = m_host.engine();
+    m_form.actionUnblock_All_IP->setEnabled(manager && manager->globalParams.ipFilterActive);
+    QMenu menu(m_host.dialogParent());
+    menu.addAction(m_form.actionLook_up_for_Peer_Location);
     menu.addSeparator();
-    menu.addAction(actionBlock_Selected_Peer);
-    menu.addAction(actionUnblock_All_IP);
-    menu.addAction(actionConfigure_IP_Filter);
+    menu.addAction(m_form.actionBlock_Selected_Peer);
+    menu.addAction(m_form.actionUnblock_All_IP);
+    menu.addAction(m_form.actionConfigure_IP_Filter);
     menu.exec(QCursor::pos());
 }
 
-QString MainWindow::selectedPeerAddress() const
+QString ApPeersPane::selectedPeerAddress() const
 {
-    const QList<QTableWidgetItem*> selected = taskinfo_bt_peers_tableWidget->selectedItems();
+    const QList<QTableWidgetItem*> selected = m_form.taskinfo_bt_peers_tableWidget->selectedItems();
     if (selected.isEmpty())
         return QString();
-    QTableWidgetItem* keyItem = taskinfo_bt_peers_tableWidget->item(selected.first()->row(), KeyCell);
+    QTableWidgetItem* keyItem = m_form.taskinfo_bt_peers_tableWidget->item(selected.first()->row(), KeyCell);
     return keyItem ? keyAddress(keyItem->text()) : QString();
 }
 
-void MainWindow::on_actionLook_up_for_Peer_Location_triggered()
+void ApPeersPane::lookUpSelectedPeer()
 {
     const QString address = selectedPeerAddress();
     // Only an address goes to the locator.
     QHostAddress parsed;
     if (address.isEmpty() || !parsed.setAddress(address) || parsed.protocol() != QAbstractSocket::IPv4Protocol)
         return;
+    ApUtilities::VorlaDocs::ApInitDoc& initDoc = m_host.documents();
     QProcess::startDetached(ApUtilities::getPluginPathName(initDoc, LocatorPlugin),
                             {QStringLiteral("/geo-ip"), address + QStringLiteral("&no")}, initDoc.applicationFolder);
 }
 
-void MainWindow::on_actionBlock_Selected_Peer_triggered()
+void ApPeersPane::blockSelectedPeer()
 {
     // The peer is the one chosen before the question: while it is open the pane may be
     // rebuilt, which moves or clears the selection.
-    const QList<QTableWidgetItem*> selected = taskinfo_bt_peers_tableWidget->selectedItems();
+    const QList<QTableWidgetItem*> selected = m_form.taskinfo_bt_peers_tableWidget->selectedItems();
     if (selected.isEmpty())
         return;
-    const QTableWidgetItem* keyItem = taskinfo_bt_peers_tableWidget->item(selected.first()->row(), KeyCell);
+    const QTableWidgetItem* keyItem = m_form.taskinfo_bt_peers_tableWidget->item(selected.first()->row(), KeyCell);
     const QString key = keyItem ? keyItem->text() : QString();
-    if (ApInfoDialog::showInfoDialog(this, tr("Are you sure to block this peer?"), 2) != 0)
+    if (ApInfoDialog::showInfoDialog(m_host.dialogParent(), tr("Are you sure to block this peer?"), 2) != 0)
         return;
+    ApVrlManager* manager = m_host.engine();
     const QString address = keyAddress(key);
     lt::error_code ec;
     const lt::address_v4 parsed = lt::make_address_v4(address.toStdString(), ec);
@@ -356,13 +346,14 @@ void MainWindow::on_actionBlock_Selected_Peer_triggered()
         } catch (const lt::system_error&) {
         }
     }
-    const int row = key.isEmpty() ? -1 : findBtDownloadTaskPeersTablePeerRowIndex(key);
+    const int row = key.isEmpty() ? -1 : findRow(key);
     if (row >= 0)
-        taskinfo_bt_peers_tableWidget->removeRow(row);
+        m_form.taskinfo_bt_peers_tableWidget->removeRow(row);
 }
 
-void MainWindow::on_actionUnblock_All_IP_triggered()
+void ApPeersPane::unblockAll()
 {
+    ApVrlManager* manager = m_host.engine();
     lt::session* session = manager ? manager->globalParams.session.load() : nullptr;
     if (!session)
         return;

@@ -1,0 +1,142 @@
+// The window's side of the detail panes: what it gives them (ApPaneHost) and the window's
+// method names, kept as forwards to the pane objects.
+#include "mainwindow/main_window.h"
+
+#include "mainwindow/panes/ap_pane_host.h"
+#include "mainwindow/panes/ap_pane_task_reader.h"
+
+#include <QTableWidget>
+
+#include <libtorrent/peer_info.hpp>
+
+using namespace ApGlobals::Vrl;
+using namespace ApGlobals::Ui;
+
+namespace {
+
+class WindowPaneHost : public ApPaneHost
+{
+public:
+    explicit WindowPaneHost(MainWindow& window) : m_window(window) {}
+
+    ApVrlManager* engine() const override { return m_window.manager; }
+    ApPolicingThread* supervisor() const override { return m_window.policingThread; }
+    ApUtilities::VorlaDocs::ApInitDoc& documents() override { return m_window.initDoc; }
+    QWidget* dialogParent() override { return &m_window; }
+    QStyle* paneStyle() const override { return m_window.windowStyle(); }
+    void openPath(const QString& path) override { m_window.openFileOrFolderByDefault(path); }
+    void setBusy(bool busy) override { m_window.busyBar.setVisible(busy); }
+    QString commentUrl() const override { return m_window.commentUrl; }
+    bool& tabFilled(int tab) override { return m_window.paneTabFlags[tab]; }
+
+private:
+    MainWindow& m_window;
+};
+
+} // namespace
+
+void MainWindow::createDetailPanes()
+{
+    m_paneHost = std::make_unique<WindowPaneHost>(*this);
+    m_peersPane = std::make_unique<ApPeersPane>(*this, *m_paneHost);
+    m_httpFtpPane = std::make_unique<ApHttpFtpPane>(*this, *m_paneHost);
+    m_httpFtpPane->setCommentTalker(httpFtpCommentTalker);
+}
+
+// HTTP/FTP pane.
+void MainWindow::displayHttpFtpDownloadTaskInfo(DownloadTask* task, DisplayMode mode, const QString& savePath,
+                                                const QString& taskKey)
+{
+    shownTask = task;
+    if (!task) {
+        m_httpFtpPane->show(nullptr, mode, savePath, taskKey);
+        return;
+    }
+    const ApHttpFtpTaskValues values = ApPaneTaskReader::readHttpFtpTask(*task);
+    m_httpFtpPane->show(&values, mode, savePath, taskKey);
+}
+
+void MainWindow::on_taskinfo_httpftp_preview_toolButton_clicked()
+{
+    const QList<QTableWidgetItem*> selected = maindownloads_tableWidget->selectedItems();
+    if (!selected.isEmpty())
+        m_httpFtpPane->previewShownTask(rowProgress(selected.first()->row()));
+}
+
+void MainWindow::on_taskinfo_httpftp_urlhost_toolButton_clicked()
+{
+    m_httpFtpPane->locateHost();
+}
+
+QString MainWindow::getDomainFromHostName(const QString& host)
+{
+    return ApHttpFtpPane::domainOfHost(host);
+}
+
+void MainWindow::on_httpftp_comment_webView_loadFinished(bool ok)
+{
+    m_httpFtpPane->commentPageLoaded(ok);
+}
+
+// Peers page.
+MainWindow::PeerStatus MainWindow::peerStatus(const lt::peer_info& peer)
+{
+    return ApPeersPane::peerStatus(peer);
+}
+
+QString MainWindow::peerClientName(const lt::peer_info& peer)
+{
+    return ApPeersPane::peerClientName(peer);
+}
+
+QString MainWindow::peerKey(const lt::peer_info& peer)
+{
+    return ApPeersPane::peerKey(peer);
+}
+
+int MainWindow::findBtDownloadTaskPeersTablePeerRowIndex(const QString& key) const
+{
+    return m_peersPane->findRow(key);
+}
+
+void MainWindow::addBtDownloadTaskPeersTablePeerRow(int row, const QString& key, const lt::peer_info& peer)
+{
+    m_peersPane->addRow(row, key, peer);
+}
+
+void MainWindow::removeNonExistPeersFromBtDownloadTaskPeersTable(const std::vector<lt::peer_info>& peers)
+{
+    m_peersPane->removeGonePeers(peers);
+}
+
+void MainWindow::updateBtPeersTable(const std::vector<lt::peer_info>& peers, DisplayMode mode)
+{
+    m_peersPane->update(peers, mode);
+}
+
+void MainWindow::refreshBtPeers(DownloadTask* task, DisplayMode mode)
+{
+    std::vector<lt::peer_info> peers;
+    if (task && ApPaneTaskReader::readPeers(*task, peers))
+        m_peersPane->update(peers, mode);
+}
+
+void MainWindow::on_taskinfo_bt_peers_tableWidget_customContextMenuRequested(const QPoint&)
+{
+    m_peersPane->showContextMenu();
+}
+
+void MainWindow::on_actionLook_up_for_Peer_Location_triggered()
+{
+    m_peersPane->lookUpSelectedPeer();
+}
+
+void MainWindow::on_actionBlock_Selected_Peer_triggered()
+{
+    m_peersPane->blockSelectedPeer();
+}
+
+void MainWindow::on_actionUnblock_All_IP_triggered()
+{
+    m_peersPane->unblockAll();
+}

@@ -1,0 +1,31 @@
+#pragma once
+// What a detail pane needs of the window around it: the engine and the supervisor (either
+// may be missing, before they are made or in a test), the program's documents, a parent for
+// questions and menus, and the window's way of opening a file. The main window gives one;
+// a test gives its own.
+#include "core/ap_vorla_docs.h"
+
+class ApPolicingThread;
+class ApVrlManager;
+class QStyle;
+class QWidget;
+
+class ApPaneHost
+{
+public:
+    virtual ~ApPaneHost() = default;
+
+    virtual ApVrlManager* engine() const = 0;
+    virtual ApPolicingThread* supervisor() const = 0;
+    virtual ApUtilities::VorlaDocs::ApInitDoc& documents() = 0;
+    virtual QWidget* dialogParent() = 0;
+    virtual QStyle* paneStyle() const = 0;
+    virtual void openPath(const QString& path) = 0;
+    // The window's busy indicator, shown while a comment page loads.
+    virtual void setBusy(bool busy) = 0;
+    // The address of the comment pages (from the search-view bundle).
+    virtual QString commentUrl() const = 0;
+    // Whether a tab of the panes holds the selected task (the window's PaneTab numbers): a
+    // filled comment tab is not loaded again.
+    virtual bool& tabFilled(int tab) = 0;
+};
