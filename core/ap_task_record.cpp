@@ -54,7 +54,7 @@ StoredTask readStoredTask(const QSettings& g)
     const auto list = [&g](const char* key) { return g.value(QLatin1String(key)).toStringList(); };
     const auto number = [&g](const char* key) { return g.value(QLatin1String(key), 0).toLongLong(); };
     StoredTask t;
-    t.taskType = g.value(QLatin1String(TK::TaskType), -1).toInt();
+    t.taskType = storedTaskType(g);
     t.state = g.value(QLatin1String(TK::State), 0).toInt();
     t.sizeStored = g.contains(QLatin1String(TK::Size));
     t.size = number(TK::Size);
@@ -74,6 +74,11 @@ StoredTask readStoredTask(const QSettings& g)
     t.ignoredFiles = list(TK::IgnoredFiles);
     t.newSaveFileNames = list(TK::NewSaveFileNames);
     return t;
+}
+
+int storedTaskType(const QSettings& g)
+{
+    return g.value(QLatin1String(TK::TaskType), -1).toInt();
 }
 
 StoredTask readStoredTask(const QString& key)

@@ -122,6 +122,8 @@ struct StoredTask
 StoredTask readStoredTask(const QSettings& taskGroup);
 // Opens the store and reads "DownloadTasks/<key>".
 StoredTask readStoredTask(const QString& key);
+// Only the record's type, as readStoredTask reads it: for passes over every record.
+int storedTaskType(const QSettings& taskGroup);
 
 Values httpFtpValues(const HttpFtpRecord& record);
 Values torrentFileValues(const TorrentFileRecord& record);

@@ -62,7 +62,7 @@ bool MainWindow::addNewDownloadTaskUi(const QString& taskKey)
         ApSettings settings;
         settings.beginGroup(TasksGroup);
         settings.beginGroup(taskKey);
-        const auto taskType = TaskType(ApTaskRecord::readStoredTask(settings).taskType);
+        const auto taskType = TaskType(ApTaskRecord::storedTaskType(settings));
         accepted = addNewDownloadTaskUiImpl(taskType, taskKey, settings, rowIndex, false);
         settings.endGroup();
         settings.endGroup();
@@ -181,7 +181,7 @@ void MainWindow::loadDownloadTasks()
     m_loadingSavedTasks = true;
     for (const QString& key : keys) {
         settings.beginGroup(key);
-        const auto taskType = TaskType(ApTaskRecord::readStoredTask(settings).taskType);
+        const auto taskType = TaskType(ApTaskRecord::storedTaskType(settings));
         int rowIndex = -1;
         const bool accepted = addNewDownloadTaskUiImpl(taskType, key, settings, rowIndex, true);
         if (!accepted) {
