@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariant>
 
+class QSettings;
+
 #include <functional>
 
 // Issues task keys: whole seconds since 1970 as decimal text, strictly increasing in a run.
@@ -86,6 +88,42 @@ struct MagnetRecord
     QString savePathName;
     QString torrentName;
 };
+
+// A stored record as every reader takes it: the one place that knows the keys' types and
+// what a missing or unreadable value reads as. Text that is not a number reads as 0.
+struct StoredTask
+{
+    // -1 when the record has no "TaskType": admission refuses it, the supervisor reads it as
+    // a torrent file.
+    int taskType = -1;
+    int state = 0;
+    qint64 size = 0;
+    bool sizeStored = false; // a magnet's record without one counts as 1 byte in the engine
+    qint64 completedSize = 0;
+    QString savePathName;    // as stored; readers make the separators native
+    QString creationTime;    // empty when missing
+    QString description;
+    // HTTP and FTP.
+    QString url;
+    QString referer;
+    QStringList mirrorUrls;
+    QString urlHostIp;
+    // BitTorrent.
+    QString torrentInput;
+    QString torrentName;
+    int superSeeding = 0;
+    bool trackerLogin = false; // "TrackerLoginFlag" is 1
+    QStringList trackerLoginDetails;
+    QStringList ignoredFiles;
+    QStringList newSaveFileNames;
+};
+
+// `taskGroup` stands in the task's group ("DownloadTasks/<key>").
+StoredTask readStoredTask(const QSettings& taskGroup);
+// Opens the store and reads "DownloadTasks/<key>".
+StoredTask readStoredTask(const QString& key);
+// Only the record's type, as readStoredTask reads it: for passes over every record.
+int storedTaskType(const QSettings& taskGroup);
 
 Values httpFtpValues(const HttpFtpRecord& record);
 Values torrentFileValues(const TorrentFileRecord& record);

@@ -15,11 +15,6 @@ namespace VorlaDocs {
 namespace {
 const char* const kBuiltInServerUrl = "http://127.0.0.1:8765";
 
-bool readFlag(QSettings& s, const char* key)
-{
-    return s.contains(QLatin1String(key)) ? s.value(QLatin1String(key)).toInt() != 0 : true;
-}
-
 std::atomic<ScreenWidthSource> screenWidthSource{nullptr};
 
 int primaryScreenWidth()
@@ -78,6 +73,31 @@ void loadInitDoc(ApInitDoc& doc)
         doc.languageTable[row.first] = QString::fromLatin1(row.second);
 }
 
+ApGeneralPrefs readGeneralPrefs(const QSettings& s)
+{
+    using namespace ApKeys::Config::General;
+    const auto flag = [&s](const char* key) {
+        return s.contains(QLatin1String(key)) ? s.value(QLatin1String(key)).toInt() != 0 : true;
+    };
+    ApGeneralPrefs p;
+    p.autoStartup = flag(AutoStartupFlag);
+    p.autoUpdate = flag(AutoUpdateFlag);
+    p.minimizeToTray = flag(MinToTrayFlag);
+    p.monitoredFileTypes = s.contains(QLatin1String(MonitorClipboardFileTypes))
+                               ? s.value(QLatin1String(MonitorClipboardFileTypes)).toString()
+                               : _MonitoredFileTypes;
+    p.monitorClipboard = flag(MonitorClipboardFlag);
+    p.completionPopup = flag(CompletionPopupDialogFlag);
+    p.showFloatingWindow = flag(ShowFloatingWindowFlag);
+    p.monitorClipboardStored = s.contains(QLatin1String(MonitorClipboardFlag));
+    p.showFloatingWindowStored = s.contains(QLatin1String(ShowFloatingWindowFlag));
+    p.speedPanelBandwidthStored = s.contains(QLatin1String(SpeedPanelBandwidth));
+    // 64 bits: the page's range times 1000 overflows 32.
+    if (p.speedPanelBandwidthStored)
+        p.speedPanelBandwidth = s.value(QLatin1String(SpeedPanelBandwidth)).toLongLong() * 1000;
+    return p;
+}
+
 void loadUserDoc(ApInitDoc& initDoc, ApUserDoc& userDoc)
 {
     Q_UNUSED(initDoc);
@@ -104,21 +124,17 @@ void loadUserDoc(ApInitDoc& initDoc, ApUserDoc& userDoc)
             : QPoint(primaryScreenWidth() - 220, 120);
     s.endGroup();
 
-    using namespace ApKeys::Config::General;
-    s.beginGroup(QLatin1String(Group));
-    userDoc.autoStartup = readFlag(s, AutoStartupFlag);
-    userDoc.autoUpdate = readFlag(s, AutoUpdateFlag);
-    userDoc.minimizeToTray = readFlag(s, MinToTrayFlag);
-    userDoc.monitoredFileTypes = s.contains(QLatin1String(MonitorClipboardFileTypes))
-                                     ? s.value(QLatin1String(MonitorClipboardFileTypes)).toString()
-                                     : _MonitoredFileTypes;
-    userDoc.monitorClipboard = readFlag(s, MonitorClipboardFlag);
-    userDoc.completionPopup = readFlag(s, CompletionPopupDialogFlag);
-    userDoc.speedPanelBandwidth = s.contains(QLatin1String(SpeedPanelBandwidth))
-                                      ? qint64(s.value(QLatin1String(SpeedPanelBandwidth)).toInt()) * 1000
-                                      : qint64(300000);
-    userDoc.showFloatingWindow = readFlag(s, ShowFloatingWindowFlag);
+    s.beginGroup(QLatin1String(ApKeys::Config::General::Group));
+    const ApGeneralPrefs prefs = readGeneralPrefs(s);
     s.endGroup();
+    userDoc.autoStartup = prefs.autoStartup;
+    userDoc.autoUpdate = prefs.autoUpdate;
+    userDoc.minimizeToTray = prefs.minimizeToTray;
+    userDoc.monitoredFileTypes = prefs.monitoredFileTypes;
+    userDoc.monitorClipboard = prefs.monitorClipboard;
+    userDoc.completionPopup = prefs.completionPopup;
+    userDoc.speedPanelBandwidth = prefs.speedPanelBandwidth;
+    userDoc.showFloatingWindow = prefs.showFloatingWindow;
 }
 
 void saveUserDoc(ApInitDoc& initDoc, ApUserDoc& userDoc)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QSettings;
+
 namespace ApUtilities {
 namespace VorlaDocs {
 
@@ -43,6 +45,28 @@ struct ApUserDoc
     bool autoStartup = true;
     bool completionPopup = true;
 };
+
+// The "General" preferences the window keeps, as every reader takes them: a flag is on when
+// its key is missing and off only when it holds 0.
+struct ApGeneralPrefs
+{
+    bool autoStartup = true;
+    bool autoUpdate = true;
+    bool minimizeToTray = true;
+    bool monitorClipboard = true;
+    bool completionPopup = true;
+    bool showFloatingWindow = true;
+    QString monitoredFileTypes; // the built-in list when missing
+    qint64 speedPanelBandwidth = 300000; // bytes per second; stored in thousands
+    // Which of these keys the store holds: a page reset removes them, and the running window
+    // then keeps what it shows.
+    bool monitorClipboardStored = false;
+    bool showFloatingWindowStored = false;
+    bool speedPanelBandwidthStored = false;
+};
+
+// `generalGroup` stands in "Config/General".
+ApGeneralPrefs readGeneralPrefs(const QSettings& generalGroup);
 
 // Base URL of the vendor server; the environment variable VORLA_SERVER_URL overrides it.
 QString defaultServerBaseUrl();

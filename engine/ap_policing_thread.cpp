@@ -2,6 +2,7 @@
 
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
+#include "core/ap_task_record.h"
 #include "core/ap_utilities.h"
 #include "engine/ap_main_window_services.h"
 #include "engine/ap_session_settings.h"
@@ -291,50 +292,42 @@ int ApPolicingThread::getMaxSeedingTime()
 
 void ApPolicingThread::handleNewDownloadTask(const QString& taskKey)
 {
-    using namespace ApKeys::Task;
-    ApSettings settings;
-    settings.beginGroup(QLatin1String(Group));
-    settings.beginGroup(taskKey);
-    const int storedType = settings.value(QLatin1String(ApKeys::Task::TaskType), 0).toInt();
+    const ApTaskRecord::StoredTask stored = ApTaskRecord::readStoredTask(taskKey);
+    // A record without a type is read as a torrent file's.
+    const int storedType = stored.taskType < 0 ? StoredTorrentFile : stored.taskType;
 
     Task task;
     task.taskKey = taskKey;
     task.sizeReported = true;
-    task.savedState = settings.value(QLatin1String(State), 0).toInt();
-    task.savePath = QDir::toNativeSeparators(settings.value(QLatin1String(SavePathName)).toString());
-
-    auto readTrackerLogin = [&]() {
-        if (settings.value(QLatin1String(TrackerLoginFlag), 0).toInt() == 1) {
-            task.trackerLogin = true;
-            task.trackerLoginDetails = settings.value(QLatin1String(TrackerLoginDetails)).toStringList();
-        }
-    };
+    task.savedState = stored.state;
+    task.savePath = QDir::toNativeSeparators(stored.savePathName);
 
     if (storedType == StoredMagnet || storedType == StoredTorrentFile) {
         const bool magnet = storedType == StoredMagnet;
         task.type = BtEngine;
-        task.completedSize = settings.value(QLatin1String(CompletedSize), 0).toLongLong();
+        task.completedSize = stored.completedSize;
         task.maxSeedingTime = getMaxSeedingTime();
-        task.superSeeding = settings.value(QLatin1String(SuperSeedingFlag), 0).toInt();
-        task.totalSize = settings.value(QLatin1String(Size), magnet ? 1 : 0).toLongLong();
+        task.superSeeding = stored.superSeeding;
+        task.totalSize = magnet && !stored.sizeStored ? 1 : stored.size;
         task.completionNotified = task.completedSize > 0 && task.completedSize == task.totalSize;
-        task.torrentInput = settings.value(QLatin1String(TorrentInput)).toString();
+        task.torrentInput = stored.torrentInput;
         if (magnet) {
             task.btInputKind = task.torrentInput.left(7) == QLatin1String("magnet:") ? BtMagnetLink : BtInfoHash;
             task.awaitingMetadata = true;
         } else {
             task.btInputKind = BtTorrentFile;
-            const QStringList ignored = settings.value(QLatin1String(IgnoredFiles)).toStringList();
-            for (const QString& entry : ignored)
+            for (const QString& entry : stored.ignoredFiles)
                 task.ignoredFiles.append(entry.toInt());
-            const QStringList names = settings.value(QLatin1String(NewSaveFileNames)).toStringList();
-            for (const QString& entry : names) {
+            for (const QString& entry : stored.newSaveFileNames) {
                 const QStringList parts = entry.split(QLatin1Char(':'), Qt::SkipEmptyParts);
                 if (parts.size() >= 2)
                     task.newFileNames.insert(parts.at(0).toInt(), parts.at(1));
             }
         }
-        readTrackerLogin();
+        if (stored.trackerLogin) {
+            task.trackerLogin = true;
+            task.trackerLoginDetails = stored.trackerLoginDetails;
+        }
         // Set before the task is registered, so a reader that finds the task also sees it.
         const bool wasPending = manager->metadataPending;
         if (magnet)
@@ -347,7 +340,7 @@ void ApPolicingThread::handleNewDownloadTask(const QString& taskKey)
     if (storedType != StoredHttpFtp)
         return;
 
-    const QString url = settings.value(QLatin1String(URL)).toString();
+    const QString url = stored.url;
     const QString scheme = url.left(8).toLower();
     int engine;
     if (scheme.startsWith(QLatin1String("https://")) || scheme.startsWith(QLatin1String("http://")))
@@ -358,18 +351,18 @@ void ApPolicingThread::handleNewDownloadTask(const QString& taskKey)
         return; // no other scheme is run, in particular none that would send a password in clear
 
     task.type = engine;
-    const qint64 size = settings.value(QLatin1String(Size), 0).toLongLong();
-    const qint64 done = settings.value(QLatin1String(CompletedSize), 0).toLongLong();
+    const qint64 size = stored.size;
+    const qint64 done = stored.completedSize;
     task.savedProgress = (size >= 100 && done < size) ? done * 100 / size : 0;
     // Bytes it downloaded before make the file the task's own.
     task.fileOwned = done > 0;
     task.url = url;
-    task.referer = settings.value(QLatin1String(Referer)).toString();
-    task.mirrorUrls = settings.value(QLatin1String(MirrorURLs)).toStringList();
+    task.referer = stored.referer;
+    task.mirrorUrls = stored.mirrorUrls;
     task.sourceCount = task.mirrorUrls.size() + 1;
     task.isMedia = ApUtilities::isMedia(QFileInfo(task.savePath).suffix());
 
-    if (settings.value(QLatin1String(URLHostIP)).toString().isEmpty())
+    if (stored.urlHostIp.isEmpty())
         startCompanion({QStringLiteral("/host-ip"), QUrl(url).host(), taskKey});
 
     if (task.savedState == StateStopped) {

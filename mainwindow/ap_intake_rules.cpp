@@ -78,6 +78,11 @@ Route classifyClipboard(const QString& text, const QString& fileTypes)
     return Route::Ignore;
 }
 
+QString droppedUrlText(const QUrl& url)
+{
+    return url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded);
+}
+
 Route classifyWebTorrent(const QString& link)
 {
     if (isUntrustedOversizeOrControl(link.trimmed()))

@@ -4,6 +4,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QUrl;
+
 #include <functional>
 
 namespace ApIntakeRules {
@@ -35,6 +37,9 @@ bool isUntrustedOversizeOrControl(const QString& link);
 Route classifyLink(const QString& link, const std::function<bool(const QString&)>& exists);
 // The clipboard monitor: web URLs only when their suffix occurs in `fileTypes`.
 Route classifyClipboard(const QString& text, const QString& fileTypes);
+// A dropped URL as the link it hands over: a local file's path, any other URL whole. Drops
+// are then classified as links are.
+QString droppedUrlText(const QUrl& url);
 // A web page's torrent: "http://" fetches, anything else is taken as a magnet link.
 Route classifyWebTorrent(const QString& link);
 

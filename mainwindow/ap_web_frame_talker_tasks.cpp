@@ -82,8 +82,10 @@ QString ApWebFrameTalker::taskGroup() const
     if (taskKey.isEmpty() || taskKey.contains(QLatin1Char('/')) || taskKey.contains(QLatin1Char('\\')))
         return QString();
     ApSettings settings;
-    settings.beginGroup(QStringLiteral("DownloadTasks"));
-    return settings.childGroups().contains(taskKey) ? QStringLiteral("DownloadTasks/") + taskKey : QString();
+    settings.beginGroup(QLatin1String(ApKeys::Task::Group));
+    return settings.childGroups().contains(taskKey)
+               ? QLatin1String(ApKeys::Task::Group) + QLatin1Char('/') + taskKey
+               : QString();
 }
 
 bool ApWebFrameTalker::isTaskCommented()
@@ -93,8 +95,8 @@ bool ApWebFrameTalker::isTaskCommented()
         return false;
     ApSettings settings;
     settings.beginGroup(group);
-    return settings.contains(QStringLiteral("CommentedFlag"))
-           && settings.value(QStringLiteral("CommentedFlag")).toInt() == 1;
+    return settings.contains(QLatin1String(ApKeys::Task::CommentedFlag))
+           && settings.value(QLatin1String(ApKeys::Task::CommentedFlag)).toInt() == 1;
 }
 
 void ApWebFrameTalker::markAsCommented()
@@ -106,7 +108,7 @@ void ApWebFrameTalker::markAsCommented()
         return;
     ApSettings settings;
     settings.beginGroup(group);
-    settings.setValue(QStringLiteral("CommentedFlag"), 1);
+    settings.setValue(QLatin1String(ApKeys::Task::CommentedFlag), 1);
 }
 
 QString ApWebFrameTalker::getHash()

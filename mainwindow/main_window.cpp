@@ -4,6 +4,7 @@
 
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_vrl_manager.h"
+#include "mainwindow/intake/ap_task_intake.h"
 #include "mainwindow/main_window_rules.h"
 
 #include <QApplication>
@@ -34,6 +35,7 @@ MainWindow::MainWindow(QWidget* parent)
     , pageNumberValidator(1, 99999, this)
     , bundleFetcher(this, 0)
     , newTaskDialog(this)
+    , m_intake(std::make_unique<ApTaskIntake>(static_cast<ApTaskIntakeHost&>(*this), newTaskDialog, ipcServer))
 {
     // 1. Start-up document.
     loadInitDoc(initDoc);
@@ -91,8 +93,10 @@ MainWindow::~MainWindow()
     // itself goes with this window's children, with nothing left running that could use it.
     stopSupervisor();
     // Connections still open outlive this object's members: they report nothing more here.
-    for (QLocalSocket* socket : ipcServer.findChildren<QLocalSocket*>())
+    for (QLocalSocket* socket : ipcServer.findChildren<QLocalSocket*>()) {
         socket->disconnect(this);
+        socket->disconnect(m_intake.get());
+    }
     delete policingThread;
     policingThread = nullptr;
     if (manager)

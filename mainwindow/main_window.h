@@ -12,7 +12,7 @@
 // supervisor, local server), main_window_links.cpp (links), main_window_services.cpp (what
 // the engine and the floating window call), main_window_admission.cpp (task admission and
 // stored tasks), main_window_rows.cpp (task table rows and filters), main_window_intake.cpp
-// and main_window_intake_socket.cpp (every entry through which a link becomes a task),
+// (the window's side of link intake, which lives in intake/ApTaskIntake),
 // main_window_commands.cpp (commands on tasks, context menu), main_window_detail_switch.cpp
 // (which page shows below the table), main_window_completion.cpp (completion notices and
 // the task's files).
@@ -34,6 +34,7 @@
 #include "mainwindow/panes/ap_http_ftp_pane.h"
 #include "mainwindow/panes/ap_pane_host.h"
 #include "mainwindow/panes/ap_peers_pane.h"
+#include "mainwindow/intake/ap_task_intake_host.h"
 #include "widgets/ap_floating_window_host.h"
 #include "widgets/ap_side_panel.h"
 #include "widgets/ap_slice_progress_bar.h"
@@ -60,6 +61,7 @@
 #include <libtorrent/fwd.hpp>
 
 class ApCompletionPopup;
+class ApTaskIntake;
 class ApPolicingThread;
 class ApSpeedGuiFloating;
 class ApToolbarSearch;
@@ -85,7 +87,8 @@ class QTreeWidgetItem;
 class MainWindow : public QMainWindow,
                    public Ui::MainWindow,
                    public ApMainWindowServices,
-                   public ApFloatingWindowHost
+                   public ApFloatingWindowHost,
+                   private ApTaskIntakeHost
 {
     Q_OBJECT
 
@@ -185,7 +188,6 @@ public:
     ApVrlManager* manager = nullptr;
     ApPolicingThread* policingThread = nullptr;
     QLocalServer ipcServer;
-    QLocalSocket* ipcClient = nullptr;
     ApGlobals::Vrl::DownloadTask* shownTask = nullptr;
     int filesPageSize = 20;
     int filesPage = 0;
@@ -439,19 +441,19 @@ private:
     void loadTrayIcon();
     void stopSupervisor();
 
-    // Intake.
-    // Opens the new-task dialog for one link and runs the common tail when it wrote a record.
-    void openTaskDialog(ApGlobals::Ui::TaskType type, const QString& text, bool setsBusy = false);
-    // The common tail after a use of the dialog or a set-up wrote the record `taskKey`.
-    void admitWrittenTask(const QString& taskKey);
-    // Routes a start-up, file-open or socket link by the shared classification.
-    void routeLink(const QString& link);
-    bool newTaskDialogInUse() const;
-    // Opens the dialog a routed link asks for, or keeps the link while the dialog is in use.
-    void runRoute(int route, const QString& link);
-    // Links that came while the new-task dialog was in use, taken once it closes.
-    void takeDeferredLink();
-    bool rowCarriesTaskKey(const QString& taskKey) const;
+    // ApTaskIntakeHost (main_window_intake.cpp): link intake lives in ApTaskIntake.
+    QWidget* intakeWindow() override;
+    bool intakeBusy() const override;
+    void setIntakeBusy(bool busy) override;
+    bool monitorsClipboard() const override;
+    QString monitoredFileTypes() const override;
+    bool admitTask(const QString& taskKey) override;
+    bool hasTaskRow(const QString& taskKey) const override;
+    void removeTaskRow(const QString& taskKey) override;
+    void removeTaskRecord(const QString& taskKey) override;
+    bool saveTaskStore() override;
+    void queueTask(const QString& taskKey) override;
+    void raiseWindow() override;
     void removeTaskRow(int row);
     void removeDownloadTaskSettings(QSettings& tasksGroup, const QString& taskKey);
 
@@ -536,18 +538,15 @@ private:
     QHash<QByteArray, QString> m_torrentRows;
     QHash<QString, QByteArray> m_rowTorrents;
     bool m_loadingSavedTasks = false;
-    QList<QPair<int, QString>> m_deferredLinks; // route and link
     // One store object for the window's life: a record the store could not write stays
     // readable in it, so that admission can say so instead of losing the task silently.
     std::unique_ptr<ApSettings> m_taskStore;
-    QTimer* m_deferredLinkTimer = nullptr;
-    // The local server: the connections open now, and the check that listens again when the
-    // toolkit has closed the server (it does so when accepting fails, for example without
-    // free file descriptors).
-    QList<QPointer<QLocalSocket>> m_ipcConnections; // oldest first; closed ones turn null
+    // Every entry through which a link becomes a task.
+    std::unique_ptr<ApTaskIntake> m_intake;
+    // Listens again when the toolkit has closed the local server (it does so when accepting
+    // fails, for example without free file descriptors).
     QTimer* m_ipcWatchdog = nullptr;
     void listenAgainIfClosed();
-    void takeIpcMessage(QLocalSocket* socket, const QString& command, const QString& argument);
 
     // ---- Tray icon, quick menu and window display (main_window_tray.cpp) ----
 public:

@@ -3,6 +3,7 @@
 #include "mainwindow/main_window.h"
 
 #include "core/ap_settings.h"
+#include "core/ap_settings_keys.h"
 #include "core/ap_task_record.h"
 #include "core/ap_utilities.h"
 #include "dialogs/newtask/ap_torrent_loader.h"
@@ -23,9 +24,11 @@
 using namespace ApGlobals::Vrl;
 using namespace ApGlobals::Ui;
 
+namespace TK = ApKeys::Task;
+
 namespace {
 
-const QString TasksGroup = QStringLiteral("DownloadTasks");
+const QString TasksGroup = QLatin1String(TK::Group);
 
 // Whether the loaded session already holds the torrent with this 20-byte hash.
 bool sessionHolds(ApVrlManager* manager, const lt::sha1_hash& hash)
@@ -39,14 +42,14 @@ bool sessionHolds(ApVrlManager* manager, const lt::sha1_hash& hash)
     }
 }
 
-QString creationTime(QSettings& settings)
+QString creationTime(QSettings& settings, const ApTaskRecord::StoredTask& stored)
 {
-    const QString stored = settings.value(QStringLiteral("CreationTime"), QStringLiteral("-1")).toString();
-    if (stored != QLatin1String("-1"))
-        return stored;
-    const QString now = QDateTime::currentDateTime().toString(Qt::TextDate);
-    settings.setValue(QStringLiteral("CreationTime"), now);
-    return now;
+    if (!settings.contains(QLatin1String(TK::CreationTime)) || stored.creationTime == QLatin1String("-1")) {
+        const QString now = QDateTime::currentDateTime().toString(Qt::TextDate);
+        settings.setValue(QLatin1String(TK::CreationTime), now);
+        return now;
+    }
+    return stored.creationTime;
 }
 
 } // namespace
@@ -59,7 +62,7 @@ bool MainWindow::addNewDownloadTaskUi(const QString& taskKey)
         ApSettings settings;
         settings.beginGroup(TasksGroup);
         settings.beginGroup(taskKey);
-        const auto taskType = TaskType(settings.value(QStringLiteral("TaskType"), -1).toInt());
+        const auto taskType = TaskType(ApTaskRecord::storedTaskType(settings));
         accepted = addNewDownloadTaskUiImpl(taskType, taskKey, settings, rowIndex, false);
         settings.endGroup();
         settings.endGroup();
@@ -79,6 +82,7 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
     };
     const char* sameTorrent = QT_TRANSLATE_NOOP("MainWindow", "The same Torrent already exists. Please choose another one.");
 
+    const ApTaskRecord::StoredTask stored = ApTaskRecord::readStoredTask(settings);
     MainDownloadsTableRowItems row;
     row.downloadRate = QStringLiteral("0 B/s");
     row.uploadRate = QStringLiteral("0 B/s");
@@ -89,20 +93,19 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
     row.timeElapsed = QStringLiteral("0 s");
 
     if (taskType == HttpFtpTask) {
-        row.savePath = QDir::toNativeSeparators(settings.value(QStringLiteral("SavePathName")).toString());
+        row.savePath = QDir::toNativeSeparators(stored.savePathName);
         if (containsDuplicateRow(row.savePath))
             return refuse(QT_TRANSLATE_NOOP("MainWindow",
                                              "A task with the same path already exists. This task cannot be added."));
-        const int stored = settings.value(QStringLiteral("State"), 0).toInt();
-        addedTaskState = stored;
-        row.state = ApIntakeRules::httpFtpRowState(stored);
+        addedTaskState = stored.state;
+        row.state = ApIntakeRules::httpFtpRowState(stored.state);
         row.taskName = QFileInfo(row.savePath).fileName();
-        const qint64 completed = settings.value(QStringLiteral("CompletedSize"), 0).toLongLong();
-        const qint64 size = stored == StateCompleted ? completed : settings.value(QStringLiteral("Size"), 0).toLongLong();
+        const qint64 completed = stored.completedSize;
+        const qint64 size = stored.state == StateCompleted ? completed : stored.size;
         row.sizeText = ApUtilities::parseDataSize(float(size), 'f', 2);
         row.progress = ApIntakeRules::rowProgress(completed, size);
         row.completedSize = completed;
-        row.taskTypeText = ApIntakeRules::urlTypeText(settings.value(QStringLiteral("URL")).toString());
+        row.taskTypeText = ApIntakeRules::urlTypeText(stored.url);
         if (row.taskTypeText.isEmpty())
             return refuse(QT_TRANSLATE_NOOP("MainWindow", "It is an incorrect URL. Please try another one."));
     } else if (taskType == TorrentFileTask || taskType == MagnetTask) {
@@ -111,8 +114,7 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
             const QString copy = ApTaskRecord::privateTorrentPath(initDoc.dataFolder, taskKey);
             if (!QFileInfo::exists(copy))
                 return false;
-            const ApLoadedTorrent torrent = ApTorrentLoader::load(
-                settings.value(QStringLiteral("TorrentInput")).toString(), ApTorrentLoader::PageMaxBytes);
+            const ApLoadedTorrent torrent = ApTorrentLoader::load(stored.torrentInput, ApTorrentLoader::PageMaxBytes);
             if (!torrent.ok() || !torrent.info)
                 return refuse(QT_TRANSLATE_NOOP("MainWindow", "It is NOT a valid Torrent file. Please choose another one."));
             // The v1 hash where there is one: the one a magnet link of the same torrent names.
@@ -120,7 +122,7 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
             hash = hashes.has_v1() ? hashes.v1 : hashes.get_best();
         } else {
             QByteArray bytes;
-            switch (ApIntakeRules::magnetOrInfoHash(settings.value(QStringLiteral("TorrentInput")).toString(), bytes)) {
+            switch (ApIntakeRules::magnetOrInfoHash(stored.torrentInput, bytes)) {
             case ApIntakeRules::HashCheck::ShortLink:
                 return refuse(QT_TRANSLATE_NOOP("MainWindow", "It is an invalid Torrent link. Please try another one."));
             case ApIntakeRules::HashCheck::InvalidMagnet:
@@ -136,25 +138,24 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
         if (m_torrentRows.contains(hashKey) || sessionHolds(manager, hash))
             return refuse(sameTorrent);
 
-        row.savePath = QDir::toNativeSeparators(settings.value(QStringLiteral("SavePathName")).toString());
+        row.savePath = QDir::toNativeSeparators(stored.savePathName);
         if (containsDuplicateRow(row.savePath))
             return refuse(QT_TRANSLATE_NOOP("MainWindow",
                                              "A task with the same path already exists. This task cannot be added."));
-        const int stored = settings.value(QStringLiteral("State"), 0).toInt();
-        addedTaskState = stored;
-        row.state = ApIntakeRules::btRowState(stored, loadingSavedTasks);
-        if (row.state != stored && loadingSavedTasks)
-            settings.setValue(QStringLiteral("State"), int(StatePaused));
-        row.taskName = settings.value(QStringLiteral("TorrentName")).toString();
+        addedTaskState = stored.state;
+        row.state = ApIntakeRules::btRowState(stored.state, loadingSavedTasks);
+        if (row.state != stored.state && loadingSavedTasks)
+            settings.setValue(QLatin1String(TK::State), int(StatePaused));
+        row.taskName = stored.torrentName;
         if (row.taskName.isEmpty())
             return false;
-        const qint64 size = settings.value(QStringLiteral("Size"), 0).toLongLong();
-        const qint64 completed = settings.value(QStringLiteral("CompletedSize"), 0).toLongLong();
+        const qint64 size = stored.size;
+        const qint64 completed = stored.completedSize;
         row.sizeText = ApUtilities::parseDataSize(float(size), 'f', 2);
         row.progress = ApIntakeRules::rowProgress(completed, size);
         row.completedSize = completed;
         row.taskTypeText = QStringLiteral("BT");
-        row.creationTime = creationTime(settings);
+        row.creationTime = creationTime(settings, stored);
         rowIndex = addMainDownloadsTableRow(row);
         m_torrentRows.insert(hashKey, row.savePath);
         m_rowTorrents.insert(row.savePath, hashKey);
@@ -163,7 +164,7 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
         return false;
     }
 
-    row.creationTime = creationTime(settings);
+    row.creationTime = creationTime(settings, stored);
     rowIndex = addMainDownloadsTableRow(row);
     return true;
 }
@@ -180,7 +181,7 @@ void MainWindow::loadDownloadTasks()
     m_loadingSavedTasks = true;
     for (const QString& key : keys) {
         settings.beginGroup(key);
-        const auto taskType = TaskType(settings.value(QStringLiteral("TaskType"), -1).toInt());
+        const auto taskType = TaskType(ApTaskRecord::storedTaskType(settings));
         int rowIndex = -1;
         const bool accepted = addNewDownloadTaskUiImpl(taskType, key, settings, rowIndex, true);
         if (!accepted) {
@@ -189,7 +190,7 @@ void MainWindow::loadDownloadTasks()
             continue;
         }
         if (addedTaskState == StateCompleted) {
-            const QString target = QDir::toNativeSeparators(settings.value(QStringLiteral("SavePathName")).toString());
+            const QString target = QDir::toNativeSeparators(ApTaskRecord::readStoredTask(settings).savePathName);
             settings.endGroup();
             if (!QFileInfo::exists(target)) {
                 if (QTableWidgetItem* status = maindownloads_tableWidget->item(rowIndex, StatusColumn))

@@ -2,20 +2,9 @@
 // pages saved during a run.
 #include "mainwindow/main_window.h"
 
-#include "core/ap_constants.h"
 #include "core/ap_settings.h"
-#include "core/ap_settings_keys.h"
 #include "engine/ap_vrl_manager.h"
 #include "widgets/ap_speed_gui_floating.h"
-
-namespace {
-
-bool storedZero(const QSettings& settings, const char* key)
-{
-    return settings.contains(QLatin1String(key)) && settings.value(QLatin1String(key)).toInt() == 0;
-}
-
-} // namespace
 
 void MainWindow::on_actionSettings_triggered()
 {
@@ -40,36 +29,32 @@ void MainWindow::on_actionConfigure_IP_Filter_triggered()
 
 void MainWindow::updateSettingsAfterConfig()
 {
-    namespace G = ApKeys::Config::General;
     ApSettings settings;
     settings.beginGroup(QStringLiteral("Config"));
 
     if (configDialog.generalSaved) {
         settings.beginGroup(QStringLiteral("General"));
-        if (settings.contains(QLatin1String(G::SpeedPanelBandwidth))) {
-            // KB/s on the page; 64 bits, as the page's range overflows 32 bits times 1000.
-            // The graphs draw nothing while their scale is not positive.
-            const qint64 fullScale = settings.value(QLatin1String(G::SpeedPanelBandwidth)).toLongLong() * 1000;
-            speedGraph.setMaxSpeed(fullScale);
+        const ApUtilities::VorlaDocs::ApGeneralPrefs prefs = ApUtilities::VorlaDocs::readGeneralPrefs(settings);
+        // Without the key both graphs keep their scale; they draw nothing while it is not
+        // positive.
+        if (prefs.speedPanelBandwidthStored) {
+            speedGraph.setMaxSpeed(prefs.speedPanelBandwidth);
             if (floatingWindow)
-                floatingWindow->setMaxSpeed(fullScale);
+                floatingWindow->setMaxSpeed(prefs.speedPanelBandwidth);
         }
-        if (settings.contains(QLatin1String(G::ShowFloatingWindowFlag))) {
-            const bool show = settings.value(QLatin1String(G::ShowFloatingWindowFlag)).toInt() == 1;
+        if (prefs.showFloatingWindowStored) {
             if (floatingWindow)
-                floatingWindow->setVisible(show);
-            actionShow_Drop_Window->setChecked(show);
+                floatingWindow->setVisible(prefs.showFloatingWindow);
+            actionShow_Drop_Window->setChecked(prefs.showFloatingWindow);
         }
-        userDoc.autoStartup = !storedZero(settings, G::AutoStartupFlag);
+        userDoc.autoStartup = prefs.autoStartup;
         actionRun_at_System_Startup->setChecked(userDoc.autoStartup);
-        userDoc.monitoredFileTypes = settings.contains(QLatin1String(G::MonitorClipboardFileTypes))
-                                         ? settings.value(QLatin1String(G::MonitorClipboardFileTypes)).toString()
-                                         : _MonitoredFileTypes;
-        if (settings.contains(QLatin1String(G::MonitorClipboardFlag)))
-            userDoc.monitorClipboard = settings.value(QLatin1String(G::MonitorClipboardFlag)).toInt() != 0;
+        userDoc.monitoredFileTypes = prefs.monitoredFileTypes;
+        if (prefs.monitorClipboardStored)
+            userDoc.monitorClipboard = prefs.monitorClipboard;
         actionMonitor_Clipboard->setChecked(userDoc.monitorClipboard);
-        userDoc.minimizeToTray = !storedZero(settings, G::MinToTrayFlag);
-        userDoc.completionPopup = !storedZero(settings, G::CompletionPopupDialogFlag);
+        userDoc.minimizeToTray = prefs.minimizeToTray;
+        userDoc.completionPopup = prefs.completionPopup;
         actionCompletion_Popup_Dialog->setChecked(userDoc.completionPopup);
         settings.endGroup();
         // Extra connections per task and the retry limit, read as the engine reads them.

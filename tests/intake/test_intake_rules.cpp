@@ -4,6 +4,8 @@
 
 #include "mainwindow/ap_intake_rules.h"
 
+#include <QUrl>
+
 using namespace ApIntakeRules;
 Q_DECLARE_METATYPE(ApIntakeRules::Route)
 Q_DECLARE_METATYPE(ApIntakeRules::HashCheck)
@@ -83,6 +85,17 @@ private slots:
         QCOMPARE(torrentUrlActionText("http://h/a.zip"), QString());
         QCOMPARE(magnetActionText(" MAGNET:?xt=1 "), QStringLiteral("MAGNET:?xt=1"));
         QCOMPARE(magnetActionText("http://h/a"), QString());
+    }
+
+    void droppedUrls()
+    {
+        // A local file hands over its decoded path, so it reaches the file rule; other URLs go
+        // whole, as encoded on the wire, to the link rules.
+        QCOMPARE(droppedUrlText(QUrl("file:///tmp/a%20b.torrent")), QStringLiteral("/tmp/a b.torrent"));
+        QCOMPARE(droppedUrlText(QUrl("http://h/a%20b.torrent?x=1")), QStringLiteral("http://h/a%20b.torrent?x=1"));
+        const QString magnet = "magnet:?xt=urn:btih:" + Hex40 + "&dn=a%20b";
+        QCOMPARE(droppedUrlText(QUrl(magnet)), magnet);
+        QCOMPARE(classifyLink(droppedUrlText(QUrl("https://h/a.TORRENT")), nullptr), Route::TorrentUrlDialog);
     }
 
     void magnetsAndInfoHashes_data()

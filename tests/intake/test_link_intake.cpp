@@ -13,6 +13,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QLocalSocket>
@@ -322,12 +323,54 @@ private slots:
         QVERIFY(dropOn(&m_fixture.floatingWindow(), &one));
         QCOMPARE(m_dialogs, names.mid(0, 1));
 
-        // Text without URLs starts nothing.
+        // A dropped web URL is a link, not a local path.
         m_dialogs.clear();
-        QMimeData text;
-        text.setText(QStringLiteral("http://127.0.0.1:1/a.torrent"));
-        QVERIFY(dropOn(&window, &text));
-        QCOMPARE(m_dialogs, QStringList());
+        QMimeData web;
+        web.setUrls({QUrl(QStringLiteral("http://127.0.0.1:1/a.torrent"))});
+        QVERIFY(dropOn(&window, &web));
+        QCOMPARE(m_dialogs, QStringList{QStringLiteral("link|http://127.0.0.1:1/a.torrent")});
+    }
+
+    // A drop, as a URL or as plain text, takes the road the same text takes when it is handed
+    // over at start-up, by a file-open event or by a later start.
+    void dropsFollowTheLinkRules_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("asUrl");
+        QTest::addColumn<bool>("acts");
+        QTest::newRow("web file as text") << "http://127.0.0.1:1/a.zip" << false << true;
+        QTest::newRow("web file as URL") << "http://127.0.0.1:1/b.zip" << true << true;
+        QTest::newRow("torrent URL as text") << "HTTP://127.0.0.1:1/c.TORRENT" << false << true;
+        QTest::newRow("magnet as text") << magnetOf(30) << false << true;
+        QTest::newRow("magnet as URL") << magnetOf(31) << true << true;
+        QTest::newRow("torrent file as text") << m_peer.torrentFilePath() << false << true;
+        QTest::newRow("torrent file as URL") << m_peer.torrentFilePath() << true << true;
+        QTest::newRow("missing file") << m_dir.filePath("missing.torrent") << true << false;
+        QTest::newRow("plain words") << "not a link" << false << false;
+        QTest::newRow("line feed inside") << "http://127.0.0.1:1/a\n.zip" << false << false;
+    }
+
+    void dropsFollowTheLinkRules()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, asUrl);
+        QFETCH(bool, acts);
+        QMimeData data;
+        if (asUrl)
+            data.setUrls({QFileInfo(text).isAbsolute() ? QUrl::fromLocalFile(text) : QUrl(text)});
+        else
+            data.setText(QStringLiteral(" ") + text + QStringLiteral("\n"));
+        QVERIFY(dropOn(&m_fixture.window(), &data));
+        const QStringList dropped = m_dialogs;
+        const int droppedRows = rows(m_fixture.window());
+        QCOMPARE(!dropped.isEmpty() || droppedRows > 0, acts);
+
+        // The same text handed over, on a fresh window and store.
+        cleanup();
+        init();
+        m_fixture.window().interSessionLoadLink(text);
+        QCOMPARE(m_dialogs, dropped);
+        QCOMPARE(rows(m_fixture.window()), droppedRows);
     }
 
     void torrentFileActionOpensEachChosenFile()

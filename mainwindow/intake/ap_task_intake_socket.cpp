@@ -1,12 +1,13 @@
 // Links from later starts of the program, over the local socket: one message per connection,
 // "{link-url=>[vrl]@<link>}" or "{show-window=>[vrl]@}" in UTF-8, answered with "{taken}"
 // once the window has kept it. What arrives there is untrusted.
-#include "mainwindow/main_window.h"
+#include "mainwindow/intake/ap_task_intake.h"
 
 #include "core/ap_link_hand_off_words.h"
 #include "core/ap_local_server_name.h"
-#include "mainwindow/ap_instance_lock.h"
+#include "mainwindow/intake/ap_task_intake_host.h"
 
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QTimer>
 
@@ -20,8 +21,8 @@ constexpr int MaxMessageBytes = 64 * 1024;
 constexpr int MaxOpenConnections = 16;
 constexpr int IdleTimeoutMs = 5000;
 
-// Ends a connection once: no signal of it reaches the window again.
-void closeConnection(QLocalSocket* socket)
+// Ends a connection once: no signal of it reaches anyone again.
+void endConnection(QLocalSocket* socket)
 {
     socket->disconnect();
     socket->abort();
@@ -30,65 +31,41 @@ void closeConnection(QLocalSocket* socket)
 
 } // namespace
 
-void MainWindow::ipcServerNewConnectionCallback()
+void ApTaskIntake::acceptConnections()
 {
-    while (QLocalSocket* socket = ipcServer.nextPendingConnection()) {
+    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
         // The folder already keeps other users out; the peer's identity is checked as well.
         if (!ApUtilities::localPeerIsThisUser(socket->socketDescriptor())) {
-            closeConnection(socket);
+            endConnection(socket);
             continue;
         }
         // Over the cap the oldest connection goes: a later start sends at once, so the newest
         // is the one most likely to carry a link.
-        m_ipcConnections.removeAll(QPointer<QLocalSocket>());
-        if (m_ipcConnections.size() >= MaxOpenConnections) {
-            if (QLocalSocket* oldest = m_ipcConnections.takeFirst()) {
-                if (ipcClient == oldest)
-                    ipcClient = nullptr;
-                closeConnection(oldest);
-            }
+        m_connections.removeAll(QPointer<QLocalSocket>());
+        if (m_connections.size() >= MaxOpenConnections) {
+            if (QLocalSocket* oldest = m_connections.takeFirst())
+                endConnection(oldest);
         }
-        m_ipcConnections.append(socket);
-        ipcClient = socket;
-        connect(socket, &QLocalSocket::readyRead, this, &MainWindow::readIpcCommandData);
+        m_connections.append(socket);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readConnection(socket); });
         // A peer that goes away without a whole message leaves nothing behind.
         connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QObject::destroyed, this, [this, socket] {
-            if (ipcClient == socket)
-                ipcClient = nullptr;
-        });
         auto* idle = new QTimer(socket);
         idle->setSingleShot(true);
-        connect(idle, &QTimer::timeout, socket, [this, socket] {
-            if (ipcClient == socket)
-                ipcClient = nullptr;
-            closeConnection(socket);
-        });
+        connect(idle, &QTimer::timeout, socket, [socket] { endConnection(socket); });
         idle->start(IdleTimeoutMs);
     }
 }
 
-void MainWindow::listenAgainIfClosed()
-{
-    if (ipcServer.isListening())
-        return;
-    QString error;
-    if (listenForLinks(ipcServer, ApUtilities::localServerName(QStringLiteral("vorla")), &error))
-        qWarning("Vorla: listening on the local socket again");
-}
-
-void MainWindow::readIpcCommandData()
+void ApTaskIntake::readConnection(QLocalSocket* socket)
 {
     // Any connection that signals is read, not only the one accepted last.
-    auto* socket = qobject_cast<QLocalSocket*>(sender());
     if (!socket)
         return;
     QByteArray bytes = socket->property(PendingBytes).toByteArray();
     bytes += socket->read(MaxMessageBytes + 1 - bytes.size());
     if (bytes.size() > MaxMessageBytes) {
-        if (ipcClient == socket)
-            ipcClient = nullptr;
-        closeConnection(socket);
+        endConnection(socket);
         return;
     }
     const int nul = bytes.indexOf('\0');
@@ -102,10 +79,10 @@ void MainWindow::readIpcCommandData()
     }
     const QStringList parts = text.mid(open + 1, close - open - 1)
                                   .split(QStringLiteral("=>[vrl]@"), Qt::SkipEmptyParts, Qt::CaseSensitive);
-    takeIpcMessage(socket, parts.value(0), parts.value(1));
+    takeMessage(socket, parts.value(0), parts.value(1));
 }
 
-void MainWindow::takeIpcMessage(QLocalSocket* socket, const QString& command, const QString& argument)
+void ApTaskIntake::takeMessage(QLocalSocket* socket, const QString& command, const QString& argument)
 {
     const QString link = argument.trimmed();
     const bool isLink = command == QLatin1String(ApLinkHandOffWords::linkCommand()) && !link.isEmpty();
@@ -119,17 +96,13 @@ void MainWindow::takeIpcMessage(QLocalSocket* socket, const QString& command, co
     }
     // The connection ends before the link is acted on: a dialog's event loop may run a
     // long time, and nothing of this connection may be touched after it.
-    if (ipcClient == socket)
-        ipcClient = nullptr;
-    m_ipcConnections.removeAll(socket);
+    m_connections.removeAll(socket);
     socket->disconnect(this);
     socket->disconnectFromServer();
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    QTimer::singleShot(IdleTimeoutMs, socket, [socket] { closeConnection(socket); });
-    if (isShow) {
-        displayWindow(true);
-        raise();
-    } else if (isLink) {
-        routeLink(link);
-    }
+    QTimer::singleShot(IdleTimeoutMs, socket, [socket] { endConnection(socket); });
+    if (isShow)
+        m_host.raiseWindow();
+    else if (isLink)
+        takeLink(link);
 }
