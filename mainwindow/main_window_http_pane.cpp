@@ -270,7 +270,9 @@ void MainWindow::fillHttpFtpGeneralTab(DownloadTask* task, DisplayMode mode, con
 
     if (task) {
         taskinfo_httpftp_preview_toolButton->setEnabled(task->previewReady);
-        std::vector<int> overall(size_t(qMax(0, int(task->params->sliceCount))), 0);
+        // What earlier runs left on disk counts as done, as it does in the row's figure.
+        std::vector<int> overall = task->heldSlices.snapshot();
+        overall.resize(size_t(qMax(0, int(task->params->sliceCount))), 0);
         for (const ApConnectionSnapshot& snap : connections) {
             if (!snap.pieceMapReady)
                 continue;
