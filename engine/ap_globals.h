@@ -1,6 +1,7 @@
 #pragma once
 // Records and enumerations shared by the download engine, its supervisor and the main window.
 #include "engine/ap_guarded.h"
+#include "engine/ap_resume_plan.h"
 #include "engine/ap_wake_signal.h"
 
 #include <QDateTime>
@@ -124,6 +125,13 @@ struct DownloadTask
     // Sources (URLs) that answered a range with the whole file: no further range goes there.
     ApGuarded<QStringList> rangelessSources;
     ApAtomic<qint64> savedProgress{0};
+    // This run placed its connections by byte ranges of a known length (not the whole-file
+    // fetch, nor a reply without a length): only then can the next run go on from them.
+    bool rangesTracked = false;
+    // What the last run left for the next one; read and written by the task thread only.
+    ApResumePlan resumePlan;
+    // Slices that earlier runs completed, for the detail pane; empty when there are none.
+    ApGuarded<std::vector<int>> heldSlices;
     // The task made the target file or wrote download bytes into it: only then may a restart
     // remove it. A file the user already had is never touched otherwise.
     ApAtomic<bool> fileOwned{false};

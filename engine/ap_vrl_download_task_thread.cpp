@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace ApGlobals::Vrl;
 
@@ -24,8 +25,12 @@ void ApVrlDownloadTaskThread::run()
         // A reason belongs to the run that failed; this run gives its own.
         task.failureReason.set(QString());
         task.fileCreatedThisRun = false;
-        if (ApVrlHttpFtpDownloader* first = addConnection(task.type, task.url, 0))
-            first->startDownload();
+        task.rangesTracked = false;
+        if (!resumeFromPlan()) {
+            task.heldSlices.set({});
+            if (ApVrlHttpFtpDownloader* first = addConnection(task.type, task.url, 0))
+                first->startDownload();
+        }
     } else if (task.type == BtEngine) {
         startBtTransfer();
     }
@@ -41,6 +46,66 @@ void ApVrlDownloadTaskThread::run()
     }
     deleteThreadObjects();
     ApGlobals::tsanReleasing(this);
+}
+
+bool ApVrlDownloadTaskThread::resumeFromPlan()
+{
+    ApResumePlan plan;
+    std::swap(plan, task.resumePlan);
+    // A retry after a failure fetches the whole file again; a file that was removed or
+    // resized since no longer holds the bytes the plan counts on.
+    if (!plan.usable() || task.failureCount == -1 || QFileInfo(task.savePath).size() != plan.totalSize)
+        return false;
+    // Every missing range waits in a connection of its own; the first asks for its range and
+    // its reply shows whether the source still serves this version by ranges. The others are
+    // taken over by the connections that start once it has.
+    QList<ApVrlHttpFtpDownloader*> waiting;
+    for (const ApResumePlan::Range& gap : plan.gaps) {
+        ApVrlHttpFtpDownloader* connection = addConnection(task.type, task.url, 1);
+        if (!connection)
+            break;
+        connection->setRange(gap.first, gap.first, gap.second, StateLoading);
+        waiting.append(connection);
+    }
+    if (waiting.isEmpty())
+        return false;
+    task.totalSize = plan.totalSize;
+    task.lengthKnown = true;
+    task.sizeReported = false;
+    task.rangeValidator.set(plan.validator);
+    task.completedSize = plan.heldBytes();
+    task.lastCompletedSize = plan.heldBytes();
+    task.rangesTracked = true;
+    task.splitStarted = true;
+    waiting.first()->resumeProbe = true;
+    waiting.first()->startDownload();
+    return true;
+}
+
+void ApVrlDownloadTaskThread::startFromByteZero(ApVrlHttpFtpDownloader* first)
+{
+    const QList<ApVrlHttpFtpDownloader*> list = task.connections.snapshot();
+    for (ApVrlHttpFtpDownloader* connection : list) {
+        if (connection != first)
+            connection->setRange(0, 0, 0, StateLoading);
+    }
+    first->resumeProbe = false;
+    first->ranged = 0;
+    first->setRange(0, 0, 0, StateDownloading);
+    task.completedSize = 0;
+    task.lastCompletedSize = 0;
+    task.lengthKnown = false;
+    task.rangesTracked = false;
+    task.rangeValidator.set(QString());
+    task.heldSlices.set({});
+}
+
+void ApVrlDownloadTaskThread::startOtherConnections(const QString& url)
+{
+    if (!task.mirrorUrls.isEmpty() || task.type == FtpEngine)
+        startMirrorDownloading();
+    else
+        startHttpSplitDownloading(url);
 }
 
 ApVrlHttpFtpDownloader* ApVrlDownloadTaskThread::addConnection(int protocol, const QString& url, int ranged)
@@ -216,11 +281,28 @@ void ApVrlDownloadTaskThread::deleteThreadObjects()
         const QList<ApVrlHttpFtpDownloader*> list = task.connections.snapshot();
         for (ApVrlHttpFtpDownloader* connection : list)
             connection->stopDownload();
+        // Once every connection has let go of the file, what is missing is the unwritten rest
+        // of each range.
+        QVector<ApResumePlan::Range> missing;
+        for (const ApVrlHttpFtpDownloader* connection : list) {
+            const ApConnectionSnapshot range = connection->snapshot();
+            missing.append({range.position, range.rangeEnd});
+        }
         task.connections.set({});
         qDeleteAll(list);
 
         const qint64 total = task.totalSize;
-        const qint64 done = task.completedSize;
+        qint64 done = task.completedSize;
+        ApResumePlan plan;
+        if (task.rangesTracked && task.lengthKnown && !deleteFile && total > 0 && done < total) {
+            plan.totalSize = total;
+            plan.validator = task.rangeValidator.snapshot();
+            plan.gaps = ApResumePlan::normalised(missing, total);
+            if (plan.usable())
+                done = plan.heldBytes();
+        }
+        task.resumePlan = plan.usable() ? plan : ApResumePlan();
+        task.heldSlices.set(plan.usable() ? plan.heldSlices(task.params->sliceCount) : std::vector<int>());
         task.savedProgress = (total >= 100 && done < total) ? done * 100 / total : 0;
 
         // A failed run leaves no file it created that holds no downloaded byte.

@@ -31,6 +31,13 @@ public:
     void updateDownloadedPieces(ApVrlHttpFtpDownloader* connection);
     void deleteThreadObjects();
 
+    // A run that goes on from the last one: its first connection found that the source sends
+    // the whole file instead of the range, so the run begins at byte 0 with that reply.
+    void startFromByteZero(ApVrlHttpFtpDownloader* first);
+    // The first connection's reply was accepted: the connections on mirrors, or the extra
+    // ones on the same URL, join in.
+    void startOtherConnections(const QString& url);
+
     // Pause and resume of an HTTP/FTP task: any thread may ask; the connections are told in
     // this thread's loop. Nothing happens while the thread does not run.
     void requestPause();
@@ -56,6 +63,9 @@ private:
     void startBtTransfer();
     void stopBtTransfer();
 
+    // Starts the run on the ranges the last run left missing; false when there are none to
+    // go on from.
+    bool resumeFromPlan();
     // Appends a new connection to the task, set up as the task's bookkeeping expects.
     ApVrlHttpFtpDownloader* addConnection(int protocol, const QString& url, int ranged);
 };

@@ -58,6 +58,9 @@ public:
     ApGlobals::ApAtomic<int> pieceSize{0};
     ApGlobals::ApAtomic<bool> pieceMapReady{false};
     ApGlobals::ApAtomic<qint64> bytesReceived{0};
+    // The first connection of a run that goes on from an earlier one: its reply decides
+    // whether the source still serves that file by ranges. Task thread only.
+    bool resumeProbe = false;
 
     // State, range start, position and range end change together (a split rewrites all of
     // them): the task thread writes them under this lock and snapshot() copies them under it.

@@ -113,13 +113,22 @@ void ApVrlFtp::handleSize(qint64 size)
             return;
         }
         pieceSize = int(qint64(task->totalSize) / qMax(1, int(task->params->sliceCount)));
-        if (!openFile())
+        if (!openFile()) {
             failAndAbort(openError);
+            return;
+        }
         // The range goes on where it stopped: at its start, or further on after a pause.
-        else if (!file->seek(position))
+        if (!file->seek(position)) {
             failAndAbort(ApFailureReason::fileError(task->savePath, file->errorString()));
+            return;
+        }
+        if (resumeProbe) {
+            resumeProbe = false;
+            task->thread->startOtherConnections(url.snapshot());
+        }
         return;
     }
+    task->rangesTracked = true;
     task->totalSize = size;
     task->lengthKnown = true;
     task->sizeReported = false;

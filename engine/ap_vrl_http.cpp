@@ -250,7 +250,11 @@ void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
         return;
     }
 
-    if (code == 200 && ranged == 1) {
+    if (code == 200 && ranged == 1 && resumeProbe) {
+        // Going on from an earlier run, but the source sends the whole file (it ignores
+        // ranges, or the file changed): the run starts over with this reply.
+        task->thread->startFromByteZero(this);
+    } else if (code == 200 && ranged == 1) {
         // The server ignored "Range", or the file changed since the first reply: its bytes
         // start at 0, not at this range, so none of them is written.
         refuseWholeFileReply();
@@ -268,6 +272,7 @@ void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
     // A length that does not parse is no length: the reply is read to its end.
     if (code == 200 && lengthKind == ApHttpHeader::LengthValid) {
         task->rangeValidator.set(validatorOf(header));
+        task->rangesTracked = true;
         task->totalSize = length;
         task->lengthKnown = true;
         task->sizeReported = false;
@@ -289,13 +294,10 @@ void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
             reportIfTaskComplete();
             return;
         }
-        if (task->failureCount != 0) {
+        if (task->failureCount != 0)
             task->failureCount = 0;
-        } else if (!task->mirrorUrls.isEmpty()) {
-            task->thread->startMirrorDownloading();
-        } else {
-            task->thread->startHttpSplitDownloading(url.snapshot());
-        }
+        else
+            task->thread->startOtherConnections(url.snapshot());
         task->splitStarted = true;
     } else if (code == 200) {
         if (!openFile(false, 0, false)) {
@@ -314,6 +316,10 @@ void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
             countFailure(openError);
             abortDownload();
             return;
+        }
+        if (resumeProbe) {
+            resumeProbe = false;
+            task->thread->startOtherConnections(url.snapshot());
         }
     } else {
         countFailure(ApFailureReason::httpStatus(code, header.reasonPhrase()));

@@ -64,8 +64,11 @@ bool ApNewTaskDialog::openMagnetUri_InfoHashSilent(const QString& link)
     const QString received = link.trimmed();
     if (!ApOpenLinkGui::checkLink(ApOpenLinkGui::MagnetOrInfoHashSilent, received).isEmpty())
         return false;
-    const QString folder = QFileInfo(ApOpenLinkGui::storedFolder()).absoluteFilePath();
-    return writeMagnetTask(received, received, folder);
+    const QString stored = ApOpenLinkGui::storedFolder();
+    // With no save folder to go to the window asks for one, unless the user has it open.
+    if (stored.trimmed().isEmpty())
+        return !openLinkDialog->isVisible() && openMagnetUri_InfoHash(received, ApOpenLinkGui::MagnetOrInfoHash);
+    return writeMagnetTask(received, received, QFileInfo(stored).absoluteFilePath());
 }
 
 bool ApNewTaskDialog::openLoadTorrentUrl(const QString& url)

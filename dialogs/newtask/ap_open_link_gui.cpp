@@ -146,6 +146,12 @@ void ApOpenLinkGui::showLinkGui(LinkType mode, const QString& text)
         return;
     ui->link_lineEdit->setText(text);
 
+    if ((mode == MagnetOrInfoHashSilent || mode == TorrentUrlSilent) && folder.trimmed().isEmpty()) {
+        // Nowhere to save to without asking: the window shows why, with the link kept.
+        on_ok_pushButton_clicked();
+        runModal();
+        return;
+    }
     if (mode == MagnetOrInfoHashSilent) {
         on_ok_pushButton_clicked();
         ui->link_lineEdit->clear();
@@ -205,6 +211,11 @@ void ApOpenLinkGui::on_ok_pushButton_clicked()
         return;
     }
     const QString folder = ui->savepath_lineEdit->text();
+    // An empty field would resolve to the program's working folder, where no user looks.
+    if (folder.trimmed().isEmpty()) {
+        ui->info_label->setText(tr("Please choose a save path"));
+        return;
+    }
     if (!QFileInfo::exists(folder))
         QDir().mkpath(folder);
     chosenFolder = QFileInfo(folder).absoluteFilePath();

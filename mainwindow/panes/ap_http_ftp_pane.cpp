@@ -282,7 +282,9 @@ void ApHttpFtpPane::fillGeneralTab(const ApHttpFtpTaskValues* task, DisplayMode 
 
     if (task) {
         m_form.taskinfo_httpftp_preview_toolButton->setEnabled(task->previewReady);
-        std::vector<int> overall(size_t(qMax(0, task->sliceCount)), 0);
+        // What earlier runs left on disk counts as done, as it does in the row's figure.
+        std::vector<int> overall = task->heldSlices;
+        overall.resize(size_t(qMax(0, task->sliceCount)), 0);
         for (const ApConnectionSnapshot& snap : connections) {
             if (!snap.pieceMapReady)
                 continue;

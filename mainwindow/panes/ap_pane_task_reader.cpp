@@ -17,6 +17,7 @@ ApHttpFtpTaskValues readHttpFtpTask(const DownloadTask& task)
     values.failureReason = task.failureReason.snapshot();
     values.previewReady = task.previewReady;
     values.sliceCount = task.params ? int(task.params->sliceCount) : 0;
+    values.heldSlices = task.heldSlices.snapshot();
     values.savePath = task.savePath;
     return values;
 }

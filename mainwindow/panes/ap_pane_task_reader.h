@@ -21,6 +21,7 @@ struct ApHttpFtpTaskValues
     QString failureReason;
     bool previewReady = false;
     int sliceCount = 0;
+    std::vector<int> heldSlices; // slices earlier runs left on disk
     QString savePath;
 };
 

@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
+#include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <libtorrent/add_torrent_params.hpp>
 #include <libtorrent/magnet_uri.hpp>
@@ -226,6 +228,69 @@ private slots:
         QCOMPARE(d.taskResult, 1);
         QCOMPARE(d.newTaskKey, before);
         QVERIFY(!w->isVisible());
+    }
+
+    // A save path left empty in the settings is refused with the reason, before anything is
+    // fetched: the window stays open with the link, and a folder chosen next is taken. A link
+    // that would go in without the window opens it instead.
+    void emptySavePathIsRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("magnet") << "magnet";
+        QTest::newRow("torrent URL") << "url";
+        QTest::newRow("magnet without the window") << "silent";
+    }
+
+    void emptySavePathIsRefused()
+    {
+        QFETCH(QString, kind);
+        const bool url = kind == QLatin1String("url");
+        const QString link = url ? server.url("/t/file.torrent") : "magnet:?xt=urn:btih:" + kHash;
+        const int requests = server.requestsFor("/t/file.torrent").size();
+        QTemporaryDir chosen;
+        ApSettings().setValue("Config/General/DownloadedTo", QString());
+        ApNewTaskDialog d;
+        d.init(&initDoc, &params, nullptr);
+        ApOpenLinkGui* w = linkWindow(d);
+        QString reason, linkAfter, pathAfter, page;
+        bool stayedOpen = false;
+        const auto open = [&] {
+            if (kind == QLatin1String("silent"))
+                d.openMagnetUri_InfoHashSilent(link);
+            else
+                d.showTaskDialog(url ? TorrentUrlTask : MagnetTask, link);
+        };
+        whenShown(*w, open, [&] {
+            QTest::mouseClick(linkChild<QPushButton>(w, "ok_pushButton"), Qt::LeftButton);
+            reason = linkChild<QLabel>(w, "info_label")->text();
+            stayedOpen = w->isVisible();
+            linkAfter = linkChild<QLineEdit>(w, "link_lineEdit")->text();
+            pathAfter = linkChild<QLineEdit>(w, "savepath_lineEdit")->text();
+            page = linkChild<QStackedWidget>(w, "stackedWidget")->currentWidget()->objectName();
+            if (url) {
+                QTest::mouseClick(linkChild<QPushButton>(w, "cancel_pushButton"), Qt::LeftButton);
+                return;
+            }
+            {
+                FolderChooserAnswerer chooser(chosen.path());
+                QTest::mouseClick(linkChild<QToolButton>(w, "browse_toolButton"), Qt::LeftButton);
+            }
+            QTest::mouseClick(linkChild<QPushButton>(w, "ok_pushButton"), Qt::LeftButton);
+        });
+        ApSettings().setValue("Config/General/DownloadedTo", saveTo.path());
+        QCOMPARE(reason, QStringLiteral("Please choose a save path"));
+        QVERIFY(stayedOpen);
+        QCOMPARE(linkAfter, link);
+        QCOMPARE(pathAfter, QString());
+        QCOMPARE(page, QStringLiteral("savepath_stackedPage"));
+        QCOMPARE(server.requestsFor("/t/file.torrent").size(), requests);
+        if (url) {
+            QCOMPARE(d.taskResult, 1);
+            return;
+        }
+        QCOMPARE(w->cancelledFlag, 0);
+        QCOMPARE(w->chosenFolder, QDir(chosen.path()).absolutePath());
+        QVERIFY(recordValue(d.newTaskKey, "SavePathName").toString().startsWith(QDir(chosen.path()).absolutePath() + "/"));
     }
 
     // The row and the save path are named after the link that is added: typed into an empty

@@ -80,6 +80,50 @@ class TestPauseAndFailuresInTheWindow : public QObject
         return added;
     }
 
+    // The row's figure and the detail pane's, as whole percent; -1 while either shows none.
+    int rowFigure() { return m_fixture.window().rowProgress(0); }
+    int paneFigure()
+    {
+        QString text = m_fixture.window().httpFtpDownloadedBar.progressText();
+        if (!text.endsWith(QLatin1Char('%')))
+            return -1;
+        text.chop(1);
+        return int(text.toDouble());
+    }
+
+    // Every byte the server sent for path, counted once per overlap of two replies.
+    static qint64 bytesSentTwice(const QList<VorlaTest::HttpRequestRecord>& log)
+    {
+        qint64 overlap = 0;
+        for (int i = 0; i < log.size(); ++i) {
+            for (int j = i + 1; j < log.size(); ++j) {
+                const qint64 from = qMax(log[i].servedFrom, log[j].servedFrom);
+                const qint64 to = qMin(log[i].servedFrom + log[i].servedBytes, log[j].servedFrom + log[j].servedBytes);
+                if (log[i].servedFrom >= 0 && log[j].servedFrom >= 0 && to > from)
+                    overlap += to - from;
+            }
+        }
+        return overlap;
+    }
+
+    qint64 sentFor(const QString& path)
+    {
+        qint64 sent = 0;
+        for (const VorlaTest::HttpRequestRecord& request : m_http.requestsFor(path))
+            sent += request.servedBytes;
+        return sent;
+    }
+
+    static QString firstDifference(const QByteArray& saved, const QByteArray& want)
+    {
+        qint64 firstWrong = -1;
+        for (qint64 i = 0; i < qMin(saved.size(), want.size()) && firstWrong < 0; ++i) {
+            if (saved.at(int(i)) != want.at(int(i)))
+                firstWrong = i;
+        }
+        return QStringLiteral("size %1, first wrong byte %2").arg(saved.size()).arg(firstWrong);
+    }
+
     void commandOnRow(int row, Qt::Key key)
     {
         // A message box shown earlier took the activation; the user's keys go to the window.
@@ -159,30 +203,91 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Completed"), 120000);
         const QByteArray saved = readAll(target);
         const QByteArray want = HttpTestServer::pattern(21, 0, size);
-        qint64 firstWrong = -1;
-        for (qint64 i = 0; i < qMin(saved.size(), want.size()) && firstWrong < 0; ++i) {
-            if (saved.at(int(i)) != want.at(int(i)))
-                firstWrong = i;
-        }
-        QVERIFY2(saved == want, qPrintable(QStringLiteral("size %1, first wrong byte %2").arg(saved.size()).arg(firstWrong)));
+        QVERIFY2(saved == want, qPrintable(firstDifference(saved, want)));
 
         // Every request after Start asks for a range from where one stopped: the bytes the
         // server sent overlap only by what was in flight when the connections closed.
         const QList<VorlaTest::HttpRequestRecord> log = m_http.requestsFor(QStringLiteral("/paused.bin"));
         QVERIFY(log.size() > requests);
-        qint64 overlap = 0;
-        for (int i = 0; i < log.size(); ++i) {
-            for (int j = i + 1; j < log.size(); ++j) {
-                const qint64 from = qMax(log[i].servedFrom, log[j].servedFrom);
-                const qint64 to = qMin(log[i].servedFrom + log[i].servedBytes, log[j].servedFrom + log[j].servedBytes);
-                if (log[i].servedFrom >= 0 && log[j].servedFrom >= 0 && to > from)
-                    overlap += to - from;
-            }
-        }
+        const qint64 overlap = bytesSentTwice(log);
         for (int i = requests; i < log.size(); ++i)
             QVERIFY2(log[i].header("Range").startsWith("bytes="), log[i].header("Range").constData());
         QVERIFY2(overlap < 256 * 1024, qPrintable(QString::number(overlap)));
         QVERIFY2(m_http.bodyBytesSent() < size + 256 * 1024, qPrintable(QString::number(m_http.bodyBytesSent())));
+    }
+
+    // Stop ends the task's run; Start begins a new one that goes on from what the file already
+    // holds: the row and the detail pane show the same figure, stopped and running, no range
+    // is sent again and the file completes byte for byte.
+    void stopAndStartGoOnFromTheFile()
+    {
+        const qint64 size = 12 * 1024 * 1024;
+        VorlaTest::HttpFileOptions options;
+        options.seed = 22;
+        options.bytesPerSecond = 100000; // per connection
+        options.etag = "\"v1\"";
+        m_http.addFile(QStringLiteral("/stopped.bin"), size, options);
+        QVERIFY(startDownload(m_http.url(QStringLiteral("/stopped.bin"))));
+        const QString target = table()->item(0, TaskNameColumn)->data(Qt::UserRole).toString();
+        MainWindow& window = m_fixture.window();
+        window.bottom_stackedWidget->setCurrentWidget(window.taskinfo_httpftp_stackedPage);
+        window.taskinfo_httpftp_tabWidget->setCurrentWidget(window.taskinfo_httpftp_general_tab);
+
+        // Several ranges running and a good part of the file on disk before the Stop.
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Downloading"), 30000);
+        QVERIFY(VorlaTest::waitUntil(
+            [&] { return m_http.requestsFor(QStringLiteral("/stopped.bin")).size() >= 3 && rowFigure() >= 20; },
+            90000));
+        commandOnRow(0, Qt::Key_F10);
+        QTRY_COMPARE(statusOf(0), QStringLiteral("Stopped"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_http.openConnections(), 0, 15000);
+        const int requests = m_http.requestsFor(QStringLiteral("/stopped.bin")).size();
+
+        // Stopped: the pane stays and both show what the file holds (slices count whole, so
+        // the pane may lag by the parts of slices at the ranges' edges).
+        const auto figuresAgree = [&] {
+            return window.bottom_stackedWidget->currentWidget() == window.taskinfo_httpftp_stackedPage
+                   && rowFigure() >= 15 && paneFigure() >= 0 && qAbs(rowFigure() - paneFigure()) <= 5;
+        };
+        const auto figures = [&] {
+            return QStringLiteral("row %1, pane %2 (%3)")
+                .arg(rowFigure())
+                .arg(paneFigure())
+                .arg(window.bottom_stackedWidget->currentWidget()->objectName());
+        };
+        // The command's refresh of the table took the selection: the user clicks the row again.
+        const QRect rect = table()->visualItemRect(table()->item(0, TaskNameColumn));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        QTRY_VERIFY2_WITH_TIMEOUT(figuresAgree(), qPrintable(QStringLiteral("stopped: ") + figures()), 30000);
+
+        // Started again and paused at once, so that neither figure moves while they are compared.
+        commandOnRow(0, Qt::Key_F9);
+        QVERIFY(VorlaTest::waitUntil(
+            [&] { return m_http.requestsFor(QStringLiteral("/stopped.bin")).size() > requests && statusOf(0) == QLatin1String("Downloading"); },
+            60000));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        QTRY_COMPARE_WITH_TIMEOUT(window.bottom_stackedWidget->currentWidget(), window.taskinfo_httpftp_stackedPage, 30000);
+        commandOnRow(0, Qt::Key_Pause);
+        QTRY_COMPARE(statusOf(0), QStringLiteral("Paused"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_http.openConnections(), 0, 15000);
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        QTRY_VERIFY2_WITH_TIMEOUT(figuresAgree(), qPrintable(QStringLiteral("resumed: ") + figures()), 30000);
+
+        commandOnRow(0, Qt::Key_F9);
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Completed"), 180000);
+        const QByteArray saved = readAll(target);
+        const QByteArray want = HttpTestServer::pattern(22, 0, size);
+        QVERIFY2(saved == want, qPrintable(firstDifference(saved, want)));
+
+        // The new run asked only for ranges, and nothing before the Stop was sent again beyond
+        // what was in flight when the connections closed.
+        const QList<VorlaTest::HttpRequestRecord> log = m_http.requestsFor(QStringLiteral("/stopped.bin"));
+        for (int i = requests; i < log.size(); ++i)
+            QVERIFY2(log[i].header("Range").startsWith("bytes="), log[i].header("Range").constData());
+        const qint64 overlap = bytesSentTwice(log);
+        QVERIFY2(overlap < 256 * 1024, qPrintable(QString::number(overlap)));
+        QVERIFY2(sentFor(QStringLiteral("/stopped.bin")) < size + 256 * 1024,
+                 qPrintable(QString::number(sentFor(QStringLiteral("/stopped.bin")))));
     }
 
     // A failed row names its reason in the status cell's tool tip.

@@ -222,6 +222,80 @@ private slots:
         QCOMPARE(int(thread.task.failureCount), 0);
         QVERIFY(thread.task.connections.snapshot().isEmpty());
     }
+
+    // A run's end keeps what the next run needs: the unwritten rest of every range (merged
+    // where ranges meet), the length, the version and the slices held. Only a run that placed
+    // its bytes by ranges leaves one, and none is kept for a file that goes away.
+    void endOfRunKeepsTheMissingRanges_data()
+    {
+        QTest::addColumn<bool>("tracked");
+        QTest::addColumn<bool>("deleted");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("ranged run") << true << false << true;
+        QTest::newRow("whole-file fetch") << false << false << false;
+        QTest::newRow("removed with its file") << true << true << false;
+    }
+    void endOfRunKeepsTheMissingRanges()
+    {
+        QFETCH(bool, tracked);
+        QFETCH(bool, deleted);
+        QFETCH(bool, kept);
+        ApVrlDownloadTaskThread thread;
+        thread.task.params = &params;
+        thread.task.type = HttpEngine;
+        thread.task.savePath = QStringLiteral("/nonexistent/plan.bin");
+        thread.task.totalSize = 20000;
+        thread.task.lengthKnown = true;
+        thread.task.rangesTracked = tracked;
+        thread.task.rangeValidator.set(QStringLiteral("\"v1\""));
+        thread.deleteFile = deleted;
+        const QList<QList<qint64>> connections{
+            {0, 550, 5000, StateDownloading},    // running: [550, 5000) missing
+            {5000, 5000, 6000, StateLoading},    // waiting, meets the one before
+            {6000, 12000, 12000, StateCompleted},
+            {12000, 13000, 20000, StateFailed},  // its rest is still missing
+            {0, 0, 0, StateLoading},             // idle
+        };
+        for (const QList<qint64>& c : connections)
+            add(thread)->setRange(c[0], c[1], c[2], int(c[3]));
+        thread.task.completedSize = 550 + 6000 + 1000;
+        thread.deleteThreadObjects();
+
+        const ApResumePlan& plan = thread.task.resumePlan;
+        const std::vector<int> slices = thread.task.heldSlices.snapshot();
+        QCOMPARE(qint64(thread.task.savedProgress), qint64(37));
+        if (!kept) {
+            QVERIFY(!plan.usable());
+            QVERIFY(slices.empty());
+            return;
+        }
+        QCOMPARE(plan.totalSize, qint64(20000));
+        QCOMPARE(plan.validator, QStringLiteral("\"v1\""));
+        const QVector<ApResumePlan::Range> gaps{{550, 6000}, {13000, 20000}};
+        QCOMPARE(plan.gaps, gaps);
+        QCOMPARE(plan.heldBytes(), qint64(7550));
+        // 100-byte slices: 0-4 lie before the first gap, 60-129 between the two.
+        QCOMPARE(int(slices.size()), 200);
+        for (int k = 0; k < 200; ++k)
+            QCOMPARE(slices[size_t(k)], (k < 5 || (k >= 60 && k < 130)) ? 1 : 0);
+    }
+
+    void missingRangesAreMerged_data()
+    {
+        QTest::addColumn<QVector<ApResumePlan::Range>>("ranges");
+        QTest::addColumn<QVector<ApResumePlan::Range>>("merged");
+        using R = QVector<ApResumePlan::Range>;
+        QTest::newRow("unsorted, overlapping") << R{{50, 80}, {10, 20}, {15, 30}} << R{{10, 30}, {50, 80}};
+        QTest::newRow("empty and reversed dropped") << R{{40, 40}, {60, 50}} << R{};
+        QTest::newRow("clipped to the file") << R{{-5, 10}, {90, 130}} << R{{0, 10}, {90, 100}};
+        QTest::newRow("touching") << R{{0, 10}, {10, 20}} << R{{0, 20}};
+    }
+    void missingRangesAreMerged()
+    {
+        QFETCH(QVector<ApResumePlan::Range>, ranges);
+        QFETCH(QVector<ApResumePlan::Range>, merged);
+        QCOMPARE(ApResumePlan::normalised(ranges, 100), merged);
+    }
 };
 
 VORLA_TEST_MAIN(TestRangeScheduler)
