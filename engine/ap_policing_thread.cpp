@@ -277,6 +277,7 @@ void ApPolicingThread::deleteAllTaskRecords()
 
 void ApPolicingThread::saveSessionAndStop()
 {
+    storeAllLastFigures();
     if (params->session)
         pauseSessionAndSaveResumeData();
     stopRequested = true;
