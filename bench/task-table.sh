@@ -65,11 +65,11 @@ measure() {
                   if [[ -n $now && $now != "$inode" ]]; then inode=$now; bytes=$((bytes + size)); fi
                   sleep 0.05
               done
-              echo $bytes >"$files.store" ) &
+              echo $bytes >"$files.store" ) & poller=$!
             t0=$(ticks); w0=$(wchar); g0=$(grown)
             sleep 60
             t1=$(ticks); w1=$(wchar); g1=$(grown)
-            wait
+            wait $poller
             hz=$(getconf CLK_TCK)
             rss=$(awk "/VmHWM/ {print \$2}" /proc/$pid/status)
             kill $pid; wait $pid 2>/dev/null

@@ -131,6 +131,8 @@ private:
     void storeLastFigures(ApSettings& settings, Task& task, quint64 commandMark);
     // At exit: every task's last figure.
     void storeAllLastFigures();
+    // Writes a task's figure and state (and what more adds) into the pass's store.
+    void storeFigures(Task& task, StatsPass& pass, int state, qint64 completed, const std::function<void()>& more);
     void cleanupDownloadTasks();
     void checkAlerts();
     void markTorrentFinished(const lt::torrent_handle& handle);

@@ -38,6 +38,16 @@ struct ApPolicingThread::StatsPass
     // The commands counted when the pass began: a task commanded since keeps what the
     // command wrote, in the store and in its row.
     quint64 commandMark = 0;
+    // Figures not due yet. When the pass rewrites the store anyway they go along, which also
+    // brings every task's interval into step, so the store is rewritten once per interval.
+    struct Pending
+    {
+        Task* task;
+        int state;
+        qint64 completed;
+    };
+    QVector<Pending> pending;
+    bool stored = false;
 };
 
 namespace {
@@ -81,6 +91,21 @@ void ApPolicingThread::storeLastFigures(ApSettings& settings, Task& task, quint6
     });
 }
 
+void ApPolicingThread::storeFigures(Task& task, StatsPass& pass, int state, qint64 completed,
+                                    const std::function<void()>& more)
+{
+    ApSettings& settings = *pass.settings;
+    writeFigures(settings, task.taskKey, [&] {
+        settings.setValue(QLatin1String(ApKeys::Task::CompletedSize), completed);
+        settings.setValue(QLatin1String(ApKeys::Task::State), state);
+        more();
+    });
+    task.statsStoredState = state;
+    task.statsStoredCompleted = completed;
+    task.statsStoredAtMs = pass.nowMs;
+    pass.stored = true;
+}
+
 void ApPolicingThread::storeAllLastFigures()
 {
     const ApTaskRegistry::Map entries = registry->snapshot();
@@ -112,6 +137,14 @@ void ApPolicingThread::updateDownloadTasksInfo()
             storeLastFigures(settings, task, pass.commandMark);
     }
 
+    if (pass.stored) {
+        for (const StatsPass::Pending& figures : qAsConst(pass.pending)) {
+            Task& task = *figures.task;
+            ApTaskCommands::writeUnlessCommanded(task.taskKey, pass.commandMark, [&] {
+                storeFigures(task, pass, figures.state, figures.completed, [] {});
+            });
+        }
+    }
     settings.sync();
     if (void (*seam)(bool) = statsWriteSeam.load())
         seam(true);
@@ -272,25 +305,22 @@ void ApPolicingThread::finishTaskInfo(Task& task, StatsPass& pass, int state, qi
     // A command given since the pass began wrote the task's state (or removed its record):
     // neither the store nor the row gets this pass's older view.
     const bool written = ApTaskCommands::writeUnlessCommanded(task.taskKey, pass.commandMark, [&] {
-        ApSettings& settings = *pass.settings;
         const bool newSize = !task.sizeReported && total > 0;
         if (!newSize
             && !Stats::storeDue(state, task.statsStoredState, completed, task.statsStoredCompleted, pass.nowMs,
-                                task.statsStoredAtMs))
+                                task.statsStoredAtMs)) {
+            if (completed != task.statsStoredCompleted)
+                pass.pending.append({&task, state, completed});
             return;
-        writeFigures(settings, task.taskKey, [&] {
-            settings.setValue(QLatin1String(ApKeys::Task::CompletedSize), completed);
-            settings.setValue(QLatin1String(ApKeys::Task::State), state);
+        }
+        storeFigures(task, pass, state, completed, [&] {
             if (newSize) {
-                settings.setValue(QLatin1String(ApKeys::Task::Size), total);
+                pass.settings->setValue(QLatin1String(ApKeys::Task::Size), total);
                 row.sizeText = Stats::sizeText(total);
                 columns.append(SizeColumn);
                 task.sizeReported = true;
             }
         });
-        task.statsStoredState = state;
-        task.statsStoredCompleted = completed;
-        task.statsStoredAtMs = pass.nowMs;
     });
     if (!written)
         return;

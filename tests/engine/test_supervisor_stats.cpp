@@ -403,7 +403,13 @@ private slots:
         QCOMPARE(stored(running), qint64(200));
         QCOMPARE(stored(paused), qint64(200));
         QCOMPARE(storedValue(paused.taskKey, "State").toInt(), int(StatePaused));
-        QCOMPARE(stored(atExit), qint64(100));
+        // Not due yet, but carried along with the write this pass makes anyway.
+        QCOMPARE(stored(atExit), qint64(200));
+        const QByteArray aligned = readFile(storeFile);
+        for (DownloadTask* task : {&atExit, &removed})
+            task->completedSize = 250;
+        runPass();
+        QCOMPARE(readFile(storeFile), aligned);
 
         // All sources failed: a new state, stored in the same pass.
         running.completedSize = 300;
