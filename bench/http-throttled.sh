@@ -101,6 +101,17 @@ done
 
 print_table "http-throttled: $SIZE_MIB MiB, nginx limit_rate $RATE per request, curl single stream \
 $(awk -v r="$SINGLE_RATE" 'BEGIN {printf "%.2f", r / 1048576}') MiB/s"
+# The goal: every Vorla group at >= 98 % of its streams times the single-stream rate (median).
+printf '%s' "$RESULTS" | awk -F'\t' '$2 ~ /^vorla/ {
+    if (match($10, /goal_pct=[0-9.]+/)) { v = substr($10, RSTART + 9, RLENGTH - 9); n[$1]++; p[$1, n[$1]] = v + 0 }
+} END {
+    for (g in n) {
+        k = n[g]; for (i = 1; i <= k; i++) a[i] = p[g, i]
+        for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+        m = k % 2 ? a[(k + 1) / 2] : (a[k / 2] + a[k / 2 + 1]) / 2
+        printf "%s: Vorla at %.1f %% of streams x single-stream rate (goal >= 98.0, %s)\n", g, m, (m >= 98 ? "met" : "missed")
+    }
+}' | sort -V
 cat <<'EOF'
 goal_pct: rate as a share of (streams x curl's single-stream rate). From the nginx logs: tail_s, end
 of the first initial request to the end of the last request; drain_s, last moment all streams were

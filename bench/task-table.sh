@@ -3,9 +3,13 @@
 # downloads running from a throttled local nginx, the rest completed, half HTTP, half torrent-file
 # tasks with their torrent copies), written by vorla-bench-task-records. For each count the built
 # vorla runs under xvfb-run with its own HOME: launch-to-window-mapped time, CPU per 3 s cycle over
-# 10 steady cycles, and peak RSS, each beside the 10-task run. Goal: the cost per record from
-# 1,000 to 10,000 within 20 % of that from 10 to 1,000; against the first count, the launch within
-# 2 x and at most 5 KB of peak memory per saved task.
+# 20 steady cycles, peak RSS, and the settings written in that minute, each beside the 10-task
+# run. Goal: the cost per record from 1,000 to 10,000 within 20 % of that from 10 to 1,000;
+# against the first count, the launch within 2 x and at most 5 KB of peak memory per saved task;
+# at most 2 MiB of settings written per minute at every count.
+# Settings written, two ways: store_kib counts the rewrites of the store's file (each one makes a
+# new file, polled every 50 ms) times its size; io_kib is the process's written bytes from
+# /proc/PID/io (wchar) less the growth of the downloaded files, so it also holds the X11 traffic.
 # Environment: COUNTS (default "10 1000 10000"), RATE (nginx limit_rate, default 200k), VORLA,
 # KEEP_TMP. Never run as a test.
 source "$(dirname "$0")/lib.sh"
@@ -29,7 +33,7 @@ make_random_file "$BENCH_TMP/www/data.bin" 64
 start_nginx server "$BENCH_TMP/www" "limit_rate $RATE;"
 URL=http://127.0.0.1:$NGINX_PORT/data.bin
 
-# measure COUNT: prints "launch_ms cpu_ms_per_cycle peak_rss_kib"
+# measure COUNT: prints "launch_ms cpu_ms_per_cycle peak_rss_kib store_kib_per_min io_kib_per_min"
 measure() {
     local count=$1 home=$BENCH_TMP/home-$count
     mkdir -p "$home/config" "$home/tmp" "$home/files"
@@ -42,6 +46,7 @@ measure() {
         export VORLA_LISTEN_ADDRESS=127.0.0.1:0
         export VORLA_SERVER_URL=http://127.0.0.1:9
         xvfb-run -a -s "-screen 0 1440x900x24" bash -c '
+            conf=$1 files=$2
             start=$(date +%s%N)
             "$0" & pid=$!
             until xwininfo -root -tree 2>/dev/null | grep -q "\"Vorla "; do
@@ -51,19 +56,33 @@ measure() {
             mapped=$(date +%s%N)
             sleep 6 # the start-up queue settles
             ticks() { awk "{print \$14 + \$15}" /proc/$pid/stat; }
-            t0=$(ticks); sleep 30; t1=$(ticks)
+            wchar() { awk "/^wchar/ {print \$2}" /proc/$pid/io; }
+            grown() { du -s -B1 "$files" | cut -f1; }
+            # Each rewrite of the store replaces its file: count new inodes, add up their sizes.
+            ( inode=$(stat -c %i "$conf"); bytes=0; end=$(( $(date +%s) + 60 ))
+              while (( $(date +%s) < end )); do
+                  read -r now size < <(stat -c "%i %s" "$conf" 2>/dev/null)
+                  if [[ -n $now && $now != "$inode" ]]; then inode=$now; bytes=$((bytes + size)); fi
+                  sleep 0.05
+              done
+              echo $bytes >"$files.store" ) & poller=$!
+            t0=$(ticks); w0=$(wchar); g0=$(grown)
+            sleep 60
+            t1=$(ticks); w1=$(wchar); g1=$(grown)
+            wait $poller
             hz=$(getconf CLK_TCK)
             rss=$(awk "/VmHWM/ {print \$2}" /proc/$pid/status)
             kill $pid; wait $pid 2>/dev/null
-            echo $(( (mapped - start) / 1000000 )) $(( (t1 - t0) * 1000 / hz / 10 )) $rss
-        ' "$VORLA"
+            echo $(( (mapped - start) / 1000000 )) $(( (t1 - t0) * 1000 / hz / 20 )) $rss \
+                $(( $(cat "$files.store") / 1024 )) $(( (w1 - w0 - (g1 - g0)) / 1024 ))
+        ' "$VORLA" "$conf" "$home/files"
     )
 }
 
-declare -A LAUNCH CPU RSS
+declare -A LAUNCH CPU RSS STORE IO
 for count in $COUNTS; do
     log "measuring $count saved tasks"
-    read -r LAUNCH[$count] CPU[$count] RSS[$count] < <(measure "$count")
+    read -r LAUNCH[$count] CPU[$count] RSS[$count] STORE[$count] IO[$count] < <(measure "$count")
 done
 
 echo "nproc $(nproc)"
@@ -91,6 +110,14 @@ if [[ $# -ge 3 ]]; then
         unset -n f
     done
 fi
+printf '%-8s %16s %16s\n' tasks store_kib/min io_kib/min
+for count in $COUNTS; do
+    printf '%-8s %16s %16s\n' "$count" "${STORE[$count]}" "${IO[$count]}"
+    awk -v n="$count" -v s="${STORE[$count]}" 'BEGIN {
+        printf "%d tasks: %.2f MiB of settings written per minute (goal <= 2.00, %s)\n", n, s / 1024,
+               s <= 2048 ? "met" : "missed"
+    }'
+done
 # The goals against the smallest count: the window mapped within 2 x its time, and at most
 # 5 KB of peak memory per saved task beyond it.
 for count in $COUNTS; do

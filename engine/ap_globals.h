@@ -108,6 +108,11 @@ struct DownloadTask
     ApAtomic<int> state{StateLoading};
     int reportedState = StateLoading;
     int savedState = StateLoading;
+    // The supervisor's own: the state and figure its statistics last put into the store
+    // (-1: none yet) and when (steady clock, ms).
+    int statsStoredState = -1;
+    qint64 statsStoredCompleted = -1;
+    qint64 statsStoredAtMs = 0;
     ApAtomic<int> activeConnections{0};
     ApAtomic<int> sourceCount{0};
     ApAtomic<bool> completionNotified{false};

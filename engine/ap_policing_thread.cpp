@@ -278,6 +278,7 @@ void ApPolicingThread::deleteAllTaskRecords()
 
 void ApPolicingThread::saveSessionAndStop()
 {
+    storeAllLastFigures();
     if (params->session)
         pauseSessionAndSaveResumeData();
     stopRequested = true;

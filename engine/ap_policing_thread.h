@@ -17,6 +17,7 @@
 #include <functional>
 
 class ApMainWindowServices;
+class ApSettings;
 class ApTaskRegistry;
 class ApVrlDownloadTaskThread;
 class ApVrlManager;
@@ -125,6 +126,13 @@ private:
     void finishTaskInfo(Task& task, StatsPass& pass, int state, qint64 total, qint64 completed, qint64 rate,
                         ApGlobals::Vrl::MainDownloadsTableRowItems& row,
                         QVector<ApGlobals::Ui::MainDownloadsTableColumn>& columns);
+    // Stores a task's figure when it moved on since the pass last stored it, unless a command
+    // reached the task after commandMark.
+    void storeLastFigures(ApSettings& settings, Task& task, quint64 commandMark);
+    // At exit: every task's last figure.
+    void storeAllLastFigures();
+    // Writes a task's figure and state (and what more adds) into the pass's store.
+    void storeFigures(Task& task, StatsPass& pass, int state, qint64 completed, const std::function<void()>& more);
     void cleanupDownloadTasks();
     void checkAlerts();
     void markTorrentFinished(const lt::torrent_handle& handle);

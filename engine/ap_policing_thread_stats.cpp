@@ -1,5 +1,7 @@
 // Periodic statistics and retries: every 3 s the supervisor refreshes each running task's
 // row, the rates, the speed graph's tool tip and the tray, and restarts failed HTTP/FTP tasks.
+// The store gets a task's figures less often: at a change of state, at most every 30 s while
+// they move, and at exit, so a crash loses at most 30 s of them.
 #include "engine/ap_policing_thread.h"
 
 #include "core/ap_settings.h"
@@ -12,6 +14,8 @@
 #include "engine/net/ap_failure_reason.h"
 
 #include <QFileInfo>
+
+#include <chrono>
 
 #include <libtorrent/torrent_handle.hpp>
 #include <libtorrent/torrent_status.hpp>
@@ -28,11 +32,22 @@ struct ApPolicingThread::StatsPass
     qint64 totalSum = 0;
     QString toolTipLines;
     QDateTime now;
+    qint64 nowMs = 0; // steady clock, for the store's interval
     // One store for the whole pass: every task's figures go in, and it is written once.
     ApSettings* settings = nullptr;
     // The commands counted when the pass began: a task commanded since keeps what the
     // command wrote, in the store and in its row.
     quint64 commandMark = 0;
+    // Figures not due yet. When the pass rewrites the store anyway they go along, which also
+    // brings every task's interval into step, so the store is rewritten once per interval.
+    struct Pending
+    {
+        Task* task;
+        int state;
+        qint64 completed;
+    };
+    QVector<Pending> pending;
+    bool stored = false;
 };
 
 namespace {
@@ -43,7 +58,62 @@ QString fileNameOf(const QString& savePath)
 {
     return QFileInfo(savePath).fileName();
 }
+
+qint64 steadyMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void writeFigures(ApSettings& settings, const QString& taskKey, const std::function<void()>& write)
+{
+    settings.beginGroup(QLatin1String(ApKeys::Task::Group));
+    settings.beginGroup(taskKey);
+    write();
+    settings.endGroup();
+    settings.endGroup();
+}
 } // namespace
+
+void ApPolicingThread::storeLastFigures(ApSettings& settings, Task& task, quint64 commandMark)
+{
+    const int state = task.state;
+    // Only figures this pass stored before move on; a removed task's record is gone.
+    if (task.statsStoredState < 0 || state == StateRemoved || state == StateRemovedWithFiles)
+        return;
+    const qint64 completed = task.completedSize;
+    if (completed == task.statsStoredCompleted)
+        return;
+    ApTaskCommands::writeUnlessCommanded(task.taskKey, commandMark, [&] {
+        writeFigures(settings, task.taskKey,
+                     [&] { settings.setValue(QLatin1String(ApKeys::Task::CompletedSize), completed); });
+        task.statsStoredCompleted = completed;
+    });
+}
+
+void ApPolicingThread::storeFigures(Task& task, StatsPass& pass, int state, qint64 completed,
+                                    const std::function<void()>& more)
+{
+    ApSettings& settings = *pass.settings;
+    writeFigures(settings, task.taskKey, [&] {
+        settings.setValue(QLatin1String(ApKeys::Task::CompletedSize), completed);
+        settings.setValue(QLatin1String(ApKeys::Task::State), state);
+        more();
+    });
+    task.statsStoredState = state;
+    task.statsStoredCompleted = completed;
+    task.statsStoredAtMs = pass.nowMs;
+    pass.stored = true;
+}
+
+void ApPolicingThread::storeAllLastFigures()
+{
+    const ApTaskRegistry::Map entries = registry->snapshot();
+    ApSettings settings;
+    const quint64 mark = ApTaskCommands::mark();
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
+        storeLastFigures(settings, it.value()->task, mark);
+}
 
 void ApPolicingThread::updateDownloadTasksInfo()
 {
@@ -51,6 +121,7 @@ void ApPolicingThread::updateDownloadTasksInfo()
     ApSettings settings;
     StatsPass pass;
     pass.now = QDateTime::currentDateTime();
+    pass.nowMs = steadyMs();
     pass.settings = &settings;
     pass.commandMark = ApTaskCommands::mark();
 
@@ -60,8 +131,20 @@ void ApPolicingThread::updateDownloadTasksInfo()
             updateBtTaskInfo(task, pass);
         else if (task.type == HttpEngine || task.type == FtpEngine)
             updateHttpFtpTaskInfo(task, pass);
+        // A task that a command paused, stopped or that failed keeps the figure it reached.
+        const int state = task.state;
+        if (state == StatePaused || state == StateStopped || state == StateFailed)
+            storeLastFigures(settings, task, pass.commandMark);
     }
 
+    if (pass.stored) {
+        for (const StatsPass::Pending& figures : qAsConst(pass.pending)) {
+            Task& task = *figures.task;
+            ApTaskCommands::writeUnlessCommanded(task.taskKey, pass.commandMark, [&] {
+                storeFigures(task, pass, figures.state, figures.completed, [] {});
+            });
+        }
+    }
     settings.sync();
     if (void (*seam)(bool) = statsWriteSeam.load())
         seam(true);
@@ -222,19 +305,22 @@ void ApPolicingThread::finishTaskInfo(Task& task, StatsPass& pass, int state, qi
     // A command given since the pass began wrote the task's state (or removed its record):
     // neither the store nor the row gets this pass's older view.
     const bool written = ApTaskCommands::writeUnlessCommanded(task.taskKey, pass.commandMark, [&] {
-        ApSettings& settings = *pass.settings;
-        settings.beginGroup(QLatin1String(ApKeys::Task::Group));
-        settings.beginGroup(task.taskKey);
-        settings.setValue(QLatin1String(ApKeys::Task::CompletedSize), completed);
-        settings.setValue(QLatin1String(ApKeys::Task::State), state);
-        if (!task.sizeReported && total > 0) {
-            settings.setValue(QLatin1String(ApKeys::Task::Size), total);
-            row.sizeText = Stats::sizeText(total);
-            columns.append(SizeColumn);
-            task.sizeReported = true;
+        const bool newSize = !task.sizeReported && total > 0;
+        if (!newSize
+            && !Stats::storeDue(state, task.statsStoredState, completed, task.statsStoredCompleted, pass.nowMs,
+                                task.statsStoredAtMs)) {
+            if (completed != task.statsStoredCompleted)
+                pass.pending.append({&task, state, completed});
+            return;
         }
-        settings.endGroup();
-        settings.endGroup();
+        storeFigures(task, pass, state, completed, [&] {
+            if (newSize) {
+                pass.settings->setValue(QLatin1String(ApKeys::Task::Size), total);
+                row.sizeText = Stats::sizeText(total);
+                columns.append(SizeColumn);
+                task.sizeReported = true;
+            }
+        });
     });
     if (!written)
         return;

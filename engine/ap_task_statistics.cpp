@@ -15,6 +15,14 @@ namespace {
 const char* const LineStart = "<div style=\"margin:10px 5px 10px 5px\"><img src=\":/icons/";
 } // namespace
 
+bool storeDue(int state, int storedState, qint64 completed, qint64 storedCompleted, qint64 nowMs,
+              qint64 storedAtMs)
+{
+    if (state != storedState)
+        return true;
+    return completed != storedCompleted && nowMs - storedAtMs >= StoreIntervalMs;
+}
+
 qint64 rateFromSamples(qint64 completed, qint64 previous)
 {
     return (completed - previous) / PassSeconds;

@@ -10,6 +10,15 @@ namespace ApTaskStatistics {
 // Length of one statistics period in seconds: the rate is the gain over this period.
 constexpr qint64 PassSeconds = 3;
 
+// A running task's figures are stored at most this often (ms) while its state stays: the store
+// is one file, rewritten whole, so each write costs as much as all the records together.
+constexpr qint64 StoreIntervalMs = 30000;
+// Whether a pass stores a task's figures: at once when its state is not the stored one (or
+// nothing is stored yet), else when the figure moved and the interval has passed since the
+// last write.
+bool storeDue(int state, int storedState, qint64 completed, qint64 storedCompleted, qint64 nowMs,
+              qint64 storedAtMs);
+
 // Bytes per second gained since the previous pass, truncated towards zero.
 qint64 rateFromSamples(qint64 completed, qint64 previous);
 

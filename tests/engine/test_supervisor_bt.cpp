@@ -585,11 +585,12 @@ private slots:
         supervisor->addOperation(op(PauseTasksOperation, {smallPath}));
         QVERIFY(waitUntil([&] { return s->task.state == StatePaused; }, 5000));
 
-        // Stop once the statistics have recorded some of the big file, well before its end.
-        QVERIFY(waitUntil([&] { return stored(bigKey, "CompletedSize").toLongLong() > 512 * 1024; }, 30000));
+        // Stop once the statistics have counted some of the big file, well before its end: the
+        // exit stores that figure, whenever the last periodic write was.
+        QVERIFY(waitUntil([&] { return b->task.completedSize > 512 * 1024; }, 30000));
         stopEngine();
         const qint64 before = stored(bigKey, "CompletedSize").toLongLong();
-        QVERIFY(before < total);
+        QVERIFY2(before > 512 * 1024 && before < total, qPrintable(QString::number(before)));
         QCOMPARE(stored(bigKey, "State").toInt(), int(StateDownloading));
 
         const QString bigResume = downloads() + "/" + bigKey + ".vrlbtr";

@@ -8,6 +8,7 @@
 #include "support/vorla_test.h"
 
 #include "core/ap_settings.h"
+#include "core/ap_task_commands.h"
 #include "core/ap_vorla_docs.h"
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_task_statistics.h"
@@ -350,6 +351,84 @@ private slots:
         args = window.lastCall("updateMainDownloadsTableRow").args;
         QCOMPARE(args.value(Columns), QString("3,0,4,6,10"));
         QCOMPARE(args.value(State), QString::number(StateSeeding));
+    }
+
+    // The store is one file rewritten whole: a moving figure reaches it at a change of state,
+    // once the interval has passed (the last write is moved back here instead of waiting), when
+    // a command paused the task, and at exit; never for a record a command removed.
+    void figuresAreStoredAtChangesAfterTheIntervalAndAtExit()
+    {
+        auto downloading = [this](qint64 completed) -> DownloadTask& {
+            DownloadTask& task = addTask(HttpEngine, StateDownloading);
+            task.totalSize = 1000;
+            task.completedSize = completed;
+            task.activeConnections = 1;
+            return task;
+        };
+        DownloadTask& running = downloading(100);
+        DownloadTask& paused = downloading(100);
+        DownloadTask& atExit = downloading(100);
+        DownloadTask& removed = downloading(100);
+        auto stored = [](const DownloadTask& task) { return storedValue(task.taskKey, "CompletedSize").toLongLong(); };
+        auto command = [](DownloadTask& task, int state, bool removeRecord) {
+            ApTaskCommands::command(task.taskKey, [&] {
+                ApSettings settings;
+                const QString group = "DownloadTasks/" + task.taskKey;
+                if (removeRecord)
+                    settings.remove(group);
+                else
+                    settings.setValue(group + "/State", state);
+            });
+            task.state = state;
+        };
+        runPass();
+        for (const DownloadTask* task : {&running, &paused, &atExit, &removed}) {
+            QCOMPARE(stored(*task), qint64(100));
+            QCOMPARE(storedValue(task->taskKey, "State").toInt(), int(StateDownloading));
+        }
+        const QString storeFile = ApSettings().fileName();
+        const QByteArray before = readFile(storeFile);
+
+        for (DownloadTask* task : {&running, &paused, &atExit, &removed})
+            task->completedSize = 200;
+        window.clear();
+        runPass();
+        QCOMPARE(window.count("updateMainDownloadsTableRow"), 4);
+        QCOMPARE(window.lastCall("updateMainDownloadsTableRow").args.value(Progress), QString("20"));
+        QCOMPARE(readFile(storeFile), before);
+
+        running.statsStoredAtMs -= ApTaskStatistics::StoreIntervalMs;
+        command(paused, StatePaused, false);
+        runPass();
+        QCOMPARE(stored(running), qint64(200));
+        QCOMPARE(stored(paused), qint64(200));
+        QCOMPARE(storedValue(paused.taskKey, "State").toInt(), int(StatePaused));
+        // Not due yet, but carried along with the write this pass makes anyway.
+        QCOMPARE(stored(atExit), qint64(200));
+        const QByteArray aligned = readFile(storeFile);
+        for (DownloadTask* task : {&atExit, &removed})
+            task->completedSize = 250;
+        runPass();
+        QCOMPARE(readFile(storeFile), aligned);
+
+        // All sources failed: a new state, stored in the same pass.
+        running.completedSize = 300;
+        running.failureCount = running.sourceCount;
+        runPass();
+        QCOMPARE(storedValue(running.taskKey, "State").toInt(), int(StateFailed));
+        QCOMPARE(stored(running), qint64(300));
+
+        command(removed, StateRemoved, true);
+        atExit.completedSize = 400;
+        removed.completedSize = 400;
+        supervisor->start();
+        ScheduledOperationSet end;
+        end.operation = SaveSessionOperation;
+        supervisor->addOperation(end);
+        QVERIFY(VorlaTest::waitUntil([this] { return supervisor->isFinished(); }, 20000));
+        QCOMPARE(stored(atExit), qint64(400));
+        QCOMPARE(storedValue(atExit.taskKey, "State").toInt(), int(StateDownloading));
+        QVERIFY(!storedValue(removed.taskKey, "CompletedSize").isValid());
     }
 
     void idleTaskFailsInTheNinthPassAndIsRetried()
