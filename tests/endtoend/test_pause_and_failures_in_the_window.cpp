@@ -84,7 +84,7 @@ class TestPauseAndFailuresInTheWindow : public QObject
     int rowFigure() { return m_fixture.window().rowProgress(0); }
     int paneFigure()
     {
-        QString text = m_fixture.window().httpFtpDownloadedBar.progressText();
+        QString text = m_fixture.window().httpFtpPane().downloadedBar().progressText();
         if (!text.endsWith(QLatin1Char('%')))
             return -1;
         text.chop(1);
