@@ -199,9 +199,8 @@ void ApPolicingThread::displayDownloadTaskInfo_TS()
         mainWindow->displayBtDownloadTaskInfo(task, mode);
         mainWindow->showBtTaskInfoStackedPage();
     } else {
-        // A failed task shows its pane, whose status line says why; a stopped one that holds
-        // part of its file shows which part.
-        if (!task->splitStarted && task->state != StateFailed && task->heldSlices.snapshot().empty()) {
+        // A failed task shows its pane, whose status line says why.
+        if (!task->splitStarted && task->state != StateFailed) {
             mainWindow->showDefaultBottomStackedPage();
             return;
         }
