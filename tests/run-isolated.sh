@@ -19,9 +19,10 @@ export XDG_DATA_HOME="$root/home/.local/share"
 export XDG_CACHE_HOME="$root/home/.cache"
 export TMPDIR="$root/tmp"
 export VORLA_SERVER_URL="${VORLA_SERVER_URL:-http://127.0.0.1:9}"
-# The one factor by which the tests scale how long they may wait (tests/support/testutil.h);
-# raise it on a slow or crowded machine.
-export VORLA_TEST_TIME_FACTOR="${VORLA_TEST_TIME_FACTOR:-1}"
+# The one factor by which the tests scale how long they may wait (tests/support/testutil.h).
+# The suite runs its programs side by side, so each may take twice its time alone; raise it
+# further on a slow or crowded machine. (A wait still ends as soon as its condition holds.)
+export VORLA_TEST_TIME_FACTOR="${VORLA_TEST_TIME_FACTOR:-2}"
 if [ "$xvfb" = 1 ]; then
   export QT_QPA_PLATFORM=xcb
   # -a moves on to the next free display when two tests start at once.
