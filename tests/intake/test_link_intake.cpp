@@ -468,7 +468,7 @@ private slots:
         QCOMPARE(rows(window), 3);
         QCOMPARE(window.maindownloads_tableWidget->item(2, TaskNameColumn)->text(), QStringLiteral("seeded"));
         const QString seedKey = window.maindownloads_tableWidget->item(2, TypeColumn)->data(Qt::UserRole).toString();
-        QCOMPARE(VorlaAppFixture::storedValue("DownloadTasks/" + seedKey + "/SuperSeedingFlag").toInt(), 1);
+        QTRY_COMPARE(VorlaAppFixture::storedValue("DownloadTasks/" + seedKey + "/SuperSeedingFlag").toInt(), 1);
     }
 
     void unsavableTaskIsNotStarted()
