@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
-#include <QTimer>
 #include <QUrl>
 
 #include <libtorrent/add_torrent_params.hpp>
@@ -48,8 +47,6 @@ void moveTaskState(ApGlobals::ApAtomic<int>& state, int to)
             return;
     }
 }
-
-constexpr int kMetadataPollMs = 10000;
 
 std::string utf8(const QString& text)
 {
@@ -274,7 +271,6 @@ void ApVrlBt::startDownload()
             addMagnetUri(params, uri);
             if (!handle.is_valid())
                 return;
-            startMetadataPoll();
             applyStateStep();
         } else if (task->btInputKind == BtInfoHash) {
             lt::sha1_hash hash;
@@ -292,7 +288,6 @@ void ApVrlBt::startDownload()
                 fail("torrent not added", task->torrentInput);
                 return;
             }
-            startMetadataPoll();
             applyStateStep();
         } else {
             fail("unknown BitTorrent input", QString::number(task->btInputKind));
@@ -324,15 +319,6 @@ void ApVrlBt::addMagnetUri(lt::add_torrent_params& params, const std::string& ur
         return;
     }
     addTorrent(copy);
-}
-
-void ApVrlBt::startMetadataPoll()
-{
-    if (metadataTimer)
-        return;
-    metadataTimer = new QTimer(this);
-    connect(metadataTimer, &QTimer::timeout, this, &ApVrlBt::metadataRetrievalTimeoutCallback);
-    metadataTimer->start(kMetadataPollMs);
 }
 
 void ApVrlBt::applyStateStep()
@@ -420,9 +406,9 @@ void ApVrlBt::startDownloadImpl()
     task->btReady = true;
 }
 
-void ApVrlBt::metadataRetrievalTimeoutCallback()
+void ApVrlBt::takeMetadata()
 {
-    if (metadataDone)
+    if (metadataDone || !handle.is_valid())
         return;
     ApVrlManager* manager = (task && task->thread) ? task->thread->manager : nullptr;
     if (!manager || !manager->containsMetadataReadyTorrentHandle(handle))
@@ -434,11 +420,6 @@ void ApVrlBt::metadataRetrievalTimeoutCallback()
         convertMagnetTask();
     } catch (const std::exception& e) {
         qWarning("BitTorrent task %s: metadata not handled: %s", qPrintable(task->taskKey), e.what());
-    }
-    if (metadataTimer) {
-        metadataTimer->stop();
-        metadataTimer->deleteLater(); // we are inside its signal
-        metadataTimer = nullptr;
     }
     metadataDone = true;
 }
@@ -555,11 +536,6 @@ lt::entry ApVrlBt::getTorrentEntryFromTorrentInfo(const lt::torrent_info& info)
 
 void ApVrlBt::stopDownload()
 {
-    if (metadataTimer) {
-        metadataTimer->stop();
-        delete metadataTimer;
-        metadataTimer = nullptr;
-    }
     // Withdrawn from the other threads first, so none acts on a torrent being removed.
     const lt::torrent_handle removed = handle;
     setHandle(lt::torrent_handle());

@@ -1,8 +1,9 @@
 #pragma once
 // The BitTorrent transfer of one task: adds the task's torrent (a torrent file, a magnet
 // link or a bare info hash) to the engine's one session and configures it. For magnet
-// links and info hashes it waits for the metadata, then writes a torrent file of its own
-// and turns the task's stored record into a torrent-file task.
+// links and info hashes, once the metadata has come, it writes a torrent file of its own
+// and turns the task's stored record into a torrent-file task. Its calls come from the
+// task's jobs, one at a time.
 #include "engine/ap_vrl_bt_downloader.h"
 
 #include <QHash>
@@ -11,8 +12,6 @@
 #include <libtorrent/fwd.hpp>
 
 #include <string>
-
-class QTimer;
 
 class ApVrlBt : public ApVrlBtDownloader
 {
@@ -52,14 +51,12 @@ public:
     // Gives the files their new names: each replaces only the last path component.
     static void applyNewFileNames(lt::torrent_info& info, const QHash<int, QString>& newNames);
 
-    QTimer* metadataTimer = nullptr;
+    // Configures the torrent and converts the task once the manager lists the handle as
+    // having its metadata; does nothing before that, and nothing a second time.
+    void takeMetadata();
     bool metadataDone = false;
 
-private slots:
-    void metadataRetrievalTimeoutCallback();
-
 private:
-    void startMetadataPoll();
     void applyStateStep();
     void applyTorrentLimits();
     void convertMagnetTask();

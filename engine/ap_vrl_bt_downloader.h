@@ -14,7 +14,7 @@ public:
     ApGlobals::Vrl::DownloadTask* task = nullptr;
     int type = ApGlobals::Vrl::BtEngine;
     ApGlobals::ApAtomic<int> state{0};
-    // Read and written by the task thread only; set it through setHandle() so that the
+    // Read and written by the task's jobs only; set it through setHandle() so that the
     // task's published copy (`task->btHandle`) follows.
     lt::torrent_handle handle;
 

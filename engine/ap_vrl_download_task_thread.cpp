@@ -14,6 +14,9 @@ ApVrlDownloadTaskThread::~ApVrlDownloadTaskThread()
 {
     // Whoever deletes the thread has waited for its end.
     ApGlobals::tsanAcquired(this);
+    btJobs.close();
+    btJobs.waitIdle();
+    stopBtTransfer();
 }
 
 void ApVrlDownloadTaskThread::run()
@@ -31,8 +34,6 @@ void ApVrlDownloadTaskThread::run()
             if (ApVrlHttpFtpDownloader* first = addConnection(task.type, task.url, 0))
                 first->startDownload();
         }
-    } else if (task.type == BtEngine) {
-        startBtTransfer();
     }
     {
         QObject context;
@@ -324,7 +325,5 @@ void ApVrlDownloadTaskThread::deleteThreadObjects()
 
         if (deleteFile)
             QFile::remove(task.savePath);
-    } else if (task.type == BtEngine) {
-        stopBtTransfer();
     }
 }

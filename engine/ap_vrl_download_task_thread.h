@@ -1,6 +1,7 @@
 #pragma once
 #include "core/ap_vorla_docs.h"
 #include "engine/ap_globals.h"
+#include "engine/ap_task_job_gate.h"
 
 #include <QMutex>
 #include <QThread>
@@ -10,12 +11,17 @@
 class ApVrlHttpFtpDownloader;
 class ApVrlManager;
 
-// One task's thread. While the task runs, its transfers live in this thread's event loop.
+// One task. An HTTP/FTP task runs as this thread: while it runs, its transfers live in the
+// thread's event loop. A BitTorrent task never starts the thread: libtorrent runs the torrent,
+// and the task's own work (adding the torrent, taking its metadata) runs as jobs on the
+// manager's pool, so a paused or seeding torrent holds no thread.
 class ApVrlDownloadTaskThread : public QThread
 {
     Q_OBJECT
 public:
     explicit ApVrlDownloadTaskThread(QObject* parent = nullptr);
+    // Waits for the task's jobs, then removes its torrent from the session (with its files
+    // when deleteFile is set): the session must still exist.
     ~ApVrlDownloadTaskThread() override;
 
     ApGlobals::Vrl::DownloadTask task;
@@ -43,6 +49,14 @@ public:
     void requestPause();
     void requestResume();
 
+    // Adds the task's torrent to the session, as a job.
+    void postBtStart();
+    // Takes the metadata of a magnet or info-hash task once the manager lists its handle as
+    // ready, as a job. Call it from the thread that deletes tasks.
+    void postBtMetadata();
+    // Closed by whoever ends the task, before it waits for the jobs.
+    ApTaskJobGate btJobs;
+
     // Creates a connection of the given protocol (0 HTTP, 1 FTP); null when that protocol
     // is not available.
     static ApVrlHttpFtpDownloader* createConnection(int protocol);
@@ -61,6 +75,7 @@ private:
 
     // The BitTorrent transfer is created and destroyed in its own source file.
     void startBtTransfer();
+    void takeBtMetadata();
     void stopBtTransfer();
 
     // Starts the run on the ranges the last run left missing; false when there are none to

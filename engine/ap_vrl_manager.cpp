@@ -32,6 +32,7 @@ ApVrlManager::ApVrlManager(QObject* parent, ApUtilities::VorlaDocs::ApInitDoc* i
 {
     if (initDoc)
         globalParams.userAgent = initDoc->displayName + QLatin1Char('/') + initDoc->versionText;
+    m_taskJobs.setMaxThreadCount(TaskJobThreads);
 }
 
 ApVrlManager::~ApVrlManager()
@@ -46,13 +47,15 @@ bool ApVrlManager::stopTaskThreads(int limitMs)
 {
     const QList<ApVrlDownloadTaskThread*> threads = taskRegistry.values();
     // All are told first, so they wind down side by side; a quit before the thread's event
-    // loop has started makes that loop return at once.
-    for (ApVrlDownloadTaskThread* thread : threads)
+    // loop has started makes that loop return at once, and queued jobs no longer start.
+    for (ApVrlDownloadTaskThread* thread : threads) {
         thread->quit();
+        thread->btJobs.close();
+    }
     QDeadlineTimer deadline(limitMs);
     bool allEnded = true;
     for (ApVrlDownloadTaskThread* thread : threads) {
-        if (!thread->wait(deadline)) {
+        if (!thread->wait(deadline) || !thread->btJobs.waitIdle(deadline)) {
             qWarning("Vorla: the task thread of %s did not end within %d s", qPrintable(thread->task.savePath),
                      limitMs / 1000);
             allEnded = false;
@@ -71,8 +74,8 @@ void ApVrlManager::shutDown()
         std::fflush(stderr);
         ::_exit(1);
     }
-    // Transfers went with their threads' ends; the threads, then the session that their
-    // torrent handles point into.
+    // HTTP/FTP transfers went with their threads' ends; deleting a task removes its torrent,
+    // so the tasks go before the session that their torrent handles point into.
     for (const QString& key : taskRegistry.keys())
         delete taskRegistry.take(key);
     unloadSession();
@@ -277,8 +280,17 @@ bool ApVrlManager::containsMetadataReadyTorrentHandle(const lt::torrent_handle& 
 
 void ApVrlManager::appendMetadataReadyTorrentHandle(const lt::torrent_handle& handle)
 {
-    ApGlobals::ApMutexLocker lock(&metadataMutex);
-    globalParams.metadataReadyHandles.push_back(handle);
+    {
+        ApGlobals::ApMutexLocker lock(&metadataMutex);
+        globalParams.metadataReadyHandles.push_back(handle);
+    }
+    // A task still adding its torrent has published no handle yet; its start job looks at the
+    // list when it is done.
+    const QList<ApVrlDownloadTaskThread*> threads = taskRegistry.values();
+    for (ApVrlDownloadTaskThread* thread : threads) {
+        if (thread->task.type == ApGlobals::Vrl::BtEngine && thread->task.btHandle.snapshot() == handle)
+            thread->postBtMetadata();
+    }
 }
 
 void ApVrlManager::removeMetadataReadyTorrentHandle(const lt::torrent_handle& handle)

@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QThreadPool>
 
 #include <libtorrent/fwd.hpp>
 
@@ -70,7 +71,13 @@ public:
     void setBandwidthLimit(int bytesPerSecond);
     int bandwidthLimit() const;
 
+    // The few threads that run the jobs of tasks without a thread of their own.
+    QThreadPool* taskJobPool() { return &m_taskJobs; }
+    static constexpr int TaskJobThreads = 4;
+
     bool containsMetadataReadyTorrentHandle(const lt::torrent_handle& handle);
+    // Lists the handle as ready and posts the metadata job of the task holding it. Call it
+    // from the thread that deletes tasks (the supervisor).
     void appendMetadataReadyTorrentHandle(const lt::torrent_handle& handle);
     void removeMetadataReadyTorrentHandle(const lt::torrent_handle& handle);
 
@@ -98,6 +105,7 @@ private:
     int m_bandwidthLimit = -1;
     ApGlobals::ApGuarded<QString> m_listenAddress;
     ApGlobals::ApGuarded<QString> m_lastError;
+    QThreadPool m_taskJobs;
     // The one session; globalParams.session points at it while it exists.
     std::unique_ptr<lt::session> m_session;
 };

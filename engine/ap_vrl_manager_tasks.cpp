@@ -26,7 +26,9 @@ bool ApVrlManager::createDownloadTask(ApGlobals::Vrl::DownloadTask& task, bool s
         return false;
     }
 
-    if (start)
+    if (start && task.type == ApGlobals::Vrl::BtEngine)
+        thread->postBtStart();
+    else if (start)
         thread->start(QThread::InheritPriority);
     return true;
 }

@@ -4,6 +4,9 @@
 #include "engine/ap_vrl_bt.h"
 #include "engine/ap_vrl_ftp.h"
 #include "engine/ap_vrl_http.h"
+#include "engine/ap_vrl_manager.h"
+
+#include <QThreadPool>
 
 ApVrlHttpFtpDownloader* ApVrlDownloadTaskThread::createConnection(int protocol)
 {
@@ -22,6 +25,26 @@ void ApVrlDownloadTaskThread::startBtTransfer()
     transfer->type = task.type;
     transfer->task = &task;
     transfer->startDownload();
+}
+
+void ApVrlDownloadTaskThread::postBtStart()
+{
+    btJobs.post(manager->taskJobPool(), [this] {
+        startBtTransfer();
+        // Metadata that arrived while the torrent was being added found no handle to post to.
+        takeBtMetadata();
+    });
+}
+
+void ApVrlDownloadTaskThread::postBtMetadata()
+{
+    btJobs.post(manager->taskJobPool(), [this] { takeBtMetadata(); });
+}
+
+void ApVrlDownloadTaskThread::takeBtMetadata()
+{
+    if (auto* transfer = dynamic_cast<ApVrlBt*>(task.btTransfer))
+        transfer->takeMetadata();
 }
 
 void ApVrlDownloadTaskThread::stopBtTransfer()

@@ -22,6 +22,8 @@
 #include <QTimer>
 
 #include <libtorrent/add_torrent_params.hpp>
+#include <libtorrent/bencode.hpp>
+#include <libtorrent/create_torrent.hpp>
 #include <libtorrent/error_code.hpp>
 #include <libtorrent/read_resume_data.hpp>
 #include <libtorrent/session.hpp>
@@ -46,6 +48,12 @@ ScheduledOperationSet op(int code, const QStringList& paths = {}, const QString&
     set.taskPaths = paths;
     set.taskKey = key;
     return set;
+}
+
+// Threads of this process now.
+int threadCount()
+{
+    return QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot).size();
 }
 
 QByteArray readAll(const QString& path)
@@ -174,6 +182,35 @@ class TestSupervisorBt : public QObject
         for (auto it = extra.constBegin(); it != extra.constEnd(); ++it)
             s.setValue(it.key(), it.value());
         return key;
+    }
+
+    // A paused torrent-file record of a one-piece torrent of its own (its name makes the info
+    // hash), whose data nobody has. Returns the save path.
+    QString storePausedStranger(int index, const QString& folder)
+    {
+        const QString name = QString("idle-%1.bin").arg(index);
+        lt::file_storage files;
+        files.add_file(name.toStdString(), 16384);
+        lt::create_torrent maker(files, 16384, lt::create_torrent::v1_only);
+        maker.set_hash(lt::piece_index_t(0), lt::sha1_hash("0123456789abcdefghij"));
+        std::vector<char> bytes;
+        lt::bencode(std::back_inserter(bytes), maker.generate());
+        const QString key = newKey();
+        QDir().mkpath(downloads());
+        QFile torrent(downloads() + "/" + key + ".vrlbt");
+        if (!torrent.open(QIODevice::WriteOnly) || torrent.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()))
+            return QString();
+        torrent.close();
+        ApSettings s;
+        s.beginGroup("DownloadTasks/" + key);
+        s.setValue("TaskType", 0);
+        s.setValue("State", int(StatePaused));
+        s.setValue("TorrentInput", torrent.fileName());
+        s.setValue("TorrentName", name);
+        s.setValue("SavePathName", folder + "/" + name);
+        s.setValue("Size", 16384);
+        supervisor->addOperation(op(AddTaskOperation, {}, key));
+        return folder + "/" + name;
     }
 
     ApVrlDownloadTaskThread* takeIn(const QString& key, const QString& savePath)
@@ -557,6 +594,81 @@ private slots:
         QVERIFY(removeTask(badSavePath));
         QVERIFY(removeTask(folder + "/whole.bin"));
         QVERIFY(QFile::exists(folder + "/whole.bin"));
+    }
+
+    // Paused torrents hold no thread of their own: hundreds taken in leave the thread count
+    // bounded, and one of them still starts, pauses and starts again against a real peer.
+    void pausedTorrentsHoldNoThreads()
+    {
+        BtTestPeer peer;
+        const qint64 size = 3 * 1024 * 1024;
+        QVERIFY(peer.seed(work.filePath("seed-idle"), "wanted.bin", {{QString(), size}}, 65536));
+        QVERIFY(peer.waitUntilSeeding(20000));
+        // Slow enough for a pause to land before the end.
+        peer.handle().set_upload_limit(512 * 1024);
+        introduced = {&peer};
+        const int before = threadCount();
+        const size_t torrentsBefore = session()->get_torrents().size();
+
+        const QString folder = work.filePath("dl-idle");
+        QStringList paths;
+        for (int i = 0; i < 300; ++i) {
+            paths.append(storePausedStranger(i, folder));
+            QVERIFY(!paths.last().isEmpty());
+        }
+        const QString wantedKey = storeTorrentTask(peer, folder, "wanted.bin", {{"State", int(StatePaused)}}, size);
+        supervisor->addOperation(op(AddTaskOperation, {}, wantedKey));
+        const QString wanted = folder + "/wanted.bin";
+        paths.append(wanted);
+
+        int peak = 0;
+        const auto allPausedAndReady = [&] {
+            peak = qMax(peak, threadCount());
+            for (const QString& path : paths) {
+                ApVrlDownloadTaskThread* t = manager->taskRegistry.value(QDir::toNativeSeparators(path));
+                if (!t || !t->task.btReady || t->task.state != StatePaused)
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(waitUntil(allPausedAndReady, 120000));
+        // The shared job threads, and whatever libtorrent starts for its disk: nothing per task.
+        const int after = threadCount();
+        QVERIFY2(after < before + 24 && peak < before + 24,
+                 qPrintable(QString("threads: %1 before, %2 at most, %3 after").arg(before).arg(peak).arg(after)));
+
+        ApVrlDownloadTaskThread* t = manager->taskRegistry.value(QDir::toNativeSeparators(wanted));
+        QVERIFY(handleOf(t).status().flags & lt::torrent_flags::paused);
+        QCOMPARE(handleOf(t).status().total_payload_download, qint64(0));
+
+        supervisor->addOperation(op(StartTasksOperation, {wanted}));
+        QVERIFY(waitUntil([&] { return handleOf(t).status().total_payload_download > 0; }, 30000));
+        QCOMPARE(int(t->task.state), int(StateDownloading));
+        supervisor->addOperation(op(PauseTasksOperation, {wanted}));
+        QVERIFY(waitUntil([&] { return t->task.state == StatePaused; }, 10000));
+        const lt::torrent_status paused = handleOf(t).status();
+        QVERIFY(paused.flags & lt::torrent_flags::paused);
+        QVERIFY(!paused.is_seeding);
+
+        peer.handle().set_upload_limit(0);
+        supervisor->addOperation(op(StartTasksOperation, {wanted}));
+        QVERIFY(waitUntil([&] { return notices(wantedKey) == 1; }, 60000));
+        QVERIFY(sameContent(wanted, peer.contentPath()));
+        // The others stayed as they were.
+        for (const QString& path : paths.mid(0, 300))
+            QCOMPARE(int(manager->taskRegistry.value(QDir::toNativeSeparators(path))->task.state), int(StatePaused));
+
+        ScheduledOperationSet del = op(DeleteTasksOperation, paths);
+        supervisor->addOperation(del);
+        QVERIFY(waitUntil(
+            [&] {
+                for (const QString& path : paths)
+                    if (manager->taskRegistry.contains(QDir::toNativeSeparators(path)))
+                        return false;
+                return true;
+            },
+            60000));
+        QCOMPARE(session()->get_torrents().size(), torrentsBefore);
     }
 
     // Resume data at exit for running torrents only, and a restart that uses it.
