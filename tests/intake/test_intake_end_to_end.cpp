@@ -19,7 +19,6 @@
 #include <QTemporaryDir>
 
 #include <libtorrent/session.hpp>
-#include <libtorrent/settings_pack.hpp>
 
 #include <csignal>
 
@@ -234,10 +233,10 @@ private slots:
         BtTestPeer peer;
         QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seeder3")), QStringLiteral("slowdata"),
                           {{QString(), 4 * 1024 * 1024}}));
-        lt::settings_pack slow;
-        slow.set_int(lt::settings_pack::upload_rate_limit, 20000);
-        peer.session().apply_settings(slow);
         QVERIFY(peer.waitUntilSeeding(20000));
+        // The torrent's own limit: the session's would leave a peer on 127.0.0.1 unlimited, and
+        // the task would be seeding before a statistics pass could store it as downloading.
+        peer.handle().set_upload_limit(20000);
 
         QProcess vorla;
         vorla.setProcessChannelMode(QProcess::ForwardedChannels);
