@@ -194,6 +194,8 @@ struct MainDownloadsTableRowItems
     QString creationTime;
     // With a failed state: why the task failed.
     QString failureReason;
+    // A running torrent that the session's queue holds back: its state stays, the row says so.
+    bool queued = false;
 };
 
 // The inputs of one torrent creation, filled by the creation page and copied by the

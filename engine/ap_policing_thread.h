@@ -115,6 +115,7 @@ private:
         int peers = 0;
         int knownPeers = 0;
         int queuePosition = -1;
+        bool queued = false; // held back by the session's queue
     };
     // False when the handle is gone or the library failed; the sample is then unusable.
     bool btStatusSample(Task& task, BtSample& sample);

@@ -180,6 +180,7 @@ bool ApPolicingThread::btStatusSample(Task& task, BtSample& sample)
         sample.peers = status.num_peers;
         sample.knownPeers = status.list_peers;
         sample.queuePosition = static_cast<int>(handle.queue_position());
+        sample.queued = Stats::queuedBySession(status);
         return true;
     } catch (const std::exception& error) {
         qWarning("Reading a torrent's status failed: %s", error.what());
@@ -215,6 +216,7 @@ void ApPolicingThread::updateBtTaskInfo(Task& task, StatsPass& pass)
         task.sourceCount = sample.knownPeers;
         row.queuePosition = Stats::queuePositionText(sample.queuePosition);
         columns.append(QueueColumn);
+        row.queued = sample.queued;
         // The same compare-and-swap the task threads use: a state another writer set after
         // this pass read it stays, and this pass reports nothing of the task.
         int expected = state;
@@ -339,7 +341,11 @@ void ApPolicingThread::finishTaskInfo(Task& task, StatsPass& pass, int state, qi
     columns.append(TimeElapsedColumn);
 
     quint32 secondsLeft = 0;
-    if (Stats::timeLeftSeconds(total, completed, rate, secondsLeft)) {
+    if (row.queued) {
+        // Nothing moves until the queue lets it start: no time can be told.
+        row.timeLeft = QStringLiteral("-");
+        columns.append(TimeLeftColumn);
+    } else if (Stats::timeLeftSeconds(total, completed, rate, secondsLeft)) {
         row.timeLeft = Stats::durationText(secondsLeft);
         columns.append(TimeLeftColumn);
     }

@@ -116,4 +116,9 @@ int taskStateForTorrentState(int torrentState)
     }
 }
 
+bool queuedBySession(const lt::torrent_status& status)
+{
+    return (status.flags & lt::torrent_flags::auto_managed) && (status.flags & lt::torrent_flags::paused);
+}
+
 } // namespace ApTaskStatistics

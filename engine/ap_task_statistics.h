@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <libtorrent/fwd.hpp>
+
 namespace ApTaskStatistics {
 
 // Length of one statistics period in seconds: the rate is the gain over this period.
@@ -50,5 +52,8 @@ QString noRunningTaskText();
 
 // The task state a torrent's state (libtorrent's torrent_status::state_t, as int) stands for.
 int taskStateForTorrentState(int torrentState);
+// Whether the session's queue holds the torrent back: it is paused but left to the session to
+// start (a torrent the user paused or stopped is taken out of the session's hands).
+bool queuedBySession(const lt::torrent_status& status);
 
 } // namespace ApTaskStatistics

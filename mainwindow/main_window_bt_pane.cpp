@@ -10,6 +10,7 @@
 #include "core/ap_utilities.h"
 #include "widgets/infodialog/ap_info_dialog.h"
 #include "engine/ap_vrl_bt_downloader.h"
+#include "engine/ap_task_statistics.h"
 #include "engine/ap_vrl_manager.h"
 
 #include <QDir>
@@ -228,6 +229,8 @@ void MainWindow::fillBtStatisticsTab(DownloadTask* task, const lt::torrent_handl
     default:
         break;
     }
+    if (ApTaskStatistics::queuedBySession(status))
+        taskinfo_bt_state_label->setText(tr("Queued"));
     if (task->state == StatePaused)
         taskinfo_bt_state_label->setText(tr("Paused"));
     else if (task->state == StateStopped)

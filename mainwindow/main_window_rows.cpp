@@ -25,6 +25,10 @@ struct StateLook
     const char* icon;
 };
 
+// Not a task state: the look of a running torrent that the session's queue holds back. Its
+// cell keeps the task's state as item data, so commands and filters treat it as that state.
+constexpr int QueuedLook = StateFileMissing + 1;
+
 // The text and icon of a state; null text for states that have none.
 StateLook stateLook(int state)
 {
@@ -47,6 +51,8 @@ StateLook stateLook(int state)
         return {QT_TRANSLATE_NOOP("MainWindow", "Failed"), ":/icons/failed.png"};
     case StateFileMissing:
         return {QT_TRANSLATE_NOOP("MainWindow", "Not exist"), ":/icons/cross.png"};
+    case QueuedLook:
+        return {QT_TRANSLATE_NOOP("MainWindow", "Queued"), ":/icons/queue.png"};
     default:
         return {nullptr, nullptr};
     }
@@ -81,7 +87,7 @@ public:
 // The state whose text a status cell shows; the item data holds the task's current state,
 // which may differ (a loading task keeps the text it had).
 constexpr int ShownStateRole = Qt::UserRole + 1;
-constexpr int LastState = StateFileMissing;
+constexpr int LastLook = QueuedLook;
 
 QTableWidgetItem* centredItem(const QString& text)
 {
@@ -152,7 +158,7 @@ void MainWindow::fitTableColumns()
 {
     QTableWidget* table = maindownloads_tableWidget;
     int status = 0;
-    for (int state = 0; state <= LastState; ++state) {
+    for (int state = 0; state <= LastLook; ++state) {
         if (const char* text = stateLook(state).text)
             status = qMax(status, ApColumnFit::cellWidth(table, tr(text), true));
     }
@@ -275,7 +281,7 @@ void MainWindow::updateMainDownloadsTableRow(const QString& savePath, const QVec
                 item->setData(Qt::UserRole, record.state);
                 // Loading keeps what the cell showed last.
                 if (record.state != StateLoading)
-                    setStatusCell(item, record.state, false);
+                    setStatusCell(item, record.queued ? QueuedLook : record.state, false);
                 // A failed row says why where the pointer rests.
                 if (record.state == StateFailed && !record.failureReason.isEmpty())
                     item->setToolTip(Qt::convertFromPlainText(tr("Failed: %1").arg(record.failureReason),

@@ -2652,6 +2652,10 @@ Current Time: </source>
         <translation>جارٍ الجلب</translation>
     </message>
     <message>
+        <source>Queued</source>
+        <translation>في قائمة الانتظار</translation>
+    </message>
+    <message>
         <source>True</source>
         <translation>نعم</translation>
     </message>

@@ -2652,6 +2652,10 @@ Current Time: </source>
         <translation>正在获取</translation>
     </message>
     <message>
+        <source>Queued</source>
+        <translation>排队中</translation>
+    </message>
+    <message>
         <source>True</source>
         <translation>是</translation>
     </message>

@@ -2652,6 +2652,10 @@ Aktuelt klokkeslæt: </translation>
         <translation>Henter</translation>
     </message>
     <message>
+        <source>Queued</source>
+        <translation>I kø</translation>
+    </message>
+    <message>
         <source>True</source>
         <translation>Ja</translation>
     </message>

@@ -2652,6 +2652,10 @@ Huidige tijd: </translation>
         <translation>Ophalen</translation>
     </message>
     <message>
+        <source>Queued</source>
+        <translation>In wachtrij</translation>
+    </message>
+    <message>
         <source>True</source>
         <translation>Ja</translation>
     </message>

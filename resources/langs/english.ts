@@ -2652,6 +2652,10 @@ Current Time: </translation>
         <translation>Retrieving</translation>
     </message>
     <message>
+        <source>Queued</source>
+        <translation>Queued</translation>
+    </message>
+    <message>
         <source>True</source>
         <translation>True</translation>
     </message>

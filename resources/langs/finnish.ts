@@ -2652,6 +2652,10 @@ Kellonaika nyt: </translation>
         <translation>Haetaan</translation>
     </message>
     <message>
+        <source>Queued</source>
+        <translation>Jonossa</translation>
+    </message>
+    <message>
         <source>True</source>
         <translation>Kyllä</translation>
     </message>

@@ -2652,6 +2652,10 @@ Heure actuelle : </translation>
         <translation>Récupération</translation>
     </message>
     <message>
+        <source>Queued</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
         <source>True</source>
         <translation>Oui</translation>
     </message>

@@ -2656,6 +2656,10 @@ Aktuelle Zeit: </translation>
         <translation>Wird abgerufen</translation>
     </message>
     <message>
+        <source>Queued</source>
+        <translation>In der Warteschlange</translation>
+    </message>
+    <message>
         <source>True</source>
         <translation>Ja</translation>
     </message>

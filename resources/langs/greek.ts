@@ -2652,6 +2652,10 @@ Current Time: </source>
         <translation>Ανάκτηση</translation>
     </message>
     <message>
+        <source>Queued</source>
+        <translation>Σε αναμονή</translation>
+    </message>
+    <message>
         <source>True</source>
         <translation>Ναι</translation>
     </message>

@@ -2652,6 +2652,10 @@ Ora attuale: </translation>
         <translation>Recupero</translation>
     </message>
     <message>
+        <source>Queued</source>
+        <translation>In coda</translation>
+    </message>
+    <message>
         <source>True</source>
         <translation>Sì</translation>
     </message>

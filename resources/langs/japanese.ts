@@ -2652,6 +2652,10 @@ Current Time: </source>
         <translation>取得中</translation>
     </message>
     <message>
+        <source>Queued</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
         <source>True</source>
         <translation>はい</translation>
     </message>

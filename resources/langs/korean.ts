@@ -2652,6 +2652,10 @@ Current Time: </source>
         <translation>가져오는 중</translation>
     </message>
     <message>
+        <source>Queued</source>
+        <translation>대기 중</translation>
+    </message>
+    <message>
         <source>True</source>
         <translation>예</translation>
     </message>

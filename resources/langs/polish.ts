@@ -2652,6 +2652,10 @@ Bieżący czas: </translation>
         <translation>Pobieranie danych</translation>
     </message>
     <message>
+        <source>Queued</source>
+        <translation>W kolejce</translation>
+    </message>
+    <message>
         <source>True</source>
         <translation>Tak</translation>
     </message>

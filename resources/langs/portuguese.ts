@@ -2652,6 +2652,10 @@ Hora atual: </translation>
         <translation>Obtendo</translation>
     </message>
     <message>
+        <source>Queued</source>
+        <translation>Na fila</translation>
+    </message>
+    <message>
         <source>True</source>
         <translation>Sim</translation>
     </message>

@@ -2652,6 +2652,10 @@ Current Time: </source>
         <translation>Получение</translation>
     </message>
     <message>
+        <source>Queued</source>
+        <translation>В очереди</translation>
+    </message>
+    <message>
         <source>True</source>
         <translation>Да</translation>
     </message>

@@ -2652,6 +2652,10 @@ Hora actual: </translation>
         <translation>Obteniendo</translation>
     </message>
     <message>
+        <source>Queued</source>
+        <translation>En cola</translation>
+    </message>
+    <message>
         <source>True</source>
         <translation>Sí</translation>
     </message>

@@ -2652,6 +2652,10 @@ Aktuell tid: </translation>
         <translation>Hämtar</translation>
     </message>
     <message>
+        <source>Queued</source>
+        <translation>Köad</translation>
+    </message>
+    <message>
         <source>True</source>
         <translation>Ja</translation>
     </message>

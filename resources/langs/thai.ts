@@ -2652,6 +2652,10 @@ Current Time: </source>
         <translation>กำลังดึงข้อมูล</translation>
     </message>
     <message>
+        <source>Queued</source>
+        <translation>อยู่ในคิว</translation>
+    </message>
+    <message>
         <source>True</source>
         <translation>ใช่</translation>
     </message>

@@ -2652,6 +2652,10 @@ Current Time: </source>
         <translation>Alınıyor</translation>
     </message>
     <message>
+        <source>Queued</source>
+        <translation>Sırada</translation>
+    </message>
+    <message>
         <source>True</source>
         <translation>Evet</translation>
     </message>

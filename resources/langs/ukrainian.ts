@@ -2652,6 +2652,10 @@ Current Time: </source>
         <translation>Отримання</translation>
     </message>
     <message>
+        <source>Queued</source>
+        <translation>У черзі</translation>
+    </message>
+    <message>
         <source>True</source>
         <translation>Так</translation>
     </message>

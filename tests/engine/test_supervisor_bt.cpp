@@ -27,6 +27,7 @@
 #include <libtorrent/error_code.hpp>
 #include <libtorrent/read_resume_data.hpp>
 #include <libtorrent/session.hpp>
+#include <libtorrent/settings_pack.hpp>
 #include <libtorrent/torrent_flags.hpp>
 #include <libtorrent/torrent_info.hpp>
 #include <libtorrent/torrent_status.hpp>
@@ -669,6 +670,75 @@ private slots:
             },
             60000));
         QCOMPARE(session()->get_torrents().size(), torrentsBefore);
+    }
+
+    // With one download slot the second torrent waits in the session's queue: its row stays a
+    // download (commands and filters take it as one), says it is queued and tells no time
+    // left. Once the first is paused the second takes the slot and is a plain download again.
+    void queuedTorrentRowsSayQueued()
+    {
+        BtTestPeer first;
+        BtTestPeer second;
+        const qint64 size = 2 * 1024 * 1024;
+        QVERIFY(first.seed(work.filePath("seed-queue-1"), "first.bin", {{QString(), size}}, 65536));
+        QVERIFY(second.seed(work.filePath("seed-queue-2"), "second.bin", {{QString(), size}}, 65536));
+        QVERIFY(first.waitUntilSeeding(20000));
+        QVERIFY(second.waitUntilSeeding(20000));
+        // Slow enough that the first still downloads while the rows are read.
+        first.handle().set_upload_limit(32 * 1024);
+        second.handle().set_upload_limit(32 * 1024);
+        introduced = {&first, &second};
+        window.clear();
+        lt::settings_pack oneSlot;
+        oneSlot.set_int(lt::settings_pack::active_downloads, 1);
+        // A slow download keeps its slot.
+        oneSlot.set_bool(lt::settings_pack::dont_count_slow_torrents, false);
+        session()->apply_settings(oneSlot);
+
+        const QString folder = work.filePath("dl-queue");
+        const QString firstPath = folder + "/first.bin";
+        const QString secondPath = folder + "/second.bin";
+        ApVrlDownloadTaskThread* a = takeIn(storeTorrentTask(first, folder, "first.bin", {}, size), firstPath);
+        QVERIFY(a);
+        QVERIFY(waitUntil([&] { return handleOf(a).is_valid() && handleOf(a).status().total_payload_download > 0; },
+                          30000));
+        ApVrlDownloadTaskThread* b = takeIn(storeTorrentTask(second, folder, "second.bin", {}, size), secondPath);
+        QVERIFY(b);
+
+        // Row record fields: 3 state, 13 queue position, 14 time left, 17 queued.
+        const auto lastRow = [&](const QString& path) {
+            const QList<QStringList> rows = rowsOf(path);
+            return rows.isEmpty() ? QStringList() : rows.last();
+        };
+        QVERIFY(waitUntil(
+            [&] {
+                const QStringList row = lastRow(secondPath);
+                return row.value(17) == "1" && row.value(3) == QString::number(StateDownloading);
+            },
+            30000));
+        const QStringList queued = lastRow(secondPath);
+        QCOMPARE(queued.value(14), QString("-"));
+        QVERIFY(queued.value(1).split(',').contains(QString::number(TimeLeftColumn)));
+        QCOMPARE(queued.value(13), QString("1"));
+        QCOMPARE(int(b->task.state), int(StateDownloading));
+        QCOMPARE(handleOf(b).status().total_payload_download, qint64(0));
+        QCOMPARE(lastRow(firstPath).value(17), QString("0"));
+
+        supervisor->addOperation(op(PauseTasksOperation, {firstPath}));
+        QVERIFY(waitUntil(
+            [&] {
+                const QStringList row = lastRow(secondPath);
+                return row.value(17) == "0" && handleOf(b).status().total_payload_download > 0;
+            },
+            30000));
+        QCOMPARE(int(a->task.state), int(StatePaused));
+
+        lt::settings_pack unlimited;
+        unlimited.set_int(lt::settings_pack::active_downloads, -1);
+        unlimited.set_bool(lt::settings_pack::dont_count_slow_torrents, true);
+        session()->apply_settings(unlimited);
+        QVERIFY(removeTask(firstPath));
+        QVERIFY(removeTask(secondPath));
     }
 
     // Resume data at exit for running torrents only, and a restart that uses it.

@@ -177,6 +177,18 @@ private slots:
         window.updateMainDownloadsTableRow("/tmp/p/none", {StatusColumn}, update, StateSeeding);
         window.setCompletedDownloadTaskMainDownloadsTableRow("/tmp/p/none");
 
+        // A download the session's queue holds back says so, with the queue's icon; the cell
+        // keeps the task's state, which commands and filters go by.
+        MainDownloadsTableRowItems waiting = record(path, StateDownloading, 50, 70);
+        waiting.queued = true;
+        window.updateMainDownloadsTableRow(path, {StatusColumn}, waiting, StateDownloading);
+        QCOMPARE(table->item(0, StatusColumn)->text(), QStringLiteral("Queued"));
+        QCOMPARE(iconImage(table->item(0, StatusColumn)->icon()), resourceImage(":/icons/queue.png"));
+        QCOMPARE(table->item(0, StatusColumn)->data(Qt::UserRole).toInt(), int(StateDownloading));
+        waiting.queued = false;
+        window.updateMainDownloadsTableRow(path, {StatusColumn}, waiting, StateDownloading);
+        QCOMPARE(table->item(0, StatusColumn)->text(), QStringLiteral("Downloading"));
+
         update.timeElapsed = QStringLiteral("5m 1s");
         window.updateMainDownloadsTableRow(path, {TimeElapsedColumn}, update, StateSeeding);
         window.setCompletedDownloadTaskMainDownloadsTableRow(path);

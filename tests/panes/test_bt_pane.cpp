@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QLocalSocket>
 #include <QProgressBar>
 #include <QSlider>
@@ -22,10 +23,12 @@
 #include <QToolButton>
 #include <QWebView>
 
+#include <libtorrent/add_torrent_params.hpp>
 #include <libtorrent/ip_filter.hpp>
 #include <libtorrent/peer_info.hpp>
 #include <libtorrent/session.hpp>
 #include <libtorrent/settings_pack.hpp>
+#include <libtorrent/torrent_flags.hpp>
 #include <libtorrent/torrent_info.hpp>
 #include <libtorrent/torrent_status.hpp>
 
@@ -218,6 +221,55 @@ private slots:
         QVERIFY(window.findBtDownloadTaskPeersTablePeerRowIndex(QStringLiteral("10.0.0.1:1150")) >= 0);
         QCOMPARE(window.findBtDownloadTaskPeersTablePeerRowIndex(QStringLiteral("10.0.0.1:1150")), 150);
         window.updateBtPeersTable({}, RebuildDisplay);
+    }
+
+    // A torrent the session's queue holds back reads "Queued" on the Statistics tab; a task
+    // the user paused reads "Paused" whatever the queue does.
+    void queuedTorrentInThePane()
+    {
+        MainWindow& window = m_fixture.window();
+        QVERIFY(window.manager->loadSession());
+        lt::session* session = window.manager->globalParams.session;
+        BtTestPeer peer;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("queued-seeder")), QStringLiteral("queued.bin"),
+                          {{QString(), 40000}}));
+        lt::settings_pack noSlot;
+        noSlot.set_int(lt::settings_pack::active_downloads, 0);
+        session->apply_settings(noSlot);
+        lt::add_torrent_params params;
+        params.ti = std::make_shared<lt::torrent_info>(peer.torrentFilePath().toStdString());
+        params.save_path = m_dir.filePath(QStringLiteral("queued")).toStdString();
+        params.flags = lt::torrent_flags::paused | lt::torrent_flags::auto_managed;
+        const lt::torrent_handle handle = session->add_torrent(params);
+
+        DownloadTask task;
+        // The pane keeps the task it shows: it must not outlive this case, whatever its end.
+        const auto forget = qScopeGuard([&] {
+            window.displayBtDownloadTaskInfo(nullptr, UpdateDisplay);
+            session->remove_torrent(handle);
+            lt::settings_pack unlimited;
+            unlimited.set_int(lt::settings_pack::active_downloads, -1);
+            session->apply_settings(unlimited);
+        });
+        task.state = StateDownloading;
+        task.params = &window.manager->globalParams;
+        task.btHandle.set(handle);
+        window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_statistics_tab);
+        QTRY_VERIFY_WITH_TIMEOUT(handle.status().state == lt::torrent_status::downloading, 20000);
+        window.displayBtDownloadTaskInfo(&task, UpdateDisplay);
+        QCOMPARE(window.taskinfo_bt_state_label->text(), QStringLiteral("Queued"));
+        task.state = StatePaused;
+        window.displayBtDownloadTaskInfo(&task, UpdateDisplay);
+        QCOMPARE(window.taskinfo_bt_state_label->text(), QStringLiteral("Paused"));
+
+        // Given a slot, it is a download like any other.
+        lt::settings_pack oneSlot;
+        oneSlot.set_int(lt::settings_pack::active_downloads, 1);
+        session->apply_settings(oneSlot);
+        task.state = StateDownloading;
+        QTRY_VERIFY_WITH_TIMEOUT(!(handle.status().flags & lt::torrent_flags::paused), 20000);
+        window.displayBtDownloadTaskInfo(&task, UpdateDisplay);
+        QCOMPARE(window.taskinfo_bt_state_label->text(), QStringLiteral("Downloading"));
     }
 
     void realTorrentThroughThePane()

@@ -103,7 +103,7 @@ void RecordingMainWindow::updateMainDownloadsTableRow(const QString& savePath,
            {savePath, cols.join(QLatin1Char(',')), QString::number(int(state)), QString::number(row.state),
             row.taskName, row.sizeText, QString::number(row.progress), QString::number(row.completedSize),
             row.downloadRate, row.uploadRate, row.sources, row.taskTypeText, row.taskKey, row.queuePosition,
-            row.timeLeft, row.timeElapsed, row.creationTime});
+            row.timeLeft, row.timeElapsed, row.creationTime, QString::number(int(row.queued))});
 }
 
 void RecordingMainWindow::setCompletedDownloadTaskMainDownloadsTableRow(const QString& savePath)
