@@ -144,6 +144,15 @@ void ApVrlHttpFtpDownloader::closeFile()
 
 void ApVrlHttpFtpDownloader::countFailure(const QString& reason)
 {
+    {
+        ApGlobals::ApMutexLocker lock(&rangeMutex);
+        // Another connection took the whole range over before this request failed: no byte
+        // of the file waits for this source, so the task lost nothing.
+        if (ranged == 1 && position >= rangeEnd) {
+            state = StateLoading;
+            return;
+        }
+    }
     if (!reason.isEmpty())
         task->failureReason.set(reason);
     if (task->failureCount == -1)

@@ -104,7 +104,8 @@ protected:
     // Why the last openFile() failed.
     QString openError;
     // Marks the connection failed and counts it in the task's failures; a reason, when given,
-    // becomes the task's failure reason.
+    // becomes the task's failure reason. A connection whose range was taken over whole only
+    // goes idle.
     void countFailure(const QString& reason = QString());
     // Moves the task to downloading, but only from the states a task thread owns (loading,
     // stopped): a pause, failure, completion or removal set by the supervisor stays.

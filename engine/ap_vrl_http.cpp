@@ -370,9 +370,7 @@ void ApVrlHttp::stateChangedCallback(int newState)
         if (state == StateCompleted) {
             task->thread->splitHttpFtpDownloadRange(this);
         } else if (state == StateDownloading && !redirected) {
-            task->failureReason.set(ApFailureReason::closedEarly());
-            ++task->failureCount;
-            state = StateFailed;
+            countFailure(ApFailureReason::closedEarly());
             closeFile();
         }
         restartWhenIdle();

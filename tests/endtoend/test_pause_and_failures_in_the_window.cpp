@@ -91,27 +91,25 @@ class TestPauseAndFailuresInTheWindow : public QObject
         return int(text.toDouble());
     }
 
-    // Every byte the server sent for path, counted once per overlap of two replies.
-    static qint64 bytesSentTwice(const QList<VorlaTest::HttpRequestRecord>& log)
+    // The first of the requests log[first..end) that asks for a range starting on a byte the
+    // file already held (`held`, read once the transfers had closed), described; empty when
+    // none does. A start on a held byte fetches written bytes again (a restart from byte 0,
+    // or from a slice's start); bytes still in flight when the connections closed were never
+    // written, so asking for them again is right however many they were.
+    static QString refetchedRange(const QList<VorlaTest::HttpRequestRecord>& log, int first, int end,
+                                  const QByteArray& held, const QByteArray& want)
     {
-        qint64 overlap = 0;
-        for (int i = 0; i < log.size(); ++i) {
-            for (int j = i + 1; j < log.size(); ++j) {
-                const qint64 from = qMax(log[i].servedFrom, log[j].servedFrom);
-                const qint64 to = qMin(log[i].servedFrom + log[i].servedBytes, log[j].servedFrom + log[j].servedBytes);
-                if (log[i].servedFrom >= 0 && log[j].servedFrom >= 0 && to > from)
-                    overlap += to - from;
-            }
+        for (int i = first; i < end && i < log.size(); ++i) {
+            const QByteArray range = log[i].header("Range");
+            if (!range.startsWith("bytes=") || !range.endsWith("-"))
+                return QStringLiteral("request %1 asks for \"%2\"").arg(i).arg(QString::fromLatin1(range));
+            const int start = range.mid(6, range.size() - 7).toInt();
+            // A window the pattern fills with more than zeros tells a held byte from a hole.
+            const QByteArray wanted = want.mid(start, 64);
+            if (!wanted.isEmpty() && wanted.count('\0') < wanted.size() && held.mid(start, 64) == wanted)
+                return QStringLiteral("request %1 starts at %2, which the file held").arg(i).arg(start);
         }
-        return overlap;
-    }
-
-    qint64 sentFor(const QString& path)
-    {
-        qint64 sent = 0;
-        for (const VorlaTest::HttpRequestRecord& request : m_http.requestsFor(path))
-            sent += request.servedBytes;
-        return sent;
+        return QString();
     }
 
     static QString firstDifference(const QByteArray& saved, const QByteArray& want)
@@ -188,6 +186,7 @@ private slots:
 
         // Nothing moves for the length of several statistics passes of the engine.
         const int requests = m_http.requestsFor(QStringLiteral("/paused.bin")).size();
+        const QByteArray held = readAll(target);
         const qint64 sent = m_http.bodyBytesSent();
         QElapsedTimer quiet;
         quiet.start();
@@ -205,15 +204,12 @@ private slots:
         const QByteArray want = HttpTestServer::pattern(21, 0, size);
         QVERIFY2(saved == want, qPrintable(firstDifference(saved, want)));
 
-        // Every request after Start asks for a range from where one stopped: the bytes the
-        // server sent overlap only by what was in flight when the connections closed.
+        // Every request after Start asks for a range from where one stopped writing: it fetches
+        // no byte the file held at the pause again.
         const QList<VorlaTest::HttpRequestRecord> log = m_http.requestsFor(QStringLiteral("/paused.bin"));
         QVERIFY(log.size() > requests);
-        const qint64 overlap = bytesSentTwice(log);
-        for (int i = requests; i < log.size(); ++i)
-            QVERIFY2(log[i].header("Range").startsWith("bytes="), log[i].header("Range").constData());
-        QVERIFY2(overlap < 256 * 1024, qPrintable(QString::number(overlap)));
-        QVERIFY2(m_http.bodyBytesSent() < size + 256 * 1024, qPrintable(QString::number(m_http.bodyBytesSent())));
+        const QString refetched = refetchedRange(log, requests, log.size(), held, want);
+        QVERIFY2(refetched.isEmpty(), qPrintable(refetched));
     }
 
     // Stop ends the task's run; Start begins a new one that goes on from what the file already
@@ -242,6 +238,7 @@ private slots:
         QTRY_COMPARE(statusOf(0), QStringLiteral("Stopped"));
         QTRY_COMPARE_WITH_TIMEOUT(m_http.openConnections(), 0, 15000);
         const int requests = m_http.requestsFor(QStringLiteral("/stopped.bin")).size();
+        const QByteArray heldAtStop = readAll(target);
 
         // Stopped: the row keeps what the file holds (the pane shows again once it runs).
         QVERIFY2(rowFigure() >= 15, qPrintable(QString::number(rowFigure())));
@@ -270,6 +267,8 @@ private slots:
         commandOnRow(0, Qt::Key_Pause);
         QTRY_COMPARE(statusOf(0), QStringLiteral("Paused"));
         QTRY_COMPARE_WITH_TIMEOUT(m_http.openConnections(), 0, 15000);
+        const int requestsAtPause = m_http.requestsFor(QStringLiteral("/stopped.bin")).size();
+        const QByteArray heldAtPause = readAll(target);
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
         QTRY_VERIFY2_WITH_TIMEOUT(figuresAgree(), qPrintable(QStringLiteral("resumed: ") + figures()), 30000);
 
@@ -279,15 +278,13 @@ private slots:
         const QByteArray want = HttpTestServer::pattern(22, 0, size);
         QVERIFY2(saved == want, qPrintable(firstDifference(saved, want)));
 
-        // The new run asked only for ranges, and nothing before the Stop was sent again beyond
-        // what was in flight when the connections closed.
+        // The new run asked only for ranges, each from where the file's bytes ended at the Stop
+        // and again at the pause: nothing written was fetched again.
         const QList<VorlaTest::HttpRequestRecord> log = m_http.requestsFor(QStringLiteral("/stopped.bin"));
-        for (int i = requests; i < log.size(); ++i)
-            QVERIFY2(log[i].header("Range").startsWith("bytes="), log[i].header("Range").constData());
-        const qint64 overlap = bytesSentTwice(log);
-        QVERIFY2(overlap < 256 * 1024, qPrintable(QString::number(overlap)));
-        QVERIFY2(sentFor(QStringLiteral("/stopped.bin")) < size + 256 * 1024,
-                 qPrintable(QString::number(sentFor(QStringLiteral("/stopped.bin")))));
+        QString refetched = refetchedRange(log, requests, requestsAtPause, heldAtStop, want);
+        QVERIFY2(refetched.isEmpty(), qPrintable(QStringLiteral("after the Stop: ") + refetched));
+        refetched = refetchedRange(log, requestsAtPause, log.size(), heldAtPause, want);
+        QVERIFY2(refetched.isEmpty(), qPrintable(QStringLiteral("after the pause: ") + refetched));
     }
 
     // A failed row names its reason in the status cell's tool tip.

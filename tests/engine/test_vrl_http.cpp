@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <memory>
+
 using namespace ApGlobals::Vrl;
 using VorlaTest::HttpFileOptions;
 using VorlaTest::HttpTestServer;
@@ -264,6 +266,36 @@ private slots:
         QVERIFY2(range.startsWith("bytes=") && range.endsWith("-"), range.constData());
         const qint64 resumedAt = range.mid(6, range.size() - 7).toLongLong();
         QVERIFY2(resumedAt > size / 2 && resumedAt <= size / 2 + 1024 * 1024, range.constData());
+        const QString path = t->task.savePath;
+        endTask(t, manager);
+        QCOMPARE(sha1(readFile(path)), sha1(HttpTestServer::pattern(1, 0, size)));
+    }
+
+    // A mirror that fails only after the main connection ran on through its whole range lost
+    // nothing: the task counts no failure and asks no source for that range again.
+    void lateFailureOfATakenOverRangeCountsNothing()
+    {
+        HttpTestServer server;
+        QVERIFY(server.start());
+        auto mirror = std::make_unique<HttpTestServer>();
+        QVERIFY(mirror->start());
+        const qint64 size = 12 * 1024 * 1024;
+        server.addFile("/a.bin", size);
+        mirror->addHang("/a.bin");
+        ApVrlDownloadTaskThread* t = startTask(server.url("/a.bin"), {mirror->url("/a.bin")});
+        HttpTestServer* hanging = mirror.get();
+        QVERIFY(VorlaTest::waitUntil(
+            [t, hanging] {
+                return t->task.lengthKnown && t->task.completedSize == t->task.totalSize
+                       && !hanging->requests().isEmpty();
+            },
+            60000));
+        mirror.reset(); // the mirror's connection closes without a reply
+        QVERIFY(VorlaTest::waitUntil([t] { return finished(t); }, 30000));
+        QCOMPARE(int(t->task.failureCount), 0);
+        for (const auto& c : connections(t))
+            QVERIFY(c.state != StateFailed);
+        QCOMPARE(server.requestsFor("/a.bin").size(), 1);
         const QString path = t->task.savePath;
         endTask(t, manager);
         QCOMPARE(sha1(readFile(path)), sha1(HttpTestServer::pattern(1, 0, size)));

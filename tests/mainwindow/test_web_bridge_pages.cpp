@@ -65,9 +65,11 @@ QString evaluate(QWebFrame* frame, const QString& script)
 
 void clickElement(QWebView* view, const QString& selector)
 {
-    const QRect box = view->page()->mainFrame()->findFirstElement(selector).geometry();
-    QVERIFY2(box.isValid(), qPrintable(selector));
-    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, box.center());
+    // An element the page's script has just made has no box until the view lays it out.
+    QWebFrame* frame = view->page()->mainFrame();
+    const auto box = [frame, &selector] { return frame->findFirstElement(selector).geometry(); };
+    QVERIFY2(VorlaTest::waitUntil([&box] { return box().isValid(); }, 15000), qPrintable(selector));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, box().center());
 }
 
 QStringList taskKeys()
@@ -226,13 +228,18 @@ private slots:
         QWebFrame* page = m_window->searchView->page()->mainFrame();
         page->evaluateJavaScript(QStringLiteral("window.canary = 'kept';"));
         const QString keywords = QStringLiteral("a'b\\c\"</script>") + QChar(0x2028) + QStringLiteral("x");
+        // Each search runs to its end (the page reports it), so that no late answer of these
+        // fills the tables while a later test reads them.
+        m_window->searchRunning = true;
         m_window->searchTalker->searchBt(keywords);
         QCOMPARE(evaluate(page, "document.getElementById('search_input_0').value"), keywords);
         QCOMPARE(evaluate(page, "window.canary"), QStringLiteral("kept"));
+        QVERIFY(VorlaTest::waitUntil([this] { return !m_window->searchRunning; }, 15000));
+        m_window->searchRunning = true;
         m_window->searchTalker->searchWebVid(keywords);
         QCOMPARE(evaluate(page, "document.getElementById('search_input_1').value"), keywords);
         QCOMPARE(evaluate(page, "window.canary"), QStringLiteral("kept"));
-        QTest::qWait(300); // the page's own queries end
+        QVERIFY(VorlaTest::waitUntil([this] { return !m_window->searchRunning; }, 15000));
     }
 
     void toolbarSearchShowsResultsAndTakesATorrent()

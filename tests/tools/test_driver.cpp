@@ -400,8 +400,23 @@ private slots:
             QVERIFY2(!QFile::exists(target), qPrintable(diagnostics(run)));
             QVERIFY2(result.value(QStringLiteral("reason")).contains(reason), qPrintable(run.out));
         }
-        if (requests >= 0)
-            QCOMPARE(server.requestsFor(path).size(), requests);
+        if (requests >= 0) {
+            // Qt's network layer sends a request once more, unchanged, when the server's close
+            // reaches it before the reply it had not read yet (seen on a loaded machine): the
+            // task made one request. A restart of the task is a request of its own, not a copy.
+            int attempts = 0;
+            QString sent;
+            const QList<VorlaTest::HttpRequestRecord> log = server.requestsFor(path);
+            for (int i = 0; i < log.size(); ++i) {
+                const bool copy = completes && i > 0 && log[i].method == log[i - 1].method
+                                  && log[i].path == log[i - 1].path && log[i].headers == log[i - 1].headers;
+                attempts += copy ? 0 : 1;
+                sent += QStringLiteral("request %1: %2 bytes from %3, Range \"%4\"%5\n")
+                            .arg(log[i].id).arg(log[i].servedBytes).arg(log[i].servedFrom)
+                            .arg(QString::fromLatin1(log[i].header("Range")), copy ? QStringLiteral(" (a copy)") : QString());
+            }
+            QVERIFY2(attempts == requests, qPrintable(sent + diagnostics(run)));
+        }
         for (const auto& request : server.requestsFor(path)) {
             const QByteArray encoding = request.header("Accept-Encoding");
             QVERIFY2(encoding.isNull() || encoding == "identity", encoding.constData());
