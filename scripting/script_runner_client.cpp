@@ -25,6 +25,9 @@ QSet<ScriptRunnerClient*>& activeClients()
 }
 
 const int checkIntervalMs = 50;
+// How long the runner may take to load before the script starts. The run's limits count from
+// the script's start, so a slow start on a busy machine does not eat into them.
+const int startLimitMs = 60000;
 
 QString seconds(int milliseconds)
 {
@@ -116,7 +119,7 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     QEventLoop loop;
     QByteArray buffer;
-    QElapsedTimer wall;
+    QElapsedTimer wall; // from the runner's launch until the script starts, then from its start
     wall.start();
     QElapsedTimer scriptClock; // runs while the script runs and waits for no page
     qint64 scriptSpentMs = 0;
@@ -134,6 +137,7 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
             reportPluginError(message.value(QStringLiteral("text")).toString());
         } else if (op == QLatin1String("started")) {
             started = true;
+            wall.start();
             scriptClock.start();
         } else if (op == QLatin1String("wait")) {
             const bool on = message.value(QStringLiteral("on")).toBool();
@@ -193,7 +197,9 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
             fail(QStringLiteral("aborted"));
         else if (started && spent > timeLimit + graceMs)
             fail(QStringLiteral("time limit of %1 s exceeded").arg(seconds(timeLimit)));
-        else if (wall.elapsed() > qint64(totalLimit) + 2 * graceMs)
+        else if (!started && wall.elapsed() > startLimitMs)
+            fail(QStringLiteral("the script runner did not start within %1 s").arg(seconds(startLimitMs)));
+        else if (started && wall.elapsed() > qint64(totalLimit) + 2 * graceMs)
             fail(QStringLiteral("run time limit of %1 s exceeded").arg(seconds(totalLimit)));
     });
     check.start();

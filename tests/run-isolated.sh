@@ -23,6 +23,9 @@ export VORLA_SERVER_URL="${VORLA_SERVER_URL:-http://127.0.0.1:9}"
 # The suite runs its programs side by side, so each may take twice its time alone; raise it
 # further on a slow or crowded machine. (A wait still ends as soon as its condition holds.)
 export VORLA_TEST_TIME_FACTOR="${VORLA_TEST_TIME_FACTOR:-2}"
+# QtTest ends a test function after 5 minutes; hashing several GiB on a crowded machine can take
+# longer, so allow 10.
+export QTEST_FUNCTION_TIMEOUT="${QTEST_FUNCTION_TIMEOUT:-600000}"
 if [ "$xvfb" = 1 ]; then
   export QT_QPA_PLATFORM=xcb
   # -a moves on to the next free display when two tests start at once.
