@@ -4,15 +4,22 @@
 #include "app/ap_startup_arguments.h"
 #include "app/ap_vrl_application.h"
 #include "core/ap_local_server_name.h"
+#include "core/ap_startup_trace.h"
 #include "core/ap_vorla_docs.h"
 #include "mainwindow/ap_instance_lock.h"
 
 #include <QTextStream>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
+    ApStartupTrace::mark("main");
     Q_INIT_RESOURCE(ApBase);
+    // No window of this program draws with OpenGL: plain raster windows spare the start the
+    // loading of the GL driver, which costs time and tens of MiB held for the program's life.
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets);
     ApVrlApplication app(argc, argv);
+    ApStartupTrace::mark("application");
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath());
     // With the window in the tray, closing the last pop-up window must not end the program
     // unsaved; it ends only through its own exit.
@@ -43,6 +50,9 @@ int main(int argc, char** argv)
 
     app.setStyleSheet(ApVrlApplication::toolTipStyleSheet());
     MainWindow::catchTerminationSignals();
+    ApStartupTrace::mark("lock");
     ApProgramWindows windows(app, arguments);
+    ApStartupTrace::mark("windows shown");
+    QTimer::singleShot(0, [] { ApStartupTrace::mark("event loop"); });
     return app.exec();
 }

@@ -75,6 +75,11 @@ void ApPolicingThread::run()
         if (stopRequested)
             break;
 
+        if (manager->geoLocationWanted && !manager->geoLocationLoaded) {
+            manager->loadGeoLocation();
+            // The page that asked shows the locations now, not at its next pass.
+            refreshRequested = true;
+        }
         if (refreshRequested.exchange(false))
             displayDownloadTaskInfo();
 
@@ -97,10 +102,6 @@ void ApPolicingThread::run()
             // The alert queue is bounded: drain it every slot, not only while metadata is due.
             if (params->session)
                 checkAlerts();
-            if (!manager->geoLocationLoaded) {
-                if (++geoRounds > 1)
-                    manager->loadGeoLocation();
-            }
             cleanupDownloadTasks();
         } else {
             // Alerts arrived (a torrent may have finished), or a task got its last byte:

@@ -204,7 +204,6 @@ private:
     static constexpr qint64 SchedulePeriodMs = 20000;
 
     int statsPasses = 0;
-    int geoRounds = 0;
 
     ApGlobals::Vrl::GlobalParams* params = nullptr;
     ApTaskRegistry* registry = nullptr;

@@ -326,6 +326,13 @@ void ApVrlManager::prioritizePreviewFileHeaderPieces(const lt::torrent_handle& h
     }
 }
 
+void ApVrlManager::requestGeoLocation()
+{
+    if (geoLocationLoaded || geoLocationWanted.exchange(true))
+        return;
+    globalParams.supervisorWake.wake();
+}
+
 void ApVrlManager::loadGeoLocation()
 {
     if (geoLocationLoaded)

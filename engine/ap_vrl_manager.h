@@ -87,9 +87,13 @@ public:
     void prioritizePreviewFileHeaderPieces(const lt::torrent_handle& handle, int firstPiece, int count);
 
     void loadGeoLocation();
+    // The geo table is read only once a page that shows locations asks for it: the supervisor
+    // loads it at its next turn. Callable from any thread.
+    void requestGeoLocation();
 
     ApGlobals::Vrl::GlobalParams globalParams;
     ApGlobals::ApAtomic<bool> geoLocationLoaded{false};
+    ApGlobals::ApAtomic<bool> geoLocationWanted{false};
     ApGeoLocation geoLocation;
     ApGlobals::ApAtomic<bool> sessionLoaded{false};
     ApTaskRegistry taskRegistry;

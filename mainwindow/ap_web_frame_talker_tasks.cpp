@@ -124,7 +124,14 @@ QString ApWebFrameTalker::getHash()
 
 bool ApWebFrameTalker::isGeoLocationLoaded()
 {
-    return mainWindow && mainWindow->manager && mainWindow->manager->geoLocationLoaded;
+    if (!mainWindow || !mainWindow->manager)
+        return false;
+    // A page that asks will want the country soon: the table is read from then on.
+    if (!mainWindow->manager->geoLocationLoaded) {
+        mainWindow->manager->requestGeoLocation();
+        return false;
+    }
+    return true;
 }
 
 QString ApWebFrameTalker::getSelfCCode()

@@ -2,6 +2,7 @@
 
 #include <QLocalSocket>
 
+#include "core/ap_startup_trace.h"
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_vrl_manager.h"
 #include "mainwindow/intake/ap_task_intake.h"
@@ -37,6 +38,7 @@ MainWindow::MainWindow(QWidget* parent)
     , newTaskDialog(this)
     , m_intake(std::make_unique<ApTaskIntake>(static_cast<ApTaskIntakeHost&>(*this), newTaskDialog, ipcServer))
 {
+    ApStartupTrace::mark("window: members");
     // 1. Start-up document.
     loadInitDoc(initDoc);
 
@@ -51,11 +53,13 @@ MainWindow::MainWindow(QWidget* parent)
     // 3. User document; 4. translation.
     loadUserDoc(initDoc, userDoc);
     loadTranslation();
+    ApStartupTrace::mark("window: loadTranslation");
 
     // 5. Form and hooks.
     setupUi(this);
     setWindowTitle(initDoc.displayName + QLatin1Char(' ') + initDoc.versionText);
     loadTrayIcon();
+    ApStartupTrace::mark("window: loadTrayIcon");
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::saveAllOnQuit);
     // The session manager's requests save; the toolkit's own answer would close the window,
     // which only hides it, and that cancels the user's log-out.
@@ -65,6 +69,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &MainWindow::clipboardDataChangedCallback);
 
     setupWebViews();        // 6
+    ApStartupTrace::mark("window: setupWebViews");
     setupActions();         // 7
     setupDocks();           // 8
     setupTasksPanel();      // 9
@@ -73,17 +78,27 @@ MainWindow::MainWindow(QWidget* parent)
     utilities_dockWidget->setMinimumSize(0, 0);
     setupFrameAndSplitter(); // 12
     setupTaskTable();        // 13
+    ApStartupTrace::mark("window: setupTaskTable");
     setupWebBridges();       // 14
+    ApStartupTrace::mark("window: setupWebBridges");
     setupToolBars();         // 15
     setupWindowGeometry();   // 16
+    ApStartupTrace::mark("window: setupWindowGeometry");
     setupStatusBar();        // 17
     setupBundleFetch();      // 18
+    ApStartupTrace::mark("window: setupBundleFetch");
     setupDetailPanes();      // 19
+    ApStartupTrace::mark("window: setupDetailPanes");
     setupEngineAndDialogs(); // 20
+    ApStartupTrace::mark("window: setupEngineAndDialogs");
     postSelfIpRequest();     // 21
+    ApStartupTrace::mark("window: postSelfIpRequest");
     startSupervisor();       // 22
+    ApStartupTrace::mark("window: startSupervisor");
     listenForLinkHandOffs(); // 23
+    ApStartupTrace::mark("window: listenForLinkHandOffs");
     loadDownloadTasks();     // 24
+    ApStartupTrace::mark("window: loadDownloadTasks");
 }
 
 MainWindow::~MainWindow()

@@ -76,8 +76,13 @@ void MainWindow::displayBtDownloadTaskInfo(DownloadTask* task, DisplayMode mode)
         } else if (current == taskinfo_bt_statistics_tab) {
             fillBtStatisticsTab(task, handle);
         } else if (current == taskinfo_bt_peers_tab) {
-            if (!manager || !manager->geoLocationLoaded)
+            // The peers' countries come from the geo table, read when this page first shows.
+            if (!manager)
                 return;
+            if (!manager->geoLocationLoaded) {
+                manager->requestGeoLocation();
+                return;
+            }
             refreshBtPeers(task, mode);
             paneTabFlags[BtPeersFlag] = true;
         } else if (current == taskinfo_bt_comment_tab) {

@@ -1,6 +1,6 @@
 // Writes COUNT saved tasks into the settings store of the current HOME / XDG_CONFIG_HOME, as the
 // new-task dialog writes them: RUNNING HTTP downloads of URL, then completed tasks, half HTTP,
-// half torrent-file tasks with their private torrent copies.
+// half torrent-file tasks with their private torrent copies, each torrent with its own info hash.
 //   vorla-bench-task-records COUNT RUNNING URL FOLDER
 #include "core/ap_task_record.h"
 #include "core/ap_vorla_docs.h"
@@ -14,28 +14,24 @@
 #include <libtorrent/bencode.hpp>
 #include <libtorrent/create_torrent.hpp>
 #include <libtorrent/file_storage.hpp>
+#include <libtorrent/hasher.hpp>
 
 #include <vector>
 
 namespace {
 
-// A one-file torrent of `size` bytes of zeros named `name`, written to `path`.
-bool writeTorrent(const QString& folder, const QString& name, const QString& path)
+// A one-file torrent of 16 KiB of zeros in one piece, its file called `name`. Each task gets a
+// name of its own, so each has its own info hash and the window's duplicate check lets every
+// saved task in: the run then measures the table, not a message box.
+QByteArray torrentBytes(const QString& name, const lt::sha1_hash& pieceHash)
 {
-    const QString data = folder + QLatin1Char('/') + name;
-    QFile file(data);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(QByteArray(16384, '\0'));
-    file.close();
     lt::file_storage fs;
     fs.add_file(name.toStdString(), 16384);
     lt::create_torrent torrent(fs, 16384, lt::create_torrent::v1_only);
-    lt::set_piece_hashes(torrent, folder.toStdString());
+    torrent.set_hash(lt::piece_index_t(0), pieceHash);
     std::vector<char> bytes;
     lt::bencode(std::back_inserter(bytes), torrent.generate());
-    QFile out(path);
-    return out.open(QIODevice::WriteOnly) && out.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+    return QByteArray(bytes.data(), int(bytes.size()));
 }
 
 } // namespace
@@ -58,14 +54,8 @@ int main(int argc, char** argv)
     ApUtilities::VorlaDocs::ApInitDoc doc;
     ApUtilities::VorlaDocs::loadInitDoc(doc);
     QDir().mkpath(doc.dataFolder + QStringLiteral("/downloads"));
-    const QString torrentFile = folder + QStringLiteral("/bench.torrent");
-    if (!writeTorrent(folder, QStringLiteral("benchdata"), torrentFile)) {
-        err << "cannot write the torrent\n";
-        return 1;
-    }
-    QFile torrent(torrentFile);
-    torrent.open(QIODevice::ReadOnly);
-    const QByteArray torrentBytes = torrent.readAll();
+    const QByteArray zeros(16384, '\0');
+    const lt::sha1_hash pieceHash = lt::hasher(zeros.constData(), zeros.size()).final();
 
     // One store object: a record written through its own object would rewrite the file each time.
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Vorla"), QStringLiteral("vorla"));
@@ -88,14 +78,16 @@ int main(int argc, char** argv)
             settings.setValue(QStringLiteral("CompletedSize"), 16384);
         } else {
             const QString copy = ApTaskRecord::privateTorrentPath(doc.dataFolder, key);
+            const QString name = QStringLiteral("benchdata-") + key;
+            const QByteArray bytes = torrentBytes(name, pieceHash);
             QFile out(copy);
-            if (!out.open(QIODevice::WriteOnly) || out.write(torrentBytes) != torrentBytes.size()) {
+            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
                 err << "cannot write " << copy << "\n";
                 return 1;
             }
             settings.setValue(QStringLiteral("TaskType"), 0);
             settings.setValue(QStringLiteral("TorrentInput"), copy);
-            settings.setValue(QStringLiteral("TorrentName"), QStringLiteral("benchdata"));
+            settings.setValue(QStringLiteral("TorrentName"), name);
             settings.setValue(QStringLiteral("SavePathName"), folder + QStringLiteral("/bt-") + key);
             settings.setValue(QStringLiteral("State"), 6);
             settings.setValue(QStringLiteral("Size"), 16384);

@@ -198,8 +198,13 @@ QString ApHttpFtpPane::hostFlagIcon(const QString& address, QSettings& taskGroup
     if (!stored.isEmpty())
         return QStringLiteral(":/icons/flags/") + stored + QStringLiteral(".png");
     ApVrlManager* manager = m_host.engine();
-    if (!manager || !manager->geoLocationLoaded)
+    if (!manager)
         return question;
+    if (!manager->geoLocationLoaded) {
+        // Read on first use; the pane's next refresh shows the flag.
+        manager->requestGeoLocation();
+        return question;
+    }
     const int index = manager->geoLocation.findLocation(QHostAddress(address).toIPv4Address());
     if (index < 0)
         return question;

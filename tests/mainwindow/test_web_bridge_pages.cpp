@@ -125,7 +125,7 @@ private slots:
         // A task whose comment page the favourites bridge stands for in the tests below;
         // written after the start, so that the window's intake leaves it alone.
         writeSetting(QStringLiteral("DownloadTasks/") + KnownTask + QStringLiteral("/TaskType"), 3);
-        // The geo table loads a few seconds after the start: no country until then.
+        // The geo table is read only when a page asks for it: no country until then.
         ApWebFrameTalker early(nullptr, nullptr, &m_window->initDoc, m_window.get(), ApWebFrameTalker::SearchView);
         writeSetting(QStringLiteral("SelfIP"), QStringLiteral("192.0.2.7"));
         QCOMPARE(early.getSelfCCode(), QString());
@@ -401,7 +401,9 @@ private slots:
     void countryOfTheUser()
     {
         MainWindow& w = *m_window;
-        QTRY_VERIFY_WITH_TIMEOUT(w.manager->geoLocationLoaded, 30000);
+        // The table is read once a page asks the bridge for it.
+        ApWebFrameTalker bridge(nullptr, nullptr, &w.initDoc, &w, ApWebFrameTalker::SearchView);
+        QTRY_VERIFY_WITH_TIMEOUT(bridge.isGeoLocationLoaded(), 30000);
         // The test runs away from the program folder: the shipped table comes from there.
         if (w.manager->geoLocation.locations().isEmpty())
             QVERIFY(w.manager->geoLocation.loadDb(QStringLiteral(VORLA_PROGRAM_DIR "/ldb.vrlc")));
@@ -415,7 +417,6 @@ private slots:
         }
         QVERIFY(range.to >= range.from && range.country[0]);
         writeSetting(QStringLiteral("SelfIP"), QHostAddress(range.from).toString());
-        ApWebFrameTalker bridge(nullptr, nullptr, &w.initDoc, &w, ApWebFrameTalker::SearchView);
         QCOMPARE(bridge.getSelfCCode(), QString::fromLatin1(range.country, 2).toLower());
         // Found once, kept for the bridge's life.
         writeSetting(QStringLiteral("SelfIP"), QStringLiteral("not an address"));
