@@ -4,6 +4,7 @@
 #include "app/ap_startup_arguments.h"
 #include "app/ap_vrl_application.h"
 #include "core/ap_local_server_name.h"
+#include "core/ap_running_figures.h"
 #include "core/ap_startup_trace.h"
 #include "core/ap_vorla_docs.h"
 #include "mainwindow/ap_instance_lock.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv)
         break;
     }
 
+    // Figures a crash left beside the store, before anything reads the records.
+    ApRunningFigures::foldIntoStore();
     app.setStyleSheet(ApVrlApplication::toolTipStyleSheet());
     MainWindow::catchTerminationSignals();
     ApStartupTrace::mark("lock");

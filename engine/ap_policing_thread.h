@@ -7,6 +7,7 @@
 #include "engine/ap_guarded.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMutex>
 #include <QThread>
@@ -127,13 +128,17 @@ private:
     void finishTaskInfo(Task& task, StatsPass& pass, int state, qint64 total, qint64 completed, qint64 rate,
                         ApGlobals::Vrl::MainDownloadsTableRowItems& row,
                         QVector<ApGlobals::Ui::MainDownloadsTableColumn>& columns);
-    // Stores a task's figure when it moved on since the pass last stored it, unless a command
-    // reached the task after commandMark.
-    void storeLastFigures(ApSettings& settings, Task& task, quint64 commandMark);
+    // Stores a task's figure when it moved on since the pass last stored it (or when only the
+    // running figures' file holds it), unless a command reached the task after commandMark.
+    // True when it wrote.
+    bool storeLastFigures(ApSettings& settings, Task& task, quint64 commandMark);
     // At exit: every task's last figure.
     void storeAllLastFigures();
     // Writes a task's figure and state (and what more adds) into the pass's store.
     void storeFigures(Task& task, StatsPass& pass, int state, qint64 completed, const std::function<void()>& more);
+    // Figures stored only in the running figures' file since the task's last change of state,
+    // by task key; the supervisor's thread alone uses them.
+    QHash<QString, qint64> runningFigures;
     void cleanupDownloadTasks();
     void checkAlerts();
     void markTorrentFinished(const lt::torrent_handle& handle);

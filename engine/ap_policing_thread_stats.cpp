@@ -1,9 +1,11 @@
 // Periodic statistics and retries: every 3 s the supervisor refreshes each running task's
 // row, the rates, the speed graph's tool tip and the tray, and restarts failed HTTP/FTP tasks.
-// The store gets a task's figures less often: at a change of state, at most every 30 s while
-// they move, and at exit, so a crash loses at most 30 s of them.
+// The store gets a task's figures less often: at a change of state and at exit. While they
+// move, they go at most every 30 s to the small running figures' file beside it (the store is
+// rewritten whole, megabytes with thousands of records), so a crash loses at most 30 s of them.
 #include "engine/ap_policing_thread.h"
 
+#include "core/ap_running_figures.h"
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
 #include "core/ap_task_commands.h"
@@ -14,6 +16,7 @@
 #include "engine/net/ap_failure_reason.h"
 
 #include <QFileInfo>
+#include <QSet>
 
 #include <chrono>
 
@@ -48,6 +51,7 @@ struct ApPolicingThread::StatsPass
     };
     QVector<Pending> pending;
     bool stored = false;
+    bool runningFiguresChanged = false;
 };
 
 namespace {
@@ -75,19 +79,20 @@ void writeFigures(ApSettings& settings, const QString& taskKey, const std::funct
 }
 } // namespace
 
-void ApPolicingThread::storeLastFigures(ApSettings& settings, Task& task, quint64 commandMark)
+bool ApPolicingThread::storeLastFigures(ApSettings& settings, Task& task, quint64 commandMark)
 {
     const int state = task.state;
     // Only figures this pass stored before move on; a removed task's record is gone.
     if (task.statsStoredState < 0 || state == StateRemoved || state == StateRemovedWithFiles)
-        return;
+        return false;
     const qint64 completed = task.completedSize;
-    if (completed == task.statsStoredCompleted)
-        return;
-    ApTaskCommands::writeUnlessCommanded(task.taskKey, commandMark, [&] {
+    if (completed == task.statsStoredCompleted && !runningFigures.contains(task.taskKey))
+        return false;
+    return ApTaskCommands::writeUnlessCommanded(task.taskKey, commandMark, [&] {
         writeFigures(settings, task.taskKey,
                      [&] { settings.setValue(QLatin1String(ApKeys::Task::CompletedSize), completed); });
         task.statsStoredCompleted = completed;
+        runningFigures.remove(task.taskKey);
     });
 }
 
@@ -104,15 +109,24 @@ void ApPolicingThread::storeFigures(Task& task, StatsPass& pass, int state, qint
     task.statsStoredCompleted = completed;
     task.statsStoredAtMs = pass.nowMs;
     pass.stored = true;
+    if (runningFigures.remove(task.taskKey))
+        pass.runningFiguresChanged = true;
 }
 
 void ApPolicingThread::storeAllLastFigures()
 {
     const ApTaskRegistry::Map entries = registry->snapshot();
-    ApSettings settings;
-    const quint64 mark = ApTaskCommands::mark();
-    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
-        storeLastFigures(settings, it.value()->task, mark);
+    {
+        ApSettings settings;
+        const quint64 mark = ApTaskCommands::mark();
+        for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
+            storeLastFigures(settings, it.value()->task, mark);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return; // the running figures' file keeps what the store could not take
+    }
+    runningFigures.clear();
+    ApRunningFigures::write(runningFigures);
 }
 
 void ApPolicingThread::updateDownloadTasksInfo()
@@ -133,8 +147,25 @@ void ApPolicingThread::updateDownloadTasksInfo()
             updateHttpFtpTaskInfo(task, pass);
         // A task that a command paused, stopped or that failed keeps the figure it reached.
         const int state = task.state;
-        if (state == StatePaused || state == StateStopped || state == StateFailed)
-            storeLastFigures(settings, task, pass.commandMark);
+        if (state == StatePaused || state == StateStopped || state == StateFailed) {
+            const bool hadRunningFigure = runningFigures.contains(task.taskKey);
+            if (storeLastFigures(settings, task, pass.commandMark)) {
+                pass.stored = true;
+                pass.runningFiguresChanged |= hadRunningFigure;
+            }
+        }
+    }
+    // Records removed since keep no running figure.
+    QSet<QString> taskKeys;
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
+        taskKeys.insert(it.value()->task.taskKey);
+    for (auto it = runningFigures.begin(); it != runningFigures.end();) {
+        if (taskKeys.contains(it.key())) {
+            ++it;
+        } else {
+            it = runningFigures.erase(it);
+            pass.runningFiguresChanged = true;
+        }
     }
 
     if (pass.stored) {
@@ -144,8 +175,28 @@ void ApPolicingThread::updateDownloadTasksInfo()
                 storeFigures(task, pass, figures.state, figures.completed, [] {});
             });
         }
+        // The store is rewritten anyway: it takes the running figures too, and their file goes.
+        for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
+            Task& task = it.value()->task;
+            if (runningFigures.contains(task.taskKey))
+                storeLastFigures(settings, task, pass.commandMark);
+        }
+        if (runningFigures.isEmpty())
+            pass.runningFiguresChanged = true;
+    } else if (pass.runningFiguresChanged) {
+        // The running figures' file is written anyway: every figure not yet due goes along.
+        for (const StatsPass::Pending& figures : qAsConst(pass.pending)) {
+            Task& task = *figures.task;
+            ApTaskCommands::writeUnlessCommanded(task.taskKey, pass.commandMark, [&] {
+                runningFigures.insert(task.taskKey, figures.completed);
+                task.statsStoredCompleted = figures.completed;
+                task.statsStoredAtMs = pass.nowMs;
+            });
+        }
     }
     settings.sync();
+    if (pass.runningFiguresChanged)
+        ApRunningFigures::write(runningFigures);
     if (void (*seam)(bool) = statsWriteSeam.load())
         seam(true);
 
@@ -313,6 +364,14 @@ void ApPolicingThread::finishTaskInfo(Task& task, StatsPass& pass, int state, qi
                                 task.statsStoredAtMs)) {
             if (completed != task.statsStoredCompleted)
                 pass.pending.append({&task, state, completed});
+            return;
+        }
+        if (!newSize && state == task.statsStoredState) {
+            // Only the figure moved: the running figures' file takes it, not the whole store.
+            runningFigures.insert(task.taskKey, completed);
+            task.statsStoredCompleted = completed;
+            task.statsStoredAtMs = pass.nowMs;
+            pass.runningFiguresChanged = true;
             return;
         }
         storeFigures(task, pass, state, completed, [&] {

@@ -7,6 +7,7 @@
 #include "support/testutil.h"
 #include "support/vorla_test.h"
 
+#include "core/ap_running_figures.h"
 #include "core/ap_settings.h"
 #include "core/ap_task_commands.h"
 #include "core/ap_vorla_docs.h"
@@ -163,6 +164,7 @@ private slots:
         supervisor->stopUpdater();
         window.clear();
         ApSettings().clear();
+        ApRunningFigures::write({});
     }
 
     void cleanup()
@@ -418,6 +420,18 @@ private slots:
         QCOMPARE(storedValue(running.taskKey, "State").toInt(), int(StateFailed));
         QCOMPARE(stored(running), qint64(300));
 
+        // Only a figure moved after the interval: the small running figures' file takes it,
+        // and the figures not yet due go along; the store stays as it is.
+        const QByteArray beforeInterval = readFile(storeFile);
+        atExit.completedSize = 350;
+        removed.completedSize = 330;
+        atExit.statsStoredAtMs -= ApTaskStatistics::StoreIntervalMs;
+        runPass();
+        QCOMPARE(readFile(storeFile), beforeInterval);
+        QCOMPARE(ApRunningFigures::read().value(atExit.taskKey), qint64(350));
+        QCOMPARE(ApRunningFigures::read().value(removed.taskKey), qint64(330));
+        QVERIFY(!ApRunningFigures::read().contains(running.taskKey));
+
         command(removed, StateRemoved, true);
         atExit.completedSize = 400;
         removed.completedSize = 400;
@@ -429,6 +443,24 @@ private slots:
         QCOMPARE(stored(atExit), qint64(400));
         QCOMPARE(storedValue(atExit.taskKey, "State").toInt(), int(StateDownloading));
         QVERIFY(!storedValue(removed.taskKey, "CompletedSize").isValid());
+        QVERIFY(!QFile::exists(ApRunningFigures::fileName()));
+    }
+
+    // After a crash the running figures' file is folded into the records still stored.
+    void runningFiguresAreFoldedIntoTheStore()
+    {
+        {
+            ApSettings settings;
+            settings.setValue("DownloadTasks/5/State", int(StateDownloading));
+            settings.setValue("DownloadTasks/5/CompletedSize", 10);
+        }
+        QVERIFY(ApRunningFigures::write({{"5", 900}, {"6", 700}}));
+        QCOMPARE(QFile::permissions(ApRunningFigures::fileName()) & 0x0077, QFile::Permissions());
+        ApRunningFigures::foldIntoStore();
+        QCOMPARE(storedValue("5", "CompletedSize").toLongLong(), qint64(900));
+        QVERIFY(!storedValue("6", "CompletedSize").isValid());
+        QVERIFY(!storedValue("6", "State").isValid());
+        QVERIFY(!QFile::exists(ApRunningFigures::fileName()));
     }
 
     void idleTaskFailsInTheNinthPassAndIsRetried()
