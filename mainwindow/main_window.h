@@ -31,6 +31,8 @@
 #include "mainwindow/ap_web_frame_talker.h"
 #include "mainwindow/web_view.h"
 #include "mainwindow/ap_completion_sound.h"
+#include "mainwindow/panes/ap_bt_files_pane.h"
+#include "mainwindow/panes/ap_bt_pane.h"
 #include "mainwindow/panes/ap_http_ftp_pane.h"
 #include "mainwindow/panes/ap_pane_host.h"
 #include "mainwindow/panes/ap_peers_pane.h"
@@ -139,10 +141,11 @@ public:
     void removeNonExistPeersFromBtDownloadTaskPeersTable(const std::vector<lt::peer_info>& peers);
     void updateBtPeersTable(const std::vector<lt::peer_info>& peers, ApGlobals::Ui::DisplayMode mode);
 
-    // Builds the files page `filesPage` of the shown torrent; `status` carries its pieces.
+    // Builds the files page shown of the shown torrent (ApBtFilesPane); `status` carries its pieces.
     void showBtDownloadTaskFiles(const lt::torrent_status& status);
     static QString getDomainFromHostName(const QString& host); // ApHttpFtpPane::domainOfHost
     ApHttpFtpPane& httpFtpPane() { return *m_httpFtpPane; }
+    ApBtPane& btPane() { return *m_btPane; }
     // The window's own style (the Fusion style), also given to single widgets.
     QStyle* windowStyle() const { return m_windowStyle; }
 
@@ -189,8 +192,6 @@ public:
     ApPolicingThread* policingThread = nullptr;
     QLocalServer ipcServer;
     ApGlobals::Vrl::DownloadTask* shownTask = nullptr;
-    int filesPageSize = 20;
-    int filesPage = 0;
     bool searchRunning = false;
     ApSpeedGui speedGraph;
     ApSpeedGuiFloating* floatingWindow = nullptr;
@@ -243,9 +244,6 @@ public:
     QMenu bandwidthModeMenu;
     bool completionPopupCreated = false;
     ApCompletionPopup* completionPopup = nullptr;
-    ApSliceProgressBar btDownloadedBar;
-    ApSliceProgressBar btAvailabilityBar;
-    QIntValidator pageNumberValidator;
     ApQuickUrlDownloader bundleFetcher;
     QString bundleUrl;
     QString bundlePath;
@@ -256,7 +254,6 @@ public:
     QString favoritesUrl;
     bool favoritesPageLoaded = false;
     QString commentUrl;
-    bool btCommentLoaded = false;
     int unfoldState = 0;
     int taskFilterIndex = 0;
     int pageButtonIndex = 0;
@@ -313,13 +310,13 @@ public slots:
     void on_actionCreate_Torrent_triggered();
     void on_actionCreate_Torrent_quickmenu_triggered();
 
-    // HTTP/FTP detail pane (ApHttpFtpPane; the BitTorrent comment page in main_window_bt_pane.cpp).
+    // Comment pages and the HTTP/FTP detail pane (ApHttpFtpPane, ApBtPane).
     void on_taskinfo_httpftp_preview_toolButton_clicked();
     void on_taskinfo_httpftp_urlhost_toolButton_clicked();
     void on_httpftp_comment_webView_loadFinished(bool ok);
     void on_bt_comment_webView_loadFinished(bool ok);
 
-    // BitTorrent files page (main_window_bt_files.cpp).
+    // BitTorrent files page (ApBtFilesPane, forwarded from main_window_panes.cpp).
     void on_taskinfo_bt_pagenav_first_toolButton_clicked();
     void on_taskinfo_bt_pagenav_prev_toolButton_clicked();
     void on_taskinfo_bt_pagenav_next_toolButton_clicked();
@@ -336,7 +333,7 @@ public slots:
     void on_actionOpen_BT_Task_File_Folder_triggered();
     void on_actionPreview_BT_Task_File_triggered();
 
-    // BitTorrent pane controls (main_window_bt_pane.cpp).
+    // BitTorrent pane controls (ApBtPane).
     void on_taskinfo_bt_shareratio_spinBox_editingFinished();
     void on_taskinfo_bt_uploadlimit_horizontalSlider_valueChanged(int value);
     void on_taskinfo_bt_downloadlimit_horizontalSlider_valueChanged(int value);
@@ -457,37 +454,6 @@ private:
     void removeTaskRow(int row);
     void removeDownloadTaskSettings(QSettings& tasksGroup, const QString& taskKey);
 
-    // BitTorrent pane.
-    void fillBtGeneralTab(ApGlobals::Vrl::DownloadTask* task, const lt::torrent_handle& handle,
-                          ApGlobals::Ui::DisplayMode mode);
-    void rebuildBtGeneralTab(ApGlobals::Vrl::DownloadTask* task, const lt::torrent_handle& handle,
-                             const lt::torrent_status& status);
-    void refreshBtFileRows(ApGlobals::Vrl::DownloadTask* task, const lt::torrent_handle& handle,
-                           const lt::torrent_status& status);
-    void fillBtStatisticsTab(ApGlobals::Vrl::DownloadTask* task, const lt::torrent_handle& handle);
-    void requestBtCommentPage(ApGlobals::Vrl::DownloadTask* task, const lt::torrent_handle& handle);
-    void applyBtLimitSlider(int value, bool upload);
-    void refreshBtPeers(ApGlobals::Vrl::DownloadTask* task, ApGlobals::Ui::DisplayMode mode);
-
-    // BitTorrent files page.
-    lt::torrent_handle shownTorrent() const;
-    int shownTorrentFileCount() const;
-    int fileIndexOfRow(int row) const;
-    // A file's full path (or its folder) under the download folder; empty when the torrent
-    // names a path outside it or the torrent is gone.
-    QString shownTorrentFilePath(int fileIndex, bool folderOnly) const;
-    void showFilesPage(int page);
-    void fillIncludedFileRow(int row, int fileIndex, qint64 done, qint64 size, int level,
-                             const lt::torrent_status& status, bool pageBuild);
-    bool previewReadyForFile(int fileIndex, qint64 done, qint64 size, const lt::torrent_status& status,
-                             bool useCompletion);
-    // Raises a media file's head pieces once the torrent has applied its new priority.
-    void raiseHeadWhenApplied(int fileIndex, int level);
-    void storeFileExclusions();
-    void openShownTorrentFile(int row);
-    void queueBtFilePreview(int row);
-    void changeSelectedFilePriority(int step);
-
     // Rows.
     void setStatusCell(QTableWidgetItem* item, int state, bool setItemData);
     void setRowProgress(int row, int progress);
@@ -531,6 +497,8 @@ private:
     std::unique_ptr<ApPaneHost> m_paneHost;
     std::unique_ptr<ApPeersPane> m_peersPane;
     std::unique_ptr<ApHttpFtpPane> m_httpFtpPane;
+    std::unique_ptr<ApBtFilesPane> m_btFilesPane;
+    std::unique_ptr<ApBtPane> m_btPane;
     // Save path -> the row's TaskNameColumn cell; follows rows as others are removed.
     QHash<QString, QPersistentModelIndex> m_rowIndex;
     // Torrents that have a row, by info hash and by save path: before the session holds

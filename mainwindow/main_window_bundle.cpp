@@ -44,7 +44,6 @@ void MainWindow::setupBundleFetch()
     favoritesUrl = views + QStringLiteral("/mac/favorites.html");
     favoritesPageLoaded = false;
     commentUrl = views + QStringLiteral("/mac/comment.html");
-    btCommentLoaded = false;
 }
 
 void MainWindow::postSelfIpRequest()

@@ -66,6 +66,8 @@ void MainWindow::paneTabChanged(QWidget* tabPage)
     shownTask = nullptr;
     if (m_httpFtpPane)
         m_httpFtpPane->forgetTask();
+    if (m_btPane)
+        m_btPane->forgetTask();
     if (policingThread)
         policingThread->refreshRequested = true;
 }
@@ -115,6 +117,8 @@ void MainWindow::showDefaultBottomStackedPage()
     shownTask = nullptr;
     if (m_httpFtpPane)
         m_httpFtpPane->forgetTask();
+    if (m_btPane)
+        m_btPane->forgetTask();
     QWidget* current = bottom_stackedWidget->currentWidget();
     if (current != taskinfo_bt_stackedPage && current != taskinfo_httpftp_stackedPage)
         return;

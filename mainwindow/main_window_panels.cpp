@@ -196,12 +196,7 @@ void MainWindow::setupWebBridges()
 void MainWindow::setupDetailPanes()
 {
     createDetailPanes();
-    btDownloadedBar.setSliceColor(QColor(225, 113, 0), QColor(0, 147, 0));
-    taskinfo_bt_downloaded_horizontalLayout->addWidget(&btDownloadedBar);
-    btAvailabilityBar.setSliceColor(QColor(0, 91, 136), QColor(0, 91, 136));
-    taskinfo_bt_availability_horizontalLayout->addWidget(&btAvailabilityBar);
     taskinfo_bt_savepath_label->installEventFilter(this);
-    taskinfo_bt_pagenav_pageno_lineEdit->setValidator(&pageNumberValidator);
 
     setupTable(taskinfo_bt_files_tableWidget, m_windowStyle, {70, 230, 70, 140, 70, 70});
     setupTable(taskinfo_bt_peers_tableWidget, m_windowStyle, {140, 100, 60, 100, 80, 140, 90, 90, 80, 80, 90, 90});

@@ -28,6 +28,11 @@ public:
     void setBusy(bool busy) override { m_window.busyBar.setVisible(busy); }
     QString commentUrl() const override { return m_window.commentUrl; }
     bool& tabFilled(int tab) override { return m_window.paneTabFlags[tab]; }
+    DownloadTask* runningTask(const QString& taskKey) const override
+    {
+        DownloadTask* shown = m_window.shownTask;
+        return shown && !taskKey.isEmpty() && shown->taskKey == taskKey ? shown : nullptr;
+    }
 
 private:
     MainWindow& m_window;
@@ -41,6 +46,9 @@ void MainWindow::createDetailPanes()
     m_peersPane = std::make_unique<ApPeersPane>(*this, *m_paneHost);
     m_httpFtpPane = std::make_unique<ApHttpFtpPane>(*this, *m_paneHost);
     m_httpFtpPane->setCommentTalker(httpFtpCommentTalker);
+    m_btFilesPane = std::make_unique<ApBtFilesPane>(*this, *m_paneHost);
+    m_btPane = std::make_unique<ApBtPane>(*this, *m_paneHost, *m_btFilesPane, *m_peersPane);
+    m_btPane->setCommentTalker(btCommentTalker);
 }
 
 // HTTP/FTP pane.
@@ -114,13 +122,6 @@ void MainWindow::updateBtPeersTable(const std::vector<lt::peer_info>& peers, Dis
     m_peersPane->update(peers, mode);
 }
 
-void MainWindow::refreshBtPeers(DownloadTask* task, DisplayMode mode)
-{
-    std::vector<lt::peer_info> peers;
-    if (task && ApPaneTaskReader::readPeers(*task, peers))
-        m_peersPane->update(peers, mode);
-}
-
 void MainWindow::on_taskinfo_bt_peers_tableWidget_customContextMenuRequested(const QPoint&)
 {
     m_peersPane->showContextMenu();
@@ -139,4 +140,126 @@ void MainWindow::on_actionBlock_Selected_Peer_triggered()
 void MainWindow::on_actionUnblock_All_IP_triggered()
 {
     m_peersPane->unblockAll();
+}
+
+// BitTorrent pane.
+void MainWindow::displayBtDownloadTaskInfo(DownloadTask* task, DisplayMode mode)
+{
+    shownTask = task;
+    if (!task) {
+        m_btPane->forgetTask();
+        return;
+    }
+    m_btPane->show(ApPaneTaskReader::readBtTask(*task), mode);
+}
+
+QString MainWindow::nextAnnounceText(qint64 microseconds)
+{
+    return ApBtPane::nextAnnounceText(microseconds);
+}
+
+void MainWindow::on_bt_comment_webView_loadFinished(bool ok)
+{
+    m_btPane->commentPageLoaded(ok);
+}
+
+void MainWindow::on_taskinfo_bt_shareratio_spinBox_editingFinished()
+{
+    m_btPane->shareRatioEdited();
+}
+
+void MainWindow::on_taskinfo_bt_uploadlimit_horizontalSlider_valueChanged(int value)
+{
+    m_btPane->applyLimitSlider(value, true);
+}
+
+void MainWindow::on_taskinfo_bt_downloadlimit_horizontalSlider_valueChanged(int value)
+{
+    m_btPane->applyLimitSlider(value, false);
+}
+
+void MainWindow::on_taskinfo_bt_superseeding_checkBox_toggled(bool checked)
+{
+    m_btPane->superSeedingToggled(checked);
+}
+
+// Files page.
+void MainWindow::showBtDownloadTaskFiles(const lt::torrent_status& status)
+{
+    m_btFilesPane->showFiles(status);
+}
+
+void MainWindow::on_taskinfo_bt_pagenav_first_toolButton_clicked()
+{
+    m_btFilesPane->showFirstPage();
+}
+
+void MainWindow::on_taskinfo_bt_pagenav_prev_toolButton_clicked()
+{
+    m_btFilesPane->showPreviousPage();
+}
+
+void MainWindow::on_taskinfo_bt_pagenav_next_toolButton_clicked()
+{
+    m_btFilesPane->showNextPage();
+}
+
+void MainWindow::on_taskinfo_bt_pagenav_last_toolButton_clicked()
+{
+    m_btFilesPane->showLastPage();
+}
+
+void MainWindow::on_taskinfo_bt_pagenav_pageno_lineEdit_returnPressed()
+{
+    m_btFilesPane->showTypedPage();
+}
+
+void MainWindow::on_taskinfo_bt_files_tableWidget_customContextMenuRequested(const QPoint&)
+{
+    m_btFilesPane->showContextMenu();
+}
+
+void MainWindow::on_taskinfo_bt_files_tableWidget_itemClicked(QTableWidgetItem* item)
+{
+    m_btFilesPane->itemClicked(item);
+}
+
+void MainWindow::on_taskinfo_bt_files_tableWidget_itemDoubleClicked(QTableWidgetItem* item)
+{
+    m_btFilesPane->itemDoubleClicked(item);
+}
+
+void MainWindow::on_taskinfo_bt_files_tableWidget_itemSelectionChanged()
+{
+    m_btFilesPane->selectionChanged();
+}
+
+void MainWindow::on_taskinfo_bt_files_tableWidget_cellClicked(int row, int column)
+{
+    m_btFilesPane->cellClicked(row, column);
+}
+
+void MainWindow::on_actionIncrease_BT_File_Download_Priority_triggered()
+{
+    m_btFilesPane->changeSelectedFilePriority(1);
+}
+
+void MainWindow::on_actionDecrease_BT_File_Download_Priority_triggered()
+{
+    m_btFilesPane->changeSelectedFilePriority(-1);
+}
+
+void MainWindow::on_actionOpen_BT_Task_File_triggered()
+{
+    m_btFilesPane->openSelectedFile();
+}
+
+void MainWindow::on_actionOpen_BT_Task_File_Folder_triggered()
+{
+    m_btFilesPane->openSelectedFileFolder();
+}
+
+void MainWindow::on_actionPreview_BT_Task_File_triggered()
+{
+    m_btFilesPane->previewSelectedFile();
 }

@@ -18,7 +18,7 @@ bool MainWindow::isMainWindowActive() const
 
 // displayHttpFtpDownloadTaskInfo: main_window_http_pane.cpp.
 
-// displayBtDownloadTaskInfo: main_window_bt_pane.cpp.
+// displayBtDownloadTaskInfo: main_window_panes.cpp.
 
 
 

@@ -5,6 +5,9 @@
 // a test gives its own.
 #include "core/ap_vorla_docs.h"
 
+namespace ApGlobals::Vrl {
+struct DownloadTask;
+}
 class ApPolicingThread;
 class ApVrlManager;
 class QStyle;
@@ -28,4 +31,12 @@ public:
     // Whether a tab of the panes holds the selected task (the window's PaneTab numbers): a
     // filled comment tab is not loaded again.
     virtual bool& tabFilled(int tab) = 0;
+    // The running task the window shows under `taskKey`, for what the user changes in it;
+    // null when the window shows another task or none. Valid within the calling function
+    // only, never kept: the supervisor takes a task off the window before it deletes it.
+    virtual ApGlobals::Vrl::DownloadTask* runningTask(const QString& taskKey) const
+    {
+        Q_UNUSED(taskKey)
+        return nullptr;
+    }
 };

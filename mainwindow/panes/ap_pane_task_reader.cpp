@@ -22,10 +22,40 @@ ApHttpFtpTaskValues readHttpFtpTask(const DownloadTask& task)
     return values;
 }
 
-bool readPeers(const DownloadTask& task, std::vector<lt::peer_info>& peers)
+ApBtTaskValues readBtTask(const DownloadTask& task)
+{
+    ApBtTaskValues values;
+    values.taskKey = task.taskKey;
+    values.savePath = task.savePath;
+    values.state = int(task.state);
+    values.totalSize = task.totalSize;
+    values.downloadLimit = task.downloadLimit;
+    values.uploadLimit = task.uploadLimit;
+    values.shareRatio = task.shareRatio;
+    values.superSeeding = task.superSeeding;
+    values.ignoredFiles = task.ignoredFiles;
+    values.fileIsMedia = task.fileIsMedia.snapshot();
+    values.filePreviewReady = task.filePreviewReady.snapshot();
+    values.fileFirstPiece = task.fileFirstPiece.snapshot();
+    values.headerPieceCount = task.headerPieceCount;
+    values.handle = torrentOf(&task);
+    values.session = task.params ? task.params->session.load() : nullptr;
+    return values;
+}
+
+lt::torrent_handle torrentOf(const DownloadTask* task)
 {
     // The published copy: the transfer object is the task thread's own and may be gone.
-    const lt::torrent_handle handle = task.btHandle.snapshot();
+    return task ? task->btHandle.snapshot() : lt::torrent_handle();
+}
+
+bool readPeers(const DownloadTask& task, std::vector<lt::peer_info>& peers)
+{
+    return readPeers(torrentOf(&task), peers);
+}
+
+bool readPeers(const lt::torrent_handle& handle, std::vector<lt::peer_info>& peers)
+{
     try {
         if (!handle.is_valid())
             return false;

@@ -1,6 +1,8 @@
 #pragma once
 // The form on a bare window and a pane host without engine or supervisor: what a pane test
-// builds a pane on, no main window involved. Message boxes are answered as the test says.
+// builds a pane on, no main window involved. Message boxes are answered as the test says;
+// the running task a pane may change is the one the test puts in `shownTask`.
+#include "engine/ap_globals.h"
 #include "mainwindow/form/ap_mainwindow_form.h"
 #include "mainwindow/panes/ap_pane_host.h"
 
@@ -25,6 +27,10 @@ public:
     void setBusy(bool busy) override { busyShown = busy; }
     QString commentUrl() const override { return comment; }
     bool& tabFilled(int tab) override { return tabs[tab]; }
+    ApGlobals::Vrl::DownloadTask* runningTask(const QString& taskKey) const override
+    {
+        return shownTask && shownTask->taskKey == taskKey ? shownTask : nullptr;
+    }
 
     // Answers the next message box with its OK (true) or Cancel button and notes its text.
     void answerNextBox(bool ok)
@@ -55,4 +61,5 @@ public:
     bool busyShown = false;
     QString comment;
     bool tabs[6] = {false, false, false, false, false, false};
+    ApGlobals::Vrl::DownloadTask* shownTask = nullptr;
 };

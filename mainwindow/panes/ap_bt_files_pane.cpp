@@ -6,14 +6,18 @@
 // which wipes raised heads of media files: the heads are raised again once the handle reads
 // the new file priority back, checked from a short timer. Every handle call may throw when
 // the torrent went away; a failure leaves the page as it is.
-#include "mainwindow/main_window.h"
+#include "mainwindow/panes/ap_bt_files_pane.h"
+
+#include "mainwindow/form/ap_mainwindow_form.h"
+#include "mainwindow/panes/ap_pane_host.h"
+#include "mainwindow/panes/ap_pane_task_reader.h"
 
 #include "core/ap_plugin_type.h"
 #include "core/ap_settings_keys.h"
 #include "core/ap_utilities.h"
 #include "core/gui/ap_gui_utilities.h"
+#include "core/ap_settings.h"
 #include "engine/ap_policing_thread.h"
-#include "engine/ap_vrl_bt_downloader.h"
 #include "engine/ap_vrl_manager.h"
 
 #include <QCursor>
@@ -78,11 +82,11 @@ QString buildPriorityName(int level)
 {
     switch (level) {
     case 1:
-        return MainWindow::tr("Normal");
+        return ApBtFilesPane::tr("Normal");
     case 2:
-        return MainWindow::tr("Medium");
+        return ApBtFilesPane::tr("Medium");
     case 3:
-        return MainWindow::tr("High");
+        return ApBtFilesPane::tr("High");
     default:
         return QString();
     }
@@ -92,11 +96,11 @@ QString actionPriorityName(int level)
 {
     switch (level) {
     case 1:
-        return MainWindow::tr("Normal");
+        return ApBtFilesPane::tr("Normal");
     case 2:
-        return MainWindow::tr("Higher");
+        return ApBtFilesPane::tr("Higher");
     case 3:
-        return MainWindow::tr("Highest");
+        return ApBtFilesPane::tr("Highest");
     default:
         return QString();
     }
@@ -118,21 +122,27 @@ QTableWidgetItem* centredItem(const QString& text)
 
 } // namespace
 
-lt::torrent_handle MainWindow::shownTorrent() const
+ApBtFilesPane::ApBtFilesPane(Ui::MainWindow& form, ApPaneHost& host)
+    : m_form(form), m_host(host), m_pageNumberValidator(1, 99999)
 {
-    // The published copy: the transfer object is the task thread's own and may be gone.
-    return shownTask ? shownTask->btHandle.snapshot() : lt::torrent_handle();
+    m_form.taskinfo_bt_pagenav_pageno_lineEdit->setValidator(&m_pageNumberValidator);
 }
 
-int MainWindow::fileIndexOfRow(int row) const
+lt::torrent_handle ApBtFilesPane::shownTorrent() const
 {
-    return row + filesPage * filesPageSize;
+    return ApPaneTaskReader::torrentOf(m_host.runningTask(m_taskKey));
 }
 
-QString MainWindow::shownTorrentFilePath(int fileIndex, bool folderOnly) const
+int ApBtFilesPane::fileIndexOfRow(int row) const
 {
-    const lt::torrent_handle handle = shownTorrent();
-    if (!shownTask || !handle.is_valid())
+    return row + m_page * m_pageSize;
+}
+
+QString ApBtFilesPane::shownTorrentFilePath(int fileIndex, bool folderOnly) const
+{
+    const DownloadTask* task = m_host.runningTask(m_taskKey);
+    const lt::torrent_handle handle = ApPaneTaskReader::torrentOf(task);
+    if (!task || !handle.is_valid())
         return QString();
     QString inner;
     try {
@@ -143,7 +153,7 @@ QString MainWindow::shownTorrentFilePath(int fileIndex, bool folderOnly) const
     } catch (const lt::system_error&) {
         return QString();
     }
-    const QString base = QDir::cleanPath(QFileInfo(shownTask->savePath).absolutePath());
+    const QString base = QDir::cleanPath(QFileInfo(task->savePath).absolutePath());
     QString full = QDir::cleanPath(base + QLatin1Char('/') + QDir::fromNativeSeparators(inner));
     if (folderOnly)
         full = QFileInfo(full).absolutePath();
@@ -153,25 +163,26 @@ QString MainWindow::shownTorrentFilePath(int fileIndex, bool folderOnly) const
     return QDir::toNativeSeparators(full);
 }
 
-void MainWindow::raiseHeadWhenApplied(int fileIndex, int level)
+void ApBtFilesPane::raiseHeadWhenApplied(int fileIndex, int level)
 {
-    if (!shownTask || !manager)
+    const DownloadTask* task = m_host.runningTask(m_taskKey);
+    ApVrlManager* engine = m_host.engine();
+    if (!task || !engine)
         return;
-    const QList<bool> media = shownTask->fileIsMedia.snapshot();
+    const QList<bool> media = task->fileIsMedia.snapshot();
     if (fileIndex >= media.size() || !media.at(fileIndex))
         return;
-    const QList<int> firstPieces = shownTask->fileFirstPiece.snapshot();
+    const QList<int> firstPieces = task->fileFirstPiece.snapshot();
     if (fileIndex >= firstPieces.size())
         return;
-    const lt::torrent_handle handle = shownTorrent();
+    const lt::torrent_handle handle = ApPaneTaskReader::torrentOf(task);
     const int firstPiece = firstPieces.at(fileIndex);
-    const int count = shownTask->headerPieceCount;
+    const int count = task->headerPieceCount;
     const lt::download_priority_t wanted = torrentPriority(level);
-    ApVrlManager* engine = manager;
-    auto* timer = new QTimer(this);
+    auto* timer = new QTimer(&m_timers);
     auto tries = std::make_shared<int>(0);
     timer->setInterval(20);
-    connect(timer, &QTimer::timeout, this, [=] {
+    QObject::connect(timer, &QTimer::timeout, &m_timers, [=] {
         bool applied = false;
         bool gone = false;
         try {
@@ -190,11 +201,13 @@ void MainWindow::raiseHeadWhenApplied(int fileIndex, int level)
     timer->start();
 }
 
-bool MainWindow::previewReadyForFile(int fileIndex, qint64 done, qint64 size, const lt::torrent_status& status,
+bool ApBtFilesPane::previewReadyForFile(int fileIndex, qint64 done, qint64 size, const lt::torrent_status& status,
                                      bool useCompletion)
 {
     const auto& pieces = status.pieces;
-    DownloadTask* task = shownTask;
+    DownloadTask* task = m_host.runningTask(m_taskKey);
+    if (!task)
+        return false;
     const QList<bool> ready = task->filePreviewReady.snapshot();
     if (fileIndex < ready.size() && ready.at(fileIndex))
         return true;
@@ -224,10 +237,10 @@ bool MainWindow::previewReadyForFile(int fileIndex, qint64 done, qint64 size, co
     return true;
 }
 
-void MainWindow::fillIncludedFileRow(int row, int fileIndex, qint64 done, qint64 size, int level,
+void ApBtFilesPane::fillIncludedFileRow(int row, int fileIndex, qint64 done, qint64 size, int level,
                                      const lt::torrent_status& status, bool pageBuild)
 {
-    QTableWidget* table = taskinfo_bt_files_tableWidget;
+    QTableWidget* table = m_form.taskinfo_bt_files_tableWidget;
     QTableWidgetItem* statusItem = table->item(row, StatusCell);
     const int percent = donePercent(done, size);
     const QString text = percent >= 100 ? tr("Completed") : tr("Downloading");
@@ -239,7 +252,7 @@ void MainWindow::fillIncludedFileRow(int row, int fileIndex, qint64 done, qint64
     auto* bar = new QProgressBar(table);
     bar->setRange(0, 100);
     bar->setValue(percent);
-    bar->setStyle(m_windowStyle);
+    bar->setStyle(m_host.paneStyle());
     bar->setMaximumHeight(18);
     table->setCellWidget(row, ProgressCell, bar);
     table->setItem(row, PriorityCell, centredItem(pageBuild ? buildPriorityName(level) : actionPriorityName(level)));
@@ -252,10 +265,11 @@ void MainWindow::fillIncludedFileRow(int row, int fileIndex, qint64 done, qint64
     table->setCellWidget(row, PreviewCell, preview);
 }
 
-void MainWindow::showBtDownloadTaskFiles(const lt::torrent_status& status)
+void ApBtFilesPane::showFiles(const lt::torrent_status& status)
 {
-    const lt::torrent_handle handle = shownTorrent();
-    if (!shownTask || !handle.is_valid())
+    const DownloadTask* task = m_host.runningTask(m_taskKey);
+    const lt::torrent_handle handle = ApPaneTaskReader::torrentOf(task);
+    if (!task || !handle.is_valid())
         return;
     std::shared_ptr<const lt::torrent_info> info;
     std::vector<std::int64_t> progress;
@@ -272,16 +286,16 @@ void MainWindow::showBtDownloadTaskFiles(const lt::torrent_status& status)
     const lt::file_storage& files = info->files();
     const int count = files.num_files();
 
-    QTableWidget* table = taskinfo_bt_files_tableWidget;
+    QTableWidget* table = m_form.taskinfo_bt_files_tableWidget;
     table->setRowCount(0);
-    taskinfo_bt_pagenav_pageno_lineEdit->setText(QString::number(filesPage + 1));
-    const int first = filesPage * filesPageSize;
-    taskinfo_bt_pagenav_first_toolButton->setEnabled(filesPage != 0);
-    taskinfo_bt_pagenav_prev_toolButton->setEnabled(filesPage != 0);
-    const bool more = first + filesPageSize < count;
-    taskinfo_bt_pagenav_next_toolButton->setEnabled(more);
-    taskinfo_bt_pagenav_last_toolButton->setEnabled(more);
-    const int end = more ? first + filesPageSize : count;
+    m_form.taskinfo_bt_pagenav_pageno_lineEdit->setText(QString::number(m_page + 1));
+    const int first = m_page * m_pageSize;
+    m_form.taskinfo_bt_pagenav_first_toolButton->setEnabled(m_page != 0);
+    m_form.taskinfo_bt_pagenav_prev_toolButton->setEnabled(m_page != 0);
+    const bool more = first + m_pageSize < count;
+    m_form.taskinfo_bt_pagenav_next_toolButton->setEnabled(more);
+    m_form.taskinfo_bt_pagenav_last_toolButton->setEnabled(more);
+    const int end = more ? first + m_pageSize : count;
 
     for (int i = first; i < end; ++i) {
         const int row = i - first;
@@ -294,7 +308,7 @@ void MainWindow::showBtDownloadTaskFiles(const lt::torrent_status& status)
         auto* statusItem = new QTableWidgetItem;
         statusItem->setFlags(statusItem->flags() | Qt::ItemIsUserCheckable);
         table->setItem(row, StatusCell, statusItem);
-        if (shownTask->ignoredFiles.contains(i)) {
+        if (task->ignoredFiles.contains(i)) {
             statusItem->setCheckState(Qt::Unchecked);
             statusItem->setText(tr("Ignored"));
             statusItem->setToolTip(tr("Ignored"));
@@ -313,10 +327,10 @@ void MainWindow::showBtDownloadTaskFiles(const lt::torrent_status& status)
     }
 }
 
-void MainWindow::showFilesPage(int page)
+void ApBtFilesPane::showPage(int page)
 {
     const lt::torrent_handle handle = shownTorrent();
-    if (!shownTask || !handle.is_valid())
+    if (!handle.is_valid())
         return;
     lt::torrent_status status;
     try {
@@ -324,11 +338,11 @@ void MainWindow::showFilesPage(int page)
     } catch (const lt::system_error&) {
         return;
     }
-    filesPage = page;
-    showBtDownloadTaskFiles(status);
+    m_page = page;
+    showFiles(status);
 }
 
-int MainWindow::shownTorrentFileCount() const
+int ApBtFilesPane::shownTorrentFileCount() const
 {
     const lt::torrent_handle handle = shownTorrent();
     try {
@@ -341,42 +355,27 @@ int MainWindow::shownTorrentFileCount() const
     return 0;
 }
 
-void MainWindow::on_taskinfo_bt_pagenav_first_toolButton_clicked()
-{
-    showFilesPage(0);
-}
-
-void MainWindow::on_taskinfo_bt_pagenav_prev_toolButton_clicked()
-{
-    showFilesPage(filesPage - 1);
-}
-
-void MainWindow::on_taskinfo_bt_pagenav_next_toolButton_clicked()
-{
-    showFilesPage(filesPage + 1);
-}
-
-void MainWindow::on_taskinfo_bt_pagenav_last_toolButton_clicked()
+void ApBtFilesPane::showLastPage()
 {
     const int count = shownTorrentFileCount();
-    showFilesPage(qMax(0, (count + filesPageSize - 1) / filesPageSize - 1));
+    showPage(qMax(0, (count + m_pageSize - 1) / m_pageSize - 1));
 }
 
-void MainWindow::on_taskinfo_bt_pagenav_pageno_lineEdit_returnPressed()
+void ApBtFilesPane::showTypedPage()
 {
-    const int pages = (shownTorrentFileCount() + filesPageSize - 1) / filesPageSize;
-    const int typed = taskinfo_bt_pagenav_pageno_lineEdit->text().toInt();
+    const int pages = (shownTorrentFileCount() + m_pageSize - 1) / m_pageSize;
+    const int typed = m_form.taskinfo_bt_pagenav_pageno_lineEdit->text().toInt();
     int page = typed - 1;
     if (typed <= 0)
         page = 0;
     else if (typed > pages)
         page = pages - 1;
-    showFilesPage(qMax(0, page));
+    showPage(qMax(0, page));
 }
 
-void MainWindow::on_taskinfo_bt_files_tableWidget_customContextMenuRequested(const QPoint&)
+void ApBtFilesPane::showContextMenu()
 {
-    QTableWidget* table = taskinfo_bt_files_tableWidget;
+    QTableWidget* table = m_form.taskinfo_bt_files_tableWidget;
     const QList<QTableWidgetItem*> selected = table->selectedItems();
     bool preview = false, open = false, increase = false, decrease = false;
     if (!selected.isEmpty()) {
@@ -397,26 +396,28 @@ void MainWindow::on_taskinfo_bt_files_tableWidget_customContextMenuRequested(con
             decrease = level != 1;
         }
     }
-    actionPreview_BT_Task_File->setEnabled(preview);
-    actionOpen_BT_Task_File->setEnabled(open);
-    actionOpen_BT_Task_File_Folder->setEnabled(open);
-    actionIncrease_BT_File_Download_Priority->setEnabled(increase);
-    actionDecrease_BT_File_Download_Priority->setEnabled(decrease);
+    m_form.actionPreview_BT_Task_File->setEnabled(preview);
+    m_form.actionOpen_BT_Task_File->setEnabled(open);
+    m_form.actionOpen_BT_Task_File_Folder->setEnabled(open);
+    m_form.actionIncrease_BT_File_Download_Priority->setEnabled(increase);
+    m_form.actionDecrease_BT_File_Download_Priority->setEnabled(decrease);
 
-    QMenu menu(this);
-    menu.addAction(actionPreview_BT_Task_File);
-    menu.addAction(actionOpen_BT_Task_File);
-    menu.addAction(actionOpen_BT_Task_File_Folder);
+    QMenu menu(m_host.dialogParent());
+    menu.addAction(m_form.actionPreview_BT_Task_File);
+    menu.addAction(m_form.actionOpen_BT_Task_File);
+    menu.addAction(m_form.actionOpen_BT_Task_File_Folder);
     menu.addSeparator();
-    menu.addAction(actionIncrease_BT_File_Download_Priority);
-    menu.addAction(actionDecrease_BT_File_Download_Priority);
+    menu.addAction(m_form.actionIncrease_BT_File_Download_Priority);
+    menu.addAction(m_form.actionDecrease_BT_File_Download_Priority);
     menu.exec(QCursor::pos());
 }
 
-void MainWindow::storeFileExclusions()
+void ApBtFilesPane::storeFileExclusions()
 {
-    DownloadTask* task = shownTask;
-    const lt::torrent_handle handle = shownTorrent();
+    DownloadTask* task = m_host.runningTask(m_taskKey);
+    if (!task)
+        return;
+    const lt::torrent_handle handle = ApPaneTaskReader::torrentOf(task);
     std::shared_ptr<const lt::torrent_info> info;
     std::vector<std::int64_t> progress;
     try {
@@ -453,17 +454,18 @@ void MainWindow::storeFileExclusions()
     settings.setValue(QLatin1String(ApKeys::Task::IgnoredFiles), ignored);
 }
 
-void MainWindow::on_taskinfo_bt_files_tableWidget_itemClicked(QTableWidgetItem* item)
+void ApBtFilesPane::itemClicked(QTableWidgetItem* item)
 {
-    if (!item || item->column() != StatusCell || !shownTask)
+    DownloadTask* task = m_host.runningTask(m_taskKey);
+    if (!item || item->column() != StatusCell || !task)
         return;
-    const lt::torrent_handle handle = shownTorrent();
+    const lt::torrent_handle handle = ApPaneTaskReader::torrentOf(task);
     if (!handle.is_valid())
         return;
-    QTableWidget* table = taskinfo_bt_files_tableWidget;
+    QTableWidget* table = m_form.taskinfo_bt_files_tableWidget;
     const int row = item->row();
     const int i = fileIndexOfRow(row);
-    const bool ignored = shownTask->ignoredFiles.contains(i);
+    const bool ignored = task->ignoredFiles.contains(i);
     if (ignored && item->checkState() == Qt::Checked) {
         qint64 done = 0;
         qint64 size = 0;
@@ -480,7 +482,7 @@ void MainWindow::on_taskinfo_bt_files_tableWidget_itemClicked(QTableWidgetItem* 
             return;
         }
         raiseHeadWhenApplied(i, 1);
-        shownTask->ignoredFiles.removeOne(i);
+        task->ignoredFiles.removeOne(i);
         storeFileExclusions();
         fillIncludedFileRow(row, i, done, size, 1, status, false);
     } else if (!ignored && item->checkState() == Qt::Unchecked) {
@@ -489,7 +491,7 @@ void MainWindow::on_taskinfo_bt_files_tableWidget_itemClicked(QTableWidgetItem* 
         } catch (const lt::system_error&) {
             return;
         }
-        shownTask->ignoredFiles.append(i);
+        task->ignoredFiles.append(i);
         storeFileExclusions();
         item->setText(tr("Ignored"));
         item->setToolTip(tr("Ignored"));
@@ -500,69 +502,73 @@ void MainWindow::on_taskinfo_bt_files_tableWidget_itemClicked(QTableWidgetItem* 
     }
 }
 
-void MainWindow::openShownTorrentFile(int row)
+void ApBtFilesPane::openShownTorrentFile(int row)
 {
     const QString path = shownTorrentFilePath(fileIndexOfRow(row), false);
     if (path.isEmpty())
         return;
     if (ApUtilities::isStreamMedia(QFileInfo(path).suffix())) {
+        ApUtilities::VorlaDocs::ApInitDoc& initDoc = m_host.documents();
         QProcess::startDetached(ApUtilities::getPluginPathName(initDoc, ApGlobals::Ui::PlayerPlugin),
                                 {QStringLiteral("/file"), path, QStringLiteral("0")}, initDoc.applicationFolder);
     } else {
-        openFileOrFolderByDefault(path);
+        m_host.openPath(path);
     }
 }
 
-void MainWindow::on_taskinfo_bt_files_tableWidget_itemDoubleClicked(QTableWidgetItem* item)
+void ApBtFilesPane::itemDoubleClicked(QTableWidgetItem* item)
 {
-    if (item && shownTask)
+    if (item && m_host.runningTask(m_taskKey))
         openShownTorrentFile(item->row());
 }
 
-void MainWindow::on_taskinfo_bt_files_tableWidget_itemSelectionChanged()
+void ApBtFilesPane::selectionChanged()
 {
-    if (!shownTask)
+    const DownloadTask* task = m_host.runningTask(m_taskKey);
+    if (!task)
         return;
-    const QList<QTableWidgetItem*> selected = taskinfo_bt_files_tableWidget->selectedItems();
-    taskinfo_bt_savepath_label->setTextFormat(Qt::PlainText);
+    const QList<QTableWidgetItem*> selected = m_form.taskinfo_bt_files_tableWidget->selectedItems();
+    m_form.taskinfo_bt_savepath_label->setTextFormat(Qt::PlainText);
     if (selected.isEmpty()) {
-        taskinfo_bt_savepath_label->setText(
-            QDir::toNativeSeparators(QFileInfo(shownTask->savePath).absolutePath()));
-    } else if (!policingThread || !policingThread->refreshRequested) {
+        m_form.taskinfo_bt_savepath_label->setText(
+            QDir::toNativeSeparators(QFileInfo(task->savePath).absolutePath()));
+    } else if (ApPolicingThread* supervisor = m_host.supervisor(); !supervisor || !supervisor->refreshRequested) {
         const QString folder = shownTorrentFilePath(fileIndexOfRow(selected.first()->row()), true);
         if (!folder.isEmpty())
-            taskinfo_bt_savepath_label->setText(folder);
+            m_form.taskinfo_bt_savepath_label->setText(folder);
     }
 }
 
-void MainWindow::queueBtFilePreview(int row)
+void ApBtFilesPane::queueFilePreview(int row)
 {
-    if (!shownTask || !policingThread)
+    const DownloadTask* task = m_host.runningTask(m_taskKey);
+    ApPolicingThread* supervisor = m_host.supervisor();
+    if (!task || !supervisor)
         return;
-    QTableWidget* table = taskinfo_bt_files_tableWidget;
+    QTableWidget* table = m_form.taskinfo_bt_files_tableWidget;
     auto* label = qobject_cast<QLabel*>(table->cellWidget(row, PreviewCell));
     if (!label || !label->isEnabled())
         return;
     ApGlobals::Ui::ScheduledOperationSet operation;
     operation.operation = ApGlobals::Ui::PreviewMediaOperation;
-    operation.taskPaths << shownTask->savePath;
+    operation.taskPaths << task->savePath;
     operation.fileIndex = fileIndexOfRow(row);
     if (auto* bar = qobject_cast<QProgressBar*>(table->cellWidget(row, ProgressCell)))
         operation.progressPercent = bar->value();
-    policingThread->addOperation(operation);
+    supervisor->addOperation(operation);
 }
 
-void MainWindow::on_taskinfo_bt_files_tableWidget_cellClicked(int row, int column)
+void ApBtFilesPane::cellClicked(int row, int column)
 {
     if (column == PreviewCell)
-        queueBtFilePreview(row);
+        queueFilePreview(row);
 }
 
-void MainWindow::changeSelectedFilePriority(int step)
+void ApBtFilesPane::changeSelectedFilePriority(int step)
 {
-    const QList<QTableWidgetItem*> selected = taskinfo_bt_files_tableWidget->selectedItems();
+    const QList<QTableWidgetItem*> selected = m_form.taskinfo_bt_files_tableWidget->selectedItems();
     const lt::torrent_handle handle = shownTorrent();
-    if (selected.isEmpty() || !shownTask || !handle.is_valid())
+    if (selected.isEmpty() || !handle.is_valid())
         return;
     const int row = selected.first()->row();
     const int i = fileIndexOfRow(row);
@@ -575,40 +581,30 @@ void MainWindow::changeSelectedFilePriority(int step)
         return;
     }
     raiseHeadWhenApplied(i, level);
-    if (QTableWidgetItem* cell = taskinfo_bt_files_tableWidget->item(row, PriorityCell))
+    if (QTableWidgetItem* cell = m_form.taskinfo_bt_files_tableWidget->item(row, PriorityCell))
         cell->setText(actionPriorityName(level));
 }
 
-void MainWindow::on_actionIncrease_BT_File_Download_Priority_triggered()
+void ApBtFilesPane::openSelectedFile()
 {
-    changeSelectedFilePriority(1);
-}
-
-void MainWindow::on_actionDecrease_BT_File_Download_Priority_triggered()
-{
-    changeSelectedFilePriority(-1);
-}
-
-void MainWindow::on_actionOpen_BT_Task_File_triggered()
-{
-    const QList<QTableWidgetItem*> selected = taskinfo_bt_files_tableWidget->selectedItems();
-    if (!selected.isEmpty() && shownTask)
+    const QList<QTableWidgetItem*> selected = m_form.taskinfo_bt_files_tableWidget->selectedItems();
+    if (!selected.isEmpty() && m_host.runningTask(m_taskKey))
         openShownTorrentFile(selected.first()->row());
 }
 
-void MainWindow::on_actionOpen_BT_Task_File_Folder_triggered()
+void ApBtFilesPane::openSelectedFileFolder()
 {
-    const QList<QTableWidgetItem*> selected = taskinfo_bt_files_tableWidget->selectedItems();
-    if (selected.isEmpty() || !shownTask)
+    const QList<QTableWidgetItem*> selected = m_form.taskinfo_bt_files_tableWidget->selectedItems();
+    if (selected.isEmpty() || !m_host.runningTask(m_taskKey))
         return;
     const QString folder = shownTorrentFilePath(fileIndexOfRow(selected.first()->row()), true);
     if (!folder.isEmpty())
-        openFileOrFolderByDefault(folder);
+        m_host.openPath(folder);
 }
 
-void MainWindow::on_actionPreview_BT_Task_File_triggered()
+void ApBtFilesPane::previewSelectedFile()
 {
-    const QList<QTableWidgetItem*> selected = taskinfo_bt_files_tableWidget->selectedItems();
+    const QList<QTableWidgetItem*> selected = m_form.taskinfo_bt_files_tableWidget->selectedItems();
     if (!selected.isEmpty())
-        queueBtFilePreview(selected.first()->row());
+        queueFilePreview(selected.first()->row());
 }

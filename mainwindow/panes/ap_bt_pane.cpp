@@ -1,0 +1,422 @@
+// The BitTorrent detail pane: the General tab (bars, copies, super seeding, the limit sliders
+// and share ratio, save path and the files page), the Statistics tab, the Peers tab (through
+// the peers page) and the comment page.
+//
+// Every handle and session call may throw once the torrent is gone (libtorrent 2.0 throws on a
+// stale handle); an exception out of the blocking display pass would end the program, so a
+// failure leaves the tab as it was.
+#include "mainwindow/panes/ap_bt_pane.h"
+
+#include "mainwindow/form/ap_mainwindow_form.h"
+#include "mainwindow/ap_web_frame_talker.h"
+#include "mainwindow/panes/ap_bt_files_pane.h"
+#include "mainwindow/panes/ap_http_ftp_pane.h"
+#include "mainwindow/panes/ap_pane_host.h"
+#include "mainwindow/panes/ap_peers_pane.h"
+
+#include "core/ap_utilities.h"
+#include "widgets/infodialog/ap_info_dialog.h"
+#include "engine/ap_task_statistics.h"
+#include "engine/ap_vrl_manager.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QTableWidget>
+#include <QWebView>
+
+#include <libtorrent/announce_entry.hpp>
+#include <libtorrent/error_code.hpp>
+#include <libtorrent/peer_info.hpp>
+#include <libtorrent/session.hpp>
+#include <libtorrent/session_status.hpp>
+#include <libtorrent/torrent_handle.hpp>
+#include <libtorrent/torrent_info.hpp>
+#include <libtorrent/torrent_status.hpp>
+
+#include <chrono>
+
+using namespace ApGlobals::Vrl;
+using namespace ApGlobals::Ui;
+
+namespace {
+
+enum BtTabFlag { BtGeneralFlag = 0, BtStatisticsFlag = 1, BtPeersFlag = 2, BtCommentFlag = 3 };
+constexpr int SliderUnlimited = 1005;
+
+QString sizeText(qint64 bytes)
+{
+    return ApUtilities::parseDataSize(float(bytes), 'f', 2);
+}
+
+QString rateText(qint64 bytesPerSecond)
+{
+    return ApUtilities::parseDataRate(float(bytesPerSecond), 'f', 2);
+}
+
+} // namespace
+
+ApBtPane::ApBtPane(Ui::MainWindow& form, ApPaneHost& host, ApBtFilesPane& files, ApPeersPane& peers)
+    : m_form(form)
+    , m_host(host)
+    , m_files(files)
+    , m_peers(peers)
+    , m_downloadedBar(652, 26, 12, 2, true, true, true, nullptr)
+    , m_availabilityBar(652, 26, 12, 2, true, true, true, nullptr)
+{
+    m_downloadedBar.setSliceColor(QColor(225, 113, 0), QColor(0, 147, 0));
+    m_form.taskinfo_bt_downloaded_horizontalLayout->addWidget(&m_downloadedBar);
+    m_availabilityBar.setSliceColor(QColor(0, 91, 136), QColor(0, 91, 136));
+    m_form.taskinfo_bt_availability_horizontalLayout->addWidget(&m_availabilityBar);
+}
+
+void ApBtPane::forgetTask()
+{
+    m_taskKey.clear();
+    m_files.forgetTask();
+}
+
+QString ApBtPane::nextAnnounceText(qint64 microseconds)
+{
+    const qint64 hours = microseconds / 3600000000LL;
+    const qint64 minutes = (microseconds / 60000000LL) % 60;
+    const qint64 seconds = (microseconds / 1000000LL) % 60;
+    return QStringLiteral("%1:%2:%3").arg(hours).arg(minutes).arg(seconds);
+}
+
+void ApBtPane::show(const ApBtTaskValues& task, DisplayMode mode)
+{
+    m_taskKey = task.taskKey;
+    m_files.setTask(task.taskKey);
+    const lt::torrent_handle handle = task.handle;
+    if (!handle.is_valid())
+        return;
+    QWidget* current = m_form.taskinfo_bt_tabWidget->currentWidget();
+    try {
+        if (current == m_form.taskinfo_bt_general_tab) {
+            fillGeneralTab(task, handle, mode);
+        } else if (current == m_form.taskinfo_bt_statistics_tab) {
+            fillStatisticsTab(task, handle);
+        } else if (current == m_form.taskinfo_bt_peers_tab) {
+            // The peers' countries come from the geo table, read when this page first shows.
+            ApVrlManager* manager = m_host.engine();
+            if (!manager)
+                return;
+            if (!manager->geoLocationLoaded) {
+                manager->requestGeoLocation();
+                return;
+            }
+            std::vector<lt::peer_info> peers;
+            if (ApPaneTaskReader::readPeers(handle, peers))
+                m_peers.update(peers, mode);
+            m_host.tabFilled(BtPeersFlag) = true;
+        } else if (current == m_form.taskinfo_bt_comment_tab) {
+            requestCommentPage(task, handle);
+        }
+    } catch (const lt::system_error& error) {
+        qWarning("BitTorrent pane not refreshed: %s", error.what());
+    }
+}
+
+void ApBtPane::fillGeneralTab(const ApBtTaskValues& task, const lt::torrent_handle& handle, DisplayMode mode)
+{
+    const lt::torrent_status status = handle.status(lt::torrent_handle::query_pieces);
+    if (status.state == lt::torrent_status::seeding) {
+        m_downloadedBar.setFullSliceBar();
+        m_availabilityBar.setFullSliceBar();
+        m_form.taskinfo_bt_copies_name_label->hide();
+        m_form.taskinfo_bt_copies_label->clear();
+        m_form.taskinfo_bt_superseeding_checkBox->setChecked(task.superSeeding == 1);
+        m_form.taskinfo_bt_superseeding_checkBox->show();
+    } else {
+        std::vector<int> availability;
+        handle.piece_availability(availability);
+        m_downloadedBar.setSliceBar(status.pieces);
+        m_availabilityBar.setSliceBar(availability);
+        m_form.taskinfo_bt_copies_name_label->show();
+        // The library gives -1 while it has no figure (a paused torrent, one without peers).
+        m_form.taskinfo_bt_copies_label->setText(status.distributed_copies < 0
+                                                     ? QStringLiteral("-")
+                                                     : QString::number(double(status.distributed_copies), 'f', 2));
+        m_form.taskinfo_bt_superseeding_checkBox->hide();
+    }
+    if (mode == RebuildDisplay)
+        rebuildGeneralTab(task, handle, status);
+    else
+        refreshFileRows(task, handle, status);
+    m_host.tabFilled(BtGeneralFlag) = true;
+}
+
+void ApBtPane::rebuildGeneralTab(const ApBtTaskValues& task, const lt::torrent_handle& handle,
+                                 const lt::torrent_status& status)
+{
+    const auto setLimit = [this](QSlider* slider, QLabel* label, int limit) {
+        if (limit == -1) {
+            slider->setValue(slider->maximum());
+            label->setText(tr("Unlimited"));
+        } else {
+            const int value = limit / 1024;
+            slider->setValue(value);
+            label->setText(QString::number(value) + QStringLiteral(" KB/s"));
+        }
+    };
+    setLimit(m_form.taskinfo_bt_downloadlimit_horizontalSlider, m_form.taskinfo_bt_downloadlimitvalue_label,
+             task.downloadLimit);
+    setLimit(m_form.taskinfo_bt_uploadlimit_horizontalSlider, m_form.taskinfo_bt_uploadlimitvalue_label,
+             task.uploadLimit);
+    m_form.taskinfo_bt_shareratio_spinBox->setValue(int(task.shareRatio * 100.0f));
+
+    QDir folder(task.savePath);
+    m_form.taskinfo_bt_savepath_label->setTextFormat(Qt::PlainText);
+    m_form.taskinfo_bt_savepath_label->setText(folder.cdUp() ? QDir::toNativeSeparators(folder.absolutePath())
+                                                             : task.savePath);
+
+    const std::shared_ptr<const lt::torrent_info> info = handle.torrent_file();
+    const int files = info ? info->num_files() : 0;
+    const int pageSize = m_files.pageSize();
+    const int pages = files / pageSize + (files % pageSize ? 1 : 0);
+    m_form.taskinfo_bt_pagenav_totalfilepageno_label->setText(tr("Total %1 Files - %2 Pages").arg(files).arg(pages));
+    m_files.setPage(0);
+    m_files.showFiles(status);
+}
+
+void ApBtPane::refreshFileRows(const ApBtTaskValues& task, const lt::torrent_handle& handle,
+                               const lt::torrent_status& status)
+{
+    const std::shared_ptr<const lt::torrent_info> info = handle.torrent_file();
+    if (!info)
+        return;
+    std::vector<std::int64_t> progress;
+    handle.file_progress(progress);
+    const lt::file_storage& files = info->files();
+    const int first = m_files.pageSize() * m_files.page();
+    const int count = qMin(first + m_files.pageSize(), files.num_files()) - first;
+    QTableWidget* table = m_form.taskinfo_bt_files_tableWidget;
+    const int pieceCount = status.pieces.size();
+    for (int row = 0; row < count && row < table->rowCount(); ++row) {
+        const int i = first + row;
+        if (task.ignoredFiles.contains(i))
+            continue;
+        auto* bar = qobject_cast<QProgressBar*>(table->cellWidget(row, 3));
+        if (!bar || bar->value() == 100)
+            continue;
+        const qint64 size = files.file_size(lt::file_index_t(i));
+        const qint64 done = size_t(i) < progress.size() ? progress[size_t(i)] : 0;
+        const int percent = size > 0 ? int(done * 100 / size) : 100;
+        bar->setValue(percent);
+        if (percent == 100) {
+            if (QTableWidgetItem* item = table->item(row, 0)) {
+                item->setText(tr("Completed"));
+                item->setIcon(QIcon(QStringLiteral(":/icons/ok.png")));
+                item->setToolTip(tr("Completed"));
+            }
+        }
+        const QList<bool>& ready = task.filePreviewReady;
+        if (i < ready.size() && ready.at(i)) {
+            if (QWidget* label = table->cellWidget(row, 5))
+                label->setEnabled(true);
+            continue;
+        }
+        const QList<bool>& media = task.fileIsMedia;
+        const QList<int>& firstPieces = task.fileFirstPiece;
+        if (i >= media.size() || !media.at(i) || i >= firstPieces.size())
+            continue;
+        bool headDone = true;
+        for (int k = firstPieces.at(i); k < firstPieces.at(i) + task.headerPieceCount && k < pieceCount; ++k) {
+            if (k >= 0 && !status.pieces.get_bit(lt::piece_index_t(k))) {
+                headDone = false;
+                break;
+            }
+        }
+        DownloadTask* running = headDone ? m_host.runningTask(task.taskKey) : nullptr;
+        if (running) {
+            running->filePreviewReady.with([i](QList<bool>& list) {
+                if (i < list.size())
+                    list[i] = true;
+            });
+        }
+    }
+}
+
+void ApBtPane::fillStatisticsTab(const ApBtTaskValues& task, const lt::torrent_handle& handle)
+{
+    const lt::torrent_status status = handle.status();
+    const std::shared_ptr<const lt::torrent_info> info = handle.torrent_file();
+    const std::vector<lt::announce_entry> trackers = handle.trackers();
+
+    switch (status.state) {
+    case lt::torrent_status::checking_files:
+        m_form.taskinfo_bt_state_label->setText(tr("Checking"));
+        break;
+    case lt::torrent_status::downloading_metadata:
+        m_form.taskinfo_bt_state_label->setText(tr("Retrieving"));
+        break;
+    case lt::torrent_status::downloading:
+        m_form.taskinfo_bt_state_label->setText(tr("Downloading"));
+        break;
+    case lt::torrent_status::finished:
+        m_form.taskinfo_bt_state_label->setText(tr("Completed"));
+        break;
+    case lt::torrent_status::seeding:
+        m_form.taskinfo_bt_state_label->setText(tr("Seeding"));
+        break;
+    default:
+        break;
+    }
+    if (ApTaskStatistics::queuedBySession(status))
+        m_form.taskinfo_bt_state_label->setText(tr("Queued"));
+    if (task.state == StatePaused)
+        m_form.taskinfo_bt_state_label->setText(tr("Paused"));
+    else if (task.state == StateStopped)
+        m_form.taskinfo_bt_state_label->setText(tr("Stopped"));
+
+    m_form.taskinfo_bt_totalsize_label->setText(sizeText(info ? info->total_size() : 0));
+    m_form.taskinfo_bt_downloadsize_label->setText(sizeText(task.totalSize));
+    // Payload only: protocol overhead is no transfer of the torrent's data.
+    m_form.taskinfo_bt_downloadrate_label->setText(rateText(status.download_payload_rate));
+    m_form.taskinfo_bt_uploadrate_label->setText(rateText(status.upload_payload_rate));
+    m_form.taskinfo_bt_corrupted_label->setText(sizeText(status.total_failed_bytes));
+    m_form.taskinfo_bt_downloaded_label->setText(sizeText(status.total_download));
+    m_form.taskinfo_bt_uploaded_label->setText(sizeText(status.total_upload));
+    m_form.taskinfo_bt_wasted_label->setText(sizeText(status.total_redundant_bytes));
+    m_form.taskinfo_bt_numberofconnections_label->setText(QString::number(status.num_connections));
+    m_form.taskinfo_bt_seeds_label->setText(QStringLiteral("%1/%2").arg(status.num_seeds).arg(status.list_seeds));
+    m_form.taskinfo_bt_peers_label->setText(QStringLiteral("%1/%2").arg(status.num_peers).arg(status.list_peers));
+    m_form.taskinfo_bt_activetime_label->setText(
+        ApUtilities::parseTimeDuration(static_cast<unsigned long>(status.active_duration.count())));
+    m_form.taskinfo_bt_seedingtime_label->setText(
+        ApUtilities::parseTimeDuration(static_cast<unsigned long>(status.seeding_duration.count())));
+    m_form.taskinfo_bt_privatetorrent_label->setText(info && info->priv() ? tr("True") : tr("False"));
+    m_form.taskinfo_bt_backuptrackers_label->setText(QString::number(trackers.size()));
+    m_form.taskinfo_bt_currenttracker_label->setTextFormat(Qt::PlainText);
+    m_form.taskinfo_bt_currenttracker_label->setText(QString::fromStdString(status.current_tracker));
+    m_form.taskinfo_bt_nextannounce_label->setText(
+        nextAnnounceText(std::chrono::duration_cast<std::chrono::microseconds>(status.next_announce).count()));
+
+    lt::session* session = task.session;
+    if (session && session->is_valid()) {
+        // The one call that gives all session figures at once; deprecated but present here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+        const lt::session_status global = session->status();
+#pragma GCC diagnostic pop
+        m_form.taskinfo_bt_globaldownloadrate_label->setText(rateText(global.download_rate));
+        m_form.taskinfo_bt_globaluploadrate_label->setText(rateText(global.upload_rate));
+        m_form.taskinfo_bt_globalcorrupted_label->setText(sizeText(global.total_failed_bytes));
+        m_form.taskinfo_bt_globaldownloaded_label->setText(sizeText(global.total_download));
+        m_form.taskinfo_bt_globaluploaded_label->setText(sizeText(global.total_upload));
+        m_form.taskinfo_bt_globalwasted_label->setText(sizeText(global.total_redundant_bytes));
+        m_form.taskinfo_bt_globalnumberofconnections_label->setText(QString::number(global.num_peers));
+        m_form.taskinfo_bt_globallisteningport_label->setText(QString::number(session->listen_port()));
+        m_form.taskinfo_bt_globalactivedhtnodes_label->setText(
+            QStringLiteral("%1/%2").arg(global.dht_nodes).arg(global.dht_global_nodes));
+    }
+    // This libtorrent has no disk cache of its own, so there are no cache figures.
+    m_form.taskinfo_bt_globalcachesize_label->setText(QStringLiteral("-"));
+    m_form.taskinfo_bt_globalreadcachehits_label->setText(QStringLiteral("-"));
+    m_form.taskinfo_bt_globalwritecachehits_label->setText(QStringLiteral("-"));
+    m_host.tabFilled(BtStatisticsFlag) = true;
+}
+
+void ApBtPane::requestCommentPage(const ApBtTaskValues& task, const lt::torrent_handle& handle)
+{
+    if (m_host.tabFilled(BtCommentFlag))
+        return;
+    const lt::info_hash_t hashes = handle.info_hashes();
+    const lt::sha1_hash hash = hashes.has_v1() ? hashes.v1 : hashes.get_best();
+    if (m_commentTalker) {
+        m_commentTalker->btInfoHash = QString::fromLatin1(
+            QByteArray(reinterpret_cast<const char*>(hash.data()), int(hash.size())).toHex().toUpper());
+        m_commentTalker->taskKey = task.taskKey;
+    }
+    m_host.setBusy(true);
+    if (m_commentLoaded) {
+        m_form.bt_comment_webView->reload();
+    } else {
+        m_form.bt_comment_webView->load(QUrl(m_host.commentUrl()));
+        m_commentLoaded = true;
+    }
+    m_host.tabFilled(BtCommentFlag) = true;
+}
+
+void ApBtPane::commentPageLoaded(bool ok)
+{
+    if (!ok) {
+        if (!ApHttpFtpPane::showOfflineCommentPage(m_form.bt_comment_webView))
+            return;
+        m_commentLoaded = false;
+    }
+    m_host.setBusy(false);
+}
+
+void ApBtPane::shareRatioEdited()
+{
+    DownloadTask* task = m_host.runningTask(m_taskKey);
+    if (!task || task->type != BtEngine)
+        return;
+    const float ratio = float(m_form.taskinfo_bt_shareratio_spinBox->value()) / 100.0f;
+    // libtorrent 2.0 has no ratio per torrent: the record keeps it for the supervisor.
+    task->shareRatio = ratio;
+}
+
+void ApBtPane::applyLimitSlider(int value, bool upload)
+{
+    QSlider* slider = upload ? m_form.taskinfo_bt_uploadlimit_horizontalSlider
+                             : m_form.taskinfo_bt_downloadlimit_horizontalSlider;
+    QLabel* label = upload ? m_form.taskinfo_bt_uploadlimitvalue_label : m_form.taskinfo_bt_downloadlimitvalue_label;
+    const bool unlimited = value == slider->maximum();
+    label->setText(unlimited ? tr("Unlimited") : QString::number(value) + QStringLiteral(" KB/s"));
+    DownloadTask* task = m_host.runningTask(m_taskKey);
+    if (!task || task->type != BtEngine)
+        return;
+    const int limit = unlimited ? -1 : value * 1024;
+    (upload ? task->uploadLimit : task->downloadLimit) = limit;
+    const lt::torrent_handle handle = ApPaneTaskReader::torrentOf(task);
+    try {
+        if (!handle.is_valid())
+            return;
+        if (upload)
+            handle.set_upload_limit(limit);
+        else
+            handle.set_download_limit(limit);
+    } catch (const lt::system_error&) {
+        // The torrent went away; the record holds the limit for its next start.
+    }
+}
+
+void ApBtPane::superSeedingToggled(bool checked)
+{
+    DownloadTask* task = m_host.runningTask(m_taskKey);
+    if (!task || task->type != BtEngine)
+        return;
+    const lt::torrent_handle handle = ApPaneTaskReader::torrentOf(task);
+    if (!checked) {
+        if (task->superSeeding != 1)
+            return;
+        try {
+            if (handle.is_valid())
+                handle.unset_flags(lt::torrent_flags::super_seeding);
+        } catch (const lt::system_error&) {
+        }
+        task->superSeeding = 0;
+        return;
+    }
+    if (task->superSeeding != 0)
+        return;
+    const QString askedKey = m_taskKey;
+    const int answer = ApInfoDialog::showInfoDialog(
+        m_host.dialogParent(), tr("Super seeding is recommended only for initial seeder. Are you sure to continue?"), 2);
+    // The task may have gone while the question was open: it is looked up again.
+    task = m_host.runningTask(askedKey);
+    if (answer != 0 || !task || m_taskKey != askedKey) {
+        m_form.taskinfo_bt_superseeding_checkBox->setChecked(false);
+        return;
+    }
+    try {
+        if (handle.is_valid())
+            handle.set_flags(lt::torrent_flags::super_seeding);
+    } catch (const lt::system_error&) {
+        return;
+    }
+    task->superSeeding = 1;
+}

@@ -1,0 +1,200 @@
+// The files page on the form alone, over a torrent a real local session seeds: the pages and
+// their navigator, excluding and including a file with its check box (torrent and store),
+// priorities from the context menu's entries, and opening a file.
+#include "mainwindow/panes/ap_bt_files_pane.h"
+#include "pane_test_host.h"
+
+#include "core/ap_settings.h"
+#include "support/bt_test_peer.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <libtorrent/session.hpp>
+#include <libtorrent/torrent_info.hpp>
+#include <libtorrent/torrent_status.hpp>
+
+using namespace ApGlobals::Vrl;
+using namespace ApGlobals::Ui;
+
+namespace {
+
+// The pane wired to the form's widgets as the window wires them.
+struct WiredPane
+{
+    explicit WiredPane(PaneTestHost& host) : pane(host.form, host)
+    {
+        Ui::MainWindow& form = host.form;
+        QTableWidget* table = form.taskinfo_bt_files_tableWidget;
+        QObject::connect(table, &QTableWidget::itemClicked, table, [this](QTableWidgetItem* item) { pane.itemClicked(item); });
+        QObject::connect(table, &QTableWidget::itemDoubleClicked, table,
+                         [this](QTableWidgetItem* item) { pane.itemDoubleClicked(item); });
+        QObject::connect(form.taskinfo_bt_pagenav_next_toolButton, &QToolButton::clicked, table, [this] { pane.showNextPage(); });
+        QObject::connect(form.taskinfo_bt_pagenav_last_toolButton, &QToolButton::clicked, table, [this] { pane.showLastPage(); });
+        QObject::connect(form.taskinfo_bt_pagenav_first_toolButton, &QToolButton::clicked, table, [this] { pane.showFirstPage(); });
+        QObject::connect(form.taskinfo_bt_pagenav_pageno_lineEdit, &QLineEdit::returnPressed, table,
+                         [this] { pane.showTypedPage(); });
+    }
+    ApBtFilesPane pane;
+};
+
+} // namespace
+
+class TestBtFilesPane : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        QList<BtTestPeer::File> files;
+        for (int i = 0; i < 23; ++i)
+            files.append({QStringLiteral("f%1.bin").arg(i, 2, 10, QLatin1Char('0')), 20000 + i * 100});
+        QVERIFY(m_peer.seed(m_dir.filePath(QStringLiteral("seeder")), QStringLiteral("many"), files));
+        QVERIFY(m_peer.waitUntilSeeding(30000));
+        m_task.type = BtEngine;
+        m_task.taskKey = QStringLiteral("8201");
+        m_task.savePath = m_peer.contentPath();
+        m_task.btHandle.with([this](lt::torrent_handle& handle) { handle = m_peer.handle(); });
+    }
+
+    void pagesAndTheNavigator()
+    {
+        PaneTestHost host;
+        host.shownTask = &m_task;
+        WiredPane wired(host);
+        ApBtFilesPane& pane = wired.pane;
+        Ui::MainWindow& form = host.form;
+        QTableWidget* table = form.taskinfo_bt_files_tableWidget;
+        pane.setTask(m_task.taskKey);
+        pane.setPage(0);
+        pane.showFiles(m_peer.handle().status(lt::torrent_handle::query_pieces));
+        QCOMPARE(table->rowCount(), 20);
+        QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Completed"));
+        QCOMPARE(table->item(0, 1)->text(), QStringLiteral("f00.bin"));
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("Normal"));
+        QVERIFY(!form.taskinfo_bt_pagenav_first_toolButton->isEnabled());
+        QVERIFY(form.taskinfo_bt_pagenav_next_toolButton->isEnabled());
+
+        form.taskinfo_bt_pagenav_next_toolButton->click();
+        QCOMPARE(table->rowCount(), 3);
+        QCOMPARE(table->verticalHeaderItem(0)->text(), QStringLiteral("21"));
+        QCOMPARE(form.taskinfo_bt_pagenav_pageno_lineEdit->text(), QStringLiteral("2"));
+        QVERIFY(!form.taskinfo_bt_pagenav_last_toolButton->isEnabled());
+        form.taskinfo_bt_pagenav_first_toolButton->click();
+        QCOMPARE(table->rowCount(), 20);
+        // A typed page beyond the last shows the last.
+        form.taskinfo_bt_pagenav_pageno_lineEdit->setText(QStringLiteral("99"));
+        QTest::keyClick(form.taskinfo_bt_pagenav_pageno_lineEdit, Qt::Key_Return);
+        QCOMPARE(pane.page(), 1);
+        QCOMPARE(table->item(2, 1)->text(), QStringLiteral("f22.bin"));
+
+        // Without the task shown the navigator keeps the page.
+        host.shownTask = nullptr;
+        form.taskinfo_bt_pagenav_first_toolButton->setEnabled(true);
+        form.taskinfo_bt_pagenav_first_toolButton->click();
+        QCOMPARE(pane.page(), 1);
+        QCOMPARE(table->rowCount(), 3);
+    }
+
+    void exclusionPriorityAndOpening()
+    {
+        PaneTestHost host;
+        host.window.resize(1000, 800);
+        host.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+        host.shownTask = &m_task;
+        WiredPane wired(host);
+        ApBtFilesPane& pane = wired.pane;
+        Ui::MainWindow& form = host.form;
+        form.bottom_stackedWidget->setCurrentWidget(form.taskinfo_bt_stackedPage);
+        form.taskinfo_bt_tabWidget->setCurrentWidget(form.taskinfo_bt_general_tab);
+        QTableWidget* table = form.taskinfo_bt_files_tableWidget;
+        pane.setTask(m_task.taskKey);
+        pane.setPage(0);
+        pane.showFiles(m_peer.handle().status(lt::torrent_handle::query_pieces));
+
+        // Unchecking file 2 excludes it in the torrent, the record and the store.
+        table->scrollToItem(table->item(2, 0));
+        const QRect box = table->visualItemRect(table->item(2, 0));
+        const QPoint checkPoint(box.left() + 10, box.center().y());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, checkPoint);
+        QCOMPARE(table->item(2, 0)->text(), QStringLiteral("Ignored"));
+        QVERIFY(!table->cellWidget(2, 3));
+        QCOMPARE(m_task.ignoredFiles, QList<int>{2});
+        QTRY_COMPARE(m_peer.handle().file_priority(lt::file_index_t(2)), lt::dont_download);
+        const std::shared_ptr<const lt::torrent_info> info = m_peer.handle().torrent_file();
+        ApSettings settings;
+        settings.beginGroup(QStringLiteral("DownloadTasks/") + m_task.taskKey);
+        QCOMPARE(settings.value(QStringLiteral("IgnoredFiles")).toStringList(), QStringList{"2"});
+        QCOMPARE(settings.value(QStringLiteral("Size")).toLongLong(),
+                 info->total_size() - info->files().file_size(lt::file_index_t(2)));
+        QCOMPARE(qint64(m_task.totalSize), settings.value(QStringLiteral("Size")).toLongLong());
+
+        // Checking it again brings it back at "Normal".
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, checkPoint);
+        QCOMPARE(table->item(2, 4)->text(), QStringLiteral("Normal"));
+        QVERIFY(m_task.ignoredFiles.isEmpty());
+        QTRY_COMPARE(m_peer.handle().file_priority(lt::file_index_t(2)), lt::default_priority);
+        settings.sync();
+        QCOMPARE(settings.value(QStringLiteral("IgnoredFiles")).toStringList(), QStringList());
+
+        // The context menu offers what the selected row allows; raising stops at "Highest".
+        table->setCurrentCell(0, 1);
+        const auto menuStates = [&] {
+            QStringList states;
+            QTimer::singleShot(0, &host.window, [&states] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu)
+                    return;
+                for (QAction* action : menu->actions()) {
+                    if (!action->isSeparator())
+                        states << (action->isEnabled() ? QStringLiteral("on") : QStringLiteral("off"));
+                }
+                menu->close();
+            });
+            pane.showContextMenu();
+            return states;
+        };
+        // Preview off (no media file), open and folder on, raise on, lower off at "Normal".
+        QCOMPARE(menuStates(), (QStringList{"off", "on", "on", "on", "off"}));
+        pane.changeSelectedFilePriority(1);
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("Higher"));
+        QTRY_COMPARE(m_peer.handle().file_priority(lt::file_index_t(0)), lt::download_priority_t(5));
+        pane.changeSelectedFilePriority(1);
+        pane.changeSelectedFilePriority(1);
+        QCOMPARE(table->item(0, 4)->text(), QStringLiteral("Highest"));
+        QTRY_COMPARE(m_peer.handle().file_priority(lt::file_index_t(0)), lt::download_priority_t(6));
+        QTRY_COMPARE(menuStates(), (QStringList{"off", "on", "on", "off", "on"}));
+
+        // A double click opens the file itself, the folder entry its folder.
+        const QRect nameCell = table->visualItemRect(table->item(4, 1));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, nameCell.center());
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, nameCell.center());
+        QCOMPARE(host.opened, QStringList{QDir::toNativeSeparators(m_peer.contentPath() + "/f04.bin")});
+        pane.openSelectedFileFolder();
+        QCOMPARE(host.opened.last(), QDir::toNativeSeparators(m_peer.contentPath()));
+
+        // Once the window shows another task, a click on a check box changes nothing.
+        host.shownTask = nullptr;
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, checkPoint);
+        QVERIFY(m_task.ignoredFiles.isEmpty());
+        QCOMPARE(m_peer.handle().file_priority(lt::file_index_t(2)), lt::default_priority);
+        pane.openSelectedFile();
+        QCOMPARE(host.opened.size(), 2);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    BtTestPeer m_peer;
+    DownloadTask m_task;
+};
+
+QTEST_MAIN(TestBtFilesPane)
+#include "test_bt_files_pane.moc"
