@@ -30,6 +30,15 @@ int lineEditWidth(const QLineEdit* edit, const QString& sample)
     return edit->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, edit).width();
 }
 
+// A layout keeps the least size it last computed until a change in it arrives, and a change
+// on a page that is not shown climbs one level at a time through posted events: every layout
+// of the dialog computes its sizes again from the texts now in its widgets.
+void refreshLayouts(QWidget* root)
+{
+    for (QLayout* layout : root->findChildren<QLayout*>())
+        layout->invalidate();
+}
+
 } // namespace
 
 void ApConfigDialog::growTo(QWidget* widget, int width)
@@ -66,6 +75,7 @@ void ApConfigDialog::fitTexts()
     for (QLineEdit* edit : {ui->security_ipfrom_lineEdit, ui->security_ipto_lineEdit})
         growTo(edit, lineEditWidth(edit, widestAddress));
 
+    refreshLayouts(this);
     // A container held to a fixed least width squeezes its contents below their own least
     // size once their texts grow: it gets the least size of its layout, inner ones first.
     auto containers = findChildren<QWidget*>();
@@ -81,6 +91,7 @@ void ApConfigDialog::fitTexts()
 void ApConfigDialog::fitSize()
 {
     // The dialog takes its form's size again, or the least size its texts need.
+    refreshLayouts(this);
     layout()->activate();
     resize(formSize.expandedTo(minimumSizeHint()));
 }

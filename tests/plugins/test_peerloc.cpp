@@ -6,6 +6,7 @@
 #include "plugins/peerloc/peerloc_dialog.h"
 #include "plugins/peerloc/peerloc_request.h"
 #include "support/http_test_server.h"
+#include "support/text_fit.h"
 #include "support/testutil.h"
 #include "vendor_server.h"
 
@@ -80,6 +81,8 @@ private slots:
     void encodedDomainArrivesWhole();
     void offlinePage_data();
     void offlinePage();
+    void loadingPageInEachLanguage_data();
+    void loadingPageInEachLanguage();
     void trustedPages_data();
     void trustedPages();
     void bridgeOnlyForOurPages();
@@ -247,6 +250,60 @@ void TestPeerloc::offlinePage()
     QTRY_COMPARE(stack->currentIndex(), 0);
     // The offline page is set after the failed load ends, and its own load runs on from there.
     QTRY_COMPARE(dialog.findChild<QProgressBar*>(QStringLiteral("loading_progressBar"))->value(), 0);
+}
+
+void TestPeerloc::loadingPageInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("loading");
+    struct Row {
+        const char* language;
+        const char* title;
+        const char* loading;
+    };
+    const QList<Row> rows{{"german", "Standort", "Wird geladen..."},
+                          {"spanish", "Ubicación", "Cargando ..."},
+                          {"french", "Emplacement", "Chargement en cours ..."},
+                          {"portuguese", "Localização", "Carregando ..."},
+                          {"russian", "Местоположение", "Загрузка ..."},
+                          {"arabic", "موقع", "تحميل..."},
+                          {"chinese", "位置", "加载..."},
+                          {"japanese", "位置", "ロード中..."},
+                          {"korean", "위치", "로드 중입니다 ..."},
+                          // A language without a file of the program's own shows English.
+                          {"dutch", "Location", "Loading..."}};
+    for (const Row& row : rows)
+        QTest::newRow(row.language) << QString::fromLatin1(row.language) << QString::fromUtf8(row.title)
+                                    << QString::fromUtf8(row.loading);
+}
+
+// While a request is under way the window shows its loading page in the stored language,
+// every text of it whole.
+void TestPeerloc::loadingPageInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, loading);
+    // A server that takes the connection and never answers keeps the page loading.
+    QTcpServer silent;
+    QVERIFY(silent.listen(QHostAddress::LocalHost, 0));
+    qputenv("VORLA_SERVER_URL", QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort()).toUtf8());
+    storeLanguage(language);
+    {
+        Dialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QTRY_COMPARE(dialog.windowTitle(), title);
+        dialog.sendRequest(QStringLiteral("192.0.2.7&no"));
+        auto* stack = dialog.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+        QTRY_COMPARE(stack->currentIndex(), 1);
+        auto* label = dialog.findChild<QLabel*>(QStringLiteral("label"));
+        QCOMPARE(label->text(), loading);
+        const QStringList faults = TextFit::clipped(&dialog);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 void TestPeerloc::trustedPages_data()

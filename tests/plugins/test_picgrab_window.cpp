@@ -4,6 +4,7 @@
 #include "core/ap_settings.h"
 #include "picgrab_test_util.h"
 #include "plugins/picgrab/ap_screen_annotation.h"
+#include "support/text_fit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,6 +50,8 @@ private slots:
     void helpOpensThePage();
     void doubleClickPreviews();
     void germanTexts();
+    void textsInEachLanguage_data();
+    void textsInEachLanguage();
     void exitEndsTheProcess();
 
 private:
@@ -264,6 +267,73 @@ void TestPicgrabWindow::germanTexts()
     }
     ApSettings settings;
     settings.remove(QStringLiteral("Language"));
+}
+
+void TestPicgrabWindow::textsInEachLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("typesLabel");
+    QTest::addColumn<QString>("restore");
+    QTest::addColumn<QString>("preview");
+    struct Row {
+        const char* language;
+        const char* title;
+        const char* typesLabel;
+        const char* restore;
+        const char* preview;
+    };
+    const QList<Row> rows{
+        {"german", "Web-Bilder-Downloader - Vorla", "Bildtypen und Mindestgrößen für den Download:", "Wiederherstellen",
+         "Bildvorschau"},
+        {"spanish", "Descargador de imágenes web - Vorla", "Tipos de imagen y tamaños mínimos que descargar:",
+         "Restaurar", "Vista previa de la imagen"},
+        {"french", "Téléchargeur d'images Web - Vorla", "Types d'images et tailles minimales à télécharger\u00a0:",
+         "Restaurer", "Aperçu de l'image"},
+        {"portuguese", "Baixador de imagens da Web - Vorla", "Tipos de imagem e tamanhos mínimos para baixar:",
+         "Restaurar", "Visualizar imagem"},
+        {"russian", "Загрузчик изображений с веб-страниц - Vorla", "Типы изображений и минимальные размеры для загрузки:",
+         "Восстановить", "Просмотр изображения"},
+        {"arabic", "منزّل صور الويب - Vorla", "أنواع الصور وأحجامها الدنيا للتنزيل:", "استعادة", "معاينة الصورة"},
+        {"chinese", "网页图片下载器 - Vorla", "要下载的图片类型和最小尺寸：", "还原", "预览图片"},
+        {"japanese", "Web 画像ダウンローダー - Vorla", "ダウンロードする画像の種類と最小サイズ:", "元に戻す",
+         "画像のプレビュー"},
+        {"korean", "웹 이미지 다운로더 - Vorla", "다운로드할 이미지 형식 및 최소 크기:", "복원", "이미지 미리 보기"},
+        // A language without a file of the program's own shows English.
+        {"dutch", "Web Image Downloader - Vorla", "Download Image Types and Minimum Sizes:", "Restore", "Preview Image"}};
+    for (const Row& row : rows)
+        QTest::newRow(row.language) << QString::fromLatin1(row.language) << QString::fromUtf8(row.title)
+                                    << QString::fromUtf8(row.typesLabel) << QString::fromUtf8(row.restore)
+                                    << QString::fromUtf8(row.preview);
+}
+
+// The language stored by the main program names the window, its form, its context menu and the
+// texts it sets later; at the window's first size no text is cut.
+void TestPicgrabWindow::textsInEachLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, typesLabel);
+    QFETCH(QString, restore);
+    QFETCH(QString, preview);
+    ApSettings().setValue(QStringLiteral("Language"), language);
+    {
+        Dialog d;
+        ApSettings().remove(QStringLiteral("Language"));
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        // The form is translated once the language change it posted has arrived.
+        QTRY_COMPARE(d.windowTitle(), title);
+        QCOMPARE(child<QLabel>(&d, "label_3")->text(), typesLabel);
+        QCOMPARE(child<QListWidget>(&d, "todownload_files_listWidget")->actions().first()->text(), preview);
+        // The layouts take the new texts' sizes once their posted requests have run.
+        QStringList faults;
+        QTRY_VERIFY2((faults = TextFit::clipped(&d)).isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+        QTest::keyClick(&d, Qt::Key_F11);
+        QCOMPARE(child<QPushButton>(&d, "todownload_fullview_pushButton")->text(), restore);
+        QTest::keyClick(&d, Qt::Key_F11);
+    }
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 void TestPicgrabWindow::exitEndsTheProcess()

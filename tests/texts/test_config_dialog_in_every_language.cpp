@@ -1,7 +1,7 @@
 // The configuration dialog after switches through every language of the Languages menu:
 // at the size the switch leaves it, it lies within the screen and shows each text whole on
-// each of its pages; back in English it gives back the room the longest texts needed, and the
-// texts set by a page's load are English again.
+// each of its pages; back in English it has its first size again, and the texts set by a page's
+// load are English again.
 #include "texts_fixture.h"
 
 #include <QMenu>
@@ -47,7 +47,7 @@ private slots:
         QVERIFY(screenFaults(dialog).isEmpty());
         // Every page once, so that each has loaded what it shows.
         QVERIFY(configDialogFaults(m_fixture.window()).isEmpty());
-
+        m_firstSize = dialog.size();
     }
 
     void fitsAfterTheSwitch_data()
@@ -84,6 +84,8 @@ private slots:
         // The room the longest texts needed is given back.
         QVERIFY2(window.configDialog.width() < m_widest,
                  qPrintable(QStringLiteral("%1 px, the widest language %2").arg(window.configDialog.width()).arg(m_widest)));
+        // No room that another language needed stays behind: the dialog is as at its first start.
+        QCOMPARE(window.configDialog.size(), m_firstSize);
         // The status line that the content lock page's load set follows the switch too.
         QCOMPARE(window.configDialog.findChild<QLabel*>(QStringLiteral("contentlock_resetwarning_label"))->text(),
                  QStringLiteral("Content NOT locked. Last modification time:"));
@@ -92,6 +94,7 @@ private slots:
 private:
     VorlaAppFixture m_fixture;
     int m_widest = 0;
+    QSize m_firstSize;
 };
 
 VORLA_APP_TEST_MAIN(TestConfigDialogInEveryLanguage)
