@@ -143,7 +143,7 @@ void MainWindow::applyStateCommand(int operation, const QList<int>& rows)
     set.operation = command.operation;
     {
         ApSettings settings;
-        settings.beginGroup(QStringLiteral("DownloadTasks"));
+        settings.beginGroup(QLatin1String(ApKeys::Task::Group));
         for (int row : rows) {
             if (!command.accepted.contains(rowState(row)))
                 continue;
@@ -311,7 +311,7 @@ void MainWindow::deleteHandler(bool deleteFiles)
     set.deleteFiles = deleteFiles;
     {
         ApSettings settings;
-        settings.beginGroup(QStringLiteral("DownloadTasks"));
+        settings.beginGroup(QLatin1String(ApKeys::Task::Group));
         for (int row : selectedVisibleRows()) {
             const int state = rowState(row);
             if (state == StateLoading)
@@ -352,7 +352,8 @@ void MainWindow::on_actionDownload_Task_Properties_triggered()
         int storedType = -1;
         if (isGroupName(key)) {
             ApSettings settings;
-            storedType = settings.value(QStringLiteral("DownloadTasks/") + key + QStringLiteral("/TaskType"), -1).toInt();
+            settings.beginGroup(QLatin1String(ApKeys::Task::Group) + QLatin1Char('/') + key);
+            storedType = settings.value(QLatin1String(ApKeys::Task::TaskType), -1).toInt();
         }
         if (storedType == StoredTorrentFile)
             newTaskDialog.showProperties(BtPropertiesTask, key);

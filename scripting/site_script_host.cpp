@@ -11,7 +11,10 @@
 #include "scripting/version_compare.h"
 #include "scripting/video_information_plugin.h"
 
+#include <QScriptClass>
 #include <QScriptEngine>
+
+#include <memory>
 
 namespace {
 
@@ -146,36 +149,32 @@ void SiteScriptHost::loadWith(ScriptRunGuard& guard, SiteScriptRegistration& out
     }
 }
 
-VideoDefinition SiteScriptHost::run(const QString& name, const QString& text, const QString& url)
+// One call of a site script's function: the helper that calls it and converts its answer,
+// the arguments after the function's name, what the call adds to its engine (with a class
+// of its own that must go before the engine) and what it reads from the answer.
+struct SiteScriptHost::FunctionCall
 {
-    VideoDefinition result;
-    RunningMark mark(running, name);
+    const char* helper;
+    QString function;
+    QScriptValueList arguments;
+    std::function<std::unique_ptr<QScriptClass>(QScriptEngine&)> prepare;
+    std::function<void(const QScriptValue& answer)> collect;
+};
 
+bool SiteScriptHost::callFunction(const QString& name, const QString& text, const FunctionCall& call)
+{
+    RunningMark mark(running, name);
     QScriptEngine engine;
-    qScriptRegisterMetaType<VideoDefinition>(&engine, VideoInformationPlugin::toScriptValue_VideoDefinition,
-                                             VideoInformationPlugin::fromScriptValue_VideoDefinition);
-    QScriptValue global = engine.globalObject();
-    global.setProperty(QStringLiteral("VideoDefinition"),
-                       engine.newFunction(VideoInformationPlugin::create_VideoDefinition, 0));
-    global.setProperty(QStringLiteral("isPluginInstalled"),
-                       engine.newFunction(VideoInformationPlugin::func_isPluginInstalled, 0));
-    global.setProperty(QStringLiteral("executePlugin"),
-                       engine.newFunction(VideoInformationPlugin::func_executePlugin, 0));
-    global.setProperty(QStringLiteral("programVersion"),
-                       engine.newFunction(VideoInformationPlugin::func_programVersion, 0));
-    global.setProperty(QStringLiteral("programVersionShort"),
-                       engine.newFunction(VideoInformationPlugin::func_programVersionShort, 0));
-    global.setProperty(QStringLiteral("programVersionNumber"),
-                       engine.newFunction(VideoInformationPlugin::func_programVersionNumber, 0));
+    std::unique_ptr<QScriptClass> own = call.prepare ? call.prepare(engine) : nullptr;
     auto* tools = new ToolsScriptClass(&engine);
     auto* http = new HttpScriptClass(&engine);
-
+    bool ended = false;
     {
         ScriptRunGuard guard(&engine, name);
         guard.setHttpClass(http);
         const QScriptValue helper = guard.evaluate(scriptHelperSource());
-        const auto helperCall = [&](const char* call, const QScriptValueList& args) {
-            return guard.call(helper.property(QLatin1String(call)), args);
+        const auto helperCall = [&](const char* function, const QScriptValueList& args) {
+            return guard.call(helper.property(QLatin1String(function)), args);
         };
 
         if (installRegExpGuard(guard))
@@ -186,79 +185,87 @@ VideoDefinition SiteScriptHost::run(const QString& name, const QString& text, co
             const QString message = helperCall("text", {exception}).toString();
             if (!guard.ended())
                 warn(name + QStringLiteral(": ") + message);
-        } else if (!guard.ended()
-                   && helperCall("isFunction", {QScriptValue(QStringLiteral("getVideoInformation"))}).toBool()) {
-            const QScriptValue answer =
-                helperCall("run", {QScriptValue(QStringLiteral("getVideoInformation")), QScriptValue(url)});
-            if (!guard.ended()) {
-                result.title = helperText(answer, 0);
-                result.URL = helperText(answer, 1);
-                result.extension = helperText(answer, 2);
-                result.isAudioFile = helperFlag(answer, 3);
-                result.needLogin = helperFlag(answer, 4);
-                result.cookies = helperText(answer, 5);
-                result.headers = helperText(answer, 6);
-                result.userAgent = helperText(answer, 7);
-                if (helperFlag(answer, 8))
-                    warn(name + QStringLiteral(": ") + helperText(answer, 9));
-                result.title = result.title.trimmed();
-                result.URL = result.URL.trimmed();
-                result.extension = result.extension.trimmed();
-            }
+        } else if (!guard.ended() && helperCall("isFunction", {QScriptValue(call.function)}).toBool()) {
+            const QScriptValue answer = helperCall(call.helper, QScriptValueList{QScriptValue(call.function)} + call.arguments);
+            if (!guard.ended())
+                call.collect(answer);
         }
         if (guard.ended()) {
             warn(guard.endMessage());
-            result = VideoDefinition();
+            ended = true;
         }
     }
-
     delete tools;
     delete http;
+    own.reset();
+    return !ended;
+}
+
+VideoDefinition SiteScriptHost::run(const QString& name, const QString& text, const QString& url)
+{
+    VideoDefinition result;
+    FunctionCall call;
+    call.helper = "run";
+    call.function = QStringLiteral("getVideoInformation");
+    call.arguments = {QScriptValue(url)};
+    call.prepare = [](QScriptEngine& engine) {
+        qScriptRegisterMetaType<VideoDefinition>(&engine, VideoInformationPlugin::toScriptValue_VideoDefinition,
+                                                 VideoInformationPlugin::fromScriptValue_VideoDefinition);
+        QScriptValue global = engine.globalObject();
+        global.setProperty(QStringLiteral("VideoDefinition"),
+                           engine.newFunction(VideoInformationPlugin::create_VideoDefinition, 0));
+        global.setProperty(QStringLiteral("isPluginInstalled"),
+                           engine.newFunction(VideoInformationPlugin::func_isPluginInstalled, 0));
+        global.setProperty(QStringLiteral("executePlugin"),
+                           engine.newFunction(VideoInformationPlugin::func_executePlugin, 0));
+        global.setProperty(QStringLiteral("programVersion"),
+                           engine.newFunction(VideoInformationPlugin::func_programVersion, 0));
+        global.setProperty(QStringLiteral("programVersionShort"),
+                           engine.newFunction(VideoInformationPlugin::func_programVersionShort, 0));
+        global.setProperty(QStringLiteral("programVersionNumber"),
+                           engine.newFunction(VideoInformationPlugin::func_programVersionNumber, 0));
+        return std::unique_ptr<QScriptClass>();
+    };
+    call.collect = [&](const QScriptValue& answer) {
+        result.title = helperText(answer, 0);
+        result.URL = helperText(answer, 1);
+        result.extension = helperText(answer, 2);
+        result.isAudioFile = helperFlag(answer, 3);
+        result.needLogin = helperFlag(answer, 4);
+        result.cookies = helperText(answer, 5);
+        result.headers = helperText(answer, 6);
+        result.userAgent = helperText(answer, 7);
+        if (helperFlag(answer, 8))
+            warn(name + QStringLiteral(": ") + helperText(answer, 9));
+        result.title = result.title.trimmed();
+        result.URL = result.URL.trimmed();
+        result.extension = result.extension.trimmed();
+    };
+    if (!callFunction(name, text, call))
+        result = VideoDefinition();
     return result;
 }
 
 SearchResults SiteScriptHost::search(const QString& name, const QString& text, const QString& keyWords, int page)
 {
     SearchResults result;
-    RunningMark mark(running, name);
-    QScriptEngine engine;
-    auto* tools = new ToolsScriptClass(&engine);
-    auto* http = new HttpScriptClass(&engine);
-    auto* searchClass = new SearchResultsScriptClass(&engine);
-    {
-        ScriptRunGuard guard(&engine, name);
-        guard.setHttpClass(http);
-        const QScriptValue helper = guard.evaluate(scriptHelperSource());
-        const auto helperCall = [&](const char* call, const QScriptValueList& args) {
-            return guard.call(helper.property(QLatin1String(call)), args);
-        };
-        if (installRegExpGuard(guard))
-            guard.evaluate(regExpNestingAcceptable(text) ? text : regExpNestingRefusal());
-        if (!guard.ended() && engine.hasUncaughtException()) {
-            const QScriptValue exception = engine.uncaughtException();
-            engine.clearExceptions();
-            const QString message = helperCall("text", {exception}).toString();
-            if (!guard.ended())
-                warn(name + QStringLiteral(": ") + message);
-        } else if (!guard.ended()
-                   && helperCall("isFunction", {QScriptValue(QStringLiteral("searchVideos"))}).toBool()) {
-            const QScriptValue answer = helperCall(
-                "callWith", {QScriptValue(QStringLiteral("searchVideos")), QScriptValue(keyWords), QScriptValue(page)});
-            // The answer's data is read without running script code.
-            const QScriptValue data = answer.data();
-            if (!guard.ended() && data.isVariant()) {
-                const QVariant held = data.toVariant();
-                if (held.userType() == qMetaTypeId<SearchResults>())
-                    result = held.value<SearchResults>();
-            }
+    FunctionCall call;
+    call.helper = "callWith";
+    call.function = QStringLiteral("searchVideos");
+    call.arguments = {QScriptValue(keyWords), QScriptValue(page)};
+    call.prepare = [](QScriptEngine& engine) {
+        return std::unique_ptr<QScriptClass>(new SearchResultsScriptClass(&engine));
+    };
+    call.collect = [&](const QScriptValue& answer) {
+        // The answer's data is read without running script code.
+        const QScriptValue data = answer.data();
+        if (data.isVariant()) {
+            const QVariant held = data.toVariant();
+            if (held.userType() == qMetaTypeId<SearchResults>())
+                result = held.value<SearchResults>();
         }
-        if (guard.ended()) {
-            warn(guard.endMessage());
-            result.removeAllSearchResults();
-        }
-    }
-    delete tools;
-    delete http;
-    delete searchClass;
+    };
+    if (!callFunction(name, text, call))
+        result.removeAllSearchResults();
     return result;
 }

@@ -69,7 +69,13 @@ public:
     static bool acceptable(const SiteScriptRegistration& registration);
 
 private:
+    struct FunctionCall;
+
     void loadWith(ScriptRunGuard& guard, SiteScriptRegistration& out, const QString& name, const QString& text);
+    // Runs the script in a fresh engine under a run guard and calls its function, if it has
+    // one; a throw while the script is evaluated is warned. False when the guard ended the
+    // run: its message is warned and the caller drops what was collected.
+    bool callFunction(const QString& name, const QString& text, const FunctionCall& call);
 
     Hooks hooks;
     QStringList running;

@@ -11,33 +11,6 @@
 #include <QFileInfo>
 #include <QJsonObject>
 
-namespace {
-
-// Marks a runner busy for one load or run; a second one at the same time is refused.
-class BusyMark
-{
-public:
-    explicit BusyMark(std::atomic<bool>& flag)
-        : flag(flag)
-        , taken(!flag.exchange(true))
-    {
-    }
-    ~BusyMark()
-    {
-        if (taken)
-            flag = false;
-    }
-    BusyMark(const BusyMark&) = delete;
-    BusyMark& operator=(const BusyMark&) = delete;
-    bool acquired() const { return taken; }
-
-private:
-    std::atomic<bool>& flag;
-    bool taken;
-};
-
-} // namespace
-
 VideoInformationPlugin::VideoInformationPlugin(VideoInformation* owner, const QString& path)
     : QObject(nullptr)
     , owner(owner)
@@ -60,7 +33,6 @@ void VideoInformationPlugin::load()
 {
     if (!QFileInfo::exists(scriptFile))
         return;
-    BusyMark mark(busy);
 
     // Read here, where the resource tree of the bundle is registered; the runner gets the text.
     QFile file(scriptFile);

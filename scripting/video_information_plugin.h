@@ -76,7 +76,8 @@ public:
 private:
     void load();
     void loadIcon(int kind, const QByteArray& bytes, const QString& url);
-    // One request to a fresh runner; on a failure the warning is written and false returned.
+    // One request to a fresh runner, refused while another of this runner is under way; on a
+    // failure the warning is written and false returned.
     bool callRunner(const QJsonObject& request, QJsonObject& answer);
     static void warn(const QString& message);
 

@@ -9,6 +9,29 @@
 
 namespace {
 
+// Marks a runner busy for one request; the flag is cleared on every way out.
+class BusyMark
+{
+public:
+    explicit BusyMark(std::atomic<bool>& flag)
+        : flag(flag)
+        , taken(!flag.exchange(true))
+    {
+    }
+    ~BusyMark()
+    {
+        if (taken)
+            flag = false;
+    }
+    BusyMark(const BusyMark&) = delete;
+    BusyMark& operator=(const BusyMark&) = delete;
+    bool acquired() const { return taken; }
+
+private:
+    std::atomic<bool>& flag;
+    bool taken;
+};
+
 // The registry's accepted script of that file name, for executePlugin and
 // isPluginInstalled inside the runner.
 QJsonObject lookupScript(const QString& fileName)
@@ -32,6 +55,13 @@ QString VideoInformationPlugin::scriptTextForRunner() const
 
 bool VideoInformationPlugin::callRunner(const QJsonObject& request, QJsonObject& answer)
 {
+    // One load, run or search at a time: a second one of this runner (a call during its
+    // wait or from another thread) is refused.
+    BusyMark mark(busy);
+    if (!mark.acquired()) {
+        warn(getScriptFile(true) + QStringLiteral(": refused, the script is already running"));
+        return false;
+    }
     QJsonObject full = request;
     full.insert(QStringLiteral("name"), getScriptFile(true));
     full.insert(QStringLiteral("script"), scriptText);
@@ -49,12 +79,6 @@ VideoDefinition VideoInformationPlugin::getVideoInformation(const QString& url)
     VideoDefinition result;
     if (!loaded)
         return result;
-    // One run at a time: a second run of this runner (a call during its wait or from
-    // another thread) is refused.
-    if (busy.exchange(true)) {
-        warn(getScriptFile(true) + QStringLiteral(": refused, the script is already running"));
-        return result;
-    }
     QJsonObject answer;
     if (callRunner({{QStringLiteral("op"), QStringLiteral("run")}, {QStringLiteral("url"), url}}, answer)) {
         const auto text = [&answer](const char* key) { return answer.value(QLatin1String(key)).toString(); };
@@ -67,7 +91,6 @@ VideoDefinition VideoInformationPlugin::getVideoInformation(const QString& url)
         result.headers = text("headers");
         result.userAgent = text("userAgent");
     }
-    busy = false;
     return result;
 }
 
@@ -76,10 +99,6 @@ SearchResults VideoInformationPlugin::searchVideos(const QString& keyWords, int 
     SearchResults result;
     if (!loaded || !searchEngineAvailable)
         return result;
-    if (busy.exchange(true)) {
-        warn(getScriptFile(true) + QStringLiteral(": refused, the script is already running"));
-        return result;
-    }
     QJsonObject answer;
     if (callRunner({{QStringLiteral("op"), QStringLiteral("search")},
                     {QStringLiteral("words"), keyWords},
@@ -97,6 +116,5 @@ SearchResults VideoInformationPlugin::searchVideos(const QString& keyWords, int 
         }
         result.setSummary(answer.value(QStringLiteral("summary")).toString());
     }
-    busy = false;
     return result;
 }

@@ -16,6 +16,32 @@ QString oneLine(const QString& text)
 {
     return text.simplified();
 }
+
+// What went wrong on the way to a server, whichever client met it.
+enum class Transport { Refused, HostNotFound, TimedOut, Closed, Secure, Proxy, Other };
+
+// The one text of each transport failure, for both clients; `other` is the client's own
+// text for a failure not named here.
+QString transport(Transport kind, const QString& detail, const char* other = nullptr)
+{
+    switch (kind) {
+    case Transport::Refused:
+        return tr("Connection refused");
+    case Transport::HostNotFound:
+        return tr("Host not found");
+    case Transport::TimedOut:
+        return tr("Connection timed out");
+    case Transport::Closed:
+        return tr("Server closed the connection");
+    case Transport::Secure:
+        return tr("Secure connection failed: %1").arg(oneLine(detail));
+    case Transport::Proxy:
+        return tr("Proxy error: %1").arg(oneLine(detail));
+    case Transport::Other:
+        break;
+    }
+    return tr(other).arg(oneLine(detail));
+}
 } // namespace
 
 QString httpStatus(int code, const QString& phrase)
@@ -29,35 +55,36 @@ QString httpTransport(int networkError, const QString& detail)
 {
     switch (QNetworkReply::NetworkError(networkError)) {
     case QNetworkReply::ConnectionRefusedError:
-        return tr("Connection refused");
+        return transport(Transport::Refused, detail);
     case QNetworkReply::HostNotFoundError:
-        return tr("Host not found");
+        return transport(Transport::HostNotFound, detail);
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError:
-        return tr("Connection timed out");
+        return transport(Transport::TimedOut, detail);
     case QNetworkReply::RemoteHostClosedError:
-        return tr("Server closed the connection");
+        return transport(Transport::Closed, detail);
     case QNetworkReply::SslHandshakeFailedError:
-        return tr("Secure connection failed: %1").arg(oneLine(detail));
+        return transport(Transport::Secure, detail);
     case QNetworkReply::ProxyConnectionRefusedError:
     case QNetworkReply::ProxyConnectionClosedError:
     case QNetworkReply::ProxyNotFoundError:
     case QNetworkReply::ProxyTimeoutError:
     case QNetworkReply::ProxyAuthenticationRequiredError:
-        return tr("Proxy error: %1").arg(oneLine(detail));
+        return transport(Transport::Proxy, detail);
     default:
-        return tr("Network error: %1").arg(oneLine(detail));
+        return transport(Transport::Other, detail, QT_TRANSLATE_NOOP("ApFailureReason", "Network error: %1"));
     }
 }
 
 QString ftpTransport(const QString& detail)
 {
+    // The FTP client tells only a text; the usual failures read as the HTTP client's do.
     const QString text = oneLine(detail);
     if (text.contains(QLatin1String("refused"), Qt::CaseInsensitive))
-        return tr("Connection refused");
+        return transport(Transport::Refused, text);
     if (text.contains(QLatin1String("timed out"), Qt::CaseInsensitive))
-        return tr("Connection timed out");
-    return tr("FTP error: %1").arg(text);
+        return transport(Transport::TimedOut, text);
+    return transport(Transport::Other, text, QT_TRANSLATE_NOOP("ApFailureReason", "FTP error: %1"));
 }
 
 QString fileError(const QString& path, const QString& detail)

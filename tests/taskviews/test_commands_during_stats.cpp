@@ -104,9 +104,7 @@ private slots:
         QVERIFY2(m_fixture.prepare(&error), qPrintable(error));
         QVERIFY(m_dir.isValid());
         QVERIFY(m_http.start());
-        VorlaAppFixture::storeValue(QStringLiteral("Config/General/DownloadedTo"), m_dir.path());
-        VorlaAppFixture::storeValue(QStringLiteral("Config/General/MonitorClipboardFlag"), 0);
-        VorlaAppFixture::storeValue(QStringLiteral("Config/General/ShowFloatingWindowFlag"), 0);
+        VorlaAppFixture::storeQuietWindowSettings(m_dir.path());
         ApPolicingThread::statsWriteSeam = &holdPass;
     }
 

@@ -153,3 +153,10 @@ void VorlaAppFixture::storeValue(const QString& key, const QVariant& value)
     else
         settings.remove(key);
 }
+
+void VorlaAppFixture::storeQuietWindowSettings(const QString& downloadFolder)
+{
+    storeValue(QStringLiteral("Config/General/DownloadedTo"), downloadFolder);
+    storeValue(QStringLiteral("Config/General/MonitorClipboardFlag"), 0);
+    storeValue(QStringLiteral("Config/General/ShowFloatingWindowFlag"), 0);
+}

@@ -68,6 +68,9 @@ public:
     // Reads a value of the settings store as the program would see it now.
     static QVariant storedValue(const QString& key, const QVariant& fallback = QVariant());
     static void storeValue(const QString& key, const QVariant& value);
+    // The usual set-up of a window test: downloads go to that folder, and neither the
+    // clipboard monitor nor the floating window takes part.
+    static void storeQuietWindowSettings(const QString& downloadFolder);
 
 public slots:
     // Handler of the default opener for "file" URLs.
