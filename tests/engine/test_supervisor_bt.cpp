@@ -694,6 +694,18 @@ private slots:
         // A slow download keeps its slot.
         oneSlot.set_bool(lt::settings_pack::dont_count_slow_torrents, false);
         session()->apply_settings(oneSlot);
+        // The later cases need every slot back, whatever becomes of this one.
+        struct SlotsBack
+        {
+            lt::session* session;
+            ~SlotsBack()
+            {
+                lt::settings_pack unlimited;
+                unlimited.set_int(lt::settings_pack::active_downloads, -1);
+                unlimited.set_bool(lt::settings_pack::dont_count_slow_torrents, true);
+                session->apply_settings(unlimited);
+            }
+        } slotsBack{session()};
 
         const QString folder = work.filePath("dl-queue");
         const QString firstPath = folder + "/first.bin";
@@ -722,7 +734,10 @@ private slots:
         QCOMPARE(queued.value(13), QString("1"));
         QCOMPARE(int(b->task.state), int(StateDownloading));
         QCOMPARE(handleOf(b).status().total_payload_download, qint64(0));
-        QCOMPARE(lastRow(firstPath).value(17), QString("0"));
+        // The first keeps its slot: its rows never say queued.
+        QVERIFY(waitUntil([&] { return lastRow(firstPath).value(17) == "0"; }, 30000));
+        for (const QStringList& row : rowsOf(firstPath))
+            QCOMPARE(row.value(17), QString("0"));
 
         supervisor->addOperation(op(PauseTasksOperation, {firstPath}));
         QVERIFY(waitUntil(
@@ -733,10 +748,6 @@ private slots:
             30000));
         QCOMPARE(int(a->task.state), int(StatePaused));
 
-        lt::settings_pack unlimited;
-        unlimited.set_int(lt::settings_pack::active_downloads, -1);
-        unlimited.set_bool(lt::settings_pack::dont_count_slow_torrents, true);
-        session()->apply_settings(unlimited);
         QVERIFY(removeTask(firstPath));
         QVERIFY(removeTask(secondPath));
     }
