@@ -2,36 +2,14 @@
 // XDG_CONFIG_HOME, each with a one-piece torrent of its own (so no two share an info hash)
 // whose data nobody has.
 //   vorla-bench-paused-torrents COUNT FOLDER
+#include "bench/common/bench_torrent_records.h"
 #include "core/ap_task_record.h"
 #include "core/ap_vorla_docs.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QSettings>
 #include <QTextStream>
-
-#include <libtorrent/bencode.hpp>
-#include <libtorrent/create_torrent.hpp>
-#include <libtorrent/file_storage.hpp>
-
-#include <iterator>
-#include <vector>
-
-namespace {
-
-QByteArray torrentNamed(const QString& name)
-{
-    lt::file_storage fs;
-    fs.add_file(name.toStdString(), 16384);
-    lt::create_torrent torrent(fs, 16384, lt::create_torrent::v1_only);
-    torrent.set_hash(lt::piece_index_t(0), lt::sha1_hash("0123456789abcdefghij"));
-    std::vector<char> bytes;
-    lt::bencode(std::back_inserter(bytes), torrent.generate());
-    return QByteArray(bytes.data(), int(bytes.size()));
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -56,10 +34,10 @@ int main(int argc, char** argv)
     for (int i = 0; i < count; ++i) {
         const QString key = QString::number(firstKey + i);
         const QString name = QStringLiteral("idle-%1.bin").arg(i);
-        const QByteArray bytes = torrentNamed(name);
+        const QByteArray bytes =
+            BenchTorrentRecords::oneFileTorrent(name, lt::sha1_hash("0123456789abcdefghij"));
         const QString copy = ApTaskRecord::privateTorrentPath(doc.dataFolder, key);
-        QFile out(copy);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+        if (!BenchTorrentRecords::writeFile(copy, bytes)) {
             err << "cannot write " << copy << "\n";
             return 1;
         }

@@ -2,39 +2,16 @@
 // new-task dialog writes them: RUNNING HTTP downloads of URL, then completed tasks, half HTTP,
 // half torrent-file tasks with their private torrent copies, each torrent with its own info hash.
 //   vorla-bench-task-records COUNT RUNNING URL FOLDER
+#include "bench/common/bench_torrent_records.h"
 #include "core/ap_task_record.h"
 #include "core/ap_vorla_docs.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QSettings>
 #include <QTextStream>
 
-#include <libtorrent/bencode.hpp>
-#include <libtorrent/create_torrent.hpp>
-#include <libtorrent/file_storage.hpp>
 #include <libtorrent/hasher.hpp>
-
-#include <vector>
-
-namespace {
-
-// A one-file torrent of 16 KiB of zeros in one piece, its file called `name`. Each task gets a
-// name of its own, so each has its own info hash and the window's duplicate check lets every
-// saved task in: the run then measures the table, not a message box.
-QByteArray torrentBytes(const QString& name, const lt::sha1_hash& pieceHash)
-{
-    lt::file_storage fs;
-    fs.add_file(name.toStdString(), 16384);
-    lt::create_torrent torrent(fs, 16384, lt::create_torrent::v1_only);
-    torrent.set_hash(lt::piece_index_t(0), pieceHash);
-    std::vector<char> bytes;
-    lt::bencode(std::back_inserter(bytes), torrent.generate());
-    return QByteArray(bytes.data(), int(bytes.size()));
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -79,9 +56,10 @@ int main(int argc, char** argv)
         } else {
             const QString copy = ApTaskRecord::privateTorrentPath(doc.dataFolder, key);
             const QString name = QStringLiteral("benchdata-") + key;
-            const QByteArray bytes = torrentBytes(name, pieceHash);
-            QFile out(copy);
-            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+            // Each task's own name gives it its own info hash, so the window's duplicate check
+            // lets every saved task in: the run then measures the table, not a message box.
+            const QByteArray bytes = BenchTorrentRecords::oneFileTorrent(name, pieceHash);
+            if (!BenchTorrentRecords::writeFile(copy, bytes)) {
                 err << "cannot write " << copy << "\n";
                 return 1;
             }
