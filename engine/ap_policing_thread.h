@@ -117,6 +117,7 @@ private:
         int knownPeers = 0;
         int queuePosition = -1;
         bool queued = false; // held back by the session's queue
+        QString error;       // why the library stopped the torrent, when it did
     };
     // False when the handle is gone or the library failed; the sample is then unusable.
     bool btStatusSample(Task& task, BtSample& sample);
@@ -159,11 +160,15 @@ public:
     // Runs call in the GUI thread (the thread this object belongs to), waiting for it when
     // wait is set. Used by the hand-offs below.
     void handOver(std::function<void()> call, bool wait);
+    // From now on hand-offs release the supervisor without calling into the window (GUI
+    // thread). For an ending inside exit(), where the window's statics may be gone already.
+    void dropWindowCalls() { windowCallsDropped.store(true); }
 
 private:
     // Runs the oldest hand-off call (GUI thread).
     Q_INVOKABLE void takeHandOver();
     ApGlobals::ApGuarded<std::deque<std::function<void()>>> handOverCalls;
+    std::atomic<bool> windowCallsDropped{false};
     // Hand-offs: setters run in the supervisor thread, the "_TS" methods in the GUI thread.
     void updateMainDownloadsTableRow(const QString& taskKey, quint64 commandMark, const QString& savePath,
                                      const QVector<ApGlobals::Ui::MainDownloadsTableColumn>& columns,

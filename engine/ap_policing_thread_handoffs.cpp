@@ -33,7 +33,8 @@ void ApPolicingThread::takeHandOver()
         calls.pop_front();
         return first;
     });
-    next();
+    if (!windowCallsDropped.load())
+        next();
     ApGlobals::tsanReleasing(&handOverCalls);
 }
 

@@ -21,6 +21,7 @@
 #include <chrono>
 
 #include <libtorrent/torrent_handle.hpp>
+#include <libtorrent/torrent_info.hpp>
 #include <libtorrent/torrent_status.hpp>
 
 using namespace ApGlobals::Vrl;
@@ -214,6 +215,21 @@ void ApPolicingThread::updateDownloadTasksInfo()
     setTrayIconToolTip(pass.completedSum, pass.totalSum);
 }
 
+namespace {
+// The same text the error alerts give: the file, when one is to blame, and the reason.
+QString torrentErrorText(const lt::torrent_handle& handle, const lt::torrent_status& status)
+{
+    const QString why = QString::fromLocal8Bit(status.errc.message().c_str());
+    if (status.error_file < lt::file_index_t(0))
+        return why;
+    const std::shared_ptr<const lt::torrent_info> info = handle.torrent_file();
+    if (!info || status.error_file >= info->files().end_file())
+        return why;
+    const std::string path = info->files().file_path(status.error_file, status.save_path);
+    return QString::fromStdString(path) + QStringLiteral(": ") + why;
+}
+} // namespace
+
 bool ApPolicingThread::btStatusSample(Task& task, BtSample& sample)
 {
     try {
@@ -232,6 +248,8 @@ bool ApPolicingThread::btStatusSample(Task& task, BtSample& sample)
         sample.knownPeers = status.list_peers;
         sample.queuePosition = static_cast<int>(handle.queue_position());
         sample.queued = Stats::queuedBySession(status);
+        if (status.errc)
+            sample.error = torrentErrorText(handle, status);
         return true;
     } catch (const std::exception& error) {
         qWarning("Reading a torrent's status failed: %s", error.what());
@@ -253,6 +271,11 @@ void ApPolicingThread::updateBtTaskInfo(Task& task, StatsPass& pass)
     qint64 rate = 0;
     BtSample sample;
     if (task.btReady && btStatusSample(task, sample)) {
+        // The error alert can come before the task holds its handle; the status still tells.
+        if (!sample.error.isEmpty()) {
+            failTorrentTask(task.btHandle.snapshot(), sample.error, pass.commandMark);
+            return;
+        }
         if (sample.totalWanted != task.totalSize) {
             task.totalSize = sample.totalWanted;
             task.sizeReported = false;

@@ -136,7 +136,9 @@ void MainWindow::saveAtLostDisplay()
     if (supervisorSaves()) {
         // No event loop may run here: processing the display's events would end the process
         // again. The supervisor's hand-offs are calls queued on this thread, so those alone
-        // are delivered while it writes the resume files and ends.
+        // are delivered while it writes the resume files and ends. They no longer reach the
+        // window: exit() has already destroyed the statics made after this handler was set.
+        policingThread->dropWindowCalls();
         ApGlobals::Ui::ScheduledOperationSet save;
         save.operation = ApGlobals::Ui::SaveSessionOperation;
         policingThread->addOperation(save);

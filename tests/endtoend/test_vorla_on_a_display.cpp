@@ -277,7 +277,11 @@ private slots:
         QVERIFY(xvfb.waitForFinished(10000));
         QVERIFY(VorlaTest::waitUntil([&] { return vorla.state() == QProcess::NotRunning; }, 60000));
         const QByteArray errors = vorla.readAllStandardError();
-        QVERIFY2(vorla.exitStatus() == QProcess::NormalExit && vorla.exitCode() == 1, errors.constData());
+        QVERIFY2(vorla.exitStatus() == QProcess::NormalExit && vorla.exitCode() == 1,
+                 qPrintable(QStringLiteral("status %1, code %2: %3")
+                                .arg(int(vorla.exitStatus()))
+                                .arg(vorla.exitCode())
+                                .arg(QString::fromLocal8Bit(errors))));
         QVERIFY2(errors.contains("X11 connection broke"), errors.constData());
 
         std::unique_ptr<QSettings> store(storeNow());

@@ -359,15 +359,43 @@ private slots:
     }
 
     // A save folder the library cannot write into (here a file stands where the folder
-    // should be): the task fails with the library's reason, in its row and its record.
+    // should be): the task fails with the library's reason, in its row and its record. The
+    // library's error alert may come before the task holds its handle and be matched to no
+    // task; the torrent's status tells the same, which the second row shows with no alert.
+    void unwritableFolderFailsTheTask_data()
+    {
+        QTest::addColumn<bool>("errorAlerts");
+        QTest::newRow("error alert") << true;
+        QTest::newRow("status only") << false;
+    }
+
     void unwritableFolderFailsTheTask()
     {
+        QFETCH(bool, errorAlerts);
+        struct AlertsBack
+        {
+            lt::session* session;
+            ~AlertsBack()
+            {
+                lt::settings_pack pack;
+                pack.set_int(lt::settings_pack::alert_mask,
+                             lt::alert_category::error | lt::alert_category::storage | lt::alert_category::status);
+                session->apply_settings(pack);
+            }
+        } alertsBack{session()};
+        if (!errorAlerts) {
+            lt::settings_pack pack;
+            // None at all: the torrent error alert is a status alert as well.
+            pack.set_int(lt::settings_pack::alert_mask, 0);
+            session()->apply_settings(pack);
+        }
         BtTestPeer peer;
-        QVERIFY(peer.seed(work.filePath("seed-blocked"), "blocked.bin", {{QString(), 60000}}));
+        const QString tag = errorAlerts ? QStringLiteral("alert") : QStringLiteral("status");
+        QVERIFY(peer.seed(work.filePath("seed-blocked-" + tag), "blocked.bin", {{QString(), 60000}}));
         QVERIFY(peer.waitUntilSeeding(10000));
         introduced = {&peer};
         window.clear();
-        const QString folder = work.filePath("blocked");
+        const QString folder = work.filePath("blocked-" + tag);
         QFile file(folder);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
