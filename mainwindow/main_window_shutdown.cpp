@@ -136,15 +136,16 @@ void MainWindow::saveAtLostDisplay()
     if (supervisorSaves()) {
         // No event loop may run here: processing the display's events would end the process
         // again. The supervisor's hand-offs are calls queued on this thread, so those alone
-        // are delivered while it writes the resume files and ends. They no longer reach the
-        // window: exit() has already destroyed the statics made after this handler was set.
+        // are delivered while it writes the resume files and ends, and they no longer reach
+        // the window: exit() has already destroyed the statics made after this handler was
+        // set, which the window's and other objects' queued calls may use.
         policingThread->dropWindowCalls();
         ApGlobals::Ui::ScheduledOperationSet save;
         save.operation = ApGlobals::Ui::SaveSessionOperation;
         policingThread->addOperation(save);
         const QDeadlineTimer deadline(SaveWaitMs);
         while (!policingThread->wait(20) && !deadline.hasExpired())
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+            QCoreApplication::sendPostedEvents(policingThread, QEvent::MetaCall);
     }
     // The display is gone: the process ends as the platform meant it to, with 1.
     endProcess(1);
