@@ -135,7 +135,10 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
             hash = lt::sha1_hash(bytes.constData());
         }
         const QByteArray hashKey(hash.data(), int(hash.size()));
-        if (m_torrentRows.contains(hashKey) || sessionHolds(manager, hash))
+        // At start-up every torrent in the session came from a row of this pass, so the rows
+        // answer alone: asking the session thread for each of thousands of saved torrents would
+        // hold the window's loading on that thread each time.
+        if (m_torrentRows.contains(hashKey) || (!loadingSavedTasks && sessionHolds(manager, hash)))
             return refuse(sameTorrent);
 
         row.savePath = QDir::toNativeSeparators(stored.savePathName);

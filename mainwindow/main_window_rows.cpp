@@ -89,11 +89,47 @@ public:
 constexpr int ShownStateRole = Qt::UserRole + 1;
 constexpr int LastLook = QueuedLook;
 
+// A centred cell of the task table. Its text is a member and its alignment comes from the class:
+// the item's own value list costs an allocation per cell, which thousands of rows multiply.
+class CentredItem : public QTableWidgetItem
+{
+public:
+    explicit CentredItem(const QString& text)
+        : m_text(text)
+    {
+    }
+    QVariant data(int role) const override
+    {
+        if (role == Qt::DisplayRole || role == Qt::EditRole)
+            return m_text.isNull() ? QVariant() : QVariant(m_text);
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignCenter);
+        return QTableWidgetItem::data(role);
+    }
+    void setData(int role, const QVariant& value) override
+    {
+        if (role != Qt::DisplayRole && role != Qt::EditRole) {
+            QTableWidgetItem::setData(role, value);
+            return;
+        }
+        const QString text = value.toString();
+        if (text == m_text)
+            return;
+        m_text = text;
+        // What the base class's own change would tell the view.
+        if (QTableWidget* table = tableWidget()) {
+            const QModelIndex index = table->model()->index(row(), column());
+            emit table->model()->dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+        }
+    }
+
+private:
+    QString m_text;
+};
+
 QTableWidgetItem* centredItem(const QString& text)
 {
-    auto* item = new QTableWidgetItem(text);
-    item->setTextAlignment(Qt::AlignCenter);
-    return item;
+    return new CentredItem(text);
 }
 
 QIcon extensionIcon(const QString& extension, int kind)

@@ -157,6 +157,17 @@ private slots:
         QCOMPARE(table->item(0, StatusColumn)->text(), QStringLiteral("Downloading"));
         QCOMPARE(table->item(0, StatusColumn)->data(Qt::UserRole).toInt(), 0);
         QCOMPARE(table->item(0, DownloadRateColumn)->text(), QStringLiteral("5.00 KB/s"));
+        // A centred cell keeps its text itself: the view still hears of each change (and of no
+        // repeat), and the text shows centred.
+        QList<QTableWidgetItem*> changed;
+        QObject::connect(table, &QTableWidget::itemChanged, table, [&changed](QTableWidgetItem* item) { changed << item; });
+        update.downloadRate = QStringLiteral("6.00 KB/s");
+        for (int repeat = 0; repeat < 2; ++repeat)
+            window.updateMainDownloadsTableRow(path, {DownloadRateColumn}, update, StateLoading);
+        QCOMPARE(changed, QList<QTableWidgetItem*>{table->item(0, DownloadRateColumn)});
+        QCOMPARE(table->model()->index(0, DownloadRateColumn).data().toString(), QStringLiteral("6.00 KB/s"));
+        QCOMPARE(table->model()->index(0, DownloadRateColumn).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+        QObject::disconnect(table, &QTableWidget::itemChanged, table, nullptr);
 
         update = record(path, StateSeeding, 50, 70, QStringLiteral("X"), QStringLiteral("renamed"));
         update.creationTime = QStringLiteral("later");
