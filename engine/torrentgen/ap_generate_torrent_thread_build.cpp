@@ -12,6 +12,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include <libtorrent/bdecode.hpp>
 #include <libtorrent/bencode.hpp>
 #include <libtorrent/create_torrent.hpp>
 #include <libtorrent/magnet_uri.hpp>
@@ -20,6 +21,9 @@
 #include <algorithm>
 #include <exception>
 #include <iterator>
+#include <stdexcept>
+#include <future>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +43,31 @@ QString fromLibrary(const std::string& text)
 bool isValidPieceSize(int size)
 {
     return size >= 16384 && (size & (size - 1)) == 0;
+}
+
+// A bencoded torrent whose piece hashes are stand-ins, and where they start in it.
+struct TorrentText
+{
+    std::vector<char> bytes;
+    std::size_t piecesAt = 0;
+};
+
+TorrentText buildTorrentText(const lt::create_torrent& builder, const std::string& publisher,
+                             const std::string& publisherUrl)
+{
+    TorrentText text;
+    lt::entry torrent = builder.generate();
+    torrent["publisher"] = publisher;
+    torrent["publisher-url"] = publisherUrl;
+    lt::bencode(std::back_inserter(text.bytes), torrent);
+    // Where the stand-ins went: read back from the text itself, not searched for.
+    lt::error_code ec;
+    const lt::bdecode_node root = lt::bdecode(lt::span<const char>(text.bytes), ec);
+    const lt::string_view standIns = ec ? lt::string_view() : root.dict_find_dict("info").dict_find_string_value("pieces");
+    if (standIns.size() != std::size_t(builder.num_pieces()) * std::tuple_size<ApPieceHasher::Digest>::value)
+        throw std::runtime_error("the piece hashes have no place in the torrent");
+    text.piecesAt = static_cast<std::size_t>(standIns.data() - text.bytes.data());
+    return text;
 }
 
 } // namespace
@@ -82,32 +111,6 @@ QString ApGenerateTorrentThread::generateTorrent()
         for (const QString& tracker : p.trackers)
             builder.add_tracker(utf8(tracker), 0);
 
-        const int pieces = builder.num_pieces();
-        m_totalPieces = pieces;
-
-        // Read once, sequentially, hashed on every core; the library only gets the hashes.
-        std::vector<ApPieceHasher::Source> sources;
-        sources.reserve(files.size());
-        for (const auto& file : files)
-            sources.push_back({utf8(parentFolder) + '/' + file.first, file.second});
-        ApPieceHasher hasher(std::move(sources), p.pieceSize, QThread::idealThreadCount());
-        if (hasher.pieceCount() != pieces)
-            return tr("Failed to create the torrent: %1").arg(tr("the piece count does not match."));
-        const QString readError = hasher.run(
-            [this, pieces](int index) {
-                m_piecesHashed = index + 1;
-                updateTorrentGenerationProgressCallback(index, pieces);
-            },
-            m_stopRequested);
-        if (m_stopRequested)
-            return tr("The torrent creation was stopped.");
-        if (!readError.isEmpty())
-            return readError;
-        const std::vector<ApPieceHasher::Digest>& digests = hasher.digests();
-        for (int i = 0; i < pieces; ++i)
-            builder.set_hash(lt::piece_index_t(i),
-                             lt::sha1_hash(reinterpret_cast<const char*>(digests[static_cast<std::size_t>(i)].data())));
-
         builder.set_creator(utf8(p.creator).c_str());
         for (const QString& seed : p.webSeeds)
             builder.add_url_seed(utf8(seed));
@@ -121,11 +124,43 @@ QString ApGenerateTorrentThread::generateTorrent()
         if (p.privateFlag)
             builder.set_priv(true);
 
-        lt::entry torrent = builder.generate();
-        torrent["publisher"] = utf8(p.publisher);
-        torrent["publisher-url"] = utf8(p.publisherUrl);
-        std::vector<char> encoded;
-        lt::bencode(std::back_inserter(encoded), torrent);
+        const int pieces = builder.num_pieces();
+        m_totalPieces = pieces;
+
+        // Read once, in order, hashed on every core; the library only gets the hashes.
+        std::vector<ApPieceHasher::Source> sources;
+        sources.reserve(files.size());
+        for (const auto& file : files)
+            sources.push_back({utf8(parentFolder) + '/' + file.first, file.second});
+        ApPieceHasher hasher(std::move(sources), p.pieceSize, QThread::idealThreadCount());
+        if (hasher.pieceCount() != pieces)
+            return tr("Failed to create the torrent: %1").arg(tr("the piece count does not match."));
+
+        // The torrent's text is built while the pieces are hashed, and the hashes are written
+        // into it after: for a tree of many files that takes as long as a good part of the hashing.
+        // The library takes no torrent without hashes: a stand-in keeps each place.
+        for (int i = 0; i < pieces; ++i)
+            builder.set_hash(lt::piece_index_t(i), lt::sha1_hash::max());
+        // The future's end waits for the text on every way out of this block.
+        std::future<TorrentText> textBuilt = std::async(std::launch::async, buildTorrentText, std::cref(builder),
+                                                        utf8(p.publisher), utf8(p.publisherUrl));
+        const QString readError = hasher.run(
+            [this, pieces](int index) {
+                m_piecesHashed = index + 1;
+                updateTorrentGenerationProgressCallback(index, pieces);
+            },
+            m_stopRequested);
+        textBuilt.wait();
+        if (m_stopRequested)
+            return tr("The torrent creation was stopped.");
+        if (!readError.isEmpty())
+            return readError;
+        TorrentText text = textBuilt.get();
+        const std::vector<ApPieceHasher::Digest>& digests = hasher.digests();
+        for (std::size_t i = 0; i < digests.size(); ++i)
+            std::copy(digests[i].begin(), digests[i].end(),
+                      text.bytes.begin() + static_cast<std::ptrdiff_t>(text.piecesAt + i * digests[i].size()));
+        const std::vector<char>& encoded = text.bytes;
 
         if (m_stopRequested)
             return tr("The torrent creation was stopped.");
