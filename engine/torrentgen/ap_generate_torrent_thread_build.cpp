@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <filesystem>
 #include <iterator>
 #include <stdexcept>
 #include <future>
@@ -43,6 +44,52 @@ QString fromLibrary(const std::string& text)
 bool isValidPieceSize(int size)
 {
     return size >= 16384 && (size & (size - 1)) == 0;
+}
+
+using FileList = std::vector<std::pair<std::string, std::int64_t>>;
+
+void appendListed(FileList& files, const std::string& path, const std::string& prefix)
+{
+    lt::file_storage listed;
+    ap_wchar_lib::bt::add_files(listed, path);
+    for (const lt::file_index_t i : listed.file_range())
+        files.emplace_back(prefix + listed.file_path(i), listed.file_size(i));
+}
+
+// The files of source as (name in the torrent, size), in no particular order. The entries of a
+// folder are listed on several threads: in a tree of many small files the look-ups cost as
+// much as the reading.
+FileList listFiles(const std::string& source, int threads)
+{
+    namespace fs = std::filesystem;
+    FileList files;
+    const fs::path root(source);
+    if (!fs::is_directory(root)) {
+        appendListed(files, source, std::string());
+        return files;
+    }
+    std::vector<std::string> entries;
+    for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
+        // A link to a folder could lead back up the tree or out of it.
+        if (!(entry.is_symlink() && entry.is_directory()))
+            entries.push_back(entry.path().string());
+    }
+    const std::string prefix = root.filename().string() + '/';
+    const std::size_t parts = std::min<std::size_t>(std::max(1, threads), entries.size());
+    std::vector<std::future<FileList>> listed;
+    for (std::size_t part = 0; part < parts; ++part) {
+        listed.push_back(std::async(std::launch::async, [&entries, &prefix, part, parts] {
+            FileList some;
+            for (std::size_t i = part; i < entries.size(); i += parts)
+                appendListed(some, entries[i], prefix);
+            return some;
+        }));
+    }
+    for (std::future<FileList>& part : listed) {
+        FileList some = part.get();
+        files.insert(files.end(), std::make_move_iterator(some.begin()), std::make_move_iterator(some.end()));
+    }
+    return files;
 }
 
 // A bencoded torrent whose piece hashes are stand-ins, and where they start in it.
@@ -81,19 +128,14 @@ QString ApGenerateTorrentThread::generateTorrent()
     if (!isValidPieceSize(p.pieceSize))
         return tr("Invalid piece length: %1 bytes.").arg(p.pieceSize);
 
-    lt::file_storage listed;
+    std::vector<std::pair<std::string, std::int64_t>> files;
     try {
-        ap_wchar_lib::bt::add_files(listed, utf8(source));
+        files = listFiles(utf8(source), QThread::idealThreadCount());
     } catch (const std::exception& e) {
         return tr("Failed to list %1: %2").arg(QDir::toNativeSeparators(source), QString::fromLocal8Bit(e.what()));
     }
-
     // The file system lists a folder in an order of its own (on ext4 it follows a per-volume
     // hash seed); sorting the names byte-wise gives every copy of the content the same info hash.
-    std::vector<std::pair<std::string, std::int64_t>> files;
-    files.reserve(static_cast<std::size_t>(listed.num_files()));
-    for (const lt::file_index_t i : listed.file_range())
-        files.emplace_back(listed.file_path(i), listed.file_size(i));
     std::sort(files.begin(), files.end());
 
     lt::file_storage storage;
