@@ -21,11 +21,11 @@
 #include <algorithm>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <iterator>
 #include <stdexcept>
-#include <future>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -63,11 +63,12 @@ FileList listFiles(const std::string& source, int threads)
 {
     namespace fs = std::filesystem;
     FileList files;
-    const fs::path root(source);
-    if (!fs::is_directory(root)) {
+    // The checked look-up first: it refuses a name that is not UTF-8 or holds a NUL.
+    if (!ap_wchar_lib::is_directory(source)) {
         appendListed(files, source, std::string());
         return files;
     }
+    const fs::path root(source);
     std::vector<std::string> entries;
     for (const fs::directory_entry& entry : fs::directory_iterator(root)) {
         // A link to a folder could lead back up the tree or out of it.
