@@ -68,8 +68,12 @@ run_vorla_throttled() {
     local notes
     notes=$(tail_notes "$V_FILE" "$T_LAUNCH" "$streams" "$LOG1" "$LOG2")
     cat "$LOG1" "$LOG2" >"$BENCH_TMP/logs/$group-vorla-$run.access"
+    # queue_pct: the same share from the moment the driver hands the task to the engine, which
+    # leaves out the program's own start (libraries, settings, the BitTorrent session).
+    local queue_pct
+    queue_pct=$(goal_pct "$(awk -v f="$V_FILE" -v q="$V_QUEUE" 'BEGIN {printf "%.3f", f - q}')" "$streams")
     record "$group" "$label" "$run" "$V_FILE" "$BYTES" "$V_TASK" \
-        "goal_pct=$(goal_pct "$V_FILE" "$streams"),$notes"
+        "goal_pct=$(goal_pct "$V_FILE" "$streams"),queue_pct=$queue_pct,start_s=$V_QUEUE,$notes"
 }
 
 # Single-stream rate: what one throttled request really gets.
@@ -102,18 +106,27 @@ done
 print_table "http-throttled: $SIZE_MIB MiB, nginx limit_rate $RATE per request, curl single stream \
 $(awk -v r="$SINGLE_RATE" 'BEGIN {printf "%.2f", r / 1048576}') MiB/s"
 # The goal: every Vorla group at >= 98 % of its streams times the single-stream rate (median).
+# The same share counted from the task's hand-over to the engine is given beside it.
 printf '%s' "$RESULTS" | awk -F'\t' '$2 ~ /^vorla/ {
     if (match($10, /goal_pct=[0-9.]+/)) { v = substr($10, RSTART + 9, RLENGTH - 9); n[$1]++; p[$1, n[$1]] = v + 0 }
-} END {
+    if (match($10, /queue_pct=[0-9.]+/)) q[$1, n[$1]] = substr($10, RSTART + 10, RLENGTH - 10) + 0
+}
+function median(arr, g, k,    i, j, a, t) {
+    for (i = 1; i <= k; i++) a[i] = arr[g, i]
+    for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
+    return k % 2 ? a[(k + 1) / 2] : (a[k / 2] + a[k / 2 + 1]) / 2
+}
+END {
     for (g in n) {
-        k = n[g]; for (i = 1; i <= k; i++) a[i] = p[g, i]
-        for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (a[j] < a[i]) { t = a[i]; a[i] = a[j]; a[j] = t }
-        m = k % 2 ? a[(k + 1) / 2] : (a[k / 2] + a[k / 2 + 1]) / 2
-        printf "%s: Vorla at %.1f %% of streams x single-stream rate (goal >= 98.0, %s)\n", g, m, (m >= 98 ? "met" : "missed")
+        m = median(p, g, n[g])
+        printf "%s: Vorla at %.1f %% of streams x single-stream rate (goal >= 98.0, %s); from the task'"'"'s hand-over %.1f %%\n",
+            g, m, (m >= 98 ? "met" : "missed"), median(q, g, n[g])
     }
 }' | sort -V
 cat <<'EOF'
-goal_pct: rate as a share of (streams x curl's single-stream rate). From the nginx logs: tail_s, end
+goal_pct: rate as a share of (streams x curl's single-stream rate), Vorla's time counted from the
+driver's start; queue_pct: the same from the moment the driver queued the task (start_s later).
+From the nginx logs: tail_s, end
 of the first initial request to the end of the last request; drain_s, last moment all streams were
 open to the end of the last request; ramp_s, first request's start to all streams open;
 first_req_s, launch to the first request's start; end_lag_s, end of the last request to the end of

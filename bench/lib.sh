@@ -228,6 +228,7 @@ run_vorla() {
     [[ "$state" == completed ]] || die "vorla-driver ended with state=$state"
     V_FILE=$(result_field "$prefix.out" seconds_to_file)
     V_TASK=$(result_field "$prefix.out" seconds_to_task)
+    V_QUEUE=$(result_field "$prefix.out" seconds_to_queue)
     check_same "$SOURCE" "$save"
     rm -f "$save"
 }

@@ -3,7 +3,8 @@
 # random file and on a tree of 10,000 small files, at 4 MiB and 64 KiB pieces. Every run's info
 # hash must equal mktorrent's. The cache is warm: the data lies in /dev/shm when it has room and
 # is read once before the runs.
-# Environment: RUNS (default 3), SIZE_MIB (default 1024), VORLA_TORRENTGEN, KEEP_TMP.
+# Environment: RUNS (default 3), SIZE_MIB (default 1024), VORLA_TORRENTGEN, KEEP_TMP, and
+# BASE_TORRENTGEN: another build (an earlier one) timed in the same runs, for before/after figures.
 source "$(dirname "$0")/lib.sh"
 
 SIZE_MIB=${SIZE_MIB:-1024}
@@ -22,6 +23,10 @@ else
         cmake -S "$REPO_DIR" -B "$REPO_DIR/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
         cmake --build "$REPO_DIR/build" -j"$(nproc)" --target vorla-torrentgen >/dev/null
     fi
+fi
+
+if [[ -n "${BASE_TORRENTGEN:-}" ]]; then
+    [[ -x "$BASE_TORRENTGEN" ]] || die "BASE_TORRENTGEN=$BASE_TORRENTGEN is not executable"
 fi
 
 bench_init torrent-create $((SIZE_MIB + 512))
@@ -56,6 +61,20 @@ log2_of() {
     echo "$n"
 }
 
+# one_generator GROUP RUN PROGRAM LABEL SOURCE PIECE_BYTES MKTORRENT_HASH BYTES
+one_generator() {
+    local group=$1 run=$2 program=$3 label=$4 source=$5 piece=$6 mk_hash=$7 bytes=$8 out prefix v_hash
+    out=$BENCH_TMP/out/$group-$label-$run.torrent
+    prefix=$BENCH_TMP/logs/$group-$label-$run
+    timed "$prefix" "$program" --piece-size "$piece" "$source" "$out" ||
+        die "$label failed: $(tail -n3 "$prefix.err")"
+    v_hash=$(result_field "$prefix.out" info_hash)
+    [[ "$v_hash" == "$(info_hash_of "$out")" ]] || die "$label printed another info hash than its file has"
+    [[ "$v_hash" == "$mk_hash" ]] || die "$group run $run: $label's info hash $v_hash differs from mktorrent's $mk_hash"
+    record "$group" "$label" "$run" "$T_WALL" "$bytes" "-" "pieces=$(result_field "$prefix.out" pieces)"
+    rm -f "$out"
+}
+
 # one_group GROUP SOURCE PIECE_BYTES
 one_group() {
     local group=$1 source=$2 piece=$3 run prefix out mk_hash v_hash bytes
@@ -69,15 +88,10 @@ one_group() {
         record "$group" "mktorrent -t $(nproc)" "$run" "$T_WALL" "$bytes"
         rm -f "$out"
 
-        out=$BENCH_TMP/out/$group-vorla-$run.torrent
-        prefix=$BENCH_TMP/logs/$group-vorla-$run
-        timed "$prefix" "$TORRENTGEN" --piece-size "$piece" "$source" "$out" ||
-            die "vorla-torrentgen failed: $(tail -n3 "$prefix.err")"
-        v_hash=$(result_field "$prefix.out" info_hash)
-        [[ "$v_hash" == "$(info_hash_of "$out")" ]] || die "vorla-torrentgen printed another info hash than its file has"
-        [[ "$v_hash" == "$mk_hash" ]] || die "$group run $run: info hash $v_hash differs from mktorrent's $mk_hash"
-        record "$group" "vorla-torrentgen" "$run" "$T_WALL" "$bytes" "-" "pieces=$(result_field "$prefix.out" pieces)"
-        rm -f "$out"
+        one_generator "$group" "$run" "$TORRENTGEN" vorla-torrentgen "$source" "$piece" "$mk_hash" "$bytes"
+        if [[ -n "${BASE_TORRENTGEN:-}" ]]; then
+            one_generator "$group" "$run" "$BASE_TORRENTGEN" base-torrentgen "$source" "$piece" "$mk_hash" "$bytes"
+        fi
     done
 }
 
@@ -87,4 +101,20 @@ one_group "tree-4MiB" "$TREE" 4194304
 one_group "tree-64KiB" "$TREE" 65536
 
 print_table "torrent-create: ${SIZE_MIB} MiB random file and 10,000-file tree, warm cache"
-echo "time_s = wall_s for both tools; info hashes equal in every run. Goal: V/t time <= 1.00 in every group."
+echo "time_s = wall_s for every tool; info hashes equal in every run. Goal: V/t time <= 1.00 in every group."
+# Each group's median time of vorla-torrentgen (and of the base build) against mktorrent's.
+printf '%s' "$RESULTS" | awk -F'\t' '{ n[$1, $2]++; t[$1, $2, n[$1, $2]] = $4 + 0; if (!($1 in seen)) { seen[$1] = 1; order[++groups] = $1 } }
+function median(g, tool,    k, i, j, a, x) {
+    k = n[g, tool]; for (i = 1; i <= k; i++) a[i] = t[g, tool, i]
+    for (i = 1; i <= k; i++) for (j = i + 1; j <= k; j++) if (a[j] < a[i]) { x = a[i]; a[i] = a[j]; a[j] = x }
+    return k % 2 ? a[(k + 1) / 2] : (a[k / 2] + a[k / 2 + 1]) / 2
+}
+END {
+    for (i = 1; i <= groups; i++) {
+        g = order[i]; mk = median(g, "mktorrent -t '"$(nproc)"'")
+        r = median(g, "vorla-torrentgen") / mk
+        line = sprintf("%s: vorla-torrentgen at %.2f x mktorrent'"'"'s time (goal <= 1.00, %s)", g, r, (r <= 1.0 ? "met" : "missed"))
+        if (n[g, "base-torrentgen"]) line = line sprintf("; base build %.2f x", median(g, "base-torrentgen") / mk)
+        print line
+    }
+}'

@@ -112,17 +112,21 @@ void add_files_impl(libtorrent::file_storage& storage, const fs::path& root, con
     if (leaf == "." || leaf == "..")
         return;
     const fs::path full = root / relative;
-    if (fs::is_directory(full)) {
-        for (const fs::directory_entry& entry : fs::directory_iterator(full)) {
-            // A link to a folder could lead back up the tree or out of it.
-            if (entry.is_symlink() && entry.is_directory())
-                continue;
-            add_files_impl(storage, root, relative / entry.path().filename());
-        }
+    if (!fs::is_directory(full)) {
+        storage.add_file(relative.string(), static_cast<std::int64_t>(fs::file_size(full)), {}, 0, "");
         return;
     }
-    const auto size = static_cast<std::int64_t>(fs::file_size(full));
-    storage.add_file(relative.string(), size, {}, 0, "");
+    for (const fs::directory_entry& entry : fs::directory_iterator(full)) {
+        // A link to a folder could lead back up the tree or out of it.
+        if (entry.is_symlink() && entry.is_directory())
+            continue;
+        // The listing already gives the type of most entries: a file costs one look-up.
+        if (entry.is_directory())
+            add_files_impl(storage, root, relative / entry.path().filename());
+        else
+            storage.add_file((relative / entry.path().filename()).string(),
+                             static_cast<std::int64_t>(entry.file_size()), {}, 0, "");
+    }
 }
 
 void add_files(libtorrent::file_storage& storage, const std::string& path)

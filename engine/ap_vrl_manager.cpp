@@ -8,6 +8,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QSettings>
 
@@ -33,6 +34,9 @@ ApVrlManager::ApVrlManager(QObject* parent, ApUtilities::VorlaDocs::ApInitDoc* i
     if (initDoc)
         globalParams.userAgent = initDoc->displayName + QLatin1Char('/') + initDoc->versionText;
     m_taskJobs.setMaxThreadCount(TaskJobThreads);
+    // Qt's network layer loads its plug-ins with the first network access manager of the
+    // process; done here, aside, that no longer holds up the first download's first request.
+    m_taskJobs.start([] { QNetworkAccessManager warmUp; });
 }
 
 ApVrlManager::~ApVrlManager()

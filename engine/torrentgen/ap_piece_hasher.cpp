@@ -14,7 +14,7 @@
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <deque>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -23,9 +23,11 @@
 
 namespace {
 
-constexpr std::int64_t kBufferBytes = 8 * 1024 * 1024;
-// Small pieces are handed to the workers in groups of about this many bytes.
-constexpr std::int64_t kJobBytes = 1024 * 1024;
+// Small enough to stay in the core's own cache between the copy out of the page cache and
+// the hash: reading into large buffers costs more than the hashing on a busy machine.
+constexpr std::int64_t kReadBytes = 256 * 1024;
+// A thread claims whole pieces of at least this many bytes at a time.
+constexpr std::int64_t kClaimBytes = 1024 * 1024;
 constexpr std::chrono::milliseconds kStopPoll(100);
 
 QString tr(const char* text)
@@ -43,55 +45,57 @@ QString systemReason(int error)
     return QString::fromLocal8Bit(std::generic_category().message(error).c_str());
 }
 
-// The listed files one after the other, as one stream of bytes.
+// Positioned reads of the listed files taken as one stream. One per thread: it keeps the
+// file it read last open, as the next read mostly continues in it.
 class StreamReader
 {
 public:
-    explicit StreamReader(const std::vector<ApPieceHasher::Source>& files)
+    StreamReader(const std::vector<ApPieceHasher::Source>& files, const std::vector<std::int64_t>& starts)
         : m_files(files)
+        , m_starts(starts)
     {
     }
     ~StreamReader() { closeFile(); }
 
-    // Fills dst with the next length bytes; returns the error text, empty on success.
-    QString fill(char* dst, std::int64_t length)
+    // Fills dst with length bytes from position on; returns the error text, empty on success.
+    QString fill(std::int64_t position, char* dst, std::int64_t length)
     {
+        // The last file starting at or before the position; empty files share a start with
+        // the next one and are never read.
+        std::size_t index = std::size_t(std::upper_bound(m_starts.begin(), m_starts.end(), position) - m_starts.begin()) - 1;
         while (length > 0) {
-            if (m_fd < 0) {
-                const QString error = openNext();
+            while (index < m_files.size() && position >= m_starts[index] + m_files[index].size)
+                ++index;
+            if (index >= m_files.size())
+                return tr("The files became shorter while they were read.");
+            if (index != m_index) {
+                const QString error = open(index);
                 if (!error.isEmpty())
                     return error;
             }
-            const std::int64_t want = std::min({length, m_left, std::int64_t(1) << 30});
-            const ssize_t got = ::read(m_fd, dst, static_cast<size_t>(want));
+            const std::int64_t offset = position - m_starts[index];
+            const std::int64_t want = std::min({length, m_files[index].size - offset, std::int64_t(1) << 30});
+            const ssize_t got = ::pread(m_fd, dst, static_cast<size_t>(want), static_cast<off_t>(offset));
             if (got < 0) {
                 if (errno == EINTR)
                     continue;
-                return readFailure(current().path, systemReason(errno));
+                return readFailure(m_files[index].path, systemReason(errno));
             }
             // A file that shrank since it was listed would shift every later piece.
             if (got == 0)
-                return readFailure(current().path, tr("The file became shorter while it was read."));
+                return readFailure(m_files[index].path, tr("The file became shorter while it was read."));
             dst += got;
+            position += got;
             length -= got;
-            m_left -= got;
-            if (m_left == 0)
-                closeFile();
         }
         return QString();
     }
 
 private:
-    const ApPieceHasher::Source& current() const { return m_files.at(m_index); }
-
-    QString openNext()
+    QString open(std::size_t index)
     {
-        do
-            ++m_index;
-        while (m_index < m_files.size() && m_files.at(m_index).size <= 0);
-        if (m_index >= m_files.size())
-            return tr("The files became shorter while they were read.");
-        const std::string& path = current().path;
+        closeFile();
+        const std::string& path = m_files[index].path;
         // Non-blocking open: a FIFO put in place of a file must not hang the generation.
         m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
         if (m_fd < 0)
@@ -101,8 +105,10 @@ private:
             closeFile();
             return readFailure(path, tr("Not a regular file."));
         }
-        ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
-        m_left = current().size;
+        // Read-ahead pays only where there is more to read than one buffer.
+        if (m_files[index].size > kReadBytes)
+            ::posix_fadvise(m_fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+        m_index = index;
         return QString();
     }
 
@@ -111,24 +117,13 @@ private:
         if (m_fd >= 0)
             ::close(m_fd);
         m_fd = -1;
+        m_index = std::size_t(-1);
     }
 
     const std::vector<ApPieceHasher::Source>& m_files;
+    const std::vector<std::int64_t>& m_starts;
     std::size_t m_index = std::size_t(-1);
     int m_fd = -1;
-    std::int64_t m_left = 0;
-};
-
-struct Job
-{
-    int buffer = 0;
-    std::int64_t offset = 0; // in the buffer
-    std::int64_t length = 0;
-    int firstPiece = 0;
-    // Pieces larger than a buffer come in segments, all hashed by one worker in order.
-    bool segmented = false;
-    bool firstSegment = false;
-    bool lastSegment = false;
 };
 
 struct Md
@@ -143,18 +138,17 @@ struct Md
     ~Md() { EVP_MD_free(fetched); }
 };
 
+struct MdContext
+{
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    ~MdContext() { EVP_MD_CTX_free(ctx); }
+};
+
 } // namespace
 
-std::int64_t ApPieceHasher::bufferBytes(int pieceSize)
+std::int64_t ApPieceHasher::bufferBytes()
 {
-    // Piece sizes are powers of two: a buffer holds whole pieces or a whole part of one.
-    Q_UNUSED(pieceSize);
-    return kBufferBytes;
-}
-
-int ApPieceHasher::bufferCount(int threads)
-{
-    return std::clamp(threads + 2, 3, 12);
+    return kReadBytes;
 }
 
 ApPieceHasher::ApPieceHasher(std::vector<Source> files, int pieceSize, int threads)
@@ -173,147 +167,103 @@ QString ApPieceHasher::run(const std::function<void(int)>& pieceDone, const std:
     if (m_pieceCount == 0)
         return QString();
 
+    // Where each file starts in the stream; a listed size below 0 counts as empty.
+    std::vector<std::int64_t> starts;
+    starts.reserve(m_files.size());
+    std::int64_t at = 0;
+    for (Source& file : m_files) {
+        file.size = std::max<std::int64_t>(0, file.size);
+        starts.push_back(at);
+        at += file.size;
+    }
+
     const Md md;
     const std::int64_t piece = m_pieceSize;
-    const std::int64_t bufferSize = std::min(bufferBytes(m_pieceSize), m_total);
-    const int buffers = bufferCount(m_threads);
+    const int piecesPerClaim = static_cast<int>(std::max<std::int64_t>(1, kClaimBytes / piece));
+    const int claims = (m_pieceCount + piecesPerClaim - 1) / piecesPerClaim;
+    const int threads = std::min(m_threads, claims);
+    std::atomic<int> nextClaim{0};
+    std::atomic<bool> failed{false};
 
     std::mutex mutex;
-    std::condition_variable workReady;
     std::condition_variable progress;
-    std::deque<Job> shared;
-    std::vector<std::deque<Job>> own(static_cast<std::size_t>(m_threads));
-    std::vector<std::unique_ptr<char[]>> storage(static_cast<std::size_t>(buffers));
-    std::vector<int> pending(static_cast<std::size_t>(buffers), 0);
-    std::vector<int> freeBuffers;
-    for (int i = buffers - 1; i >= 0; --i)
-        freeBuffers.push_back(i);
     std::vector<char> done(static_cast<std::size_t>(m_pieceCount), 0);
-    bool quit = false;
-    QString workerError;
+    // The failure nearest the stream's start is the one reported.
+    std::int64_t errorPosition = std::numeric_limits<std::int64_t>::max();
+    QString error;
 
-    auto worker = [&](int self) {
-        EVP_MD_CTX* ctx = EVP_MD_CTX_new();
-        bool healthy = ctx != nullptr;
-        std::unique_lock<std::mutex> lock(mutex);
-        for (;;) {
-            workReady.wait(lock, [&] { return quit || !own[self].empty() || !shared.empty(); });
-            if (quit)
+    auto worker = [&] {
+        const MdContext context;
+        EVP_MD_CTX* ctx = context.ctx;
+        std::unique_ptr<char[]> buffer(new char[static_cast<std::size_t>(kReadBytes)]);
+        StreamReader reader(m_files, starts);
+        while (!stop && !failed) {
+            const int claim = nextClaim.fetch_add(1);
+            if (claim >= claims)
                 break;
-            std::deque<Job>& queue = own[self].empty() ? shared : own[self];
-            const Job job = queue.front();
-            queue.pop_front();
-            lock.unlock();
-
-            const unsigned char* data = reinterpret_cast<const unsigned char*>(storage[job.buffer].get()) + job.offset;
-            int finished = 0;
-            if (healthy && !stop) {
-                if (job.segmented) {
-                    if (job.firstSegment)
-                        healthy = EVP_DigestInit_ex(ctx, md.md, nullptr) == 1;
-                    healthy = healthy && EVP_DigestUpdate(ctx, data, static_cast<size_t>(job.length)) == 1;
-                    if (healthy && job.lastSegment) {
-                        healthy = EVP_DigestFinal_ex(ctx, m_digests[job.firstPiece].data(), nullptr) == 1;
-                        finished = 1;
-                    }
-                } else {
-                    for (std::int64_t at = 0; healthy && at < job.length; at += piece, ++finished) {
-                        const std::int64_t length = std::min(piece, job.length - at);
-                        healthy = EVP_DigestInit_ex(ctx, md.md, nullptr) == 1
-                            && EVP_DigestUpdate(ctx, data + at, static_cast<size_t>(length)) == 1
-                            && EVP_DigestFinal_ex(ctx, m_digests[job.firstPiece + finished].data(), nullptr) == 1;
+            const int firstPiece = claim * piecesPerClaim;
+            const int endPiece = std::min(firstPiece + piecesPerClaim, m_pieceCount);
+            const std::int64_t end = std::min(std::int64_t(endPiece) * piece, m_total);
+            std::int64_t position = std::int64_t(firstPiece) * piece;
+            std::int64_t pieceEnd = std::min(position + piece, m_total);
+            int index = firstPiece;
+            QString failure;
+            bool healthy = ctx && EVP_DigestInit_ex(ctx, md.md, nullptr) == 1;
+            while (healthy && failure.isEmpty() && position < end && !stop) {
+                const std::int64_t length = std::min(kReadBytes, end - position);
+                failure = reader.fill(position, buffer.get(), length);
+                if (!failure.isEmpty())
+                    break;
+                const unsigned char* data = reinterpret_cast<const unsigned char*>(buffer.get());
+                for (std::int64_t offset = 0; healthy && offset < length;) {
+                    const std::int64_t take = std::min(length - offset, pieceEnd - (position + offset));
+                    healthy = EVP_DigestUpdate(ctx, data + offset, static_cast<size_t>(take)) == 1;
+                    offset += take;
+                    if (healthy && position + offset == pieceEnd) {
+                        healthy = EVP_DigestFinal_ex(ctx, m_digests[static_cast<std::size_t>(index)].data(), nullptr) == 1
+                            && EVP_DigestInit_ex(ctx, md.md, nullptr) == 1;
+                        ++index;
+                        pieceEnd = std::min(pieceEnd + piece, m_total);
                     }
                 }
+                position += length;
             }
+            if (!healthy && failure.isEmpty())
+                failure = tr("The SHA-1 digest is not available.");
 
-            lock.lock();
-            if (!healthy && workerError.isEmpty())
-                workerError = tr("The SHA-1 digest is not available.");
-            if (healthy)
-                std::fill_n(done.begin() + job.firstPiece, finished, 1);
-            if (--pending[job.buffer] == 0)
-                freeBuffers.push_back(job.buffer);
+            std::lock_guard<std::mutex> lock(mutex);
+            if (!failure.isEmpty()) {
+                failed = true;
+                if (position < errorPosition) {
+                    errorPosition = position;
+                    error = failure;
+                }
+            } else if (position >= end) {
+                std::fill(done.begin() + firstPiece, done.begin() + endPiece, 1);
+            }
             progress.notify_one();
         }
-        EVP_MD_CTX_free(ctx);
     };
 
     std::vector<std::thread> workers;
-    workers.reserve(static_cast<std::size_t>(m_threads));
-    for (int i = 0; i < m_threads; ++i)
-        workers.emplace_back(worker, i);
+    workers.reserve(static_cast<std::size_t>(threads));
+    for (int i = 0; i < threads; ++i)
+        workers.emplace_back(worker);
 
-    int reported = 0;
-    // Hands on the pieces finished so far, in order; false once a stop or a failure ends the run.
-    auto report = [&](std::unique_lock<std::mutex>& lock) {
-        int ready = reported;
-        while (ready < m_pieceCount && done[ready])
-            ++ready;
-        lock.unlock();
-        for (; reported < ready && !stop; ++reported)
-            pieceDone(reported);
-        lock.lock();
-        return !stop && workerError.isEmpty();
-    };
-
-    QString error;
-    StreamReader reader(m_files);
-    const std::int64_t jobBytes = std::max(piece, kJobBytes);
-    std::int64_t position = 0;
     {
+        int reported = 0;
         std::unique_lock<std::mutex> lock(mutex);
-        while (position < m_total) {
+        while (reported < m_pieceCount && !stop && !failed) {
             // Timed: a stop asked for from outside comes without a notification.
-            progress.wait_for(lock, kStopPoll, [&] { return !freeBuffers.empty() || stop || !workerError.isEmpty(); });
-            if (!report(lock))
-                break;
-            if (freeBuffers.empty())
-                continue;
-            const int buffer = freeBuffers.back();
-            freeBuffers.pop_back();
+            progress.wait_for(lock, kStopPoll, [&] { return done[static_cast<std::size_t>(reported)] || stop || failed; });
+            int ready = reported;
+            while (ready < m_pieceCount && done[static_cast<std::size_t>(ready)])
+                ++ready;
             lock.unlock();
-
-            const std::int64_t length = std::min(bufferSize, m_total - position);
-            if (!storage[buffer])
-                storage[buffer].reset(new char[static_cast<std::size_t>(bufferSize)]);
-            error = reader.fill(storage[buffer].get(), length);
-
+            for (; reported < ready && !stop; ++reported)
+                pieceDone(reported);
             lock.lock();
-            if (!error.isEmpty())
-                break;
-            int jobs = 0;
-            if (piece > bufferSize) {
-                Job job;
-                job.buffer = buffer;
-                job.length = length;
-                job.firstPiece = static_cast<int>(position / piece);
-                job.segmented = true;
-                job.firstSegment = position % piece == 0;
-                job.lastSegment = (position + length) % piece == 0 || position + length == m_total;
-                own[job.firstPiece % m_threads].push_back(job);
-                jobs = 1;
-            } else {
-                for (std::int64_t at = 0; at < length; at += jobBytes, ++jobs) {
-                    Job job;
-                    job.buffer = buffer;
-                    job.offset = at;
-                    job.length = std::min(jobBytes, length - at);
-                    job.firstPiece = static_cast<int>((position + at) / piece);
-                    shared.push_back(job);
-                }
-            }
-            pending[buffer] = jobs;
-            position += length;
-            workReady.notify_all();
         }
-        if (error.isEmpty()) {
-            while (report(lock) && reported < m_pieceCount)
-                progress.wait_for(lock, kStopPoll, [&] { return done[reported] || stop || !workerError.isEmpty(); });
-        }
-        if (error.isEmpty())
-            error = workerError;
-        quit = true;
-        workReady.notify_all();
     }
     for (std::thread& thread : workers)
         thread.join();

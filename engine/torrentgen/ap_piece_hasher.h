@@ -1,7 +1,8 @@
 #pragma once
 // The SHA-1 piece hashes of a list of files taken as one stream, as a v1 torrent has them.
-// The calling thread reads the files once, in order, with large reads into a fixed set of
-// buffers; worker threads hash the pieces in them. Memory stays bounded whatever the size.
+// Each hashing thread claims the next run of whole pieces in stream order, reads it with
+// positioned reads into a small buffer of its own and hashes it while the bytes are still in
+// that core's cache. Memory stays bounded whatever the size.
 #include <QString>
 
 #include <array>
@@ -32,9 +33,8 @@ public:
     // Valid after a successful run.
     const std::vector<Digest>& digests() const { return m_digests; }
 
-    // The read unit and the most buffers in use, which bound the memory held.
-    static std::int64_t bufferBytes(int pieceSize);
-    static int bufferCount(int threads);
+    // The read buffer of one thread; the threads' buffers are all the data memory held.
+    static std::int64_t bufferBytes();
 
 private:
     std::vector<Source> m_files;

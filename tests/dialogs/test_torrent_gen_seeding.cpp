@@ -185,12 +185,18 @@ private slots:
                 return false;
             },
             60000));
-        for (const char* file : {"day 1.jpg", "day 2/a.jpg", "notes.txt"}) {
-            QFile a(content + QLatin1Char('/') + QString::fromUtf8(file));
-            QFile b(into + QStringLiteral("/Holiday Ö/") + QString::fromUtf8(file));
-            QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
-            QVERIFY2(a.readAll() == b.readAll(), file);
-        }
+        // A piece counts as had once it passed its hash, which the library may check before its
+        // last blocks reach the file: the copies are compared once they are written.
+        const auto sameFiles = [&] {
+            for (const char* file : {"day 1.jpg", "day 2/a.jpg", "notes.txt"}) {
+                QFile a(content + QLatin1Char('/') + QString::fromUtf8(file));
+                QFile b(into + QStringLiteral("/Holiday Ö/") + QString::fromUtf8(file));
+                if (!a.open(QIODevice::ReadOnly) || !b.open(QIODevice::ReadOnly) || a.readAll() != b.readAll())
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY(waitUntil(sameFiles, 60000));
     }
 
     void finishWithoutSeedingKeepsTheFileAndMakesNoRecord()

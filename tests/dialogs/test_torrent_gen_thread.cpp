@@ -164,9 +164,15 @@ private slots:
         {
             ApGenerateTorrentThread thread;
             thread.setParams(&params);
+            // A slow receiver keeps the run going, however fast the pieces are hashed, until
+            // the thread object goes away.
             connect(
                 &thread, &ApGenerateTorrentThread::updateTorrentGenerationProgress, &thread,
-                [&seen](int index, int) { seen = index + 1; }, Qt::DirectConnection);
+                [&seen](int index, int) {
+                    seen = index + 1;
+                    QThread::msleep(2);
+                },
+                Qt::DirectConnection);
             thread.start();
             QTRY_VERIFY_WITH_TIMEOUT(seen.load() > 0, 60000);
         }

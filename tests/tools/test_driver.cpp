@@ -55,7 +55,7 @@ QHash<QString, QString> resultOf(const QString& out)
     QHash<QString, QString> fields;
     const QRegularExpression line(QStringLiteral(
         "^result: state=(\\w+) bytes=(\\d+) seconds_to_file=(-|\\d+\\.\\d{3}) seconds_to_task=(-|\\d+\\.\\d{3})"
-        "(?: reason=\"((?:[^\"\\\\]|\\\\.)*)\")?$"),
+        " seconds_to_queue=(-|\\d+\\.\\d{3})(?: reason=\"((?:[^\"\\\\]|\\\\.)*)\")?$"),
         QRegularExpression::MultilineOption);
     const QRegularExpressionMatch m = line.match(out);
     if (!m.hasMatch())
@@ -64,7 +64,8 @@ QHash<QString, QString> resultOf(const QString& out)
     fields[QStringLiteral("bytes")] = m.captured(2);
     fields[QStringLiteral("t1")] = m.captured(3);
     fields[QStringLiteral("t2")] = m.captured(4);
-    fields[QStringLiteral("reason")] = m.captured(5);
+    fields[QStringLiteral("t0")] = m.captured(5);
+    fields[QStringLiteral("reason")] = m.captured(6);
     return fields;
 }
 
@@ -142,6 +143,8 @@ private slots:
             const QString t2 = result.value(QStringLiteral("t2"));
             QVERIFY(t1 != QLatin1String("-") && t2 != QLatin1String("-"));
             QVERIFY(t1.toDouble() <= t2.toDouble());
+            const QString t0 = result.value(QStringLiteral("t0"));
+            QVERIFY(t0 != QLatin1String("-") && t0.toDouble() <= t1.toDouble());
             QVERIFY(run.err.contains(QStringLiteral("progress: ")));
             QVERIFY(readAll(target) == HttpTestServer::pattern(7, 0, size));
             if (round == 0)

@@ -314,19 +314,6 @@ int Driver::start()
     if (!m_manager->loadSession())
         return refuse(m_manager->lastError(), QString());
 
-    // The listen socket opens asynchronously; wait a little for its port.
-    lt::session* session = m_manager->globalParams.session;
-    int port = 0;
-    for (int i = 0; i < 250 && port == 0; ++i) {
-        port = session->listen_port();
-        if (port == 0)
-            QThread::msleep(20);
-    }
-    const QString listenHost = m_options.listen.left(m_options.listen.lastIndexOf(QLatin1Char(':')));
-    if (port == 0)
-        printErr(QStringLiteral("vorla-driver: the BitTorrent session is not listening on %1").arg(m_options.listen));
-    printOut(QStringLiteral("listening: %1:%2").arg(listenHost).arg(port));
-
     m_taskKey = key;
     m_window.watchTask(m_savePath, m_manager);
 
@@ -341,6 +328,20 @@ int Driver::start()
 
     m_signalNotifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, this);
     connect(m_signalNotifier, &QSocketNotifier::activated, this, &Driver::onSignal);
+
+    // The listen socket opens asynchronously; its port is waited for once the task is on its
+    // way, so the wait holds up no first request.
+    lt::session* session = m_manager->globalParams.session;
+    int port = 0;
+    for (int i = 0; i < 250 && port == 0; ++i) {
+        port = session->listen_port();
+        if (port == 0)
+            QThread::msleep(20);
+    }
+    const QString listenHost = m_options.listen.left(m_options.listen.lastIndexOf(QLatin1Char(':')));
+    if (port == 0)
+        printErr(QStringLiteral("vorla-driver: the BitTorrent session is not listening on %1").arg(m_options.listen));
+    printOut(QStringLiteral("listening: %1:%2").arg(listenHost).arg(port));
 
     connect(&m_pollTimer, &QTimer::timeout, this, &Driver::poll);
     m_pollTimer.start(50);
@@ -559,10 +560,10 @@ void Driver::finish(const char* state, int code)
         if (file.isFile())
             m_bytes = file.size();
     }
-    QString result = QStringLiteral("result: state=%1 bytes=%2 seconds_to_file=%3 seconds_to_task=%4")
+    QString result = QStringLiteral("result: state=%1 bytes=%2 seconds_to_file=%3 seconds_to_task=%4 seconds_to_queue=%5")
                          .arg(QLatin1String(state))
                          .arg(m_bytes)
-                         .arg(timeText(m_fileTime), timeText(m_taskTime));
+                         .arg(timeText(m_fileTime), timeText(m_taskTime), timeText(m_queuedAt));
     const QString reason = m_window.lastFailureReason();
     if (code != 0 && !reason.isEmpty()) {
         QString quoted = reason;

@@ -83,7 +83,7 @@ private:
     QTimer m_timeoutTimer;
     QSocketNotifier* m_signalNotifier = nullptr;
 
-    double m_queuedAt = 0;
+    double m_queuedAt = -1;
     double m_fileTime = -1;
     double m_taskTime = -1;
     double m_failedStateSince = -1;

@@ -79,7 +79,8 @@ QString driverUsage()
         "\n"
         "Prints \"listening: HOST:PORT\", a progress line per second on stderr and, at the end,\n"
         "\"result: state=<completed|failed|timeout|interrupted> bytes=<n> seconds_to_file=<t1>\n"
-        "seconds_to_task=<t2>\" on stdout; a failed HTTP/FTP task adds reason=\"<why>\".\n"
+        "seconds_to_task=<t2> seconds_to_queue=<t0>\" on stdout (t0: until the task was handed\n"
+        "to the engine); a failed HTTP/FTP task adds reason=\"<why>\".\n"
         "Exit status: 0 completed, 1 failed, 2 bad arguments or task refused, 3 timeout,\n"
         "130 interrupted.\n");
 }
