@@ -166,7 +166,7 @@ struct DownloadTask
     ApGuarded<QList<bool>> fileIsMedia;
     ApGuarded<QList<bool>> filePreviewReady;
     ApGuarded<QList<int>> fileFirstPiece;
-    int headerPieceCount = 0;
+    ApAtomic<int> headerPieceCount{0}; // written by the task's job, read by the panes
     // The task thread's own: created, used and deleted there.
     ApVrlBtDownloader* btTransfer = nullptr; // the task's ApVrlBt
     // The transfer's torrent handle as other threads (supervisor, statistics) read it: a copy

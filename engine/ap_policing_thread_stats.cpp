@@ -56,7 +56,9 @@ struct ApPolicingThread::StatsPass
 };
 
 namespace {
-// Passes in a row without an active connection after which an HTTP/FTP task counts as failed.
+// Passes without an active connection after which an HTTP/FTP task counts as failed. They add
+// up over the whole run, not only in a row: a pass with connections leaves the count as it is,
+// and only the failure it leads to or the run's end clears it.
 constexpr int IdlePassesBeforeFailure = 8;
 
 QString fileNameOf(const QString& savePath)

@@ -20,12 +20,21 @@ bool ApTaskJobGate::post(QThreadPool* pool, std::function<void()> job)
             return false;
         ++m_pending;
     }
-    // The pool hands the job over inside QtCore.
-    ApGlobals::tsanReleasing(this);
-    pool->start([this, job = std::move(job)] {
-        ApGlobals::tsanAcquired(this);
-        runQueued(job);
-    });
+    // The pool hands the job over inside QtCore. The wrapper is ordered on its own address,
+    // which the run knows without reading the wrapper, and is built before the release.
+    struct Queued
+    {
+        ApTaskJobGate* gate;
+        std::function<void()> job;
+        void operator()() const
+        {
+            ApGlobals::tsanAcquired(this);
+            gate->runQueued(job);
+        }
+    };
+    std::function<void()> queued = Queued{this, std::move(job)};
+    ApGlobals::tsanReleasing(queued.target<Queued>());
+    pool->start(std::move(queued));
     return true;
 }
 

@@ -473,15 +473,17 @@ private slots:
         QVERIFY(waitUntil([&] { return !server.requestsFor("/pause.bin").isEmpty(); }, 30000));
         t->task.state = StatePaused;
         t->requestPause();
-        QVERIFY(waitUntil([&] { return server.openConnections() == 0 && t->task.activeConnections == 0; }, 15000));
+        // Every request ends. (A connection the client's network layer opened for a request
+        // that the pause withdrew before sending may stay open, idle, until that layer drops it.)
+        QVERIFY(waitUntil([&] { return server.servingConnections() == 0 && t->task.activeConnections == 0; }, 15000));
         const int requests = server.requestsFor("/pause.bin").size();
         const qint64 sent = server.bodyBytesSent();
         for (const ApConnectionSnapshot& c : connections(t))
             QVERIFY(c.state != StateDownloading && c.state != StateFailed);
         // Paused connections ask for nothing while they wait.
-        QTest::qWait(1500);
-        QCOMPARE(server.requestsFor("/pause.bin").size(), requests);
-        QCOMPARE(server.bodyBytesSent(), sent);
+        QVERIFY(VorlaTest::staysFalse(
+            [&] { return server.requestsFor("/pause.bin").size() != requests || server.bodyBytesSent() != sent; },
+            1500));
 
         t->task.state = StateDownloading;
         t->requestResume();

@@ -227,7 +227,7 @@ private slots:
         const DownloadTask& running = thread->task;
         QVERIFY(running.btReady);
         QCOMPARE(int(running.state), int(StateDownloading));
-        QCOMPARE(running.headerPieceCount, 1258291 / 16384 + 1);
+        QCOMPARE(int(running.headerPieceCount), 1258291 / 16384 + 1);
         // The renamed file is judged by its new name.
         QCOMPARE(running.fileIsMedia.snapshot(), (QList<bool>{false, false, false, true}));
         QCOMPARE(running.filePreviewReady.snapshot(), (QList<bool>{false, false, false, false}));

@@ -4,6 +4,7 @@
 #include "support/app/vorla_app_fixture.h"
 
 #include "core/ap_local_server_name.h"
+#include "engine/ap_policing_thread.h"
 #include "engine/ap_vrl_bt_downloader.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
@@ -11,6 +12,7 @@
 #include "support/testutil.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
@@ -31,6 +33,8 @@
 #include <libtorrent/torrent_flags.hpp>
 #include <libtorrent/torrent_info.hpp>
 #include <libtorrent/torrent_status.hpp>
+
+#include <functional>
 
 using namespace ApGlobals::Vrl;
 using namespace ApGlobals::Ui;
@@ -272,6 +276,86 @@ private slots:
         QCOMPARE(window.taskinfo_bt_state_label->text(), QStringLiteral("Downloading"));
     }
 
+    // The General tab with its files page, the Statistics tab and the Peers tab refreshed
+    // without pause while their task waits for its metadata, is stopped and started, and is
+    // deleted, which ends it and takes its torrent out of the session: the pages read only the
+    // published handle copy, so no refresh meets a transfer the task has freed.
+    void refreshingWhileTheTorrentIsRemoved()
+    {
+        MainWindow& window = m_fixture.window();
+        QTableWidget* tasks = window.maindownloads_tableWidget;
+        QTableWidget* peers = window.taskinfo_bt_peers_tableWidget;
+        const QList<QWidget*> tabs{window.taskinfo_bt_general_tab, window.taskinfo_bt_statistics_tab,
+                                   window.taskinfo_bt_peers_tab};
+        m_fixture.clearMessages();
+        // Two torrents of their own, one after the other: each end meets a fresh transfer.
+        for (const QString& name : {QStringLiteral("churn-a"), QStringLiteral("churn-b")}) {
+            BtTestPeer peer;
+            QVERIFY(peer.seed(m_dir.filePath(name + QStringLiteral("-seeder")), name,
+                              {{QStringLiteral("a.bin"), 1200000}, {QStringLiteral("b.bin"), 600000}}));
+            QVERIFY(peer.waitUntilSeeding(20000));
+            slowDown(peer); // the seeder stays on the Peers tab for a while
+            const int rows = tasks->rowCount();
+            const QString savePath = addMagnet(peer);
+            QVERIFY(!savePath.isEmpty());
+            ApVrlDownloadTaskThread* thread = nullptr;
+            QTRY_VERIFY_WITH_TIMEOUT((thread = window.manager->taskRegistry.value(savePath)), 10000);
+            DownloadTask* task = &thread->task;
+            QTest::mouseClick(tasks->viewport(), Qt::LeftButton, {},
+                              tasks->visualItemRect(tasks->item(rows, TaskNameColumn)).center());
+
+            int round = 0;
+            const auto refresh = [&] {
+                ++round;
+                window.taskinfo_bt_tabWidget->setCurrentWidget(tabs.at(round % tabs.size()));
+                window.displayBtDownloadTaskInfo(task, (round % 5) ? UpdateDisplay : RebuildDisplay);
+                QCoreApplication::processEvents();
+            };
+            const auto refreshUntil = [&](const std::function<bool()>& done) {
+                QElapsedTimer limit;
+                limit.start();
+                while (!done() && limit.elapsed() < VorlaTest::atLeastUsualWait(60000))
+                    refresh();
+                return done();
+            };
+            const auto queue = [&](int code) {
+                ScheduledOperationSet operation;
+                operation.operation = code;
+                operation.taskPaths << savePath;
+                window.policingThread->addOperation(operation);
+            };
+            const QString seederKey = QStringLiteral("127.0.0.1:%1").arg(peer.port());
+            QVERIFY(refreshUntil([&] {
+                return task->btReady && (tableKeys(peers).contains(seederKey) || task->state == StateSeeding);
+            }));
+            const lt::torrent_handle handle = task->btHandle.snapshot();
+            QVERIFY(handle.is_valid());
+            queue(StopTasksOperation);
+            QVERIFY(refreshUntil([&] { return task->state == StateStopped; }));
+            queue(StartTasksOperation);
+            // Deleted as the user deletes it, once its row shows it running again (a loading
+            // row is not deleted).
+            QVERIFY(refreshUntil([&] {
+                const int state = task->state;
+                const QTableWidgetItem* status = tasks->item(rows, StatusColumn);
+                return (state == StateDownloading || state == StateSeeding) && status
+                       && status->data(Qt::UserRole).toInt() == state;
+            }));
+
+            // The supervisor takes the pane off the task (in this thread, during processEvents)
+            // before it frees it, so refreshing stops there.
+            QTest::mouseClick(tasks->viewport(), Qt::LeftButton, {},
+                              tasks->visualItemRect(tasks->item(rows, TaskNameColumn)).center());
+            window.actionDelete->trigger();
+            QCOMPARE(tasks->rowCount(), rows);
+            QVERIFY(refreshUntil([&] { return window.displayedTask() != task; }));
+            QTRY_VERIFY_WITH_TIMEOUT(!window.manager->taskRegistry.value(savePath), 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(!handle.is_valid(), 20000);
+            QVERIFY(window.displayedTask() != task);
+        }
+        QVERIFY(m_fixture.messages().isEmpty());
+    }
+
     void realTorrentThroughThePane()
     {
         MainWindow& window = m_fixture.window();
@@ -283,23 +367,12 @@ private slots:
         }
         QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seeder")), QStringLiteral("many"), files));
         QVERIFY(peer.waitUntilSeeding(20000));
-        lt::settings_pack slow;
-        slow.set_int(lt::settings_pack::upload_rate_limit, 60 * 1024);
-        peer.session().apply_settings(slow);
-        // Local peers are not rate limited unless they are put in the global class.
-        lt::ip_filter everyone;
-        everyone.add_rule(lt::make_address("0.0.0.0"), lt::make_address("255.255.255.255"),
-                          1u << static_cast<std::uint32_t>(lt::session::global_peer_class_id));
-        peer.session().set_peer_class_filter(everyone);
+        slowDown(peer);
 
-        QLocalSocket socket;
-        socket.connectToServer(ApUtilities::localServerName(QStringLiteral("vorla")));
-        QVERIFY(socket.waitForConnected(3000));
-        socket.write("{link-url=>[vrl]@" + peer.magnetUri(true).toUtf8() + "}");
-        QVERIFY(socket.waitForBytesWritten(3000));
         QTableWidget* tasks = window.maindownloads_tableWidget;
-        QTRY_COMPARE_WITH_TIMEOUT(tasks->rowCount(), 1, 10000);
-        const QString savePath = tasks->item(0, TaskNameColumn)->data(Qt::UserRole).toString();
+        QCOMPARE(tasks->rowCount(), 0);
+        const QString savePath = addMagnet(peer);
+        QVERIFY(!savePath.isEmpty());
 
         DownloadTask* task = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -507,6 +580,36 @@ private slots:
     }
 
 private:
+    // The seeder sends slowly, so a download from it runs for a while.
+    static void slowDown(BtTestPeer& peer)
+    {
+        lt::settings_pack slow;
+        slow.set_int(lt::settings_pack::upload_rate_limit, 60 * 1024);
+        peer.session().apply_settings(slow);
+        // Local peers are not rate limited unless they are put in the global class.
+        lt::ip_filter everyone;
+        everyone.add_rule(lt::make_address("0.0.0.0"), lt::make_address("255.255.255.255"),
+                          1u << static_cast<std::uint32_t>(lt::session::global_peer_class_id));
+        peer.session().set_peer_class_filter(everyone);
+    }
+
+    // Hands the peer's magnet link (naming the peer) to the running program as a browser
+    // would; the new row's save path, or an empty text when no row came.
+    QString addMagnet(const BtTestPeer& peer)
+    {
+        QTableWidget* tasks = m_fixture.window().maindownloads_tableWidget;
+        const int rows = tasks->rowCount();
+        QLocalSocket socket;
+        socket.connectToServer(ApUtilities::localServerName(QStringLiteral("vorla")));
+        if (!socket.waitForConnected(3000))
+            return QString();
+        socket.write("{link-url=>[vrl]@" + peer.magnetUri(true).toUtf8() + "}");
+        if (!socket.waitForBytesWritten(3000)
+            || !VorlaTest::waitUntil([&] { return tasks->rowCount() == rows + 1; }, 10000))
+            return QString();
+        return tasks->item(rows, TaskNameColumn)->data(Qt::UserRole).toString();
+    }
+
     VorlaAppFixture m_fixture;
     QTemporaryDir m_dir;
     QString m_downloads;

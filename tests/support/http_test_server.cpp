@@ -72,6 +72,7 @@ struct HttpTestServer::Shared {
     int nextId = 0;
     qint64 bodyBytes = 0;
     int open = 0;
+    int serving = 0; // open connections that sent a request
     int maxOpen = 0;
 
     QThread thread;
@@ -109,6 +110,8 @@ public:
     {
         ApGlobals::ApMutexLocker lock(&m_shared->mutex);
         --m_shared->open;
+        if (m_answered)
+            --m_shared->serving;
     }
 
 private:
@@ -146,6 +149,7 @@ private:
             ApGlobals::ApMutexLocker lock(&m_shared->mutex);
             rec.id = ++m_shared->nextId;
             m_requestId = rec.id;
+            ++m_shared->serving;
             m_shared->log.append(rec);
             const QString full = QString::fromLatin1(rec.path);
             const QString bare = full.section(QLatin1Char('?'), 0, 0);
@@ -664,6 +668,12 @@ int HttpTestServer::openConnections() const
 {
     ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     return m_shared->open;
+}
+
+int HttpTestServer::servingConnections() const
+{
+    ApGlobals::ApMutexLocker lock(&m_shared->mutex);
+    return m_shared->serving;
 }
 
 int HttpTestServer::maxOpenConnections() const

@@ -93,6 +93,9 @@ public:
     QList<HttpRequestRecord> requestsFor(const QString& path) const;
     void clearLog();
     int openConnections() const;
+    // Open connections that sent a request. A client's network layer may hold a connection it
+    // opened for a request that was then withdrawn; such a connection carries nothing.
+    int servingConnections() const;
     // File body bytes written to sockets since the start (not cleared with the log).
     qint64 bodyBytesSent() const;
     int maxOpenConnections() const;
