@@ -103,16 +103,10 @@ public:
     void startupLoadLink(const QString& link);
     // Keeps the link and classifies it at once.
     void interSessionLoadLink(const QString& link);
-    void loadDownloadTasks();
 
     // Task admission. Admits the task whose record was just written: true when it has its
     // row (the caller queues it), false when refused (the caller removes its record).
     bool addNewDownloadTaskUi(const QString& taskKey);
-    // The checks and the row; `settings` stands in the task's group.
-    bool addNewDownloadTaskUiImpl(ApGlobals::Ui::TaskType taskType, const QString& taskKey, QSettings& settings,
-                                  int& rowIndex, bool loadingSavedTasks);
-    // Removes the task's record, private torrent copy and resume data.
-    void removeDownloadTaskSettings(const QString& taskKey);
     bool containsDuplicateRow(const QString& savePath) const;
 
     // Task table rows. The row standing for a save path, or -1.
@@ -120,7 +114,6 @@ public:
     // The row's progress in percent, or -1 while its bar is busy (size unknown).
     int rowProgress(int row) const;
     int addMainDownloadsTableRow(const ApGlobals::Vrl::MainDownloadsTableRowItems& row);
-    void switchMainDownloadsListings(ApGlobals::Vrl::DownloadState state);
 
     // Hand-offs that set a task up without the dialog.
     void downloadHttpFtpTaskSilent(const QString& fileUrl, const QString& fileName,
@@ -132,20 +125,11 @@ public:
     static QString nextAnnounceText(qint64 microseconds);
 
     // Peers page (ApPeersPane, forwarded from main_window_panes.cpp).
-    using PeerStatus = ApPeersPane::PeerStatus;
-    static PeerStatus peerStatus(const lt::peer_info& peer);
     static QString peerClientName(const lt::peer_info& peer);
-    static QString peerKey(const lt::peer_info& peer);
     int findBtDownloadTaskPeersTablePeerRowIndex(const QString& key) const;
-    void addBtDownloadTaskPeersTablePeerRow(int row, const QString& key, const lt::peer_info& peer);
-    void removeNonExistPeersFromBtDownloadTaskPeersTable(const std::vector<lt::peer_info>& peers);
     void updateBtPeersTable(const std::vector<lt::peer_info>& peers, ApGlobals::Ui::DisplayMode mode);
-
-    // Builds the files page shown of the shown torrent (ApBtFilesPane); `status` carries its pieces.
-    void showBtDownloadTaskFiles(const lt::torrent_status& status);
     static QString getDomainFromHostName(const QString& host); // ApHttpFtpPane::domainOfHost
     ApHttpFtpPane& httpFtpPane() { return *m_httpFtpPane; }
-    ApBtPane& btPane() { return *m_btPane; }
     // The window's own style (the Fusion style), also given to single widgets.
     QStyle* windowStyle() const { return m_windowStyle; }
 
@@ -187,10 +171,35 @@ public:
     void setupQuickMenu(QMenu& menu, bool showHideEntry) override;
     void handleDropEvent(QDropEvent* event) override;
 
-    // Members, in the order they are constructed (and the reverse of their destruction).
+private:
+    void loadDownloadTasks();
+
+    // Task admission and rows.
+    // The checks and the row; `settings` stands in the task's group.
+    bool addNewDownloadTaskUiImpl(ApGlobals::Ui::TaskType taskType, const QString& taskKey, QSettings& settings,
+                                  int& rowIndex, bool loadingSavedTasks);
+    // Removes the task's record, private torrent copy and resume data.
+    void removeDownloadTaskSettings(const QString& taskKey);
+    void switchMainDownloadsListings(ApGlobals::Vrl::DownloadState state);
+
+    // Peers page.
+    using PeerStatus = ApPeersPane::PeerStatus;
+    static PeerStatus peerStatus(const lt::peer_info& peer);
+    static QString peerKey(const lt::peer_info& peer);
+    void addBtDownloadTaskPeersTablePeerRow(int row, const QString& key, const lt::peer_info& peer);
+    void removeNonExistPeersFromBtDownloadTaskPeersTable(const std::vector<lt::peer_info>& peers);
+
+    // Builds the files page shown of the shown torrent (ApBtFilesPane); `status` carries its pieces.
+    void showBtDownloadTaskFiles(const lt::torrent_status& status);
+
+public:
+    // Members, in the order they are constructed (and the reverse of their destruction):
+    // the access labels among them keep that order.
     ApVrlManager* manager = nullptr;
     ApPolicingThread* policingThread = nullptr;
+private:
     QLocalServer ipcServer;
+public:
     ApGlobals::Vrl::DownloadTask* shownTask = nullptr;
     bool searchRunning = false;
     ApSpeedGui speedGraph;
@@ -198,18 +207,26 @@ public:
     ApUtilities::VorlaDocs::ApInitDoc initDoc;
     ApUtilities::VorlaDocs::ApUserDoc userDoc;
     ApConfigDialog configDialog;
+private:
     QTranslator translator;
+public:
     QSplitter* mainSplitter = nullptr;
+private:
     BorderLayout* frameLayout = nullptr;
     bool myLibraryLoaded = false;
+public:
     ApInfoSubmit selfIpSubmit;
+private:
     qint64 bundleBytesReceived = 0;
     qint64 bundleBytesTotal = 0;
+public:
     QString pendingLink;
+private:
     ApTBm tasksPanel;
     // Declared before the boxes it holds, unlike the boxes of tasksPanel would suggest: a
     // panel destroyed before its by-value boxes would delete them a second time.
     ApTBm utilitiesPanel;
+public:
     ApTBb tasksBox;
     ApTBb resourcesBox;
     ApTBb utilityToolsBox;
@@ -217,18 +234,28 @@ public:
     ApTBit downloadWebImagesItem;
     ApTBit playVideoItem;
     ApTBit verifyFileItem;
+private:
     QVBoxLayout tasksBoxLayout;
     QVBoxLayout resourcesBoxLayout;
     QVBoxLayout utilityToolsBoxLayout;
     QToolButton newTaskButton;
+public:
     QMenu newTaskMenu;
+private:
     QToolButton deleteTaskButton;
+public:
     QMenu deleteTaskMenu;
+private:
     QToolButton foldersButton;
+public:
     QMenu foldersMenu;
+private:
     QToolButton utilityToolsButton;
+public:
     QMenu utilityToolsMenu;
+private:
     QToolButton searchEngineButton;
+public:
     QMenu searchEngineMenu;
     QSystemTrayIcon trayIcon;
     QMenu* trayMenu = nullptr;
@@ -238,15 +265,21 @@ public:
     QLabel scheduleTextLabel;
     QLabel downloadRateIconLabel;
     QLabel downloadRateLabel;
+private:
     QLabel uploadRateIconLabel;
+public:
     QLabel uploadRateLabel;
     QToolButton bandwidthModeButton;
     QMenu bandwidthModeMenu;
+private:
     bool completionPopupCreated = false;
+public:
     ApCompletionPopup* completionPopup = nullptr;
+private:
     ApQuickUrlDownloader bundleFetcher;
     QString bundleUrl;
     QString bundlePath;
+public:
     QString shippedBundlePath;
     bool bundleFetchDone = false;
     bool searchPageReady = false;
@@ -254,7 +287,9 @@ public:
     QString favoritesUrl;
     bool favoritesPageLoaded = false;
     QString commentUrl;
+private:
     int unfoldState = 0;
+public:
     int taskFilterIndex = 0;
     int pageButtonIndex = 0;
     // Which tabs of the detail panes hold the selected task, indexed by PaneTab.
@@ -262,7 +297,9 @@ public:
     bool paneTabFlags[6] = {false, false, false, false, false, false};
     QString trayBalloonText;
     ApToolbarSearch* toolbarSearch = nullptr;
+private:
     QVector<QCommandLinkButton*> taskFilterButtons;
+public:
     QVector<QCommandLinkButton*> pageButtons;
     WebView* favoritesView = nullptr;
     WebView* searchView = nullptr;
@@ -272,12 +309,14 @@ public:
     ApWebFrameTalker* btCommentTalker = nullptr;
     ApWebFrameTalker* httpFtpCommentTalker = nullptr;
     bool busy = false;
+private:
     // The "State" that admission read last (before any rewrite); -1 before the first.
     int addedTaskState = -1;
+public:
     // Plays the completion sound; made on the first notice unless a test put its own.
     std::unique_ptr<ApCompletionSound> completionSound;
 
-public slots:
+private slots:
     void startupLoadLinkCallback();
     void clipboardDataChangedCallback();
     void downloadwebimagesLink_clicked();
@@ -383,7 +422,7 @@ public:
     // Puts the registered bundle's search page into the search view.
     void loadSearchPage();
 
-public slots:
+private slots:
     void on_actionShow_Search_Page_triggered();
     void on_search_commandLinkButton_clicked();
     void on_favorites_commandLinkButton_clicked();
@@ -520,11 +559,13 @@ private:
 public:
     // Rebuilds the tray's quick menu; the old one goes later, as it may be open.
     void setTrayIconContextMenu();
+    // The speed summary as a tool tip at the mouse pointer.
+    void showTrayIconBalloon();
+
+private:
     // Shows the window, or minimises and hides it (only minimises while a pop-up web
     // window is open, or when there is no tray to bring it back from).
     void displayWindow(bool show);
-    // The speed summary as a tool tip at the mouse pointer.
-    void showTrayIconBalloon();
     // The window's message box: 0 OK, 1 Cancel or closed.
     int showInfoDialog(const QString& text, int type);
     // Every tray balloon goes through here (and is announced by trayMessageShown).
@@ -536,6 +577,8 @@ signals:
 
 public slots:
     void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
+
+private slots:
     void on_actionShow_Vorla_triggered();
     void on_actionShow_Vorla_2_triggered();
     void on_actionFull_Screen_triggered();
@@ -547,19 +590,21 @@ protected:
 
     // ---- Shut-down (main_window_shutdown.cpp) ----
 public:
-    // Hides everything, saves, gives up the instance lock and ends the process with 0.
-    [[noreturn]] void closeApplication();
     // SIGTERM, SIGINT and SIGHUP take the Exit road; a second one during the save ends the
     // process at once with 1. The program catches them from its start (before the window
     // listens for links) and the window carries them out once it watches them.
     static bool catchTerminationSignals();
     void watchTerminationSignals();
 
+private:
+    // Hides everything, saves, gives up the instance lock and ends the process with 0.
+    [[noreturn]] void closeApplication();
+
     // Quit entries that nothing in the form reaches (kept out of the automatic connection).
     void on_actionQuit_triggered();
     void vorlaQuitCallback();
 
-public slots:
+private slots:
     void on_actionExit_triggered();
     void on_actionExit_quickmenu_triggered();
 
@@ -582,6 +627,8 @@ public:
     // does and ends the process with 1. Runs from the process-exit hook of the watching
     // window (watchTerminationSignals).
     void saveAtLostDisplay();
+
+private:
     // The desktop session manager's save requests (commit data, save state).
     void answerSessionSaveRequest();
 
@@ -589,13 +636,13 @@ public:
 public:
     void updateSettingsAfterConfig();
 
-public slots:
+private slots:
     void on_actionSettings_triggered();
     void on_actionSettings_menu_triggered();
     void on_actionConfigure_IP_Filter_triggered();
 
     // ---- Bandwidth modes, switches and schedule (main_window_modes.cpp) ----
-public slots:
+private slots:
     void on_actionBandwidth_Limit_Auto_triggered();
     void on_actionBandwidth_Limit_High_triggered();
     void on_actionBandwidth_Limit_Medium_triggered();
@@ -612,12 +659,12 @@ private:
     int checkedBandwidthLimit() const;
 
     // ---- Languages (main_window_languages.cpp) ----
-public:
+private:
     // Loads the language's file from the "langs" folder (English texts when there is none),
     // applies the layout direction and remembers the choice.
     void triggerTranslation(QLocale::Language language, Qt::LayoutDirection direction);
 
-public slots:
+private slots:
     void on_actionEnglish_triggered();
     void on_actionGerman_triggered();
     void on_actionSpanish_triggered();
@@ -653,7 +700,7 @@ public:
     // Reports the live status through the companion program; a check-in only once.
     void vorlaRegister(VorlaRegisterType type);
 
-public slots:
+private slots:
     void on_actionWeb_Image_Download_triggered();
     void on_actionPlay_Media_triggered();
     void on_actionVerify_Hash_triggered();
@@ -686,7 +733,7 @@ private:
     QString firstSelectedSavePath() const;
 
     // ---- My Library (main_window_library.cpp) ----
-public:
+private:
     // Fills the library tree from the store, re-creating the fixed categories.
     void loadMyLibraryCategories();
 

@@ -2,10 +2,8 @@
 // the Status check box (the one file setting that is stored), priorities, opening a file or
 // its folder, and previews of media files.
 //
-// libtorrent applies file priorities asynchronously and then recomputes every piece priority,
-// which wipes raised heads of media files: the heads are raised again once the handle reads
-// the new file priority back, checked from a short timer. Every handle call may throw when
-// the torrent went away; a failure leaves the page as it is.
+// The torrent's figures come from ApPaneTaskReader and the changes go through
+// ApTorrentControls; when the torrent went away, the page stays as it is.
 #include "mainwindow/panes/ap_bt_files_pane.h"
 
 #include "mainwindow/form/ap_mainwindow_form.h"
@@ -18,6 +16,7 @@
 #include "core/gui/ap_gui_utilities.h"
 #include "core/ap_settings.h"
 #include "engine/ap_policing_thread.h"
+#include "engine/ap_torrent_controls.h"
 #include "engine/ap_vrl_manager.h"
 
 #include <QCursor>
@@ -31,13 +30,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
-#include <libtorrent/error_code.hpp>
-#include <libtorrent/file_storage.hpp>
-#include <libtorrent/torrent_handle.hpp>
-#include <libtorrent/torrent_info.hpp>
 #include <libtorrent/torrent_status.hpp>
-
-#include <memory>
 
 using namespace ApGlobals::Vrl;
 
@@ -45,25 +38,24 @@ namespace {
 
 enum FilesColumn { StatusCell = 0, NameCell = 1, SizeCell = 2, ProgressCell = 3, PriorityCell = 4, PreviewCell = 5 };
 
-// The page's levels 0..3 and the torrent's priorities.
-lt::download_priority_t torrentPriority(int level)
+// The page's levels 0..3 and the torrent's priorities 0..7 (0 skips the file, 4 is the default).
+int torrentPriority(int level)
 {
     switch (level) {
     case 0:
-        return lt::dont_download;
+        return 0;
     case 2:
-        return lt::download_priority_t(5);
+        return 5;
     case 3:
-        return lt::download_priority_t(6);
+        return 6;
     default:
-        return lt::default_priority;
+        return 4;
     }
 }
 
-int pageLevel(lt::download_priority_t priority)
+int pageLevel(int priority)
 {
-    const int value = int(static_cast<std::uint8_t>(priority));
-    switch (value) {
+    switch (priority) {
     case 0:
         return 0;
     case 4:
@@ -128,11 +120,6 @@ ApBtFilesPane::ApBtFilesPane(Ui::MainWindow& form, ApPaneHost& host)
     m_form.taskinfo_bt_pagenav_pageno_lineEdit->setValidator(&m_pageNumberValidator);
 }
 
-lt::torrent_handle ApBtFilesPane::shownTorrent() const
-{
-    return ApPaneTaskReader::torrentOf(m_host.runningTask(m_taskKey));
-}
-
 int ApBtFilesPane::fileIndexOfRow(int row) const
 {
     return row + m_page * m_pageSize;
@@ -141,18 +128,11 @@ int ApBtFilesPane::fileIndexOfRow(int row) const
 QString ApBtFilesPane::shownTorrentFilePath(int fileIndex, bool folderOnly) const
 {
     const DownloadTask* task = m_host.runningTask(m_taskKey);
-    const lt::torrent_handle handle = ApPaneTaskReader::torrentOf(task);
-    if (!task || !handle.is_valid())
+    if (!task)
         return QString();
-    QString inner;
-    try {
-        const std::shared_ptr<const lt::torrent_info> info = handle.torrent_file();
-        if (!info || fileIndex < 0 || fileIndex >= info->num_files())
-            return QString();
-        inner = QString::fromStdString(info->files().file_path(lt::file_index_t(fileIndex)));
-    } catch (const lt::system_error&) {
+    const QString inner = ApPaneTaskReader::readFilePath(task, fileIndex);
+    if (inner.isEmpty())
         return QString();
-    }
     const QString base = QDir::cleanPath(QFileInfo(task->savePath).absolutePath());
     QString full = QDir::cleanPath(base + QLatin1Char('/') + QDir::fromNativeSeparators(inner));
     if (folderOnly)
@@ -167,38 +147,8 @@ void ApBtFilesPane::raiseHeadWhenApplied(int fileIndex, int level)
 {
     const DownloadTask* task = m_host.runningTask(m_taskKey);
     ApVrlManager* engine = m_host.engine();
-    if (!task || !engine)
-        return;
-    const QList<bool> media = task->fileIsMedia.snapshot();
-    if (fileIndex >= media.size() || !media.at(fileIndex))
-        return;
-    const QList<int> firstPieces = task->fileFirstPiece.snapshot();
-    if (fileIndex >= firstPieces.size())
-        return;
-    const lt::torrent_handle handle = ApPaneTaskReader::torrentOf(task);
-    const int firstPiece = firstPieces.at(fileIndex);
-    const int count = task->headerPieceCount;
-    const lt::download_priority_t wanted = torrentPriority(level);
-    auto* timer = new QTimer(&m_timers);
-    auto tries = std::make_shared<int>(0);
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, &m_timers, [=] {
-        bool applied = false;
-        bool gone = false;
-        try {
-            gone = !handle.is_valid();
-            applied = !gone && handle.file_priority(lt::file_index_t(fileIndex)) == wanted;
-        } catch (const lt::system_error&) {
-            gone = true;
-        }
-        if (applied)
-            engine->prioritizePreviewFileHeaderPieces(handle, firstPiece, count);
-        if (applied || gone || ++*tries > 250) {
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
+    if (task && engine)
+        ApTorrentControls::raiseHeadWhenApplied(*engine, *task, fileIndex, torrentPriority(level), m_timers);
 }
 
 bool ApBtFilesPane::previewReadyForFile(int fileIndex, qint64 done, qint64 size, const lt::torrent_status& status,
@@ -268,23 +218,10 @@ void ApBtFilesPane::fillIncludedFileRow(int row, int fileIndex, qint64 done, qin
 void ApBtFilesPane::showFiles(const lt::torrent_status& status)
 {
     const DownloadTask* task = m_host.runningTask(m_taskKey);
-    const lt::torrent_handle handle = ApPaneTaskReader::torrentOf(task);
-    if (!task || !handle.is_valid())
+    ApBtFilesValues files;
+    if (!task || !ApPaneTaskReader::readFiles(task, files, m_page * m_pageSize, m_pageSize))
         return;
-    std::shared_ptr<const lt::torrent_info> info;
-    std::vector<std::int64_t> progress;
-    std::vector<lt::download_priority_t> priorities;
-    try {
-        info = handle.torrent_file();
-        if (!info)
-            return;
-        handle.file_progress(progress);
-        priorities = handle.get_file_priorities();
-    } catch (const lt::system_error&) {
-        return;
-    }
-    const lt::file_storage& files = info->files();
-    const int count = files.num_files();
+    const int count = files.count();
 
     QTableWidget* table = m_form.taskinfo_bt_files_tableWidget;
     table->setRowCount(0);
@@ -299,11 +236,10 @@ void ApBtFilesPane::showFiles(const lt::torrent_status& status)
 
     for (int i = first; i < end; ++i) {
         const int row = i - first;
-        const lt::file_index_t index(i);
         table->insertRow(row);
         table->setVerticalHeaderItem(row, new QTableWidgetItem(QString::number(i + 1)));
-        const qint64 size = files.file_size(index);
-        const qint64 done = size_t(i) < progress.size() ? progress[size_t(i)] : 0;
+        const qint64 size = files.sizes[size_t(i)];
+        const qint64 done = files.done[size_t(i)];
 
         auto* statusItem = new QTableWidgetItem;
         statusItem->setFlags(statusItem->flags() | Qt::ItemIsUserCheckable);
@@ -314,11 +250,11 @@ void ApBtFilesPane::showFiles(const lt::torrent_status& status)
             statusItem->setToolTip(tr("Ignored"));
             statusItem->setIcon(QIcon(QStringLiteral(":/icons/cross.png")));
         } else {
-            const int level = size_t(i) < priorities.size() ? pageLevel(priorities[size_t(i)]) : -1;
+            const int level = pageLevel(files.priorities[size_t(i)]);
             fillIncludedFileRow(row, i, done, size, level, status, true);
         }
 
-        const QString name = QFileInfo(QString::fromStdString(files.file_path(index))).fileName();
+        const QString name = QFileInfo(files.paths.value(i - files.firstPath)).fileName();
         auto* nameItem = new QTableWidgetItem(name);
         nameItem->setIcon(QIcon(ApUtilities::retrieveFileExtensionIcon(QFileInfo(name).suffix(), 0)));
         nameItem->setToolTip(Qt::convertFromPlainText(name, Qt::WhiteSpaceNormal));
@@ -329,30 +265,16 @@ void ApBtFilesPane::showFiles(const lt::torrent_status& status)
 
 void ApBtFilesPane::showPage(int page)
 {
-    const lt::torrent_handle handle = shownTorrent();
-    if (!handle.is_valid())
-        return;
     lt::torrent_status status;
-    try {
-        status = handle.status(lt::torrent_handle::query_pieces);
-    } catch (const lt::system_error&) {
+    if (!ApPaneTaskReader::readStatus(m_host.runningTask(m_taskKey), status))
         return;
-    }
     m_page = page;
     showFiles(status);
 }
 
 int ApBtFilesPane::shownTorrentFileCount() const
 {
-    const lt::torrent_handle handle = shownTorrent();
-    try {
-        if (handle.is_valid()) {
-            if (const std::shared_ptr<const lt::torrent_info> info = handle.torrent_file())
-                return info->num_files();
-        }
-    } catch (const lt::system_error&) {
-    }
-    return 0;
+    return ApPaneTaskReader::readFileCount(m_host.runningTask(m_taskKey));
 }
 
 void ApBtFilesPane::showLastPage()
@@ -385,13 +307,9 @@ void ApBtFilesPane::showContextMenu()
         if (status && status->checkState() == Qt::Checked) {
             if (auto* label = qobject_cast<QLabel*>(table->cellWidget(row, PreviewCell)))
                 preview = label->isEnabled();
-            int level = -1;
-            try {
-                const lt::torrent_handle handle = shownTorrent();
-                if (handle.is_valid())
-                    level = pageLevel(handle.file_priority(lt::file_index_t(fileIndexOfRow(row))));
-            } catch (const lt::system_error&) {
-            }
+            const int priority =
+                ApPaneTaskReader::readFilePriority(m_host.runningTask(m_taskKey), fileIndexOfRow(row));
+            const int level = priority < 0 ? -1 : pageLevel(priority);
             increase = level != 3;
             decrease = level != 1;
         }
@@ -417,27 +335,18 @@ void ApBtFilesPane::storeFileExclusions()
     DownloadTask* task = m_host.runningTask(m_taskKey);
     if (!task)
         return;
-    const lt::torrent_handle handle = ApPaneTaskReader::torrentOf(task);
-    std::shared_ptr<const lt::torrent_info> info;
-    std::vector<std::int64_t> progress;
-    try {
-        info = handle.torrent_file();
-        handle.file_progress(progress);
-    } catch (const lt::system_error&) {
-        return;
-    }
-    if (!info)
+    ApBtFilesValues files;
+    if (!ApPaneTaskReader::readFiles(task, files))
         return;
     // The wanted bytes from the files themselves: the torrent's own status takes the new
     // priorities only after it has applied them.
     qint64 total = 0;
     qint64 done = 0;
-    const lt::file_storage& files = info->files();
-    for (int i = 0; i < files.num_files(); ++i) {
+    for (int i = 0; i < files.count(); ++i) {
         if (task->ignoredFiles.contains(i))
             continue;
-        total += files.file_size(lt::file_index_t(i));
-        done += size_t(i) < progress.size() ? progress[size_t(i)] : 0;
+        total += files.sizes[size_t(i)];
+        done += files.done[size_t(i)];
     }
     task->totalSize = total;
     task->completedSize = done;
@@ -459,38 +368,27 @@ void ApBtFilesPane::itemClicked(QTableWidgetItem* item)
     DownloadTask* task = m_host.runningTask(m_taskKey);
     if (!item || item->column() != StatusCell || !task)
         return;
-    const lt::torrent_handle handle = ApPaneTaskReader::torrentOf(task);
-    if (!handle.is_valid())
+    if (!ApPaneTaskReader::hasTorrent(task))
         return;
     QTableWidget* table = m_form.taskinfo_bt_files_tableWidget;
     const int row = item->row();
     const int i = fileIndexOfRow(row);
     const bool ignored = task->ignoredFiles.contains(i);
     if (ignored && item->checkState() == Qt::Checked) {
-        qint64 done = 0;
-        qint64 size = 0;
+        ApBtFilesValues files;
         lt::torrent_status status;
-        try {
-            handle.file_priority(lt::file_index_t(i), torrentPriority(1));
-            std::vector<std::int64_t> progress;
-            handle.file_progress(progress);
-            done = size_t(i) < progress.size() ? progress[size_t(i)] : 0;
-            if (const std::shared_ptr<const lt::torrent_info> info = handle.torrent_file())
-                size = info->files().file_size(lt::file_index_t(i));
-            status = handle.status(lt::torrent_handle::query_pieces);
-        } catch (const lt::system_error&) {
+        if (!ApTorrentControls::setFilePriority(*task, i, torrentPriority(1)) || !ApPaneTaskReader::readFiles(task, files)
+            || !ApPaneTaskReader::readStatus(task, status))
             return;
-        }
+        const qint64 done = i < files.count() ? files.done[size_t(i)] : 0;
+        const qint64 size = i < files.count() ? files.sizes[size_t(i)] : 0;
         raiseHeadWhenApplied(i, 1);
         task->ignoredFiles.removeOne(i);
         storeFileExclusions();
         fillIncludedFileRow(row, i, done, size, 1, status, false);
     } else if (!ignored && item->checkState() == Qt::Unchecked) {
-        try {
-            handle.file_priority(lt::file_index_t(i), lt::dont_download);
-        } catch (const lt::system_error&) {
+        if (!ApTorrentControls::setFilePriority(*task, i, torrentPriority(0)))
             return;
-        }
         task->ignoredFiles.append(i);
         storeFileExclusions();
         item->setText(tr("Ignored"));
@@ -567,19 +465,17 @@ void ApBtFilesPane::cellClicked(int row, int column)
 void ApBtFilesPane::changeSelectedFilePriority(int step)
 {
     const QList<QTableWidgetItem*> selected = m_form.taskinfo_bt_files_tableWidget->selectedItems();
-    const lt::torrent_handle handle = shownTorrent();
-    if (selected.isEmpty() || !handle.is_valid())
+    const DownloadTask* task = m_host.runningTask(m_taskKey);
+    if (selected.isEmpty() || !task)
         return;
     const int row = selected.first()->row();
     const int i = fileIndexOfRow(row);
-    int level = 1;
-    try {
-        const int current = pageLevel(handle.file_priority(lt::file_index_t(i)));
-        level = qBound(1, current + step, 3);
-        handle.file_priority(lt::file_index_t(i), torrentPriority(level));
-    } catch (const lt::system_error&) {
+    const int current = ApPaneTaskReader::readFilePriority(task, i);
+    if (current < 0)
         return;
-    }
+    const int level = qBound(1, pageLevel(current) + step, 3);
+    if (!ApTorrentControls::setFilePriority(*task, i, torrentPriority(level)))
+        return;
     raiseHeadWhenApplied(i, level);
     if (QTableWidgetItem* cell = m_form.taskinfo_bt_files_tableWidget->item(row, PriorityCell))
         cell->setText(actionPriorityName(level));

@@ -1,8 +1,8 @@
 #pragma once
 // The files page of the BitTorrent pane: twenty files a page with a navigator, exclusion by
 // the Status check box, priorities, opening a file or its folder, previews of media files,
-// and the page's context menu. It keeps the key of the task shown and reaches that task's
-// torrent through the published copy of its handle, within each call.
+// and the page's context menu. It keeps the key of the task shown and, within each call,
+// reads that task's torrent through ApPaneTaskReader and changes it through ApTorrentControls.
 #include "engine/ap_globals.h"
 
 #include <QCoreApplication>
@@ -11,7 +11,6 @@
 #include <QString>
 
 #include <libtorrent/fwd.hpp>
-#include <libtorrent/torrent_handle.hpp>
 
 namespace Ui {
 class MainWindow;
@@ -59,7 +58,6 @@ public:
     void previewSelectedFile();
 
 private:
-    lt::torrent_handle shownTorrent() const;
     int shownTorrentFileCount() const;
     int fileIndexOfRow(int row) const;
     // A file's full path (or its folder) under the download folder; empty when the torrent

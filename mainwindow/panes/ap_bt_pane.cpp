@@ -2,9 +2,8 @@
 // and share ratio, save path and the files page), the Statistics tab, the Peers tab (through
 // the peers page) and the comment page.
 //
-// Every handle and session call may throw once the torrent is gone (libtorrent 2.0 throws on a
-// stale handle); an exception out of the blocking display pass would end the program, so a
-// failure leaves the tab as it was.
+// The torrent's figures come from ApPaneTaskReader, one read per tab, and the changes go
+// through ApTorrentControls; when the torrent went away, the tab stays as it was.
 #include "mainwindow/panes/ap_bt_pane.h"
 
 #include "mainwindow/form/ap_mainwindow_form.h"
@@ -17,6 +16,7 @@
 #include "core/ap_utilities.h"
 #include "widgets/infodialog/ap_info_dialog.h"
 #include "engine/ap_task_statistics.h"
+#include "engine/ap_torrent_controls.h"
 #include "engine/ap_vrl_manager.h"
 
 #include <QDir>
@@ -25,13 +25,7 @@
 #include <QTableWidget>
 #include <QWebView>
 
-#include <libtorrent/announce_entry.hpp>
-#include <libtorrent/error_code.hpp>
 #include <libtorrent/peer_info.hpp>
-#include <libtorrent/session.hpp>
-#include <libtorrent/session_status.hpp>
-#include <libtorrent/torrent_handle.hpp>
-#include <libtorrent/torrent_info.hpp>
 #include <libtorrent/torrent_status.hpp>
 
 #include <chrono>
@@ -88,39 +82,37 @@ void ApBtPane::show(const ApBtTaskValues& task, DisplayMode mode)
 {
     m_taskKey = task.taskKey;
     m_files.setTask(task.taskKey);
-    const lt::torrent_handle handle = task.handle;
-    if (!handle.is_valid())
+    if (!ApPaneTaskReader::hasTorrent(task))
         return;
     QWidget* current = m_form.taskinfo_bt_tabWidget->currentWidget();
-    try {
-        if (current == m_form.taskinfo_bt_general_tab) {
-            fillGeneralTab(task, handle, mode);
-        } else if (current == m_form.taskinfo_bt_statistics_tab) {
-            fillStatisticsTab(task, handle);
-        } else if (current == m_form.taskinfo_bt_peers_tab) {
-            // The peers' countries come from the geo table, read when this page first shows.
-            ApVrlManager* manager = m_host.engine();
-            if (!manager)
-                return;
-            if (!manager->geoLocationLoaded) {
-                manager->requestGeoLocation();
-                return;
-            }
-            std::vector<lt::peer_info> peers;
-            if (ApPaneTaskReader::readPeers(handle, peers))
-                m_peers.update(peers, mode);
-            m_host.tabFilled(BtPeersFlag) = true;
-        } else if (current == m_form.taskinfo_bt_comment_tab) {
-            requestCommentPage(task, handle);
+    if (current == m_form.taskinfo_bt_general_tab) {
+        fillGeneralTab(task, mode);
+    } else if (current == m_form.taskinfo_bt_statistics_tab) {
+        fillStatisticsTab(task);
+    } else if (current == m_form.taskinfo_bt_peers_tab) {
+        // The peers' countries come from the geo table, read when this page first shows.
+        ApVrlManager* manager = m_host.engine();
+        if (!manager)
+            return;
+        if (!manager->geoLocationLoaded) {
+            manager->requestGeoLocation();
+            return;
         }
-    } catch (const lt::system_error& error) {
-        qWarning("BitTorrent pane not refreshed: %s", error.what());
+        std::vector<lt::peer_info> peers;
+        if (ApPaneTaskReader::readPeers(task, peers))
+            m_peers.update(peers, mode);
+        m_host.tabFilled(BtPeersFlag) = true;
+    } else if (current == m_form.taskinfo_bt_comment_tab) {
+        requestCommentPage(task);
     }
 }
 
-void ApBtPane::fillGeneralTab(const ApBtTaskValues& task, const lt::torrent_handle& handle, DisplayMode mode)
+void ApBtPane::fillGeneralTab(const ApBtTaskValues& task, DisplayMode mode)
 {
-    const lt::torrent_status status = handle.status(lt::torrent_handle::query_pieces);
+    ApBtGeneralValues values;
+    if (!ApPaneTaskReader::readGeneral(task, values, true))
+        return;
+    const lt::torrent_status& status = values.status;
     if (status.state == lt::torrent_status::seeding) {
         m_downloadedBar.setFullSliceBar();
         m_availabilityBar.setFullSliceBar();
@@ -129,10 +121,8 @@ void ApBtPane::fillGeneralTab(const ApBtTaskValues& task, const lt::torrent_hand
         m_form.taskinfo_bt_superseeding_checkBox->setChecked(task.superSeeding == 1);
         m_form.taskinfo_bt_superseeding_checkBox->show();
     } else {
-        std::vector<int> availability;
-        handle.piece_availability(availability);
         m_downloadedBar.setSliceBar(status.pieces);
-        m_availabilityBar.setSliceBar(availability);
+        m_availabilityBar.setSliceBar(values.availability);
         m_form.taskinfo_bt_copies_name_label->show();
         // The library gives -1 while it has no figure (a paused torrent, one without peers).
         m_form.taskinfo_bt_copies_label->setText(status.distributed_copies < 0
@@ -141,14 +131,13 @@ void ApBtPane::fillGeneralTab(const ApBtTaskValues& task, const lt::torrent_hand
         m_form.taskinfo_bt_superseeding_checkBox->hide();
     }
     if (mode == RebuildDisplay)
-        rebuildGeneralTab(task, handle, status);
+        rebuildGeneralTab(task, values);
     else
-        refreshFileRows(task, handle, status);
+        refreshFileRows(task, values);
     m_host.tabFilled(BtGeneralFlag) = true;
 }
 
-void ApBtPane::rebuildGeneralTab(const ApBtTaskValues& task, const lt::torrent_handle& handle,
-                                 const lt::torrent_status& status)
+void ApBtPane::rebuildGeneralTab(const ApBtTaskValues& task, const ApBtGeneralValues& values)
 {
     const auto setLimit = [this](QSlider* slider, QLabel* label, int limit) {
         if (limit == -1) {
@@ -171,26 +160,20 @@ void ApBtPane::rebuildGeneralTab(const ApBtTaskValues& task, const lt::torrent_h
     m_form.taskinfo_bt_savepath_label->setText(folder.cdUp() ? QDir::toNativeSeparators(folder.absolutePath())
                                                              : task.savePath);
 
-    const std::shared_ptr<const lt::torrent_info> info = handle.torrent_file();
-    const int files = info ? info->num_files() : 0;
+    const int files = values.files.count();
     const int pageSize = m_files.pageSize();
     const int pages = files / pageSize + (files % pageSize ? 1 : 0);
     m_form.taskinfo_bt_pagenav_totalfilepageno_label->setText(tr("Total %1 Files - %2 Pages").arg(files).arg(pages));
     m_files.setPage(0);
-    m_files.showFiles(status);
+    m_files.showFiles(values.status);
 }
 
-void ApBtPane::refreshFileRows(const ApBtTaskValues& task, const lt::torrent_handle& handle,
-                               const lt::torrent_status& status)
+void ApBtPane::refreshFileRows(const ApBtTaskValues& task, const ApBtGeneralValues& values)
 {
-    const std::shared_ptr<const lt::torrent_info> info = handle.torrent_file();
-    if (!info)
-        return;
-    std::vector<std::int64_t> progress;
-    handle.file_progress(progress);
-    const lt::file_storage& files = info->files();
+    const lt::torrent_status& status = values.status;
+    const ApBtFilesValues& files = values.files;
     const int first = m_files.pageSize() * m_files.page();
-    const int count = qMin(first + m_files.pageSize(), files.num_files()) - first;
+    const int count = qMin(first + m_files.pageSize(), files.count()) - first;
     QTableWidget* table = m_form.taskinfo_bt_files_tableWidget;
     const int pieceCount = status.pieces.size();
     for (int row = 0; row < count && row < table->rowCount(); ++row) {
@@ -200,8 +183,8 @@ void ApBtPane::refreshFileRows(const ApBtTaskValues& task, const lt::torrent_han
         auto* bar = qobject_cast<QProgressBar*>(table->cellWidget(row, 3));
         if (!bar || bar->value() == 100)
             continue;
-        const qint64 size = files.file_size(lt::file_index_t(i));
-        const qint64 done = size_t(i) < progress.size() ? progress[size_t(i)] : 0;
+        const qint64 size = files.sizes[size_t(i)];
+        const qint64 done = files.done[size_t(i)];
         const int percent = size > 0 ? int(done * 100 / size) : 100;
         bar->setValue(percent);
         if (percent == 100) {
@@ -238,11 +221,12 @@ void ApBtPane::refreshFileRows(const ApBtTaskValues& task, const lt::torrent_han
     }
 }
 
-void ApBtPane::fillStatisticsTab(const ApBtTaskValues& task, const lt::torrent_handle& handle)
+void ApBtPane::fillStatisticsTab(const ApBtTaskValues& task)
 {
-    const lt::torrent_status status = handle.status();
-    const std::shared_ptr<const lt::torrent_info> info = handle.torrent_file();
-    const std::vector<lt::announce_entry> trackers = handle.trackers();
+    ApBtStatisticsValues values;
+    if (!ApPaneTaskReader::readStatistics(task, values))
+        return;
+    const lt::torrent_status& status = values.status;
 
     switch (status.state) {
     case lt::torrent_status::checking_files:
@@ -270,7 +254,7 @@ void ApBtPane::fillStatisticsTab(const ApBtTaskValues& task, const lt::torrent_h
     else if (task.state == StateStopped)
         m_form.taskinfo_bt_state_label->setText(tr("Stopped"));
 
-    m_form.taskinfo_bt_totalsize_label->setText(sizeText(info ? info->total_size() : 0));
+    m_form.taskinfo_bt_totalsize_label->setText(sizeText(values.totalSize));
     m_form.taskinfo_bt_downloadsize_label->setText(sizeText(task.totalSize));
     // Payload only: protocol overhead is no transfer of the torrent's data.
     m_form.taskinfo_bt_downloadrate_label->setText(rateText(status.download_payload_rate));
@@ -286,30 +270,24 @@ void ApBtPane::fillStatisticsTab(const ApBtTaskValues& task, const lt::torrent_h
         ApUtilities::parseTimeDuration(static_cast<unsigned long>(status.active_duration.count())));
     m_form.taskinfo_bt_seedingtime_label->setText(
         ApUtilities::parseTimeDuration(static_cast<unsigned long>(status.seeding_duration.count())));
-    m_form.taskinfo_bt_privatetorrent_label->setText(info && info->priv() ? tr("True") : tr("False"));
-    m_form.taskinfo_bt_backuptrackers_label->setText(QString::number(trackers.size()));
+    m_form.taskinfo_bt_privatetorrent_label->setText(values.privateTorrent ? tr("True") : tr("False"));
+    m_form.taskinfo_bt_backuptrackers_label->setText(QString::number(values.trackerCount));
     m_form.taskinfo_bt_currenttracker_label->setTextFormat(Qt::PlainText);
     m_form.taskinfo_bt_currenttracker_label->setText(QString::fromStdString(status.current_tracker));
     m_form.taskinfo_bt_nextannounce_label->setText(
         nextAnnounceText(std::chrono::duration_cast<std::chrono::microseconds>(status.next_announce).count()));
 
-    lt::session* session = task.session;
-    if (session && session->is_valid()) {
-        // The one call that gives all session figures at once; deprecated but present here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-        const lt::session_status global = session->status();
-#pragma GCC diagnostic pop
-        m_form.taskinfo_bt_globaldownloadrate_label->setText(rateText(global.download_rate));
-        m_form.taskinfo_bt_globaluploadrate_label->setText(rateText(global.upload_rate));
-        m_form.taskinfo_bt_globalcorrupted_label->setText(sizeText(global.total_failed_bytes));
-        m_form.taskinfo_bt_globaldownloaded_label->setText(sizeText(global.total_download));
-        m_form.taskinfo_bt_globaluploaded_label->setText(sizeText(global.total_upload));
-        m_form.taskinfo_bt_globalwasted_label->setText(sizeText(global.total_redundant_bytes));
-        m_form.taskinfo_bt_globalnumberofconnections_label->setText(QString::number(global.num_peers));
-        m_form.taskinfo_bt_globallisteningport_label->setText(QString::number(session->listen_port()));
+    if (values.hasSession) {
+        m_form.taskinfo_bt_globaldownloadrate_label->setText(rateText(values.sessionDownloadRate));
+        m_form.taskinfo_bt_globaluploadrate_label->setText(rateText(values.sessionUploadRate));
+        m_form.taskinfo_bt_globalcorrupted_label->setText(sizeText(values.sessionFailedBytes));
+        m_form.taskinfo_bt_globaldownloaded_label->setText(sizeText(values.sessionDownloaded));
+        m_form.taskinfo_bt_globaluploaded_label->setText(sizeText(values.sessionUploaded));
+        m_form.taskinfo_bt_globalwasted_label->setText(sizeText(values.sessionWastedBytes));
+        m_form.taskinfo_bt_globalnumberofconnections_label->setText(QString::number(values.sessionPeers));
+        m_form.taskinfo_bt_globallisteningport_label->setText(QString::number(values.listenPort));
         m_form.taskinfo_bt_globalactivedhtnodes_label->setText(
-            QStringLiteral("%1/%2").arg(global.dht_nodes).arg(global.dht_global_nodes));
+            QStringLiteral("%1/%2").arg(values.dhtNodes).arg(values.dhtGlobalNodes));
     }
     // This libtorrent has no disk cache of its own, so there are no cache figures.
     m_form.taskinfo_bt_globalcachesize_label->setText(QStringLiteral("-"));
@@ -318,15 +296,15 @@ void ApBtPane::fillStatisticsTab(const ApBtTaskValues& task, const lt::torrent_h
     m_host.tabFilled(BtStatisticsFlag) = true;
 }
 
-void ApBtPane::requestCommentPage(const ApBtTaskValues& task, const lt::torrent_handle& handle)
+void ApBtPane::requestCommentPage(const ApBtTaskValues& task)
 {
     if (m_host.tabFilled(BtCommentFlag))
         return;
-    const lt::info_hash_t hashes = handle.info_hashes();
-    const lt::sha1_hash hash = hashes.has_v1() ? hashes.v1 : hashes.get_best();
+    QString infoHash;
+    if (!ApPaneTaskReader::readInfoHash(task, infoHash))
+        return;
     if (m_commentTalker) {
-        m_commentTalker->btInfoHash = QString::fromLatin1(
-            QByteArray(reinterpret_cast<const char*>(hash.data()), int(hash.size())).toHex().toUpper());
+        m_commentTalker->btInfoHash = infoHash;
         m_commentTalker->taskKey = task.taskKey;
     }
     m_host.setBusy(true);
@@ -371,17 +349,8 @@ void ApBtPane::applyLimitSlider(int value, bool upload)
         return;
     const int limit = unlimited ? -1 : value * 1024;
     (upload ? task->uploadLimit : task->downloadLimit) = limit;
-    const lt::torrent_handle handle = ApPaneTaskReader::torrentOf(task);
-    try {
-        if (!handle.is_valid())
-            return;
-        if (upload)
-            handle.set_upload_limit(limit);
-        else
-            handle.set_download_limit(limit);
-    } catch (const lt::system_error&) {
-        // The torrent went away; the record holds the limit for its next start.
-    }
+    // When the torrent went away, the record holds the limit for its next start.
+    ApTorrentControls::setRateLimit(*task, upload, limit);
 }
 
 void ApBtPane::superSeedingToggled(bool checked)
@@ -389,15 +358,10 @@ void ApBtPane::superSeedingToggled(bool checked)
     DownloadTask* task = m_host.runningTask(m_taskKey);
     if (!task || task->type != BtEngine)
         return;
-    const lt::torrent_handle handle = ApPaneTaskReader::torrentOf(task);
     if (!checked) {
         if (task->superSeeding != 1)
             return;
-        try {
-            if (handle.is_valid())
-                handle.unset_flags(lt::torrent_flags::super_seeding);
-        } catch (const lt::system_error&) {
-        }
+        ApTorrentControls::setSuperSeeding(*task, false);
         task->superSeeding = 0;
         return;
     }
@@ -412,11 +376,8 @@ void ApBtPane::superSeedingToggled(bool checked)
         m_form.taskinfo_bt_superseeding_checkBox->setChecked(false);
         return;
     }
-    try {
-        if (handle.is_valid())
-            handle.set_flags(lt::torrent_flags::super_seeding);
-    } catch (const lt::system_error&) {
+    // A torrent without a handle takes the record's setting when it starts.
+    if (ApPaneTaskReader::hasTorrent(task) && !ApTorrentControls::setSuperSeeding(*task, true))
         return;
-    }
     task->superSeeding = 1;
 }

@@ -2,8 +2,8 @@
 // The BitTorrent detail pane: the General tab (bars, copies, super seeding, the limit sliders
 // and share ratio, save path; its files table is ApBtFilesPane), the Statistics tab, the Peers
 // tab (through ApPeersPane) and the comment page. It is fed a running task's values
-// (ApPaneTaskReader) with the published copy of its torrent handle; a change the user makes
-// reaches the task the window still shows under the same key.
+// (ApPaneTaskReader) and reads each tab's figures through the reader; a change the user makes
+// reaches the task the window still shows under the same key, through ApTorrentControls.
 #include "engine/ap_globals.h"
 #include "mainwindow/panes/ap_pane_task_reader.h"
 #include "widgets/ap_slice_progress_bar.h"
@@ -53,14 +53,11 @@ public:
     ApSliceProgressBar& availabilityBar() { return m_availabilityBar; }
 
 private:
-    void fillGeneralTab(const ApBtTaskValues& task, const lt::torrent_handle& handle,
-                        ApGlobals::Ui::DisplayMode mode);
-    void rebuildGeneralTab(const ApBtTaskValues& task, const lt::torrent_handle& handle,
-                           const lt::torrent_status& status);
-    void refreshFileRows(const ApBtTaskValues& task, const lt::torrent_handle& handle,
-                         const lt::torrent_status& status);
-    void fillStatisticsTab(const ApBtTaskValues& task, const lt::torrent_handle& handle);
-    void requestCommentPage(const ApBtTaskValues& task, const lt::torrent_handle& handle);
+    void fillGeneralTab(const ApBtTaskValues& task, ApGlobals::Ui::DisplayMode mode);
+    void rebuildGeneralTab(const ApBtTaskValues& task, const ApBtGeneralValues& values);
+    void refreshFileRows(const ApBtTaskValues& task, const ApBtGeneralValues& values);
+    void fillStatisticsTab(const ApBtTaskValues& task);
+    void requestCommentPage(const ApBtTaskValues& task);
 
     Ui::MainWindow& m_form;
     ApPaneHost& m_host;

@@ -190,6 +190,41 @@ private slots:
         QCOMPARE(host.opened.size(), 2);
     }
 
+    // A torrent removed behind the page's back (last: the seeder's torrent stays gone): the
+    // check boxes, the priorities and the navigator leave the page and the record as they are.
+    void torrentGoneLeavesThePage()
+    {
+        PaneTestHost host;
+        host.window.resize(1000, 800);
+        host.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+        host.shownTask = &m_task;
+        WiredPane wired(host);
+        ApBtFilesPane& pane = wired.pane;
+        Ui::MainWindow& form = host.form;
+        form.bottom_stackedWidget->setCurrentWidget(form.taskinfo_bt_stackedPage);
+        form.taskinfo_bt_tabWidget->setCurrentWidget(form.taskinfo_bt_general_tab);
+        QTableWidget* table = form.taskinfo_bt_files_tableWidget;
+        pane.setTask(m_task.taskKey);
+        pane.setPage(0);
+        pane.showFiles(m_peer.handle().status(lt::torrent_handle::query_pieces));
+        QCOMPARE(table->rowCount(), 20);
+
+        m_peer.session().remove_torrent(m_peer.handle());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_peer.handle().is_valid(), 30000);
+        table->scrollToItem(table->item(1, 0));
+        const QRect box = table->visualItemRect(table->item(1, 0));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(box.left() + 10, box.center().y()));
+        QVERIFY(m_task.ignoredFiles.isEmpty());
+        QCOMPARE(table->item(1, 0)->text(), QStringLiteral("Completed"));
+        table->setCurrentCell(1, 1);
+        pane.changeSelectedFilePriority(1);
+        QCOMPARE(table->item(1, 4)->text(), QStringLiteral("Normal"));
+        form.taskinfo_bt_pagenav_next_toolButton->click();
+        QCOMPARE(pane.page(), 0);
+        QCOMPARE(table->rowCount(), 20);
+    }
+
 private:
     QTemporaryDir m_dir;
     BtTestPeer m_peer;

@@ -86,9 +86,7 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_downloads = m_dir.filePath(QStringLiteral("downloads"));
         QVERIFY(QDir().mkpath(m_downloads));
-        VorlaAppFixture::storeValue(QStringLiteral("Config/General/DownloadedTo"), m_downloads);
-        VorlaAppFixture::storeValue(QStringLiteral("Config/General/MonitorClipboardFlag"), 0);
-        VorlaAppFixture::storeValue(QStringLiteral("Config/General/ShowFloatingWindowFlag"), 0);
+        VorlaAppFixture::storeQuietWindowSettings(m_downloads);
         m_fixture.start();
         QVERIFY(QTest::qWaitForWindowExposed(&m_fixture.window()));
     }

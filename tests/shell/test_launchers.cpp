@@ -190,9 +190,14 @@ private slots:
         QCOMPARE(QDir(call.first()).canonicalPath(), QDir(appFolder()).canonicalPath());
         QCOMPARE(call.mid(1), (QStringList{"/files", paths[0] + ":" + paths[2] + ":"}));
 
-        // Nothing selected: no arguments.
+        // Nothing selected: no arguments. The side panel's entry takes the same road.
         m_window->maindownloads_tableWidget->clearSelection();
-        m_window->convertmediaLink_clicked();
+        m_window->main_dockWidget->hide();
+        m_window->utilities_dockWidget->show();
+        m_window->utilities_dockWidget->raise();
+        QTRY_VERIFY(m_window->convertMediaItem.isVisible());
+        QTest::mouseClick(&m_window->convertMediaItem, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(10, m_window->convertMediaItem.height() / 2));
         QTRY_COMPARE(standInCalls(QStringLiteral("recast")).size(), 2);
         QCOMPARE(standInCalls(QStringLiteral("recast")).at(1).mid(1), QStringList());
     }

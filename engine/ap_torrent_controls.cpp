@@ -1,0 +1,108 @@
+#include "engine/ap_torrent_controls.h"
+
+#include "engine/ap_vrl_manager.h"
+
+#include <QTimer>
+
+#include <libtorrent/error_code.hpp>
+#include <libtorrent/torrent_handle.hpp>
+
+#include <memory>
+
+using namespace ApGlobals::Vrl;
+
+namespace ApTorrentControls {
+
+namespace {
+
+// The published copy: the transfer object is the task thread's own and may be gone.
+lt::torrent_handle torrentOf(const DownloadTask& task)
+{
+    return task.btHandle.snapshot();
+}
+
+} // namespace
+
+bool setFilePriority(const DownloadTask& task, int fileIndex, int priority)
+{
+    const lt::torrent_handle handle = torrentOf(task);
+    try {
+        if (!handle.is_valid())
+            return false;
+        handle.file_priority(lt::file_index_t(fileIndex), lt::download_priority_t(std::uint8_t(priority)));
+    } catch (const lt::system_error&) {
+        return false;
+    }
+    return true;
+}
+
+void raiseHeadWhenApplied(ApVrlManager& engine, const DownloadTask& task, int fileIndex, int priority,
+                          QObject& timerParent)
+{
+    const QList<bool> media = task.fileIsMedia.snapshot();
+    if (fileIndex >= media.size() || !media.at(fileIndex))
+        return;
+    const QList<int> firstPieces = task.fileFirstPiece.snapshot();
+    if (fileIndex >= firstPieces.size())
+        return;
+    // The handle copy, not the task: the task may go while the timer runs.
+    const lt::torrent_handle handle = torrentOf(task);
+    const int firstPiece = firstPieces.at(fileIndex);
+    const int count = task.headerPieceCount;
+    const lt::download_priority_t wanted(static_cast<std::uint8_t>(priority));
+    ApVrlManager* manager = &engine;
+    auto* timer = new QTimer(&timerParent);
+    auto tries = std::make_shared<int>(0);
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, &timerParent, [=] {
+        bool applied = false;
+        bool gone = false;
+        try {
+            gone = !handle.is_valid();
+            applied = !gone && handle.file_priority(lt::file_index_t(fileIndex)) == wanted;
+        } catch (const lt::system_error&) {
+            gone = true;
+        }
+        if (applied)
+            manager->prioritizePreviewFileHeaderPieces(handle, firstPiece, count);
+        if (applied || gone || ++*tries > 250) {
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+}
+
+bool setRateLimit(const DownloadTask& task, bool upload, int limit)
+{
+    const lt::torrent_handle handle = torrentOf(task);
+    try {
+        if (!handle.is_valid())
+            return false;
+        if (upload)
+            handle.set_upload_limit(limit);
+        else
+            handle.set_download_limit(limit);
+    } catch (const lt::system_error&) {
+        return false;
+    }
+    return true;
+}
+
+bool setSuperSeeding(const DownloadTask& task, bool on)
+{
+    const lt::torrent_handle handle = torrentOf(task);
+    try {
+        if (!handle.is_valid())
+            return false;
+        if (on)
+            handle.set_flags(lt::torrent_flags::super_seeding);
+        else
+            handle.unset_flags(lt::torrent_flags::super_seeding);
+    } catch (const lt::system_error&) {
+        return false;
+    }
+    return true;
+}
+
+} // namespace ApTorrentControls
