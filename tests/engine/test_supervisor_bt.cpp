@@ -756,15 +756,18 @@ private slots:
                 return row.value(17) == "1" && row.value(3) == QString::number(StateDownloading);
             },
             30000));
+        // A torrent may wait in the queue for a moment after it is added, until the session
+        // starts it: the first's rows say queued no more once the second waits behind it.
+        const int firstRowsSettled = rowsOf(firstPath).size();
         const QStringList queued = lastRow(secondPath);
         QCOMPARE(queued.value(14), QString("-"));
         QVERIFY(queued.value(1).split(',').contains(QString::number(TimeLeftColumn)));
         QCOMPARE(queued.value(13), QString("1"));
         QCOMPARE(int(b->task.state), int(StateDownloading));
         QCOMPARE(handleOf(b).status().total_payload_download, qint64(0));
-        // The first keeps its slot: its rows never say queued.
-        QVERIFY(waitUntil([&] { return lastRow(firstPath).value(17) == "0"; }, 30000));
-        for (const QStringList& row : rowsOf(firstPath))
+        // The first keeps its slot: its rows no longer say queued.
+        QVERIFY(waitUntil([&] { return rowsOf(firstPath).size() > firstRowsSettled; }, 30000));
+        for (const QStringList& row : rowsOf(firstPath).mid(firstRowsSettled))
             QCOMPARE(row.value(17), QString("0"));
 
         supervisor->addOperation(op(PauseTasksOperation, {firstPath}));
