@@ -202,6 +202,9 @@ qint64 ApImageGateReply::readData(char* data, qint64 maxSize)
     if (m_readable.isEmpty())
         return isFinished() ? -1 : 0;
     const qint64 count = qMin<qint64>(maxSize, m_readable.size());
+    // A reader may ask for nothing, with no buffer at all.
+    if (count <= 0)
+        return 0;
     std::memcpy(data, m_readable.constData(), size_t(count));
     m_readable.remove(0, int(count));
     return count;
