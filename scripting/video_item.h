@@ -18,7 +18,8 @@ struct OverridedVideoConversionConfig
     int outputQuality = 0;
 };
 
-enum VideoState {
+// Fixed to int, so a stored value outside the list is still a defined value.
+enum VideoState : int {
     vsNULL = 0,
     vsGettingURL = 1,
     vsGettedURL = 2,
