@@ -474,9 +474,16 @@ private slots:
                 return false;
             },
             90000));
+        // A piece counts as had once it passed its hash, which the library may check before its
+        // last blocks reach the file: the copies are compared once they are written.
         for (const QString& file : files) {
             const QString relative = sourceName + (isFolder ? QLatin1Char('/') + file : QString());
-            QVERIFY2(readAll(into + QLatin1Char('/') + relative) == readAll(folder + QLatin1Char('/') + relative),
+            QVERIFY2(VorlaTest::waitUntil(
+                         [&] {
+                             return readAll(into + QLatin1Char('/') + relative)
+                                    == readAll(folder + QLatin1Char('/') + relative);
+                         },
+                         60000),
                      qPrintable(relative));
         }
         QCOMPARE(m_fixture.messages(), QStringList());
