@@ -55,7 +55,11 @@ public:
         , m_starts(starts)
     {
     }
-    ~StreamReader() { closeFile(); }
+    ~StreamReader()
+    {
+        closeFile();
+        closeFolder();
+    }
 
     // Fills dst with length bytes from position on; returns the error text, empty on success.
     QString fill(std::int64_t position, char* dst, std::int64_t length)
@@ -97,7 +101,9 @@ private:
         closeFile();
         const std::string& path = m_files[index].path;
         // Non-blocking open: a FIFO put in place of a file must not hang the generation.
-        m_fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+        const int folderFd = folderOf(path);
+        m_fd = folderFd >= 0 ? ::openat(folderFd, path.c_str() + m_folder.size() + 1, flags) : ::open(path.c_str(), flags);
         if (m_fd < 0)
             return readFailure(path, systemReason(errno));
         struct stat info = {};
@@ -112,6 +118,28 @@ private:
         return QString();
     }
 
+    // The open folder that holds path, or -1: the files of a run mostly share one, and a name
+    // looked up in it costs less than the whole path.
+    int folderOf(const std::string& path)
+    {
+        const std::size_t slash = path.rfind('/');
+        if (slash == std::string::npos || slash == 0)
+            return -1;
+        if (m_folderFd >= 0 && m_folder.size() == slash && path.compare(0, slash, m_folder) == 0)
+            return m_folderFd;
+        closeFolder();
+        m_folder.assign(path, 0, slash);
+        m_folderFd = ::open(m_folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        return m_folderFd;
+    }
+
+    void closeFolder()
+    {
+        if (m_folderFd >= 0)
+            ::close(m_folderFd);
+        m_folderFd = -1;
+    }
+
     void closeFile()
     {
         if (m_fd >= 0)
@@ -124,6 +152,8 @@ private:
     const std::vector<std::int64_t>& m_starts;
     std::size_t m_index = std::size_t(-1);
     int m_fd = -1;
+    std::string m_folder;
+    int m_folderFd = -1;
 };
 
 struct Md
