@@ -23,7 +23,6 @@ using namespace ApUtilities::VorlaDocs;
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
-    , configDialog(this)
     , tasksBox(QString(), true, this)
     , resourcesBox(QString(), true, this)
     , utilityToolsBox(QString(), true, this)
@@ -32,8 +31,7 @@ MainWindow::MainWindow(QWidget* parent)
     , playVideoItem(QIcon(QStringLiteral(":/icons/tool_bullet.png")), QString(), this)
     , verifyFileItem(QIcon(QStringLiteral(":/icons/tool_bullet.png")), QString(), this)
     , bundleFetcher(this, 0)
-    , newTaskDialog(this)
-    , m_intake(std::make_unique<ApTaskIntake>(static_cast<ApTaskIntakeHost&>(*this), newTaskDialog, ipcServer))
+    , m_intake(std::make_unique<ApTaskIntake>(static_cast<ApTaskIntakeHost&>(*this), ipcServer))
 {
     ApStartupTrace::mark("window: members");
     // 1. Start-up document.

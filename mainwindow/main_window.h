@@ -1,9 +1,10 @@
 #pragma once
 // The program's one main window. Its constructor builds the window and starts the
 // program's services in a fixed order (documents, style and translation; the form and its
-// run-time parts; the bundle fetch; engine and dialogs; self-IP request; supervisor; local
-// server; stored tasks). The engine reaches it only through ApMainWindowServices, the
-// floating window through ApFloatingWindowHost. Everything runs on the GUI thread.
+// run-time parts; the bundle fetch; engine; self-IP request; supervisor; local server;
+// stored tasks); the new-task and configuration dialogs are built on first use. The engine
+// reaches it only through ApMainWindowServices, the floating window through
+// ApFloatingWindowHost. Everything runs on the GUI thread.
 //
 // Sources by concern: main_window.cpp (construction order, documents, style, translation),
 // main_window_panels.cpp (docks, side panels, splitter, tables, detail panes),
@@ -206,8 +207,10 @@ public:
     ApSpeedGuiFloating* floatingWindow = nullptr;
     ApUtilities::VorlaDocs::ApInitDoc initDoc;
     ApUtilities::VorlaDocs::ApUserDoc userDoc;
-    ApConfigDialog configDialog;
+    // The configuration dialog, built when first asked for: the first window does not show it.
+    ApConfigDialog& configDialog();
 private:
+    std::unique_ptr<ApConfigDialog> m_configDialog;
     QTranslator translator;
 public:
     QSplitter* mainSplitter = nullptr;
@@ -303,7 +306,12 @@ public:
     QVector<QCommandLinkButton*> pageButtons;
     WebView* favoritesView = nullptr;
     WebView* searchView = nullptr;
-    ApNewTaskDialog newTaskDialog;
+    // The new-task dialog, built when first asked for (also for the silent set-ups); the
+    // results window of torrent creation is connected to the window then.
+    ApNewTaskDialog& newTaskDialog() override;
+private:
+    std::unique_ptr<ApNewTaskDialog> m_newTaskDialog;
+public:
     ApWebFrameTalker* searchTalker = nullptr;
     ApWebFrameTalker* favoritesTalker = nullptr;
     ApWebFrameTalker* btCommentTalker = nullptr;
@@ -490,6 +498,7 @@ private:
     bool saveTaskStore() override;
     void queueTask(const QString& taskKey) override;
     void raiseWindow() override;
+    const ApNewTaskDialog* newTaskDialogIfBuilt() const override { return m_newTaskDialog.get(); }
     void removeTaskRow(int row);
     void removeDownloadTaskSettings(QSettings& tasksGroup, const QString& taskKey);
 

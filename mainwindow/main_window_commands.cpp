@@ -356,9 +356,9 @@ void MainWindow::on_actionDownload_Task_Properties_triggered()
             storedType = settings.value(QLatin1String(ApKeys::Task::TaskType), -1).toInt();
         }
         if (storedType == StoredTorrentFile)
-            newTaskDialog.showProperties(BtPropertiesTask, key);
+            newTaskDialog().showProperties(BtPropertiesTask, key);
     } else if (isHttpFtpType(typeText)) {
-        newTaskDialog.showProperties(HttpFtpTask, key);
+        newTaskDialog().showProperties(HttpFtpTask, key);
     }
 }
 

@@ -1,4 +1,5 @@
-// The engine, the dialogs, the supervisor and the local server, as the window starts them.
+// The engine, the supervisor and the local server, as the window starts them, and the dialogs
+// it builds on first use.
 #include "mainwindow/main_window.h"
 
 #include "core/ap_local_server_name.h"
@@ -19,15 +20,31 @@ void MainWindow::setupEngineAndDialogs()
     if (!listenAddress.isEmpty())
         manager->setListenAddress(listenAddress);
 
-    newTaskDialog.init(&initDoc, &manager->globalParams, this);
-    // A torrent just created comes back from the generator's results window, to be seeded.
-    connect(newTaskDialog.torrentGenResultsDialog(), &ApTorrentGenResultsDialog::finishGeneratingTorrent, this,
-            &MainWindow::finishGeneratingTorrentCallback);
-    configDialog.init(&initDoc);
-
     speedGraph.setParams(&manager->globalParams, 5242880, 40, 4);
     speedGraph.setMinimumWidth(150);
     speedgui_toolbar->addWidget(&speedGraph);
+}
+
+ApNewTaskDialog& MainWindow::newTaskDialog()
+{
+    if (!m_newTaskDialog) {
+        m_newTaskDialog = std::make_unique<ApNewTaskDialog>(this);
+        m_newTaskDialog->init(&initDoc, &manager->globalParams, this);
+        // A torrent just created comes back from the generator's results window, to be seeded.
+        connect(m_newTaskDialog->torrentGenResultsDialog(), &ApTorrentGenResultsDialog::finishGeneratingTorrent,
+                this, &MainWindow::finishGeneratingTorrentCallback);
+    }
+    return *m_newTaskDialog;
+}
+
+ApConfigDialog& MainWindow::configDialog()
+{
+    if (!m_configDialog) {
+        m_configDialog = std::make_unique<ApConfigDialog>(this);
+        // Each page reads the store when it is first shown, the General page now.
+        m_configDialog->init(&initDoc);
+    }
+    return *m_configDialog;
 }
 
 void MainWindow::startSupervisor()

@@ -9,8 +9,9 @@
 void MainWindow::on_actionSettings_triggered()
 {
     // Only what this run saves is applied: a run left with Cancel changes nothing.
-    configDialog.clearSavedPageFlags();
-    configDialog.exec();
+    ApConfigDialog& dialog = configDialog();
+    dialog.clearSavedPageFlags();
+    dialog.exec();
     updateSettingsAfterConfig();
 }
 
@@ -21,18 +22,20 @@ void MainWindow::on_actionSettings_menu_triggered()
 
 void MainWindow::on_actionConfigure_IP_Filter_triggered()
 {
-    configDialog.clearSavedPageFlags();
-    configDialog.loadInitPage(ApConfigDialog::SecurityCategory);
-    configDialog.exec();
+    ApConfigDialog& dialog = configDialog();
+    dialog.clearSavedPageFlags();
+    dialog.loadInitPage(ApConfigDialog::SecurityCategory);
+    dialog.exec();
     updateSettingsAfterConfig();
 }
 
 void MainWindow::updateSettingsAfterConfig()
 {
+    const ApConfigDialog& dialog = configDialog();
     ApSettings settings;
     settings.beginGroup(QStringLiteral("Config"));
 
-    if (configDialog.generalSaved) {
+    if (dialog.generalSaved) {
         settings.beginGroup(QStringLiteral("General"));
         const ApUtilities::VorlaDocs::ApGeneralPrefs prefs = ApUtilities::VorlaDocs::readGeneralPrefs(settings);
         // Without the key both graphs keep their scale; they draw nothing while it is not
@@ -63,11 +66,11 @@ void MainWindow::updateSettingsAfterConfig()
     }
 
     const bool sessionLoaded = manager && manager->sessionLoaded;
-    if (configDialog.proxySaved && sessionLoaded)
+    if (dialog.proxySaved && sessionLoaded)
         manager->setProxies(settings);
-    if (configDialog.securitySaved && sessionLoaded)
+    if (dialog.securitySaved && sessionLoaded)
         manager->setSecurity(settings);
-    if (configDialog.networkSaved && sessionLoaded) {
+    if (dialog.networkSaved && sessionLoaded) {
         manager->reapplyNetworkLimits(settings);
         // The Network page's download limit must not silently replace the chosen mode.
         const int modeLimit = checkedBandwidthLimit();

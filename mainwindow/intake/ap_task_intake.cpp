@@ -39,8 +39,8 @@ QString windowText(const char* text)
 
 } // namespace
 
-ApTaskIntake::ApTaskIntake(ApTaskIntakeHost& host, ApNewTaskDialog& dialog, QLocalServer& server, QObject* parent)
-    : QObject(parent), m_host(host), m_dialog(dialog), m_server(server)
+ApTaskIntake::ApTaskIntake(ApTaskIntakeHost& host, QLocalServer& server, QObject* parent)
+    : QObject(parent), m_host(host), m_server(server)
 {
 }
 
@@ -55,20 +55,23 @@ ApTaskIntake::~ApTaskIntake()
 
 bool ApTaskIntake::dialogInUse() const
 {
-    return m_dialog.isRunning();
+    // A dialog not built yet has never run.
+    const ApNewTaskDialog* dialog = m_host.newTaskDialogIfBuilt();
+    return dialog && dialog->isRunning();
 }
 
 void ApTaskIntake::openDialog(TaskType type, const QString& text, bool setsBusy)
 {
-    const QString keyBefore = m_dialog.newTaskKey;
+    ApNewTaskDialog& dialog = m_host.newTaskDialog();
+    const QString keyBefore = dialog.newTaskKey;
     if (setsBusy)
         m_host.setIntakeBusy(true);
-    m_dialog.showTaskDialog(type, text);
+    dialog.showTaskDialog(type, text);
     if (setsBusy)
         m_host.setIntakeBusy(false);
     // Only a key this use wrote: an older one belongs to a task that already has its row.
-    const QString key = m_dialog.newTaskKey;
-    if (m_dialog.taskResult == 0 && !key.isEmpty() && key != keyBefore)
+    const QString key = dialog.newTaskKey;
+    if (dialog.taskResult == 0 && !key.isEmpty() && key != keyBefore)
         admit(key);
 }
 
@@ -122,25 +125,27 @@ void ApTaskIntake::run(int route, const QString& link)
         openDialog(MagnetTask, link);
         break;
     case Route::MagnetSilent: {
-        const QString keyBefore = m_dialog.newTaskKey;
-        const int resultBefore = m_dialog.taskResult;
+        ApNewTaskDialog& dialog = m_host.newTaskDialog();
+        const QString keyBefore = dialog.newTaskKey;
+        const int resultBefore = dialog.taskResult;
         const bool inUse = dialogInUse();
-        if (m_dialog.openMagnetUri_InfoHashSilent(link) && m_dialog.newTaskKey != keyBefore) {
-            m_dialog.taskResult = 0;
-            admit(m_dialog.newTaskKey);
+        if (dialog.openMagnetUri_InfoHashSilent(link) && dialog.newTaskKey != keyBefore) {
+            dialog.taskResult = 0;
+            admit(dialog.newTaskKey);
         }
         // A magnet needs no dialog and is taken at once; the run the user has open must still
         // report its own result, not this task's.
         if (inUse) {
-            m_dialog.newTaskKey = keyBefore;
-            m_dialog.taskResult = resultBefore;
+            dialog.newTaskKey = keyBefore;
+            dialog.taskResult = resultBefore;
         }
         break;
     }
     case Route::TorrentUrlSilent: {
-        const QString keyBefore = m_dialog.newTaskKey;
-        if (m_dialog.openLoadTorrentUrlSilent(link) && m_dialog.newTaskKey != keyBefore)
-            admit(m_dialog.newTaskKey);
+        ApNewTaskDialog& dialog = m_host.newTaskDialog();
+        const QString keyBefore = dialog.newTaskKey;
+        if (dialog.openLoadTorrentUrlSilent(link) && dialog.newTaskKey != keyBefore)
+            admit(dialog.newTaskKey);
         break;
     }
     case Route::Ignore:
@@ -247,7 +252,7 @@ void ApTaskIntake::createTorrentAction()
         return;
     // The generator's results come back later, through seedGeneratedTorrent.
     m_host.setIntakeBusy(true);
-    m_dialog.showTaskDialog(CreateTorrentTask, QString());
+    m_host.newTaskDialog().showTaskDialog(CreateTorrentTask, QString());
     m_host.setIntakeBusy(false);
 }
 
@@ -256,9 +261,10 @@ void ApTaskIntake::downloadHttpFtpSilent(const QString& fileUrl, const QString& 
 {
     if (ApIntakeRules::isUntrustedOversizeOrControl(fileUrl.trimmed()))
         return;
-    const QString keyBefore = m_dialog.newTaskKey;
-    if (m_dialog.setupHttpFtpTaskSettingsSilent(fileUrl, fileName, convertType) && m_dialog.newTaskKey != keyBefore)
-        admit(m_dialog.newTaskKey);
+    ApNewTaskDialog& dialog = m_host.newTaskDialog();
+    const QString keyBefore = dialog.newTaskKey;
+    if (dialog.setupHttpFtpTaskSettingsSilent(fileUrl, fileName, convertType) && dialog.newTaskKey != keyBefore)
+        admit(dialog.newTaskKey);
 }
 
 void ApTaskIntake::downloadBtSilent(const QString& torrentUrl)
@@ -270,8 +276,9 @@ void ApTaskIntake::seedGeneratedTorrent(bool seedingFlag, const QString& torrent
 {
     if (!seedingFlag)
         return;
-    const QString keyBefore = m_dialog.newTaskKey;
-    if (m_dialog.setupBtTaskSettingsSilent(torrentPathName, true, superSeedingFlag)
-        && m_dialog.newTaskKey != keyBefore)
-        admit(m_dialog.newTaskKey);
+    ApNewTaskDialog& dialog = m_host.newTaskDialog();
+    const QString keyBefore = dialog.newTaskKey;
+    if (dialog.setupBtTaskSettingsSilent(torrentPathName, true, superSeedingFlag)
+        && dialog.newTaskKey != keyBefore)
+        admit(dialog.newTaskKey);
 }

@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QString>
 
-class ApNewTaskDialog;
 class ApTaskIntakeHost;
 class QLocalServer;
 class QLocalSocket;
@@ -23,7 +22,7 @@ class ApTaskIntake : public QObject
     Q_OBJECT
 
 public:
-    ApTaskIntake(ApTaskIntakeHost& host, ApNewTaskDialog& dialog, QLocalServer& server, QObject* parent = nullptr);
+    ApTaskIntake(ApTaskIntakeHost& host, QLocalServer& server, QObject* parent = nullptr);
     ~ApTaskIntake() override;
 
     // The start-up link, file-open events and links from the local socket.
@@ -66,7 +65,6 @@ private:
     void takeMessage(QLocalSocket* socket, const QString& command, const QString& argument);
 
     ApTaskIntakeHost& m_host;
-    ApNewTaskDialog& m_dialog;
     QLocalServer& m_server;
     QList<QPair<int, QString>> m_deferredLinks; // route and link
     QTimer* m_deferredLinkTimer = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // What link intake needs of the window: where its dialogs open, the busy flag and the
 // clipboard switches, admission with the task's row, the task store, the supervisor's queue.
+class ApNewTaskDialog;
 class QString;
 class QWidget;
 
@@ -27,6 +28,9 @@ public:
     virtual void queueTask(const QString& taskKey) = 0;
     // A later start without a link asks for the window.
     virtual void raiseWindow() = 0;
+    // The new-task dialog, built on the first call; the other call never builds it.
+    virtual ApNewTaskDialog& newTaskDialog() = 0;
+    virtual const ApNewTaskDialog* newTaskDialogIfBuilt() const = 0;
 
 protected:
     ~ApTaskIntakeHost() = default;

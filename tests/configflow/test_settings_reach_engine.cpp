@@ -148,7 +148,7 @@ private slots:
         QTRY_VERIFY(settingsButton->isVisible());
         QTest::mouseClick(settingsButton, Qt::LeftButton);
         QTRY_VERIFY(handled);
-        QTRY_VERIFY(!window.configDialog.isVisible());
+        QTRY_VERIFY(!window.configDialog().isVisible());
         QVERIFY(!appliedEarly);
 
         QCOMPARE(int(window.manager->globalParams.extraConnections), 11);
@@ -198,10 +198,10 @@ private slots:
         };
         window.actionConfigure_IP_Filter->trigger();
         QVERIFY(handled);
-        QVERIFY(!window.configDialog.isVisible());
+        QVERIFY(!window.configDialog().isVisible());
         QCOMPARE(shownPage, int(ApConfigDialog::SecurityCategory));
         QCOMPARE(shownRow, (QStringList{"10.0.0.1", "10.0.0.255"}));
-        QVERIFY(window.configDialog.securitySaved);
+        QVERIFY(window.configDialog().securitySaved);
 
         const lt::ip_filter filter = session.get_ip_filter();
         QCOMPARE(filter.access(inside) & lt::ip_filter::blocked, std::uint32_t(lt::ip_filter::blocked));

@@ -1,10 +1,12 @@
-// The main window builds the one configuration dialog as its child and initialises it with
-// its start-up document, so the General page already shows the store at start.
+// The main window builds neither the configuration dialog nor the new-task dialog while it
+// starts: each is built as the window's child when first asked for, initialised with the
+// start-up document, and serves every later use. The General page shows the store then.
 #include "support/vorla_test.h"
 
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
 #include "dialogs/config/ap_config_dialog.h"
+#include "dialogs/newtask/ap_new_task_dialog.h"
 #include "mainwindow/main_window.h"
 
 #include <QSpinBox>
@@ -17,7 +19,7 @@ class TestConfigMainWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void windowOwnsTheInitialisedDialog()
+    void dialogsAreBuiltOnFirstUse()
     {
         qputenv("VORLA_LISTEN_ADDRESS", "127.0.0.1:0");
         {
@@ -29,14 +31,23 @@ private slots:
                 settings.setValue(QLatin1String(K::Network::Group) + QLatin1Char('/') + QLatin1String(flag), 0);
         }
         MainWindow window;
-        const QList<ApConfigDialog*> dialogs = window.findChildren<ApConfigDialog*>();
-        QCOMPARE(dialogs.size(), 1);
-        ApConfigDialog* dialog = dialogs.first();
-        QCOMPARE(dialog->parentWidget(), &window);
-        QVERIFY(!dialog->isVisible());
-        QCOMPARE(dialog->findChild<QSpinBox*>(QStringLiteral("general_speedpanelbandwidth_spinBox"))->value(), 555);
-        QCOMPARE(dialog->findChild<QStackedWidget*>(QStringLiteral("config_stackedWidget"))->currentIndex(), 0);
-        QVERIFY(!dialog->generalSaved);
+        QVERIFY(window.findChildren<ApConfigDialog*>().isEmpty());
+        QVERIFY(window.findChildren<ApNewTaskDialog*>().isEmpty());
+
+        ApConfigDialog& dialog = window.configDialog();
+        QCOMPARE(window.findChildren<ApConfigDialog*>(), QList<ApConfigDialog*>{&dialog});
+        QCOMPARE(dialog.parentWidget(), &window);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.findChild<QSpinBox*>(QStringLiteral("general_speedpanelbandwidth_spinBox"))->value(), 555);
+        QCOMPARE(dialog.findChild<QStackedWidget*>(QStringLiteral("config_stackedWidget"))->currentIndex(), 0);
+        QVERIFY(!dialog.generalSaved);
+        QCOMPARE(&window.configDialog(), &dialog);
+
+        ApNewTaskDialog& newTask = window.newTaskDialog();
+        QCOMPARE(window.findChildren<ApNewTaskDialog*>(), QList<ApNewTaskDialog*>{&newTask});
+        QCOMPARE(newTask.parentWidget(), &window);
+        QVERIFY(!newTask.isVisible());
+        QCOMPARE(&window.newTaskDialog(), &newTask);
     }
 };
 

@@ -48,8 +48,8 @@ lt::session& liveSession(MainWindow& window)
 void cancelDialogWhenShown(MainWindow& window)
 {
     QTimer::singleShot(0, &window, [&window] {
-        QTRY_VERIFY(window.configDialog.isVisible());
-        window.configDialog.reject();
+        QTRY_VERIFY(window.configDialog().isVisible());
+        window.configDialog().reject();
     });
 }
 
@@ -113,8 +113,8 @@ private slots:
         liveSession(window).apply_settings(different);
 
         storeConfig(stored);
-        window.configDialog.clearSavedPageFlags();
-        (page == QLatin1String("General") ? window.configDialog.generalSaved : window.configDialog.networkSaved) = true;
+        window.configDialog().clearSavedPageFlags();
+        (page == QLatin1String("General") ? window.configDialog().generalSaved : window.configDialog().networkSaved) = true;
         window.updateSettingsAfterConfig();
 
         const Pack live = liveSession(window).get_settings();
@@ -151,10 +151,10 @@ private slots:
                      {"Proxy/P2P/Port", 1080},
                      {"Security/EncryptDataStreamFlag", 1},
                      {"Network/ShareRatio", 250}});
-        window.configDialog.clearSavedPageFlags();
-        window.configDialog.proxySaved = true;
-        window.configDialog.securitySaved = true;
-        window.configDialog.networkSaved = true;
+        window.configDialog().clearSavedPageFlags();
+        window.configDialog().proxySaved = true;
+        window.configDialog().securitySaved = true;
+        window.configDialog().networkSaved = true;
         window.updateSettingsAfterConfig();
         QCOMPARE(window.encryptionIconLabel.isVisible(), withSession);
         QCOMPARE(float(window.manager->globalParams.shareRatio), withSession ? 2.5f : 0.0f);
@@ -174,8 +174,8 @@ private slots:
         MainWindow window;
         QVERIFY(window.manager->loadSession());
         storeConfig({{"Network/PortRangeFrom", 7000}, {"Network/PortRangeTo", 7000}});
-        window.configDialog.clearSavedPageFlags();
-        window.configDialog.networkSaved = true;
+        window.configDialog().clearSavedPageFlags();
+        window.configDialog().networkSaved = true;
         window.updateSettingsAfterConfig();
         // The test session listens on 127.0.0.1 only; the range shows in the retries.
         QCOMPARE(liveSession(window).get_settings().get_int(Pack::max_retry_port_bind), 6999 - 6881);
@@ -198,8 +198,8 @@ private slots:
                      {"General/CompletionPopupDialogFlag", 0},
                      {"General/AutoStartupFlag", 0},
                      {"General/MonitorClipboardFileTypes", ".iso"}});
-        window.configDialog.clearSavedPageFlags();
-        window.configDialog.generalSaved = true;
+        window.configDialog().clearSavedPageFlags();
+        window.configDialog().generalSaved = true;
         window.updateSettingsAfterConfig();
 
         QCOMPARE(window.speedGraph.maxSpeedValue(), Q_INT64_C(3000000000));
@@ -227,8 +227,8 @@ private slots:
         MainWindow window;
         QVERIFY(window.manager->loadSession());
         // An earlier run saved the General and Network pages.
-        window.configDialog.generalSaved = true;
-        window.configDialog.networkSaved = true;
+        window.configDialog().generalSaved = true;
+        window.configDialog().networkSaved = true;
         window.actionBandwidth_Limit_Low->trigger();
         QCOMPARE(liveSession(window).get_settings().get_int(Pack::download_rate_limit), 49152);
 
@@ -245,7 +245,7 @@ private slots:
         cancelDialogWhenShown(window);
         window.actionConfigure_IP_Filter->trigger();
         // The IP filter opened the Security page.
-        QCOMPARE(window.configDialog.findChild<QStackedWidget*>(QStringLiteral("config_stackedWidget"))->currentIndex(),
+        QCOMPARE(window.configDialog().findChild<QStackedWidget*>(QStringLiteral("config_stackedWidget"))->currentIndex(),
                  int(ApConfigDialog::SecurityCategory));
 
         QCOMPARE(liveSession(window).get_settings().get_int(Pack::download_rate_limit), 49152);
@@ -262,17 +262,17 @@ private slots:
         window.actionBandwidth_Limit_Medium->trigger();
         storeConfig({{"Network/BandwidthLimitRadioGroup", 1}, {"Network/BandwidthLimitDownload", 800}});
         QTimer::singleShot(0, &window, [&window] {
-            QTRY_VERIFY(window.configDialog.isVisible());
-            auto* bandwidth = window.configDialog.findChild<QSpinBox*>(QStringLiteral("general_speedpanelbandwidth_spinBox"));
+            QTRY_VERIFY(window.configDialog().isVisible());
+            auto* bandwidth = window.configDialog().findChild<QSpinBox*>(QStringLiteral("general_speedpanelbandwidth_spinBox"));
             QVERIFY(bandwidth);
             bandwidth->setValue(1234);
-            QTest::mouseClick(window.configDialog.findChild<QPushButton*>(QStringLiteral("ok_pushButton")),
+            QTest::mouseClick(window.configDialog().findChild<QPushButton*>(QStringLiteral("ok_pushButton")),
                               Qt::LeftButton);
         });
         window.actionSettings_menu->trigger();
-        QVERIFY(!window.configDialog.isVisible());
-        QVERIFY(window.configDialog.generalSaved);
-        QVERIFY(!window.configDialog.networkSaved);
+        QVERIFY(!window.configDialog().isVisible());
+        QVERIFY(window.configDialog().generalSaved);
+        QVERIFY(!window.configDialog().networkSaved);
         QCOMPARE(window.speedGraph.maxSpeedValue(), Q_INT64_C(1234000));
         QCOMPARE(liveSession(window).get_settings().get_int(Pack::download_rate_limit), 131072);
     }
@@ -296,8 +296,8 @@ private slots:
         storeConfig({{"Network/BandwidthLimitRadioGroup", 1},
                      {"Network/BandwidthLimitDownload", 800},
                      {"Network/BandwidthLimitUpload", 800}});
-        window.configDialog.clearSavedPageFlags();
-        window.configDialog.networkSaved = true;
+        window.configDialog().clearSavedPageFlags();
+        window.configDialog().networkSaved = true;
         window.updateSettingsAfterConfig();
         const Pack live = liveSession(window).get_settings();
         QCOMPARE(live.get_int(Pack::download_rate_limit), download);

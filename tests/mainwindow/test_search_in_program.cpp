@@ -56,9 +56,9 @@ private slots:
         QTRY_VERIFY((link = page->findFirstElement(QStringLiteral("#results_0 a.download")).geometry()).isValid());
         QTest::mouseClick(window.searchView, Qt::LeftButton, Qt::NoModifier, link.center());
         QTRY_COMPARE_WITH_TIMEOUT(window.maindownloads_tableWidget->rowCount(), rows + 1, 20000);
-        const QString key = window.newTaskDialog.newTaskKey;
+        const QString key = window.newTaskDialog().newTaskKey;
         QCOMPARE(VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/TaskType").arg(key)).toInt(), 0);
-        QVERIFY(!window.newTaskDialog.isVisible());
+        QVERIFY(!window.newTaskDialog().isVisible());
         QCOMPARE(m_fixture.messages(), QStringList());
         m_fixture.stop();
     }

@@ -144,7 +144,7 @@ private slots:
         if (handedOff) {
             QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&window));
             // The hand-off wrote an HTTP task record for the URL, named "<key time>.flv".
-            const QString key = window.newTaskDialog.newTaskKey;
+            const QString key = window.newTaskDialog().newTaskKey;
             QVERIFY(!key.isEmpty());
             QCOMPARE(readSetting(QStringLiteral("DownloadTasks/%1/URL").arg(key)).toString(), url);
             QVERIFY(readSetting(QStringLiteral("DownloadTasks/%1/SavePathName").arg(key)).toString().endsWith(

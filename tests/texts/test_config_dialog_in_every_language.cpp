@@ -43,7 +43,7 @@ private slots:
         QVERIFY2(m_fixture.prepare(&error), qPrintable(error));
         m_fixture.start();
         QVERIFY(QTest::qWaitForWindowExposed(&m_fixture.window()));
-        QDialog& dialog = m_fixture.window().configDialog;
+        QDialog& dialog = m_fixture.window().configDialog();
         QVERIFY(screenFaults(dialog).isEmpty());
         // Every page once, so that each has loaded what it shows.
         QVERIFY(configDialogFaults(m_fixture.window()).isEmpty());
@@ -65,11 +65,11 @@ private slots:
         MainWindow& window = m_fixture.window();
         window.findChild<QAction*>(action)->trigger();
         QCoreApplication::sendPostedEvents();
-        QTRY_COMPARE(window.configDialog.windowTitle(), QCoreApplication::translate("ApConfigDialog", "Settings"));
-        QStringList faults = screenFaults(window.configDialog);
+        QTRY_COMPARE(window.configDialog().windowTitle(), QCoreApplication::translate("ApConfigDialog", "Settings"));
+        QStringList faults = screenFaults(window.configDialog());
         faults << configDialogFaults(window);
         QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
-        m_widest = qMax(m_widest, window.configDialog.width());
+        m_widest = qMax(m_widest, window.configDialog().width());
     }
 
     void backInEnglish()
@@ -77,17 +77,17 @@ private slots:
         MainWindow& window = m_fixture.window();
         window.actionEnglish->trigger();
         QCoreApplication::sendPostedEvents();
-        QTRY_COMPARE(window.configDialog.windowTitle(), QStringLiteral("Settings"));
-        QStringList faults = screenFaults(window.configDialog);
+        QTRY_COMPARE(window.configDialog().windowTitle(), QStringLiteral("Settings"));
+        QStringList faults = screenFaults(window.configDialog());
         faults << configDialogFaults(window);
         QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
         // The room the longest texts needed is given back.
-        QVERIFY2(window.configDialog.width() < m_widest,
-                 qPrintable(QStringLiteral("%1 px, the widest language %2").arg(window.configDialog.width()).arg(m_widest)));
+        QVERIFY2(window.configDialog().width() < m_widest,
+                 qPrintable(QStringLiteral("%1 px, the widest language %2").arg(window.configDialog().width()).arg(m_widest)));
         // No room that another language needed stays behind: the dialog is as at its first start.
-        QCOMPARE(window.configDialog.size(), m_firstSize);
+        QCOMPARE(window.configDialog().size(), m_firstSize);
         // The status line that the content lock page's load set follows the switch too.
-        QCOMPARE(window.configDialog.findChild<QLabel*>(QStringLiteral("contentlock_resetwarning_label"))->text(),
+        QCOMPARE(window.configDialog().findChild<QLabel*>(QStringLiteral("contentlock_resetwarning_label"))->text(),
                  QStringLiteral("Content NOT locked. Last modification time:"));
     }
 

@@ -62,7 +62,7 @@ inline QStringList taskTableFaults(MainWindow& window, const QString& savePath)
 inline QStringList configDialogFaults(MainWindow& window)
 {
     QStringList faults;
-    QDialog& dialog = window.configDialog;
+    QDialog& dialog = window.configDialog();
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog))
         return {QStringLiteral("dialog not shown")};
@@ -96,7 +96,7 @@ inline void withTorrentPage(VorlaAppFixture& fixture, const QString& folder, con
         check(modal);
         QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
     };
-    fixture.window().newTaskDialog.showTaskDialog(ApGlobals::Ui::TorrentFileTask, path);
+    fixture.window().newTaskDialog().showTaskDialog(ApGlobals::Ui::TorrentFileTask, path);
     fixture.onModal = nullptr;
     QVERIFY(checked);
 }
