@@ -462,8 +462,9 @@ private slots:
         QCOMPARE(QByteArray(info.info_hashes().v1.data(), 20), QByteArray(peer.infoHash().data(), 20));
         QCOMPARE(stored(key, "TorrentInput").toString(), written);
         QCOMPARE(stored(key, "TorrentName").toString(), QString("magnetic"));
+        // Cleared before the record changed; the polling flag follows on the supervisor's pass.
         QVERIFY(!t->task.awaitingMetadata);
-        QVERIFY(!manager->metadataPending);
+        QVERIFY(waitUntil([&] { return !manager->metadataPending; }, 10000));
 
         // The task goes on as a torrent and fetches the data.
         QVERIFY(waitUntil([&] { return notices(key) == 1; }, 30000));
