@@ -259,7 +259,9 @@ void ApPolicingThread::checkAlerts()
                 task.awaitingMetadata = false;
         }
     }
-    if (!sawMetadata)
+    // A transfer that takes its metadata by itself clears its task's flag, so the polling
+    // flag is worked out again on every pass while it is set.
+    if (!sawMetadata && !manager->metadataPending)
         return;
     // Keep polling while any magnet task still waits for its metadata.
     bool waiting = false;

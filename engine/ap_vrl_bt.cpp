@@ -415,6 +415,10 @@ void ApVrlBt::takeMetadata()
         return;
 
     manager->removeMetadataReadyTorrentHandle(handle);
+    // The task leaves its metadata phase before its record turns into a torrent-file task:
+    // whoever sees the new record sees the flag cleared. The alert drain may not have cleared
+    // it, as the metadata can arrive before the handle is published.
+    task->awaitingMetadata = false;
     try {
         startDownloadImpl();
         convertMagnetTask();

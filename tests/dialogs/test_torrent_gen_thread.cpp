@@ -9,9 +9,16 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/fanotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <functional>
+#include <memory>
 
 using ApGlobals::Vrl::NewTorrentParams;
 using namespace TorrentGenFixture;
@@ -31,14 +38,56 @@ NewTorrentParams paramsFor(const QString& source, const QString& torrent, int pi
     return p;
 }
 
-// Runs one generation to its end; false when it did not end in time.
-bool runToEnd(ApGenerateTorrentThread& thread)
+// Runs one generation to its end; false when it did not end in time. whileRunning, when
+// given, runs on this thread once the generation has started.
+bool runToEnd(ApGenerateTorrentThread& thread, const std::function<void()>& whileRunning = {})
 {
     QSignalSpy done(&thread, &ApGenerateTorrentThread::generatingThreadDone);
     thread.start();
+    if (whileRunning)
+        whileRunning();
     // Counted, not QSignalSpy::wait(): a quick failure may report before the wait begins.
     return VorlaTest::waitUntil([&done] { return done.count() > 0; }, 120000) && thread.wait(10000);
 }
+
+// Holds every open of one file until release(), through the kernel's permission events (which
+// need the administrator's rights). Listing a folder opens none of its files; hashing does.
+class OpenHold
+{
+public:
+    explicit OpenHold(const QString& path)
+        : m_fd(::fanotify_init(FAN_CLASS_CONTENT | FAN_CLOEXEC, O_RDONLY))
+    {
+        if (m_fd >= 0
+            && ::fanotify_mark(m_fd, FAN_MARK_ADD, FAN_OPEN_PERM, AT_FDCWD, QFile::encodeName(path).constData()) != 0)
+            release();
+    }
+    ~OpenHold() { release(); }
+    OpenHold(const OpenHold&) = delete;
+    OpenHold& operator=(const OpenHold&) = delete;
+
+    bool isValid() const { return m_fd >= 0; }
+    // True once an open of the file waits on the hold.
+    bool waitForOpen(int timeoutMs) const
+    {
+        pollfd ready{m_fd, POLLIN, 0};
+        int got = 0;
+        do
+            got = ::poll(&ready, 1, timeoutMs);
+        while (got < 0 && errno == EINTR);
+        return got == 1;
+    }
+    // Closing the group lets every held open go on, and holds no later one.
+    void release()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd = -1;
+};
 
 } // namespace
 
@@ -224,8 +273,8 @@ private slots:
             QVERIFY(QFile::link(QStringLiteral("b"), source + QStringLiteral("/a")));
             QVERIFY(QFile::link(QStringLiteral("a"), source + QStringLiteral("/b")));
         } else if (setup == QLatin1String("swapped")) {
-            // Listed as a file, a folder by the time its pieces are read: the large file
-            // before it keeps the hashing far from it when the first piece is reported.
+            // Listed as a file, a folder by the time its pieces are read: the hashing is held
+            // at its first open of the large file before it while the late one is swapped.
             QVERIFY(QDir().mkpath(source));
             QVERIFY(writeSparseFile(source + QStringLiteral("/a-large"), 64 * 1024 * 1024));
             QVERIFY(writeFile(source + QStringLiteral("/b-late"), 5000));
@@ -238,21 +287,29 @@ private slots:
         const NewTorrentParams params = paramsFor(source, torrent, 32768);
         ApGenerateTorrentThread thread;
         thread.setParams(&params);
-        std::atomic<bool> swapped{false};
+        std::function<void()> whileRunning;
+        bool held = false;
+        // Declared after the thread: it lets a held open go on before the thread is waited for.
+        std::unique_ptr<OpenHold> hold;
         if (setup == QLatin1String("swapped")) {
+            hold = std::make_unique<OpenHold>(source + QStringLiteral("/a-large"));
+            if (!hold->isValid())
+                QSKIP("Holding the hashing at a file's open needs the administrator's rights (fanotify).");
             const QString late = source + QStringLiteral("/b-late");
-            connect(
-                &thread, &ApGenerateTorrentThread::updateTorrentGenerationProgress, &thread,
-                [&swapped, late](int, int) {
-                    if (!swapped.exchange(true) && QFile::remove(late))
-                        QDir().mkdir(late);
-                },
-                Qt::DirectConnection);
+            whileRunning = [&hold, &held, late] {
+                held = hold->waitForOpen(VorlaTest::atLeastUsualWait(60000));
+                if (held && QFile::remove(late))
+                    QDir().mkdir(late);
+                hold->release();
+            };
         }
-        QVERIFY(runToEnd(thread));
+        QVERIFY(runToEnd(thread, whileRunning));
         QVERIFY(!thread.errorMessage().isEmpty());
-        if (setup == QLatin1String("swapped"))
+        if (setup == QLatin1String("swapped")) {
+            QVERIFY(held);
             QVERIFY(QFileInfo(source + QStringLiteral("/b-late")).isDir());
+            QVERIFY2(thread.errorMessage().contains(QStringLiteral("b-late")), qPrintable(thread.errorMessage()));
+        }
         QCOMPARE(entriesOf(dir.path()), before);
         if (keepOld) {
             QFile old(torrent);

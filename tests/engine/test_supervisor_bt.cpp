@@ -256,6 +256,13 @@ class TestSupervisorBt : public QObject
         return !x.isEmpty() && x == readAll(b);
     }
 
+    // The library counts a piece once its hash has passed, which may be before its last
+    // blocks reach the file: a fetched copy is compared once it is written.
+    static bool becomesSameContent(const QString& a, const QString& b)
+    {
+        return waitUntil([&] { return sameContent(a, b); }, 30000);
+    }
+
     static lt::torrent_handle handleOf(ApVrlDownloadTaskThread* t)
     {
         return t ? t->task.btHandle.snapshot() : lt::torrent_handle();
@@ -328,9 +335,9 @@ private slots:
         QCOMPARE(int(b->task.state), int(StateSeeding));
         QCOMPARE(window.lastCall("notifyTaskCompletion").thread, QThread::currentThread());
         for (int i = 0; i < files.size(); ++i)
-            QVERIFY(sameContent(folderA + "/multi/" + files.at(i).path,
-                                work.filePath("seed-limited") + "/multi/" + files.at(i).path));
-        QVERIFY(sameContent(folderB + "/single.bin", work.filePath("seed-unlimited") + "/single.bin"));
+            QVERIFY(becomesSameContent(folderA + "/multi/" + files.at(i).path,
+                                       work.filePath("seed-limited") + "/multi/" + files.at(i).path));
+        QVERIFY(becomesSameContent(folderB + "/single.bin", work.filePath("seed-unlimited") + "/single.bin"));
         // The finish alert may announce it before the first statistics pass shows a row.
         QVERIFY(waitUntil(
             [&] {
@@ -462,12 +469,13 @@ private slots:
         QCOMPARE(QByteArray(info.info_hashes().v1.data(), 20), QByteArray(peer.infoHash().data(), 20));
         QCOMPARE(stored(key, "TorrentInput").toString(), written);
         QCOMPARE(stored(key, "TorrentName").toString(), QString("magnetic"));
+        // Cleared before the record changed; the polling flag follows on the supervisor's pass.
         QVERIFY(!t->task.awaitingMetadata);
-        QVERIFY(!manager->metadataPending);
+        QVERIFY(waitUntil([&] { return !manager->metadataPending; }, 10000));
 
         // The task goes on as a torrent and fetches the data.
         QVERIFY(waitUntil([&] { return notices(key) == 1; }, 30000));
-        QVERIFY(sameContent(savePath + "/x.bin", work.filePath("seed-magnet") + "/magnetic/x.bin"));
+        QVERIFY(becomesSameContent(savePath + "/x.bin", work.filePath("seed-magnet") + "/magnetic/x.bin"));
         QVERIFY(removeTask(savePath));
     }
 
@@ -571,7 +579,7 @@ private slots:
         for (int code : {ReannounceOperation, MoveToBottomOfQueueOperation})
             supervisor->addOperation(op(code, {kept}));
         QVERIFY(waitUntil([&] { return notices(keptKey) == 1; }, 30000));
-        QVERIFY(sameContent(kept, work.filePath("seed-churn") + "/churn.bin"));
+        QVERIFY(becomesSameContent(kept, work.filePath("seed-churn") + "/churn.bin"));
         QVERIFY(removeTask(kept));
     }
 
@@ -682,7 +690,7 @@ private slots:
         peer.handle().set_upload_limit(0);
         supervisor->addOperation(op(StartTasksOperation, {wanted}));
         QVERIFY(waitUntil([&] { return notices(wantedKey) == 1; }, 60000));
-        QVERIFY(sameContent(wanted, peer.contentPath()));
+        QVERIFY(becomesSameContent(wanted, peer.contentPath()));
         // The others stayed as they were.
         for (const QString& path : paths.mid(0, 300))
             QCOMPARE(int(manager->taskRegistry.value(QDir::toNativeSeparators(path))->task.state), int(StatePaused));
@@ -865,7 +873,7 @@ private slots:
         big.handle().set_upload_limit(0);
 
         QVERIFY(waitUntil([&] { return notices(bigKey) == 1; }, 60000));
-        QVERIFY(sameContent(bigPath, work.filePath("seed-big") + "/big.bin"));
+        QVERIFY(becomesSameContent(bigPath, work.filePath("seed-big") + "/big.bin"));
         for (const QStringList& row : rowsOf(bigPath))
             QVERIFY2(row.value(2) != QString::number(StateChecking), "the resumed task was checked");
         QVERIFY(removeTask(bigPath));

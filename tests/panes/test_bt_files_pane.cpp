@@ -43,6 +43,30 @@ struct WiredPane
     ApBtFilesPane pane;
 };
 
+// The files page of a task on a shown window, as the window brings it up: the General tab
+// current and the first page filled.
+struct ShownFilesPage
+{
+    // False when the window did not come up.
+    bool show(DownloadTask& task, const lt::torrent_handle& handle)
+    {
+        host.window.resize(1000, 800);
+        host.window.show();
+        if (!QTest::qWaitForWindowExposed(&host.window))
+            return false;
+        host.shownTask = &task;
+        host.form.bottom_stackedWidget->setCurrentWidget(host.form.taskinfo_bt_stackedPage);
+        host.form.taskinfo_bt_tabWidget->setCurrentWidget(host.form.taskinfo_bt_general_tab);
+        wired.pane.setTask(task.taskKey);
+        wired.pane.setPage(0);
+        wired.pane.showFiles(handle.status(lt::torrent_handle::query_pieces));
+        return true;
+    }
+
+    PaneTestHost host;
+    WiredPane wired{host};
+};
+
 } // namespace
 
 class TestBtFilesPane : public QObject
@@ -105,20 +129,12 @@ private slots:
 
     void exclusionPriorityAndOpening()
     {
-        PaneTestHost host;
-        host.window.resize(1000, 800);
-        host.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host.window));
-        host.shownTask = &m_task;
-        WiredPane wired(host);
-        ApBtFilesPane& pane = wired.pane;
+        ShownFilesPage page;
+        QVERIFY(page.show(m_task, m_peer.handle()));
+        PaneTestHost& host = page.host;
+        ApBtFilesPane& pane = page.wired.pane;
         Ui::MainWindow& form = host.form;
-        form.bottom_stackedWidget->setCurrentWidget(form.taskinfo_bt_stackedPage);
-        form.taskinfo_bt_tabWidget->setCurrentWidget(form.taskinfo_bt_general_tab);
         QTableWidget* table = form.taskinfo_bt_files_tableWidget;
-        pane.setTask(m_task.taskKey);
-        pane.setPage(0);
-        pane.showFiles(m_peer.handle().status(lt::torrent_handle::query_pieces));
 
         // Unchecking file 2 excludes it in the torrent, the record and the store.
         table->scrollToItem(table->item(2, 0));
@@ -194,20 +210,12 @@ private slots:
     // check boxes, the priorities and the navigator leave the page and the record as they are.
     void torrentGoneLeavesThePage()
     {
-        PaneTestHost host;
-        host.window.resize(1000, 800);
-        host.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&host.window));
-        host.shownTask = &m_task;
-        WiredPane wired(host);
-        ApBtFilesPane& pane = wired.pane;
+        ShownFilesPage page;
+        QVERIFY(page.show(m_task, m_peer.handle()));
+        PaneTestHost& host = page.host;
+        ApBtFilesPane& pane = page.wired.pane;
         Ui::MainWindow& form = host.form;
-        form.bottom_stackedWidget->setCurrentWidget(form.taskinfo_bt_stackedPage);
-        form.taskinfo_bt_tabWidget->setCurrentWidget(form.taskinfo_bt_general_tab);
         QTableWidget* table = form.taskinfo_bt_files_tableWidget;
-        pane.setTask(m_task.taskKey);
-        pane.setPage(0);
-        pane.showFiles(m_peer.handle().status(lt::torrent_handle::query_pieces));
         QCOMPARE(table->rowCount(), 20);
 
         m_peer.session().remove_torrent(m_peer.handle());
