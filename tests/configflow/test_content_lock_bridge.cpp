@@ -77,6 +77,7 @@ private slots:
         m_fixture.start();
         MainWindow& window = m_fixture.window();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(m_fixture.awaitStartupPages());
         const QString password = QStringLiteral("päss wört");
 
         // Lock with the keywords "alpha beta".

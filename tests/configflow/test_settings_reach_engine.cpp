@@ -101,6 +101,7 @@ private slots:
         m_fixture.start();
         MainWindow& window = m_fixture.window();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(m_fixture.awaitStartupPages());
         QVERIFY2(window.manager->sessionLoaded || window.manager->loadSession(), qPrintable(window.manager->lastError()));
         // Under "Auto" the Network page's own bandwidth holds, not one of the fixed modes.
         window.actionBandwidth_Limit_Auto->trigger();
@@ -165,6 +166,7 @@ private slots:
         m_fixture.start();
         MainWindow& window = m_fixture.window();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(m_fixture.awaitStartupPages());
         QVERIFY2(window.manager->sessionLoaded || window.manager->loadSession(), qPrintable(window.manager->lastError()));
         lt::session& session = *window.manager->globalParams.session;
         const auto inside = lt::make_address_v4("10.0.0.5");

@@ -89,6 +89,7 @@ private slots:
         VorlaAppFixture::storeQuietWindowSettings(m_downloads);
         m_fixture.start();
         QVERIFY(QTest::qWaitForWindowExposed(&m_fixture.window()));
+        QVERIFY(m_fixture.awaitStartupPages());
     }
 
     void nextAnnounceText_data()

@@ -79,6 +79,7 @@ private slots:
         VorlaAppFixture::storeQuietWindowSettings(m_downloads);
         m_fixture.start();
         QVERIFY(QTest::qWaitForWindowExposed(&m_fixture.window()));
+        QVERIFY(m_fixture.awaitStartupPages());
         MainWindow& window = m_fixture.window();
         window.bottom_stackedWidget->setCurrentWidget(window.taskinfo_httpftp_stackedPage);
         window.taskinfo_httpftp_tabWidget->setCurrentWidget(window.taskinfo_httpftp_general_tab);

@@ -123,6 +123,7 @@ private slots:
         QVERIFY2(m_fixture.prepare(&error), qPrintable(error));
         m_fixture.start();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        QVERIFY(m_fixture.awaitStartupPages());
         window().completionSound = std::make_unique<SoundRecorder>(&m_played);
         // The stand-ins' notes are shared by every test program of the folder.
         VorlaAppFixture::clearStandInCalls(QStringLiteral("scanner"));

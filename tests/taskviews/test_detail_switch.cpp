@@ -101,9 +101,7 @@ private slots:
         VorlaAppFixture::storeQuietWindowSettings(m_downloads);
         m_fixture.start();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
-        // The start-up fetch of the search pages ends by showing the search page, which clears
-        // the task table's selection: a row selected before that would lose its detail page.
-        QTRY_VERIFY_WITH_TIMEOUT(window().bundleFetchDone, 60000);
+        QVERIFY(m_fixture.awaitStartupPages());
         window().bottom_stackedWidget->setCurrentWidget(window().search_stackedPage);
     }
 

@@ -194,6 +194,7 @@ private slots:
         QVERIFY2(m_fixture.prepare(&error), qPrintable(error));
         m_fixture.start();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
+        QVERIFY(m_fixture.awaitStartupPages());
         QApplication::setActiveWindow(&window());
     }
 

@@ -55,6 +55,11 @@ void VorlaAppFixture::start(const QStringList& arguments)
     m_windows = std::make_unique<ApProgramWindows>(*app, parsed);
 }
 
+bool VorlaAppFixture::awaitStartupPages()
+{
+    return QTest::qWaitFor([this] { return window().bundleFetchDone; }, 60000);
+}
+
 void VorlaAppFixture::stop()
 {
     m_windows.reset();
