@@ -41,7 +41,8 @@ measure() {
         export HOME=$home XDG_CONFIG_HOME=$home/config TMPDIR=$home/tmp
         local conf=$home/config/Vorla/vorla.conf
         mkdir -p "$(dirname "$conf")"
-        printf '[Config]\nGeneral\\AutoUpdateFlag=0\nGeneral\\ShowFloatingWindowFlag=0\nNetwork\\UPnPFlag=0\nNetwork\\NATPMPFlag=0\nNetwork\\LSDFlag=0\nNetwork\\DHTFlag=0\n' >"$conf"
+        # The language a first start stores: without it the window's first step rewrites the store.
+        printf '[General]\nLanguage=english\n\n[Config]\nGeneral\\AutoUpdateFlag=0\nGeneral\\ShowFloatingWindowFlag=0\nNetwork\\UPnPFlag=0\nNetwork\\NATPMPFlag=0\nNetwork\\LSDFlag=0\nNetwork\\DHTFlag=0\n' >"$conf"
         "$GENERATOR" "$count" 10 "$URL" "$home/files" || die "generator failed"
         export VORLA_LISTEN_ADDRESS=127.0.0.1:0
         export VORLA_SERVER_URL=http://127.0.0.1:9

@@ -48,26 +48,36 @@ QPair<QString, QVariant> value(const char* key, const QVariant& v)
 }
 } // namespace
 
-StoredTask readStoredTask(const QSettings& g)
+StoredTask readRowFields(const QSettings& g)
 {
     const auto text = [&g](const char* key) { return g.value(QLatin1String(key)).toString(); };
-    const auto list = [&g](const char* key) { return g.value(QLatin1String(key)).toStringList(); };
     const auto number = [&g](const char* key) { return g.value(QLatin1String(key), 0).toLongLong(); };
     StoredTask t;
     t.taskType = storedTaskType(g);
     t.state = g.value(QLatin1String(TK::State), 0).toInt();
-    t.sizeStored = g.contains(QLatin1String(TK::Size));
     t.size = number(TK::Size);
     t.completedSize = number(TK::CompletedSize);
     t.savePathName = text(TK::SavePathName);
-    t.creationTime = text(TK::CreationTime);
-    t.description = text(TK::Description);
+    const QVariant creationTime = g.value(QLatin1String(TK::CreationTime));
+    t.creationTime = creationTime.toString();
+    t.creationTimeStored = creationTime.isValid() || g.contains(QLatin1String(TK::CreationTime));
     t.url = text(TK::URL);
+    t.torrentInput = text(TK::TorrentInput);
+    t.torrentName = text(TK::TorrentName);
+    t.infoHash = text(TK::InfoHash);
+    return t;
+}
+
+StoredTask readStoredTask(const QSettings& g)
+{
+    const auto text = [&g](const char* key) { return g.value(QLatin1String(key)).toString(); };
+    const auto list = [&g](const char* key) { return g.value(QLatin1String(key)).toStringList(); };
+    StoredTask t = readRowFields(g);
+    t.sizeStored = g.contains(QLatin1String(TK::Size));
+    t.description = text(TK::Description);
     t.referer = text(TK::Referer);
     t.mirrorUrls = list(TK::MirrorURLs);
     t.urlHostIp = text(TK::URLHostIP);
-    t.torrentInput = text(TK::TorrentInput);
-    t.torrentName = text(TK::TorrentName);
     t.superSeeding = g.value(QLatin1String(TK::SuperSeedingFlag), 0).toInt();
     t.trackerLogin = g.value(QLatin1String(TK::TrackerLoginFlag), 0).toInt() == 1;
     t.trackerLoginDetails = list(TK::TrackerLoginDetails);

@@ -102,6 +102,7 @@ struct StoredTask
     qint64 completedSize = 0;
     QString savePathName;    // as stored; readers make the separators native
     QString creationTime;    // empty when missing
+    bool creationTimeStored = false;
     QString description;
     // HTTP and FTP.
     QString url;
@@ -116,12 +117,17 @@ struct StoredTask
     QStringList trackerLoginDetails;
     QStringList ignoredFiles;
     QStringList newSaveFileNames;
+    QString infoHash; // as stored, unchecked; empty when missing
 };
 
 // `taskGroup` stands in the task's group ("DownloadTasks/<key>").
 StoredTask readStoredTask(const QSettings& taskGroup);
 // Opens the store and reads "DownloadTasks/<key>".
 StoredTask readStoredTask(const QString& key);
+// Only the keys a task table row needs (type, state, sizes, save path, creation time, URL and
+// the torrent's input, name and info hash), read as readStoredTask reads them: a pass over
+// thousands of records looks up each of the others for nothing.
+StoredTask readRowFields(const QSettings& taskGroup);
 // Only the record's type, as readStoredTask reads it: for passes over every record.
 int storedTaskType(const QSettings& taskGroup);
 

@@ -44,6 +44,7 @@
 #include "widgets/ap_speed_gui.h"
 
 #include <QHash>
+#include <QSet>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLocalServer>
@@ -501,6 +502,7 @@ private:
     const ApNewTaskDialog* newTaskDialogIfBuilt() const override { return m_newTaskDialog.get(); }
     void removeTaskRow(int row);
     void removeDownloadTaskSettings(QSettings& tasksGroup, const QString& taskKey);
+    bool privateTorrentExists(const QString& taskKey) const;
 
     // Rows.
     void setStatusCell(QTableWidgetItem* item, int state, bool setItemData);
@@ -554,6 +556,8 @@ private:
     QHash<QByteArray, QString> m_torrentRows;
     QHash<QString, QByteArray> m_rowTorrents;
     bool m_loadingSavedTasks = false;
+    // The file names in the private torrent copies' folder, while the start-up pass runs.
+    QSet<QString> m_loadingCopies;
     // One store object for the window's life: a record the store could not write stays
     // readable in it, so that admission can say so instead of losing the task silently.
     std::unique_ptr<ApSettings> m_taskStore;

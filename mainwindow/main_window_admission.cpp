@@ -44,12 +44,25 @@ bool sessionHolds(ApVrlManager* manager, const lt::sha1_hash& hash)
 
 QString creationTime(QSettings& settings, const ApTaskRecord::StoredTask& stored)
 {
-    if (!settings.contains(QLatin1String(TK::CreationTime)) || stored.creationTime == QLatin1String("-1")) {
+    if (!stored.creationTimeStored || stored.creationTime == QLatin1String("-1")) {
         const QString now = QDateTime::currentDateTime().toString(Qt::TextDate);
         settings.setValue(QLatin1String(TK::CreationTime), now);
         return now;
     }
     return stored.creationTime;
+}
+
+// The 20 bytes of a stored info hash; empty unless it is exactly 40 hexadecimal digits.
+QByteArray storedInfoHash(const QString& text)
+{
+    if (text.size() != 40)
+        return QByteArray();
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F')))
+            return QByteArray();
+    }
+    return QByteArray::fromHex(text.toLatin1());
 }
 
 } // namespace
@@ -82,7 +95,7 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
     };
     const char* sameTorrent = QT_TRANSLATE_NOOP("MainWindow", "The same Torrent already exists. Please choose another one.");
 
-    const ApTaskRecord::StoredTask stored = ApTaskRecord::readStoredTask(settings);
+    const ApTaskRecord::StoredTask stored = ApTaskRecord::readRowFields(settings);
     MainDownloadsTableRowItems row;
     row.downloadRate = QStringLiteral("0 B/s");
     row.uploadRate = QStringLiteral("0 B/s");
@@ -110,16 +123,24 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
             return refuse(QT_TRANSLATE_NOOP("MainWindow", "It is an incorrect URL. Please try another one."));
     } else if (taskType == TorrentFileTask || taskType == MagnetTask) {
         lt::sha1_hash hash;
+        bool storeHash = false;
         if (taskType == TorrentFileTask) {
-            const QString copy = ApTaskRecord::privateTorrentPath(initDoc.dataFolder, taskKey);
-            if (!QFileInfo::exists(copy))
+            if (!privateTorrentExists(taskKey))
                 return false;
-            const ApLoadedTorrent torrent = ApTorrentLoader::load(stored.torrentInput, ApTorrentLoader::PageMaxBytes);
-            if (!torrent.ok() || !torrent.info)
-                return refuse(QT_TRANSLATE_NOOP("MainWindow", "It is NOT a valid Torrent file. Please choose another one."));
-            // The v1 hash where there is one: the one a magnet link of the same torrent names.
-            const lt::info_hash_t hashes = torrent.info->info_hashes();
-            hash = hashes.has_v1() ? hashes.v1 : hashes.get_best();
+            // The private copy is decoded once, when the record does not hold its hash yet.
+            const QByteArray known = storedInfoHash(stored.infoHash);
+            if (!known.isEmpty()) {
+                hash = lt::sha1_hash(known.constData());
+            } else {
+                const ApLoadedTorrent torrent = ApTorrentLoader::load(stored.torrentInput, ApTorrentLoader::PageMaxBytes);
+                if (!torrent.ok() || !torrent.info)
+                    return refuse(
+                        QT_TRANSLATE_NOOP("MainWindow", "It is NOT a valid Torrent file. Please choose another one."));
+                // The v1 hash where there is one: the one a magnet link of the same torrent names.
+                const lt::info_hash_t hashes = torrent.info->info_hashes();
+                hash = hashes.has_v1() ? hashes.v1 : hashes.get_best();
+                storeHash = true;
+            }
         } else {
             QByteArray bytes;
             switch (ApIntakeRules::magnetOrInfoHash(stored.torrentInput, bytes)) {
@@ -159,6 +180,8 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
         row.completedSize = completed;
         row.taskTypeText = QStringLiteral("BT");
         row.creationTime = creationTime(settings, stored);
+        if (storeHash)
+            settings.setValue(QLatin1String(TK::InfoHash), QString::fromLatin1(hashKey.toHex()));
         rowIndex = addMainDownloadsTableRow(row);
         m_torrentRows.insert(hashKey, row.savePath);
         m_rowTorrents.insert(row.savePath, hashKey);
@@ -182,6 +205,14 @@ void MainWindow::loadDownloadTasks()
     settings.beginGroup(TasksGroup);
     const QStringList keys = settings.childGroups();
     m_loadingSavedTasks = true;
+    // One listing of the private copies instead of a look-up per torrent task.
+    const QStringList copies = QDir(initDoc.dataFolder + QStringLiteral("/downloads"))
+                                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+    m_loadingCopies = QSet<QString>(copies.begin(), copies.end());
+    m_rowIndex.reserve(m_rowIndex.size() + keys.size());
+    // Handed to the supervisor after the pass: its work on the first tasks (their store
+    // writes, the companion's start) would otherwise compete with the pass for the store.
+    QStringList queued;
     for (const QString& key : keys) {
         settings.beginGroup(key);
         const auto taskType = TaskType(ApTaskRecord::storedTaskType(settings));
@@ -193,7 +224,8 @@ void MainWindow::loadDownloadTasks()
             continue;
         }
         if (addedTaskState == StateCompleted) {
-            const QString target = QDir::toNativeSeparators(ApTaskRecord::readStoredTask(settings).savePathName);
+            const QTableWidgetItem* name = maindownloads_tableWidget->item(rowIndex, TaskNameColumn);
+            const QString target = name ? name->data(Qt::UserRole).toString() : QString();
             settings.endGroup();
             if (!QFileInfo::exists(target)) {
                 if (QTableWidgetItem* status = maindownloads_tableWidget->item(rowIndex, StatusColumn))
@@ -204,15 +236,26 @@ void MainWindow::loadDownloadTasks()
         settings.endGroup();
         if (manager && !manager->sessionLoaded)
             manager->loadSession();
+        queued.append(key);
+    }
+    settings.endGroup();
+    m_loadingSavedTasks = false;
+    m_loadingCopies.clear();
+    for (const QString& key : qAsConst(queued)) {
         ScheduledOperationSet add;
         add.operation = AddTaskOperation;
         add.taskKey = key;
         if (policingThread)
             policingThread->addOperation(add);
     }
-    settings.endGroup();
-    m_loadingSavedTasks = false;
     maindownloads_tableWidget->scrollToBottom();
+}
+
+bool MainWindow::privateTorrentExists(const QString& taskKey) const
+{
+    if (m_loadingSavedTasks)
+        return m_loadingCopies.contains(taskKey + QStringLiteral(".vrlbt"));
+    return QFileInfo::exists(ApTaskRecord::privateTorrentPath(initDoc.dataFolder, taskKey));
 }
 
 void MainWindow::removeDownloadTaskSettings(const QString& taskKey)

@@ -58,13 +58,14 @@ StateLook stateLook(int state)
     }
 }
 
-// One icon object per picture, shared by every row that shows it.
-QIcon sharedIcon(const QString& path)
+// One icon object per picture, shared by every row that shows it; found by the look's own
+// text, so that a row costs no conversion of its path.
+QIcon sharedIcon(const char* path)
 {
-    static QHash<QString, QIcon> icons;
+    static QHash<const char*, QIcon> icons;
     auto it = icons.find(path);
     if (it == icons.end())
-        it = icons.insert(path, QIcon(path));
+        it = icons.insert(path, QIcon(QString::fromLatin1(path)));
     return *it;
 }
 
@@ -164,7 +165,7 @@ void MainWindow::setStatusCell(QTableWidgetItem* item, int state, bool setItemDa
     if (look.text) {
         const QString text = tr(look.text);
         item->setText(text);
-        item->setIcon(sharedIcon(QString::fromLatin1(look.icon)));
+        item->setIcon(sharedIcon(look.icon));
         item->setToolTip(text);
         item->setData(ShownStateRole, state);
     }
