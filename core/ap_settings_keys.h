@@ -127,9 +127,6 @@ inline constexpr const char* FileHash = "FileHash";
 inline constexpr const char* Description = "Description";
 inline constexpr const char* CreationTime = "CreationTime";
 inline constexpr const char* CommentedFlag = "CommentedFlag";
-// 40 hexadecimal digits of a torrent-file task's info hash, kept by admission so that a start
-// does not decode every private torrent copy again.
-inline constexpr const char* InfoHash = "InfoHash";
 }
 
 // Group "ToolbarSearch": the search field's history.

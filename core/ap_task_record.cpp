@@ -64,7 +64,6 @@ StoredTask readRowFields(const QSettings& g)
     t.url = text(TK::URL);
     t.torrentInput = text(TK::TorrentInput);
     t.torrentName = text(TK::TorrentName);
-    t.infoHash = text(TK::InfoHash);
     return t;
 }
 

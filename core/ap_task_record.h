@@ -117,7 +117,6 @@ struct StoredTask
     QStringList trackerLoginDetails;
     QStringList ignoredFiles;
     QStringList newSaveFileNames;
-    QString infoHash; // as stored, unchecked; empty when missing
 };
 
 // `taskGroup` stands in the task's group ("DownloadTasks/<key>").
@@ -125,7 +124,7 @@ StoredTask readStoredTask(const QSettings& taskGroup);
 // Opens the store and reads "DownloadTasks/<key>".
 StoredTask readStoredTask(const QString& key);
 // Only the keys a task table row needs (type, state, sizes, save path, creation time, URL and
-// the torrent's input, name and info hash), read as readStoredTask reads them: a pass over
+// the torrent's input and name), read as readStoredTask reads them: a pass over
 // thousands of records looks up each of the others for nothing.
 StoredTask readRowFields(const QSettings& taskGroup);
 // Only the record's type, as readStoredTask reads it: for passes over every record.

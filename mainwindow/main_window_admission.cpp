@@ -52,19 +52,6 @@ QString creationTime(QSettings& settings, const ApTaskRecord::StoredTask& stored
     return stored.creationTime;
 }
 
-// The 20 bytes of a stored info hash; empty unless it is exactly 40 hexadecimal digits.
-QByteArray storedInfoHash(const QString& text)
-{
-    if (text.size() != 40)
-        return QByteArray();
-    for (const QChar c : text) {
-        const ushort u = c.unicode();
-        if (!((u >= '0' && u <= '9') || (u >= 'a' && u <= 'f') || (u >= 'A' && u <= 'F')))
-            return QByteArray();
-    }
-    return QByteArray::fromHex(text.toLatin1());
-}
-
 } // namespace
 
 bool MainWindow::addNewDownloadTaskUi(const QString& taskKey)
@@ -123,24 +110,15 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
             return refuse(QT_TRANSLATE_NOOP("MainWindow", "It is an incorrect URL. Please try another one."));
     } else if (taskType == TorrentFileTask || taskType == MagnetTask) {
         lt::sha1_hash hash;
-        bool storeHash = false;
         if (taskType == TorrentFileTask) {
             if (!privateTorrentExists(taskKey))
                 return false;
-            // The private copy is decoded once, when the record does not hold its hash yet.
-            const QByteArray known = storedInfoHash(stored.infoHash);
-            if (!known.isEmpty()) {
-                hash = lt::sha1_hash(known.constData());
-            } else {
-                const ApLoadedTorrent torrent = ApTorrentLoader::load(stored.torrentInput, ApTorrentLoader::PageMaxBytes);
-                if (!torrent.ok() || !torrent.info)
-                    return refuse(
-                        QT_TRANSLATE_NOOP("MainWindow", "It is NOT a valid Torrent file. Please choose another one."));
-                // The v1 hash where there is one: the one a magnet link of the same torrent names.
-                const lt::info_hash_t hashes = torrent.info->info_hashes();
-                hash = hashes.has_v1() ? hashes.v1 : hashes.get_best();
-                storeHash = true;
-            }
+            const ApLoadedTorrent torrent = ApTorrentLoader::load(stored.torrentInput, ApTorrentLoader::PageMaxBytes);
+            if (!torrent.ok() || !torrent.info)
+                return refuse(QT_TRANSLATE_NOOP("MainWindow", "It is NOT a valid Torrent file. Please choose another one."));
+            // The v1 hash where there is one: the one a magnet link of the same torrent names.
+            const lt::info_hash_t hashes = torrent.info->info_hashes();
+            hash = hashes.has_v1() ? hashes.v1 : hashes.get_best();
         } else {
             QByteArray bytes;
             switch (ApIntakeRules::magnetOrInfoHash(stored.torrentInput, bytes)) {
@@ -180,8 +158,6 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
         row.completedSize = completed;
         row.taskTypeText = QStringLiteral("BT");
         row.creationTime = creationTime(settings, stored);
-        if (storeHash)
-            settings.setValue(QLatin1String(TK::InfoHash), QString::fromLatin1(hashKey.toHex()));
         rowIndex = addMainDownloadsTableRow(row);
         m_torrentRows.insert(hashKey, row.savePath);
         m_rowTorrents.insert(row.savePath, hashKey);

@@ -1,7 +1,6 @@
 // Writes COUNT saved tasks into the settings store of the current HOME / XDG_CONFIG_HOME, as the
-// new-task dialog writes them and the window keeps them after a start: RUNNING HTTP downloads of
-// URL, then completed tasks, half HTTP, half torrent-file tasks with their private torrent copies,
-// each torrent with its own info hash, which the record holds as admission leaves it.
+// new-task dialog writes them: RUNNING HTTP downloads of URL, then completed tasks, half HTTP,
+// half torrent-file tasks with their private torrent copies, each torrent with its own info hash.
 //   vorla-bench-task-records COUNT RUNNING URL FOLDER
 #include "bench/common/bench_torrent_records.h"
 #include "core/ap_task_record.h"
@@ -13,7 +12,6 @@
 #include <QTextStream>
 
 #include <libtorrent/hasher.hpp>
-#include <libtorrent/torrent_info.hpp>
 
 int main(int argc, char** argv)
 {
@@ -67,10 +65,6 @@ int main(int argc, char** argv)
             }
             settings.setValue(QStringLiteral("TaskType"), 0);
             settings.setValue(QStringLiteral("TorrentInput"), copy);
-            const lt::torrent_info info(lt::span<char const>(bytes.constData(), bytes.size()), lt::from_span);
-            const lt::sha1_hash hash = info.info_hashes().v1;
-            settings.setValue(QStringLiteral("InfoHash"),
-                              QString::fromLatin1(QByteArray(hash.data(), int(hash.size())).toHex()));
             settings.setValue(QStringLiteral("TorrentName"), name);
             settings.setValue(QStringLiteral("SavePathName"), folder + QStringLiteral("/bt-") + key);
             settings.setValue(QStringLiteral("State"), 6);

@@ -275,89 +275,17 @@ private slots:
         QVERIFY(!window.manager->taskRegistry.contains(folder + "/gone.bin"));
     }
 
-    // The record keeps its torrent's info hash: a record without one is decoded once and gets
-    // it, one whose hash is not 40 hexadecimal digits is decoded and mended, and one with it is
-    // not decoded again. A row is the same either way.
-    void infoHashKeptInTheRecord()
-    {
-        QTemporaryDir otherDir;
-        BtTestPeer other;
-        QVERIFY(other.seed(otherDir.path(), QStringLiteral("other"), {{QString(), 1000}}));
-        const QString hex = m_peer.infoHashHex().toLower();
-        const QString otherHex = other.infoHashHex().toLower();
-        const QString folder = m_dir.filePath(QStringLiteral("hashes"));
-        writeRecord("501", torrentRecord("501", folder + "/a", 6, m_peer.torrentBytes()));
-        Record mended = torrentRecord("502", folder + "/b", 6, other.torrentBytes());
-        mended.insert("InfoHash", otherHex.left(39) + "g");
-        writeRecord("502", mended);
-        m_fixture.start({QStringLiteral("/bg")});
-        QCOMPARE(m_fixture.messages(), QStringList());
-        QCOMPARE(VorlaAppFixture::storedValue("DownloadTasks/501/InfoHash").toString(), hex);
-        QCOMPARE(VorlaAppFixture::storedValue("DownloadTasks/502/InfoHash").toString(), otherHex);
-        const QMap<QString, QStringList> rows = rowTexts();
-        QCOMPARE(rows.size(), 2);
-        m_fixture.stop();
-
-        // A stored hash stands for the private copy, which is not read at the start; the hash
-        // still finds a second record of the same torrent, in capitals too.
-        touch(ApTaskRecord::privateTorrentPath(dataFolder(), "501"), "not bencoded");
-        Record same = torrentRecord("503", folder + "/c", 6, m_peer.torrentBytes());
-        same.insert("InfoHash", hex.toUpper());
-        writeRecord("503", same);
-        ApSettings().remove(QStringLiteral("DownloadTasks/502"));
-        m_fixture.start({QStringLiteral("/bg")});
-        QCOMPARE(m_fixture.messages(),
-                 QStringList{QStringLiteral("The same Torrent already exists. Please choose another one.")});
-        QVERIFY(!hasRecord("503"));
-        QCOMPARE(rowTexts().value("501"), rows.value("501"));
-
-        // A task just made gets its hash from the copy it is admitted with.
-        writeRecord("504", torrentRecord("504", folder + "/d", 3, other.torrentBytes()));
-        QVERIFY(m_fixture.window().addNewDownloadTaskUi("504"));
-        QCOMPARE(VorlaAppFixture::storedValue("DownloadTasks/504/InfoHash").toString(), otherHex);
-    }
-
-    // Every cell's text and item data of each row, by the row's task key.
-    QMap<QString, QStringList> rowTexts()
-    {
-        QTableWidget* table = m_fixture.window().maindownloads_tableWidget;
-        QMap<QString, QStringList> rows;
-        for (int row = 0; row < table->rowCount(); ++row) {
-            QStringList texts;
-            for (int column = 0; column < table->columnCount(); ++column) {
-                const QTableWidgetItem* item = table->item(row, column);
-                texts << (item ? item->text() + QLatin1Char('|') + item->data(Qt::UserRole).toString() : QString());
-            }
-            rows.insert(table->item(row, TypeColumn)->data(Qt::UserRole).toString(), texts);
-        }
-        return rows;
-    }
-
-    void secondRecordOfATorrentIsRefused_data()
-    {
-        QTest::addColumn<bool>("hashStored");
-        QTest::newRow("hashes to learn") << false;
-        QTest::newRow("hashes stored") << true;
-    }
-
     // Two records of one torrent: the second is refused before the session holds either, so
     // the two never share a handle, and deleting the first with its files leaves the second's
     // folder as it was.
     void secondRecordOfATorrentIsRefused()
     {
-        QFETCH(bool, hashStored);
         const QString first = m_dir.filePath(QStringLiteral("twiceA"));
         const QString second = m_dir.filePath(QStringLiteral("twiceB"));
         touch(first + "/seeded", "first");
         touch(second + "/seeded", "second");
-        Record firstRecord = torrentRecord("401", first + "/seeded", 3, m_peer.torrentBytes());
-        Record secondRecord = torrentRecord("402", second + "/seeded", 3, m_peer.torrentBytes());
-        if (hashStored) {
-            firstRecord.insert("InfoHash", m_peer.infoHashHex());
-            secondRecord.insert("InfoHash", m_peer.infoHashHex());
-        }
-        writeRecord("401", firstRecord);
-        writeRecord("402", secondRecord);
+        writeRecord("401", torrentRecord("401", first + "/seeded", 3, m_peer.torrentBytes()));
+        writeRecord("402", torrentRecord("402", second + "/seeded", 3, m_peer.torrentBytes()));
         // The same torrent as a magnet link is the same torrent too.
         writeRecord("403", Record{{"TaskType", 2}, {"TorrentInput", "magnet:?xt=urn:btih:" + m_peer.infoHashHex()},
                                   {"SavePathName", m_dir.filePath("twiceC/seeded")}, {"TorrentName", "seeded"},
