@@ -9,11 +9,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
-
-#include <libtorrent/bdecode.hpp>
-#include <libtorrent/hasher.hpp>
 
 #include <cstdio>
 #include <exception>
@@ -23,39 +19,6 @@ namespace {
 void printError(const QString& text)
 {
     std::fprintf(stderr, "vorla-torrentgen: %s\n", text.toLocal8Bit().constData());
-}
-
-struct WrittenTorrent
-{
-    QString error;
-    QString infoHash; // lower-case hexadecimal
-    int pieces = 0;
-};
-
-// What the written file holds, read back from its bytes: the v1 info hash is the SHA-1 of the
-// info section as written. Cheaper than the library's full view, which lists every file again.
-WrittenTorrent readBack(const QString& path)
-{
-    WrittenTorrent written;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        written.error = file.errorString();
-        return written;
-    }
-    const QByteArray data = file.readAll();
-    lt::error_code ec;
-    const lt::bdecode_node root = lt::bdecode(lt::span<const char>(data.constData(), data.size()), ec);
-    const lt::bdecode_node info = !ec && root.type() == lt::bdecode_node::dict_t ? root.dict_find_dict("info")
-                                                                                 : lt::bdecode_node();
-    if (ec || info.type() != lt::bdecode_node::dict_t) {
-        written.error = ec ? QString::fromStdString(ec.message())
-                           : QCoreApplication::translate("vorla-torrentgen", "no info dictionary");
-        return written;
-    }
-    const lt::sha1_hash hash = lt::hasher(info.data_section()).final();
-    written.infoHash = QString::fromLatin1(QByteArray(hash.data(), int(hash.size())).toHex());
-    written.pieces = int(info.dict_find_string_value("pieces").size() / hash.size());
-    return written;
 }
 
 } // namespace
@@ -126,13 +89,13 @@ int main(int argc, char* argv[])
         printError(failure);
         return 1;
     }
-    const WrittenTorrent written = readBack(params.torrentPathName);
-    if (!written.error.isEmpty()) {
+    const ApTorrentFileIdentity identity = apReadTorrentFileIdentity(params.torrentPathName);
+    if (!identity.ok) {
         printError(QCoreApplication::translate("vorla-torrentgen", "Failed to read %1 back: %2")
-                       .arg(params.torrentPathName, written.error));
+                       .arg(params.torrentPathName, identity.error));
         return 1;
     }
-    std::printf("result: seconds=%.3f pieces=%d info_hash=%s\n", clock.nsecsElapsed() / 1e9, written.pieces,
-                written.infoHash.toLatin1().constData());
+    std::printf("result: seconds=%.3f pieces=%d info_hash=%s\n", clock.nsecsElapsed() / 1e9, identity.pieces,
+                identity.infoHashHex.toLower().toLatin1().constData());
     return 0;
 }
