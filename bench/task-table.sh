@@ -43,7 +43,8 @@ measure() {
         mkdir -p "$(dirname "$conf")"
         # The language a first start stores: without it the window's first step rewrites the store.
         printf '[General]\nLanguage=english\n\n[Config]\nGeneral\\AutoUpdateFlag=0\nGeneral\\ShowFloatingWindowFlag=0\nNetwork\\UPnPFlag=0\nNetwork\\NATPMPFlag=0\nNetwork\\LSDFlag=0\nNetwork\\DHTFlag=0\n' >"$conf"
-        "$GENERATOR" "$count" 10 "$URL" "$home/files" || die "generator failed"
+        # The running downloads' records hold their size, as after any start that reached the server.
+        "$GENERATOR" "$count" 10 "$URL" "$home/files" $((64 * 1024 * 1024)) || die "generator failed"
         export VORLA_LISTEN_ADDRESS=127.0.0.1:0
         export VORLA_SERVER_URL=http://127.0.0.1:9
         xvfb-run -a -s "-screen 0 1440x900x24" bash -c '

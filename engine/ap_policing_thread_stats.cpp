@@ -99,6 +99,28 @@ bool ApPolicingThread::storeLastFigures(ApSettings& settings, Task& task, quint6
     });
 }
 
+void ApPolicingThread::adoptStoredFigures(Task& task, StatsPass& pass)
+{
+    ApSettings& settings = *pass.settings;
+    writeFigures(settings, task.taskKey, [&] {
+        const QVariant state = settings.value(QLatin1String(ApKeys::Task::State));
+        if (!state.isValid())
+            return;
+        task.statsStoredState = state.toInt();
+        task.statsStoredCompleted = settings.value(QLatin1String(ApKeys::Task::CompletedSize), 0).toLongLong();
+        task.statsStoredAtMs = pass.nowMs;
+    });
+}
+
+bool ApPolicingThread::storeHoldsSize(Task& task, StatsPass& pass, qint64 total)
+{
+    ApSettings& settings = *pass.settings;
+    bool holds = false;
+    writeFigures(settings, task.taskKey,
+                 [&] { holds = settings.value(QLatin1String(ApKeys::Task::Size)).toLongLong() == total; });
+    return holds;
+}
+
 void ApPolicingThread::storeFigures(Task& task, StatsPass& pass, int state, qint64 completed,
                                     const std::function<void()>& more)
 {
@@ -383,7 +405,17 @@ void ApPolicingThread::finishTaskInfo(Task& task, StatsPass& pass, int state, qi
     // A command given since the pass began wrote the task's state (or removed its record):
     // neither the store nor the row gets this pass's older view.
     const bool written = ApTaskCommands::writeUnlessCommanded(task.taskKey, pass.commandMark, [&] {
-        const bool newSize = !task.sizeReported && total > 0;
+        // A record that already holds the task's state and size (a task resumed at start-up)
+        // costs no rewrite of the whole store: its figure goes the way any moving figure goes.
+        if (task.statsStoredState < 0)
+            adoptStoredFigures(task, pass);
+        bool newSize = !task.sizeReported && total > 0;
+        if (newSize && storeHoldsSize(task, pass, total)) {
+            row.sizeText = Stats::sizeText(total);
+            columns.append(SizeColumn);
+            task.sizeReported = true;
+            newSize = false;
+        }
         if (!newSize
             && !Stats::storeDue(state, task.statsStoredState, completed, task.statsStoredCompleted, pass.nowMs,
                                 task.statsStoredAtMs)) {

@@ -1,7 +1,9 @@
 // Writes COUNT saved tasks into the settings store of the current HOME / XDG_CONFIG_HOME, as the
 // new-task dialog writes them: RUNNING HTTP downloads of URL, then completed tasks, half HTTP,
 // half torrent-file tasks with their private torrent copies, each torrent with its own info hash.
-//   vorla-bench-task-records COUNT RUNNING URL FOLDER
+// With SIZE the running downloads' records hold that size, as a start that reached their server
+// leaves them.
+//   vorla-bench-task-records COUNT RUNNING URL FOLDER [SIZE]
 #include "bench/common/bench_torrent_records.h"
 #include "core/ap_task_record.h"
 #include "core/ap_vorla_docs.h"
@@ -18,14 +20,15 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     QTextStream err(stderr);
-    if (args.size() != 5) {
-        err << "usage: vorla-bench-task-records COUNT RUNNING URL FOLDER\n";
+    if (args.size() != 5 && args.size() != 6) {
+        err << "usage: vorla-bench-task-records COUNT RUNNING URL FOLDER [SIZE]\n";
         return 2;
     }
     const int count = args.at(1).toInt();
     const int running = args.at(2).toInt();
     const QString url = args.at(3);
     const QString folder = QDir(args.at(4)).absolutePath();
+    const qint64 runningSize = args.value(5).toLongLong();
     QDir().mkpath(folder);
 
     ApUtilities::VorlaDocs::ApInitDoc doc;
@@ -46,6 +49,10 @@ int main(int argc, char** argv)
             settings.setValue(QStringLiteral("URL"), url + QStringLiteral("?task=") + key);
             settings.setValue(QStringLiteral("SavePathName"), folder + QStringLiteral("/running-") + key);
             settings.setValue(QStringLiteral("State"), 1);
+            if (runningSize > 0) {
+                settings.setValue(QStringLiteral("Size"), runningSize);
+                settings.setValue(QStringLiteral("CompletedSize"), 0);
+            }
         } else if ((i - running) % 2 == 0) {
             settings.setValue(QStringLiteral("TaskType"), 3);
             settings.setValue(QStringLiteral("URL"), url + QStringLiteral("?done=") + key);

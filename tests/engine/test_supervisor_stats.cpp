@@ -446,6 +446,70 @@ private slots:
         QVERIFY(!QFile::exists(ApRunningFigures::fileName()));
     }
 
+    // A task resumed at start-up whose record already holds its state and size: its first pass
+    // leaves the store as it is (with thousands of records a rewrite costs megabytes) and its
+    // moving figure waits for the interval; anything the record does not hold yet is written.
+    void resumedTaskAdoptsItsRecord_data()
+    {
+        QTest::addColumn<int>("storedState"); // -1: no record
+        QTest::addColumn<qint64>("storedSize");
+        QTest::addColumn<bool>("rewritten");
+
+        QTest::newRow("same state and size") << int(StateDownloading) << qint64(1000) << false;
+        QTest::newRow("size not stored yet") << int(StateDownloading) << qint64(0) << true;
+        QTest::newRow("another size") << int(StateDownloading) << qint64(900) << true;
+        QTest::newRow("another state") << int(StatePaused) << qint64(1000) << true;
+        QTest::newRow("no record") << -1 << qint64(0) << true;
+    }
+    void resumedTaskAdoptsItsRecord()
+    {
+        QFETCH(int, storedState);
+        QFETCH(qint64, storedSize);
+        QFETCH(bool, rewritten);
+
+        DownloadTask& task = addTask(HttpEngine, StateDownloading);
+        if (storedState >= 0) {
+            ApSettings settings;
+            settings.beginGroup("DownloadTasks/" + task.taskKey);
+            settings.setValue("State", storedState);
+            settings.setValue("CompletedSize", 100);
+            if (storedSize > 0)
+                settings.setValue("Size", storedSize);
+        }
+        const QString storeFile = ApSettings().fileName();
+        const QByteArray before = readFile(storeFile);
+        task.totalSize = 1000;
+        task.completedSize = 300;
+        task.activeConnections = 1;
+        runPass();
+
+        QCOMPARE(readFile(storeFile) != before, rewritten);
+        QCOMPARE(storedValue(task.taskKey, "State").toInt(), rewritten ? int(StateDownloading) : storedState);
+        QCOMPARE(storedValue(task.taskKey, "CompletedSize").toLongLong(), rewritten ? qint64(300) : qint64(100));
+        QCOMPARE(storedValue(task.taskKey, "Size").toLongLong(), qint64(1000));
+        // The row learns the size either way.
+        const QStringList row = window.lastCall("updateMainDownloadsTableRow").args;
+        QCOMPARE(row.value(Size), ApTaskStatistics::sizeText(1000));
+        QVERIFY(row.value(Columns).split(',').contains("2"));
+        if (rewritten)
+            return;
+
+        // Once the interval has passed the figure goes to the running figures' file, and at
+        // exit into the store.
+        task.completedSize = 400;
+        task.statsStoredAtMs -= ApTaskStatistics::StoreIntervalMs;
+        runPass();
+        QCOMPARE(readFile(storeFile), before);
+        QCOMPARE(ApRunningFigures::read().value(task.taskKey), qint64(400));
+        supervisor->start();
+        ScheduledOperationSet end;
+        end.operation = SaveSessionOperation;
+        supervisor->addOperation(end);
+        QVERIFY(VorlaTest::waitUntil([this] { return supervisor->isFinished(); }, 20000));
+        QCOMPARE(storedValue(task.taskKey, "CompletedSize").toLongLong(), qint64(400));
+        QCOMPARE(storedValue(task.taskKey, "State").toInt(), int(StateDownloading));
+    }
+
     // After a crash the running figures' file is folded into the records still stored.
     void runningFiguresAreFoldedIntoTheStore()
     {
