@@ -245,8 +245,7 @@ void MainWindow::loadDownloadTasks()
     maindownloads_tableWidget->scrollToBottom();
     // Handed over from the event loop, once the window is shown: a task's start may fork the
     // companion program from this large process, and after each fork every page the window's
-    // first steps write faults once more. The posted call comes before anything else the loop
-    // brings, so these tasks still reach the supervisor first.
+    // first steps write faults once more. The call runs as soon as the event loop starts.
     m_savedTasksToHandOver = queued;
     if (!queued.isEmpty())
         QMetaObject::invokeMethod(this, &MainWindow::handOverSavedTasks, Qt::QueuedConnection);
