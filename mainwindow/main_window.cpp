@@ -49,6 +49,9 @@ MainWindow::MainWindow(QWidget* parent)
     loadUserDoc(initDoc, userDoc);
     loadTranslation();
     ApStartupTrace::mark("window: loadTranslation");
+    // The task store stays open for the window's life; its records are parsed meanwhile.
+    m_taskStore = std::make_unique<ApSettings>();
+    m_taskStoreWarmUp.start();
 
     // 5. Form and hooks.
     setupUi(this);
@@ -124,6 +127,8 @@ void MainWindow::stopSupervisor()
 {
     // The supervisor calls into this window; it must end before the members go. Its
     // blocking hand-offs need this thread, so the wait keeps events flowing.
+    // Tasks not yet handed over stay as stored; the wait below must not hand them over.
+    m_savedTasksToHandOver.clear();
     if (!policingThread || policingThread->isFinished() || !policingThread->isRunning())
         return;
     ApGlobals::Ui::ScheduledOperationSet stop;

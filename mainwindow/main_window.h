@@ -28,6 +28,7 @@
 #include "engine/ap_globals.h"
 #include "engine/ap_main_window_services.h"
 #include "engine/ap_quick_url_downloader.h"
+#include "mainwindow/ap_task_store_warm_up.h"
 #include "mainwindow/ap_info_submit.h"
 #include "mainwindow/ap_web_frame_talker.h"
 #include "mainwindow/web_view.h"
@@ -72,6 +73,7 @@ class ApToolbarSearch;
 class ApVrlManager;
 class ApVrlHttpFtpDownloader;
 struct ApConnectionSnapshot;
+struct ApSavedTask;
 class QWebView;
 class BorderLayout;
 class QCommandLinkButton;
@@ -115,7 +117,9 @@ public:
     int rowOfSavePath(const QString& savePath) const;
     // The row's progress in percent, or -1 while its bar is busy (size unknown).
     int rowProgress(int row) const;
-    int addMainDownloadsTableRow(const ApGlobals::Vrl::MainDownloadsTableRowItems& row);
+    // `checked`: what the start-up pass's workers found for the row's task.
+    int addMainDownloadsTableRow(const ApGlobals::Vrl::MainDownloadsTableRowItems& row,
+                                 const ApSavedTask* checked = nullptr);
 
     // Hand-offs that set a task up without the dialog.
     void downloadHttpFtpTaskSilent(const QString& fileUrl, const QString& fileName,
@@ -175,11 +179,14 @@ public:
 
 private:
     void loadDownloadTasks();
+    // The start-up pass's tasks to the supervisor, in the pass's order.
+    void handOverSavedTasks();
 
     // Task admission and rows.
-    // The checks and the row; `settings` stands in the task's group.
+    // The checks and the row; `settings` stands in the task's group. `saved` is the start-up
+    // pass's entry of the task, null outside that pass.
     bool addNewDownloadTaskUiImpl(ApGlobals::Ui::TaskType taskType, const QString& taskKey, QSettings& settings,
-                                  int& rowIndex, bool loadingSavedTasks);
+                                  int& rowIndex, const ApSavedTask* saved);
     // Removes the task's record, private torrent copy and resume data.
     void removeDownloadTaskSettings(const QString& taskKey);
     void switchMainDownloadsListings(ApGlobals::Vrl::DownloadState state);
@@ -558,9 +565,13 @@ private:
     bool m_loadingSavedTasks = false;
     // The file names in the private torrent copies' folder, while the start-up pass runs.
     QSet<QString> m_loadingCopies;
+    // The start-up pass's tasks until the event loop hands them to the supervisor.
+    QStringList m_savedTasksToHandOver;
     // One store object for the window's life: a record the store could not write stays
     // readable in it, so that admission can say so instead of losing the task silently.
     std::unique_ptr<ApSettings> m_taskStore;
+    // Parses the task records while the window is built; ended before the pass reads them.
+    ApTaskStoreWarmUp m_taskStoreWarmUp;
     // Every entry through which a link becomes a task.
     std::unique_ptr<ApTaskIntake> m_intake;
     // Listens again when the toolkit has closed the local server (it does so when accepting

@@ -10,12 +10,17 @@
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_vrl_manager.h"
 #include "mainwindow/ap_intake_rules.h"
+#include "mainwindow/ap_saved_task_checks.h"
 #include "widgets/infodialog/ap_info_dialog.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QTableWidget>
+#include <QThread>
+
+#include <utility>
+#include <vector>
 
 #include <libtorrent/session.hpp>
 #include <libtorrent/torrent_handle.hpp>
@@ -63,7 +68,7 @@ bool MainWindow::addNewDownloadTaskUi(const QString& taskKey)
         settings.beginGroup(TasksGroup);
         settings.beginGroup(taskKey);
         const auto taskType = TaskType(ApTaskRecord::storedTaskType(settings));
-        accepted = addNewDownloadTaskUiImpl(taskType, taskKey, settings, rowIndex, false);
+        accepted = addNewDownloadTaskUiImpl(taskType, taskKey, settings, rowIndex, nullptr);
         settings.endGroup();
         settings.endGroup();
     }
@@ -74,15 +79,21 @@ bool MainWindow::addNewDownloadTaskUi(const QString& taskKey)
 }
 
 bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& taskKey, QSettings& settings,
-                                          int& rowIndex, bool loadingSavedTasks)
+                                          int& rowIndex, const ApSavedTask* saved)
 {
+    const bool loadingSavedTasks = saved != nullptr;
+    // What the pass's workers found holds only for a task they finished.
+    const ApSavedTask* checked = saved && saved->checked ? saved : nullptr;
     const auto refuse = [this](const char* text) {
         ApInfoDialog::showInfoDialog(this, tr(text), 1);
         return false;
     };
     const char* sameTorrent = QT_TRANSLATE_NOOP("MainWindow", "The same Torrent already exists. Please choose another one.");
 
-    const ApTaskRecord::StoredTask stored = ApTaskRecord::readRowFields(settings);
+    ApTaskRecord::StoredTask read;
+    if (!saved)
+        read = ApTaskRecord::readRowFields(settings);
+    const ApTaskRecord::StoredTask& stored = saved ? saved->stored : read;
     MainDownloadsTableRowItems row;
     row.downloadRate = QStringLiteral("0 B/s");
     row.uploadRate = QStringLiteral("0 B/s");
@@ -113,12 +124,12 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
         if (taskType == TorrentFileTask) {
             if (!privateTorrentExists(taskKey))
                 return false;
-            const ApLoadedTorrent torrent = ApTorrentLoader::load(stored.torrentInput, ApTorrentLoader::PageMaxBytes);
-            if (!torrent.ok() || !torrent.info)
+            const bool decoded = checked ? checked->copyDecoded
+                                         : ApSavedTaskChecks::decodeCopy(stored.torrentInput, hash);
+            if (!decoded)
                 return refuse(QT_TRANSLATE_NOOP("MainWindow", "It is NOT a valid Torrent file. Please choose another one."));
-            // The v1 hash where there is one: the one a magnet link of the same torrent names.
-            const lt::info_hash_t hashes = torrent.info->info_hashes();
-            hash = hashes.has_v1() ? hashes.v1 : hashes.get_best();
+            if (checked)
+                hash = checked->infoHash;
         } else {
             QByteArray bytes;
             switch (ApIntakeRules::magnetOrInfoHash(stored.torrentInput, bytes)) {
@@ -158,7 +169,7 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
         row.completedSize = completed;
         row.taskTypeText = QStringLiteral("BT");
         row.creationTime = creationTime(settings, stored);
-        rowIndex = addMainDownloadsTableRow(row);
+        rowIndex = addMainDownloadsTableRow(row, checked);
         m_torrentRows.insert(hashKey, row.savePath);
         m_rowTorrents.insert(row.savePath, hashKey);
         return true;
@@ -167,7 +178,7 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
     }
 
     row.creationTime = creationTime(settings, stored);
-    rowIndex = addMainDownloadsTableRow(row);
+    rowIndex = addMainDownloadsTableRow(row, checked);
     return true;
 }
 
@@ -177,6 +188,7 @@ void MainWindow::loadDownloadTasks()
     // kept for the window's life.
     if (!m_taskStore)
         m_taskStore = std::make_unique<ApSettings>();
+    m_taskStoreWarmUp.wait();
     QSettings& settings = *m_taskStore;
     settings.beginGroup(TasksGroup);
     const QStringList keys = settings.childGroups();
@@ -186,14 +198,27 @@ void MainWindow::loadDownloadTasks()
                                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
     m_loadingCopies = QSet<QString>(copies.begin(), copies.end());
     m_rowIndex.reserve(m_rowIndex.size() + keys.size());
+    // Every record's row fields first; then the disk's part of all of them (the private copies
+    // decoded, the targets looked up) on worker threads; then the rows, in the records' order.
+    std::vector<ApSavedTask> saved(size_t(keys.size()));
+    for (int i = 0; i < keys.size(); ++i) {
+        ApSavedTask& task = saved[size_t(i)];
+        task.key = keys.at(i);
+        settings.beginGroup(task.key);
+        task.stored = ApTaskRecord::readRowFields(settings);
+        settings.endGroup();
+        task.copyListed = task.stored.taskType == TorrentFileTask && privateTorrentExists(task.key);
+    }
+    ApSavedTaskChecks::run(saved, QThread::idealThreadCount());
     // Handed to the supervisor after the pass: its work on the first tasks (their store
     // writes, the companion's start) would otherwise compete with the pass for the store.
     QStringList queued;
-    for (const QString& key : keys) {
+    for (const ApSavedTask& task : saved) {
+        const QString& key = task.key;
         settings.beginGroup(key);
-        const auto taskType = TaskType(ApTaskRecord::storedTaskType(settings));
+        const auto taskType = TaskType(task.stored.taskType);
         int rowIndex = -1;
-        const bool accepted = addNewDownloadTaskUiImpl(taskType, key, settings, rowIndex, true);
+        const bool accepted = addNewDownloadTaskUiImpl(taskType, key, settings, rowIndex, &task);
         if (!accepted) {
             settings.endGroup();
             removeDownloadTaskSettings(settings, key);
@@ -203,7 +228,7 @@ void MainWindow::loadDownloadTasks()
             const QTableWidgetItem* name = maindownloads_tableWidget->item(rowIndex, TaskNameColumn);
             const QString target = name ? name->data(Qt::UserRole).toString() : QString();
             settings.endGroup();
-            if (!QFileInfo::exists(target)) {
+            if (!(task.checked ? task.target.exists : QFileInfo::exists(target))) {
                 if (QTableWidgetItem* status = maindownloads_tableWidget->item(rowIndex, StatusColumn))
                     setStatusCell(status, StateFileMissing, true);
             }
@@ -217,14 +242,26 @@ void MainWindow::loadDownloadTasks()
     settings.endGroup();
     m_loadingSavedTasks = false;
     m_loadingCopies.clear();
-    for (const QString& key : qAsConst(queued)) {
+    maindownloads_tableWidget->scrollToBottom();
+    // Handed over from the event loop, once the window is shown: a task's start may fork the
+    // companion program from this large process, and after each fork every page the window's
+    // first steps write faults once more. The call runs as soon as the event loop starts.
+    m_savedTasksToHandOver = queued;
+    if (!queued.isEmpty())
+        QMetaObject::invokeMethod(this, &MainWindow::handOverSavedTasks, Qt::QueuedConnection);
+}
+
+void MainWindow::handOverSavedTasks()
+{
+    const QStringList keys = std::exchange(m_savedTasksToHandOver, QStringList());
+    if (!policingThread)
+        return;
+    for (const QString& key : keys) {
         ScheduledOperationSet add;
         add.operation = AddTaskOperation;
         add.taskKey = key;
-        if (policingThread)
-            policingThread->addOperation(add);
+        policingThread->addOperation(add);
     }
-    maindownloads_tableWidget->scrollToBottom();
 }
 
 bool MainWindow::privateTorrentExists(const QString& taskKey) const

@@ -3,6 +3,7 @@
 #include "mainwindow/main_window.h"
 
 #include "core/ap_utilities.h"
+#include "mainwindow/ap_saved_task_checks.h"
 #include "mainwindow/ap_task_progress_delegate.h"
 #include "core/gui/ap_column_fit.h"
 #include "engine/ap_vrl_download_task_thread.h"
@@ -144,16 +145,19 @@ QIcon extensionIcon(const QString& extension, int kind)
     return *it;
 }
 
-QIcon taskNameIcon(const MainDownloadsTableRowItems& row)
+// `checked`, when given, has looked the files up already.
+QIcon taskNameIcon(const MainDownloadsTableRowItems& row, const ApSavedTask* checked)
 {
     if (row.taskTypeText != QLatin1String("BT"))
         return extensionIcon(QFileInfo(row.savePath).suffix(), 0);
     const QFileInfo target(row.savePath);
-    if (target.exists())
-        return extensionIcon(target.suffix(), target.isDir() ? 1 : 0);
-    const QFileInfo named(target.path() + QLatin1Char('/') + row.taskName);
-    if (named.exists())
-        return extensionIcon(named.suffix(), named.isDir() ? 1 : 0);
+    const ApPathLook targetLook = checked ? checked->target : ApSavedTaskChecks::look(row.savePath);
+    if (targetLook.exists)
+        return extensionIcon(target.suffix(), targetLook.isDir ? 1 : 0);
+    const QFileInfo named(ApSavedTaskChecks::namedPath(row.savePath, row.taskName));
+    const ApPathLook namedLook = checked ? checked->named : ApSavedTaskChecks::look(named.filePath());
+    if (namedLook.exists)
+        return extensionIcon(named.suffix(), namedLook.isDir ? 1 : 0);
     return extensionIcon(named.suffix(), named.suffix().isEmpty() ? 1 : 0);
 }
 
@@ -246,7 +250,7 @@ void MainWindow::setRowProgress(int row, int progress)
     maindownloads_tableWidget->update(maindownloads_tableWidget->model()->index(row, ProgressColumn));
 }
 
-int MainWindow::addMainDownloadsTableRow(const MainDownloadsTableRowItems& record)
+int MainWindow::addMainDownloadsTableRow(const MainDownloadsTableRowItems& record, const ApSavedTask* checked)
 {
     QTableWidget* table = maindownloads_tableWidget;
     const int row = table->rowCount();
@@ -256,7 +260,7 @@ int MainWindow::addMainDownloadsTableRow(const MainDownloadsTableRowItems& recor
     setStatusCell(status, record.state, true);
     table->setItem(row, StatusColumn, status);
 
-    auto* name = new TaskNameItem(taskNameIcon(record), record.taskName);
+    auto* name = new TaskNameItem(taskNameIcon(record, checked), record.taskName);
     name->setData(Qt::UserRole, record.savePath);
     table->setItem(row, TaskNameColumn, name);
 

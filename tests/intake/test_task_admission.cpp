@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -214,11 +215,16 @@ private slots:
         touch(ApTaskRecord::privateTorrentPath(data, "201"));
         touch(ApTaskRecord::resumeFilePath(data, "201"));
         writeRecord("202", Record{{"TaskType", 3}, {"URL", "ftp://a"}, {"SavePathName", folder + "/x"}});
+        // A private copy that no longer decodes is refused in its turn, with its files.
+        writeRecord("203", torrentRecord("203", folder + "/bad", 3, "not bencoded"));
+        touch(ApTaskRecord::resumeFilePath(data, "203"));
         // BitTorrent tasks that were running come back paused, stored as 3.
         writeRecord("211", torrentRecord("211", folder + "/bt1", 1, m_peer.torrentBytes()));
         touch(ApTaskRecord::resumeFilePath(data, "211"));
         writeRecord("212", Record{{"TaskType", 2}, {"TorrentInput", Hex40}, {"SavePathName", folder + "/bt7"},
                                   {"TorrentName", "m"}, {"State", 7}});
+        // Its target is a file; bt8's is missing: the two names show different icons.
+        touch(folder + "/bt7");
         writeRecord("213", Record{{"TaskType", 2}, {"TorrentInput", "magnet:?xt=urn:btih:" + OtherHex40},
                                   {"SavePathName", folder + "/bt8"}, {"TorrentName", "m8"}, {"State", 8}});
         // The same save path as an earlier row of this pass.
@@ -237,11 +243,14 @@ private slots:
         QTableWidget* table = window.maindownloads_tableWidget;
         QCOMPARE(m_fixture.messages(),
                  (QStringList{"It is an incorrect URL. Please try another one.",
+                              "It is NOT a valid Torrent file. Please choose another one.",
                               "A task with the same path already exists. This task cannot be added."}));
-        for (const char* gone : {"201", "202", "214"})
+        for (const char* gone : {"201", "202", "203", "214"})
             QVERIFY2(!hasRecord(gone), gone);
-        QVERIFY(!QFile::exists(ApTaskRecord::privateTorrentPath(data, "201")));
-        QVERIFY(!QFile::exists(ApTaskRecord::resumeFilePath(data, "201")));
+        for (const char* gone : {"201", "203"}) {
+            QVERIFY2(!QFile::exists(ApTaskRecord::privateTorrentPath(data, gone)), gone);
+            QVERIFY2(!QFile::exists(ApTaskRecord::resumeFilePath(data, gone)), gone);
+        }
         QVERIFY(QFile::exists(ApTaskRecord::privateTorrentPath(data, "211")));
         QVERIFY(QFile::exists(ApTaskRecord::resumeFilePath(data, "211")));
 
@@ -273,6 +282,17 @@ private slots:
         // The paused HTTP task was handed over and runs (or fails) in the engine.
         QTRY_VERIFY_WITH_TIMEOUT(window.manager->taskRegistry.contains(folder + "/p.bin"), 15000);
         QVERIFY(!window.manager->taskRegistry.contains(folder + "/gone.bin"));
+
+        // A row of the pass shows the icon that the same row gets outside it.
+        const auto nameIcon = [&](int row) { return table->item(row, TaskNameColumn)->icon().pixmap(16).toImage(); };
+        const QImage fileIcon = nameIcon(window.rowOfSavePath(folder + "/bt7"));
+        QVERIFY(fileIcon != nameIcon(window.rowOfSavePath(folder + "/bt8")));
+        MainDownloadsTableRowItems same;
+        same.savePath = QDir::toNativeSeparators(folder + "/bt7");
+        same.taskName = QStringLiteral("m");
+        same.taskTypeText = QStringLiteral("BT");
+        same.state = StatePaused;
+        QCOMPARE(nameIcon(window.addMainDownloadsTableRow(same)), fileIcon);
     }
 
     // Two records of one torrent: the second is refused before the session holds either, so
