@@ -49,9 +49,6 @@ MainWindow::MainWindow(QWidget* parent)
     loadUserDoc(initDoc, userDoc);
     loadTranslation();
     ApStartupTrace::mark("window: loadTranslation");
-    // The task store stays open for the window's life; its records are parsed meanwhile.
-    m_taskStore = std::make_unique<ApSettings>();
-    m_taskStoreWarmUp.start();
 
     // 5. Form and hooks.
     setupUi(this);

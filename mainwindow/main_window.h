@@ -28,7 +28,6 @@
 #include "engine/ap_globals.h"
 #include "engine/ap_main_window_services.h"
 #include "engine/ap_quick_url_downloader.h"
-#include "mainwindow/ap_task_store_warm_up.h"
 #include "mainwindow/ap_info_submit.h"
 #include "mainwindow/ap_web_frame_talker.h"
 #include "mainwindow/web_view.h"
@@ -570,8 +569,6 @@ private:
     // One store object for the window's life: a record the store could not write stays
     // readable in it, so that admission can say so instead of losing the task silently.
     std::unique_ptr<ApSettings> m_taskStore;
-    // Parses the task records while the window is built; ended before the pass reads them.
-    ApTaskStoreWarmUp m_taskStoreWarmUp;
     // Every entry through which a link becomes a task.
     std::unique_ptr<ApTaskIntake> m_intake;
     // Listens again when the toolkit has closed the local server (it does so when accepting

@@ -188,7 +188,6 @@ void MainWindow::loadDownloadTasks()
     // kept for the window's life.
     if (!m_taskStore)
         m_taskStore = std::make_unique<ApSettings>();
-    m_taskStoreWarmUp.wait();
     QSettings& settings = *m_taskStore;
     settings.beginGroup(TasksGroup);
     const QStringList keys = settings.childGroups();
