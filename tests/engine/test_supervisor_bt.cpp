@@ -32,6 +32,7 @@
 #include <libtorrent/torrent_info.hpp>
 #include <libtorrent/torrent_status.hpp>
 
+#include <atomic>
 #include <exception>
 #include <memory>
 #include <vector>
@@ -231,6 +232,20 @@ class TestSupervisorBt : public QObject
         supervisor->addOperation(del);
         return waitUntil([&] { return !manager->taskRegistry.contains(QDir::toNativeSeparators(savePath)); },
                          15000);
+    }
+
+    // Waits until `count` statistics passes have ended after the call.
+    bool waitForStatsPasses(int count)
+    {
+        static std::atomic<int> passes{0};
+        ApPolicingThread::statsWriteSeam = [](bool passWritten) {
+            if (passWritten)
+                ++passes;
+        };
+        const int target = passes + count;
+        const bool reached = waitUntil([&] { return passes >= target; }, 30000);
+        ApPolicingThread::statsWriteSeam = nullptr;
+        return reached;
     }
 
     int notices(const QString& key) const
@@ -565,6 +580,10 @@ private slots:
         const QString kept = keptFolder + "/churn.bin";
         const QString keptKey = storeTorrentTask(peer, keptFolder, "churn.bin", {}, 60000);
         // The same torrent may run once per session: the kept task goes in once the others are out.
+        // A busy supervisor may not have taken the rounds in yet, and then none of them is in the
+        // engine either: the second statistics pass from now comes after a turn that began after
+        // the rounds were queued, and so after their operations were carried out.
+        QVERIFY(waitForStatsPasses(2));
         QVERIFY(waitUntil(
             [&] {
                 for (const QString& path : churned)
