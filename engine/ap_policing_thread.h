@@ -138,7 +138,8 @@ private:
     // Takes the state and figure a task's record holds as what the statistics last stored, for a
     // task whose figures no pass has stored yet; a record without a state leaves it as it is.
     void adoptStoredFigures(Task& task, StatsPass& pass);
-    bool storeHoldsSize(Task& task, StatsPass& pass, qint64 total);
+    // Whether the task's record already holds `total` as its size.
+    bool storeHoldsSize(const Task& task, StatsPass& pass, qint64 total);
     // Writes a task's figure and state (and what more adds) into the pass's store.
     void storeFigures(Task& task, StatsPass& pass, int state, qint64 completed, const std::function<void()>& more);
     // Figures stored only in the running figures' file since the task's last change of state,

@@ -72,11 +72,12 @@ qint64 steadyMs()
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-void writeFigures(ApSettings& settings, const QString& taskKey, const std::function<void()>& write)
+// Runs `body` with the store inside the task's record.
+void inTaskGroup(ApSettings& settings, const QString& taskKey, const std::function<void()>& body)
 {
     settings.beginGroup(QLatin1String(ApKeys::Task::Group));
     settings.beginGroup(taskKey);
-    write();
+    body();
     settings.endGroup();
     settings.endGroup();
 }
@@ -92,7 +93,7 @@ bool ApPolicingThread::storeLastFigures(ApSettings& settings, Task& task, quint6
     if (completed == task.statsStoredCompleted && !runningFigures.contains(task.taskKey))
         return false;
     return ApTaskCommands::writeUnlessCommanded(task.taskKey, commandMark, [&] {
-        writeFigures(settings, task.taskKey,
+        inTaskGroup(settings, task.taskKey,
                      [&] { settings.setValue(QLatin1String(ApKeys::Task::CompletedSize), completed); });
         task.statsStoredCompleted = completed;
         runningFigures.remove(task.taskKey);
@@ -102,7 +103,7 @@ bool ApPolicingThread::storeLastFigures(ApSettings& settings, Task& task, quint6
 void ApPolicingThread::adoptStoredFigures(Task& task, StatsPass& pass)
 {
     ApSettings& settings = *pass.settings;
-    writeFigures(settings, task.taskKey, [&] {
+    inTaskGroup(settings, task.taskKey, [&] {
         const QVariant state = settings.value(QLatin1String(ApKeys::Task::State));
         if (!state.isValid())
             return;
@@ -112,11 +113,11 @@ void ApPolicingThread::adoptStoredFigures(Task& task, StatsPass& pass)
     });
 }
 
-bool ApPolicingThread::storeHoldsSize(Task& task, StatsPass& pass, qint64 total)
+bool ApPolicingThread::storeHoldsSize(const Task& task, StatsPass& pass, qint64 total)
 {
     ApSettings& settings = *pass.settings;
     bool holds = false;
-    writeFigures(settings, task.taskKey,
+    inTaskGroup(settings, task.taskKey,
                  [&] { holds = settings.value(QLatin1String(ApKeys::Task::Size)).toLongLong() == total; });
     return holds;
 }
@@ -125,7 +126,7 @@ void ApPolicingThread::storeFigures(Task& task, StatsPass& pass, int state, qint
                                     const std::function<void()>& more)
 {
     ApSettings& settings = *pass.settings;
-    writeFigures(settings, task.taskKey, [&] {
+    inTaskGroup(settings, task.taskKey, [&] {
         settings.setValue(QLatin1String(ApKeys::Task::CompletedSize), completed);
         settings.setValue(QLatin1String(ApKeys::Task::State), state);
         more();

@@ -209,8 +209,7 @@ void MainWindow::loadDownloadTasks()
         task.copyListed = task.stored.taskType == TorrentFileTask && privateTorrentExists(task.key);
     }
     ApSavedTaskChecks::run(saved, QThread::idealThreadCount());
-    // Handed to the supervisor after the pass: its work on the first tasks (their store
-    // writes, the companion's start) would otherwise compete with the pass for the store.
+    // The accepted tasks that run, for the supervisor once the window is shown (below).
     QStringList queued;
     for (const ApSavedTask& task : saved) {
         const QString& key = task.key;
@@ -242,9 +241,10 @@ void MainWindow::loadDownloadTasks()
     m_loadingSavedTasks = false;
     m_loadingCopies.clear();
     maindownloads_tableWidget->scrollToBottom();
-    // Handed over from the event loop, once the window is shown: a task's start may fork the
-    // companion program from this large process, and after each fork every page the window's
-    // first steps write faults once more. The call runs as soon as the event loop starts.
+    // Handed over from the event loop, once the window is shown: the supervisor's work on them
+    // would compete with the pass for the store, and a task's start may fork the companion
+    // program from this large process, after which every page the window's first steps write
+    // faults once more. The call runs as soon as the event loop starts.
     m_savedTasksToHandOver = queued;
     if (!queued.isEmpty())
         QMetaObject::invokeMethod(this, &MainWindow::handOverSavedTasks, Qt::QueuedConnection);
