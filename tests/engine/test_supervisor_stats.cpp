@@ -636,13 +636,17 @@ private slots:
         QVERIFY(!rowsWithState(path, StateFailed).isEmpty());
         QCOMPARE(sha1(readFile(path)), sha1(HttpTestServer::pattern(1, 0, size)));
         const QList<VorlaTest::HttpRequestRecord> requests = server.requestsFor("/half.bin");
-        // The first request and one whole-file restart; a split connection may have asked for a
-        // range in between when the machine is slow.
+        // The first request and the whole-file restart. On a slow machine a split connection may
+        // have asked for a range in between, and Qt's network access may send the restart's GET
+        // once more on a fresh connection before any of its bytes reached the task; the file's
+        // digest above shows nothing of such an attempt was written.
         int wholeFileRequests = 0;
         for (const auto& request : requests)
             wholeFileRequests += request.hasHeader("Range") ? 0 : 1;
-        QCOMPARE(wholeFileRequests, 2);
+        QVERIFY2(wholeFileRequests >= 2 && wholeFileRequests <= 3, qPrintable(QString::number(wholeFileRequests)));
+        QVERIFY(!requests.first().hasHeader("Range"));
         QVERIFY(!requests.last().hasHeader("Range"));
+        QCOMPARE(requests.last().servedBytes, size);
     }
 
     void serverIgnoringRangeStillGivesTheFile()
