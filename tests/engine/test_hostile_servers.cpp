@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <algorithm>
 
 using namespace ApGlobals::Vrl;
 using VorlaTest::HttpFileOptions;
@@ -448,8 +449,9 @@ private slots:
     }
 
     // A pause closes every connection and keeps the ranges; the resume asks each range from
-    // where it stopped, so the file completes with almost nothing sent twice. Also for a
-    // pause that catches the first request before it knew the length.
+    // where it stopped, so no byte the file held is asked for again. Also for a pause that
+    // catches the first request before it knew the length: nothing is held, and the resume
+    // fetches from byte 0.
     void pauseKeepsTheRangesAndResumeContinuesThem_data()
     {
         QTest::addColumn<qint64>("pauseAfter"); // body bytes sent before the pause
@@ -478,8 +480,13 @@ private slots:
         QVERIFY(waitUntil([&] { return server.servingConnections() == 0 && t->task.activeConnections == 0; }, 15000));
         const int requests = server.requestsFor("/pause.bin").size();
         const qint64 sent = server.bodyBytesSent();
-        for (const ApConnectionSnapshot& c : connections(t))
+        const bool lengthKnownAtPause = t->task.lengthKnown;
+        QVector<QPair<qint64, qint64>> openAtPause;
+        for (const ApConnectionSnapshot& c : connections(t)) {
             QVERIFY(c.state != StateDownloading && c.state != StateFailed);
+            if (c.rangeEnd > c.position)
+                openAtPause.append({c.position, c.rangeEnd});
+        }
         // Paused connections ask for nothing while they wait.
         QVERIFY(VorlaTest::staysFalse(
             [&] { return server.requestsFor("/pause.bin").size() != requests || server.bodyBytesSent() != sent; },
@@ -491,7 +498,22 @@ private slots:
         QCOMPARE(int(t->task.failureCount), 0);
         const QString path = endTask(t);
         QCOMPARE(sha1(readFile(path)), sha1(HttpTestServer::pattern(1, 0, size)));
-        QVERIFY2(server.bodyBytesSent() < size + 256 * 1024, qPrintable(QString::number(server.bodyBytesSent())));
+        // Bytes on their way at the pause, or sent past a range's new end while a busy machine
+        // had not yet read them, are sent twice; the requests themselves show what was asked.
+        const QList<VorlaTest::HttpRequestRecord> all = server.requestsFor("/pause.bin");
+        QVERIFY(all.size() > requests);
+        if (!lengthKnownAtPause) {
+            QVERIFY(!all.at(requests).hasHeader("Range"));
+            return;
+        }
+        for (int i = requests; i < all.size(); ++i) {
+            const qint64 from = all.at(i).servedFrom;
+            if (from < 0)
+                continue;
+            const bool open = std::any_of(openAtPause.cbegin(), openAtPause.cend(),
+                                          [from](const QPair<qint64, qint64>& r) { return from >= r.first && from < r.second; });
+            QVERIFY2(open, qPrintable(QStringLiteral("request %1 asked again from byte %2").arg(i).arg(from)));
+        }
     }
 
     void stoppingTheWholeFileFetchKeepsItsProgress()
