@@ -491,7 +491,9 @@ private slots:
                [&] {
                    chooseSource(d, small, false);
                    click(d, "newtorrenttask_generate_pushButton");
-                   stillOpen = d.isVisible() && results->isGenerating();
+                   // The message shows that the first one was running at the click; it may
+                   // finish while the message is up, so only the dialog's staying open is read.
+                   stillOpen = d.isVisible();
                    click(d, "newtorrenttask_cancel_pushButton");
                });
         QCOMPARE(answerer.texts, QStringList{QStringLiteral("A torrent is being created. Please wait until it has finished.")});
