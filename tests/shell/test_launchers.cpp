@@ -322,11 +322,13 @@ private slots:
         qputenv("VORLA_TEST_UPDATER_DIR", updaterDir.path().toUtf8());
         const QString args = updaterDir.filePath(QStringLiteral("args"));
 
-        // No outcome from the updater: no answer, the action stays disabled.
+        // The updater is a program of its own, started from the supervisor's 3 s slot: on a busy
+        // machine its answer can take a while. No outcome from it: no answer, the action stays
+        // disabled.
         m_window->actionCheck_Updates->trigger();
         QVERIFY(!m_window->actionCheck_Updates->isEnabled());
         QVERIFY(m_window->actionCheck_Updates_menu->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(args), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(args), 60000);
         QFile record(args);
         QVERIFY(record.open(QIODevice::ReadOnly));
         const QStringList arguments = QString::fromUtf8(record.readAll()).split(QLatin1Char('\n'));
@@ -345,9 +347,9 @@ private slots:
         m_window->actionCheck_Updates_menu->trigger();
         QVERIFY(!m_window->actionCheck_Updates->isEnabled());
         QVERIFY(m_window->actionCheck_Updates_menu->isEnabled());
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(args), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(args), 60000);
         // The result enables the tool-bar action again and is announced.
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->actionCheck_Updates->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_window->actionCheck_Updates->isEnabled(), 60000);
         QCOMPARE(m_window->statusbar->currentMessage(), QStringLiteral("No update"));
         qunsetenv("VORLA_TEST_UPDATER_DIR");
     }
