@@ -54,9 +54,12 @@ class TestScriptIsolation : public QObject
     QTemporaryDir dir;
     qint64 rssAtStart = 0;
 
-    // The demo site's script answers on the very next call.
+    // The demo site's script answers on the very next call. It runs under the usual limits:
+    // the tight ones of the hostile runs can cut off a fresh runner that a busy machine starts
+    // slowly. The next test's init() sets the tight ones again.
     void demoStillWorks()
     {
+        ScriptRunGuard::resetLimits();
         VideoInformationPlugin demo(nullptr, ":/sview/vorlademo.js");
         QVERIFY(demo.isLoaded());
         QCOMPARE(demo.getVideoInformation(server.url("/vrl/pub/demo/watch?v=Cats_Dogs")).URL,
