@@ -119,7 +119,9 @@ private slots:
         const qint64 size = 3 * 1024 * 1024 + 123;
         VorlaTest::HttpFileOptions options;
         options.seed = 7;
-        options.bytesPerSecond = 1500000; // slow enough for the task to split its range
+        // Slow enough for the task to split its range, and for a run to outlast the first
+        // progress line even with all five connections at full rate.
+        options.bytesPerSecond = 400000;
         server.addFile(QStringLiteral("/file.bin"), size, options);
         QTemporaryDir config;
         QTemporaryDir out;
