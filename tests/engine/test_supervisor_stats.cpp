@@ -638,8 +638,8 @@ private slots:
         const QList<VorlaTest::HttpRequestRecord> requests = server.requestsFor("/half.bin");
         // The first request and the whole-file restart. On a slow machine a split connection may
         // have asked for a range in between, and Qt's network access may send the restart's GET
-        // a second time after the first attempt stalled; the file's digest above shows that
-        // nothing of the stalled attempt was written.
+        // a second time after the first attempt stalled; the file's digest above shows it came
+        // out whole either way.
         int wholeFileRequests = 0;
         for (const auto& request : requests)
             wholeFileRequests += request.hasHeader("Range") ? 0 : 1;
