@@ -543,6 +543,7 @@ private slots:
         QTest::newRow("user's file, every reply cut half way")
             << "user-file-cut" << 1 << false << QStringLiteral("Server closed the connection");
         QTest::newRow("user's file, replaced when complete") << "user-file-done" << 1 << true << QString();
+        QTest::newRow("user's file, replaced when the retry completes") << "user-file-retry" << 1 << true << QString();
     }
 
     void filesOnDiskEndAsTheyShould()
@@ -566,9 +567,12 @@ private slots:
         } else if (kind == QLatin1String("huge-length")) {
             options.bytesPerSecond = 0;
             options.contentLengthFields = {"100000000000000000"};
-        } else if (kind == QLatin1String("user-file-cut")) {
+        } else if (kind == QLatin1String("user-file-cut") || kind == QLatin1String("user-file-retry")) {
             size = 1000000;
             options.closeAfter = size / 2;
+            // The retry fetches the whole file in one request, into the task's own file.
+            if (kind == QLatin1String("user-file-retry"))
+                options.closeFirstRequests = 1;
         }
         server.addFile(path, size, options);
 
