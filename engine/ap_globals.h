@@ -137,12 +137,15 @@ struct DownloadTask
     ApResumePlan resumePlan;
     // Slices that earlier runs completed, for the detail pane; empty when there are none.
     ApGuarded<std::vector<int>> heldSlices;
-    // The task made the target file or wrote download bytes into it: only then may a restart
-    // remove it. A file the user already had is never touched otherwise.
+    // The file at the save path is the task's: it made it, or an earlier run wrote its bytes
+    // there. Only then may the task write, truncate or remove it; a file the user already had
+    // is replaced only by the complete download (ApTaskFile).
     ApAtomic<bool> fileOwned{false};
-    // The current run created the target file; a run that fails before writing a byte into
-    // it removes it again.
-    ApAtomic<bool> fileCreatedThisRun{false};
+    // The file a run writes into while a file not the task's stands at the save path; empty
+    // while it writes the save path itself. Chosen by the task thread as a run starts.
+    ApGuarded<QString> partPath;
+    // A run of this program has chosen its file (partPath tells which).
+    ApAtomic<bool> fileChosen{false};
     int retryCount = 0;
     ApAtomic<bool> splitStarted{false};
     bool isMedia = false;

@@ -6,6 +6,7 @@
 #include "core/ap_utilities.h"
 #include "engine/ap_main_window_services.h"
 #include "engine/ap_session_settings.h"
+#include "engine/ap_task_file.h"
 #include "engine/ap_task_registry.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
@@ -244,7 +245,7 @@ void ApPolicingThread::carryOut(const ScheduledOperationSet& operation)
             if (bt && task.btReady)
                 previewBtTask(path, task, operation.fileIndex, operation.progressPercent);
             else if (httpFtp)
-                previewMedia(path, operation.progressPercent, task.completedSize);
+                previewMedia(ApTaskFile::workPath(task), operation.progressPercent, task.completedSize);
             break;
         case StopFailedConnectionsOperation:
             if (httpFtp && state == StateFailed) {
@@ -356,8 +357,9 @@ void ApPolicingThread::handleNewDownloadTask(const QString& taskKey)
     const qint64 size = stored.size;
     const qint64 done = stored.completedSize;
     task.savedProgress = (size >= 100 && done < size) ? done * 100 / size : 0;
-    // Bytes it downloaded before make the file the task's own.
-    task.fileOwned = done > 0;
+    // Bytes it downloaded before make the file the task's own, unless that run failed: a
+    // failed run removes its file, so what stands there now is someone else's.
+    task.fileOwned = done > 0 && stored.state != StateFailed;
     task.url = url;
     task.referer = stored.referer;
     task.mirrorUrls = stored.mirrorUrls;
@@ -395,6 +397,16 @@ void ApPolicingThread::completeTask(Task& task)
     notifyTaskCompletion(task.savePath, task.taskKey);
 }
 
+void ApPolicingThread::failAtCompletion(Task& task, const QString& reason)
+{
+    qWarning("Task %s holds all its bytes, but: %s", qPrintable(task.taskKey), qPrintable(reason));
+    task.failureReason.set(reason);
+    // What stands at the save path is not the download, so the task counts none of it; the
+    // next statistics pass fails it as when all its sources have failed, and ends its thread.
+    task.completedSize = 0;
+    task.failureCount = int(task.sourceCount);
+}
+
 void ApPolicingThread::cleanupDownloadTasks()
 {
     const ApTaskRegistry::Map entries = registry->snapshot();
@@ -413,8 +425,13 @@ void ApPolicingThread::cleanupDownloadTasks()
         } else if (httpFtp && task.state == StateDownloading) {
             const qint64 total = task.totalSize;
             if ((total != 0 || task.lengthKnown) && task.completedSize == total) {
-                task.state = StateCompleted;
-                startCompanion({QStringLiteral("/file-sha1"), task.savePath, task.taskKey});
+                QString reason;
+                if (ApTaskFile::finish(task, total, &reason)) {
+                    task.state = StateCompleted;
+                    startCompanion({QStringLiteral("/file-sha1"), task.savePath, task.taskKey});
+                } else {
+                    failAtCompletion(task, reason);
+                }
             }
         }
 
@@ -431,7 +448,7 @@ void ApPolicingThread::cleanupDownloadTasks()
         const bool wasRunning = !thread->isFinished() && thread->isRunning();
         endTaskThread(thread);
         if (httpFtp && state == StateRemovedWithFiles && !wasRunning)
-            QFile::remove(task.savePath);
+            ApTaskFile::removeOwnFile(task);
         registry->take(it.key());
         delete thread;
     }

@@ -157,6 +157,9 @@ private:
     void previewTarget(const QString& target, int progressPercent, qint64 amountPresent);
     void playPreview(const QString& path, bool streamMedia);
     void completeTask(Task& task);
+    // An HTTP/FTP task whose bytes all came in, but whose file is not at its save path as
+    // written: it fails with the reason instead of completing.
+    void failAtCompletion(Task& task, const QString& reason);
     void startCompanion(const QStringList& arguments);
 
     // Runs fn in the GUI thread, later.

@@ -89,7 +89,9 @@ bool ApPolicingThread::storeLastFigures(ApSettings& settings, Task& task, quint6
     // Only figures this pass stored before move on; a removed task's record is gone.
     if (task.statsStoredState < 0 || state == StateRemoved || state == StateRemovedWithFiles)
         return false;
-    const qint64 completed = task.completedSize;
+    // A failed HTTP/FTP run's file goes with the run: none of its bytes stays.
+    const bool fileGoes = state == StateFailed && task.type != BtEngine;
+    const qint64 completed = fileGoes ? 0 : qint64(task.completedSize);
     if (completed == task.statsStoredCompleted && !runningFigures.contains(task.taskKey))
         return false;
     return ApTaskCommands::writeUnlessCommanded(task.taskKey, commandMark, [&] {
@@ -345,7 +347,7 @@ void ApPolicingThread::updateBtTaskInfo(Task& task, StatsPass& pass)
 void ApPolicingThread::updateHttpFtpTaskInfo(Task& task, StatsPass& pass)
 {
     const qint64 total = task.totalSize;
-    const qint64 completed = task.completedSize;
+    qint64 completed = task.completedSize;
     const qint64 previous = task.lastCompletedSize;
     task.lastCompletedSize = completed;
 
@@ -383,16 +385,21 @@ void ApPolicingThread::updateHttpFtpTaskInfo(Task& task, StatsPass& pass)
 
     MainDownloadsTableRowItems row;
     QVector<MainDownloadsTableColumn> columns;
-    if (state == StateFailed)
+    qint64 savedProgress = task.savedProgress;
+    if (state == StateFailed) {
         row.failureReason = task.failureReason.snapshot();
-    const qint64 progress = Stats::httpFtpProgressPercent(completed, total, task.savedProgress);
+        // The failed run's file goes as its thread ends: row and record say what stays.
+        completed = 0;
+        savedProgress = 0;
+    }
+    const qint64 progress = Stats::httpFtpProgressPercent(completed, total, savedProgress);
     row.progress = int(progress);
     columns.append(ProgressColumn);
     pass.toolTipLines += Stats::toolTipLine(QStringLiteral("bullet_down.png"), fileNameOf(task.savePath), progress);
 
     pass.completedSum += completed;
     pass.totalSum += total;
-    const qint64 rate = Stats::rateFromSamples(completed, previous);
+    const qint64 rate = state == StateFailed ? 0 : Stats::rateFromSamples(completed, previous);
 
     finishTaskInfo(task, pass, state, total, completed, rate, row, columns);
 }

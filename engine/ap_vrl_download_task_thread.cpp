@@ -1,9 +1,9 @@
 #include "engine/ap_vrl_download_task_thread.h"
 
+#include "engine/ap_task_file.h"
 #include "engine/ap_vrl_downloader.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
 
 using namespace ApGlobals::Vrl;
@@ -27,8 +27,8 @@ void ApVrlDownloadTaskThread::run()
     if (task.type == HttpEngine || task.type == FtpEngine) {
         // A reason belongs to the run that failed; this run gives its own.
         task.failureReason.set(QString());
-        task.fileCreatedThisRun = false;
         task.rangesTracked = false;
+        ApTaskFile::chooseForRun(task);
         if (!resumeFromPlan()) {
             task.heldSlices.set({});
             if (ApVrlHttpFtpDownloader* first = addConnection(task.type, task.url, 0))
@@ -55,7 +55,7 @@ bool ApVrlDownloadTaskThread::resumeFromPlan()
     std::swap(plan, task.resumePlan);
     // A retry after a failure fetches the whole file again; a file that was removed or
     // resized since no longer holds the bytes the plan counts on.
-    if (!plan.usable() || task.failureCount == -1 || QFileInfo(task.savePath).size() != plan.totalSize)
+    if (!plan.usable() || task.failureCount == -1 || QFileInfo(ApTaskFile::workPath(task)).size() != plan.totalSize)
         return false;
     // Every missing range waits in a connection of its own; the first asks for its range and
     // its reply shows whether the source still serves this version by ranges. The others are
@@ -294,8 +294,15 @@ void ApVrlDownloadTaskThread::deleteThreadObjects()
 
         const qint64 total = task.totalSize;
         qint64 done = task.completedSize;
+        // A failed run's bytes serve no later run (a failed task starts again with the whole
+        // file), so its file goes: none is left that looks like the complete file.
+        const bool failed = task.state == StateFailed;
+        if (failed && !deleteFile) {
+            ApTaskFile::removeOwnFile(task);
+            done = 0;
+        }
         ApResumePlan plan;
-        if (task.rangesTracked && task.lengthKnown && !deleteFile && total > 0 && done < total) {
+        if (!failed && task.rangesTracked && task.lengthKnown && !deleteFile && total > 0 && done < total) {
             plan.totalSize = total;
             plan.validator = task.rangeValidator.snapshot();
             plan.gaps = ApResumePlan::normalised(missing, total);
@@ -305,11 +312,6 @@ void ApVrlDownloadTaskThread::deleteThreadObjects()
         task.resumePlan = plan.usable() ? plan : ApResumePlan();
         task.heldSlices.set(plan.usable() ? plan.heldSlices(task.params->sliceCount) : std::vector<int>());
         task.savedProgress = (total >= 100 && done < total) ? done * 100 / total : 0;
-
-        // A failed run leaves no file it created that holds no downloaded byte.
-        if (task.state == StateFailed && task.fileCreatedThisRun && done == 0 && !deleteFile)
-            QFile::remove(task.savePath);
-        task.fileCreatedThisRun = false;
 
         task.totalSize = 0;
         task.lengthKnown = false;
@@ -324,6 +326,6 @@ void ApVrlDownloadTaskThread::deleteThreadObjects()
         task.splitStarted = false;
 
         if (deleteFile)
-            QFile::remove(task.savePath);
+            ApTaskFile::removeOwnFile(task);
     }
 }

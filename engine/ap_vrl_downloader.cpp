@@ -1,5 +1,6 @@
 #include "engine/ap_vrl_downloader.h"
 
+#include "engine/ap_task_file.h"
 #include "engine/ap_vrl_download_task_thread.h"
 
 #include "engine/net/ap_failure_reason.h"
@@ -117,18 +118,13 @@ void ApVrlHttpFtpDownloader::restartWhenIdle()
 bool ApVrlHttpFtpDownloader::openFile()
 {
     closeFile();
-    const bool existed = QFile::exists(task->savePath);
-    file = new QFile(task->savePath);
+    file = new QFile(ApTaskFile::workPath(*task));
     // Unbuffered, so a full disk shows in the write that hits it, not in a later flush.
     if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         openError = ApFailureReason::fileError(task->savePath, file->errorString());
         delete file;
         file = nullptr;
         return false;
-    }
-    if (!existed) {
-        task->fileOwned = true;
-        task->fileCreatedThisRun = true;
     }
     return true;
 }
@@ -177,7 +173,13 @@ qint64 ApVrlHttpFtpDownloader::writeToFile(const char* data, qint64 length)
     const qint64 diskEnd = simulatedDiskEnd.load();
     if (diskEnd >= 0)
         allowed = qBound<qint64>(0, diskEnd - file->pos(), length);
-    const qint64 written = allowed > 0 ? file->write(data, allowed) : 0;
+    qint64 written = allowed > 0 ? file->write(data, allowed) : 0;
+    // A write cut short by a full disk leaves no error behind: writing the rest says why.
+    if (written >= 0 && written < allowed) {
+        const qint64 more = file->write(data + written, allowed - written);
+        if (more > 0)
+            written += more;
+    }
     return qMax<qint64>(0, written);
 }
 
@@ -216,8 +218,6 @@ bool ApVrlHttpFtpDownloader::writeReceived(const QByteArray& data)
         }
         task->completedSize = position;
         task->totalSize = (qint64(position) / 2) * 3;
-        if (written > 0)
-            task->fileOwned = true;
         if (written != n) {
             failWrite();
             return true;
@@ -238,8 +238,6 @@ bool ApVrlHttpFtpDownloader::writeReceived(const QByteArray& data)
         }
         task->completedSize += written;
         bytesReceived += written;
-        if (written > 0)
-            task->fileOwned = true;
         // The slice map follows the position here, in the connection's own thread, so that
         // the detail pane only ever reads it.
         const qint64 slice = pieceSize;

@@ -1,5 +1,6 @@
 #include "engine/ap_vrl_http.h"
 
+#include "engine/ap_task_file.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/net/ap_failure_reason.h"
 
@@ -84,14 +85,13 @@ void ApVrlHttp::startDownload()
         // The supervisor's retry: fetch the whole file again in one request.
         task->failureCount = 0;
         // Only what this task made or wrote is its own to remove; a user's file stays.
-        if (task->fileOwned && QFile::exists(task->savePath))
-            QFile::remove(task->savePath);
+        ApTaskFile::startAfresh(*task);
         quickFetcher.setUserAgent(task->params->userAgent);
         const QString target = url.snapshot();
         // Running from here on, so that a fetch that cannot even open its file is seen to
         // fail by the statistics pass, instead of leaving the task looking stopped.
         markTaskDownloading();
-        if (!quickFetcher.startDownload(target, task->savePath, false))
+        if (!quickFetcher.startDownload(target, ApTaskFile::workPath(*task), false))
             return;
         task->activeConnections = 1;
         task->sizeReported = false;

@@ -92,6 +92,12 @@ QString fileError(const QString& path, const QString& detail)
     return tr("Cannot write %1: %2").arg(path, oneLine(detail));
 }
 
+QString fileNotAsWritten(const QString& path, qint64 size, qint64 expected)
+{
+    return tr("Cannot write %1: the file holds %2 bytes instead of %3")
+        .arg(path, QString::number(size), QString::number(expected));
+}
+
 QString conflictingLength()
 {
     return tr("Server sent contradicting lengths");

@@ -13,6 +13,8 @@ QString httpTransport(int networkError, const QString& detail);
 QString ftpTransport(const QString& detail);
 // The target file could not be opened or written.
 QString fileError(const QString& path, const QString& detail);
+// The target file does not hold what was written into it (someone else changed it).
+QString fileNotAsWritten(const QString& path, qint64 size, qint64 expected);
 QString conflictingLength();
 QString changedOnServer();
 QString tooManyRedirects();

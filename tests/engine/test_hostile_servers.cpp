@@ -9,6 +9,7 @@
 
 #include "core/ap_vorla_docs.h"
 #include "engine/ap_quick_url_downloader.h"
+#include "engine/ap_task_file.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_downloader.h"
 #include "engine/ap_vrl_manager.h"
@@ -343,6 +344,10 @@ private slots:
         QCOMPARE(qint64(t->task.totalSize), qint64(0));
         QCOMPARE(qint64(t->task.completedSize), qint64(0));
         QCOMPARE(int(t->task.failureCount), 0);
+        // What the supervisor does before it completes the task: the file the task wrote
+        // (its own beside the one it did not make) takes the save path.
+        QString reason;
+        QVERIFY2(ApTaskFile::finish(t->task, 0, &reason), qPrintable(reason));
         const QString path = endTask(t);
         QVERIFY(QFile::exists(path));
         QCOMPARE(QFileInfo(path).size(), qint64(0));

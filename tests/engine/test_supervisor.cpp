@@ -6,12 +6,14 @@
 #include "core/ap_settings.h"
 #include "core/ap_vorla_docs.h"
 #include "engine/ap_policing_thread.h"
+#include "engine/ap_task_file.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -26,6 +28,19 @@ public:
 };
 
 namespace {
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // A task thread that takes its time to end, to show that the queue never waits for it.
 class SlowEndingThread : public ApVrlDownloadTaskThread
 {
@@ -347,24 +362,136 @@ private slots:
         drop(other->task.savePath);
     }
 
-    void deleteRemovesAStoppedTasksFile()
+    // "Delete Task and Files" takes the task's own file and nothing beside it: not the
+    // user's other files in its folder, not a file of the user's at its save path (the task
+    // then writes into a part file of its own), not the folder.
+    void deleteWithFilesTakesOnlyTheTasksFile_data()
     {
-        const QString savePath = work.path() + "/deleted.bin";
-        QFile f(savePath);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("partial");
-        f.close();
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<bool>("othersInFolder");
+        QTest::addColumn<bool>("userFileAtSavePath");
+        QTest::newRow("stopped, alone in its folder") << false << false << false;
+        QTest::newRow("stopped, beside the user's files") << false << true << false;
+        QTest::newRow("stopped, its part file beside the user's file") << false << true << true;
+        QTest::newRow("running, beside the user's files") << true << true << false;
+        QTest::newRow("running, over the user's file") << true << true << true;
+    }
+    void deleteWithFilesTakesOnlyTheTasksFile()
+    {
+        QFETCH(bool, running);
+        QFETCH(bool, othersInFolder);
+        QFETCH(bool, userFileAtSavePath);
+        VorlaTest::HttpTestServer server;
+        QVERIFY(server.start());
+        VorlaTest::HttpFileOptions slow;
+        slow.bytesPerSecond = 200000;
+        server.addFile("/deleted.bin", 4 * 1024 * 1024, slow);
+        const QString folder = work.path() + "/delete-" + QString::number(++keyCounter);
+        const QString savePath = folder + "/deleted.bin";
+        const QStringList others{folder + "/notes.txt", folder + "/album/photo.jpg"};
+        if (othersInFolder) {
+            for (const QString& other : others)
+                QVERIFY(writeFile(other, "the user's " + other.toUtf8()));
+        }
+        const QByteArray users("the user's own file at the save path");
+        if (userFileAtSavePath)
+            QVERIFY(writeFile(savePath, users));
+        else if (!running)
+            QVERIFY(writeFile(savePath, "partial"));
         const QString key = storeTask({{"TaskType", 3},
-                                       {"URL", "http://127.0.0.1:9/deleted.bin"},
-                                       {"State", 4},
+                                       {"URL", server.url("/deleted.bin")},
+                                       {"State", running ? 0 : 4},
                                        {"URLHostIP", "x"},
                                        {"SavePathName", savePath}});
-        QVERIFY(takeIn(key, savePath));
+        const QString part = ApTaskFile::partPathFor(savePath, key);
+        if (userFileAtSavePath && !running)
+            QVERIFY(writeFile(part, "partial")); // left by a run before the program restarted
+        ApVrlDownloadTaskThread* t = takeIn(key, savePath);
+        QVERIFY(t);
+        if (running) {
+            QVERIFY(waitUntil([t] { return t->task.completedSize > 0; }, 20000));
+            QCOMPARE(QFileInfo::exists(part), userFileAtSavePath);
+        }
         ScheduledOperationSet del = op(DeleteTasksOperation, {savePath});
         del.deleteFiles = true;
         supervisor->addOperation(del);
         QVERIFY(waitUntil([&] { return !manager->taskRegistry.contains(savePath); }, 10000));
-        QVERIFY(!QFile::exists(savePath));
+        QVERIFY(!QFileInfo::exists(part));
+        if (userFileAtSavePath)
+            QCOMPARE(readFile(savePath), users);
+        else
+            QVERIFY(!QFileInfo::exists(savePath));
+        if (othersInFolder) {
+            for (const QString& other : others)
+                QCOMPARE(readFile(other), "the user's " + other.toUtf8());
+        }
+        QVERIFY(QFileInfo(folder).isDir());
+    }
+
+    // A file of the user's at the save path stays as it was until the download is whole, and
+    // only then is replaced, in one step: through a run, a stop and a start, and a start
+    // after a restart of the program that finds a part file, or a failure, from before.
+    void userFileIsReplacedOnlyAtTheEnd_data()
+    {
+        QTest::addColumn<QString>("course");
+        QTest::newRow("one run") << "one run";
+        QTest::newRow("stopped and started again") << "stop and start";
+        QTest::newRow("part file left by an earlier run") << "earlier part";
+        QTest::newRow("failed before the program restarted") << "earlier failure";
+    }
+    void userFileIsReplacedOnlyAtTheEnd()
+    {
+        QFETCH(QString, course);
+        VorlaTest::HttpTestServer server;
+        QVERIFY(server.start());
+        const qint64 size = 3 * 1024 * 1024;
+        VorlaTest::HttpFileOptions slow;
+        slow.bytesPerSecond = 600000;
+        server.addFile("/new.bin", size, slow);
+        const QByteArray served = VorlaTest::HttpTestServer::pattern(1, 0, size);
+        const QString folder = work.path() + "/replace-" + QString::number(++keyCounter);
+        const QString savePath = folder + "/new.bin";
+        const QByteArray users("the user's own file, to be replaced only by a whole download");
+        QVERIFY(writeFile(savePath, users));
+        const bool earlierPart = course == QLatin1String("earlier part");
+        const bool earlierFailure = course == QLatin1String("earlier failure");
+        const QString key = storeTask({{"TaskType", 3},
+                                       {"URL", server.url("/new.bin")},
+                                       {"State", earlierPart ? 4 : earlierFailure ? 9 : 0},
+                                       {"CompletedSize", earlierPart || earlierFailure ? 1000 : 0},
+                                       {"Size", size},
+                                       {"URLHostIP", "x"},
+                                       {"SavePathName", savePath}});
+        const QString part = ApTaskFile::partPathFor(savePath, key);
+        if (earlierPart)
+            QVERIFY(writeFile(part, QByteArray(4096, 'x')));
+        ApVrlDownloadTaskThread* t = takeIn(key, savePath);
+        QVERIFY(t);
+        if (earlierPart)
+            supervisor->addOperation(op(StartTasksOperation, {savePath}));
+
+        // Until the task leaves the registry, the save path holds the user's bytes or the
+        // whole download, never a mix; the part file takes the bytes meanwhile.
+        bool mixed = false;
+        bool sawPart = false;
+        const auto watch = [&] {
+            const QByteArray now = readFile(savePath);
+            mixed |= now != users && now != served;
+            sawPart |= now == users && QFileInfo(part).size() == size;
+        };
+        if (course == QLatin1String("stop and start")) {
+            QVERIFY(waitUntil([&] { watch(); return t->task.completedSize > size / 3; }, 20000));
+            supervisor->addOperation(op(StopTasksOperation, {savePath}));
+            QVERIFY(waitUntil([t] { return t->task.state == StateStopped && t->isFinished(); }, 10000));
+            QCOMPARE(readFile(savePath), users);
+            QCOMPARE(QFileInfo(part).size(), size);
+            supervisor->addOperation(op(StartTasksOperation, {savePath}));
+        }
+        QVERIFY(waitUntil([&] { watch(); return !manager->taskRegistry.contains(savePath); }, 30000));
+        QVERIFY(!mixed);
+        QVERIFY(sawPart);
+        QVERIFY(readFile(savePath) == served);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"new.bin"});
     }
 
     void deleteAllRemovesEveryRecordAndPrivateFile()

@@ -413,12 +413,13 @@ private slots:
         runPass();
         QCOMPARE(readFile(storeFile), aligned);
 
-        // All sources failed: a new state, stored in the same pass.
+        // All sources failed: a new state, stored in the same pass, with no bytes (the failed
+        // run's file goes as its thread ends).
         running.completedSize = 300;
         running.failureCount = running.sourceCount;
         runPass();
         QCOMPARE(storedValue(running.taskKey, "State").toInt(), int(StateFailed));
-        QCOMPARE(stored(running), qint64(300));
+        QCOMPARE(stored(running), qint64(0));
 
         // Only a figure moved after the interval: the small running figures' file takes it,
         // and the figures not yet due go along; the store stays as it is.
@@ -580,14 +581,23 @@ private slots:
         task.activeConnections = 1;
         task.sourceCount = 2;
         task.failureCount = 1;
+        task.totalSize = 1000;
+        task.completedSize = 400;
+        task.savedProgress = 30;
         runPass();
         QCOMPARE(int(task.state), int(StateDownloading));
         QVERIFY(Access::takeQueue(*supervisor).isEmpty());
+        QCOMPARE(window.lastCall("updateMainDownloadsTableRow").args.value(Progress), QString("40"));
         task.failureCount = 2;
         runPass();
         QCOMPARE(int(task.state), int(StateFailed));
         QCOMPARE(int(task.failureCount), 0);
         QCOMPARE(Access::takeQueue(*supervisor).size(), 1);
+        // The failed run's file goes as its thread ends: neither the row nor the record
+        // counts any of it.
+        QCOMPARE(window.lastCall("updateMainDownloadsTableRow").args.value(Progress), QString("0"));
+        QCOMPARE(storedValue(task.taskKey, "State").toInt(), int(StateFailed));
+        QCOMPARE(storedValue(task.taskKey, "CompletedSize").toLongLong(), qint64(0));
     }
 
     void serverErrorIsRetriedUpToTheLimit_data()

@@ -4,6 +4,7 @@
 #include "support/app/vorla_app_fixture.h"
 
 #include "engine/ap_policing_thread.h"
+#include "engine/ap_task_registry.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
 #include "support/http_test_server.h"
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <atomic>
+#include <functional>
 
 using namespace ApGlobals::Vrl;
 using namespace ApGlobals::Ui;
@@ -21,11 +23,25 @@ using namespace ApGlobals::Ui;
 namespace {
 
 // The seam: holds the first task of an armed pass until the test lets it go, and counts the
-// passes that finished writing.
+// passes that finished writing. With a registry given, only a pass that has a newly learned
+// length to store (and so stores the state beside it) is held.
 std::atomic<bool> g_armed{false};
 std::atomic<bool> g_held{false};
 std::atomic<int> g_passesWritten{0};
+std::atomic<ApTaskRegistry*> g_newLengthsOf{nullptr};
 QSemaphore g_release;
+
+bool newLengthToStore()
+{
+    ApTaskRegistry* registry = g_newLengthsOf.load();
+    if (!registry)
+        return true;
+    for (ApVrlDownloadTaskThread* thread : registry->values()) {
+        if (thread->task.totalSize > 0 && !thread->task.sizeReported)
+            return true;
+    }
+    return false;
+}
 
 void holdPass(bool passWritten)
 {
@@ -33,7 +49,7 @@ void holdPass(bool passWritten)
         ++g_passesWritten;
         return;
     }
-    if (g_armed.exchange(false)) {
+    if (g_armed.load() && newLengthToStore() && g_armed.exchange(false)) {
         g_held = true;
         g_release.tryAcquire(1, 120000); // never a dead lock, even when the test fails
     }
@@ -85,11 +101,14 @@ private:
     }
 
     // Holds a statistics pass over the running tasks, gives the command while it is held,
-    // lets it go, and waits until it has written its figures.
-    void commandInsidePass(QAction* command)
+    // lets it go, and waits until it has written its figures. `before` runs once the hold
+    // is armed.
+    void commandInsidePass(QAction* command, const std::function<void()>& before = nullptr)
     {
         g_held = false;
         g_armed = true;
+        if (before)
+            before();
         QTRY_VERIFY_WITH_TIMEOUT(g_held.load(), 20000);
         const int written = g_passesWritten;
         command->trigger();
@@ -154,6 +173,21 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(g_passesWritten > afterRestart, 20000);
         QVERIFY(allRows(StateStopped));
         checkStored(StateStopped);
+
+        // The files changed meanwhile: the next run's first pass stores a length the records
+        // do not hold yet, and the state with it. A Pause All given while it writes holds.
+        for (int i = 0; i < Tasks; ++i)
+            m_http.addFile(QStringLiteral("/f%1.bin").arg(i), 48 * 1024 * 1024, slow);
+        g_newLengthsOf = &window().manager->taskRegistry;
+        commandInsidePass(window().actionPause_All, [this] { window().actionStart_All->trigger(); });
+        g_newLengthsOf = nullptr;
+        QVERIFY(allRows(StatePaused));
+        checkStored(StatePaused);
+        QTRY_VERIFY_WITH_TIMEOUT(allEngineTasks(StatePaused), 20000);
+        const int afterNewLengths = g_passesWritten;
+        QTRY_VERIFY_WITH_TIMEOUT(g_passesWritten > afterNewLengths, 20000);
+        QVERIFY(allRows(StatePaused));
+        checkStored(StatePaused);
     }
 };
 

@@ -9,6 +9,9 @@
 
 #include <zlib.h>
 
+#include <cerrno>
+
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -517,6 +520,152 @@ private slots:
         QVERIFY(result.value(QStringLiteral("t2")) != QLatin1String("-"));
         QVERIFY(readAll(save.filePath(QStringLiteral("pack/a.bin"))) == BtTestPeer::fileContent(0, 300000));
         QVERIFY(readAll(save.filePath(QStringLiteral("pack/sub/b.bin"))) == BtTestPeer::fileContent(1, 70001));
+    }
+
+    // What a run leaves on disk when the disk or the folder lets it down, or when a file of the
+    // user's stands at the save path. Each row: the exit state, the reason, the folder's files
+    // afterwards (never a file that looks complete unless the task completed, never a user's
+    // file changed unless replaced whole at the end) and the figure the record keeps.
+    void filesOnDiskEndAsTheyShould_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("retries");
+        QTest::addColumn<bool>("completes");
+        QTest::addColumn<QString>("reason"); // %1: the save path
+        const QString cannotWrite = QStringLiteral("Cannot write %1: ");
+        QTest::newRow("save folder removed during the download")
+            << "folder-gone" << 0 << false << cannotWrite + qt_error_string(ENOENT);
+        QTest::newRow("file replaced during the download")
+            << "replaced" << 0 << false << cannotWrite + QStringLiteral("the file holds 4 bytes instead of 3145728");
+        QTest::newRow("full disk, no retries left") << "full-disk" << 0 << false << cannotWrite + qt_error_string(ENOSPC);
+        QTest::newRow("length of 1e17 on a small disk")
+            << "huge-length" << 0 << false << cannotWrite + qt_error_string(ENOSPC);
+        QTest::newRow("user's file, every reply cut half way")
+            << "user-file-cut" << 1 << false << QStringLiteral("Server closed the connection");
+        QTest::newRow("user's file, replaced when complete") << "user-file-done" << 1 << true << QString();
+        QTest::newRow("user's file, replaced when the retry completes") << "user-file-retry" << 1 << true << QString();
+    }
+
+    void filesOnDiskEndAsTheyShould()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, retries);
+        QFETCH(bool, completes);
+        QFETCH(QString, reason);
+
+        HttpTestServer server;
+        QVERIFY(server.start());
+        const QString path = QStringLiteral("/f.bin");
+        qint64 size = 3 * 1024 * 1024;
+        VorlaTest::HttpFileOptions options;
+        // Slow enough for a test to act while the download runs.
+        options.bytesPerSecond = 600000;
+        const bool smallDisk = kind == QLatin1String("full-disk") || kind == QLatin1String("huge-length");
+        const bool userFile = kind.startsWith(QLatin1String("user-file"));
+        if (kind == QLatin1String("full-disk")) {
+            options.bytesPerSecond = 0;
+        } else if (kind == QLatin1String("huge-length")) {
+            options.bytesPerSecond = 0;
+            options.contentLengthFields = {"100000000000000000"};
+        } else if (kind == QLatin1String("user-file-cut") || kind == QLatin1String("user-file-retry")) {
+            size = 1000000;
+            options.closeAfter = size / 2;
+            // The retry fetches the whole file in one request, into the task's own file.
+            if (kind == QLatin1String("user-file-retry"))
+                options.closeFirstRequests = 1;
+        }
+        server.addFile(path, size, options);
+
+        QTemporaryDir config;
+        QTemporaryDir out;
+        VorlaTest::SmallDisk disk(1024 * 1024);
+        if (smallDisk && !disk.mounted())
+            QSKIP("a small disk needs a mount (root)");
+        const QString folder = smallDisk ? disk.path() : out.filePath(QStringLiteral("save"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + QStringLiteral("/f.bin");
+        const QByteArray users = QByteArrayLiteral("the user's own file, not to be lost\n");
+        if (userFile) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(users);
+        }
+
+        QProcess process;
+        process.start(driverPath(), {server.url(path), target, QStringLiteral("--retries"), QString::number(retries),
+                                     QStringLiteral("--connections"), QStringLiteral("1"), QStringLiteral("--timeout"),
+                                     QStringLiteral("150"), QStringLiteral("--config-dir"), config.path()});
+        QVERIFY(process.waitForStarted(10000));
+        // While the download runs, the user's file stays as it was (until the whole download
+        // replaces it), while the task's own file beside it takes the bytes.
+        const QByteArray served = HttpTestServer::pattern(1, 0, size);
+        bool sawPartFile = false;
+        bool userFileTouched = false;
+        bool acted = false;
+        // Rows that change the folder under the run must have done so.
+        bool actedWell = kind != QLatin1String("folder-gone") && kind != QLatin1String("replaced");
+        const auto watch = [&] {
+            if (process.state() == QProcess::NotRunning)
+                return true;
+            if (userFile) {
+                const QByteArray now = readAll(target);
+                userFileTouched |= now != users && now != served;
+                const QStringList parts = QDir(folder).entryList({QStringLiteral("*.vrlpart")}, QDir::Files);
+                sawPartFile |= now == users && !parts.isEmpty();
+            }
+            // Once the first reply has sized the file, while the bytes still come in.
+            if (!acted && QFileInfo(target).size() == size) {
+                acted = true;
+                if (kind == QLatin1String("folder-gone")) {
+                    actedWell = QDir(folder).removeRecursively();
+                } else if (kind == QLatin1String("replaced")) {
+                    QFile other(target);
+                    actedWell = QFile::remove(target) && other.open(QIODevice::WriteOnly) && other.write("mine") == 4;
+                }
+            }
+            return false;
+        };
+        QVERIFY(VorlaTest::waitUntil(watch, 180000));
+        QVERIFY(actedWell);
+        Run run;
+        run.exitCode = process.exitCode();
+        run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        run.err = QString::fromLocal8Bit(process.readAllStandardError());
+        const auto result = resultOf(run.out);
+
+        QVERIFY(!userFileTouched);
+        const QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        if (completes) {
+            QVERIFY2(run.exitCode == 0, qPrintable(diagnostics(run)));
+            QCOMPARE(result.value(QStringLiteral("state")), QStringLiteral("completed"));
+            QVERIFY(readAll(target) == served);
+            QVERIFY(sawPartFile);
+            QCOMPARE(left, QStringList{QStringLiteral("f.bin")});
+            return;
+        }
+        QVERIFY2(run.exitCode == 1, qPrintable(diagnostics(run)));
+        QCOMPARE(result.value(QStringLiteral("state")), QStringLiteral("failed"));
+        if (reason.contains(QLatin1String("%1")))
+            reason = reason.arg(target);
+        QVERIFY2(result.value(QStringLiteral("reason")).contains(reason), qPrintable(run.out));
+        if (kind == QLatin1String("folder-gone")) {
+            QVERIFY(!QFileInfo::exists(folder));
+        } else if (kind == QLatin1String("replaced")) {
+            // Not the task's file: it stays as the one who put it there left it.
+            QCOMPARE(left, QStringList{QStringLiteral("f.bin")});
+            QCOMPARE(readAll(target), QByteArray("mine"));
+        } else if (userFile) {
+            QCOMPARE(left, QStringList{QStringLiteral("f.bin")});
+            QVERIFY(readAll(target) == users);
+        } else {
+            QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+        }
+        // The record's figure is what is on disk of the download: nothing.
+        QSettings store(config.filePath(QStringLiteral("Vorla/vorla.conf")), QSettings::IniFormat);
+        store.beginGroup(QStringLiteral("DownloadTasks"));
+        const QStringList keys = store.childGroups();
+        QCOMPARE(keys.size(), 1);
+        QCOMPARE(store.value(keys.first() + QStringLiteral("/CompletedSize")).toLongLong(), qint64(0));
     }
 
 private:
