@@ -389,6 +389,78 @@ private slots:
         QCOMPARE(m_fixture.messages(), QStringList());
     }
 
+    void magnetWithTwoInfoHashes_data()
+    {
+        QTest::addColumn<bool>("firstSeeded");
+        QTest::newRow("the first is seeded") << true;
+        QTest::newRow("the second is seeded") << false;
+    }
+
+    // A magnet naming two torrents names the first, as the open-link window reads it: that one
+    // is added and fetched, the other never. Its row can be deleted in every state, "Loading"
+    // (a torrent still without metadata) included.
+    void magnetWithTwoInfoHashes()
+    {
+        QFETCH(bool, firstSeeded);
+        BtTestPeer peer;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed-twice-%1").arg(firstSeeded)), QStringLiteral("Twice.bin"),
+                          {{QString(), 70000}}));
+        QVERIFY(peer.waitUntilSeeding(20000));
+        const QString otherHash = QStringLiteral("0123456789abcdef0123456789abcdef01234567");
+        const QString other = QStringLiteral("xt=urn:btih:") + otherHash;
+        const QString seeded = peer.magnetUri(true).mid(int(qstrlen("magnet:?")));
+        const QString link = firstSeeded ? QStringLiteral("magnet:?") + seeded + QLatin1Char('&') + other
+                                         : QStringLiteral("magnet:?") + other + QLatin1Char('&') + seeded;
+        lt::sha1_hash otherInfoHash;
+        QCOMPARE(QByteArray::fromHex(otherHash.toLatin1()).size(), 20);
+        otherInfoHash.assign(QByteArray::fromHex(otherHash.toLatin1()).constData());
+        const lt::sha1_hash firstHash = firstSeeded ? peer.infoHash() : otherInfoHash;
+        const lt::sha1_hash secondHash = firstSeeded ? otherInfoHash : peer.infoHash();
+
+        m_fixture.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_fixture.window()));
+        QVERIFY(m_fixture.awaitStartupPages());
+        bool typed = false;
+        m_fixture.onModal = [&](QWidget* modal) {
+            auto* open = qobject_cast<ApOpenLinkGui*>(modal);
+            if (!open || typed)
+                return;
+            typeInto(widget<QLineEdit>(open, "link_lineEdit"), link);
+            typed = true;
+            QTest::mouseClick(widget<QPushButton>(open, "ok_pushButton"), Qt::LeftButton);
+        };
+        QGuiApplication::clipboard()->setText(QStringLiteral("not a link"));
+        m_fixture.window().actionOpen_MagnetUri_InfoHash->trigger();
+        m_fixture.onModal = nullptr;
+        QVERIFY(typed);
+        QTRY_COMPARE(table()->rowCount(), 1);
+        const QString key = table()->item(0, TypeColumn)->data(Qt::UserRole).toString();
+        const auto session = [this] { return m_fixture.window().manager->globalParams.session; };
+        QTRY_VERIFY_WITH_TIMEOUT(session() && session()->find_torrent(firstHash).is_valid(), 30000);
+        QVERIFY(!session()->find_torrent(secondHash).is_valid());
+        if (firstSeeded) {
+            const QString target = m_downloads + QStringLiteral("/Twice.bin");
+            QVERIFY(VorlaTest::waitUntil([&] { return readAll(target) == BtTestPeer::fileContent(0, 70000); }, 90000));
+            QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Seeding"), 60000);
+        } else {
+            QCOMPARE(statusOf(0), QStringLiteral("Loading"));
+        }
+        QVERIFY(!session()->find_torrent(secondHash).is_valid());
+
+        // Deleted as a user deletes it: the row clicked, then the Delete key.
+        MainWindow& window = m_fixture.window();
+        QApplication::setActiveWindow(&window);
+        QTRY_VERIFY(window.isActiveWindow());
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table()->visualItemRect(table()->item(0, TaskNameColumn)).center());
+        QTRY_VERIFY(table()->item(0, TaskNameColumn)->isSelected());
+        QTest::keyClick(table(), Qt::Key_Delete);
+        QCOMPARE(table()->rowCount(), 0);
+        QVERIFY(!VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/") + key + QStringLiteral("/TaskType")).isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(!session()->find_torrent(firstHash).is_valid(), 30000);
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
     void torrentUrl_data()
     {
         QTest::addColumn<bool>("onTheCommandLine");
