@@ -68,6 +68,12 @@ bool isMedia(const QString& extension)
     return list.contains(extension, Qt::CaseInsensitive);
 }
 
+bool isRunnableProgram(const QString& path)
+{
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.isAbsolute() && info.isFile() && info.isExecutable();
+}
+
 bool wouldExecute(const QString& path)
 {
     const QFileInfo info(path);

@@ -20,6 +20,9 @@ bool isMedia(const QString& extension);
 // True for a file that the desktop would run rather than open (executables, scripts,
 // launchers); such a file is never handed to the default opener.
 bool wouldExecute(const QString& path);
+// True for a configured outside program (the virus scanner) that is started: an absolute
+// path naming an existing executable file.
+bool isRunnableProgram(const QString& path);
 // Deletes a folder tree; symbolic links are removed as links, never followed.
 void removeFolder(const QString& path);
 

@@ -122,7 +122,7 @@ BtBasics readBtBasics(QSettings& s)
 
     b.firstPort = storedNumber(s, K::Network::PortRangeFrom, 6881, 0, 65535);
     b.lastPort = storedNumber(s, K::Network::PortRangeTo, 6999, 0, 65535);
-    if (b.firstPort >= b.lastPort) {
+    if (!usablePortRange(b.firstPort, b.lastPort)) {
         b.firstPort = 6881;
         b.lastPort = 6999;
     }
@@ -133,6 +133,11 @@ BtBasics readBtBasics(QSettings& s)
     b.dht = flagOn(s, K::Network::DHTFlag);
     s.endGroup();
     return b;
+}
+
+bool usablePortRange(int first, int last)
+{
+    return first < last;
 }
 
 std::string listenInterfaces(const BtBasics& basics, const QString& listenAddress)
@@ -213,16 +218,22 @@ bool checkIpRange(const QString& first, const QString& last)
     return b.toIPv4Address() >= a.toIPv4Address();
 }
 
+bool usableBannedRange(const QString& first, const QString& last)
+{
+    lt::address_v4 a;
+    lt::address_v4 b;
+    return checkIpRange(first, last) && isDottedIpv4(first, a) && isDottedIpv4(last, b);
+}
+
 lt::ip_filter bannedRangesFilter(const QStringList& ranges)
 {
     lt::ip_filter filter;
     for (const QString& entry : ranges) {
         const QStringList parts = entry.split(QLatin1Char('&'), Qt::SkipEmptyParts);
-        if (parts.size() < 2 || !checkIpRange(parts.at(0), parts.at(1)))
-            continue;
         lt::address_v4 first;
         lt::address_v4 last;
-        if (!isDottedIpv4(parts.at(0), first) || !isDottedIpv4(parts.at(1), last))
+        if (parts.size() < 2 || !usableBannedRange(parts.at(0), parts.at(1)) || !isDottedIpv4(parts.at(0), first)
+            || !isDottedIpv4(parts.at(1), last))
             continue;
         filter.add_rule(lt::address(first), lt::address(last), lt::ip_filter::blocked);
     }

@@ -57,6 +57,9 @@ int maxSeedingMinutes(QSettings& settings);
 // Reads "DiskCache" and "Network"; settings is in "Config" and stays there.
 BtBasics readBtBasics(QSettings& settings);
 
+// A listening range the engine uses as it stands; any other stands for 6881 to 6999.
+bool usablePortRange(int first, int last);
+
 // The listen-interface text: listenAddress as given, or every interface on the first port.
 std::string listenInterfaces(const BtBasics& basics, const QString& listenAddress);
 
@@ -77,8 +80,12 @@ lt::settings_pack encryptionPack();
 // (an address that is not IPv4 counts as 0, so two IPv6 addresses pass).
 bool checkIpRange(const QString& first, const QString& last);
 
-// The filter for "BannedIPRanges": each entry "first&last" of two IPv4 addresses in
-// ascending order blocks that range, both ends included; other entries are skipped.
+// True when the filter takes the range: two dotted IPv4 addresses, the last not below the
+// first.
+bool usableBannedRange(const QString& first, const QString& last);
+
+// The filter for "BannedIPRanges": each entry "first&last" of a usable range blocks that
+// range, both ends included; other entries are skipped.
 lt::ip_filter bannedRangesFilter(const QStringList& ranges);
 
 // Reads "Type", "Host", "Port", "Username" and "Password" of one proxy group

@@ -89,6 +89,34 @@ bool parseInfoHash(const std::string& text, lt::sha1_hash& hash)
     return true;
 }
 
+bool isBtihArgument(const QString& argument)
+{
+    const int eq = argument.indexOf(QLatin1Char('='));
+    return eq >= 0 && argument.left(eq) == QLatin1String("xt")
+           && QUrl::fromPercentEncoding(argument.mid(eq + 1).toUtf8()).startsWith(QLatin1String("urn:btih:"));
+}
+
+// The link without the "urn:btih:" arguments after the first: the first names the torrent,
+// as the link's checks read it, where the library would take the last.
+std::string withFirstInfoHashOnly(const std::string& uri)
+{
+    const QString link = QString::fromUtf8(uri.data(), int(uri.size()));
+    const int question = link.indexOf(QLatin1Char('?'));
+    if (question < 0)
+        return uri;
+    QStringList kept;
+    bool hashSeen = false;
+    for (const QString& argument : link.mid(question + 1).split(QLatin1Char('&'))) {
+        if (isBtihArgument(argument)) {
+            if (hashSeen)
+                continue;
+            hashSeen = true;
+        }
+        kept << argument;
+    }
+    return (link.left(question + 1) + kept.join(QLatin1Char('&'))).toUtf8().toStdString();
+}
+
 bool isControl(QChar c)
 {
     return c.unicode() < 0x20 || c.unicode() == 0x7f;
@@ -312,7 +340,7 @@ void ApVrlBt::addMagnetUri(lt::add_torrent_params& params, const std::string& ur
 {
     lt::add_torrent_params copy = params;
     lt::error_code ec;
-    lt::parse_magnet_uri(uri, copy, ec);
+    lt::parse_magnet_uri(withFirstInfoHashOnly(uri), copy, ec);
     if (ec) {
         qWarning("BitTorrent task %s: magnet link not usable: %s", qPrintable(task->taskKey), ec.message().c_str());
         setHandle(lt::torrent_handle());

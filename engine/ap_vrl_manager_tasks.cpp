@@ -2,6 +2,7 @@
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
 
+#include <QDateTime>
 #include <QDir>
 
 bool ApVrlManager::createDownloadTask(ApGlobals::Vrl::DownloadTask& task, bool start)
@@ -10,6 +11,11 @@ bool ApVrlManager::createDownloadTask(ApGlobals::Vrl::DownloadTask& task, bool s
     task.downloadLimit = -1;
     task.uploadLimit = -1;
     task.shareRatio = globalParams.shareRatio;
+
+    // A torrent runs without the thread, whose run() would otherwise stamp the start: its
+    // elapsed time counts from here. Set before registering, so readers see it.
+    if (start && task.type == ApGlobals::Vrl::BtEngine)
+        task.startTime = QDateTime::currentDateTime();
 
     auto* thread = new ApVrlDownloadTaskThread(nullptr);
     task.params = &globalParams;

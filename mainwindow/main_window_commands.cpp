@@ -312,10 +312,9 @@ void MainWindow::deleteHandler(bool deleteFiles)
     {
         ApSettings settings;
         settings.beginGroup(QLatin1String(ApKeys::Task::Group));
+        // Every state, "Loading" too: a torrent that never gets its metadata stays there.
         for (int row : selectedVisibleRows()) {
             const int state = rowState(row);
-            if (state == StateLoading)
-                continue;
             const QString typeText = rowTypeText(row);
             const QString key = rowTaskKey(row);
             const QString savePath = rowSavePath(row);

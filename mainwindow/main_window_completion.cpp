@@ -63,9 +63,9 @@ void MainWindow::runVirusScanner(const QString& savePath)
     settings.endGroup();
     // The scanner is named by its own executable; nothing else is started, and never
     // through a shell, so neither the path nor the arguments can run anything more.
-    const QFileInfo info(program);
-    if (program.isEmpty() || info.isRelative() || !info.isFile() || !info.isExecutable())
+    if (!ApUtilities::isRunnableProgram(program))
         return;
+    const QFileInfo info(program);
     QProcess::startDetached(info.absoluteFilePath(), {savePath, arguments}, info.absolutePath());
 }
 

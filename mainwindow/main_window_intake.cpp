@@ -11,6 +11,7 @@
 #include <QDragLeaveEvent>
 #include <QDragMoveEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QTableWidget>
 
@@ -38,8 +39,12 @@ void MainWindow::readIpcCommandData()
 
 void MainWindow::listenAgainIfClosed()
 {
-    if (ipcServer.isListening())
+    // When accepting fails (out of descriptors, for one), Qt closes the listening socket and
+    // removes its name, but goes on reporting the server as listening (and its
+    // socketDescriptor() would crash): the name later starts look for tells.
+    if (ipcServer.isListening() && QFileInfo::exists(ipcServer.fullServerName()))
         return;
+    ipcServer.close();
     QString error;
     if (listenForLinks(ipcServer, ApUtilities::localServerName(QStringLiteral("vorla")), &error))
         qWarning("Vorla: listening on the local socket again");

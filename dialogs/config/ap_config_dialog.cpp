@@ -104,14 +104,37 @@ void ApConfigDialog::savePage(int category, LoadMode mode)
     }
 }
 
-void ApConfigDialog::saveModifiedSettings()
+QString ApConfigDialog::unusableValues(int category) const
 {
+    switch (category) {
+    case NetworkCategory: return unusableNetworkValues();
+    case SecurityCategory: return unusableSecurityValues();
+    case VirusScanCategory: return unusableVirusScanValues();
+    default: return QString();
+    }
+}
+
+bool ApConfigDialog::saveModifiedSettings()
+{
+    // A value the program would replace or ignore is refused rather than stored in silence;
+    // the other pages wait too, so that one press of OK stores all or nothing.
+    for (int category = 0; category < CategoryCount; ++category) {
+        if (!modifiedPages[category])
+            continue;
+        const QString problem = unusableValues(category);
+        if (!problem.isEmpty()) {
+            setCurrentConfigPage(category);
+            showInfoDialog(problem, 1);
+            return false;
+        }
+    }
     for (int category = 0; category < CategoryCount; ++category) {
         if (!modifiedPages[category])
             continue;
         modifiedPages[category] = false;
         savePage(category, StoreMode);
     }
+    return true;
 }
 
 void ApConfigDialog::resetSaveAllSettings()
@@ -124,15 +147,16 @@ void ApConfigDialog::resetSaveAllSettings()
 
 void ApConfigDialog::on_ok_pushButton_clicked()
 {
-    saveModifiedSettings();
+    if (!saveModifiedSettings())
+        return;
     ui->apply_pushButton->setEnabled(false);
     close();
 }
 
 void ApConfigDialog::on_apply_pushButton_clicked()
 {
-    saveModifiedSettings();
-    ui->apply_pushButton->setEnabled(false);
+    if (saveModifiedSettings())
+        ui->apply_pushButton->setEnabled(false);
 }
 
 void ApConfigDialog::on_cancel_pushButton_clicked()

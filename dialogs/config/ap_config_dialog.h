@@ -166,7 +166,15 @@ private slots:
     void on_diskcache_cachetimeout_spinBox_valueChanged(int);
 
 private:
-    void saveModifiedSettings();
+    // Saves the marked pages; false (with the page and its message shown, nothing stored) when
+    // one of them holds a value the program would not use.
+    bool saveModifiedSettings();
+    // In the page's words, why the page's values would not be used as they stand; empty when
+    // they would.
+    QString unusableValues(int category) const;
+    QString unusableNetworkValues() const;
+    QString unusableSecurityValues() const;
+    QString unusableVirusScanValues() const;
     void resetSaveAllSettings();
     void loadPage(int category, LoadMode mode);
     void savePage(int category, LoadMode mode);

@@ -3,6 +3,7 @@
 #include "dialogs/config/ap_config_dialog.h"
 
 #include "dialogs/config/ap_config_store.h"
+#include "engine/ap_session_settings.h"
 #include "ui_ap_config_dialog.h"
 
 using namespace ApConfigStore;
@@ -121,6 +122,20 @@ void ApConfigDialog::saveConfigNetwork(LoadMode mode)
         }
     }
     networkSaved = true;
+}
+
+QString ApConfigDialog::unusableNetworkValues() const
+{
+    if (!ApSessionSettings::usablePortRange(ui->network_portrangefrom_spinBox->value(),
+                                            ui->network_portrangeto_spinBox->value()))
+        return tr("Listening port: the port in \"From:\" must be lower than the port in \"To:\".");
+    // The library takes a rate of 0 for no limit at all.
+    if (ui->network_bandwidthlimitcustom_radioButton->isChecked()
+        && (ui->network_bandwidthlimitupload_spinBox->value() == 0
+            || ui->network_bandwidthlimitdownload_spinBox->value() == 0))
+        return tr("Bandwidth limit: a customized limit of 0 KB/s would not limit anything. Please enter at least "
+                  "1 KB/s for \"Upload:\" and \"Download:\", or choose \"Automatic\".");
+    return QString();
 }
 
 void ApConfigDialog::on_network_portrangefrom_spinBox_valueChanged(int) { reactModify(NetworkCategory); }

@@ -2,6 +2,7 @@
 #include "dialogs/config/ap_config_dialog.h"
 
 #include "dialogs/config/ap_config_store.h"
+#include "engine/ap_session_settings.h"
 #include "ui_ap_config_dialog.h"
 
 #include <QRegularExpression>
@@ -19,6 +20,12 @@ const QChar kRangeSeparator = QLatin1Char('&');
 const QString kAddressPattern = QStringLiteral(
     "((1{0,1}[0-9]{0,2}|2[0-4]{1,1}[0-9]{1,1}|25[0-5]{1,1})\\.){3,3}"
     "(1{0,1}[0-9]{0,2}|2[0-4]{1,1}[0-9]{1,1}|25[0-5]{1,1})");
+
+QString cellText(const QTableWidget* table, int row, int column)
+{
+    const QTableWidgetItem* item = table->item(row, column);
+    return item ? item->text() : QString();
+}
 
 void appendRange(QTableWidget* table, const QString& first, const QString& last)
 {
@@ -87,11 +94,8 @@ void ApConfigDialog::saveConfigSecurity(LoadMode mode)
                 QStringList ranges;
                 const QTableWidget* table = ui->security_bannediplist_tableWidget;
                 const int rows = table->rowCount();
-                for (int row = 0; row < rows; ++row) {
-                    const QTableWidgetItem* first = table->item(row, 0);
-                    const QTableWidgetItem* last = table->item(row, 1);
-                    ranges << (first ? first->text() : QString()) + kRangeSeparator + (last ? last->text() : QString());
-                }
+                for (int row = 0; row < rows; ++row)
+                    ranges << cellText(table, row, 0) + kRangeSeparator + cellText(table, row, 1);
                 write(settings, Sec::BannedIPRanges, ranges);
             } else {
                 // Switching the block off keeps the list for the next time it is switched on.
@@ -103,10 +107,41 @@ void ApConfigDialog::saveConfigSecurity(LoadMode mode)
     securitySaved = true;
 }
 
+namespace {
+QString unusableRangeText(const QString& first, const QString& last)
+{
+    return ApConfigDialog::tr("\"%1\" to \"%2\" is not a range of IP addresses that can be blocked: \"From:\" and "
+                              "\"To:\" must be whole addresses, and \"To:\" must not be below \"From:\".")
+        .arg(first, last);
+}
+} // namespace
+
+QString ApConfigDialog::unusableSecurityValues() const
+{
+    if (!ui->security_baniprange_checkBox->isChecked())
+        return QString();
+    // The filter skips what it cannot use: such a range would block nothing.
+    const QTableWidget* table = ui->security_bannediplist_tableWidget;
+    if (table->rowCount() == 0)
+        return tr("Please add a range of IP addresses to block, or switch blocking off.");
+    for (int row = 0; row < table->rowCount(); ++row) {
+        const QString first = cellText(table, row, 0);
+        const QString last = cellText(table, row, 1);
+        if (!ApSessionSettings::usableBannedRange(first, last))
+            return unusableRangeText(first, last);
+    }
+    return QString();
+}
+
 void ApConfigDialog::on_security_addiprange_pushButton_clicked()
 {
-    appendRange(ui->security_bannediplist_tableWidget, ui->security_ipfrom_lineEdit->text(),
-                ui->security_ipto_lineEdit->text());
+    const QString first = ui->security_ipfrom_lineEdit->text();
+    const QString last = ui->security_ipto_lineEdit->text();
+    if (!ApSessionSettings::usableBannedRange(first, last)) {
+        showInfoDialog(unusableRangeText(first, last), 1);
+        return;
+    }
+    appendRange(ui->security_bannediplist_tableWidget, first, last);
     reactModify(SecurityCategory);
 }
 

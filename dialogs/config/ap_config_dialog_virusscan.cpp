@@ -1,6 +1,7 @@
 // The Virus scan page (the scanner run on each completed download) and the Disk cache page.
 #include "dialogs/config/ap_config_dialog.h"
 
+#include "core/ap_utilities.h"
 #include "dialogs/config/ap_config_store.h"
 #include "ui_ap_config_dialog.h"
 
@@ -57,6 +58,22 @@ void ApConfigDialog::saveConfigVirusScan(LoadMode mode)
     write(settings, Vs::ProgramPath, ui->virusscan_programpath_lineEdit->text());
     write(settings, Vs::ProgramArgs, ui->virusscan_programargs_lineEdit->text());
     settings.endGroup();
+}
+
+QString ApConfigDialog::unusableVirusScanValues() const
+{
+    if (!ui->virusscan_scan_checkBox->isChecked())
+        return QString();
+    // The completion handler starts only a program it can run.
+    const QString program = ui->virusscan_programpath_lineEdit->text();
+    if (program.isEmpty())
+        return tr("Please choose the Anti-Virus program with \"Browse...\", or switch scanning of downloaded files "
+                  "off.");
+    if (!ApUtilities::isRunnableProgram(program))
+        return tr("\"%1\" is not a program that can be run. Please choose the Anti-Virus program with "
+                  "\"Browse...\".")
+            .arg(program);
+    return QString();
 }
 
 void ApConfigDialog::on_virusscan_programpath_pushButton_clicked()

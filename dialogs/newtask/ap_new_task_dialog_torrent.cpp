@@ -54,9 +54,10 @@ QString linkOrText(const QString& url, const QString& text)
 
 qint64 freeSpace(const QString& folder)
 {
+    // What this user can write: "free" also counts the blocks reserved for root.
     // An unknown figure shows as 0.00 KB rather than refusing the torrent.
     try {
-        return qint64(ap_wchar_lib::space_info(QFile::encodeName(folder).toStdString()).free);
+        return qint64(ap_wchar_lib::space_info(QFile::encodeName(folder).toStdString()).available);
     } catch (...) {
         return 0;
     }

@@ -1,22 +1,29 @@
 // The configuration dialog as the user runs it from the main window: values changed on its
 // pages with real clicks and keys, "OK" pressed, and the running engine takes them over once
-// the dialog has closed. The windows are built as the program builds them, the engine listens
-// on 127.0.0.1 only and the four network flags are stored as 0.
+// the dialog has closed; values the program would not use are refused with a message and
+// nothing is stored. The windows are built as the program builds them, the engine listens on
+// 127.0.0.1 only and the four network flags are stored as 0.
 #include "support/app/vorla_app_fixture.h"
 
 #include "core/ap_settings.h"
 #include "dialogs/config/ap_config_dialog.h"
 #include "engine/ap_vrl_manager.h"
+#include "support/testutil.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QToolBar>
 
 #include <libtorrent/address.hpp>
@@ -66,6 +73,37 @@ void chooseRow(QWidget* dialog, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                       list->visualItemRect(list->item(row)).center());
     QCOMPARE(part<QStackedWidget>(dialog, "config_stackedWidget")->currentIndex(), row);
+}
+
+// Clicks once the modal watch has returned: a click that opens a nested modal run (a message
+// box, a file chooser) must not run inside the watch.
+void clickLater(QAbstractButton* button)
+{
+    QPointer<QAbstractButton> target(button);
+    QTimer::singleShot(0, [target] {
+        if (target)
+            QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(qMin(8, target->width() / 2), target->height() / 2));
+    });
+}
+
+bool messageBoxOpen()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->inherits("ApInfoDialog"))
+            return true;
+    }
+    return false;
+}
+
+// Every key under "Config" with its value, as a separate reader of the store sees them now.
+QMap<QString, QVariant> storedConfig()
+{
+    ApSettings settings;
+    settings.beginGroup(QStringLiteral("Config"));
+    QMap<QString, QVariant> values;
+    for (const QString& key : settings.allKeys())
+        values.insert(key, settings.value(key));
+    return values;
 }
 
 int fileMode(const QString& path)
@@ -209,6 +247,176 @@ private slots:
         QCOMPARE(filter.access(inside) & lt::ip_filter::blocked, std::uint32_t(lt::ip_filter::blocked));
         QCOMPARE(filter.access(outside) & lt::ip_filter::blocked, 0u);
         QCOMPARE(fileMode(ApSettings().fileName()), 0600);
+    }
+
+    void unusableValuesAreRefused_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("messages"); // "%1" stands for the chosen program's path
+        QTest::addColumn<QString>("unstoredKey");
+
+        const QString ports = QStringLiteral("Listening port: the port in \"From:\" must be lower than the port in \"To:\".");
+        QTest::newRow("listening ports inverted")
+            << int(ApConfigDialog::NetworkCategory) << "ports 7000 6999" << QStringList{ports}
+            << "Network/PortRangeFrom";
+        QTest::newRow("listening range of one port")
+            << int(ApConfigDialog::NetworkCategory) << "ports 7000 7000" << QStringList{ports} << "Network/PortRangeTo";
+        QTest::newRow("customized limit of 0 KB/s")
+            << int(ApConfigDialog::NetworkCategory) << "upload 0"
+            << QStringList{QStringLiteral("Bandwidth limit: a customized limit of 0 KB/s would not limit anything. Please "
+                                          "enter at least 1 KB/s for \"Upload:\" and \"Download:\", or choose "
+                                          "\"Automatic\".")}
+            << "Network/BandwidthLimitRadioGroup";
+
+        QTest::newRow("scanning without a program")
+            << int(ApConfigDialog::VirusScanCategory) << "scan"
+            << QStringList{QStringLiteral("Please choose the Anti-Virus program with \"Browse...\", or switch scanning of "
+                                          "downloaded files off.")}
+            << "VirusScan/VirusScanFlag";
+        QTest::newRow("scanning with a file that cannot run")
+            << int(ApConfigDialog::VirusScanCategory) << "scan file"
+            << QStringList{QStringLiteral("\"%1\" is not a program that can be run. Please choose the Anti-Virus program "
+                                          "with \"Browse...\".")}
+            << "VirusScan/ProgramPath";
+
+        const QString noRange = QStringLiteral("Please add a range of IP addresses to block, or switch blocking off.");
+        const auto badRange = [](const char* first, const char* last) {
+            return QStringLiteral("\"%1\" to \"%2\" is not a range of IP addresses that can be blocked: \"From:\" and "
+                                  "\"To:\" must be whole addresses, and \"To:\" must not be below \"From:\".")
+                .arg(QLatin1String(first), QLatin1String(last));
+        };
+        QTest::newRow("blocking without a range")
+            << int(ApConfigDialog::SecurityCategory) << "block" << QStringList{noRange} << "Security/BanIPRangeFlag";
+        QTest::newRow("range ending below its start")
+            << int(ApConfigDialog::SecurityCategory) << "block 10.0.0.9 10.0.0.1"
+            << QStringList{badRange("10.0.0.9", "10.0.0.1"), noRange} << "Security/BannedIPRanges";
+        QTest::newRow("address with an empty part")
+            << int(ApConfigDialog::SecurityCategory) << "block 10..0.1 10.0.0.2"
+            << QStringList{badRange("10..0.1", "10.0.0.2"), noRange} << "Security/BannedIPRanges";
+    }
+
+    // A value the program would replace or ignore is refused on "OK" with a message in the
+    // page's words: the dialog stays open on that page and nothing is stored, not even the
+    // General page's change made in the same run. An unusable range is refused at "Add".
+    void unusableValuesAreRefused()
+    {
+        QFETCH(int, page);
+        QFETCH(QString, change);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, unstoredKey);
+        const QStringList words = change.split(QLatin1Char(' '));
+        QTemporaryDir dir;
+        const QString notAProgram = dir.filePath(QStringLiteral("scanner.txt"));
+        {
+            QFile file(notAProgram);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not a program");
+        }
+        for (QString& message : messages)
+            message.replace(QStringLiteral("%1"), notAProgram);
+        const int messagesBeforeOk = words.size() == 3 && words.first() == QLatin1String("block") ? 1 : 0;
+        // The pages start from their defaults, whatever the tests before stored; the network
+        // services stay off.
+        {
+            ApSettings settings;
+            for (const char* group : {"Config/General", "Config/Network", "Config/Security", "Config/VirusScan"})
+                settings.remove(QLatin1String(group));
+        }
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
+        for (const char* flag : {"UPnPFlag", "NATPMPFlag", "LSDFlag", "DHTFlag"})
+            VorlaAppFixture::storeValue(QStringLiteral("Config/Network/") + QLatin1String(flag), 0);
+
+        m_fixture.start();
+        MainWindow& window = m_fixture.window();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(m_fixture.awaitStartupPages());
+        m_fixture.clearMessages();
+        const QMap<QString, QVariant> configBefore = storedConfig();
+
+        // A message that never comes ends the run through "Cancel" instead of leaving it open.
+        QElapsedTimer clock;
+        clock.start();
+        const qint64 patience = VorlaTest::scaledMs(20000);
+        int step = 0;
+        bool openAfterOk = false;
+        int pageAfterOk = -1;
+        int rangesAfterAdd = -1;
+        m_fixture.onModal = [&](QWidget* modal) {
+            if (auto* chooser = qobject_cast<QFileDialog*>(modal)) {
+                auto* name = chooser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                name->setText(notAProgram);
+                QTest::keyClick(name, Qt::Key_Return);
+                return;
+            }
+            auto* dialog = qobject_cast<ApConfigDialog*>(modal);
+            if (!dialog || messageBoxOpen())
+                return;
+            if (step < 3 && clock.elapsed() > patience) {
+                step = 4;
+                clickLater(part<QPushButton>(dialog, "cancel_pushButton"));
+                return;
+            }
+            switch (step) {
+            case 0:
+                step = 1;
+                typeOver(part<QSpinBox>(dialog, "general_failureretrytimes_spinBox"), QStringLiteral("7"));
+                chooseRow(dialog, page);
+                if (words.first() == QLatin1String("ports")) {
+                    typeOver(part<QSpinBox>(dialog, "network_portrangefrom_spinBox"), words.at(1));
+                    typeOver(part<QSpinBox>(dialog, "network_portrangeto_spinBox"), words.at(2));
+                } else if (words.first() == QLatin1String("upload")) {
+                    click(part<QRadioButton>(dialog, "network_bandwidthlimitcustom_radioButton"));
+                    typeOver(part<QSpinBox>(dialog, "network_bandwidthlimitupload_spinBox"), words.at(1));
+                } else if (words.first() == QLatin1String("scan")) {
+                    click(part<QCheckBox>(dialog, "virusscan_scan_checkBox"));
+                    if (words.size() > 1)
+                        clickLater(part<QPushButton>(dialog, "virusscan_programpath_pushButton"));
+                } else if (words.first() == QLatin1String("block")) {
+                    click(part<QCheckBox>(dialog, "security_baniprange_checkBox"));
+                    if (words.size() == 3) {
+                        typeOver(part<QLineEdit>(dialog, "security_ipfrom_lineEdit"), words.at(1));
+                        typeOver(part<QLineEdit>(dialog, "security_ipto_lineEdit"), words.at(2));
+                        clickLater(part<QPushButton>(dialog, "security_addiprange_pushButton"));
+                    }
+                }
+                return;
+            case 1:
+                if (m_fixture.messages().size() < messagesBeforeOk)
+                    return;
+                if (words == QStringList{"scan", "file"}
+                    && part<QLineEdit>(dialog, "virusscan_programpath_lineEdit")->text().isEmpty())
+                    return;
+                step = 2;
+                rangesAfterAdd = part<QTableWidget>(dialog, "security_bannediplist_tableWidget")->rowCount();
+                clickLater(part<QPushButton>(dialog, "ok_pushButton"));
+                return;
+            case 2:
+                if (m_fixture.messages().size() < messages.size())
+                    return;
+                step = 3;
+                openAfterOk = dialog->isVisible();
+                pageAfterOk = part<QStackedWidget>(dialog, "config_stackedWidget")->currentIndex();
+                clickLater(part<QPushButton>(dialog, "cancel_pushButton"));
+                return;
+            default:
+                return;
+            }
+        };
+        window.actionSettings->trigger();
+        m_fixture.onModal = nullptr;
+        QCOMPARE(step, 3);
+        QVERIFY(!window.configDialog().isVisible());
+        QCOMPARE(m_fixture.messages(), messages);
+        QVERIFY(openAfterOk);
+        QCOMPARE(pageAfterOk, page);
+        QCOMPARE(rangesAfterAdd, 0);
+        QVERIFY(!VorlaAppFixture::storedValue(QStringLiteral("Config/") + unstoredKey).isValid());
+        QVERIFY(!VorlaAppFixture::storedValue(QStringLiteral("Config/General/FailureRetryTimes")).isValid());
+        QCOMPARE(storedConfig(), configBefore);
+        QVERIFY(!window.configDialog().generalSaved);
+        QVERIFY(!window.configDialog().networkSaved);
+        QVERIFY(!window.configDialog().securitySaved);
     }
 
 private:

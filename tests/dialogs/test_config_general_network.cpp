@@ -285,7 +285,7 @@ private slots:
             t.typeInto("network_bandwidthlimitupload_spinBox", QStringLiteral("100"));
             t.typeInto("network_bandwidthlimitdownload_spinBox", QStringLiteral("200"));
             t.typeInto("network_portrangefrom_spinBox", QStringLiteral("7000"));
-            t.typeInto("network_portrangeto_spinBox", QStringLiteral("7000"));
+            t.typeInto("network_portrangeto_spinBox", QStringLiteral("7010"));
             t.typeInto("network_shareratio_spinBox", QStringLiteral("150"));
             // Down to the lowest value, shown as infinity.
             QSpinBox* connections = t.w<QSpinBox>("network_maxconnumforall_spinBox");
@@ -303,12 +303,12 @@ private slots:
         QCOMPARE(general.extraConnections, 11);
         QCOMPARE(basics.uploadRateLimit, 102400);
         QCOMPARE(basics.downloadRateLimit, 204800);
-        QCOMPARE(basics.firstPort, 6881);
-        QCOMPARE(basics.lastPort, 6999);
+        QCOMPARE(basics.firstPort, 7000);
+        QCOMPARE(basics.lastPort, 7010);
         QCOMPARE(basics.shareRatio, 1.5f);
         QCOMPARE(basics.connectionsLimit, -1);
         QCOMPARE(stored(net(K::Network::PortRangeFrom)).toInt(), 7000);
-        QCOMPARE(stored(net(K::Network::PortRangeTo)).toInt(), 7000);
+        QCOMPARE(stored(net(K::Network::PortRangeTo)).toInt(), 7010);
     }
 };
 

@@ -185,10 +185,11 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("state");
-        QTest::newRow("whole address") << "10.0.0.1" << "10.0.0.1" << int(QValidator::Acceptable);
-        QTest::newRow("partial address") << "1.2.3." << "1.2.3." << int(QValidator::Acceptable);
-        QTest::newRow("group above 255") << "256.1.1.1" << "25.1.1.1" << int(QValidator::Invalid);
-        QTest::newRow("letters") << "a.b.c.d" << "..." << int(QValidator::Invalid);
+        QTest::addColumn<bool>("added");
+        QTest::newRow("whole address") << "10.0.0.1" << "10.0.0.1" << int(QValidator::Acceptable) << true;
+        QTest::newRow("partial address") << "1.2.3." << "1.2.3." << int(QValidator::Acceptable) << false;
+        QTest::newRow("group above 255") << "256.1.1.1" << "25.1.1.1" << int(QValidator::Invalid) << true;
+        QTest::newRow("letters") << "a.b.c.d" << "..." << int(QValidator::Invalid) << false;
     }
 
     void addressFieldsTakeOnlyAddressText()
@@ -196,7 +197,9 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(int, state);
+        QFETCH(bool, added);
         DialogUnderTest t;
+        QString message;
         runModal(t.dialog.get(), [&] {
             t.choosePage(ApConfigDialog::SecurityCategory);
             t.click("security_baniprange_checkBox");
@@ -208,10 +211,17 @@ private slots:
             int position = 0;
             QCOMPARE(int(from->validator()->validate(probe, position)), state);
             QCOMPARE(t.w<QLineEdit>("security_ipto_lineEdit")->validator(), from->validator());
-            // "Add" takes the texts as they stand.
+            // "Add" takes the texts as they stand when the filter can use them; other texts
+            // are refused with a message.
+            if (!added)
+                answerMessageBox(QStringLiteral("ok"), &message);
             t.click("security_addiprange_pushButton");
             QCOMPARE(tableRows(t.w<QTableWidget>("security_bannediplist_tableWidget")),
-                     QStringList{shown + QStringLiteral("&255.255.255.255")});
+                     added ? QStringList{shown + QStringLiteral("&255.255.255.255")} : QStringList());
+            QCOMPARE(message.isEmpty(), added);
+            if (!added)
+                QVERIFY2(message.startsWith(QStringLiteral("\"") + shown + QStringLiteral("\" to \"255.255.255.255\" is not")),
+                         qPrintable(message));
             QCOMPARE(from->text(), shown);
             t.click("cancel_pushButton");
         });
@@ -271,9 +281,14 @@ private slots:
             t.choosePage(ApConfigDialog::SecurityCategory);
             QCOMPARE(t.w<QTableWidget>("security_bannediplist_tableWidget")->rowCount(), 0);
             t.click("security_baniprange_checkBox");
+            // Blocking needs a range: an empty list would be refused.
+            t.typeInto("security_ipfrom_lineEdit", QStringLiteral("2.0.0.1"));
+            t.typeInto("security_ipto_lineEdit", QStringLiteral("2.0.0.9"));
+            t.click("security_addiprange_pushButton");
             t.click("ok_pushButton");
         });
-        QCOMPARE(stored(path(K::Security::Group, K::Security::BannedIPRanges)).toStringList(), QStringList());
+        QCOMPARE(stored(path(K::Security::Group, K::Security::BannedIPRanges)).toStringList(),
+                 QStringList{"2.0.0.1&2.0.0.9"});
         QCOMPARE(stored(path(K::Security::Group, K::Security::BanIPRangeFlag)).toInt(), 1);
     }
 };

@@ -60,9 +60,12 @@ private slots:
             QVERIFY(t.w<QLineEdit>("virusscan_programpath_lineEdit")->text().isEmpty());
             t.click("virusscan_scan_checkBox");
             QVERIFY(t.w<QWidget>("virusscan_program_widget")->isEnabled());
+            // Switched off again: scanning without a program would be refused.
+            t.click("virusscan_scan_checkBox");
+            QVERIFY(t.dialog->isPageModified(ApConfigDialog::VirusScanCategory));
             t.click("ok_pushButton");
         });
-        QCOMPARE(stored(scan(K::VirusScan::VirusScanFlag)).toInt(), 1);
+        QCOMPARE(stored(scan(K::VirusScan::VirusScanFlag)).toInt(), 0);
         QCOMPARE(stored(scan(K::VirusScan::ProgramPath)).toString(), QString());
         QCOMPARE(stored(scan(K::VirusScan::ProgramArgs)).toString(), QString());
         // The scanner page has no saved-page flag.
@@ -105,6 +108,8 @@ private slots:
         QFile file(program);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
+        // A program the completion handler can start: anything else is refused on "OK".
+        QVERIFY(file.setPermissions(file.permissions() | QFileDevice::ExeOwner));
         store({{scan(K::VirusScan::VirusScanFlag), 1}, {scan(K::VirusScan::ProgramPath), "/opt/old"}});
         DialogUnderTest t;
         bool execReturned = false;

@@ -1,6 +1,7 @@
 // The new-task paths end to end on the real window: a link given on the command line, the
 // open-link window, a torrent file and "Create New Torrent", each driven by clicks and keys
-// through to a row whose files arrive (or seed) over 127.0.0.1.
+// through to a row whose files arrive (or seed) over 127.0.0.1; what the torrent page and
+// the rows of such tasks show, and their deletion.
 #include "support/app/vorla_app_fixture.h"
 
 #include "dialogs/newtask/ap_open_link_gui.h"
@@ -19,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -28,6 +30,10 @@
 #include <libtorrent/torrent_handle.hpp>
 #include <libtorrent/torrent_info.hpp>
 #include <libtorrent/torrent_status.hpp>
+
+#include <cmath>
+
+#include <sys/statvfs.h>
 
 using namespace ApGlobals::Ui;
 
@@ -69,6 +75,48 @@ void typeInto(QLineEdit* edit, const QString& text)
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
+}
+
+// Seconds of a duration as the task table writes it ("1h 2m 3s", "4m 5s", "6s"); -1 otherwise.
+int durationSeconds(const QString& text)
+{
+    static const QRegularExpression form(QStringLiteral("^(?:(\\d+)h )?(?:(\\d+)m )?(\\d+)s$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return -1;
+    return match.captured(1).toInt() * 3600 + match.captured(2).toInt() * 60 + match.captured(3).toInt();
+}
+
+// Bytes this user may still write on the volume holding `folder`, as statvfs tells them.
+struct VolumeSpace
+{
+    double available = -1; // f_bavail × f_frsize
+    double free = -1;      // f_bfree × f_frsize: also counts the blocks kept for root
+};
+
+VolumeSpace volumeSpace(const QString& folder)
+{
+    struct statvfs figures {};
+    VolumeSpace space;
+    if (::statvfs(QFile::encodeName(folder).constData(), &figures) == 0) {
+        space.available = double(figures.f_bavail) * double(figures.f_frsize);
+        space.free = double(figures.f_bfree) * double(figures.f_frsize);
+    }
+    return space;
+}
+
+// A size text as the program writes it ("51.23 GB") back in bytes; -1 when it is not one.
+double sizeTextBytes(const QString& text)
+{
+    static const QStringList units{QStringLiteral("KB"), QStringLiteral("MB"), QStringLiteral("GB"),
+                                   QStringLiteral("TB"), QStringLiteral("PB")};
+    const QStringList parts = text.split(QLatin1Char(' '));
+    bool ok = false;
+    const double value = parts.value(0).toDouble(&ok);
+    const int unit = units.indexOf(parts.value(1));
+    if (parts.size() != 2 || !ok || unit < 0)
+        return -1;
+    return value * std::pow(1024.0, unit + 1);
 }
 
 } // namespace
@@ -268,6 +316,148 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Seeding"), 60000);
         QCOMPARE(table()->item(0, TaskNameColumn)->text(), QStringLiteral("Silent"));
         QCOMPARE(modals, QStringList());
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+    // The torrent page's free space is what this user can write there: statvfs's f_bavail ×
+    // f_frsize, not the larger figure that counts the blocks kept for root.
+    void freeSpaceOnTheTorrentPage()
+    {
+        BtTestPeer peer;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed-space")), QStringLiteral("Space"), {{QString(), 40000}}));
+        QString summary;
+        VolumeSpace after;
+        m_fixture.onModal = [&](QWidget* modal) {
+            auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
+            if (!dialog || !summary.isEmpty() || pageOf(dialog) != QLatin1String("bttask_stackedPage"))
+                return;
+            summary = widget<QLabel>(dialog, "bttask_downloadspacesizes_label")->text();
+            after = volumeSpace(m_downloads);
+            QTest::mouseClick(widget<QPushButton>(dialog, "bttask_cancel_pushButton"), Qt::LeftButton);
+        };
+        // Other programs write to the volume too: the page's figure lies between two readings.
+        const VolumeSpace before = volumeSpace(m_downloads);
+        m_fixture.start({peer.torrentFilePath()});
+        QTRY_VERIFY_WITH_TIMEOUT(!summary.isEmpty(), 20000);
+        QVERIFY(before.available > 0 && after.available > 0);
+        const QString suffix = QStringLiteral(" Free Disk Space");
+        QVERIFY2(summary.endsWith(suffix), qPrintable(summary));
+        const QString figure = summary.section(QStringLiteral(" - "), -1).chopped(suffix.size());
+        const double shown = sizeTextBytes(figure);
+        // The text keeps two decimals of its unit.
+        const double unitBytes = std::pow(1024.0, std::floor(std::log(qMax(shown, 1.0)) / std::log(1024.0)));
+        const double slack = 0.006 * unitBytes;
+        const double low = qMin(before.available, after.available) - slack;
+        const double high = qMax(before.available, after.available) + slack;
+        QVERIFY2(shown >= low && shown <= high,
+                 qPrintable(QStringLiteral("%1 shown; f_bavail × f_frsize %2 to %3 bytes, f_bfree × f_frsize %4")
+                                .arg(figure)
+                                .arg(before.available, 0, 'f', 0)
+                                .arg(after.available, 0, 'f', 0)
+                                .arg(after.free, 0, 'f', 0)));
+        QTRY_COMPARE(table()->rowCount(), 0);
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+    // A torrent whose data is already in the folder seeds at once; its "Time Elapsed" counts
+    // like that of any running task.
+    void seedingTorrentCountsItsTime()
+    {
+        BtTestPeer maker;
+        QVERIFY(maker.seed(m_downloads, QStringLiteral("Elapsed"), {{QStringLiteral("e.bin"), 60000}}));
+        bool started = false;
+        m_fixture.onModal = [&](QWidget* modal) {
+            auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
+            if (!dialog || started || pageOf(dialog) != QLatin1String("bttask_stackedPage"))
+                return;
+            started = true;
+            QTest::mouseClick(widget<QPushButton>(dialog, "bttask_startdownload_pushButton"), Qt::LeftButton);
+        };
+        m_fixture.start({maker.torrentFilePath()});
+        QTRY_VERIFY_WITH_TIMEOUT(started, 20000);
+        QTRY_COMPARE(table()->rowCount(), 1);
+        QCOMPARE(savePathOf(0), m_downloads + QStringLiteral("/Elapsed"));
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Seeding"), 60000);
+        const auto elapsed = [this] {
+            const QTableWidgetItem* cell = table()->item(0, TimeElapsedColumn);
+            return cell ? durationSeconds(cell->text()) : -1;
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(elapsed() > 0, qPrintable(table()->item(0, TimeElapsedColumn)->text()), 30000);
+        const int first = elapsed();
+        QTRY_VERIFY2_WITH_TIMEOUT(elapsed() > first, qPrintable(table()->item(0, TimeElapsedColumn)->text()), 30000);
+        QCOMPARE(statusOf(0), QStringLiteral("Seeding"));
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+    void magnetWithTwoInfoHashes_data()
+    {
+        QTest::addColumn<bool>("firstSeeded");
+        QTest::newRow("the first is seeded") << true;
+        QTest::newRow("the second is seeded") << false;
+    }
+
+    // A magnet naming two torrents names the first, as the open-link window reads it: that one
+    // is added and fetched, the other never. Its row can be deleted in every state, "Loading"
+    // (a torrent still without metadata) included.
+    void magnetWithTwoInfoHashes()
+    {
+        QFETCH(bool, firstSeeded);
+        BtTestPeer peer;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed-twice-%1").arg(firstSeeded)), QStringLiteral("Twice.bin"),
+                          {{QString(), 70000}}));
+        QVERIFY(peer.waitUntilSeeding(20000));
+        const QString otherHash = QStringLiteral("0123456789abcdef0123456789abcdef01234567");
+        const QString other = QStringLiteral("xt=urn:btih:") + otherHash;
+        const QString seeded = peer.magnetUri(true).mid(int(qstrlen("magnet:?")));
+        const QString link = firstSeeded ? QStringLiteral("magnet:?") + seeded + QLatin1Char('&') + other
+                                         : QStringLiteral("magnet:?") + other + QLatin1Char('&') + seeded;
+        lt::sha1_hash otherInfoHash;
+        QCOMPARE(QByteArray::fromHex(otherHash.toLatin1()).size(), 20);
+        otherInfoHash.assign(QByteArray::fromHex(otherHash.toLatin1()).constData());
+        const lt::sha1_hash firstHash = firstSeeded ? peer.infoHash() : otherInfoHash;
+        const lt::sha1_hash secondHash = firstSeeded ? otherInfoHash : peer.infoHash();
+
+        m_fixture.start();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_fixture.window()));
+        QVERIFY(m_fixture.awaitStartupPages());
+        bool typed = false;
+        m_fixture.onModal = [&](QWidget* modal) {
+            auto* open = qobject_cast<ApOpenLinkGui*>(modal);
+            if (!open || typed)
+                return;
+            typeInto(widget<QLineEdit>(open, "link_lineEdit"), link);
+            typed = true;
+            QTest::mouseClick(widget<QPushButton>(open, "ok_pushButton"), Qt::LeftButton);
+        };
+        QGuiApplication::clipboard()->setText(QStringLiteral("not a link"));
+        m_fixture.window().actionOpen_MagnetUri_InfoHash->trigger();
+        m_fixture.onModal = nullptr;
+        QVERIFY(typed);
+        QTRY_COMPARE(table()->rowCount(), 1);
+        const QString key = table()->item(0, TypeColumn)->data(Qt::UserRole).toString();
+        const auto session = [this] { return m_fixture.window().manager->globalParams.session; };
+        QTRY_VERIFY_WITH_TIMEOUT(session() && session()->find_torrent(firstHash).is_valid(), 30000);
+        QVERIFY(!session()->find_torrent(secondHash).is_valid());
+        if (firstSeeded) {
+            const QString target = m_downloads + QStringLiteral("/Twice.bin");
+            QVERIFY(VorlaTest::waitUntil([&] { return readAll(target) == BtTestPeer::fileContent(0, 70000); }, 90000));
+            QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Seeding"), 60000);
+        } else {
+            QCOMPARE(statusOf(0), QStringLiteral("Loading"));
+        }
+        QVERIFY(!session()->find_torrent(secondHash).is_valid());
+
+        // Deleted as a user deletes it: the row clicked, then the Delete key.
+        MainWindow& window = m_fixture.window();
+        QApplication::setActiveWindow(&window);
+        QTRY_VERIFY(window.isActiveWindow());
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table()->visualItemRect(table()->item(0, TaskNameColumn)).center());
+        QTRY_VERIFY(table()->item(0, TaskNameColumn)->isSelected());
+        QTest::keyClick(table(), Qt::Key_Delete);
+        QCOMPARE(table()->rowCount(), 0);
+        QVERIFY(!VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/") + key + QStringLiteral("/TaskType")).isValid());
+        QTRY_VERIFY_WITH_TIMEOUT(!session()->find_torrent(firstHash).is_valid(), 30000);
         QCOMPARE(m_fixture.messages(), QStringList());
     }
 

@@ -328,6 +328,42 @@ private slots:
         QCOMPARE(empty.access(v4("203.0.113.10")) & lt::ip_filter::blocked, 0u);
     }
 
+    void bannedRangeRule_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("ascending") << "10.0.0.1" << "10.0.0.9" << true;
+        QTest::newRow("one address") << "10.0.0.5" << "10.0.0.5" << true;
+        QTest::newRow("the page's default") << "255.255.255.255" << "255.255.255.255" << true;
+        QTest::newRow("descending") << "10.0.0.9" << "10.0.0.1" << false;
+        QTest::newRow("empty part") << "10..0.1" << "10.0.0.2" << false;
+        QTest::newRow("short form") << "10.1" << "10.0.0.2" << false;
+        QTest::newRow("trailing dot") << "10.0.0.1" << "10.0.0." << false;
+        QTest::newRow("IPv6") << "::1" << "::2" << false;
+        QTest::newRow("empty") << "" << "10.0.0.2" << false;
+    }
+
+    // The rule the Security page refuses ranges by is the filter's own: what it accepts is
+    // blocked, what it refuses the filter skips.
+    void bannedRangeRule()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(bool, usable);
+        QCOMPARE(S::usableBannedRange(first, last), usable);
+        const lt::ip_filter filter = S::bannedRangesFilter({first + QLatin1Char('&') + last});
+        lt::error_code ec;
+        const lt::address_v4 start = lt::make_address_v4(first.toStdString(), ec);
+        if (!ec)
+            QCOMPARE((filter.access(start) & lt::ip_filter::blocked) != 0, usable);
+        const auto exported = filter.export_filter();
+        bool blocksAny = false;
+        for (const auto& range : std::get<0>(exported))
+            blocksAny = blocksAny || (range.flags & lt::ip_filter::blocked);
+        QCOMPARE(blocksAny, usable);
+    }
+
     void proxyDefaults()
     {
         auto s = config({{QStringLiteral("Proxy/HTTPFTP/Type"), 2}});

@@ -1,6 +1,7 @@
 // End to end: the real window through the fixture downloads a file the clipboard names and a
 // magnet handed over the local socket; then the built vorla as a user meets it, with a second
-// start forwarding a magnet, and restarts after SIGTERM and after kill -9.
+// start forwarding a magnet, again after it ran out of file descriptors, and restarts after
+// SIGTERM and after kill -9.
 #include "support/app/vorla_app_fixture.h"
 
 #include "core/ap_local_server_name.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -21,6 +23,8 @@
 #include <libtorrent/session.hpp>
 
 #include <csignal>
+
+#include <sys/resource.h>
 
 using namespace ApGlobals::Ui;
 
@@ -222,6 +226,87 @@ private slots:
         QVERIFY(tasks.contains(key));
         QCOMPARE(tasks.value(key).value(QStringLiteral("CreationTime")).toString(), created);
         endProcess(vorla, SIGTERM);
+    }
+
+    // Accepting a later start fails while the running program has no file descriptor left,
+    // and Qt then closes the listening socket. Once descriptors are there again, the program
+    // listens under the same name, and a later start's link reaches its window.
+    void linkAfterRunningOutOfDescriptors()
+    {
+        {
+            ApSettings settings;
+            settings.remove(QStringLiteral("DownloadTasks"));
+        }
+        QProcess vorla;
+        vorla.setProcessChannelMode(QProcess::ForwardedChannels);
+        // No vendor server: nothing the program fetches at start-up starts more threads later.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VORLA_SERVER_URL"), QStringLiteral("http://127.0.0.1:9"));
+        vorla.setProcessEnvironment(environment);
+        vorla.start(vorlaPath(), {QStringLiteral("/bg")});
+        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(waitForServer(30000));
+        const QString serverName = ApUtilities::localServerName(QStringLiteral("vorla"), vorlaPath());
+        // A message it does not know is closed unanswered once the window reads it: its event
+        // loop runs, and its start-up threads are there. A thread started while no descriptor is
+        // left would end the program (GLib cannot make its wake-up pipe).
+        {
+            QLocalSocket probe;
+            probe.connectToServer(serverName);
+            QVERIFY(probe.waitForConnected(3000));
+            probe.write("{anything=>[vrl]@}");
+            QVERIFY(probe.waitForBytesWritten(3000));
+            QVERIFY(VorlaTest::waitUntil([&] { return probe.state() == QLocalSocket::UnconnectedState; }, 15000));
+        }
+
+        // A limit below every descriptor it holds: nothing new can be opened, whichever closes.
+        const pid_t pid = pid_t(vorla.processId());
+        struct rlimit original {};
+        QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, nullptr, &original), 0);
+        struct rlimit exhausted = original;
+        exhausted.rlim_cur = 3;
+        QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, &exhausted, nullptr), 0);
+
+        // The connection waits in the kernel's queue, the program cannot take it, and it ends
+        // without an answer.
+        QLocalSocket refused;
+        refused.connectToServer(serverName);
+        QVERIFY(refused.waitForConnected(3000));
+        refused.write("{show-window=>[vrl]@}");
+        QVERIFY(refused.waitForBytesWritten(3000));
+        QByteArray answer;
+        QVERIFY(VorlaTest::waitUntil(
+            [&] {
+                answer += refused.readAll();
+                return refused.state() == QLocalSocket::UnconnectedState;
+            },
+            15000));
+        QCOMPARE(answer, QByteArray());
+
+        QCOMPARE(::prlimit(pid, RLIMIT_NOFILE, &original, nullptr), 0);
+        QVERIFY(waitForServer(30000));
+        const QString magnet =
+            QStringLiteral("magnet:?xt=urn:btih:00112233445566778899aabbccddeeff00112233&dn=afterthelimit");
+        QProcess second;
+        second.setProcessChannelMode(QProcess::ForwardedChannels);
+        second.start(vorlaPath(), {magnet});
+        QVERIFY(second.waitForFinished(30000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        // The window's admission gives the task its creation time once its row is added.
+        QVERIFY(VorlaTest::waitUntil(
+            [] {
+                const QMap<QString, QVariantMap> tasks = storedTasks();
+                return tasks.size() == 1
+                       && tasks.first().value(QStringLiteral("TorrentInput")).toString().contains(
+                           QLatin1String("00112233445566778899aabbccddeeff00112233"))
+                       && !tasks.first().value(QStringLiteral("CreationTime")).toString().isEmpty()
+                       && tasks.first().value(QStringLiteral("CreationTime")).toString() != QLatin1String("-1");
+            },
+            30000));
+        endProcess(vorla, SIGTERM);
+        ApSettings settings;
+        settings.remove(QStringLiteral("DownloadTasks"));
     }
 
     void killedWhileDownloading()

@@ -351,17 +351,22 @@ private slots:
         QVERIFY(!supervisor->isScheduleArmed());
     }
 
-    // A loading row survives the deletion with its record and private files.
-    void deletionSkipsLoadingRows()
+    // A row goes in every state with its record and private files, a "Loading" one too (a
+    // torrent that never gets its metadata stays there); a row left unselected stays.
+    void deletionTakesLoadingRows()
     {
         QTemporaryDir dir;
         const QString loadingKey = addTask(dir.filePath(QStringLiteral("loading")), StateLoading,
                                            QStringLiteral("BT"), StoredTorrentFile, QStringLiteral("loading"));
         const QString pausedKey = addTask(dir.filePath(QStringLiteral("paused")), StatePaused, QStringLiteral("BT"),
                                           StoredTorrentFile, QStringLiteral("paused"));
+        const QString keptKey = addTask(dir.filePath(QStringLiteral("kept")), StateLoading, QStringLiteral("BT"),
+                                        StoredTorrentFile, QStringLiteral("kept"));
         writeFile(privateTorrent(loadingKey));
+        writeFile(privateTorrent(loadingKey) + QLatin1Char('r'));
         writeFile(privateTorrent(pausedKey));
         writeFile(privateTorrent(pausedKey) + QLatin1Char('r'));
+        writeFile(privateTorrent(keptKey));
         // A record no row stands for: only a deletion of every task would take it.
         VorlaAppFixture::storeValue(QStringLiteral("DownloadTasks/999/State"), 3);
         selectRows({0, 1});
@@ -369,17 +374,21 @@ private slots:
         QTest::keyClick(table(), Qt::Key_Delete);
         // Not every row went, so the supervisor is not told to clear every record.
         QCOMPARE(described(queued.take()),
-                 QStringList{describe(DeleteTasksOperation, {dir.filePath(QStringLiteral("paused"))})});
+                 QStringList{describe(DeleteTasksOperation,
+                                      {dir.filePath(QStringLiteral("loading")), dir.filePath(QStringLiteral("paused"))})});
         QCOMPARE(table()->rowCount(), 1);
-        QCOMPARE(table()->item(0, TypeColumn)->data(Qt::UserRole).toString(), loadingKey);
-        QVERIFY(VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/") + loadingKey + "/State").isValid());
-        QVERIFY(QFile::exists(privateTorrent(loadingKey)));
-        QVERIFY(!VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/") + pausedKey + "/State").isValid());
-        QVERIFY(!QFile::exists(privateTorrent(pausedKey)));
-        QVERIFY(!QFile::exists(privateTorrent(pausedKey) + QLatin1Char('r')));
+        QCOMPARE(table()->item(0, TypeColumn)->data(Qt::UserRole).toString(), keptKey);
+        for (const QString& key : {loadingKey, pausedKey}) {
+            QVERIFY(!VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/") + key + "/State").isValid());
+            QVERIFY(!QFile::exists(privateTorrent(key)));
+            QVERIFY(!QFile::exists(privateTorrent(key) + QLatin1Char('r')));
+        }
+        QVERIFY(VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/") + keptKey + "/State").isValid());
+        QVERIFY(QFile::exists(privateTorrent(keptKey)));
         QVERIFY(VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/999/State")).isValid());
         VorlaAppFixture::storeValue(QStringLiteral("DownloadTasks/999"), QVariant());
-        QFile::remove(privateTorrent(loadingKey));
+        VorlaAppFixture::storeValue(QStringLiteral("DownloadTasks/") + keptKey, QVariant());
+        QFile::remove(privateTorrent(keptKey));
     }
 
     // Deleting every row tells the supervisor so, which then clears every record.
