@@ -588,15 +588,15 @@ private slots:
         QFETCH(QString, interruption);
         HttpTestServer server;
         QVERIFY(server.start());
-        const qint64 size = 48 * MiB;
+        const qint64 size = 32 * MiB;
         HttpFileOptions options;
-        options.bytesPerSecond = 2 * MiB; // per connection
+        options.bytesPerSecond = MiB; // per connection
         options.chunksEndAtRangeStarts = true;
         server.addFile("/r.bin", size, options);
         ApVrlDownloadTaskThread* t = startTask(server.url("/r.bin"));
         QVERIFY(t);
         if (!interruption.isEmpty()) {
-            QVERIFY(waitUntil([&] { return server.bodyBytesSent() >= 12 * MiB; }, 60000));
+            QVERIFY(waitUntil([&] { return server.bodyBytesSent() >= 8 * MiB; }, 60000));
             if (interruption == QLatin1String("pause")) {
                 t->task.state = StatePaused;
                 t->requestPause();

@@ -313,8 +313,9 @@ private:
         const qint64 maxQueued = 256 * 1024;
         while (m_pos < m_end && m_socket->bytesToWrite() < maxQueued) {
             qint64 chunk = qMin<qint64>(64 * 1024, m_end - m_pos);
+            const qint64 rangeStart = m_chunksEndAtRangeStarts ? nextRangeStart() : -1;
             if (m_chunksEndAtRangeStarts)
-                chunk = qMin(qMin<qint64>(16 * 1024, chunk), nextRangeStart() - m_pos);
+                chunk = qMin(qMin<qint64>(16 * 1024, chunk), rangeStart - m_pos);
             if (m_closeAfter >= 0)
                 chunk = qMin(chunk, m_closeAfter - m_sent);
             if (m_rate > 0) {
@@ -338,6 +339,12 @@ private:
             noteServed(chunk);
             if (m_closeAfter >= 0 && m_sent >= m_closeAfter)
                 break;
+            if (m_pos == rangeStart && m_pos < m_end) {
+                // A moment's pause where a range ends, so that the reader meets the end on
+                // the last byte of what it reads.
+                m_timer->start(50);
+                return;
+            }
         }
         if (m_pos >= m_end || (m_closeAfter >= 0 && m_sent >= m_closeAfter)) {
             m_streaming = false;
