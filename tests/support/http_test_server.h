@@ -55,7 +55,8 @@ struct HttpFileOptions {
     int failFirstRequests = 0;    // this many first requests of the path get failStatus
     int failStatus = 503;
     // Sends the body in chunks of at most 16 KiB that end where any request of the path
-    // asked its range to start, so that a chunk ends exactly on a range's end.
+    // asked its range to start, and pauses there a moment, so that a reader meets a range's
+    // end on the last byte of what it has read.
     bool chunksEndAtRangeStarts = false;
 };
 
