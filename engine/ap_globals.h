@@ -127,6 +127,8 @@ struct DownloadTask
     ApGuarded<QList<ApVrlHttpFtpDownloader*>> connections;
     // The first reply's strong ETag or Last-Modified: ranged requests ask for that version only.
     ApGuarded<QString> rangeValidator;
+    // The first reply's ETag as it came, weak or strong: every part must name the same.
+    ApGuarded<QString> rangeEtag;
     // Sources (URLs) that answered a range with the whole file: no further range goes there.
     ApGuarded<QStringList> rangelessSources;
     ApAtomic<qint64> savedProgress{0};

@@ -48,7 +48,8 @@ bool ApQuickUrlDownloader::startDownload(const QString& url, const QString& save
     written = 0;
     lastFailure.clear();
     file = std::make_unique<QFile>(savePath);
-    if (!file->open(QIODevice::ReadWrite)) {
+    // Unbuffered, so a full disk shows in the write that hits it, with its reason.
+    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
         lastFailure = ApFailureReason::fileError(savePath, file->errorString());
         file.reset();
         idle = true;
@@ -57,6 +58,7 @@ bool ApQuickUrlDownloader::startDownload(const QString& url, const QString& save
     }
 
     writeFailed = false;
+    certificateProblems.clear();
     currentUrl = QUrl::fromEncoded(url.toLocal8Bit());
     issueGet(currentUrl);
     return true;
@@ -70,6 +72,9 @@ bool ApQuickUrlDownloader::isFetchableScheme(const QUrl& url)
 
 void ApQuickUrlDownloader::issueGet(const QUrl& url)
 {
+    announcedLength = UseNetworkTotal;
+    // FTP replies carry no status: their body is the file. An HTTP reply's header decides.
+    bodyIsFile = !url.scheme().startsWith(QLatin1String("http"), Qt::CaseInsensitive);
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     // The file is the server's bytes: nothing is asked for compressed, so nothing is decoded.
@@ -96,28 +101,78 @@ void ApQuickUrlDownloader::connectReply()
 
 void ApQuickUrlDownloader::downloadProgressCallback(qint64 bytesRead, qint64 totalBytes)
 {
-    emit fileDownloadedProgress(sessionId, bytesRead, totalBytes);
+    emit fileDownloadedProgress(sessionId, bytesRead, announcedLength == UseNetworkTotal ? totalBytes : announcedLength);
 }
 
-bool ApQuickUrlDownloader::replyIsSuccess() const
+ApHttpHeader ApQuickUrlDownloader::headerOf(QNetworkReply* reply)
 {
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    // FTP replies carry no status.
-    if (!status.isValid())
+    ApHttpHeader header;
+    QList<ApHttpHeader::Field> fields;
+    for (const QNetworkReply::RawHeaderPair& pair : reply->rawHeaderPairs())
+        fields.append(ApHttpHeader::Field(QString::fromLatin1(pair.first), QString::fromLatin1(pair.second)));
+    header.setValues(fields);
+    return header;
+}
+
+QString ApQuickUrlDownloader::replyProblem(int code, const ApHttpHeader& header) const
+{
+    // Only the whole file is the file: a part of it, an empty "No Content" or an "Accepted"
+    // page is not.
+    if (code == 206) {
+        qint64 first = 0;
+        qint64 last = 0;
+        qint64 complete = 0;
+        if (!header.contentRange(&first, &last, &complete) || first != 0 || last + 1 != complete)
+            return ApFailureReason::unaskedPart();
+    } else if (code > 200 && code < 300) {
+        return ApFailureReason::httpStatus(code, reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+    } else if (code != 200) {
+        return QString(); // an error status: its page is not written, and the end reports it
+    }
+    qint64 length = 0;
+    switch (header.contentLengthKind(&length)) {
+    case ApHttpHeader::LengthConflict:
+        // Two different lengths: no way to tell which bytes are the file.
+        return ApFailureReason::conflictingLength();
+    case ApHttpHeader::LengthValid:
+        if (!fileCanHold(length))
+            return ApFailureReason::fileError(savePath, file->errorString());
+        break;
+    default:
+        break;
+    }
+    return QString();
+}
+
+bool ApQuickUrlDownloader::fileCanHold(qint64 length) const
+{
+    // As a split download's pre-sizing would: a file system that cannot hold the announced
+    // length (EFBIG) says so before the first byte. The file keeps its own length.
+    if (!file)
         return true;
-    const int code = status.toInt();
-    return code >= 200 && code < 300;
+    const qint64 size = file->size();
+    if (length <= size)
+        return true;
+    if (!file->resize(length))
+        return false;
+    return file->resize(size);
 }
 
 void ApQuickUrlDownloader::metaDataCallback()
 {
-    if (!reply || !reply->hasRawHeader("Content-Length"))
+    const QVariant status = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute) : QVariant();
+    // FTP replies carry no status; a redirect is judged once it has ended.
+    if (!status.isValid() || writeFailed || reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid())
         return;
-    ApHttpHeader header;
-    header.setValue(QStringLiteral("Content-Length"), QString::fromLatin1(reply->rawHeader("Content-Length")));
-    if (header.contentLengthKind() == ApHttpHeader::LengthConflict) {
-        // Two different lengths: no way to tell which bytes are the file.
-        lastFailure = ApFailureReason::conflictingLength();
+    const ApHttpHeader header = headerOf(reply);
+    // The length the header announces, not the network layer's figure, which takes a
+    // Content-Length beside a transfer coding at its word.
+    qint64 length = 0;
+    announcedLength = header.contentLengthKind(&length) == ApHttpHeader::LengthValid ? length : -1;
+    const QString problem = replyProblem(status.toInt(), header);
+    bodyIsFile = problem.isEmpty() && (status.toInt() == 200 || status.toInt() == 206);
+    if (!problem.isEmpty()) {
+        lastFailure = problem;
         writeFailed = true;
         reply->abort();
     }
@@ -128,11 +183,17 @@ void ApQuickUrlDownloader::readyReadCallback()
     if (!reply)
         return;
     const QByteArray data = reply->readAll();
-    if (!file || writeFailed || !replyIsSuccess())
+    if (!file || writeFailed || !bodyIsFile)
         return;
-    const qint64 n = file->write(data);
-    if (n > 0)
-        written += n;
+    // A write that falls short is tried again for the rest: the system tells why only when a
+    // write takes no byte at all.
+    qint64 n = 0;
+    for (qint64 step = 0; n < data.size(); n += step) {
+        step = file->write(data.constData() + n, data.size() - n);
+        if (step <= 0)
+            break;
+    }
+    written += n;
     if (n != data.size()) {
         // A full disk: the fetch fails instead of reporting a file that is not all there.
         if (lastFailure.isEmpty())
@@ -153,9 +214,11 @@ void ApQuickUrlDownloader::releaseFile(bool failed)
     createdFile = false;
 }
 
-void ApQuickUrlDownloader::sslErrorsCallback(const QList<QSslError>& /*errors*/)
+void ApQuickUrlDownloader::sslErrorsCallback(const QList<QSslError>& errors)
 {
-    // Certificates are checked: a rejected one ends the fetch with "Request failed".
+    // Certificates are checked: a rejected one ends the fetch with "Request failed", and the
+    // reason names what was wrong with it.
+    certificateProblems = errors;
 }
 
 void ApQuickUrlDownloader::downloadFinishedCallback()
@@ -193,24 +256,35 @@ void ApQuickUrlDownloader::downloadFinishedCallback()
         if (!stored && lastFailure.isEmpty())
             lastFailure = ApFailureReason::fileError(savePath, file->errorString());
     }
+    // The network layer may end a reply at a close that came before the announced length:
+    // the file holds only what arrived, and that is not the file.
+    if (stored && bodyIsFile && announcedLength >= 0 && written != announcedLength
+        && finished->error() == QNetworkReply::NoError) {
+        stored = false;
+        if (lastFailure.isEmpty())
+            lastFailure = ApFailureReason::closedEarly();
+    }
     reply = nullptr;
     finished->disconnect(this);
 
     const QVariant status = finished->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const bool statusFailed = status.isValid() && (status.toInt() < 200 || status.toInt() >= 300);
+    const bool statusFailed = status.isValid() && status.toInt() != 200 && status.toInt() != 206;
     if (lastFailure.isEmpty()) {
-        if (statusFailed)
+        // A reply that still redirects after the limit, or elsewhere, is not the file either;
+        // it says so in the words a connection uses.
+        if (!location.isEmpty())
+            lastFailure = followable ? ApFailureReason::tooManyRedirects() : ApFailureReason::unsupportedRedirect();
+        else if (statusFailed)
             lastFailure = ApFailureReason::httpStatus(
                 status.toInt(), finished->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
         else if (finished->error() != QNetworkReply::NoError)
-            lastFailure = ApFailureReason::httpTransport(int(finished->error()), finished->errorString());
+            lastFailure = ApFailureReason::httpTransport(
+                int(finished->error()),
+                ApFailureReason::withCertificateProblems(finished->errorString(), certificateProblems));
     }
-    // A reply that still redirects after the limit (or elsewhere) is not the file either.
     const bool failed = finished->error() != QNetworkReply::NoError || !location.isEmpty() || !stored || statusFailed;
     releaseFile(failed);
     if (failed) {
-        if (lastFailure.isEmpty())
-            lastFailure = ApFailureReason::unsupportedRedirect();
         emit errorMessageSignal(tr("Request failed"));
     } else {
         emit fileDownloadedToDisk(sessionId);

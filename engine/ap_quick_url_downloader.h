@@ -2,6 +2,8 @@
 // Fetches one URL into one local file in a single request: no ranges, no resume,
 // no retries, at most two redirects (to http, https or ftp only). Owners hold it by value and reuse it.
 
+#include "engine/net/ap_http_client.h"
+
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QObject>
@@ -52,8 +54,13 @@ private:
     void connectReply();
     void issueGet(const QUrl& url);
     static bool isFetchableScheme(const QUrl& url);
-    // Only a success reply's body belongs in the file; anything else is a server's page.
-    bool replyIsSuccess() const;
+    static ApHttpHeader headerOf(QNetworkReply* reply);
+    // Why the reply whose header arrived cannot be the file; empty when it may be. Only the
+    // whole file belongs in the file: the body of a 200, or of a 206 that covers the file
+    // from its first byte to its last. Anything else is a server's page.
+    QString replyProblem(int code, const ApHttpHeader& header) const;
+    // The file can be made as long as the announced length.
+    bool fileCanHold(qint64 length) const;
     void metaDataCallback();
     // Ends the fetch's hold on its file; a file it created and never wrote into goes again.
     void releaseFile(bool failed);
@@ -67,6 +74,13 @@ private:
     qint64 written = 0;
     QString userAgent;
     QString lastFailure;
+    QList<QSslError> certificateProblems;
+    // The current HTTP reply's length as its header gives it (-1: none); FTP replies leave
+    // the total to the network layer.
+    static constexpr qint64 UseNetworkTotal = -2;
+    qint64 announcedLength = UseNetworkTotal;
+    // The current reply's body may be written.
+    bool bodyIsFile = false;
     QUrl currentUrl;
     QNetworkAccessManager networkManager;
     QNetworkReply* reply = nullptr;

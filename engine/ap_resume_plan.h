@@ -14,6 +14,7 @@ struct ApResumePlan
 
     qint64 totalSize = 0;
     QString validator;
+    QString etag;
     QVector<Range> gaps; // sorted, disjoint, within [0, totalSize)
 
     bool usable() const { return totalSize > 0 && !gaps.isEmpty(); }

@@ -74,6 +74,7 @@ bool ApVrlDownloadTaskThread::resumeFromPlan()
     task.lengthKnown = true;
     task.sizeReported = false;
     task.rangeValidator.set(plan.validator);
+    task.rangeEtag.set(plan.etag);
     task.completedSize = plan.heldBytes();
     task.lastCompletedSize = plan.heldBytes();
     task.rangesTracked = true;
@@ -98,6 +99,7 @@ void ApVrlDownloadTaskThread::startFromByteZero(ApVrlHttpFtpDownloader* first)
     task.lengthKnown = false;
     task.rangesTracked = false;
     task.rangeValidator.set(QString());
+    task.rangeEtag.set(QString());
     task.heldSlices.set({});
 }
 
@@ -305,6 +307,7 @@ void ApVrlDownloadTaskThread::deleteThreadObjects()
         if (!failed && task.rangesTracked && task.lengthKnown && !deleteFile && total > 0 && done < total) {
             plan.totalSize = total;
             plan.validator = task.rangeValidator.snapshot();
+            plan.etag = task.rangeEtag.snapshot();
             plan.gaps = ApResumePlan::normalised(missing, total);
             if (plan.usable())
                 done = plan.heldBytes();
@@ -316,6 +319,7 @@ void ApVrlDownloadTaskThread::deleteThreadObjects()
         task.totalSize = 0;
         task.lengthKnown = false;
         task.rangeValidator.set(QString());
+        task.rangeEtag.set(QString());
         task.rangelessSources.set({});
         task.sizeReported = false;
         task.completedSize = 0;

@@ -202,8 +202,9 @@ void ApVrlHttpFtpDownloader::prepareSliceMap()
 bool ApVrlHttpFtpDownloader::writeReceived(const QByteArray& data)
 {
     if (!file) {
-        // Bytes past a completed range: end the transfer instead of fetching the rest.
-        return state == StateCompleted && ranged == 1 && !aborted;
+        // Bytes past a completed range: end the transfer instead of fetching the rest, for
+        // the first connection as for any other, and in every range a connection takes.
+        return state == StateCompleted;
     }
     const qint64 n = data.size();
     if (n == 0)

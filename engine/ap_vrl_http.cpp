@@ -6,7 +6,6 @@
 
 #include <QAuthenticator>
 #include <QFile>
-#include <QRegularExpression>
 #include <QUrl>
 
 using namespace ApGlobals::Vrl;
@@ -31,7 +30,7 @@ bool isHttpScheme(const QUrl& u)
     return scheme == QLatin1String("http") || scheme == QLatin1String("https");
 }
 
-// A strong ETag, else Last-Modified: what If-Range may name.
+// A strong ETag, else Last-Modified: what If-Range may name (never a weak tag).
 QString validatorOf(const ApHttpResponseHeader& header)
 {
     const QString etag = header.value(QStringLiteral("ETag")).trimmed();
@@ -41,19 +40,18 @@ QString validatorOf(const ApHttpResponseHeader& header)
 }
 
 // A 206 that names another version than the first reply's belongs to another file, whether
-// or not the server honoured If-Range. A reply that names none cannot be compared.
-bool validatorChanged(const QString& first, const ApHttpResponseHeader& header)
+// or not the server honoured If-Range. ETags, weak ones too, compare byte for byte as the
+// first reply sent them; a reply that names no version cannot be compared.
+bool versionChanged(const QString& firstEtag, const QString& validator, const ApHttpResponseHeader& header)
 {
-    if (first.isEmpty())
-        return false;
-    if (first.startsWith(QLatin1Char('"'))) {
-        QString etag = header.value(QStringLiteral("ETag")).trimmed();
-        if (etag.startsWith(QLatin1String("W/")))
-            etag = etag.mid(2);
-        return !etag.isEmpty() && etag != first;
+    const QString etag = header.value(QStringLiteral("ETag")).trimmed();
+    if (!firstEtag.isEmpty() && !etag.isEmpty())
+        return etag != firstEtag;
+    if (!validator.isEmpty() && !validator.startsWith(QLatin1Char('"'))) {
+        const QString modified = header.value(QStringLiteral("Last-Modified")).trimmed();
+        return !modified.isEmpty() && modified != validator;
     }
-    const QString modified = header.value(QStringLiteral("Last-Modified")).trimmed();
-    return !modified.isEmpty() && modified != first;
+    return false;
 }
 } // namespace
 
@@ -194,35 +192,31 @@ bool ApVrlHttp::openFile(bool resize, qint64 length, bool seekToStart)
 {
     if (!ApVrlHttpFtpDownloader::openFile())
         return false;
-    if (resize && length > 0 && !file->resize(length)) {
-        closeFile();
-        return false;
-    }
-    // The range goes on where it stopped: at its start, or further on after a pause.
-    if (seekToStart && !file->seek(position)) {
+    // A file system that cannot hold the length (EFBIG) says so here, before any byte. The
+    // range goes on where it stopped: at its start, or further on after a pause.
+    if ((resize && length > 0 && !file->resize(length)) || (seekToStart && !file->seek(position))) {
+        openError = ApFailureReason::fileError(task->savePath, file->errorString());
         closeFile();
         return false;
     }
     return true;
 }
 
-bool ApVrlHttp::contentRangeMatches(const ApHttpResponseHeader& header) const
+QString ApVrlHttp::partialReplyProblem(const ApHttpResponseHeader& header) const
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*bytes\\s+(\\d+)-(\\d+)/(\\d+|\\*)\\s*$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = pattern.match(header.value(QStringLiteral("Content-Range")));
-    if (!match.hasMatch())
-        return false;
-    bool ok = false;
-    const qint64 first = match.captured(1).toLongLong(&ok);
-    if (!ok || first != qint64(position))
-        return false;
-    // A source whose file has another length holds another file.
-    const QString complete = match.captured(3);
-    if (complete == QLatin1String("*"))
-        return true;
-    const qint64 length = complete.toLongLong(&ok);
-    return ok && (!task->lengthKnown || length == qint64(task->totalSize));
+    qint64 first = 0;
+    qint64 last = 0;
+    qint64 complete = 0;
+    // A part of the file is written only where it was asked for: nothing was asked by a
+    // request without a range, and a part that starts elsewhere would land off its place.
+    if (ranged != 1 || !header.contentRange(&first, &last, &complete) || first != qint64(position))
+        return ApFailureReason::unaskedPart();
+    // A source whose file has another length, or another version, holds another file.
+    if (complete >= 0 && task->lengthKnown && complete != qint64(task->totalSize))
+        return ApFailureReason::changedOnServer();
+    if (versionChanged(task->rangeEtag.snapshot(), task->rangeValidator.snapshot(), header))
+        return ApFailureReason::changedOnServer();
+    return QString();
 }
 
 void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
@@ -272,6 +266,7 @@ void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
     // A length that does not parse is no length: the reply is read to its end.
     if (code == 200 && lengthKind == ApHttpHeader::LengthValid) {
         task->rangeValidator.set(validatorOf(header));
+        task->rangeEtag.set(header.value(QStringLiteral("ETag")).trimmed());
         task->rangesTracked = true;
         task->totalSize = length;
         task->lengthKnown = true;
@@ -307,8 +302,9 @@ void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
         }
         state = StateUnknownLength;
     } else if (code == 206) {
-        if (!contentRangeMatches(header) || validatorChanged(task->rangeValidator.snapshot(), header)) {
-            failAndAbort(ApFailureReason::changedOnServer());
+        const QString problem = partialReplyProblem(header);
+        if (!problem.isEmpty()) {
+            failAndAbort(problem);
             return;
         }
         pieceSize = int(task->totalSize / qMax(1, int(task->params->sliceCount)));

@@ -41,7 +41,9 @@ private:
     bool openFile(bool resize, qint64 length, bool seekToStart);
     void failAndAbort(const QString& reason);
     void refuseWholeFileReply();
-    bool contentRangeMatches(const ApHttpResponseHeader& header) const;
+    // Why a 206 reply may not be written (empty when it may): not the part asked for, or a
+    // part of another file.
+    QString partialReplyProblem(const ApHttpResponseHeader& header) const;
 
     ApHttpClient http;
     ApHttpRequestHeader requestHeader;

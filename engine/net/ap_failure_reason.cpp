@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QNetworkReply>
+#include <QSslError>
+#include <QStringList>
 
 namespace ApFailureReason {
 
@@ -76,6 +78,17 @@ QString httpTransport(int networkError, const QString& detail)
     }
 }
 
+QString withCertificateProblems(const QString& detail, const QList<QSslError>& problems)
+{
+    QStringList texts;
+    for (const QSslError& problem : problems)
+        texts.append(problem.errorString());
+    const QString joined = texts.join(QStringLiteral("; "));
+    if (joined.isEmpty() || detail.contains(joined))
+        return detail;
+    return detail + QStringLiteral(": ") + joined;
+}
+
 QString ftpTransport(const QString& detail)
 {
     // The FTP client tells only a text; the usual failures read as the HTTP client's do.
@@ -106,6 +119,11 @@ QString conflictingLength()
 QString changedOnServer()
 {
     return tr("File changed on the server");
+}
+
+QString unaskedPart()
+{
+    return tr("Server sent another part of the file than was asked for");
 }
 
 QString tooManyRedirects()

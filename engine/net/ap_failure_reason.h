@@ -1,7 +1,10 @@
 #pragma once
 // The texts that tell a user why a transfer failed. One place, so the task table, the detail
 // pane and the headless driver all say the same thing in the same words.
+#include <QList>
 #include <QString>
+
+class QSslError;
 
 namespace ApFailureReason {
 
@@ -9,6 +12,9 @@ namespace ApFailureReason {
 QString httpStatus(int code, const QString& phrase);
 // A transport failure of the HTTP client (QNetworkReply's error code and its text).
 QString httpTransport(int networkError, const QString& detail);
+// The network layer's text of a failed secure connection followed by the certificate problems
+// that made it fail, e.g. "SSL handshake failed: The certificate is self-signed, and untrusted".
+QString withCertificateProblems(const QString& detail, const QList<QSslError>& problems);
 // A transport failure of the FTP client, with the client's own text.
 QString ftpTransport(const QString& detail);
 // The target file could not be opened or written.
@@ -17,6 +23,8 @@ QString fileError(const QString& path, const QString& detail);
 QString fileNotAsWritten(const QString& path, qint64 size, qint64 expected);
 QString conflictingLength();
 QString changedOnServer();
+// A partial reply (206) to a request that asked for no range, or for another one.
+QString unaskedPart();
 QString tooManyRedirects();
 QString unsupportedRedirect();
 QString closedEarly();

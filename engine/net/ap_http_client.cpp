@@ -1,5 +1,6 @@
 #include "engine/net/ap_http_client.h"
 
+#include "engine/net/ap_failure_reason.h"
 #include "engine/net/ap_net_timeouts.h"
 
 #include <QAuthenticator>
@@ -8,6 +9,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QRegularExpression>
 #include <QSslError>
 #include <QTimer>
 #include <QUrl>
@@ -80,6 +82,9 @@ bool ApHttpHeader::hasContentLength() const
 
 ApHttpHeader::LengthKind ApHttpHeader::contentLengthKind(qint64* length) const
 {
+    // A transfer coding frames the body itself: a Content-Length beside it tells nothing.
+    if (hasKey(QStringLiteral("Transfer-Encoding")))
+        return LengthMissing;
     QStringList copies;
     for (const Field& f : m_fields) {
         if (f.first.compare(QLatin1String("Content-Length"), Qt::CaseInsensitive) == 0)
@@ -87,23 +92,30 @@ ApHttpHeader::LengthKind ApHttpHeader::contentLengthKind(qint64* length) const
     }
     if (copies.isEmpty())
         return LengthMissing;
+    // The network layer frames the body by the first copy: any copy that says otherwise, a
+    // number or not, contradicts it.
     qint64 first = -1;
+    bool numbers = true;
     bool conflict = false;
     for (const QString& copy : copies) {
         const QString text = copy.trimmed();
         bool digits = !text.isEmpty() && text.size() <= 18;
         for (const QChar c : text)
             digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        if (!digits)
-            return LengthUnknown;
+        if (!digits) {
+            numbers = false;
+            continue;
+        }
         const qint64 n = text.toLongLong();
         if (first >= 0 && n != first)
             conflict = true;
         if (first < 0)
             first = n;
     }
-    if (conflict)
+    if (copies.size() > 1 && (conflict || !numbers))
         return LengthConflict;
+    if (!numbers)
+        return LengthUnknown;
     if (length)
         *length = first;
     return LengthValid;
@@ -113,6 +125,25 @@ qint64 ApHttpHeader::contentLength() const
 {
     qint64 length = 0;
     return contentLengthKind(&length) == LengthValid ? length : 0;
+}
+
+bool ApHttpHeader::contentRange(qint64* first, qint64* last, qint64* complete) const
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*bytes\\s+(\\d{1,18})-(\\d{1,18})/(\\d{1,18}|\\*)\\s*$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(value(QStringLiteral("Content-Range")));
+    if (!match.hasMatch())
+        return false;
+    const qint64 from = match.captured(1).toLongLong();
+    const qint64 to = match.captured(2).toLongLong();
+    const QString total = match.captured(3);
+    const qint64 length = total == QLatin1String("*") ? -1 : total.toLongLong();
+    if (to < from || (length >= 0 && to >= length))
+        return false;
+    *first = from;
+    *last = to;
+    *complete = length;
+    return true;
 }
 
 ApHttpRequestHeader::ApHttpRequestHeader(const QString& method, const QString& path, int majorVer, int minorVer)
@@ -238,7 +269,7 @@ void ApHttpClient::startNext()
     m_response = ApHttpResponseHeader();
     m_headerEmitted = false;
     m_credentialsOffered = false;
-    m_sslErrorText.clear();
+    m_sslErrors.clear();
     m_errorString.clear();
     m_networkError = 0;
 
@@ -434,10 +465,7 @@ void ApHttpClient::onDownloadProgress(qint64 done, qint64 total)
 void ApHttpClient::onSslErrors(const QList<QSslError>& errors)
 {
     // Certificates are always checked: the errors are only recorded for errorString().
-    QStringList texts;
-    for (const QSslError& e : errors)
-        texts.append(e.errorString());
-    m_sslErrorText = texts.join(QStringLiteral("; "));
+    m_sslErrors = errors;
 }
 
 void ApHttpClient::onFinished()
@@ -472,10 +500,8 @@ void ApHttpClient::onFinished()
         return;
     }
 
-    m_errorString = reply->errorString();
+    m_errorString = ApFailureReason::withCertificateProblems(reply->errorString(), m_sslErrors);
     m_networkError = int(err);
-    if (!m_sslErrorText.isEmpty() && !m_errorString.contains(m_sslErrorText))
-        m_errorString += QStringLiteral(": ") + m_sslErrorText;
     m_queue.clear();
     finishAll(true);
 }

@@ -8,13 +8,13 @@
 #include <QObject>
 #include <QPair>
 #include <QPointer>
+#include <QSslError>
 #include <QString>
 #include <QStringList>
 
 class QAuthenticator;
 class QNetworkAccessManager;
 class QNetworkReply;
-class QSslError;
 
 // Proxy of a connection. type: 0 none (direct), 1 SOCKS 5, 2 HTTP proxy;
 // any other value leaves the application's default proxy in charge.
@@ -44,12 +44,16 @@ public:
 
     bool hasContentLength() const;
     // How the Content-Length field reads. Repeated fields arrive folded into one
-    // comma-separated value: equal copies count once, different ones contradict each other,
-    // and anything that is not a decimal number says nothing about the length.
+    // comma-separated value: equal copies count once, copies that are not all the same
+    // number contradict each other, and a lone value that is not a decimal number says
+    // nothing about the length. A reply framed by a Transfer-Encoding has no length here.
     enum LengthKind { LengthMissing, LengthValid, LengthConflict, LengthUnknown };
     LengthKind contentLengthKind(qint64* length = nullptr) const;
     // The Content-Length value when it is valid; 0 otherwise.
     qint64 contentLength() const;
+    // A 206's "Content-Range: bytes first-last/complete"; complete is -1 for "*". False when
+    // the field is missing or malformed.
+    bool contentRange(qint64* first, qint64* last, qint64* complete) const;
 
 private:
     QList<Field> m_fields;
@@ -188,7 +192,7 @@ private:
     bool m_headerEmitted = false;
     bool m_credentialsOffered = false;
     ApHttpResponseHeader m_response;
-    QString m_sslErrorText;
+    QList<QSslError> m_sslErrors;
 
     int m_state = Unconnected;
     int m_lastId = 0;

@@ -10,11 +10,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 
 using namespace ApGlobals::Ui;
 using VorlaTest::HttpTestServer;
@@ -321,6 +323,67 @@ private slots:
         QVERIFY(startDownload(url));
         QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Failed"), 60000);
         QTRY_VERIFY2_WITH_TIMEOUT(statusToolTipOf(0).contains(reason), qPrintable(statusToolTipOf(0)), 10000);
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/FailureRetryTimes"), 3);
+    }
+
+    // A restart that fails again says why in the row's tool tip and in the detail pane, in
+    // the words the first run used.
+    void failedRestartSaysWhyInRowAndPane_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("requests"); // the two runs' requests at least; 0 where none gets through
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("redirect loop") << "loop" << 14 << "Too many redirects";
+        QTest::newRow("length the file system cannot hold") << "efbig" << 2 << "File too large";
+        QTest::newRow("self-signed TLS") << "tls" << 0 << "The certificate is self-signed, and untrusted";
+    }
+
+    void failedRestartSaysWhyInRowAndPane()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, requests);
+        QFETCH(QString, reason);
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/FailureRetryTimes"), 1);
+        HttpTestServer server;
+        QTemporaryDir tlsDir;
+        QVERIFY(kind == QLatin1String("tls") ? server.startSelfSignedTls(tlsDir.path()) : server.start());
+        const QString path = QStringLiteral("/why.bin");
+        if (kind == QLatin1String("loop")) {
+            server.addRedirect(path, path, 302);
+        } else if (kind == QLatin1String("efbig")) {
+            QTemporaryFile probe;
+            if (probe.open() && probe.resize(Q_INT64_C(100000000000000000)))
+                QSKIP("this file system holds any length");
+            VorlaTest::HttpFileOptions options;
+            options.contentLengthFields = {"100000000000000000"};
+            server.addData(path, "a few bytes", options);
+        } else {
+            server.addData(path, "a few bytes");
+        }
+        QVERIFY(startDownload(server.url(path)));
+        const int probed = server.requestsFor(path).size();
+        MainWindow& window = m_fixture.window();
+        window.taskinfo_httpftp_tabWidget->setCurrentWidget(window.taskinfo_httpftp_general_tab);
+
+        // The restart has run once its requests are in.
+        QVERIFY(VorlaTest::waitUntil([&] { return server.requestsFor(path).size() - probed >= requests; }, 90000));
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Failed"), 60000);
+        QTRY_VERIFY2_WITH_TIMEOUT(statusToolTipOf(0).contains(reason), qPrintable(statusToolTipOf(0)), 10000);
+        // The user selects the row; its detail pane's status line says the same.
+        QVERIFY(m_fixture.awaitStartupPages());
+        QApplication::setActiveWindow(&window);
+        QTRY_VERIFY(window.isActiveWindow());
+        table()->clearSelection();
+        const QRect rect = table()->visualItemRect(table()->item(0, TaskNameColumn));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+        QTRY_COMPARE_WITH_TIMEOUT(window.bottom_stackedWidget->currentWidget(), window.taskinfo_httpftp_stackedPage, 30000);
+        const auto paneStatus = [&window] {
+            auto* label = window.taskinfo_httpftp_general_tab->findChild<QLabel*>(
+                QStringLiteral("taskinfo_httpftp_status_label"));
+            return label ? label->text() : QStringLiteral("<no status line>");
+        };
+        QTRY_VERIFY2_WITH_TIMEOUT(paneStatus().startsWith(QLatin1String("Failed: ")) && paneStatus().contains(reason),
+                                  qPrintable(paneStatus()), 30000);
         VorlaAppFixture::storeValue(QStringLiteral("Config/General/FailureRetryTimes"), 3);
     }
 

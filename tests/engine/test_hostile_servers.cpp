@@ -13,6 +13,7 @@
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_downloader.h"
 #include "engine/ap_vrl_manager.h"
+#include "engine/net/ap_http_client.h"
 #include "engine/net/ap_net_timeouts.h"
 
 #include <QCryptographicHash>
@@ -99,6 +100,30 @@ class TestHostileServers : public QObject
         if (!f.open(QIODevice::ReadOnly) || !f.seek(offset))
             return QByteArray();
         return length < 0 ? f.readAll() : f.read(length);
+    }
+
+    // Bytes that request i of the log sent and some other request sent as well.
+    static qint64 bytesAlsoSentElsewhere(const QList<VorlaTest::HttpRequestRecord>& log, int i)
+    {
+        QVector<QPair<qint64, qint64>> others;
+        for (int j = 0; j < log.size(); ++j) {
+            if (j != i && log[j].servedFrom >= 0 && log[j].servedBytes > 0)
+                others.append({log[j].servedFrom, log[j].servedFrom + log[j].servedBytes});
+        }
+        std::sort(others.begin(), others.end());
+        const qint64 from = log[i].servedFrom;
+        const qint64 end = from + log[i].servedBytes;
+        qint64 covered = 0;
+        qint64 reach = from; // bytes of [from, end) before this are counted already
+        for (const auto& other : others) {
+            const qint64 first = qMax(other.first, reach);
+            const qint64 last = qMin(other.second, end);
+            if (last > first) {
+                covered += last - first;
+                reach = last;
+            }
+        }
+        return from < 0 ? 0 : covered;
     }
 
     static QList<ApConnectionSnapshot> connections(ApVrlDownloadTaskThread* t)
@@ -518,6 +543,90 @@ private slots:
             const bool open = std::any_of(openAtPause.cbegin(), openAtPause.cend(),
                                           [from](const QPair<qint64, qint64>& r) { return from >= r.first && from < r.second; });
             QVERIFY2(open, qPrintable(QStringLiteral("request %1 asked again from byte %2").arg(i).arg(from)));
+        }
+    }
+
+    // A part whose Content-Range starts a byte before or after the asked position fails its
+    // connection with that reason; its bytes never land at the asked position, and the task
+    // completes from the parts that were asked for.
+    void partStartingElsewhereIsNeverWritten_data()
+    {
+        QTest::addColumn<qint64>("shift");
+        QTest::newRow("one byte early") << qint64(-1);
+        QTest::newRow("one byte late") << qint64(1);
+    }
+    void partStartingElsewhereIsNeverWritten()
+    {
+        QFETCH(qint64, shift);
+        HttpTestServer server;
+        QVERIFY(server.start());
+        const qint64 size = 8 * MiB;
+        HttpFileOptions options;
+        options.rangeStartShift = shift;
+        options.bytesPerSecond = 4 * MiB;
+        server.addFile("/f.bin", size, options);
+        ApVrlDownloadTaskThread* t = startTask(server.url("/f.bin"));
+        QVERIFY(t);
+        QVERIFY(waitUntil([t] { return finished(t); }, 60000));
+        const QString reason = t->task.failureReason.snapshot();
+        const QString path = endTask(t);
+        QVERIFY(server.requestsFor("/f.bin").size() >= 2);
+        QCOMPARE(sha1(readFile(path)), sha1(HttpTestServer::pattern(1, 0, size)));
+        QCOMPARE(reason, QStringLiteral("Server sent another part of the file than was asked for"));
+    }
+
+    // No connection reads past the end of its range, whatever range it is on (the first
+    // connection's cut one, or one it took over later): in one run, after a pause and after a
+    // stop. The server ends its chunks where ranges start, so a connection meets its end on a
+    // chunk's last byte. Bytes of a request that another request carried too were sent twice;
+    // a request may carry no more of them than what one socket buffer held when it was told
+    // to stop.
+    void noConnectionReadsPastItsRangeEnd_data()
+    {
+        QTest::addColumn<QString>("interruption");
+        QTest::newRow("plain download") << QString();
+        QTest::newRow("pause, then start") << QStringLiteral("pause");
+        QTest::newRow("stop, then start") << QStringLiteral("stop");
+    }
+    void noConnectionReadsPastItsRangeEnd()
+    {
+        QFETCH(QString, interruption);
+        HttpTestServer server;
+        QVERIFY(server.start());
+        const qint64 size = 32 * MiB;
+        HttpFileOptions options;
+        options.bytesPerSecond = MiB; // per connection
+        options.chunksEndAtRangeStarts = true;
+        server.addFile("/r.bin", size, options);
+        ApVrlDownloadTaskThread* t = startTask(server.url("/r.bin"));
+        QVERIFY(t);
+        if (!interruption.isEmpty()) {
+            QVERIFY(waitUntil([&] { return server.bodyBytesSent() >= 8 * MiB; }, 60000));
+            if (interruption == QLatin1String("pause")) {
+                t->task.state = StatePaused;
+                t->requestPause();
+                QVERIFY(waitUntil([&] { return server.servingConnections() == 0 && t->task.activeConnections == 0; }, 15000));
+                t->task.state = StateDownloading;
+                t->requestResume();
+            } else {
+                t->quit();
+                t->wait();
+                t->task.state = StateStopped;
+                t->start();
+            }
+        }
+        QVERIFY(waitUntil([t] { return finished(t); }, 120000));
+        const QString path = endTask(t);
+        QCOMPARE(sha1(readFile(path)), sha1(HttpTestServer::pattern(1, 0, size)));
+
+        const QList<VorlaTest::HttpRequestRecord> log = server.requestsFor("/r.bin");
+        const qint64 socketBuffer = 2 * ApHttpClient::ReadBufferSize;
+        for (int i = 0; i < log.size(); ++i) {
+            const qint64 twice = bytesAlsoSentElsewhere(log, i);
+            QVERIFY2(twice <= socketBuffer,
+                     qPrintable(QStringLiteral("request %1 (Range \"%2\") sent %3 of its %4 bytes past its range's end")
+                                    .arg(i).arg(QString::fromLatin1(log[i].header("Range")))
+                                    .arg(twice).arg(log[i].servedBytes)));
         }
     }
 

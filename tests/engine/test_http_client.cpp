@@ -127,7 +127,8 @@ private slots:
 
     // An HTTP error status is a reply: done(false), with the status and body readable.
     // Repeated fields arrive folded into one value ("10, 10"); equal copies are one length,
-    // different ones contradict each other, and a value that is no decimal number is no length.
+    // copies that are not all the same number contradict each other, and a lone value that is
+    // no decimal number is no length.
     void contentLengthKinds_data()
     {
         QTest::addColumn<QStringList>("fields");
@@ -143,7 +144,12 @@ private slots:
         QTest::newRow("abc") << QStringList{"abc"} << int(ApHttpHeader::LengthUnknown) << qint64(0);
         QTest::newRow("-5") << QStringList{"-5"} << int(ApHttpHeader::LengthUnknown) << qint64(0);
         QTest::newRow("+5") << QStringList{"+5"} << int(ApHttpHeader::LengthUnknown) << qint64(0);
-        QTest::newRow("number and text") << QStringList{"10, abc"} << int(ApHttpHeader::LengthUnknown) << qint64(0);
+        // The network layer frames by the first copy: any other value contradicts it.
+        QTest::newRow("number and text") << QStringList{"10, abc"} << int(ApHttpHeader::LengthConflict) << qint64(0);
+        QTest::newRow("number and text apart") << QStringList{"100", "abc"} << int(ApHttpHeader::LengthConflict) << qint64(0);
+        QTest::newRow("text and number apart") << QStringList{"abc", "100"} << int(ApHttpHeader::LengthConflict) << qint64(0);
+        QTest::newRow("text twice") << QStringList{"abc", "abc"} << int(ApHttpHeader::LengthConflict) << qint64(0);
+        QTest::newRow("number and nothing") << QStringList{"10,"} << int(ApHttpHeader::LengthConflict) << qint64(0);
         QTest::newRow("empty") << QStringList{""} << int(ApHttpHeader::LengthUnknown) << qint64(0);
         QTest::newRow("too long") << QStringList{"99999999999999999999"} << int(ApHttpHeader::LengthUnknown) << qint64(0);
     }
@@ -160,6 +166,62 @@ private slots:
         QCOMPARE(int(header.contentLengthKind(&read)), kind);
         QCOMPARE(read, length);
         QCOMPARE(header.contentLength(), length);
+    }
+
+    // A transfer coding frames the body: no Content-Length beside it is the reply's length.
+    void transferCodingLeavesNoLength_data()
+    {
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("one length") << QStringList{"100"};
+        QTest::newRow("contradicting lengths") << QStringList{"100", "abc"};
+        QTest::newRow("no length") << QStringList();
+    }
+    void transferCodingLeavesNoLength()
+    {
+        QFETCH(QStringList, fields);
+        ApHttpResponseHeader header(200, QStringLiteral("OK"));
+        for (const QString& field : fields)
+            header.addValue(QStringLiteral("Content-Length"), field);
+        header.addValue(QStringLiteral("Transfer-Encoding"), QStringLiteral("chunked"));
+        QCOMPARE(int(header.contentLengthKind()), int(ApHttpHeader::LengthMissing));
+        QCOMPARE(header.contentLength(), qint64(0));
+    }
+
+    // A 206's range as its Content-Range names it; a field that names no range is none.
+    void contentRanges_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<qint64>("first");
+        QTest::addColumn<qint64>("last");
+        QTest::addColumn<qint64>("complete");
+        QTest::newRow("whole") << "bytes 0-99/100" << true << qint64(0) << qint64(99) << qint64(100);
+        QTest::newRow("length unknown") << "bytes 5-9/*" << true << qint64(5) << qint64(9) << qint64(-1);
+        QTest::newRow("past 4 GiB") << " Bytes 4294967296-4294967299/4294967300 " << true << qint64(4294967296)
+                                    << qint64(4294967299) << qint64(4294967300);
+        QTest::newRow("missing") << "" << false << qint64(0) << qint64(0) << qint64(0);
+        QTest::newRow("unsatisfied") << "bytes */100" << false << qint64(0) << qint64(0) << qint64(0);
+        QTest::newRow("end before start") << "bytes 9-5/100" << false << qint64(0) << qint64(0) << qint64(0);
+        QTest::newRow("end past the length") << "bytes 0-100/100" << false << qint64(0) << qint64(0) << qint64(0);
+        QTest::newRow("negative start") << "bytes -1-5/100" << false << qint64(0) << qint64(0) << qint64(0);
+        QTest::newRow("other unit") << "items 0-5/100" << false << qint64(0) << qint64(0) << qint64(0);
+    }
+    void contentRanges()
+    {
+        QFETCH(QString, field);
+        QFETCH(bool, valid);
+        ApHttpResponseHeader header(206, QStringLiteral("Partial Content"));
+        if (!field.isEmpty())
+            header.addValue(QStringLiteral("Content-Range"), field);
+        qint64 first = 0;
+        qint64 last = 0;
+        qint64 complete = 0;
+        QCOMPARE(header.contentRange(&first, &last, &complete), valid);
+        if (valid) {
+            QTEST(first, "first");
+            QTEST(last, "last");
+            QTEST(complete, "complete");
+        }
     }
 
     void errorStatusIsAReply()

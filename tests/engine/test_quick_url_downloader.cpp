@@ -2,7 +2,11 @@
 #include "support/http_test_server.h"
 #include "support/testutil.h"
 
+#include "support/small_disk.h"
+
 #include "engine/ap_quick_url_downloader.h"
+#include "engine/net/ap_failure_reason.h"
+#include "engine/net/ap_http_client.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -44,11 +48,16 @@ QByteArray readFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
+// The paths asked for, in order. Qt's network layer sends a request once more, unchanged, when
+// the server's close reaches it before the reply it had not read yet: such a copy is one request.
 QByteArrayList requestedPaths(const HttpTestServer& server)
 {
     QByteArrayList out;
-    for (const auto& r : server.requests())
-        out << r.path;
+    const QList<VorlaTest::HttpRequestRecord> log = server.requests();
+    for (int i = 0; i < log.size(); ++i) {
+        if (i == 0 || log[i].path != log[i - 1].path || log[i].headers != log[i - 1].headers)
+            out << log[i].path;
+    }
     return out;
 }
 
@@ -75,6 +84,24 @@ private slots:
         m_server.addRedirect(QStringLiteral("/to-file"), QStringLiteral("file:///etc/hostname"), 302);
         m_server.addRedirect(QStringLiteral("/to-resource"), QStringLiteral("qrc:/icons/mime_file.png"), 301);
         m_server.addFile(QStringLiteral("/huge"), Q_INT64_C(3221225472));
+        const QByteArray close = "Connection: close\r\n";
+        m_server.addRaw(QStringLiteral("/nothing"), "HTTP/1.1 204 No Content\r\n" + close + "\r\n");
+        m_server.addRaw(QStringLiteral("/accepted"),
+                        "HTTP/1.1 202 Accepted\r\nContent-Length: 7\r\n" + close + "\r\nqueued\n");
+        const QByteArray partial = "HTTP/1.1 206 Partial Content\r\n" + close;
+        m_server.addRaw(QStringLiteral("/head-part"),
+                        partial + "Content-Range: bytes 0-4/11\r\nContent-Length: 5\r\n\r\nfinal");
+        m_server.addRaw(QStringLiteral("/tail-part"),
+                        partial + "Content-Range: bytes 6-10/11\r\nContent-Length: 5\r\n\r\nbody\n");
+        m_server.addRaw(QStringLiteral("/whole-part"),
+                        partial + "Content-Range: bytes 0-10/11\r\nContent-Length: 11\r\n\r\nfinal body\n");
+        HttpFileOptions twoLengths;
+        twoLengths.contentLengthFields = {"11", "abc"};
+        m_server.addData(QStringLiteral("/two-lengths"), "final body\n", twoLengths);
+        const QByteArray chunked = "HTTP/1.1 200 OK\r\n" + close + "Content-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                   "6\r\nfinal \r\n5\r\nbody\n\r\n";
+        m_server.addRaw(QStringLiteral("/chunked"), chunked + "0\r\n\r\n");
+        m_server.addRaw(QStringLiteral("/short"), "HTTP/1.1 200 OK\r\n" + close + "Content-Length: 20, 20\r\n\r\nfinal body\n");
     }
 
     void fetch_data()
@@ -83,22 +110,53 @@ private slots:
         QTest::addColumn<bool>("succeeds");
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QByteArrayList>("requested");
+        QTest::addColumn<QString>("reason");
 
         QTest::newRow("two redirects then 200")
-            << "/two" << true << QByteArray("final body\n") << QByteArrayList{"/two", "/two-b", "/file"};
+            << "/two" << true << QByteArray("final body\n") << QByteArrayList{"/two", "/two-b", "/file"} << "";
         // Only a success reply's body is written, so a failure leaves no file behind.
         QTest::newRow("third reply still redirects")
-            << "/three" << false << QByteArray("<missing>") << QByteArrayList{"/three", "/three-b", "/three-c"};
+            << "/three" << false << QByteArray("<missing>") << QByteArrayList{"/three", "/three-b", "/three-c"}
+            << "Too many redirects";
         // A relative target is resolved against the URL that answered.
         QTest::newRow("relative redirect")
-            << "/relative" << true << QByteArray("final body\n") << QByteArrayList{"/relative", "/file"};
+            << "/relative" << true << QByteArray("final body\n") << QByteArrayList{"/relative", "/file"} << "";
         // Only web and FTP servers are followed: nothing is read from this machine.
         QTest::newRow("redirect to a local file")
-            << "/to-file" << false << QByteArray("<missing>") << QByteArrayList{"/to-file"};
+            << "/to-file" << false << QByteArray("<missing>") << QByteArrayList{"/to-file"}
+            << "Redirected to an address that cannot be fetched";
         QTest::newRow("redirect to a resource")
-            << "/to-resource" << false << QByteArray("<missing>") << QByteArrayList{"/to-resource"};
+            << "/to-resource" << false << QByteArray("<missing>") << QByteArrayList{"/to-resource"}
+            << "Redirected to an address that cannot be fetched";
         QTest::newRow("404 writes no error page")
-            << "/gone" << false << QByteArray("<missing>") << QByteArrayList{"/gone"};
+            << "/gone" << false << QByteArray("<missing>") << QByteArrayList{"/gone"} << "Server answered 404 Not Found";
+        // Only a 200, or a 206 of the whole file, is the file.
+        QTest::newRow("204 No Content")
+            << "/nothing" << false << QByteArray("<missing>") << QByteArrayList{"/nothing"}
+            << "Server answered 204 No Content";
+        QTest::newRow("202 Accepted with a page")
+            << "/accepted" << false << QByteArray("<missing>") << QByteArrayList{"/accepted"}
+            << "Server answered 202 Accepted";
+        QTest::newRow("206 of the file's head")
+            << "/head-part" << false << QByteArray("<missing>") << QByteArrayList{"/head-part"}
+            << "Server sent another part of the file than was asked for";
+        QTest::newRow("206 of the file's tail")
+            << "/tail-part" << false << QByteArray("<missing>") << QByteArrayList{"/tail-part"}
+            << "Server sent another part of the file than was asked for";
+        QTest::newRow("206 of the whole file")
+            << "/whole-part" << true << QByteArray("final body\n") << QByteArrayList{"/whole-part"} << "";
+        // The network layer reads the first of two lengths; they contradict each other.
+        QTest::newRow("lengths 11 and abc")
+            << "/two-lengths" << false << QByteArray("<missing>") << QByteArrayList{"/two-lengths"}
+            << "Server sent contradicting lengths";
+        // A transfer coding frames the body, whatever length stands beside it.
+        QTest::newRow("chunked beside a length")
+            << "/chunked" << true << QByteArray("final body\n") << QByteArrayList{"/chunked"} << "";
+        // The network layer reads "20, 20" as no length and takes the close for the end; the
+        // header announced 20 bytes, and 11 are not the file. What arrived stays.
+        QTest::newRow("closed before the announced length")
+            << "/short" << false << QByteArray("final body\n") << QByteArrayList{"/short"}
+            << "Server closed the connection before the end";
     }
 
     // One fetcher is reused for every row, as its owners do.
@@ -108,6 +166,7 @@ private slots:
         QFETCH(bool, succeeds);
         QFETCH(QByteArray, content);
         QFETCH(QByteArrayList, requested);
+        QFETCH(QString, reason);
 
         m_server.clearLog();
         Outcome out(m_fetcher);
@@ -125,9 +184,12 @@ private slots:
         }
         QVERIFY(m_fetcher.isIdle());
         QCOMPARE(readFile(target), content);
-        // A failed fetch leaves no file it created.
-        QCOMPARE(QFile::exists(target), succeeds);
-        QCOMPARE(m_fetcher.failureReason().isEmpty(), succeeds);
+        // A failed fetch leaves no file it created, unless bytes of the file had arrived.
+        QCOMPARE(QFile::exists(target), content != "<missing>");
+        QCOMPARE(m_fetcher.failureReason(), reason);
+        // The total is the file's length, or none: never a length the body does not have.
+        if (succeeds)
+            QVERIFY2(out.lastTotal == -1 || out.lastTotal == content.size(), qPrintable(QString::number(out.lastTotal)));
         QCOMPARE(requestedPaths(m_server), requested);
         for (const auto& r : m_server.requests()) {
             QVERIFY(!r.hasHeader("Range"));
@@ -181,6 +243,81 @@ private slots:
         QVERIFY(out.ended());
         QCOMPARE(out.done, 1);
         QCOMPARE(readFile(target), QByteArray("final body\n"));
+    }
+
+    // The fetch of a task's restart says why it failed in the words the task's first run
+    // used: a certificate the connection refused names what is wrong with it.
+    void untrustedCertificateIsNamedAsTheConnectionNamesIt()
+    {
+        QTemporaryDir dir;
+        HttpTestServer server;
+        QVERIFY(server.startSelfSignedTls(dir.path()));
+        server.addData(QStringLiteral("/f"), "body");
+
+        ApHttpClient client;
+        bool clientDone = false;
+        QObject::connect(&client, &ApHttpClient::done, &client, [&clientDone](bool) { clientDone = true; });
+        client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttps, server.port());
+        client.request(ApHttpRequestHeader(QStringLiteral("GET"), QStringLiteral("/f")));
+        QVERIFY(VorlaTest::waitUntil([&clientDone] { return clientDone; }, 20000));
+        const QString connectionReason = ApFailureReason::httpTransport(client.networkError(), client.errorString());
+
+        Outcome out(m_fetcher);
+        const QString target = m_dir.filePath(QStringLiteral("tls.bin"));
+        QVERIFY(m_fetcher.startDownload(server.url(QStringLiteral("/f")), target, false));
+        QVERIFY(out.ended());
+        QCOMPARE(out.errors, QStringList{"Request failed"});
+        QCOMPARE(m_fetcher.failureReason(), connectionReason);
+        QVERIFY2(connectionReason.contains(QLatin1String("self-signed")), qPrintable(connectionReason));
+        QVERIFY(!QFile::exists(target));
+    }
+
+    // A length the file system cannot hold fails before the first byte, as the split
+    // download's pre-sizing does; a file that was there keeps its bytes and its length.
+    void lengthTheFileSystemCannotHold_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("new file") << false;
+        QTest::newRow("the user's file") << true;
+    }
+    void lengthTheFileSystemCannotHold()
+    {
+        QFETCH(bool, existing);
+        const QString target = m_dir.filePath(existing ? QStringLiteral("efbig-users") : QStringLiteral("efbig-new"));
+        {
+            QFile probe(m_dir.filePath(QStringLiteral("efbig-probe")));
+            if (probe.open(QIODevice::ReadWrite) && probe.resize(Q_INT64_C(100000000000000000)))
+                QSKIP("this file system holds any length");
+        }
+        if (existing) {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("the user's own bytes");
+        }
+        HttpFileOptions huge;
+        huge.contentLengthFields = {"100000000000000000"};
+        m_server.addData(QStringLiteral("/efbig"), "final body\n", huge);
+        Outcome out(m_fetcher);
+        QVERIFY(m_fetcher.startDownload(m_server.url(QStringLiteral("/efbig")), target, false));
+        QVERIFY(out.ended());
+        QCOMPARE(out.errors, QStringList{"Request failed"});
+        QCOMPARE(m_fetcher.failureReason(), ApFailureReason::fileError(target, QStringLiteral("File too large")));
+        QCOMPARE(readFile(target), existing ? QByteArray("the user's own bytes") : QByteArray("<missing>"));
+    }
+
+    // A full disk fails the write that meets it, with the system's reason.
+    void fullDiskSaysSo()
+    {
+        VorlaTest::SmallDisk disk(256 * 1024);
+        if (!disk.mounted())
+            QSKIP("a full disk needs a mount (root)");
+        m_server.addFile(QStringLiteral("/big"), 2 * 1024 * 1024);
+        Outcome out(m_fetcher);
+        const QString target = disk.path() + QStringLiteral("/big.bin");
+        QVERIFY(m_fetcher.startDownload(m_server.url(QStringLiteral("/big")), target, false));
+        QVERIFY(out.ended(30000));
+        QCOMPARE(out.errors, QStringList{"Request failed"});
+        QCOMPARE(m_fetcher.failureReason(), ApFailureReason::fileError(target, QStringLiteral("No space left on device")));
     }
 
     // Counts above 2 GiB arrive whole; an abort mid-body reports one failure.

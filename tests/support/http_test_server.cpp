@@ -23,7 +23,7 @@ namespace VorlaTest {
 namespace {
 
 struct Route {
-    enum Kind { Generated, Data, Redirect, Error, Hang };
+    enum Kind { Generated, Data, Redirect, Error, Hang, Raw };
     Kind kind = Generated;
     qint64 size = 0;
     QByteArray data;
@@ -188,6 +188,10 @@ private:
         switch (route.kind) {
         case Route::Hang:
             return;
+        case Route::Raw:
+            m_socket->write(route.data);
+            m_socket->disconnectFromHost();
+            return;
         case Route::Redirect: {
             if (!route.options.basicAuth.isEmpty()
                 && rec.header("Authorization") != "Basic " + route.options.basicAuth.toBase64()) {
@@ -244,7 +248,7 @@ private:
                         return;
                     }
                     ranged = true;
-                    start = s;
+                    start = qBound<qint64>(0, s + o.rangeStartShift, size - 1);
                     last = qMin(e, size - 1);
                 }
             }
@@ -253,7 +257,7 @@ private:
         QByteArray head;
         if (ranged) {
             head = "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes "
-                + QByteArray::number(start + o.rangeStartShift) + '-' + QByteArray::number(last) + '/'
+                + QByteArray::number(start) + '-' + QByteArray::number(last) + '/'
                 + QByteArray::number(size) + "\r\n";
         } else {
             head = "HTTP/1.1 200 OK\r\n";
@@ -288,6 +292,8 @@ private:
         m_end = last + 1;
         m_servedFrom = start;
         m_closeAfter = (o.closeFirstRequests <= 0 || hit <= o.closeFirstRequests) ? o.closeAfter : -1;
+        m_routePath = rec.path.split('?').value(0);
+        m_chunksEndAtRangeStarts = o.chunksEndAtRangeStarts;
         m_rate = o.bytesPerSecond;
         m_dripInterval = o.dripIntervalMs;
         m_dripChunk = o.dripChunk;
@@ -307,12 +313,16 @@ private:
         const qint64 maxQueued = 256 * 1024;
         while (m_pos < m_end && m_socket->bytesToWrite() < maxQueued) {
             qint64 chunk = qMin<qint64>(64 * 1024, m_end - m_pos);
+            const qint64 rangeStart = m_chunksEndAtRangeStarts ? nextRangeStart() : -1;
+            if (m_chunksEndAtRangeStarts)
+                chunk = qMin(qMin<qint64>(16 * 1024, chunk), rangeStart - m_pos);
             if (m_closeAfter >= 0)
                 chunk = qMin(chunk, m_closeAfter - m_sent);
             if (m_rate > 0) {
                 // Token bucket with a small head start so slow replies begin at once.
                 const qint64 allowed = m_rate * m_clock.elapsed() / 1000 + qMin<qint64>(m_rate / 10 + 1, 16384) - m_sent;
-                if (allowed <= 0) {
+                // Whole chunks only, where chunks must end on range starts.
+                if (allowed <= 0 || (m_chunksEndAtRangeStarts && allowed < chunk)) {
                     m_timer->start(20);
                     return;
                 }
@@ -329,6 +339,12 @@ private:
             noteServed(chunk);
             if (m_closeAfter >= 0 && m_sent >= m_closeAfter)
                 break;
+            if (m_pos == rangeStart && m_pos < m_end) {
+                // A moment's pause where a range ends, so that the reader meets the end on
+                // the last byte of what it reads.
+                m_timer->start(50);
+                return;
+            }
         }
         if (m_pos >= m_end || (m_closeAfter >= 0 && m_sent >= m_closeAfter)) {
             m_streaming = false;
@@ -361,6 +377,26 @@ private:
             m_dripTimerActive = false;
             pump();
         });
+    }
+
+    // The first start of a range that any request of this path asked for after the current
+    // position; the end of the file when there is none.
+    qint64 nextRangeStart() const
+    {
+        qint64 next = m_end;
+        ApGlobals::ApMutexLocker lock(&m_shared->mutex);
+        for (const HttpRequestRecord& r : m_shared->log) {
+            if (r.path.split('?').value(0) != m_routePath)
+                continue;
+            const QByteArray range = r.header("Range");
+            if (!range.startsWith("bytes="))
+                continue;
+            bool ok = false;
+            const qint64 start = range.mid(6, range.indexOf('-') - 6).toLongLong(&ok);
+            if (ok && start > m_pos && start < next)
+                next = start;
+        }
+        return next;
     }
 
     // Records body bytes against this request in the log.
@@ -399,6 +435,8 @@ private:
     int m_dripInterval = 0;
     qint64 m_dripChunk = 0;
     bool m_dripTimerActive = false;
+    QByteArray m_routePath;
+    bool m_chunksEndAtRangeStarts = false;
     QElapsedTimer m_clock;
 };
 
@@ -516,6 +554,12 @@ bool HttpTestServer::startTls(const QString& certFile, const QString& keyFile)
     return listen(certFile, keyFile, true);
 }
 
+bool HttpTestServer::startSelfSignedTls(const QString& folder)
+{
+    TestTlsFiles files;
+    return files.generate(folder) && startTls(files.certFile, files.keyFile);
+}
+
 bool HttpTestServer::listen(const QString& certFile, const QString& keyFile, bool tls)
 {
     QSslCertificate cert;
@@ -622,6 +666,15 @@ void HttpTestServer::addError(const QString& path, int code, const QByteArray& b
     r.kind = Route::Error;
     r.code = code;
     r.body = body;
+    ApGlobals::ApMutexLocker lock(&m_shared->mutex);
+    m_shared->routes.insert(path, r);
+}
+
+void HttpTestServer::addRaw(const QString& path, const QByteArray& bytes)
+{
+    Route r;
+    r.kind = Route::Raw;
+    r.data = bytes;
     ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     m_shared->routes.insert(path, r);
 }

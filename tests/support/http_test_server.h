@@ -31,7 +31,7 @@ struct HttpFileOptions {
     quint32 seed = 1;             // content seed of generated files (see HttpTestServer::pattern)
     bool ignoreRange = false;     // answers 200 with the whole file whatever "Range" says
     bool noContentLength = false; // no Content-Length: the body ends when the connection closes
-    qint64 rangeStartShift = 0;   // a 206's Content-Range names a start this far off the asked one
+    qint64 rangeStartShift = 0;   // a 206 starts this far off the asked start (Content-Range and bytes)
     qint64 closeAfter = -1;       // closes the connection after this many body bytes
     int closeFirstRequests = 0;   // closeAfter applies only to this many first requests of the path; 0: to all
     qint64 bytesPerSecond = 0;    // delivery rate limit; 0 means as fast as possible
@@ -54,6 +54,10 @@ struct HttpFileOptions {
     QList<QByteArray> contentLengthFields;
     int failFirstRequests = 0;    // this many first requests of the path get failStatus
     int failStatus = 503;
+    // Sends the body in chunks of at most 16 KiB that end where any request of the path
+    // asked its range to start, and pauses there a moment, so that a reader meets a range's
+    // end on the last byte of what it has read.
+    bool chunksEndAtRangeStarts = false;
 };
 
 class HttpTestServer {
@@ -69,6 +73,9 @@ public:
     bool startIpv6();
     // The same over TLS with a PEM certificate and key.
     bool startTls(const QString& certFile, const QString& keyFile);
+    // Over TLS with a self-signed certificate for 127.0.0.1 made in `folder`, which no client
+    // trusts unless told to.
+    bool startSelfSignedTls(const QString& folder);
 
     quint16 port() const;
     QString baseUrl() const; // scheme://127.0.0.1:port
@@ -88,6 +95,9 @@ public:
     void addError(const QString& path, int code, const QByteArray& body);
     // Reads the request and never answers.
     void addHang(const QString& path);
+    // Answers every request with exactly these bytes, status line and header included, then
+    // closes the connection.
+    void addRaw(const QString& path, const QByteArray& bytes);
 
     QList<HttpRequestRecord> requests() const;
     QList<HttpRequestRecord> requestsFor(const QString& path) const;

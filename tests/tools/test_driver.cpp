@@ -95,6 +95,31 @@ QByteArray gzipOf(const QByteArray& plain)
     return rc == Z_STREAM_END ? out : QByteArray();
 }
 
+// `body` in chunked transfer coding, in chunks of `size` bytes; `last` adds the last chunk.
+QByteArray chunkedOf(const QByteArray& body, int size, bool last = true)
+{
+    QByteArray out;
+    for (int at = 0; at < body.size(); at += size) {
+        const QByteArray piece = body.mid(at, size);
+        out += QByteArray::number(piece.size(), 16) + "\r\n" + piece + "\r\n";
+    }
+    return last ? out + "0\r\n\r\n" : out;
+}
+
+// A file that changes after the first request (seed 1, then 9), under these ETags; the server
+// ignores If-Range and answers the later ranges from the new version.
+VorlaTest::HttpFileOptions changingFile(const QByteArray& firstTag, const QByteArray& secondTag)
+{
+    VorlaTest::HttpFileOptions options;
+    options.etag = firstTag;
+    options.replacedAfter = 1;
+    options.replacementSeed = 9;
+    options.replacementEtag = secondTag;
+    options.ignoreIfRange = true;
+    options.bytesPerSecond = 1500000;
+    return options;
+}
+
 QString diagnostics(const Run& run)
 {
     return QStringLiteral("exit %1\nstdout:\n%2\nstderr (tail):\n%3").arg(run.exitCode).arg(run.out, run.err.right(3000));
@@ -326,14 +351,8 @@ private slots:
         QFETCH(QString, reason);
 
         HttpTestServer server;
-        VorlaTest::TestTlsFiles tls;
         QTemporaryDir tlsDir;
-        if (kind == QLatin1String("tls")) {
-            QVERIFY(tls.generate(tlsDir.path()));
-            QVERIFY(server.startTls(tls.certFile, tls.keyFile));
-        } else {
-            QVERIFY(server.start());
-        }
+        QVERIFY(kind == QLatin1String("tls") ? server.startSelfSignedTls(tlsDir.path()) : server.start());
         const QString path = QStringLiteral("/f.bin");
         const QByteArray content = HttpTestServer::pattern(5, 0, 10000);
         QByteArray expected = content;
@@ -361,15 +380,7 @@ private slots:
         if (kind == QLatin1String("404")) {
             server.addError(path, 404, "not found\n");
         } else if (kind == QLatin1String("etag")) {
-            // The file changes after the first request; the server ignores If-Range and
-            // answers the later ranges from the new version.
-            options.etag = "\"A\"";
-            options.replacedAfter = 1;
-            options.replacementSeed = 9;
-            options.replacementEtag = "\"B\"";
-            options.ignoreIfRange = true;
-            options.bytesPerSecond = 1500000;
-            server.addFile(path, bigSize, options);
+            server.addFile(path, bigSize, changingFile("\"A\"", "\"B\""));
             expected = HttpTestServer::pattern(9, 0, bigSize);
             other = HttpTestServer::pattern(1, 0, bigSize);
         } else if (kind == QLatin1String("refused")) {
@@ -430,6 +441,163 @@ private slots:
             QVERIFY2(encoding.isNull() || encoding == "identity", encoding.constData());
             QVERIFY(request.header("User-Agent").startsWith("Vorla/"));
         }
+    }
+
+    // Replies that are not the file, or not all of it, whatever the network layer makes of
+    // them: lengths that contradict each other, a transfer coding beside a length, broken
+    // chunks, a part nobody asked for, a success without a file, versions that change, and
+    // failures whose reason the restart must keep saying. Each row: the exit state, the file
+    // on disk (the server's bytes, or none of a failed task's own), the reason and the
+    // attempts made (the first run and one restart), which show that no row waits for
+    // restarts it does not need.
+    void repliesThatAreNotTheFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("retries");
+        QTest::addColumn<bool>("completes");
+        QTest::addColumn<int>("requests"); // -1: not counted
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("lengths 100 and abc") << "100,abc" << 1 << false << 2 << "Server sent contradicting lengths";
+        QTest::newRow("lengths abc and 10000") << "abc,10000" << 1 << false << 2 << "Server sent contradicting lengths";
+        QTest::newRow("chunked beside a shorter length") << "chunked+100" << 1 << true << 1 << "";
+        QTest::newRow("chunked beside a longer length") << "chunked+20000" << 1 << true << 1 << "";
+        // The network layer reads "20000, 20000" as no length and ends the body at the close;
+        // the header announced twice what came.
+        QTest::newRow("closed before the announced length")
+            << "short" << 1 << false << 2 << "Server closed the connection before the end";
+        // The network layer takes a chunk-size line that is not a size for the last chunk and
+        // reports success: nothing in the reply shows what it dropped.
+        QTest::newRow("chunk size zz") << "chunk:zz" << 1 << false << 2 << "";
+        QTest::newRow("chunk size -5") << "chunk:-5" << 1 << false << 2 << "";
+        QTest::newRow("chunk size of 20 hex digits") << "chunk:123456789abcdef01234" << 1 << false << 2 << "";
+        // Without a restart, the first run says why itself; with one, the restart says the same.
+        QTest::newRow("206 to a request without a range, no restart")
+            << "206" << 0 << false << 1 << "Server sent another part of the file than was asked for";
+        QTest::newRow("206 to a request without a range")
+            << "206" << 1 << false << 2 << "Server sent another part of the file than was asked for";
+        QTest::newRow("204 No Content") << "204" << 1 << false << 2 << "Server answered 204 No Content";
+        QTest::newRow("202 Accepted with a page") << "202" << 1 << false << 2 << "Server answered 202 Accepted";
+        QTest::newRow("weak ETags that change") << "weak" << 1 << true << -1 << "";
+        QTest::newRow("length the file system cannot hold, no restart") << "efbig" << 0 << false << 1 << "File too large";
+        QTest::newRow("length the file system cannot hold") << "efbig" << 1 << false << 2 << "File too large";
+        QTest::newRow("redirect loop") << "loop" << 1 << false << 2 << "Too many redirects";
+        QTest::newRow("redirect to a local file")
+            << "file-redirect" << 1 << false << 2 << "Redirected to an address that cannot be fetched";
+        QTest::newRow("full disk") << "full" << 1 << false << -1 << "No space left on device";
+        QTest::newRow("self-signed TLS")
+            << "tls" << 1 << false << 0
+            << "Secure connection failed: SSL handshake failed: The certificate is self-signed, and untrusted";
+    }
+
+    void repliesThatAreNotTheFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, retries);
+        QFETCH(bool, completes);
+        QFETCH(int, requests);
+        QFETCH(QString, reason);
+
+        HttpTestServer server;
+        QTemporaryDir tlsDir;
+        QVERIFY(kind == QLatin1String("tls") ? server.startSelfSignedTls(tlsDir.path()) : server.start());
+        QTemporaryDir config;
+        QTemporaryDir out;
+        VorlaTest::SmallDisk smallDisk(1024 * 1024);
+        QString folder = out.path();
+        if (kind == QLatin1String("full")) {
+            if (!smallDisk.mounted())
+                QSKIP("a full disk needs a mount (root)");
+            folder = smallDisk.path();
+        }
+        const QString target = folder + QStringLiteral("/f.bin");
+        const QString path = QStringLiteral("/f.bin");
+        QByteArray content = HttpTestServer::pattern(5, 0, 10000);
+        // The other version of the file, when the server changes it during the download.
+        QByteArray other;
+        const QByteArray head = "HTTP/1.1 200 OK\r\nConnection: close\r\n";
+        VorlaTest::HttpFileOptions options;
+        if (kind.contains(QLatin1Char(',')) || kind == QLatin1String("efbig")) {
+            if (kind == QLatin1String("efbig")) {
+                QFile probe(out.filePath(QStringLiteral("probe")));
+                if (probe.open(QIODevice::ReadWrite) && probe.resize(Q_INT64_C(100000000000000000)))
+                    QSKIP("this file system holds any length");
+                options.contentLengthFields = {"100000000000000000"};
+            } else {
+                options.contentLengthFields = kind.toLatin1().split(',');
+            }
+            server.addData(path, content, options);
+        } else if (kind.startsWith(QLatin1String("chunked+"))) {
+            server.addRaw(path, head + "Content-Length: " + kind.section('+', 1).toLatin1()
+                                    + "\r\nTransfer-Encoding: chunked\r\n\r\n" + chunkedOf(content, 3000));
+        } else if (kind.startsWith(QLatin1String("chunk:"))) {
+            // Three good chunks, then a size line that is no size before the rest.
+            const QByteArray good = chunkedOf(content.left(9000), 3000, false);
+            server.addRaw(path, head + "Transfer-Encoding: chunked\r\n\r\n" + good + kind.mid(6).toLatin1() + "\r\n"
+                                    + content.mid(9000) + "\r\n0\r\n\r\n");
+            QEXPECT_FAIL("", "the network layer hides a broken chunk-size line", Abort);
+        } else if (kind == QLatin1String("short")) {
+            content = HttpTestServer::pattern(5, 0, 20000);
+            server.addRaw(path, head + "Content-Length: 20000, 20000\r\n\r\n" + content.left(10000));
+        } else if (kind == QLatin1String("206")) {
+            server.addRaw(path, "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-99/10000\r\nContent-Length: 100\r\n"
+                                "Connection: close\r\n\r\n" + content.left(100));
+        } else if (kind == QLatin1String("204")) {
+            server.addRaw(path, "HTTP/1.1 204 No Content\r\nConnection: close\r\n\r\n");
+        } else if (kind == QLatin1String("202")) {
+            server.addRaw(path, "HTTP/1.1 202 Accepted\r\nContent-Length: 7\r\nConnection: close\r\n\r\nqueued\n");
+        } else if (kind == QLatin1String("weak")) {
+            // Only the weak tag tells the new version from the first.
+            const qint64 size = 4 * 1024 * 1024;
+            server.addFile(path, size, changingFile("W/\"A\"", "W/\"B\""));
+            content = HttpTestServer::pattern(9, 0, size);
+            other = HttpTestServer::pattern(1, 0, size);
+        } else if (kind == QLatin1String("loop")) {
+            server.addRedirect(path, path, 302);
+        } else if (kind == QLatin1String("file-redirect")) {
+            QFile secret(out.filePath(QStringLiteral("secret.txt")));
+            QVERIFY(secret.open(QIODevice::WriteOnly));
+            secret.write("private bytes\n");
+            secret.close();
+            server.addRedirect(path, QUrl::fromLocalFile(secret.fileName()).toString(), 302);
+        } else if (kind == QLatin1String("full")) {
+            content = HttpTestServer::pattern(5, 0, 4 * 1024 * 1024);
+            server.addData(path, content);
+        } else {
+            server.addData(path, content);
+        }
+
+        const Run run = runDriver({server.url(path), target, QStringLiteral("--retries"), QString::number(retries),
+                                   QStringLiteral("--timeout"), QStringLiteral("150"), QStringLiteral("--config-dir"),
+                                   config.path()});
+        const auto result = resultOf(run.out);
+        const QByteArray saved = readAll(target);
+        if (completes) {
+            QVERIFY2(run.exitCode == 0, qPrintable(diagnostics(run)));
+            QCOMPARE(result.value(QStringLiteral("state")), QStringLiteral("completed"));
+            QCOMPARE(result.value(QStringLiteral("bytes")).toLongLong(), qint64(content.size()));
+            QVERIFY2(saved == content || (!other.isEmpty() && saved == other), "the file is one version, whole");
+        } else {
+            QVERIFY2(run.exitCode == 1, qPrintable(diagnostics(run)));
+            QCOMPARE(result.value(QStringLiteral("state")), QStringLiteral("failed"));
+            QVERIFY2(result.value(QStringLiteral("reason")).contains(reason), qPrintable(run.out));
+            // Nothing under the requested name, or only the bytes that arrived before the
+            // failure, where the server sent them: never a file that looks whole.
+            QVERIFY2(!QFile::exists(target) || (saved.size() < content.size() && content.startsWith(saved)),
+                     qPrintable(QStringLiteral("%1 bytes left\n").arg(saved.size()) + diagnostics(run)));
+        }
+        if (requests >= 0) {
+            // Qt's network layer sends a request once more, unchanged, when the server's close
+            // reaches it before the reply it had not read: a run of equal requests is one
+            // attempt. (The first run and the restart ask in ways of their own.)
+            const QList<VorlaTest::HttpRequestRecord> log = server.requestsFor(path);
+            int attempts = 0;
+            for (int i = 0; i < log.size(); ++i)
+                attempts += (i > 0 && log[i].headers == log[i - 1].headers) ? 0 : 1;
+            QVERIFY2(attempts == requests, qPrintable(QStringLiteral("%1 requests\n").arg(log.size()) + diagnostics(run)));
+        }
+        // A weak tag never names the version a range must be of.
+        for (const auto& request : server.requestsFor(path))
+            QVERIFY2(!request.header("If-Range").startsWith("W/"), request.header("If-Range").constData());
     }
 
     void ftpDownloadsAnonymouslyAndWithALogin_data()
