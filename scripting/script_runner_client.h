@@ -53,8 +53,9 @@ public:
 
     // How much longer than a limit the caller lets the runner's own guard take to report.
     static const int graceMs = 500;
-    // How much of the runner's standard error a call keeps (its end).
-    static const int keptOutputBytes = 64 * 1024;
+    // How much of the runner's standard error a call keeps (its end): with the lines around
+    // it, a failed run adds less than 64 KiB to the program's own standard error.
+    static const int keptOutputBytes = 63 * 1024;
 
 private:
     std::atomic<bool> abortRequested{false};

@@ -163,7 +163,7 @@ private slots:
             const QStringList messages = WarningCatcher::messages();
             QVERIFY(!messages.isEmpty());
             QVERIFY2(messages.last().startsWith("flood.js: the script runner wrote:\nppp"), qPrintable(messages.last().left(80)));
-            QVERIFY(messages.last().size() <= ScriptRunnerClient::keptOutputBytes + 64);
+            QVERIFY(messages.last().toLocal8Bit().size() < 64 * 1024);
             QVERIFY2(QFileInfo(log.fileName()).size() < 64 * 1024, qPrintable(QString::number(QFileInfo(log.fileName()).size())));
 
             VideoInformationPlugin printing(nullptr, printer);
