@@ -99,10 +99,14 @@ class TestRunnerLimits : public QObject
 
     QTemporaryDir dir;
 
+    // A script of that many bytes, most of them a comment of bytes that a text format would
+    // have to escape or widen (a quote, a backslash, a Latin-1 letter).
     QString scriptOf(int bytes, const QByteArray& name)
     {
         QByteArray text = registration() + "function getVideoInformation(u) { return { URL: 'big' }; }\n//";
-        text += QByteArray(bytes - text.size(), 'c');
+        const QByteArray filler = "\"\\\xe9";
+        while (text.size() + filler.size() <= bytes)
+            text += filler;
         return writeScript(dir, name, text);
     }
 
