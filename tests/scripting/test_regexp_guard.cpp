@@ -88,11 +88,11 @@ private slots:
         QVERIFY(installRegExpGuard(guard));
         const QScriptValue value = guard.evaluate(code);
         if (result == QLatin1String("nested")) {
-            QVERIFY2(guard.ended(), qPrintable(value.toString()));
+            QVERIFY2(guard.ended(), qPrintable(value.toString().left(80)));
             QCOMPARE(guard.endMessage(), QString("guard.js: the script's regular expression is too deeply nested"));
             QCOMPARE(guard.failure().kind, ScriptFailure::regExpNesting);
         } else {
-            QVERIFY2(!engine.hasUncaughtException(), qPrintable(value.toString()));
+            QVERIFY2(!engine.hasUncaughtException(), qPrintable(value.toString().left(80)));
             QCOMPARE(value.toString(), result);
         }
     }
