@@ -157,15 +157,10 @@ ScriptFailure ScriptRunGuard::failure() const
     return failure;
 }
 
-void ScriptRunGuard::endRun(ScriptFailure::Kind kind, const QString& reason)
-{
-    end(kind, reason);
-}
-
 bool ScriptRunGuard::admitRequest()
 {
     if (!addressSpaceLeft(requestAddressSpace)) {
-        end(ScriptFailure::memoryLimit, memoryLimitEndReason());
+        endRun(ScriptFailure::memoryLimit, memoryLimitEndReason());
         return false;
     }
     rlimit limit{};
@@ -173,7 +168,7 @@ bool ScriptRunGuard::admitRequest()
     if (open < 0 || getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY
         || rlim_t(open + requestDescriptors) <= limit.rlim_cur)
         return true;
-    end(ScriptFailure::tooManyRequests, tooManyRequestsEndReason());
+    endRun(ScriptFailure::tooManyRequests, tooManyRequestsEndReason());
     return false;
 }
 
@@ -208,17 +203,17 @@ void ScriptRunGuard::checkLimits()
 {
     const qint64 now = budget->wallClock.elapsed();
     if (abortRequest && abortRequest->load())
-        end(ScriptFailure::aborted, QStringLiteral("aborted"));
+        endRun(ScriptFailure::aborted, QStringLiteral("aborted"));
     else if (budget->spentMs > timeLimitMs.load())
-        end(ScriptFailure::timeLimit, QStringLiteral("time limit of %1 s exceeded").arg(seconds(timeLimitMs.load())));
+        endRun(ScriptFailure::timeLimit, QStringLiteral("time limit of %1 s exceeded").arg(seconds(timeLimitMs.load())));
     else if (now > totalLimitMs.load())
-        end(ScriptFailure::runTimeLimit,
+        endRun(ScriptFailure::runTimeLimit,
             QStringLiteral("run time limit of %1 s exceeded").arg(seconds(totalLimitMs.load())));
     else if (memoryAtStart > 0 && anonymousMemory() - memoryAtStart > memoryLimitBytes.load())
-        end(ScriptFailure::memoryLimit, memoryLimitEndReason());
+        endRun(ScriptFailure::memoryLimit, memoryLimitEndReason());
 }
 
-void ScriptRunGuard::end(ScriptFailure::Kind kind, const QString& reason)
+void ScriptRunGuard::endRun(ScriptFailure::Kind kind, const QString& reason)
 {
     if (ended())
         return;

@@ -47,7 +47,8 @@ public:
     // The kind of limit that ended the run; none while it runs.
     ScriptFailure failure() const;
 
-    // Ends the run now for a limit that the script reached outside the guard's own checks.
+    // Ends the run now: a limit that the guard's checks found, or one that the script reached
+    // elsewhere (a request, a pattern).
     void endRun(ScriptFailure::Kind kind, const QString& reason);
     // Whether the process has the file descriptors and the address space left for one more
     // page request; when it has not, the run ends ("too many open requests", or the memory
@@ -88,7 +89,6 @@ private:
     };
 
     void tick();
-    void end(ScriptFailure::Kind kind, const QString& reason);
     bool waitingForPage() const;
 
     QScriptEngine* engine;
