@@ -4,6 +4,7 @@
 
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
+#include "dialogs/newtask/ap_new_task_dialog.h"
 #include "engine/ap_vrl_manager.h"
 #include "mainwindow/main_window.h"
 #include "scripting/script_runner_client.h"
@@ -33,6 +34,7 @@ void ApWebFrameTalker::downloadVideoSHttp(const QString& videoService, const QSt
     if (!pageTrusted())
         return;
     QString mediaUrl;
+    ScriptFailure why;
     // A name with "/" or ".." would reach other resources: it gets no script, like an
     // unknown service, and the empty URL is refused by the hand-off with its message.
     if (isServiceName(videoService)) {
@@ -45,9 +47,16 @@ void ApWebFrameTalker::downloadVideoSHttp(const QString& videoService, const QSt
                                                                             + QStringLiteral(".js"));
         // The script's requests spin the event loop: other calls run meanwhile on their own.
         mediaUrl = plugin->getVideoInformation(videoUrl).URL;
+        why = plugin->lastFailure();
         if (!self)
             return;
         disconnect(ending);
+    }
+    // A run that failed gives the hand-off's refusal of its empty URL, and on a second line why.
+    if (mediaUrl.isEmpty() && why.failed()) {
+        if (pageTrusted())
+            showInfoDialog(ApNewTaskDialog::incorrectUrlText() + QLatin1Char('\n') + why.userText(), 1);
+        return;
     }
     // The page may have changed while the script ran; downloadFile looks again.
     downloadFile(mediaUrl, fileName, convertType);

@@ -41,11 +41,9 @@ Http::~Http()
         pause();
     else
         cancel();
-    clearCurrentReply();
     closeOutputFile();
     stopTimers();
-    disconnect(networkManager, nullptr, this, nullptr);
-    delete networkManager;
+    releaseNetworkManager();
     delete speedAverage;
     delete progressAverage;
 }
@@ -53,9 +51,7 @@ Http::~Http()
 void Http::construct()
 {
     setObjectName(QStringLiteral("Http"));
-    networkManager = new QNetworkAccessManager(this);
-    cookieJar = new Cookies;
-    networkManager->setCookieJar(cookieJar);
+    cookieJar = new Cookies(this);
     speedAverage = new ArrayAvg(100);
     progressAverage = new ArrayAvg(100);
     setUserAgent(QString());
@@ -74,7 +70,28 @@ void Http::construct()
     timeLeftTimerId = -1;
     lastError = EnumHTTP::errNone;
     lastStopReason = EnumHTTP::stopNone;
-    connect(networkManager, &QNetworkAccessManager::finished, this, &Http::finished);
+}
+
+QNetworkAccessManager* Http::manager()
+{
+    if (!networkManager) {
+        networkManager = new QNetworkAccessManager(this);
+        networkManager->setCookieJar(cookieJar);
+        // The jar outlives the manager: the manager is released between page requests.
+        cookieJar->setParent(this);
+        connect(networkManager, &QNetworkAccessManager::finished, this, &Http::finished);
+    }
+    return networkManager;
+}
+
+void Http::releaseNetworkManager()
+{
+    clearCurrentReply();
+    if (!networkManager)
+        return;
+    disconnect(networkManager, nullptr, this, nullptr);
+    delete networkManager;
+    networkManager = nullptr;
 }
 
 void Http::copyHttpObject(const Http& other)

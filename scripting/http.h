@@ -18,8 +18,9 @@ class QNetworkRequest;
 // HTTP client of site scripts and of the library's icon and preview fetchers. Page mode
 // (downloadWebpage, downloadWebpagePost, head) waits for the reply while the calling thread
 // keeps handling its events; file mode (download, resume) writes a body to a file and reports
-// through signals. Each object has its own network manager and cookie jar. Only http and
-// https are ever requested. Copyable: a script object holds its Http by value.
+// through signals. Each object has its own network manager and cookie jar; a page request
+// releases the manager when it ends. Only http and https are ever requested. Copyable: a
+// script object holds its Http by value.
 class Http : public QObject
 {
     Q_OBJECT
@@ -105,6 +106,9 @@ private slots:
 private:
     void construct();
     void copyHttpObject(const Http& other);
+    // The network manager, made when a request needs it.
+    QNetworkAccessManager* manager();
+    void releaseNetworkManager();
     void initData();
     void jumpToURL(QUrl url);
     QNetworkRequest buildRequest(const QUrl& url) const;

@@ -88,14 +88,18 @@ QString Http::syncRequest(EnumHTTP::HttpMethod method, const QUrl& url, const QS
     requestMethod = method;
     postData = text;
     requestUrl = url;
-    jumpToURL(url);
+    // The wait covers the network layer's own start and end (its thread) too.
     const auto observer = pageWaitObserver.load();
     if (observer)
         observer(true);
+    jumpToURL(url);
     // The thread keeps handling its events (other runs included) while the reply is out,
     // sleeping between them rather than spinning.
     while (pageMode)
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    // A manager holds a thread, its wake-up descriptor and the kept-alive connections until it
+    // goes: a script that makes a new Http for each page would otherwise run out of them.
+    releaseNetworkManager();
     if (observer)
         observer(false);
     const QByteArray body = pageBytes;
@@ -154,17 +158,17 @@ void Http::jumpToURL(QUrl url)
     const QNetworkRequest request = buildRequest(url);
     switch (requestMethod) {
     case EnumHTTP::httpPost:
-        currentReply = networkManager->post(request, postData.toLatin1());
+        currentReply = manager()->post(request, postData.toLatin1());
         break;
     case EnumHTTP::httpHead:
-        currentReply = networkManager->head(request);
+        currentReply = manager()->head(request);
         break;
     case EnumHTTP::httpDelete:
-        currentReply = networkManager->deleteResource(request);
+        currentReply = manager()->deleteResource(request);
         break;
     case EnumHTTP::httpGet:
     default:
-        currentReply = networkManager->get(request);
+        currentReply = manager()->get(request);
         break;
     }
     connect(currentReply, &QNetworkReply::readyRead, this, &Http::readyRead);

@@ -2,6 +2,7 @@
 
 #include "scripting/http.h"
 #include "scripting/http_script_class.h"
+#include "scripting/script_run_guard.h"
 
 #include <QScriptEngine>
 #include <QUrl>
@@ -49,6 +50,10 @@ QScriptValue HttpScriptPrototype::page(int method, const QString& url, bool tole
     Http* http = thisHttp();
     if (!http)
         return QScriptValue();
+    // Running out of descriptors would end the process in the network layer; it ends the run.
+    ScriptRunGuard* guard = ScriptRunGuard::current();
+    if (guard && !guard->admitRequest())
+        return QScriptValue(QString());
     const QUrl target(url, tolerant ? QUrl::TolerantMode : QUrl::StrictMode);
     WaitScope wait(owner, http);
     if (method == EnumHTTP::httpPost)

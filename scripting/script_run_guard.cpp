@@ -7,6 +7,10 @@
 #include <QScriptEngine>
 #include <QVector>
 
+#include <dirent.h>
+#include <sys/mman.h>
+#include <sys/resource.h>
+
 namespace {
 
 const int defaultTimeLimitMs = 60 * 1000;
@@ -16,6 +20,10 @@ const qint64 defaultMemoryLimit = 512LL * 1024 * 1024;
 const int tickIntervalMs = 100;
 // How often the engine lets its thread handle events while script code runs.
 const int processEventsIntervalMs = 50;
+// Descriptors a page request may need: the network thread's wake-up, a socket, a name lookup.
+const int requestDescriptors = 8;
+// Address space a page request may need: its network thread's stack (8 MiB) and guard.
+const size_t requestAddressSpace = 9 * 1024 * 1024;
 
 std::atomic<int> timeLimitMs{defaultTimeLimitMs};
 std::atomic<int> silenceLimitMs{defaultSilenceLimitMs};
@@ -30,7 +38,47 @@ QString seconds(int milliseconds)
     return QString::number(milliseconds / 1000.0, 'g', 6);
 }
 
+int openDescriptors()
+{
+    DIR* folder = opendir("/proc/self/fd");
+    if (!folder)
+        return -1;
+    int count = 0;
+    while (const dirent* entry = readdir(folder)) {
+        if (entry->d_name[0] != '.')
+            ++count;
+    }
+    closedir(folder);
+    return count;
+}
+
+// Under the runner's address-space limit a thread that cannot get its stack is not started,
+// and the request would wait for it until it times out.
+bool addressSpaceLeft(size_t bytes)
+{
+    void* probe = mmap(nullptr, bytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (probe == MAP_FAILED)
+        return false;
+    munmap(probe, bytes);
+    return true;
+}
+
 } // namespace
+
+QString regExpNestingEndReason()
+{
+    return QStringLiteral("the script's regular expression is too deeply nested");
+}
+
+QString tooManyRequestsEndReason()
+{
+    return QStringLiteral("too many open requests");
+}
+
+QString memoryLimitEndReason()
+{
+    return QStringLiteral("memory limit of %1 MiB exceeded").arg(memoryLimitBytes.load() / (1024 * 1024));
+}
 
 ScriptRunGuard::ScriptRunGuard(QScriptEngine* engine, const QString& scriptName,
                                const std::atomic<bool>* abortRequest)
@@ -102,6 +150,28 @@ QString ScriptRunGuard::endMessage() const
     return endReason.isEmpty() ? QString() : scriptName + QStringLiteral(": ") + endReason;
 }
 
+ScriptFailure ScriptRunGuard::failure() const
+{
+    ScriptFailure failure;
+    failure.kind = endKind;
+    return failure;
+}
+
+bool ScriptRunGuard::admitRequest()
+{
+    if (!addressSpaceLeft(requestAddressSpace)) {
+        endRun(ScriptFailure::memoryLimit, memoryLimitEndReason());
+        return false;
+    }
+    rlimit limit{};
+    const int open = openDescriptors();
+    if (open < 0 || getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY
+        || rlim_t(open + requestDescriptors) <= limit.rlim_cur)
+        return true;
+    endRun(ScriptFailure::tooManyRequests, tooManyRequestsEndReason());
+    return false;
+}
+
 ScriptRunGuard* ScriptRunGuard::current()
 {
     return guardStack.isEmpty() ? nullptr : guardStack.last();
@@ -133,20 +203,22 @@ void ScriptRunGuard::checkLimits()
 {
     const qint64 now = budget->wallClock.elapsed();
     if (abortRequest && abortRequest->load())
-        end(QStringLiteral("aborted"));
+        endRun(ScriptFailure::aborted, QStringLiteral("aborted"));
     else if (budget->spentMs > timeLimitMs.load())
-        end(QStringLiteral("time limit of %1 s exceeded").arg(seconds(timeLimitMs.load())));
+        endRun(ScriptFailure::timeLimit, QStringLiteral("time limit of %1 s exceeded").arg(seconds(timeLimitMs.load())));
     else if (now > totalLimitMs.load())
-        end(QStringLiteral("run time limit of %1 s exceeded").arg(seconds(totalLimitMs.load())));
+        endRun(ScriptFailure::runTimeLimit,
+            QStringLiteral("run time limit of %1 s exceeded").arg(seconds(totalLimitMs.load())));
     else if (memoryAtStart > 0 && anonymousMemory() - memoryAtStart > memoryLimitBytes.load())
-        end(QStringLiteral("memory limit of %1 MiB exceeded").arg(memoryLimitBytes.load() / (1024 * 1024)));
+        endRun(ScriptFailure::memoryLimit, memoryLimitEndReason());
 }
 
-void ScriptRunGuard::end(const QString& reason)
+void ScriptRunGuard::endRun(ScriptFailure::Kind kind, const QString& reason)
 {
     if (ended())
         return;
     endReason = reason;
+    endKind = kind;
     ticker.stop();
     engine->abortEvaluation();
     if (httpClass)

@@ -1,4 +1,6 @@
 #pragma once
+#include "scripting/script_failure.h"
+
 #include <QElapsedTimer>
 #include <QObject>
 #include <QScriptValue>
@@ -42,6 +44,16 @@ public:
     bool ended() const { return !endReason.isEmpty(); }
     // Why the guard ended the run, as "<script>: <reason>"; empty while it runs.
     QString endMessage() const;
+    // The kind of limit that ended the run; none while it runs.
+    ScriptFailure failure() const;
+
+    // Ends the run now: a limit that the guard's checks found, or one that the script reached
+    // elsewhere (a request, a pattern).
+    void endRun(ScriptFailure::Kind kind, const QString& reason);
+    // Whether the process has the file descriptors and the address space left for one more
+    // page request; when it has not, the run ends ("too many open requests", or the memory
+    // limit).
+    bool admitRequest();
 
     // Ends the run now if a limit is already exceeded (a nested run may have spent the
     // budget this guard lent it).
@@ -77,7 +89,6 @@ private:
     };
 
     void tick();
-    void end(const QString& reason);
     bool waitingForPage() const;
 
     QScriptEngine* engine;
@@ -90,4 +101,10 @@ private:
     qint64 memoryAtStart = 0;
     QTimer ticker;
     QString endReason;
+    ScriptFailure::Kind endKind = ScriptFailure::none;
 };
+
+// What the guard says when it ends a run for these limits.
+QString regExpNestingEndReason();
+QString tooManyRequestsEndReason();
+QString memoryLimitEndReason();

@@ -34,18 +34,33 @@ QString seconds(int milliseconds)
     return QString::number(milliseconds / 1000.0, 'g', 6);
 }
 
-QString endReason(int exitCode, QProcess::ExitStatus status, int signal)
+// How a runner ended without an answer, from its exit status or signal.
+struct Ending
+{
+    ScriptFailure::Kind kind;
+    QString text;
+};
+
+Ending endReason(int exitCode, QProcess::ExitStatus status, int signal)
 {
     if (status == QProcess::NormalExit) {
-        if (exitCode == 3)
-            return QStringLiteral("memory limit of %1 MiB exceeded").arg(ScriptRunGuard::memoryLimit() / (1024 * 1024));
-        return QStringLiteral("the script runner ended without an answer (exit status %1)").arg(exitCode);
+        switch (exitCode) {
+        case ScriptRunnerProtocol::outOfMemoryExit:
+            return {ScriptFailure::memoryLimit, memoryLimitEndReason()};
+        case ScriptRunnerProtocol::regExpNestingExit:
+            return {ScriptFailure::regExpNesting, regExpNestingEndReason()};
+        case ScriptRunnerProtocol::tooManyFilesExit:
+            return {ScriptFailure::tooManyRequests, tooManyRequestsEndReason()};
+        default:
+            return {ScriptFailure::runnerFailed,
+                    QStringLiteral("the script runner ended without an answer (exit status %1)").arg(exitCode)};
+        }
     }
     if (signal == SIGXCPU)
-        return QStringLiteral("processor time limit exceeded");
+        return {ScriptFailure::processorTime, QStringLiteral("processor time limit exceeded")};
     if (signal > 0)
-        return QStringLiteral("the script runner crashed (signal %1)").arg(signal);
-    return QStringLiteral("the script runner crashed");
+        return {ScriptFailure::runnerFailed, QStringLiteral("the script runner crashed (signal %1)").arg(signal)};
+    return {ScriptFailure::runnerFailed, QStringLiteral("the script runner crashed")};
 }
 
 // QProcess does not tell the signal; the exit code of a crashed process holds it.
@@ -98,7 +113,8 @@ void ScriptRunnerClient::abortAllInThread(const QThread* thread)
     }
 }
 
-ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const Lookup& lookup)
+ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const QByteArray& script,
+                                                     const Lookup& lookup)
 {
     using namespace ScriptRunnerProtocol;
     abortRequested = false;
@@ -116,7 +132,9 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
 
     Outcome outcome;
     QProcess process;
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // A pipe of its own: the runner's file-size limit applies to files, and the program's
+    // standard error is not the runner's to fill.
+    process.setProcessChannelMode(QProcess::SeparateChannels);
     QEventLoop loop;
     QByteArray buffer;
     QElapsedTimer wall; // from the runner's launch until the script starts, then from its start
@@ -126,16 +144,28 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
     bool started = false;
     int pageWaits = 0;
 
-    const auto fail = [&](const QString& why) {
-        if (!outcome.answered && outcome.failure.isEmpty())
-            outcome.failure = why;
+    const auto fail = [&](const QString& text, ScriptFailure::Kind kind) {
+        if (!outcome.answered && outcome.failure.isEmpty()) {
+            outcome.failure = text;
+            outcome.why = ScriptFailure();
+            outcome.why.kind = kind;
+        }
         loop.quit();
     };
+    const QString unreadable = QStringLiteral("the script runner sent an unreadable answer");
     const auto handle = [&](const QJsonObject& message) {
         const QString op = message.value(QStringLiteral("op")).toString();
         if (op == QLatin1String("warn")) {
             reportPluginError(message.value(QStringLiteral("text")).toString());
+            const ScriptFailure::Kind kind = ScriptFailure::fromToken(message.value(QStringLiteral("kind")).toString());
+            if (kind != ScriptFailure::none)
+                outcome.why = {kind, message.value(QStringLiteral("detail")).toString()};
         } else if (op == QLatin1String("started")) {
+            // The clocks start once: a runner that says it again would reset them for ever.
+            if (started) {
+                fail(QStringLiteral("the script runner broke the protocol (it started twice)"), ScriptFailure::runnerFailed);
+                return;
+            }
             started = true;
             wall.start();
             scriptClock.start();
@@ -149,15 +179,17 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
             }
         } else if (op == QLatin1String("lookup")) {
             const QString name = message.value(QStringLiteral("name")).toString();
-            QJsonObject answer = lookup ? lookup(name) : QJsonObject();
+            QByteArray found;
+            QJsonObject answer = lookup ? lookup(name, found) : QJsonObject();
             answer.insert(QStringLiteral("op"), QStringLiteral("script"));
             process.write(frame(answer));
+            process.write(frameBytes(found));
         } else if (op == QLatin1String("done")) {
             outcome.answered = true;
             outcome.answer = message;
             loop.quit();
         } else {
-            fail(QStringLiteral("the script runner sent an unreadable answer"));
+            fail(unreadable, ScriptFailure::runnerFailed);
         }
     };
 
@@ -169,7 +201,7 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
             if (taken == Take::incomplete)
                 break;
             if (taken == Take::bad) {
-                fail(QStringLiteral("the script runner sent an unreadable answer"));
+                fail(unreadable, ScriptFailure::runnerFailed);
                 break;
             }
             handle(message);
@@ -177,45 +209,58 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
                 break;
         }
     };
+    const auto keepOutput = [&] {
+        outcome.runnerOutput += process.readAllStandardError();
+        if (outcome.runnerOutput.size() > keptOutputBytes)
+            outcome.runnerOutput.remove(0, outcome.runnerOutput.size() - keptOutputBytes);
+    };
     QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, drain);
+    QObject::connect(&process, &QProcess::readyReadStandardError, &loop, keepOutput);
     QObject::connect(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop,
                      [&](int code, QProcess::ExitStatus status) {
-                         // Whatever is left in the pipe comes before the end.
+                         // Whatever is left in the pipes comes before the end.
+                         keepOutput();
                          if (!outcome.answered)
                              drain();
-                         fail(endReason(code, status, status == QProcess::CrashExit ? crashSignal(process) : 0));
+                         const Ending ending =
+                             endReason(code, status, status == QProcess::CrashExit ? crashSignal(process) : 0);
+                         fail(ending.text, ending.kind);
                      });
     QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            fail(QStringLiteral("the script runner %1 could not be started").arg(programPath()));
+            fail(QStringLiteral("the script runner %1 could not be started").arg(programPath()), ScriptFailure::runnerFailed);
     });
     QTimer check;
     check.setInterval(checkIntervalMs);
     QObject::connect(&check, &QTimer::timeout, &loop, [&] {
         const qint64 spent = scriptSpentMs + (scriptClock.isValid() ? scriptClock.elapsed() : 0);
         if (abortRequested)
-            fail(QStringLiteral("aborted"));
+            fail(QStringLiteral("aborted"), ScriptFailure::aborted);
         else if (started && spent > timeLimit + graceMs)
-            fail(QStringLiteral("time limit of %1 s exceeded").arg(seconds(timeLimit)));
+            fail(QStringLiteral("time limit of %1 s exceeded").arg(seconds(timeLimit)), ScriptFailure::timeLimit);
         else if (!started && wall.elapsed() > startLimitMs)
-            fail(QStringLiteral("the script runner did not start within %1 s").arg(seconds(startLimitMs)));
+            fail(QStringLiteral("the script runner did not start within %1 s").arg(seconds(startLimitMs)),
+                 ScriptFailure::runnerFailed);
         else if (started && wall.elapsed() > qint64(totalLimit) + 2 * graceMs)
-            fail(QStringLiteral("run time limit of %1 s exceeded").arg(seconds(totalLimit)));
+            fail(QStringLiteral("run time limit of %1 s exceeded").arg(seconds(totalLimit)), ScriptFailure::runTimeLimit);
     });
     check.start();
 
     process.start(programPath(), {QStringLiteral("--serve")});
+    // Both go to the process's write buffer at once; QProcess feeds the pipe as it drains.
     process.write(frame(request));
+    process.write(frameBytes(script));
     if (!abortRequested)
         loop.exec(QEventLoop::AllEvents);
     else
-        fail(QStringLiteral("aborted"));
+        fail(QStringLiteral("aborted"), ScriptFailure::aborted);
     check.stop();
     QObject::disconnect(&process, nullptr, &loop, nullptr);
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(5000); // a killed process ends at once
     }
+    keepOutput();
     {
         QMutexLocker lock(&clientsMutex);
         activeClients().remove(this);

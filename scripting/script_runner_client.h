@@ -1,4 +1,7 @@
 #pragma once
+#include "scripting/script_failure.h"
+
+#include <QByteArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -8,10 +11,12 @@
 class QThread;
 
 // The program's side of the site-script runner process (vorla-scriptrun). Each call starts
-// a fresh runner, sends it one request and waits for its answer in a local event loop, so
-// the calling thread keeps handling its events. The wall-clock limits of the run guard are
-// enforced here, from outside: past them, on an abort, or when the runner dies, the runner
-// is killed and the call fails with the reason.
+// a fresh runner, sends it one request and the script's text and waits for its answer in a
+// local event loop, so the calling thread keeps handling its events. The wall-clock limits
+// of the run guard are enforced here, from outside: past them, on an abort, when the runner
+// dies or breaks the protocol, the runner is killed and the call fails with the reason. What
+// the runner writes to its standard error (a script's print()) comes here, not to the
+// program's own: the last of it is kept for the failure message.
 class ScriptRunnerClient
 {
 public:
@@ -20,17 +25,21 @@ public:
         bool answered = false;
         QJsonObject answer; // the runner's "done" message
         QString failure;    // why there is no answer
+        ScriptFailure why;  // what ended the run: the runner's report, or why there is no answer
+        QByteArray runnerOutput; // the last of the runner's standard error
     };
-    // Answers the runner's question for an accepted script of the registry by file name.
-    using Lookup = std::function<QJsonObject(const QString& fileName)>;
+    // Answers the runner's question for an accepted script of the registry by file name; the
+    // script's text goes into script.
+    using Lookup = std::function<QJsonObject(const QString& fileName, QByteArray& script)>;
 
     ScriptRunnerClient();
     ~ScriptRunnerClient();
     ScriptRunnerClient(const ScriptRunnerClient&) = delete;
     ScriptRunnerClient& operator=(const ScriptRunnerClient&) = delete;
 
-    // Sends the request (the limits of ScriptRunGuard are added) and waits for the answer.
-    Outcome call(QJsonObject request, const Lookup& lookup);
+    // Sends the request (the limits of ScriptRunGuard are added) and the script's text, and
+    // waits for the answer.
+    Outcome call(QJsonObject request, const QByteArray& script, const Lookup& lookup);
     // Ends the call under way at once; callable from any thread.
     void abort();
 
@@ -44,6 +53,9 @@ public:
 
     // How much longer than a limit the caller lets the runner's own guard take to report.
     static const int graceMs = 500;
+    // How much of the runner's standard error a call keeps (its end): with the lines around
+    // it, a failed run adds less than 64 KiB to the program's own standard error.
+    static const int keptOutputBytes = 63 * 1024;
 
 private:
     std::atomic<bool> abortRequested{false};

@@ -5,26 +5,40 @@
 
 namespace ScriptRunnerProtocol {
 
-QByteArray frame(const QJsonObject& message)
+QByteArray frameBytes(const QByteArray& bytes)
 {
-    const QByteArray body = QJsonDocument(message).toJson(QJsonDocument::Compact);
     QByteArray out(4, '\0');
-    qToBigEndian<quint32>(quint32(body.size()), out.data());
-    return out + body;
+    qToBigEndian<quint32>(quint32(bytes.size()), out.data());
+    return out + bytes;
 }
 
-Take take(QByteArray& buffer, QJsonObject& message)
+QByteArray frame(const QJsonObject& message)
+{
+    return frameBytes(QJsonDocument(message).toJson(QJsonDocument::Compact));
+}
+
+Take takeBytes(QByteArray& buffer, QByteArray& bytes, int maxBytes)
 {
     if (buffer.size() < 4)
         return Take::incomplete;
     const quint32 length = qFromBigEndian<quint32>(buffer.constData());
-    if (length > quint32(maxMessageBytes))
+    if (length > quint32(maxBytes))
         return Take::bad;
     if (quint32(buffer.size()) - 4 < length)
         return Take::incomplete;
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(buffer.mid(4, int(length)), &error);
+    bytes = buffer.mid(4, int(length));
     buffer.remove(0, 4 + int(length));
+    return Take::taken;
+}
+
+Take take(QByteArray& buffer, QJsonObject& message)
+{
+    QByteArray body;
+    const Take taken = takeBytes(buffer, body, maxMessageBytes);
+    if (taken != Take::taken)
+        return taken;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return Take::bad;
     message = document.object();

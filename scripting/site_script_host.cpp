@@ -56,10 +56,10 @@ SiteScriptHost* SiteScriptHost::current()
     return currentHost;
 }
 
-void SiteScriptHost::warn(const QString& message) const
+void SiteScriptHost::warn(const QString& message, const ScriptFailure& failure) const
 {
     if (hooks.warn)
-        hooks.warn(message);
+        hooks.warn(message, failure);
 }
 
 SiteScriptHost::Lookup SiteScriptHost::lookup(const QString& fileName) const
@@ -85,7 +85,7 @@ SiteScriptRegistration SiteScriptHost::load(const QString& name, const QString& 
     loadWith(guard, out, name, text);
     if (guard.ended()) {
         out = SiteScriptRegistration();
-        warn(guard.endMessage());
+        warn(guard.endMessage(), guard.failure());
     }
     return out;
 }
@@ -106,7 +106,9 @@ void SiteScriptHost::loadWith(ScriptRunGuard& guard, SiteScriptRegistration& out
         return;
     // Refused before it is compiled; unlike a script that throws, with a word why.
     if (!regExpNestingAcceptable(text)) {
-        warn(name + QStringLiteral(": a line of the script is nested deeper than %1 levels").arg(maxRegExpNesting));
+        // The bound exists for the regular-expression literals that such a line may hold.
+        warn(name + QStringLiteral(": a line of the script is nested deeper than %1 levels").arg(maxRegExpNesting),
+             {ScriptFailure::regExpNesting, QString()});
         return;
     }
     guard.evaluate(text);
@@ -184,14 +186,14 @@ bool SiteScriptHost::callFunction(const QString& name, const QString& text, cons
             engine.clearExceptions();
             const QString message = helperCall("text", {exception}).toString();
             if (!guard.ended())
-                warn(name + QStringLiteral(": ") + message);
+                warn(name + QStringLiteral(": ") + message, {ScriptFailure::scriptError, message});
         } else if (!guard.ended() && helperCall("isFunction", {QScriptValue(call.function)}).toBool()) {
             const QScriptValue answer = helperCall(call.helper, QScriptValueList{QScriptValue(call.function)} + call.arguments);
             if (!guard.ended())
                 call.collect(answer);
         }
         if (guard.ended()) {
-            warn(guard.endMessage());
+            warn(guard.endMessage(), guard.failure());
             ended = true;
         }
     }
@@ -236,7 +238,7 @@ VideoDefinition SiteScriptHost::run(const QString& name, const QString& text, co
         result.headers = helperText(answer, 6);
         result.userAgent = helperText(answer, 7);
         if (helperFlag(answer, 8))
-            warn(name + QStringLiteral(": ") + helperText(answer, 9));
+            warn(name + QStringLiteral(": ") + helperText(answer, 9), {ScriptFailure::scriptError, helperText(answer, 9)});
         result.title = result.title.trimmed();
         result.URL = result.URL.trimmed();
         result.extension = result.extension.trimmed();

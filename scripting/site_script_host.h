@@ -1,4 +1,5 @@
 #pragma once
+#include "scripting/script_failure.h"
 #include "scripting/search_results.h"
 #include "scripting/video_definition.h"
 
@@ -44,7 +45,8 @@ public:
     };
     struct Hooks
     {
-        std::function<void(const QString& message)> warn;
+        // A warning of the run; failure says what ended it, when one did.
+        std::function<void(const QString& message, const ScriptFailure& failure)> warn;
         std::function<Lookup(const QString& fileName)> lookup;
     };
 
@@ -59,7 +61,7 @@ public:
 
     // The host whose run is under way on this thread, or null.
     static SiteScriptHost* current();
-    void warn(const QString& message) const;
+    void warn(const QString& message, const ScriptFailure& failure = ScriptFailure()) const;
     Lookup lookup(const QString& fileName) const;
     bool isRunning(const QString& name) const { return running.contains(name); }
     // Nested executePlugin runs under way.

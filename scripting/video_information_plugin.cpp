@@ -4,6 +4,7 @@
 #include "core/ap_video_constants.h"
 #include "scripting/program_options.h"
 #include "scripting/script_runner_client.h"
+#include "scripting/script_runner_protocol.h"
 #include "scripting/site_script_host.h"
 #include "scripting/video_information.h"
 
@@ -31,16 +32,25 @@ VideoInformationPlugin::~VideoInformationPlugin()
 
 void VideoInformationPlugin::load()
 {
-    if (!QFileInfo::exists(scriptFile))
+    const QFileInfo info(scriptFile);
+    if (!info.exists())
         return;
+    // Refused before a byte is read (a resource's size is its uncompressed size): reading and
+    // handing on a larger one would hold the calling thread, the window's, for seconds.
+    if (info.size() > ScriptRunnerProtocol::maxScriptBytes) {
+        failure.kind = ScriptFailure::tooLarge;
+        warn(getScriptFile(true)
+             + QStringLiteral(": refused, the script is larger than %1 MiB").arg(ScriptRunnerProtocol::maxScriptBytes >> 20));
+        return;
+    }
 
-    // Read here, where the resource tree of the bundle is registered; the runner gets the text.
+    // Read here, where the resource tree of the bundle is registered; the runner gets the bytes.
     QFile file(scriptFile);
     file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = file.readAll();
+    scriptBytes = file.read(ScriptRunnerProtocol::maxScriptBytes);
     file.close();
-    // One character per byte, up to the first NUL.
-    scriptText = QString::fromLatin1(bytes.constData(), qstrnlen(bytes.constData(), uint(bytes.size())));
+    // Up to the first NUL.
+    scriptBytes.truncate(int(qstrnlen(scriptBytes.constData(), uint(scriptBytes.size()))));
 
     QJsonObject answer;
     if (!callRunner({{QStringLiteral("op"), QStringLiteral("load")}}, answer))

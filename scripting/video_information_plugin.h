@@ -1,4 +1,5 @@
 #pragma once
+#include "scripting/script_failure.h"
 #include "scripting/search_results.h"
 #include "scripting/video_definition.h"
 
@@ -57,8 +58,13 @@ public:
     bool isLikeMyId(const QString& text) const;
     // Runs the script's searchVideos under the same limits as a site-script run.
     SearchResults searchVideos(const QString& keyWords, int page);
-    // The script as read at construction, for a runner that runs it through executePlugin.
-    QString scriptTextForRunner() const;
+    // The script as read at construction (its bytes up to the first NUL), for a runner that
+    // runs it through executePlugin.
+    QByteArray scriptBytesForRunner() const;
+    // Why the last load, run or search of this runner gave no answer of the script's own
+    // (a limit, the script's error, a script too large, a runner that failed); none when it
+    // went well.
+    ScriptFailure lastFailure() const;
 
     // The script globals of a run; they work inside the script runner process.
     static QScriptValue create_VideoDefinition(QScriptContext* context, QScriptEngine* engine);
@@ -82,7 +88,8 @@ private:
     static void warn(const QString& message);
 
     VideoInformation* owner;
-    QString scriptText;
+    // One character per byte when read as Latin-1; the runner turns it into text.
+    QByteArray scriptBytes;
     QString version;
     QString minVersion;
     QString author;
@@ -98,4 +105,5 @@ private:
     QString faviconUrl;
     std::unique_ptr<ScriptRunnerClient> runner;
     std::atomic<bool> busy{false};
+    ScriptFailure failure;
 };

@@ -4,6 +4,7 @@
 #include "scripting/script_runner_client.h"
 #include "scripting/video_information.h"
 
+#include <QDebug>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -34,7 +35,7 @@ private:
 
 // The registry's accepted script of that file name, for executePlugin and
 // isPluginInstalled inside the runner.
-QJsonObject lookupScript(const QString& fileName)
+QJsonObject lookupScript(const QString& fileName, QByteArray& script)
 {
     QJsonObject answer;
     VideoInformation* registry = VideoInformation::instance();
@@ -42,15 +43,20 @@ QJsonObject lookupScript(const QString& fileName)
     VideoInformationPlugin* plugin = registry ? registry->getRegisteredPlugin(fileName, true) : nullptr;
     answer.insert(QStringLiteral("found"), plugin != nullptr);
     if (plugin)
-        answer.insert(QStringLiteral("script"), plugin->scriptTextForRunner());
+        script = plugin->scriptBytesForRunner();
     return answer;
 }
 
 } // namespace
 
-QString VideoInformationPlugin::scriptTextForRunner() const
+QByteArray VideoInformationPlugin::scriptBytesForRunner() const
 {
-    return scriptText;
+    return scriptBytes;
+}
+
+ScriptFailure VideoInformationPlugin::lastFailure() const
+{
+    return failure;
 }
 
 bool VideoInformationPlugin::callRunner(const QJsonObject& request, QJsonObject& answer)
@@ -64,12 +70,17 @@ bool VideoInformationPlugin::callRunner(const QJsonObject& request, QJsonObject&
     }
     QJsonObject full = request;
     full.insert(QStringLiteral("name"), getScriptFile(true));
-    full.insert(QStringLiteral("script"), scriptText);
-    const ScriptRunnerClient::Outcome outcome = runner->call(full, lookupScript);
-    if (!outcome.answered) {
+    const ScriptRunnerClient::Outcome outcome = runner->call(full, scriptBytes, lookupScript);
+    failure = outcome.why;
+    if (!outcome.answered)
         warn(getScriptFile(true) + QStringLiteral(": ") + outcome.failure);
+    // What the runner wrote last (a script's print(), the runner's own reason) helps to see
+    // why it failed; the rest of it is not the program's to show.
+    if (failure.failed() && !outcome.runnerOutput.isEmpty())
+        qWarning().noquote() << getScriptFile(true) + QStringLiteral(": the script runner wrote:\n")
+                                    + QString::fromLocal8Bit(outcome.runnerOutput);
+    if (!outcome.answered)
         return false;
-    }
     answer = outcome.answer;
     return true;
 }

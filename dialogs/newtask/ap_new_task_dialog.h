@@ -61,6 +61,8 @@ public:
     // of the dialog that is in progress.
     bool setupHttpFtpTaskSettingsSilent(const QString& url, const QString& name,
                                         ApGlobals::Vrl::ConvertType convertType);
+    // The refusal of a URL that is not an HTTP, HTTPS or FTP address.
+    static QString incorrectUrlText();
 
     // Writes a torrent-file record for the torrent at `torrentPath` without showing the dialog:
     // saved in the folder that holds the file (or `saveFolder`), complete already when

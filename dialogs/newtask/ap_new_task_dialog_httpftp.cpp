@@ -138,11 +138,16 @@ ApNewTaskDialog::HttpFtpInput ApNewTaskDialog::httpFtpInputFromPage() const
     return in;
 }
 
+QString ApNewTaskDialog::incorrectUrlText()
+{
+    return tr("This is an incorrect URL. Please check the validity of input URL.");
+}
+
 bool ApNewTaskDialog::createHttpFtpTask(const HttpFtpInput& in)
 {
     QString url = in.url.trimmed();
     if (!isAcceptedUrl(url)) {
-        showInfoDialog(tr("This is an incorrect URL. Please check the validity of input URL."), 1);
+        showInfoDialog(incorrectUrlText(), 1);
         return false;
     }
     const QString referer = in.referer.trimmed();

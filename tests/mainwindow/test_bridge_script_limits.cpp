@@ -1,9 +1,11 @@
 // A site script that a page's bridge runs, in the real main window: a hostile one ends at
-// its limit while the window's event loop keeps turning, and the demo site works right after.
+// its limit while the window's event loop keeps turning, the user's message box says why
+// under the hand-off's own refusal, and the demo site works right after.
 #include "support/vorla_test.h"
 
 #include "dialogs/dialog_driver.h"
 #include "mainwindow/main_window.h"
+#include "scripting/hostile_scripts.h"
 #include "scripting/script_run_guard.h"
 #include "scripting/script_test_support.h"
 #include "support/test_time_factor.h"
@@ -33,9 +35,16 @@ private slots:
                           " caption = 'Hostile'; }\n"
                           "function f(n) { if (n) { f(n - 1); f(n - 1); } }\n"
                           "function getVideoInformation(u) { f(60); return { URL: 'never' }; }\n"));
-        QVERIFY(writeFile(m_dir.filePath("hostile.qrc"), "<RCC><qresource prefix=\"/sview\">"
-                                                         "<file alias=\"vlhostile.js\">hostile.js</file>"
-                                                         "</qresource></RCC>"));
+        // The hostile table, one service each.
+        QByteArray files = "<file alias=\"vlhostile.js\">hostile.js</file>";
+        const QList<HostileScripts::Row> rows = HostileScripts::rows();
+        for (int i = 0; i < rows.size(); ++i) {
+            const QByteArray name = "row" + QByteArray::number(i) + ".js";
+            QVERIFY(writeFile(m_dir.filePath(QString::fromLatin1(name)), rows.at(i).script));
+            files += "<file alias=\"vlrow" + QByteArray::number(i) + ".js\">" + name + "</file>";
+        }
+        QVERIFY(writeFile(m_dir.filePath("hostile.qrc"), "<RCC><qresource prefix=\"/sview\">" + files
+                                                         + "</qresource></RCC>"));
         QProcess rcc;
         rcc.start(QLibraryInfo::location(QLibraryInfo::BinariesPath) + "/rcc",
                   {"-binary", m_dir.filePath("hostile.qrc"), "-o", m_dir.filePath("hostile.rcc")});
@@ -63,15 +72,51 @@ private slots:
         ScriptRunGuard::resetLimits();
     }
 
+    // Every hostile script of the table, run by a page: the one message box holds the
+    // hand-off's refusal and, on its second line, why the script gave no address.
+    void hostileTableThroughTheBridge_data()
+    {
+        QTest::addColumn<int>("row");
+        const QList<HostileScripts::Row> rows = HostileScripts::rows();
+        for (int i = 0; i < rows.size(); ++i)
+            QTest::newRow(rows.at(i).name) << i;
+    }
+    void hostileTableThroughTheBridge()
+    {
+        QFETCH(int, row);
+        const HostileScripts::Row hostile = HostileScripts::rows().at(row);
+        ScriptRunGuard::setTimeLimit(HostileScripts::timeLimitMs);
+        ScriptRunGuard::setSilenceLimit(HostileScripts::timeLimitMs);
+        ScriptRunGuard::setTotalLimit(HostileScripts::runLimitMs);
+        ScriptRunGuard::setMemoryLimit(HostileScripts::memoryLimit);
+        QWebFrame* page = favoritesPage();
+        QVERIFY(page);
+        DialogTest::MessageBoxAnswerer answerer;
+        {
+            WarningCatcher warnings;
+            page->evaluateJavaScript(
+                QStringLiteral("webFrameTalker.downloadVideoSHttp('vlrow%1', 'http://127.0.0.1:1/watch')").arg(row));
+            QTRY_COMPARE(answerer.texts.size(), 1);
+        }
+        const QStringList lines = answerer.texts.first().split(QLatin1Char('\n'));
+        qInfo().noquote() << "The user saw:" << lines.join(QLatin1String(" / "));
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(0), QStringLiteral("This is an incorrect URL. Please check the validity of input URL."));
+        ScriptFailure expected;
+        expected.kind = hostile.why;
+        if (hostile.why == ScriptFailure::scriptError)
+            QVERIFY2(lines.at(1).startsWith(expected.userText().section(QLatin1Char(':'), 0, 0)), qPrintable(lines.at(1)));
+        else
+            QCOMPARE(lines.at(1), expected.userText());
+        demoStillWorks(page);
+    }
+
     void hostileScriptThroughTheBridge()
     {
         ScriptRunGuard::setTimeLimit(1000);
         ScriptRunGuard::setTotalLimit(2000);
-        MainWindow& w = *m_window;
-        QSignalSpy loaded(w.favoritesView, &QWebView::loadFinished);
-        w.favoritesView->load(QUrl(w.favoritesUrl));
-        QVERIFY(loaded.wait(15000));
-        QWebFrame* page = w.favoritesView->page()->mainFrame();
+        QWebFrame* page = favoritesPage();
+        QVERIFY(page);
 
         // The window's own timer keeps firing while the script runs: the GUI thread is not
         // held by the call (how often exactly depends on the machine's load).
@@ -90,14 +135,32 @@ private slots:
         QVERIFY2(elapsed <= endsSoonWithin(2000), qPrintable(QString::number(elapsed)));
         QVERIFY2(fired >= 5, qPrintable(QString::number(fired)));
         QVERIFY(WarningCatcher::pluginErrors().contains("Plugin error :  \"vlhostile.js: time limit of 1 s exceeded\""));
-        // The empty answer reaches the hand-off, which says so.
+        // The hand-off's refusal of the empty answer, and on a second line why there is none.
         QTRY_COMPARE(answerer.texts,
-                     QStringList{QStringLiteral("This is an incorrect URL. Please check the validity of input URL.")});
+                     QStringList{QStringLiteral("This is an incorrect URL. Please check the validity of input URL.\n"
+                                                "The site script ran longer than its time limit.")});
 
-        // The demo site's script works on the very next call.
-        const QString watch = m_server->url(QStringLiteral("/vrl/pub/demo/watch?v=clip03"));
+        demoStillWorks(page);
+    }
+
+private:
+    QWebFrame* favoritesPage()
+    {
+        MainWindow& w = *m_window;
+        QSignalSpy loaded(w.favoritesView, &QWebView::loadFinished);
+        w.favoritesView->load(QUrl(w.favoritesUrl));
+        return loaded.wait(15000) ? w.favoritesView->page()->mainFrame() : nullptr;
+    }
+
+    // The demo site's script works on the very next call, under the usual limits (the tight
+    // ones can cut off a fresh runner that a busy machine starts slowly).
+    void demoStillWorks(QWebFrame* page)
+    {
+        ScriptRunGuard::resetLimits();
+        const QString clip = QStringLiteral("clip%1").arg(++m_demoRuns, 2, 10, QLatin1Char('0'));
+        const QString watch = m_server->url(QStringLiteral("/vrl/pub/demo/watch?v=") + clip);
         page->evaluateJavaScript(QStringLiteral("webFrameTalker.downloadVideoSHttp('vorlademo', '%1')").arg(watch));
-        const QString media = m_server->url(QStringLiteral("/vrl/pub/demo/media/clip03.flv"));
+        const QString media = m_server->url(QStringLiteral("/vrl/pub/demo/media/") + clip + QStringLiteral(".flv"));
         ApSettings settings;
         settings.beginGroup(QStringLiteral("DownloadTasks"));
         bool found = false;
@@ -106,7 +169,7 @@ private slots:
         QVERIFY(found);
     }
 
-private:
+    int m_demoRuns = 2;
     QTemporaryDir m_dir;
     std::unique_ptr<VendorServer::Server> m_server;
     std::unique_ptr<MainWindow> m_window;

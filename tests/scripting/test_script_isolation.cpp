@@ -3,6 +3,7 @@
 // and the next well-behaved script still works.
 #include "support/vorla_test.h"
 
+#include "hostile_scripts.h"
 #include "script_test_support.h"
 #include "support/test_time_factor.h"
 #include "scripting/script_run_guard.h"
@@ -21,9 +22,10 @@
 
 namespace {
 
-const int timeLimitMs = 1000;
-const int runLimitMs = 2000;
-const qint64 memoryLimit = 256LL * 1024 * 1024;
+using HostileScripts::memoryLimit;
+using HostileScripts::recursion;
+using HostileScripts::runLimitMs;
+using HostileScripts::timeLimitMs;
 
 qint64 statusBytes(const char* key)
 {
@@ -37,11 +39,6 @@ qint64 statusBytes(const char* key)
     const int end = text.indexOf('\n', at);
     const int from = at + int(qstrlen(key));
     return text.mid(from, end - from).trimmed().split(' ').value(0).toLongLong() * 1024;
-}
-
-QByteArray recursion(const QByteArray& call)
-{
-    return "function f(n) { if (n) { f(n - 1); f(n - 1); } }\n" + call + "\n";
 }
 
 } // namespace
@@ -89,32 +86,15 @@ private slots:
     {
         QTest::addColumn<QByteArray>("script");
         QTest::addColumn<bool>("atLoad");
-        const QByteArray reg = registration();
-        const auto run = [&reg](const QByteArray& body) {
-            return reg + "function getVideoInformation(u) { " + body + " return { URL: 'no' }; }\n";
-        };
-        const QByteArray nested = QByteArray(30000, '(') + QByteArray(30000, ')');
-        QTest::newRow("recursion at the top level") << reg + recursion("f(60);") << true;
-        QTest::newRow("recursion in a call") << recursion("") + run("f(60);") << false;
-        QTest::newRow("nested groups") << run("new RegExp(Array(30001).join('(') + Array(30001).join(')'));") << false;
-        QTest::newRow("nested groups, literal at the top level") << reg + "var r = /" + nested + "/;\n" << true;
-        QTest::newRow("nested groups through match") << run("'x'.match(Array(30001).join('(') + Array(30001).join(')'));")
-                                                      << false;
-        QTest::newRow("oversized strReplace")
-            << run("strReplace(new Array(2097153).join('a'), 'a', new Array(1026).join('b'));") << false;
-        QTest::newRow("oversized strFormat")
-            << run("strFormat(new Array(2097153).join('%1'), new Array(1026).join('b'));") << false;
-        QTest::newRow("one long join") << run("new Array(1e8).join('');") << false;
-        QTest::newRow("six straight-line joins")
-            << run("var a = new Array(2e7); a.join(''); a.join(''); a.join(''); a.join(''); a.join(''); a.join('');")
-            << false;
-        QTest::newRow("a huge join") << run("new Array(1e9).join('x');") << false;
-        QTest::newRow("endless while") << run("while (true) {}") << false;
+        QTest::addColumn<int>("why");
+        for (const HostileScripts::Row& row : HostileScripts::rows())
+            QTest::newRow(row.name) << row.script << row.atLoad << int(row.why);
     }
     void hostileScripts()
     {
         QFETCH(QByteArray, script);
         QFETCH(bool, atLoad);
+        QFETCH(int, why);
         const QString path = writeScript(dir, "vid.js", script);
         WarningCatcher warnings;
         QElapsedTimer clock;
@@ -127,6 +107,7 @@ private slots:
                 clock.restart();
                 result = plugin.getVideoInformation("http://x/");
             }
+            QCOMPARE(int(plugin.lastFailure().kind), why);
         }
         const qint64 elapsed = clock.elapsed();
         const qint64 allowed = endsSoonWithin(runLimitMs);

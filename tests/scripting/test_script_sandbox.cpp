@@ -249,6 +249,24 @@ private slots:
         }
     }
 
+    // Every Http of a run gives its network manager back when its request ends: a script that
+    // makes one per page does not run the runner out of descriptors.
+    void manyHttpObjectsInOneRun()
+    {
+        ScriptRunGuard::setTimeLimit(60000);
+        ScriptRunGuard::setTotalLimit(600000);
+        const QString path = writeScript(
+            dir, "many.js", registration() + "function getVideoInformation(u) { var ok = 0;"
+                                             " for (var i = 0; i < 200; ++i)"
+                                             "   if (new Http().downloadWebpage('" + site() + "/page') == 'page') ++ok;"
+                                             " return { URL: '' + ok }; }\n");
+        VideoInformationPlugin plugin(nullptr, path);
+        WarningCatcher warnings;
+        QCOMPARE(plugin.getVideoInformation("u").URL, QString("200"));
+        QCOMPARE(WarningCatcher::pluginErrors(), QStringList());
+        QCOMPARE(server.requests().size(), 200);
+    }
+
     // Waiting for a slow site costs no script time.
     void slowSiteCompletes()
     {

@@ -21,10 +21,10 @@ class TestScriptrunProgram : public QObject
         QByteArray err;
     };
 
-    Result run(const QStringList& arguments)
+    Result run(const QStringList& arguments, const QString& program = QStringLiteral(VORLA_PROGRAM_DIR "/vorla-scriptrun"))
     {
         QProcess process;
-        process.start(QStringLiteral(VORLA_PROGRAM_DIR "/vorla-scriptrun"), arguments);
+        process.start(program, arguments);
         Result result;
         if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
             return result;
@@ -78,6 +78,41 @@ private slots:
         QCOMPARE(result.status, 1);
         QVERIFY(result.out.isEmpty());
         QVERIFY2(QString::fromUtf8(result.err).contains(reason), result.err.constData());
+    }
+
+    // By hand the time limit holds from outside the interpreter too: a loop of slow built-ins
+    // gives the guard inside no chance to look for minutes.
+    void timeLimitHoldsThroughSlowBuiltIns()
+    {
+        const QString path = writeScript(dir, "slow.js", registration() +
+                                                             "function getVideoInformation(u) {"
+                                                             " for (;;) new Array(1 << 22).join('m'); }\n");
+        QProcess process;
+        process.start(QStringLiteral(VORLA_PROGRAM_DIR "/vorla-scriptrun"), {"--time-limit", "5", path, "http://host/"});
+        const bool ended = process.waitForFinished(VorlaTest::scaledMs(7000));
+        if (!ended)
+            process.kill();
+        QVERIFY(ended);
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(process.readAllStandardOutput().isEmpty());
+        const QByteArray err = process.readAllStandardError();
+        QVERIFY2(err.contains("slow.js: time limit of 5 s exceeded"), err.constData());
+    }
+
+    // A runner out of file descriptors says so, whether it is started with few of them or
+    // uses them up: a page request is refused before the network layer would crash for want
+    // of one.
+    void tooManyOpenRequests()
+    {
+        const QString path = writeScript(dir, "pages.js", registration() +
+                                                              "function getVideoInformation(u) { for (var i = 0; i < 200; ++i)"
+                                                              " new Http().downloadWebpage('http://127.0.0.1:1/'); }\n");
+        const Result result = run({"-c", "ulimit -n 12; exec \"$0\" \"$@\"", QStringLiteral(VORLA_PROGRAM_DIR "/vorla-scriptrun"),
+                                   path, "http://host/"},
+                                  QStringLiteral("/bin/sh"));
+        QCOMPARE(result.status, 1);
+        QVERIFY2(result.err.contains("pages.js: too many open requests"), result.err.constData());
     }
 
     void missingScript()

@@ -1,7 +1,11 @@
 #include "runner_limits.h"
 
+#include "runner_faults.h"
+
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QScriptEngine>
+#include <QThread>
 
 #include <exception>
 #include <malloc.h>
@@ -13,10 +17,11 @@
 
 namespace {
 
-// Engines, network threads and their stacks that a run maps besides the script's data.
-const qint64 runRoomBytes = 384LL * 1024 * 1024;
 const rlim_t maxOpenFiles = 64;
 const rlim_t maxFileBytes = 16 * 1024 * 1024;
+// Room for the engine's C++ recursion: patterns nested as deep as the guard lets through
+// compile well within it.
+const rlim_t mainStackBytes = 16 * 1024 * 1024;
 
 qint64 mappedBytes()
 {
@@ -35,6 +40,15 @@ bool setLimit(int resource, rlim_t value, rlim_t hard = 0)
 {
     const rlimit limit{value, hard ? hard : value};
     return setrlimit(resource, &limit) == 0;
+}
+
+// A lower limit that the process was started with stays.
+bool setAtMost(int resource, rlim_t value)
+{
+    rlimit current{};
+    if (getrlimit(resource, &current) == 0 && current.rlim_max != RLIM_INFINITY && current.rlim_max < value)
+        value = current.rlim_max;
+    return setLimit(resource, value);
 }
 
 [[noreturn]] void onTerminate()
@@ -77,11 +91,18 @@ void detach()
 
 bool apply(qint64 memoryLimitBytes, int runLimitMs, QString* error)
 {
-    // The first engine of a process reserves the interpreter's address space for good;
-    // that reservation is the base the limit adds to. Threads get few malloc arenas, each
-    // of which would reserve 64 MiB.
-    mallopt(M_ARENA_MAX, 2);
+    // What the runner needs before the script's first byte is the base the limit adds to:
+    // the first engine of a process reserves the interpreter's address space for good, the
+    // first network manager starts the network layer's own thread, and the stack of a thread
+    // that ended is kept for the next one (a page request's network thread). The threads
+    // share the one malloc arena (another would reserve 64 MiB of its own).
+    mallopt(M_ARENA_MAX, 1);
     delete new QScriptEngine;
+    delete new QNetworkAccessManager;
+    QThread warmUp;
+    warmUp.start();
+    warmUp.quit();
+    warmUp.wait();
     const qint64 base = mappedBytes();
     const rlim_t cpuSeconds = rlim_t(runLimitMs / 1000 + 2);
     const auto fail = [error](const char* what) {
@@ -89,15 +110,18 @@ bool apply(qint64 memoryLimitBytes, int runLimitMs, QString* error)
             *error = QStringLiteral("cannot limit the %1 of the script runner").arg(QLatin1String(what));
         return false;
     };
-    if (base <= 0 || !setLimit(RLIMIT_AS, rlim_t(base + memoryLimitBytes + runRoomBytes)))
+    if (base <= 0 || !setLimit(RLIMIT_AS, rlim_t(base + memoryLimitBytes)))
         return fail("address space");
     // SIGXCPU at the soft limit; the hard one, a second later, kills.
     if (!setLimit(RLIMIT_CPU, cpuSeconds, cpuSeconds + 1))
         return fail("processor time");
-    if (!setLimit(RLIMIT_NOFILE, maxOpenFiles))
+    if (!setAtMost(RLIMIT_NOFILE, maxOpenFiles))
         return fail("open files");
     if (!setLimit(RLIMIT_FSIZE, maxFileBytes))
         return fail("file size");
+    if (!setAtMost(RLIMIT_STACK, mainStackBytes))
+        return fail("stack");
+    RunnerFaults::install(memoryLimitBytes);
     return true;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "scripting/script_runner_protocol.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -6,18 +8,23 @@
 namespace RunnerLimits {
 
 // Exit status of a runner that ran out of memory (an allocation failed).
-const int outOfMemoryExit = 3;
+const int outOfMemoryExit = ScriptRunnerProtocol::outOfMemoryExit;
 // Exit status of a runner that ended on another uncaught failure.
 const int failureExit = 4;
+// Exit status of a runner whose stack overflowed compiling a regular expression.
+const int regExpNestingExit = ScriptRunnerProtocol::regExpNestingExit;
+// Exit status of a runner that ran out of file descriptors.
+const int tooManyFilesExit = ScriptRunnerProtocol::tooManyFilesExit;
 
 // Installs the failure handlers (a failed allocation ends the process with outOfMemoryExit)
 // and has the process killed when the program that started it ends.
 void endWithParent();
 // Leaves the controlling terminal (a new session).
 void detach();
-// Address space: what the process maps now, the memory limit and room for the engines
-// and threads a run makes; processor time: the run's limit; a few files, small ones.
-// False with the reason when a limit cannot be set.
+// Address space: what the process maps once it can run a script, plus the memory limit;
+// processor time: the run's limit; a few files, small ones; a main-thread stack of a known
+// size. Then the fault handlers (RunnerFaults). False with the reason when a limit cannot
+// be set.
 bool apply(qint64 memoryLimitBytes, int runLimitMs, QString* error);
 
 } // namespace RunnerLimits

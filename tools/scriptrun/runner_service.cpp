@@ -14,6 +14,8 @@
 namespace {
 
 int messagesOut = -1;
+// What has come from the program and is not taken yet (one buffer for every kind of frame).
+QByteArray received;
 
 bool writeAll(int fd, const QByteArray& bytes)
 {
@@ -34,13 +36,13 @@ bool send(const QJsonObject& message)
     return writeAll(messagesOut, ScriptRunnerProtocol::frame(message));
 }
 
-// Blocks until one whole message has come from the program (the runner has nothing
-// else to do meanwhile).
-bool receive(QJsonObject& message)
+// Blocks until one whole frame has come from the program (the runner has nothing else to
+// do meanwhile); take is ScriptRunnerProtocol::take or takeBytes.
+template <typename Take>
+bool receiveFrame(Take take)
 {
-    static QByteArray buffer;
     for (;;) {
-        switch (ScriptRunnerProtocol::take(buffer, message)) {
+        switch (take(received)) {
         case ScriptRunnerProtocol::Take::taken:
             return true;
         case ScriptRunnerProtocol::Take::bad:
@@ -54,8 +56,33 @@ bool receive(QJsonObject& message)
             continue;
         if (n <= 0)
             return false;
-        buffer.append(chunk, int(n));
+        received.append(chunk, int(n));
     }
+}
+
+bool receive(QJsonObject& message)
+{
+    return receiveFrame([&message](QByteArray& buffer) { return ScriptRunnerProtocol::take(buffer, message); });
+}
+
+// A site script's text: the raw frame after the message that it belongs to.
+bool receiveScript(QString& script)
+{
+    QByteArray bytes;
+    if (!receiveFrame([&bytes](QByteArray& buffer) {
+            return ScriptRunnerProtocol::takeBytes(buffer, bytes, ScriptRunnerProtocol::maxScriptBytes);
+        }))
+        return false;
+    script = RunnerService::scriptText(bytes);
+    return true;
+}
+
+void warnProgram(const QString& message, const ScriptFailure& failure)
+{
+    send({{QStringLiteral("op"), QStringLiteral("warn")},
+          {QStringLiteral("text"), message},
+          {QStringLiteral("kind"), ScriptFailure::token(failure.kind)},
+          {QStringLiteral("detail"), failure.detail}});
 }
 
 void reportPageWait(bool waiting)
@@ -68,11 +95,10 @@ SiteScriptHost::Lookup askProgram(const QString& fileName)
     SiteScriptHost::Lookup found;
     QJsonObject answer;
     if (!send({{QStringLiteral("op"), QStringLiteral("lookup")}, {QStringLiteral("name"), fileName}})
-        || !receive(answer))
+        || !receive(answer) || !receiveScript(found.script))
         _exit(RunnerLimits::failureExit); // the program is gone
     found.registry = answer.value(QStringLiteral("registry")).toBool();
     found.found = answer.value(QStringLiteral("found")).toBool();
-    found.script = answer.value(QStringLiteral("script")).toString();
     return found;
 }
 
@@ -137,11 +163,16 @@ void applyGuardLimits(const QJsonObject& request)
         ScriptRunGuard::setMemoryLimit(qint64(limit("memoryLimit")));
 }
 
-QJsonObject runRequest(SiteScriptHost& host, const QJsonObject& request)
+QString scriptText(const QByteArray& bytes)
+{
+    // One character per byte, up to the first NUL, as the program reads a script.
+    return QString::fromLatin1(bytes.constData(), int(qstrnlen(bytes.constData(), uint(bytes.size()))));
+}
+
+QJsonObject runRequest(SiteScriptHost& host, const QJsonObject& request, const QString& script)
 {
     const QString op = request.value(QStringLiteral("op")).toString();
     const QString name = request.value(QStringLiteral("name")).toString();
-    const QString script = request.value(QStringLiteral("script")).toString();
     QJsonObject answer;
     if (op == QLatin1String("load"))
         answer = registrationMessage(host.load(name, script));
@@ -162,22 +193,20 @@ int serve()
     if (messagesOut < 0 || ::dup2(2, 1) < 0)
         return RunnerLimits::failureExit;
     QJsonObject request;
-    if (!receive(request))
+    QString script;
+    if (!receive(request) || !receiveScript(script))
         return RunnerLimits::failureExit;
     applyGuardLimits(request);
     QString error;
     if (!RunnerLimits::apply(ScriptRunGuard::memoryLimit(), ScriptRunGuard::totalLimit(), &error)) {
-        send({{QStringLiteral("op"), QStringLiteral("warn")},
-              {QStringLiteral("text"), request.value(QStringLiteral("name")).toString() + QStringLiteral(": ") + error}});
+        warnProgram(request.value(QStringLiteral("name")).toString() + QStringLiteral(": ") + error,
+                    {ScriptFailure::runnerFailed, QString()});
         return RunnerLimits::failureExit;
     }
     Http::setPageWaitObserver(reportPageWait);
-    SiteScriptHost host({[](const QString& message) {
-                             send({{QStringLiteral("op"), QStringLiteral("warn")}, {QStringLiteral("text"), message}});
-                         },
-                         askProgram});
+    SiteScriptHost host({warnProgram, askProgram});
     send({{QStringLiteral("op"), QStringLiteral("started")}});
-    return send(runRequest(host, request)) ? 0 : RunnerLimits::failureExit;
+    return send(runRequest(host, request, script)) ? 0 : RunnerLimits::failureExit;
 }
 
 } // namespace RunnerService

@@ -11,8 +11,11 @@ namespace RunnerService {
 // Serves the request on standard input and output; the exit status of the process.
 int serve();
 
-// Runs one request on the host and gives the "done" message.
-QJsonObject runRequest(SiteScriptHost& host, const QJsonObject& request);
+// Runs one request for the script on the host and gives the "done" message.
+QJsonObject runRequest(SiteScriptHost& host, const QJsonObject& request, const QString& script);
+
+// A script's text from its bytes: one character per byte, up to the first NUL.
+QString scriptText(const QByteArray& bytes);
 
 // The run guard's limits from a request (absent ones keep the defaults).
 void applyGuardLimits(const QJsonObject& request);

@@ -1,0 +1,275 @@
+// The runner's limits where the interpreter cannot help: memory taken inside slow built-ins,
+// output that floods, a script too large to read on the window's thread, and a runner that
+// does not keep to the protocol. Each run goes through the program's side of the runner.
+#include "support/vorla_test.h"
+
+#include "script_test_support.h"
+#include "support/test_time_factor.h"
+#include "scripting/script_run_guard.h"
+#include "scripting/script_runner_client.h"
+#include "scripting/video_information_plugin.h"
+
+#include <QElapsedTimer>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QResource>
+#include <QTemporaryFile>
+#include <QTimer>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// The longest gap between two ticks of a timer on this thread while the call runs, beyond
+// the timer's own interval: how late the window's timers come.
+template <typename Call>
+qint64 latenessDuring(Call call)
+{
+    const int intervalMs = 20;
+    QElapsedTimer sinceTick;
+    qint64 longest = 0;
+    QTimer timer;
+    timer.setInterval(intervalMs);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        longest = qMax(longest, sinceTick.restart());
+    });
+    sinceTick.start();
+    timer.start();
+    call();
+    longest = qMax(longest, sinceTick.elapsed());
+    return longest - intervalMs;
+}
+
+// Sends this process's standard error to a file while it lives, as when a user keeps a log.
+class StandardErrorToFile
+{
+public:
+    explicit StandardErrorToFile(int fd)
+        : saved(::dup(2))
+    {
+        std::fflush(stderr);
+        ::dup2(fd, 2);
+    }
+    ~StandardErrorToFile()
+    {
+        std::fflush(stderr);
+        ::dup2(saved, 2);
+        ::close(saved);
+    }
+    StandardErrorToFile(const StandardErrorToFile&) = delete;
+    StandardErrorToFile& operator=(const StandardErrorToFile&) = delete;
+
+private:
+    int saved;
+};
+
+// Restores an environment variable when it goes.
+class EnvironmentValue
+{
+public:
+    EnvironmentValue(const char* name, const QByteArray& value)
+        : name(name)
+        , had(qEnvironmentVariableIsSet(name))
+        , old(qgetenv(name))
+    {
+        qputenv(name, value);
+    }
+    ~EnvironmentValue()
+    {
+        if (had)
+            qputenv(name, old);
+        else
+            qunsetenv(name);
+    }
+    EnvironmentValue(const EnvironmentValue&) = delete;
+    EnvironmentValue& operator=(const EnvironmentValue&) = delete;
+
+private:
+    const char* name;
+    bool had;
+    QByteArray old;
+};
+
+} // namespace
+
+class TestRunnerLimits : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    // A script of that many bytes, most of them a comment of bytes that a text format would
+    // have to escape or widen (a quote, a backslash, a Latin-1 letter).
+    QString scriptOf(int bytes, const QByteArray& name)
+    {
+        QByteArray text = registration() + "function getVideoInformation(u) { return { URL: 'big' }; }\n//";
+        const QByteArray filler = "\"\\\xe9";
+        while (text.size() + filler.size() <= bytes)
+            text += filler;
+        return writeScript(dir, name, text);
+    }
+
+private slots:
+    void init()
+    {
+        ScriptRunGuard::setTimeLimit(1000);
+        ScriptRunGuard::setSilenceLimit(1000);
+        ScriptRunGuard::setTotalLimit(2000);
+        ScriptRunGuard::setMemoryLimit(256LL * 1024 * 1024);
+    }
+    void cleanupTestCase() { ScriptRunGuard::resetLimits(); }
+
+    // The guard inside the runner never gets to look while the script sits in slow built-ins:
+    // the address space ends the run at the limit, with the memory message. (First here: the
+    // peak of the largest child so far is the peak of this one.)
+    void memoryLimitHoldsThroughSlowBuiltIns()
+    {
+        const qint64 limit = 64LL * 1024 * 1024;
+        ScriptRunGuard::setTimeLimit(600000);
+        ScriptRunGuard::setTotalLimit(600000);
+        ScriptRunGuard::setMemoryLimit(limit);
+        const QString path = writeScript(dir, "slow.js", registration() +
+                                                             "function getVideoInformation(u) { var keep = [];"
+                                                             " for (;;) keep.push(new Array(1 << 20).join('m')); }\n");
+        VideoInformationPlugin plugin(nullptr, path);
+        QVERIFY(plugin.isLoaded());
+        WarningCatcher warnings;
+        QCOMPARE(plugin.getVideoInformation("u").URL, QString());
+        QCOMPARE(WarningCatcher::pluginErrors(), QStringList{"Plugin error :  \"slow.js: memory limit of 64 MiB exceeded\""});
+        QCOMPARE(plugin.lastFailure().kind, ScriptFailure::memoryLimit);
+        rusage children{};
+        QCOMPARE(getrusage(RUSAGE_CHILDREN, &children), 0);
+        QVERIFY2(qint64(children.ru_maxrss) * 1024 <= limit + 64LL * 1024 * 1024,
+                 qPrintable(QString("the runner's peak: %1 MiB").arg(children.ru_maxrss / 1024)));
+    }
+
+    // A script's print() goes to the runner's own pipe, never to the program's standard error,
+    // whose size limit it would otherwise break for every later run.
+    void printFloodStaysOffTheProgramsStandardError()
+    {
+        QTemporaryFile log;
+        QVERIFY(log.open());
+        const QString flood = writeScript(dir, "flood.js", registration() +
+                                                               "function getVideoInformation(u) {"
+                                                               " var s = new Array(1 << 20).join('p');"
+                                                               " for (;;) print(s); }\n");
+        const QString printer = writeScript(dir, "printer.js", registration() +
+                                                                   "function getVideoInformation(u) { print('hello');"
+                                                                   " return { URL: 'printed' }; }\n");
+        {
+            StandardErrorToFile redirect(log.handle());
+            WarningCatcher warnings;
+            VideoInformationPlugin flooding(nullptr, flood);
+            QCOMPARE(flooding.getVideoInformation("u").URL, QString());
+            QCOMPARE(WarningCatcher::pluginErrors(), QStringList{"Plugin error :  \"flood.js: time limit of 1 s exceeded\""});
+            // What the runner wrote last comes with the failure, and no more than that.
+            const QStringList messages = WarningCatcher::messages();
+            QVERIFY(!messages.isEmpty());
+            QVERIFY2(messages.last().startsWith("flood.js: the script runner wrote:\nppp"), qPrintable(messages.last().left(80)));
+            QVERIFY(messages.last().toLocal8Bit().size() < 64 * 1024);
+            QVERIFY2(QFileInfo(log.fileName()).size() < 64 * 1024, qPrintable(QString::number(QFileInfo(log.fileName()).size())));
+
+            VideoInformationPlugin printing(nullptr, printer);
+            QCOMPARE(printing.getVideoInformation("u").URL, QString("printed"));
+        }
+        QVERIFY(QFileInfo(log.fileName()).size() < 64 * 1024);
+    }
+
+    // A script over the size cap is refused by its size, before its text is read, so the
+    // window's timers keep their time; one just under the cap goes to the runner without
+    // holding them either.
+    void largeScriptsLeaveTheWindowOnTime_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("loaded");
+        const int cap = 8 * 1024 * 1024;
+        QTest::newRow("file over the cap") << scriptOf(64 * 1024 * 1024, "huge.js") << false;
+        QTest::newRow("compressed resource over the cap") << ":/big/huge.js" << false;
+        QTest::newRow("file just under the cap") << scriptOf(cap - 4096, "large.js") << true;
+    }
+    void largeScriptsLeaveTheWindowOnTime()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, loaded);
+        if (path.startsWith(':') && !QFile::exists(path)) {
+            // A bundle-like resource tree: the resource compiler packs the script to a few KiB.
+            QVERIFY(QFile::copy(dir.filePath("huge.js"), dir.filePath("packed.js")));
+            writeScript(dir, "big.qrc", "<RCC><qresource prefix=\"/big\"><file alias=\"huge.js\">packed.js</file>"
+                                        "</qresource></RCC>");
+            QProcess rcc;
+            rcc.start(QLibraryInfo::location(QLibraryInfo::BinariesPath) + "/rcc",
+                      {"-binary", dir.filePath("big.qrc"), "-o", dir.filePath("big.rcc")});
+            QVERIFY(rcc.waitForFinished(120000));
+            QCOMPARE(rcc.exitCode(), 0);
+            QVERIFY(QFileInfo(dir.filePath("big.rcc")).size() < 1024 * 1024);
+            QVERIFY(QResource::registerResource(dir.filePath("big.rcc")));
+        }
+        ScriptRunGuard::setTimeLimit(60000);
+        ScriptRunGuard::setTotalLimit(120000);
+        WarningCatcher warnings;
+        VideoDefinition result;
+        bool accepted = false;
+        ScriptFailure why;
+        const qint64 late = latenessDuring([&] {
+            VideoInformationPlugin plugin(nullptr, path);
+            accepted = plugin.isLoaded();
+            result = plugin.getVideoInformation("u");
+            why = plugin.lastFailure();
+        });
+        QCOMPARE(accepted, loaded);
+        QVERIFY2(late <= VorlaTest::scaledMs(250), qPrintable(QString("%1 ms late").arg(late)));
+        if (loaded) {
+            QCOMPARE(result.URL, QString("big"));
+            QCOMPARE(WarningCatcher::pluginErrors(), QStringList());
+        } else {
+            QCOMPARE(why.kind, ScriptFailure::tooLarge);
+            QCOMPARE(WarningCatcher::pluginErrors(),
+                     QStringList{"Plugin error :  \"huge.js: refused, the script is larger than 8 MiB\""});
+        }
+    }
+
+    // A runner that does not keep to the protocol is ended within the run's limits.
+    void runnerOffTheProtocolIsEnded_data()
+    {
+        QTest::addColumn<QByteArray>("runner");
+        QTest::addColumn<QString>("reason");
+        const QByteArray started = "printf '\\000\\000\\000\\020{\"op\":\"started\"}'; ";
+        QTest::newRow("says it started again and again")
+            << "while :; do " + started + "sleep 0.1; done"
+            << "the script runner broke the protocol (it started twice)";
+        QTest::newRow("waits for a page for ever")
+            << started + "printf '\\000\\000\\000\\027{\"op\":\"wait\",\"on\":true}'; exec sleep 600"
+            << "run time limit of 2 s exceeded";
+        QTest::newRow("unreadable") << started + "printf '\\000\\000\\000\\004nope'; exec sleep 600"
+                                    << "the script runner sent an unreadable answer";
+        QTest::newRow("longer than a message may be") << started + "printf '\\177\\377\\377\\377'; exec sleep 600"
+                                                      << "the script runner sent an unreadable answer";
+    }
+    void runnerOffTheProtocolIsEnded()
+    {
+        QFETCH(QByteArray, runner);
+        QFETCH(QString, reason);
+        const QString fake = writeScript(dir, "fake-runner", "#!/bin/sh\n" + runner + "\n");
+        QVERIFY(QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString path = writeScript(dir, "vid.js", registration());
+        EnvironmentValue runnerProgram("VORLA_SCRIPTRUN", fake.toUtf8());
+        WarningCatcher warnings;
+        QElapsedTimer clock;
+        clock.start();
+        // Past the limits and their grace, the test gives up rather than wait for ever.
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, [] { ScriptRunnerClient::abortAll(); });
+        giveUp.start(int(endsSoonWithin(2000)));
+        const VideoInformationPlugin plugin(nullptr, path);
+        QVERIFY(!plugin.isLoaded());
+        QCOMPARE(WarningCatcher::pluginErrors(), QStringList{"Plugin error :  \"vid.js: " + reason + "\""});
+        QCOMPARE(plugin.lastFailure().kind, reason.startsWith("run time") ? ScriptFailure::runTimeLimit
+                                                                          : ScriptFailure::runnerFailed);
+        QVERIFY(clock.elapsed() <= endsSoonWithin(2000));
+    }
+};
+
+VORLA_TEST_MAIN(TestRunnerLimits)
+#include "test_runner_limits.moc"
