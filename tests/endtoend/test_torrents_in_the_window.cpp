@@ -1,0 +1,213 @@
+// Torrents as a user meets them in the real window, fed by a seeding session on 127.0.0.1:
+// a torrent that fails names the disk's reason in its row and in its Statistics tab.
+#include "support/app/vorla_app_fixture.h"
+
+#include "core/ap_settings.h"
+#include "dialogs/newtask/ap_new_task_dialog.h"
+#include "engine/ap_vrl_manager.h"
+#include "support/bt_test_peer.h"
+#include "support/small_disk.h"
+#include "support/testutil.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <libtorrent/session.hpp>
+#include <libtorrent/settings_pack.hpp>
+#include <libtorrent/torrent_handle.hpp>
+#include <libtorrent/torrent_status.hpp>
+
+using namespace ApGlobals::Ui;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+template <typename T>
+T* widget(QWidget* parent, const char* name)
+{
+    T* found = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no widget %s", name);
+    return found;
+}
+
+bool onTorrentPage(ApNewTaskDialog* dialog)
+{
+    return dialog
+           && widget<QStackedWidget>(dialog, "tasks_stackedWidget")->currentWidget()->objectName()
+                  == QLatin1String("bttask_stackedPage");
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+} // namespace
+
+class TestTorrentsInTheWindow : public QObject
+{
+    Q_OBJECT
+
+    QTableWidget* table() { return m_fixture.window().maindownloads_tableWidget; }
+
+    QString statusOf(int row)
+    {
+        QTableWidgetItem* item = table()->item(row, StatusColumn);
+        return item ? item->text() : QString();
+    }
+    QString statusToolTipOf(int row)
+    {
+        QTableWidgetItem* item = table()->item(row, StatusColumn);
+        return item ? item->toolTip() : QString();
+    }
+    QString nameOf(int row) { return table()->item(row, TaskNameColumn)->text(); }
+    QString savePathOf(int row) { return table()->item(row, TaskNameColumn)->data(Qt::UserRole).toString(); }
+
+    // The torrent file goes in on the command line; its page's Start adds the row, after
+    // `onPage` has done what the user does there.
+    bool startTorrentFile(const QString& torrentFile, const std::function<void(ApNewTaskDialog*)>& onPage = {})
+    {
+        bool started = false;
+        m_fixture.onModal = [&](QWidget* modal) {
+            auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
+            if (started || !onTorrentPage(dialog))
+                return;
+            if (onPage)
+                onPage(dialog);
+            started = true;
+            QTest::mouseClick(widget<QPushButton>(dialog, "bttask_startdownload_pushButton"), Qt::LeftButton);
+        };
+        m_fixture.start({torrentFile});
+        const bool added = VorlaTest::waitUntil([&] { return started && table()->rowCount() == 1; }, 30000);
+        m_fixture.onModal = nullptr;
+        return added;
+    }
+
+    // The engine's torrent is told where the seeder is, as a tracker would, until the
+    // condition holds.
+    bool fetchFrom(BtTestPeer& peer, const std::function<bool()>& condition)
+    {
+        return VorlaTest::waitUntil(
+            [&] {
+                lt::session* session = m_fixture.window().manager->globalParams.session;
+                const lt::torrent_handle h = session ? session->find_torrent(peer.infoHash()) : lt::torrent_handle();
+                if (h.is_valid()) {
+                    const lt::torrent_status st = h.status();
+                    if (st.num_peers == 0 && !st.is_seeding)
+                        h.connect_peer(peer.endpoint());
+                }
+                return condition();
+            },
+            90000);
+    }
+
+    void clickRow(int row)
+    {
+        // A message box shown earlier took the activation; the user's clicks go to the window.
+        QApplication::setActiveWindow(&m_fixture.window());
+        QTRY_VERIFY(m_fixture.window().isActiveWindow());
+        table()->clearSelection();
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table()->visualItemRect(table()->item(row, TaskNameColumn)).center());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_fixture.prepare(&error), qPrintable(error));
+        QVERIFY(m_dir.isValid());
+    }
+
+    void init()
+    {
+        m_downloads = m_dir.filePath(QStringLiteral("downloads%1").arg(++m_round));
+        QVERIFY(QDir().mkpath(m_downloads));
+        VorlaAppFixture::storeQuietWindowSettings(m_downloads);
+    }
+
+    void cleanup()
+    {
+        m_fixture.onModal = nullptr;
+        m_fixture.stop();
+        m_fixture.clearMessages();
+        ApSettings settings;
+        settings.remove(QStringLiteral("DownloadTasks"));
+    }
+
+    // A torrent whose folder cannot take its data fails, and says why where the user looks:
+    // in its row's tool tip and in the Statistics tab of its detail pane.
+    void failedTorrentSaysWhy_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only folder") << "read-only" << "Read-only file system";
+        QTest::newRow("full disk") << "full" << "No space left on device";
+        QTest::newRow("a file where the folder should be") << "file" << "Not a directory";
+    }
+
+    void failedTorrentSaysWhy()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, reason);
+        VorlaTest::SmallDisk readOnly(1024 * 1024, true);
+        VorlaTest::SmallDisk full(64 * 1024);
+        QString target = m_downloads;
+        if (folder == QLatin1String("file")) {
+            target = m_downloads + QStringLiteral("/not-a-folder");
+            writeFile(target, "a file of the user's");
+        } else {
+            const VorlaTest::SmallDisk& disk = folder == QLatin1String("full") ? full : readOnly;
+            if (!disk.mounted())
+                QSKIP("a disk of its own needs a mount (root)");
+            target = disk.path();
+        }
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/DownloadedTo"), target);
+        BtTestPeer peer;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed%1").arg(m_round)), QStringLiteral("Blocked"),
+                          {{QStringLiteral("big.bin"), 1024 * 1024}}));
+        QVERIFY(peer.waitUntilSeeding(20000));
+
+        QVERIFY(startTorrentFile(peer.torrentFilePath()));
+        QVERIFY(fetchFrom(peer, [&] { return statusOf(0) == QLatin1String("Failed"); }));
+        QTRY_VERIFY2(statusToolTipOf(0).contains(reason), qPrintable(statusToolTipOf(0)));
+
+        MainWindow& window = m_fixture.window();
+        clickRow(0);
+        QTRY_COMPARE(window.bottom_stackedWidget->currentWidget(), window.taskinfo_bt_stackedPage);
+        QTabBar* tabs = window.taskinfo_bt_tabWidget->tabBar();
+        const int statistics = window.taskinfo_bt_tabWidget->indexOf(window.taskinfo_bt_statistics_tab);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(statistics).center());
+        QTRY_COMPARE(window.taskinfo_bt_tabWidget->currentWidget(), window.taskinfo_bt_statistics_tab);
+        QLabel* state = window.taskinfo_bt_state_label;
+        QTRY_VERIFY2(state->text().startsWith(QLatin1String("Failed: ")) && state->text().contains(reason),
+                     qPrintable(state->text()));
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+private:
+    VorlaAppFixture m_fixture;
+    QTemporaryDir m_dir;
+    QString m_downloads;
+    int m_round = 0;
+};
+
+VORLA_APP_TEST_MAIN(TestTorrentsInTheWindow)
+#include "test_torrents_in_the_window.moc"
