@@ -207,6 +207,8 @@ void ApPolicingThread::failTorrentTask(const lt::torrent_handle& handle, const Q
             return;
         MainDownloadsTableRowItems row;
         row.state = StateFailed;
+        // The row says why where the pointer rests, as a failed download's row does.
+        row.failureReason = reason;
         row.downloadRate = row.uploadRate = QStringLiteral("0 B/s");
         row.sources = QStringLiteral("0/0");
         row.queuePosition = row.timeLeft = QStringLiteral("-");

@@ -35,6 +35,7 @@ ApBtTaskValues readBtTask(const DownloadTask& task)
     values.taskKey = task.taskKey;
     values.savePath = task.savePath;
     values.state = int(task.state);
+    values.failureReason = task.failureReason.snapshot();
     values.totalSize = task.totalSize;
     values.downloadLimit = task.downloadLimit;
     values.uploadLimit = task.uploadLimit;
