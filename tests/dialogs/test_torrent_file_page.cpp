@@ -373,6 +373,31 @@ private slots:
                  saved == QString::fromUtf8(name) ? QStringList() : QStringList{"0:" + saved});
     }
 
+    // A torrent's folder lands in the save folder without a leading dot; the names inside it
+    // keep theirs, as found and as the user types them.
+    void namesInsideTheTorrentsFolderKeepTheirDots()
+    {
+        Shape s;
+        s.name = ".config";
+        s.files = {{"autostart/x.desktop", 1000}, {".gitignore", 2000}, {"plain.txt", 3000}};
+        const QString path = torrentFile(s, "dots.torrent");
+        QTemporaryDir folder;
+        ApSettings().setValue("Config/General/DownloadedTo", folder.path());
+        ApNewTaskDialog d;
+        d.init(&initDoc, &params, nullptr);
+        during([&] { d.showTaskDialog(TorrentFileTask, path); },
+               [&] {
+                   renameRow(d, 2, ".env");
+                   click(d, "bttask_startdownload_pushButton");
+               });
+        QCOMPARE(d.taskResult, 0);
+        const QString key = d.newTaskKey;
+        QCOMPARE(recordValue(key, "SavePathName").toString(),
+                 QDir::toNativeSeparators(QDir(folder.path()).absolutePath() + "/config"));
+        QCOMPARE(recordValue(key, "TorrentName").toString(), QStringLiteral("config"));
+        QCOMPARE(recordValue(key, "NewSaveFileNames").toStringList(), QStringList{"2:.env"});
+    }
+
     // Space on a row's check box counts as a click does.
     void keyboardChecksCount()
     {

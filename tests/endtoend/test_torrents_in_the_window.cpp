@@ -1,5 +1,7 @@
 // Torrents as a user meets them in the real window, fed by a seeding session on 127.0.0.1:
-// a torrent that fails names the disk's reason in its row and in its Statistics tab.
+// the names a torrent or a magnet link gives land in the download folder without a leading
+// dot and the row names what is there, also after a restart; and a torrent that fails names
+// the disk's reason in its row and in its Statistics tab.
 #include "support/app/vorla_app_fixture.h"
 
 #include "core/ap_settings.h"
@@ -49,6 +51,23 @@ bool onTorrentPage(ApNewTaskDialog* dialog)
     return dialog
            && widget<QStackedWidget>(dialog, "tasks_stackedWidget")->currentWidget()->objectName()
                   == QLatin1String("bttask_stackedPage");
+}
+
+// Everything in a folder, hidden entries included, as paths relative to it.
+QStringList listing(const QString& folder)
+{
+    QStringList out;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        out << name;
+        const QFileInfo entry(dir.filePath(name));
+        if (entry.isDir() && !entry.isSymLink()) {
+            for (const QString& inner : listing(entry.filePath()))
+                out << name + QLatin1Char('/') + inner;
+        }
+    }
+    out.sort();
+    return out;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -150,6 +169,92 @@ private slots:
         m_fixture.clearMessages();
         ApSettings settings;
         settings.remove(QStringLiteral("DownloadTasks"));
+    }
+
+    // A torrent named like a login script or a configuration folder lands under a name without
+    // the leading dot; what its folder holds keeps its names; the row names what is there.
+    void torrentNamesLandWithoutALeadingDot_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("files"); // below the torrent's folder; none for a single file
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("login script") << ".bash_login" << QStringList() << "bash_login";
+        QTest::newRow("autostart entry") << ".config" << QStringList{"autostart/x.desktop", "autostart/.keep"}
+                                         << "config";
+    }
+
+    void torrentNamesLandWithoutALeadingDot()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, files);
+        QFETCH(QString, saved);
+        QList<BtTestPeer::File> content;
+        for (const QString& file : files)
+            content.append({file, 40000});
+        if (content.isEmpty())
+            content.append({QString(), 40000});
+        BtTestPeer peer;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed%1").arg(m_round)), name, content));
+        QVERIFY(peer.waitUntilSeeding(20000));
+
+        QVERIFY(startTorrentFile(peer.torrentFilePath()));
+        QStringList expected{saved};
+        for (const QString& file : files) {
+            for (QString part = file; part.contains(QLatin1Char('/')); part = part.section(QLatin1Char('/'), 0, -2))
+                expected << saved + QLatin1Char('/') + part.section(QLatin1Char('/'), 0, -2);
+            expected << saved + QLatin1Char('/') + file;
+        }
+        expected.removeDuplicates();
+        expected.sort();
+        QVERIFY(fetchFrom(peer, [&] {
+            for (int i = 0; i < content.size(); ++i) {
+                const QString path = m_downloads + QLatin1Char('/') + saved
+                                     + (files.isEmpty() ? QString() : QLatin1Char('/') + files.at(i));
+                if (readAll(path) != BtTestPeer::fileContent(i, 40000))
+                    return false;
+            }
+            return true;
+        }));
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Seeding"), 60000);
+        QCOMPARE(listing(m_downloads), expected);
+        QCOMPARE(nameOf(0), saved);
+        QCOMPARE(savePathOf(0), QDir::toNativeSeparators(m_downloads + QLatin1Char('/') + saved));
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+    // A magnet link whose "dn" names the content otherwise, and whose real name holds a ":":
+    // once the metadata has come the data is written under the real name by the rule for
+    // outside names, and the record says so: after a restart the completed row names the
+    // folder that is there.
+    void magnetNamedOtherwiseByItsLink()
+    {
+        BtTestPeer peer;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed%1").arg(m_round)), QStringLiteral("Real: name"),
+                          {{QStringLiteral("x.bin"), 60000}}));
+        QVERIFY(peer.waitUntilSeeding(20000));
+        const QString link = QStringLiteral("magnet:?xt=urn:btih:") + peer.infoHashHex()
+                             + QStringLiteral("&dn=Link%20name&x.pe=127.0.0.1:") + QString::number(peer.port());
+        m_fixture.start({link});
+        QTRY_COMPARE_WITH_TIMEOUT(table()->rowCount(), 1, 10000);
+        QCOMPARE(nameOf(0), QStringLiteral("Link name"));
+        const QString written = m_downloads + QStringLiteral("/Real_ name");
+        QVERIFY(VorlaTest::waitUntil(
+            [&] { return readAll(written + QStringLiteral("/x.bin")) == BtTestPeer::fileContent(0, 60000); }, 90000));
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Seeding"), 60000);
+        QCOMPARE(listing(m_downloads), (QStringList{"Real_ name", "Real_ name/x.bin"}));
+        const QString key = table()->item(0, TypeColumn)->data(Qt::UserRole).toString();
+        m_fixture.stop();
+
+        // Stored as the end of its seeding time stores a task.
+        const QString group = QStringLiteral("DownloadTasks/") + key + QLatin1Char('/');
+        VorlaAppFixture::storeValue(group + QStringLiteral("State"), int(ApGlobals::Vrl::StateCompleted));
+        VorlaAppFixture::storeValue(group + QStringLiteral("CompletedSize"), 60000);
+        m_fixture.start();
+        QTRY_COMPARE(table()->rowCount(), 1);
+        QCOMPARE(statusOf(0), QStringLiteral("Completed"));
+        QCOMPARE(nameOf(0), QStringLiteral("Real_ name"));
+        QCOMPARE(savePathOf(0), QDir::toNativeSeparators(written));
+        QCOMPARE(m_fixture.messages(), QStringList());
     }
 
     // A torrent whose folder cannot take its data fails, and says why where the user looks:

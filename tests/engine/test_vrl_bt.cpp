@@ -281,6 +281,80 @@ private slots:
         QVERIFY(VorlaTest::waitUntil([&] { return readAll(root + QStringLiteral("/c.txt")) == BtTestPeer::fileContent(2, 30000); }, 60000));
     }
 
+    // The name a torrent gives what lands directly in the save folder (its single file, or
+    // its folder) goes through the rule for outside names before a byte is written; the names
+    // inside its folder keep their dots. A magnet's record then names the data as written,
+    // whatever its "dn" said.
+    void namesFromTheTorrentInTheSaveFolder_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");       // the torrent's own name
+        QTest::addColumn<QStringList>("files");  // below its folder; none for a single file
+        QTest::addColumn<QString>("linkName");   // a magnet's "dn", as the record names the task
+        QTest::addColumn<QString>("saved");      // what lands in the save folder
+        const QStringList single;
+        const QStringList tree{"autostart/x.desktop", "autostart/.keep"};
+        QTest::newRow("hidden file, torrent file") << int(BtTorrentFile) << ".bash_login" << single << "bash_login"
+                                                    << "bash_login";
+        QTest::newRow("hidden folder, torrent file") << int(BtTorrentFile) << ".config" << tree << "config"
+                                                      << "config";
+        QTest::newRow("colon, torrent file") << int(BtTorrentFile) << "c:d.bin" << single << "c_d.bin" << "c_d.bin";
+        QTest::newRow("hidden file, magnet") << int(BtMagnetLink) << ".profile" << single << "profile" << "profile";
+        QTest::newRow("hidden folder, magnet") << int(BtMagnetLink) << ".local" << tree << "local" << "local";
+        QTest::newRow("magnet named otherwise") << int(BtMagnetLink) << "Real name" << tree << "Link name"
+                                                 << "Real name";
+        QTest::newRow("colon, magnet") << int(BtMagnetLink) << "a:b" << tree << "a_b" << "a_b";
+    }
+
+    void namesFromTheTorrentInTheSaveFolder()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(QStringList, files);
+        QFETCH(QString, linkName);
+        QFETCH(QString, saved);
+        static int round = 0;
+        const QString key = QStringLiteral("n%1").arg(++round);
+        QList<BtTestPeer::File> content;
+        for (const QString& file : files)
+            content.append({file, 30000});
+        if (content.isEmpty())
+            content.append({QString(), 30000});
+        BtTestPeer seeder;
+        QVERIFY(seeder.seed(m_dir.filePath(QStringLiteral("seed-") + key), name, content));
+        QVERIFY(seeder.waitUntilSeeding(20000));
+        m_peer = seeder.endpoint();
+
+        const QString input = kind == BtTorrentFile ? seeder.torrentFilePath()
+                                                    : QStringLiteral("magnet:?xt=urn:btih:") + seeder.infoHashHex()
+                                                          + QStringLiteral("&x.pe=127.0.0.1:")
+                                                          + QString::number(seeder.port());
+        DownloadTask task = makeTask(key, kind, input, linkName);
+        ApVrlDownloadTaskThread* thread = startTask(task);
+        const QString folder = m_dir.filePath(QStringLiteral("save-") + key);
+        QVERIFY(VorlaTest::waitUntil(
+            [&] {
+                for (int i = 0; i < content.size(); ++i) {
+                    const QString path = folder + QLatin1Char('/') + saved
+                                         + (files.isEmpty() ? QString() : QLatin1Char('/') + files.at(i));
+                    if (readAll(path) != BtTestPeer::fileContent(i, 30000))
+                        return false;
+                }
+                return true;
+            },
+            60000));
+        // Nothing else, and nothing hidden, landed in the save folder.
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{saved});
+        if (kind == BtMagnetLink) {
+            QVERIFY(VorlaTest::waitUntil([&] { return storedValue(key, TK::TaskType).toInt() == 0; }, 20000));
+            QCOMPARE(storedValue(key, TK::SavePathName).toString(),
+                     QDir::toNativeSeparators(folder + QLatin1Char('/') + saved));
+            QCOMPARE(storedValue(key, TK::TorrentName).toString(), saved);
+        }
+        endTask(thread);
+    }
+
     void torrentEntryTiersAndInfo_data()
     {
         QTest::addColumn<QList<int>>("tiers");
