@@ -24,13 +24,14 @@ QHash<int, QString> parseNewNames(const QStringList& entries)
     return names;
 }
 
-QStringList ownFiles(const QString& torrentFile, const QHash<int, QString>& newNames, const QList<int>& ignored)
+QStringList ownFiles(const QString& torrentFile, const QHash<int, QString>& newNames, const QList<int>& ignored,
+                     const QString& fallback)
 {
     lt::error_code ec;
     const std::shared_ptr<lt::torrent_info> info = ApVrlBt::loadTorrentFile(torrentFile.toUtf8().toStdString(), ec);
     if (!info)
         return {};
-    ApVrlBt::applyNewFileNames(*info, newNames);
+    ApVrlBt::nameFiles(*info, newNames, fallback);
     QStringList paths;
     const lt::file_storage& files = info->files();
     for (const lt::file_index_t i : files.file_range()) {

@@ -10,9 +10,10 @@
 namespace ApTorrentData {
 
 // The torrent's files below its save folder, "/"-separated, as the transfer names them on
-// disk (a new name replaces a file's last component), ignored files left out, and the
-// library's part file. Empty when the torrent file cannot be loaded.
-QStringList ownFiles(const QString& torrentFile, const QHash<int, QString>& newNames, const QList<int>& ignored);
+// disk (ApVrlBt::nameFiles, `fallback` being the name the save path ends in), ignored files
+// left out, and the library's part file. Empty when the torrent file cannot be loaded.
+QStringList ownFiles(const QString& torrentFile, const QHash<int, QString>& newNames, const QList<int>& ignored,
+                     const QString& fallback);
 
 // "<index>:<name>" entries of a record's "NewSaveFileNames" as index to name.
 QHash<int, QString> parseNewNames(const QStringList& entries);

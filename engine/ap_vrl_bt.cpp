@@ -179,6 +179,31 @@ void ApVrlBt::applyNewFileNames(lt::torrent_info& info, const QHash<int, QString
     }
 }
 
+void ApVrlBt::nameFiles(lt::torrent_info& info, const QHash<int, QString>& newNames, const QString& fallback)
+{
+    applyNewFileNames(info, newNames);
+    const lt::file_storage& files = info.files();
+    for (const lt::file_index_t i : files.file_range()) {
+        const std::string path = files.file_path(i);
+        const std::string::size_type slash = path.find('/');
+        const std::string top = path.substr(0, slash);
+        const std::string named = utf8(ApUtilities::fileNameFromOutside(fromUtf8(top), fallback));
+        if (named != top)
+            info.rename_file(i, named + (slash == std::string::npos ? std::string() : path.substr(slash)));
+    }
+}
+
+QString ApVrlBt::dataName(const lt::torrent_info& info, const QHash<int, QString>& newNames, const QString& fallback)
+{
+    lt::torrent_info named(info);
+    nameFiles(named, newNames, fallback);
+    const lt::file_storage& files = named.files();
+    if (files.num_files() == 0)
+        return ApUtilities::fileNameFromOutside(fromUtf8(info.name()), fallback);
+    const std::string path = files.file_path(lt::file_index_t(0));
+    return fromUtf8(path.substr(0, path.find('/')));
+}
+
 QString ApVrlBt::downloadsFolder() const
 {
     const ApVrlDownloadTaskThread* thread = task ? task->thread : nullptr;
@@ -189,6 +214,11 @@ QString ApVrlBt::downloadsFolder() const
 QString ApVrlBt::saveFolder() const
 {
     return QFileInfo(QDir::fromNativeSeparators(task->savePath)).absolutePath();
+}
+
+QString ApVrlBt::storedName() const
+{
+    return QFileInfo(QDir::fromNativeSeparators(task->savePath)).fileName();
 }
 
 void ApVrlBt::fail(const char* what, const QString& detail)
@@ -216,7 +246,7 @@ void ApVrlBt::startDownload()
                 fail("unusable torrent file", fromUtf8(ec.message()));
                 return;
             }
-            applyNewFileNames(*info, task->newFileNames);
+            nameFiles(*info, task->newFileNames, storedName());
 
             // Resume data that cannot be read counts as none: the torrent is checked instead.
             bool resumed = false;
@@ -268,6 +298,9 @@ void ApVrlBt::startDownload()
             params.flags |= lt::torrent_flags::paused;
             params.flags |= lt::torrent_flags::auto_managed;
             params.flags |= lt::torrent_flags::duplicate_is_error;
+            // No file is wanted until the metadata has come and the files have the names they
+            // are saved under (takeMetadata): nothing lands under the torrent's own name.
+            params.flags |= lt::torrent_flags::default_dont_download;
             addMagnetUri(params, uri);
             if (!handle.is_valid())
                 return;
@@ -283,6 +316,7 @@ void ApVrlBt::startDownload()
             params.flags |= lt::torrent_flags::paused;
             params.flags |= lt::torrent_flags::auto_managed;
             params.flags |= lt::torrent_flags::duplicate_is_error;
+            params.flags |= lt::torrent_flags::default_dont_download;
             addTorrent(params);
             if (!handle.is_valid()) {
                 fail("torrent not added", task->torrentInput);
@@ -420,12 +454,54 @@ void ApVrlBt::takeMetadata()
     // it, as the metadata can arrive before the handle is published.
     task->awaitingMetadata = false;
     try {
+        nameReceivedFiles();
         startDownloadImpl();
         convertMagnetTask();
     } catch (const std::exception& e) {
         qWarning("BitTorrent task %s: metadata not handled: %s", qPrintable(task->taskKey), e.what());
     }
     metadataDone = true;
+}
+
+void ApVrlBt::nameReceivedFiles()
+{
+    if (!handle.is_valid())
+        return;
+    // A copy: the library changes its own as it renames.
+    const std::shared_ptr<const lt::torrent_info> received = handle.torrent_file_with_hashes();
+    if (!received || !received->is_valid())
+        return;
+    lt::torrent_info named(*received);
+    nameFiles(named, {}, storedName());
+    const lt::file_storage& from = received->files();
+    const lt::file_storage& to = named.files();
+    const auto allNamed = [&to](const lt::torrent_info& now) {
+        const lt::file_storage& files = now.files();
+        for (const lt::file_index_t i : to.file_range()) {
+            if (i >= files.end_file() || files.file_path(i) != to.file_path(i))
+                return false;
+        }
+        return true;
+    };
+    if (allNamed(*received))
+        return;
+    for (const lt::file_index_t i : to.file_range()) {
+        if (to.file_path(i) != from.file_path(i))
+            handle.rename_file(i, to.file_path(i));
+    }
+    // The library renames through its disk thread; the files stay unwanted until it has.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const std::shared_ptr<const lt::torrent_info> now = handle.torrent_file_with_hashes();
+        if (now && allNamed(*now))
+            return;
+        if (waited.elapsed() > 5000) {
+            qWarning("BitTorrent task %s: the torrent's files were not renamed in time", qPrintable(task->taskKey));
+            return;
+        }
+        QThread::msleep(10);
+    }
 }
 
 void ApVrlBt::convertMagnetTask()
@@ -436,13 +512,8 @@ void ApVrlBt::convertMagnetTask()
     if (!received || received->info_section().empty())
         return;
 
-    // The stored name must be the one the library uses on disk, and usable as one component.
-    const QString name = fromUtf8(received->name());
-    if (!isSafePathComponent(name)) {
-        qWarning("BitTorrent task %s: torrent name is not a plain file name; task not converted",
-                 qPrintable(task->taskKey));
-        return;
-    }
+    // The record names the data as it is written: the next load (and its row) finds it there.
+    const QString name = dataName(*received, {}, storedName());
 
     const QString folder = downloadsFolder();
     QDir().mkpath(folder);
@@ -464,6 +535,8 @@ void ApVrlBt::convertMagnetTask()
     settings.beginGroup(task->taskKey);
     // The type goes last: a reader that sees the new type also sees the file it names.
     settings.setValue(QLatin1String(ApKeys::Task::TorrentInput), path);
+    settings.setValue(QLatin1String(ApKeys::Task::SavePathName),
+                      QDir::toNativeSeparators(saveFolder() + QLatin1Char('/') + name));
     settings.setValue(QLatin1String(ApKeys::Task::TorrentName), name);
     settings.setValue(QLatin1String(ApKeys::Task::TaskType), int(ApGlobals::Ui::TorrentFileTask));
     settings.endGroup();

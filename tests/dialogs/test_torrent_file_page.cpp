@@ -7,6 +7,7 @@
 
 #include "core/ap_settings.h"
 #include "core/ap_task_record.h"
+#include "core/ap_utilities.h"
 #include "core/ap_vorla_docs.h"
 
 #include <QCheckBox>
@@ -286,7 +287,8 @@ private slots:
         QTest::newRow("empty folder name") << QByteArray("");
     }
 
-    // Each name is stored as libtorrent writes it: one component directly inside the folder.
+    // Each name is stored as the engine writes it: the torrent's name as libtorrent reads it,
+    // through the rule for outside names, one component directly inside the folder.
     void startButton()
     {
         QFETCH(QByteArray, name);
@@ -317,7 +319,8 @@ private slots:
                });
         QCOMPARE(d.taskResult, 0);
         const QString key = d.newTaskKey;
-        const QString expectedName = QString::fromStdString(ti->name());
+        const QString expectedName = ApUtilities::fileNameFromOutside(QString::fromStdString(ti->name()), key);
+        QVERIFY(!expectedName.startsWith(QLatin1Char('.')));
         const QString savePath = recordValue(key, "SavePathName").toString();
         QCOMPARE(savePath, QDir::toNativeSeparators(QDir(folder.path()).absolutePath() + "/" + expectedName));
         QCOMPARE(QFileInfo(savePath).absolutePath(), QDir(folder.path()).absolutePath());

@@ -281,6 +281,56 @@ private slots:
         QVERIFY(VorlaTest::waitUntil([&] { return readAll(root + QStringLiteral("/c.txt")) == BtTestPeer::fileContent(2, 30000); }, 60000));
     }
 
+    // The names a torrent's files are written under, worked out from the torrent alone.
+    void namingRule_data()
+    {
+        QTest::addColumn<QStringList>("paths");    // the torrent's files, its name first in each
+        QTest::addColumn<QStringList>("newNames"); // "<index>:<name>"
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("plain file") << QStringList{"a.bin"} << QStringList() << QStringList{"a.bin"};
+        QTest::newRow("hidden file") << QStringList{".bash_login"} << QStringList() << QStringList{"bash_login"};
+        QTest::newRow("hidden file renamed hidden") << QStringList{"x.bin"} << QStringList{"0:.profile"}
+                                                    << QStringList{"profile"};
+        QTest::newRow("forbidden characters") << QStringList{"a:b*c?.bin"} << QStringList()
+                                              << QStringList{"a_b_c_.bin"};
+        QTest::newRow("hidden folder, hidden names inside")
+            << QStringList{".config/autostart/x.desktop", ".config/.gitignore", ".config/.d/y"} << QStringList{"1:.env"}
+            << QStringList{"config/autostart/x.desktop", "config/.env", "config/.d/y"};
+        QTest::newRow("folder with a colon") << QStringList{"a:b/c:d.bin", "a:b/e.bin"} << QStringList()
+                                              << QStringList{"a_b/c:d.bin", "a_b/e.bin"};
+        QTest::newRow("nothing usable left") << QStringList{"..../x.bin", "..../y.bin"} << QStringList()
+                                              << QStringList{"stored/x.bin", "stored/y.bin"};
+    }
+
+    void namingRule()
+    {
+        QFETCH(QStringList, paths);
+        QFETCH(QStringList, newNames);
+        QFETCH(QStringList, written);
+        lt::file_storage storage;
+        for (const QString& path : paths)
+            storage.add_file(path.toStdString(), 20000);
+        lt::create_torrent creator(storage, 16384, lt::create_torrent::v1_only);
+        for (const lt::piece_index_t piece : storage.piece_range())
+            creator.set_hash(piece, lt::sha1_hash("01234567890123456789"));
+        std::vector<char> bytes;
+        lt::bencode(std::back_inserter(bytes), creator.generate());
+        lt::torrent_info info(bytes, lt::from_span);
+        QHash<int, QString> names;
+        for (const QString& entry : newNames)
+            names.insert(entry.section(QLatin1Char(':'), 0, 0).toInt(), entry.section(QLatin1Char(':'), 1));
+
+        QCOMPARE(ApVrlBt::dataName(info, names, QStringLiteral("stored")),
+                 written.first().section(QLatin1Char('/'), 0, 0));
+        ApVrlBt::nameFiles(info, names, QStringLiteral("stored"));
+        QStringList got;
+        for (const lt::file_index_t i : info.files().file_range()) {
+            if (!info.files().pad_file_at(i))
+                got << QString::fromStdString(info.files().file_path(i));
+        }
+        QCOMPARE(got, written);
+    }
+
     // The name a torrent gives what lands directly in the save folder (its single file, or
     // its folder) goes through the rule for outside names before a byte is written; the names
     // inside its folder keep their dots. A magnet's record then names the data as written,
