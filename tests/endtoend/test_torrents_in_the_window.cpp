@@ -1,7 +1,8 @@
 // Torrents as a user meets them in the real window, fed by a seeding session on 127.0.0.1:
 // the names a torrent or a magnet link gives land in the download folder without a leading
-// dot and the row names what is there, also after a restart; and a torrent that fails names
-// the disk's reason in its row and in its Statistics tab.
+// dot and the row names what is there, also after a restart; "Delete Task and Files" on an
+// unfinished torrent leaves the file the user already had and left out; and a torrent that
+// fails names the disk's reason in its row and in its Statistics tab.
 #include "support/app/vorla_app_fixture.h"
 
 #include "core/ap_settings.h"
@@ -147,6 +148,19 @@ class TestTorrentsInTheWindow : public QObject
                           table()->visualItemRect(table()->item(row, TaskNameColumn)).center());
     }
 
+    // The torrent's own check box on its page: a click where the box is drawn.
+    static void untick(ApNewTaskDialog* dialog, int row)
+    {
+        auto* files = widget<QTableWidget>(dialog, "bttask_files_tableWidget");
+        QStyleOptionViewItem option;
+        option.initFrom(files);
+        option.rect = files->visualItemRect(files->item(row, 0));
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        option.state |= QStyle::State_Enabled;
+        const QRect box = files->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, files);
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, box.center());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -255,6 +269,46 @@ private slots:
         QCOMPARE(nameOf(0), QStringLiteral("Real_ name"));
         QCOMPARE(savePathOf(0), QDir::toNativeSeparators(written));
         QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+    // The user already has a file of the torrent, a version of their own, and unticks it on
+    // the torrent's page. "Delete Task and Files" before the download has finished takes what
+    // the download wrote and leaves the user's file as it was.
+    void deletingAnUnfinishedTorrentKeepsTheUsersFile()
+    {
+        BtTestPeer peer;
+        // The user's file shares the pieces at its edges with the files around it.
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed%1").arg(m_round)), QStringLiteral("Pack"),
+                          {{QStringLiteral("a.bin"), 40000}, {QStringLiteral("sub/b.bin"), 30000},
+                           {QStringLiteral("c.bin"), 600000}}));
+        QVERIFY(peer.waitUntilSeeding(20000));
+        peer.limitUploads(40 * 1024);
+        const QString users = m_downloads + QStringLiteral("/Pack/sub/b.bin");
+        const QByteArray own = QByteArray("the user's own copy ").repeated(1500);
+        writeFile(users, own);
+
+        QVERIFY(startTorrentFile(peer.torrentFilePath(), [](ApNewTaskDialog* dialog) { untick(dialog, 1); }));
+        QVERIFY(fetchFrom(peer, [&] {
+            return QFile::exists(m_downloads + QStringLiteral("/Pack/a.bin"))
+                   && QFile::exists(m_downloads + QStringLiteral("/Pack/c.bin"))
+                   && statusOf(0) == QLatin1String("Downloading");
+        }));
+        lt::session* session = m_fixture.window().manager->globalParams.session;
+        QVERIFY(!session->find_torrent(peer.infoHash()).status().is_finished);
+        QCOMPARE(readAll(users), own);
+
+        clickRow(0);
+        QTest::keyClick(table(), Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(m_fixture.messages(), QStringList{"Delete both task and files? Press OK to confirm."});
+        QCOMPARE(table()->rowCount(), 0);
+        QVERIFY2(VorlaTest::waitUntil(
+                     [&] {
+                         return !session->find_torrent(peer.infoHash()).is_valid()
+                                && listing(m_downloads) == QStringList({"Pack", "Pack/sub", "Pack/sub/b.bin"});
+                     },
+                     30000),
+                 qPrintable(listing(m_downloads).join(QLatin1Char(','))));
+        QCOMPARE(readAll(users), own);
     }
 
     // A torrent whose folder cannot take its data fails, and says why where the user looks:
