@@ -235,6 +235,15 @@ void ApPolicingThread::checkAlerts()
             markTorrentFinished(finished->handle);
             continue;
         }
+        // A torrent removed with its data: the session has let go of its files.
+        if (auto* deleted = lt::alert_cast<lt::torrent_deleted_alert>(alert)) {
+            manager->torrentDataRemovals.released(deleted->handle);
+            continue;
+        }
+        if (auto* notDeleted = lt::alert_cast<lt::torrent_delete_failed_alert>(alert)) {
+            manager->torrentDataRemovals.released(notDeleted->handle);
+            continue;
+        }
         // The library pauses a torrent whose files it cannot read or write; the task fails.
         if (auto* fileError = lt::alert_cast<lt::file_error_alert>(alert)) {
             const QString file = QString::fromUtf8(fileError->filename());

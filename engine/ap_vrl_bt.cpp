@@ -4,6 +4,7 @@
 #include "core/ap_settings_keys.h"
 #include "core/ap_utilities.h"
 #include "core/ap_wchar_lib.h"
+#include "engine/ap_torrent_data.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
 
@@ -247,6 +248,7 @@ void ApVrlBt::startDownload()
                 return;
             }
             nameFiles(*info, task->newFileNames, storedName());
+            ApTorrentData::setSkippedFilesAside(*info, task->ignoredFiles, folder);
 
             // Resume data that cannot be read counts as none: the torrent is checked instead.
             bool resumed = false;
@@ -405,6 +407,10 @@ void ApVrlBt::startDownloadImpl()
         priorities.push_back(task->ignoredFiles.contains(static_cast<int>(i)) ? lt::dont_download
                                                                               : lt::default_priority);
     }
+
+    m_wantedAtStart.clear();
+    for (const lt::download_priority_t priority : priorities)
+        m_wantedAtStart.push_back(priority != lt::dont_download);
 
     // File priorities reach the torrent through the disk thread and then recompute every
     // piece's priority; the preview heads are raised only after that, or they would be lost.
@@ -621,9 +627,36 @@ void ApVrlBt::stopDownload()
     try {
         removed.unset_flags(lt::torrent_flags::auto_managed);
         removed.pause();
-        const bool withFiles = task->thread && task->thread->deleteFile;
-        task->params->session->remove_torrent(removed, withFiles ? lt::session::delete_files : lt::remove_flags_t{});
+        if (task->thread && task->thread->deleteFile)
+            removeWithOwnFiles(removed);
+        else
+            task->params->session->remove_torrent(removed);
     } catch (const std::exception& e) {
         qWarning("BitTorrent task %s: stop: %s", qPrintable(task->taskKey), e.what());
     }
+}
+
+void ApVrlBt::removeWithOwnFiles(const lt::torrent_handle& removed)
+{
+    // Only what the task may have written goes: the files it wanted and the library's part
+    // file. A file it was told to skip can be the user's own copy, which the library's
+    // delete_files would take as well.
+    ApVrlManager* manager = task->thread ? task->thread->manager : nullptr;
+    const std::shared_ptr<const lt::torrent_info> info = removed.torrent_file();
+    if (manager && info && info->is_valid()) {
+        const std::vector<lt::download_priority_t> wantedNow = removed.get_file_priorities();
+        const lt::file_storage& files = info->files();
+        QStringList own;
+        for (const lt::file_index_t i : files.file_range()) {
+            const auto n = static_cast<std::size_t>(static_cast<int>(i));
+            const bool wanted = (n < m_wantedAtStart.size() && m_wantedAtStart[n])
+                                || (n < wantedNow.size() && wantedNow[n] != lt::dont_download);
+            if (wanted && !files.pad_file_at(i))
+                own << fromUtf8(files.file_path(i));
+        }
+        manager->torrentDataRemovals.add(removed, saveFolder(), own);
+    }
+    // The library removes its part file after the last write it had queued, then answers;
+    // the answer lets the listed files go (ApPolicingThread::checkAlerts).
+    task->params->session->remove_torrent(removed, lt::session::delete_partfile);
 }

@@ -12,6 +12,7 @@
 #include <libtorrent/fwd.hpp>
 
 #include <string>
+#include <vector>
 
 class ApVrlBt : public ApVrlBtDownloader
 {
@@ -71,10 +72,15 @@ private:
     void applyTorrentLimits();
     void nameReceivedFiles();
     void convertMagnetTask();
+    void removeWithOwnFiles(const lt::torrent_handle& removed);
     QString downloadsFolder() const;
     QString saveFolder() const;
     // The name the task's save path ends in: what the data is named when the torrent's own
     // name leaves nothing usable.
     QString storedName() const;
     void fail(const char* what, const QString& detail);
+
+    // The files the task was set to download when it was configured: with those it wants
+    // when it ends, the files it may have written.
+    std::vector<bool> m_wantedAtStart;
 };

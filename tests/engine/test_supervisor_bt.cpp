@@ -9,6 +9,7 @@
 #include "core/ap_settings.h"
 #include "core/ap_vorla_docs.h"
 #include "engine/ap_policing_thread.h"
+#include "engine/ap_torrent_controls.h"
 #include "engine/ap_vrl_bt_downloader.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
@@ -618,6 +619,33 @@ private slots:
         QVERIFY2(waitUntil([&] { return folderListing(folder) == left; }, 10000),
                  qPrintable(folderListing(folder).join(',')));
         QCOMPARE(readAll(savePath + "/sub/b.bin"), users);
+    }
+
+    // A skipped file the user had, asked for later on the files page, is written under its own
+    // name (the user chose the torrent's version), and nothing is left where it was set aside.
+    void skippedFileOfTheUsersAskedForLater()
+    {
+        BtTestPeer peer;
+        QVERIFY(peer.seed(work.filePath("seed-asked"), "asked",
+                          {{"a.bin", 40000}, {"b.bin", 30000}, {"c.bin", 50000}}));
+        QVERIFY(peer.waitUntilSeeding(10000));
+        introduced = {&peer};
+        const QString folder = work.filePath("dl-asked");
+        const QString savePath = folder + "/asked";
+        writeFile(savePath + "/b.bin", "an older b.bin of the user's");
+        const QString key = storeTorrentTask(peer, folder, "asked", {{"IgnoredFiles", QStringList{"1"}}}, 90000);
+        ApVrlDownloadTaskThread* t = takeIn(key, savePath);
+        QVERIFY(t);
+        QVERIFY(waitUntil(
+            [&] { return t->task.btReady && readAll(savePath + "/c.bin") == BtTestPeer::fileContent(2, 50000); },
+            30000));
+        QCOMPARE(readAll(savePath + "/b.bin"), QByteArray("an older b.bin of the user's"));
+
+        QVERIFY(ApTorrentControls::setFilePriority(t->task, 1, 4));
+        QVERIFY(becomesSameContent(savePath + "/b.bin", work.filePath("seed-asked") + "/asked/b.bin"));
+        QVERIFY(waitUntil([&] { return handleOf(t).status().is_seeding; }, 30000));
+        QCOMPARE(folderListing(savePath), (QStringList{"a.bin", "b.bin", "c.bin"}));
+        QVERIFY(removeTask(savePath));
     }
 
     // Commands that read the torrent handle queued right behind the intake and the delete of
