@@ -171,6 +171,26 @@ QString safePathComponent(const QString& name, const QString& fallback)
     return result.isEmpty() ? QStringLiteral("_") : result;
 }
 
+QString replaceForbiddenCharacters(const QString& name)
+{
+    QString out = name;
+    for (QChar& c : out) {
+        switch (c.unicode()) {
+        case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
+            c = QLatin1Char('_');
+            break;
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
+QString fileNameFromOutside(const QString& name, const QString& fallback)
+{
+    return safePathComponent(replaceForbiddenCharacters(name), fallback);
+}
+
 QString getDefaultDownloadPath()
 {
     if (defaultDownloadPath.isEmpty())

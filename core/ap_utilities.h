@@ -30,6 +30,12 @@ void removeFolder(const QString& path);
 // exactly one path component: "/" and "\\" become "_", control characters are dropped and the
 // result is cut to 240 UTF-8 bytes; "", "." and ".." give `fallback` (cleaned the same way).
 QString safePathComponent(const QString& name, const QString& fallback);
+// Replaces each of \ / : * ? " < > | by "_".
+QString replaceForbiddenCharacters(const QString& name);
+// The one rule for a name from outside that lands directly in a folder of the user's (a file
+// name a server or a page gives, a torrent's or a magnet link's name): forbidden characters
+// replaced, then safePathComponent.
+QString fileNameFromOutside(const QString& name, const QString& fallback);
 
 QString getDefaultDownloadPath();
 QString getDefaultVorlaPath();

@@ -207,6 +207,8 @@ void ApPolicingThread::failTorrentTask(const lt::torrent_handle& handle, const Q
             return;
         MainDownloadsTableRowItems row;
         row.state = StateFailed;
+        // The row says why where the pointer rests, as a failed download's row does.
+        row.failureReason = reason;
         row.downloadRate = row.uploadRate = QStringLiteral("0 B/s");
         row.sources = QStringLiteral("0/0");
         row.queuePosition = row.timeLeft = QStringLiteral("-");
@@ -231,6 +233,15 @@ void ApPolicingThread::checkAlerts()
     for (lt::alert* alert : alerts) {
         if (auto* finished = lt::alert_cast<lt::torrent_finished_alert>(alert)) {
             markTorrentFinished(finished->handle);
+            continue;
+        }
+        // A torrent removed with its data: the session has let go of its files.
+        if (auto* deleted = lt::alert_cast<lt::torrent_deleted_alert>(alert)) {
+            manager->torrentDataRemovals.released(deleted->handle);
+            continue;
+        }
+        if (auto* notDeleted = lt::alert_cast<lt::torrent_delete_failed_alert>(alert)) {
+            manager->torrentDataRemovals.released(notDeleted->handle);
             continue;
         }
         // The library pauses a torrent whose files it cannot read or write; the task fails.

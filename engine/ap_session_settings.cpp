@@ -160,6 +160,10 @@ lt::settings_pack constructionPack(const QString& userAgent)
     pack.set_bool(lt::settings_pack::enable_lsd, false);
     pack.set_bool(lt::settings_pack::enable_dht, false);
     pack.set_int(lt::settings_pack::alert_mask, lt::alert_category::error);
+    // A magnet's torrent wants none of its files until they have the names they are saved
+    // under, which makes it count as finished for a moment: the library would then close its
+    // connections to seeds, and come back to them only a minute later.
+    pack.set_bool(lt::settings_pack::close_redundant_connections, false);
     return pack;
 }
 

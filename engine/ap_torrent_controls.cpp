@@ -1,5 +1,6 @@
 #include "engine/ap_torrent_controls.h"
 
+#include "engine/ap_torrent_data.h"
 #include "engine/ap_vrl_manager.h"
 
 #include <QTimer>
@@ -29,6 +30,9 @@ bool setFilePriority(const DownloadTask& task, int fileIndex, int priority)
     try {
         if (!handle.is_valid())
             return false;
+        // A skipped file of the user's was set aside; asked for, it takes its own name again.
+        if (priority > 0)
+            ApTorrentData::bringBack(handle, lt::file_index_t(fileIndex));
         handle.file_priority(lt::file_index_t(fileIndex), lt::download_priority_t(std::uint8_t(priority)));
     } catch (const lt::system_error&) {
         return false;

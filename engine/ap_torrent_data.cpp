@@ -1,5 +1,6 @@
 #include "engine/ap_torrent_data.h"
 
+#include "engine/ap_mutex_locker.h"
 #include "engine/ap_vrl_bt.h"
 
 #include <QDir>
@@ -24,13 +25,56 @@ QHash<int, QString> parseNewNames(const QStringList& entries)
     return names;
 }
 
-QStringList ownFiles(const QString& torrentFile, const QHash<int, QString>& newNames, const QList<int>& ignored)
+namespace {
+// A folder name that no torrent of another hash uses and that nothing creates.
+std::string setAsideFolder(const lt::torrent_info& info)
+{
+    const lt::sha1_hash hash = info.info_hashes().get_best();
+    return "." + QByteArray(hash.data(), int(hash.size())).toHex().toStdString() + ".skipped/";
+}
+} // namespace
+
+void setSkippedFilesAside(lt::torrent_info& info, const QList<int>& skipped, const QString& saveFolder)
+{
+    const lt::file_storage& files = info.files();
+    const std::string folder = setAsideFolder(info);
+    for (const int index : skipped) {
+        if (index < 0 || index >= files.num_files() || files.pad_file_at(lt::file_index_t(index)))
+            continue;
+        const lt::file_index_t file(index);
+        const std::string path = files.file_path(file);
+        const QFileInfo there(saveFolder + QLatin1Char('/') + QString::fromUtf8(path.data(), int(path.size())));
+        if (there.exists() || there.isSymLink())
+            info.rename_file(file, folder + path);
+    }
+}
+
+std::string pathAsNamed(const lt::torrent_info& info, lt::file_index_t file)
+{
+    const std::string path = info.files().file_path(file);
+    const std::string folder = setAsideFolder(info);
+    return path.compare(0, folder.size(), folder) == 0 ? path.substr(folder.size()) : path;
+}
+
+void bringBack(const lt::torrent_handle& torrent, lt::file_index_t file)
+{
+    const std::shared_ptr<const lt::torrent_info> info = torrent.torrent_file();
+    if (!info || file < lt::file_index_t(0) || file >= info->files().end_file())
+        return;
+    const std::string named = pathAsNamed(*info, file);
+    // The library renames through its disk thread, before any write it is told of later.
+    if (named != info->files().file_path(file))
+        torrent.rename_file(file, named);
+}
+
+QStringList ownFiles(const QString& torrentFile, const QHash<int, QString>& newNames, const QList<int>& ignored,
+                     const QString& fallback)
 {
     lt::error_code ec;
     const std::shared_ptr<lt::torrent_info> info = ApVrlBt::loadTorrentFile(torrentFile.toUtf8().toStdString(), ec);
     if (!info)
         return {};
-    ApVrlBt::applyNewFileNames(*info, newNames);
+    ApVrlBt::nameFiles(*info, newNames, fallback);
     QStringList paths;
     const lt::file_storage& files = info->files();
     for (const lt::file_index_t i : files.file_range()) {
@@ -82,6 +126,40 @@ void removeFiles(const QString& saveFolder, const QStringList& relativePaths)
               [](const QString& a, const QString& b) { return a.count(QLatin1Char('/')) > b.count(QLatin1Char('/')); });
     for (const QString& folder : qAsConst(ordered))
         QDir().rmdir(folder);
+}
+
+void PendingRemovals::add(const lt::torrent_handle& torrent, const QString& saveFolder,
+                          const QStringList& relativePaths)
+{
+    ApGlobals::ApMutexLocker lock(&m_mutex);
+    m_entries.push_back({torrent, saveFolder, relativePaths});
+}
+
+void PendingRemovals::released(const lt::torrent_handle& torrent)
+{
+    std::vector<Entry> due;
+    {
+        ApGlobals::ApMutexLocker lock(&m_mutex);
+        // Handles compare by the torrent they came from, also once it is gone: a torrent
+        // added again since is another one.
+        const auto split = std::stable_partition(m_entries.begin(), m_entries.end(),
+                                                 [&torrent](const Entry& e) { return !(e.torrent == torrent); });
+        due.assign(std::make_move_iterator(split), std::make_move_iterator(m_entries.end()));
+        m_entries.erase(split, m_entries.end());
+    }
+    for (const Entry& entry : due)
+        removeFiles(entry.saveFolder, entry.relativePaths);
+}
+
+void PendingRemovals::releaseAll()
+{
+    std::vector<Entry> due;
+    {
+        ApGlobals::ApMutexLocker lock(&m_mutex);
+        due.swap(m_entries);
+    }
+    for (const Entry& entry : due)
+        removeFiles(entry.saveFolder, entry.relativePaths);
 }
 
 } // namespace ApTorrentData

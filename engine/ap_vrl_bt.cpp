@@ -4,6 +4,7 @@
 #include "core/ap_settings_keys.h"
 #include "core/ap_utilities.h"
 #include "core/ap_wchar_lib.h"
+#include "engine/ap_torrent_data.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
 
@@ -207,6 +208,31 @@ void ApVrlBt::applyNewFileNames(lt::torrent_info& info, const QHash<int, QString
     }
 }
 
+void ApVrlBt::nameFiles(lt::torrent_info& info, const QHash<int, QString>& newNames, const QString& fallback)
+{
+    applyNewFileNames(info, newNames);
+    const lt::file_storage& files = info.files();
+    for (const lt::file_index_t i : files.file_range()) {
+        const std::string path = files.file_path(i);
+        const std::string::size_type slash = path.find('/');
+        const std::string top = path.substr(0, slash);
+        const std::string named = utf8(ApUtilities::fileNameFromOutside(fromUtf8(top), fallback));
+        if (named != top)
+            info.rename_file(i, named + (slash == std::string::npos ? std::string() : path.substr(slash)));
+    }
+}
+
+QString ApVrlBt::dataName(const lt::torrent_info& info, const QHash<int, QString>& newNames, const QString& fallback)
+{
+    lt::torrent_info named(info);
+    nameFiles(named, newNames, fallback);
+    const lt::file_storage& files = named.files();
+    if (files.num_files() == 0)
+        return ApUtilities::fileNameFromOutside(fromUtf8(info.name()), fallback);
+    const std::string path = files.file_path(lt::file_index_t(0));
+    return fromUtf8(path.substr(0, path.find('/')));
+}
+
 QString ApVrlBt::downloadsFolder() const
 {
     const ApVrlDownloadTaskThread* thread = task ? task->thread : nullptr;
@@ -217,6 +243,11 @@ QString ApVrlBt::downloadsFolder() const
 QString ApVrlBt::saveFolder() const
 {
     return QFileInfo(QDir::fromNativeSeparators(task->savePath)).absolutePath();
+}
+
+QString ApVrlBt::storedName() const
+{
+    return QFileInfo(QDir::fromNativeSeparators(task->savePath)).fileName();
 }
 
 void ApVrlBt::fail(const char* what, const QString& detail)
@@ -244,7 +275,8 @@ void ApVrlBt::startDownload()
                 fail("unusable torrent file", fromUtf8(ec.message()));
                 return;
             }
-            applyNewFileNames(*info, task->newFileNames);
+            nameFiles(*info, task->newFileNames, storedName());
+            ApTorrentData::setSkippedFilesAside(*info, task->ignoredFiles, folder);
 
             // Resume data that cannot be read counts as none: the torrent is checked instead.
             bool resumed = false;
@@ -296,6 +328,9 @@ void ApVrlBt::startDownload()
             params.flags |= lt::torrent_flags::paused;
             params.flags |= lt::torrent_flags::auto_managed;
             params.flags |= lt::torrent_flags::duplicate_is_error;
+            // No file is wanted until the metadata has come and the files have the names they
+            // are saved under (takeMetadata): nothing lands under the torrent's own name.
+            params.flags |= lt::torrent_flags::default_dont_download;
             addMagnetUri(params, uri);
             if (!handle.is_valid())
                 return;
@@ -311,6 +346,7 @@ void ApVrlBt::startDownload()
             params.flags |= lt::torrent_flags::paused;
             params.flags |= lt::torrent_flags::auto_managed;
             params.flags |= lt::torrent_flags::duplicate_is_error;
+            params.flags |= lt::torrent_flags::default_dont_download;
             addTorrent(params);
             if (!handle.is_valid()) {
                 fail("torrent not added", task->torrentInput);
@@ -400,6 +436,10 @@ void ApVrlBt::startDownloadImpl()
                                                                               : lt::default_priority);
     }
 
+    m_wantedAtStart.clear();
+    for (const lt::download_priority_t priority : priorities)
+        m_wantedAtStart.push_back(priority != lt::dont_download);
+
     // File priorities reach the torrent through the disk thread and then recompute every
     // piece's priority; the preview heads are raised only after that, or they would be lost.
     handle.prioritize_files(priorities);
@@ -448,12 +488,54 @@ void ApVrlBt::takeMetadata()
     // it, as the metadata can arrive before the handle is published.
     task->awaitingMetadata = false;
     try {
+        nameReceivedFiles();
         startDownloadImpl();
         convertMagnetTask();
     } catch (const std::exception& e) {
         qWarning("BitTorrent task %s: metadata not handled: %s", qPrintable(task->taskKey), e.what());
     }
     metadataDone = true;
+}
+
+void ApVrlBt::nameReceivedFiles()
+{
+    if (!handle.is_valid())
+        return;
+    // A copy: the library changes its own as it renames.
+    const std::shared_ptr<const lt::torrent_info> received = handle.torrent_file_with_hashes();
+    if (!received || !received->is_valid())
+        return;
+    lt::torrent_info named(*received);
+    nameFiles(named, {}, storedName());
+    const lt::file_storage& from = received->files();
+    const lt::file_storage& to = named.files();
+    const auto allNamed = [&to](const lt::torrent_info& now) {
+        const lt::file_storage& files = now.files();
+        for (const lt::file_index_t i : to.file_range()) {
+            if (i >= files.end_file() || files.file_path(i) != to.file_path(i))
+                return false;
+        }
+        return true;
+    };
+    if (allNamed(*received))
+        return;
+    for (const lt::file_index_t i : to.file_range()) {
+        if (to.file_path(i) != from.file_path(i))
+            handle.rename_file(i, to.file_path(i));
+    }
+    // The library renames through its disk thread; the files stay unwanted until it has.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const std::shared_ptr<const lt::torrent_info> now = handle.torrent_file_with_hashes();
+        if (now && allNamed(*now))
+            return;
+        if (waited.elapsed() > 5000) {
+            qWarning("BitTorrent task %s: the torrent's files were not renamed in time", qPrintable(task->taskKey));
+            return;
+        }
+        QThread::msleep(10);
+    }
 }
 
 void ApVrlBt::convertMagnetTask()
@@ -464,13 +546,8 @@ void ApVrlBt::convertMagnetTask()
     if (!received || received->info_section().empty())
         return;
 
-    // The stored name must be the one the library uses on disk, and usable as one component.
-    const QString name = fromUtf8(received->name());
-    if (!isSafePathComponent(name)) {
-        qWarning("BitTorrent task %s: torrent name is not a plain file name; task not converted",
-                 qPrintable(task->taskKey));
-        return;
-    }
+    // The record names the data as it is written: the next load (and its row) finds it there.
+    const QString name = dataName(*received, {}, storedName());
 
     const QString folder = downloadsFolder();
     QDir().mkpath(folder);
@@ -492,6 +569,8 @@ void ApVrlBt::convertMagnetTask()
     settings.beginGroup(task->taskKey);
     // The type goes last: a reader that sees the new type also sees the file it names.
     settings.setValue(QLatin1String(ApKeys::Task::TorrentInput), path);
+    settings.setValue(QLatin1String(ApKeys::Task::SavePathName),
+                      QDir::toNativeSeparators(saveFolder() + QLatin1Char('/') + name));
     settings.setValue(QLatin1String(ApKeys::Task::TorrentName), name);
     settings.setValue(QLatin1String(ApKeys::Task::TaskType), int(ApGlobals::Ui::TorrentFileTask));
     settings.endGroup();
@@ -576,9 +655,36 @@ void ApVrlBt::stopDownload()
     try {
         removed.unset_flags(lt::torrent_flags::auto_managed);
         removed.pause();
-        const bool withFiles = task->thread && task->thread->deleteFile;
-        task->params->session->remove_torrent(removed, withFiles ? lt::session::delete_files : lt::remove_flags_t{});
+        if (task->thread && task->thread->deleteFile)
+            removeWithOwnFiles(removed);
+        else
+            task->params->session->remove_torrent(removed);
     } catch (const std::exception& e) {
         qWarning("BitTorrent task %s: stop: %s", qPrintable(task->taskKey), e.what());
     }
+}
+
+void ApVrlBt::removeWithOwnFiles(const lt::torrent_handle& removed)
+{
+    // Only what the task may have written goes: the files it wanted and the library's part
+    // file. A file it was told to skip can be the user's own copy, which the library's
+    // delete_files would take as well.
+    ApVrlManager* manager = task->thread ? task->thread->manager : nullptr;
+    const std::shared_ptr<const lt::torrent_info> info = removed.torrent_file();
+    if (manager && info && info->is_valid()) {
+        const std::vector<lt::download_priority_t> wantedNow = removed.get_file_priorities();
+        const lt::file_storage& files = info->files();
+        QStringList own;
+        for (const lt::file_index_t i : files.file_range()) {
+            const auto n = static_cast<std::size_t>(static_cast<int>(i));
+            const bool wanted = (n < m_wantedAtStart.size() && m_wantedAtStart[n])
+                                || (n < wantedNow.size() && wantedNow[n] != lt::dont_download);
+            if (wanted && !files.pad_file_at(i))
+                own << fromUtf8(files.file_path(i));
+        }
+        manager->torrentDataRemovals.add(removed, saveFolder(), own);
+    }
+    // The library removes its part file after the last write it had queued, then answers;
+    // the answer lets the listed files go (ApPolicingThread::checkAlerts).
+    task->params->session->remove_torrent(removed, lt::session::delete_partfile);
 }

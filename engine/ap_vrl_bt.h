@@ -12,6 +12,7 @@
 #include <libtorrent/fwd.hpp>
 
 #include <string>
+#include <vector>
 
 class ApVrlBt : public ApVrlBtDownloader
 {
@@ -50,6 +51,16 @@ public:
     static bool isSafePathComponent(const QString& name);
     // Gives the files their new names: each replaces only the last path component.
     static void applyNewFileNames(lt::torrent_info& info, const QHash<int, QString>& newNames);
+    // Names the files as they land in the save folder: the new names first, then the name
+    // that lands directly in the folder (a single file's, or a multi-file torrent's folder)
+    // through the rule for outside names, `fallback` (the name the task's save path ends in)
+    // when nothing usable is left. Names inside the torrent's own folder keep their leading
+    // dots.
+    static void nameFiles(lt::torrent_info& info, const QHash<int, QString>& newNames, const QString& fallback);
+    // The name nameFiles gives the torrent's data in the save folder: what a task's save path
+    // ends in.
+    static QString dataName(const lt::torrent_info& info, const QHash<int, QString>& newNames,
+                            const QString& fallback);
 
     // Configures the torrent and converts the task once the manager lists the handle as
     // having its metadata; does nothing before that, and nothing a second time.
@@ -59,8 +70,17 @@ public:
 private:
     void applyStateStep();
     void applyTorrentLimits();
+    void nameReceivedFiles();
     void convertMagnetTask();
+    void removeWithOwnFiles(const lt::torrent_handle& removed);
     QString downloadsFolder() const;
     QString saveFolder() const;
+    // The name the task's save path ends in: what the data is named when the torrent's own
+    // name leaves nothing usable.
+    QString storedName() const;
     void fail(const char* what, const QString& detail);
+
+    // The files the task was set to download when it was configured: with those it wants
+    // when it ends, the files it may have written.
+    std::vector<bool> m_wantedAtStart;
 };

@@ -146,6 +146,9 @@ void ApVrlManager::unloadSession()
     } catch (const std::exception& e) {
         qWarning("Pausing the BitTorrent session failed: %s", e.what());
     }
+    // Its end waits for its disk threads: no write can follow, the data still listed goes.
+    session.reset();
+    torrentDataRemovals.releaseAll();
 }
 
 void ApVrlManager::setSessionParams()

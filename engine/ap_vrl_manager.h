@@ -6,6 +6,7 @@
 #include "engine/ap_globals.h"
 #include "engine/ap_guarded.h"
 #include "engine/ap_task_registry.h"
+#include "engine/ap_torrent_data.h"
 
 #include <QMutex>
 #include <QObject>
@@ -99,6 +100,8 @@ public:
     ApTaskRegistry taskRegistry;
     QMutex metadataMutex; // guards globalParams.metadataReadyHandles
     ApGlobals::ApAtomic<bool> metadataPending{false};
+    // Files of torrents removed with their data, deleted once the session has let go of them.
+    ApTorrentData::PendingRemovals torrentDataRemovals;
     ApUtilities::VorlaDocs::ApInitDoc* initDoc = nullptr;
     ApMainWindowServices* mainWindow = nullptr;
 

@@ -295,8 +295,9 @@ void MainWindow::removeCompletedTaskData(QSettings& tasksGroup, const QString& t
         ignored << index.toInt();
     const QHash<int, QString> newNames = ApTorrentData::parseNewNames(
         tasksGroup.value(group + QLatin1String(ApKeys::Task::NewSaveFileNames)).toStringList());
-    const QString saveFolder = QFileInfo(QDir::cleanPath(QDir::fromNativeSeparators(savePath))).absolutePath();
-    ApTorrentData::removeFiles(saveFolder, ApTorrentData::ownFiles(torrentFile, newNames, ignored));
+    const QFileInfo saved(QDir::cleanPath(QDir::fromNativeSeparators(savePath)));
+    ApTorrentData::removeFiles(saved.absolutePath(),
+                               ApTorrentData::ownFiles(torrentFile, newNames, ignored, saved.fileName()));
 }
 
 void MainWindow::deleteHandler(bool deleteFiles)

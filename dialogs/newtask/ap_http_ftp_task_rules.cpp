@@ -43,17 +43,7 @@ bool parseMirrors(const QString& text, QStringList* mirrors)
 
 QString replaceForbiddenCharacters(const QString& name)
 {
-    QString out = name;
-    for (QChar& c : out) {
-        switch (c.unicode()) {
-        case '\\': case '/': case ':': case '*': case '?': case '"': case '<': case '>': case '|':
-            c = QLatin1Char('_');
-            break;
-        default:
-            break;
-        }
-    }
-    return out;
+    return ApUtilities::replaceForbiddenCharacters(name);
 }
 
 QString contentDispositionFileName(const QString& value)
@@ -81,7 +71,7 @@ QString lastPathSegment(const QString& url)
 
 QString fileNameFromOutside(const QString& name, const QString& fallback)
 {
-    return ApUtilities::safePathComponent(replaceForbiddenCharacters(name), fallback);
+    return ApUtilities::fileNameFromOutside(name, fallback);
 }
 
 QString urlWithLogin(const QString& url, const QString& userName, const QString& password)

@@ -33,7 +33,7 @@ bool ApNewTaskDialog::writeMagnetTask(const QString& receivedLink, const QString
     // the link window: the engine names the data after that link too. It comes from outside:
     // it names one folder or file inside the save folder.
     const QString decoded = QUrl::fromPercentEncoding(acceptedLink.toUtf8());
-    const QString name = ApUtilities::safePathComponent(magnetName(decoded, key), key);
+    const QString name = ApUtilities::fileNameFromOutside(magnetName(decoded, key), key);
 
     ApTaskRecord::MagnetRecord record;
     // Stored as received: the engine decodes each value itself, so a tracker holding "%26"

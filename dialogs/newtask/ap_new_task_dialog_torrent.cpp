@@ -8,8 +8,9 @@
 #include "core/ap_settings_keys.h"
 #include "core/ap_utilities.h"
 #include "core/ap_wchar_lib.h"
-#include "dialogs/newtask/ap_http_ftp_task_rules.h"
 #include "dialogs/newtask/ap_torrent_loader.h"
+#include "engine/ap_torrent_data.h"
+#include "engine/ap_vrl_bt.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -316,29 +317,32 @@ void ApNewTaskDialog::on_bttask_startdownload_pushButton_clicked()
     }
     saveFolder = folder;
 
-    // A saved name is one file name: an edit that leaves nothing usable keeps the original.
+    // A saved name is one file name: an edit that leaves nothing usable keeps the original. A
+    // single file lands directly in the folder and takes the rule for outside names there;
+    // names inside a torrent's own folder keep their leading dots.
+    const lt::file_storage& files = loadedTorrent->files();
+    const bool singleFile =
+        files.num_files() == 1 && files.file_path(lt::file_index_t(0)) == loadedTorrent->name();
     QStringList newNames;
     QTableWidget* table = ui->bttask_files_tableWidget;
     for (int row = 0; row < table->rowCount(); ++row) {
         const QString original = table->item(row, 0)->text();
-        const QString saved = ApUtilities::safePathComponent(
-            ApHttpFtpTaskRules::replaceForbiddenCharacters(table->item(row, 1)->text()), original);
+        const QString edited = table->item(row, 1)->text();
+        QString saved = singleFile ? ApUtilities::fileNameFromOutside(edited, original)
+                                   : ApVrlBt::singlePathComponent(ApUtilities::replaceForbiddenCharacters(edited));
+        if (saved.isEmpty())
+            saved = original;
         if (saved != original)
             newNames.append(QString::number(row) + QLatin1Char(':') + saved);
     }
     QStringList ignored;
     for (int row : ignoredFileRows)
         ignored.append(QString::number(row));
-    // The name libtorrent gives the data on disk, so the record points at what is written: a
-    // single-file torrent is that file, under the name it is saved as.
-    QString name = fromUtf8(loadedTorrent->name());
-    const lt::file_storage& files = loadedTorrent->files();
-    if (files.num_files() == 1 && files.file_path(lt::file_index_t(0)) == loadedTorrent->name()
-        && !newNames.isEmpty())
-        name = newNames.first().section(QLatin1Char(':'), 1);
 
     const QString key = m_keyIssuer.issue();
     newTaskKey = key;
+    // The name the engine gives the data in the folder, so the record points at what is written.
+    const QString name = ApVrlBt::dataName(*loadedTorrent, ApTorrentData::parseNewNames(newNames), key);
     const QString dataFolder = initDoc ? initDoc->dataFolder : QString();
     if (!ApTaskRecord::copyPrivateTorrent(torrentFilePath, dataFolder, key)) {
         showInfoDialog(tr("Error loading Torrent: %1")
@@ -379,9 +383,9 @@ bool ApNewTaskDialog::setupBtTaskSettingsSilent(const QString& torrentPath, bool
         return false;
     }
     const lt::torrent_info& ti = *loaded.info;
-    const QString name = fromUtf8(ti.name());
     const QString key = m_keyIssuer.issue();
     newTaskKey = key;
+    const QString name = ApVrlBt::dataName(ti, {}, key);
     const QString dataFolder = initDoc ? initDoc->dataFolder : QString();
     if (!ApTaskRecord::copyPrivateTorrent(torrentPath, dataFolder, key)) {
         showInfoDialog(tr("Error loading Torrent: %1")

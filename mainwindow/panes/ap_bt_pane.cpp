@@ -62,6 +62,8 @@ ApBtPane::ApBtPane(Ui::MainWindow& form, ApPaneHost& host, ApBtFilesPane& files,
     m_form.taskinfo_bt_downloaded_horizontalLayout->addWidget(&m_downloadedBar);
     m_availabilityBar.setSliceColor(QColor(0, 91, 136), QColor(0, 91, 136));
     m_form.taskinfo_bt_availability_horizontalLayout->addWidget(&m_availabilityBar);
+    // A failure's reason names files of the torrent: shown as it is, never as markup.
+    m_form.taskinfo_bt_state_label->setTextFormat(Qt::PlainText);
 }
 
 void ApBtPane::forgetTask()
@@ -253,6 +255,10 @@ void ApBtPane::fillStatisticsTab(const ApBtTaskValues& task)
         m_form.taskinfo_bt_state_label->setText(tr("Paused"));
     else if (task.state == StateStopped)
         m_form.taskinfo_bt_state_label->setText(tr("Stopped"));
+    // The library keeps a failed torrent's last state; the task says it failed, and why.
+    else if (task.state == StateFailed)
+        m_form.taskinfo_bt_state_label->setText(
+            task.failureReason.isEmpty() ? tr("Failed") : tr("Failed: %1").arg(task.failureReason));
 
     m_form.taskinfo_bt_totalsize_label->setText(sizeText(values.totalSize));
     m_form.taskinfo_bt_downloadsize_label->setText(sizeText(task.totalSize));

@@ -1,5 +1,7 @@
 #include "mainwindow/panes/ap_pane_task_reader.h"
 
+#include "engine/ap_torrent_data.h"
+
 #include <libtorrent/announce_entry.hpp>
 #include <libtorrent/error_code.hpp>
 #include <libtorrent/file_storage.hpp>
@@ -35,6 +37,7 @@ ApBtTaskValues readBtTask(const DownloadTask& task)
     values.taskKey = task.taskKey;
     values.savePath = task.savePath;
     values.state = int(task.state);
+    values.failureReason = task.failureReason.snapshot();
     values.totalSize = task.totalSize;
     values.downloadLimit = task.downloadLimit;
     values.uploadLimit = task.uploadLimit;
@@ -125,7 +128,7 @@ bool readFiles(const lt::torrent_handle& handle, ApBtFilesValues& files, int fir
         }
         read.firstPath = firstPath;
         for (int i = qMax(0, firstPath); i < firstPath + pathCount && i < count; ++i)
-            read.paths << QString::fromStdString(storage.file_path(lt::file_index_t(i)));
+            read.paths << QString::fromStdString(ApTorrentData::pathAsNamed(*info, lt::file_index_t(i)));
     } catch (const lt::system_error&) {
         return false;
     }
@@ -173,7 +176,7 @@ QString readFilePath(const DownloadTask* task, int fileIndex)
         const std::shared_ptr<const lt::torrent_info> info = handle.torrent_file();
         if (!info || fileIndex < 0 || fileIndex >= info->num_files())
             return QString();
-        return QString::fromStdString(info->files().file_path(lt::file_index_t(fileIndex)));
+        return QString::fromStdString(ApTorrentData::pathAsNamed(*info, lt::file_index_t(fileIndex)));
     } catch (const lt::system_error&) {
         return QString();
     }

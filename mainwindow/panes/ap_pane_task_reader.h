@@ -37,6 +37,7 @@ struct ApBtTaskValues
     QString taskKey;
     QString savePath;
     int state = 0;
+    QString failureReason; // why a failed torrent failed
     qint64 totalSize = 0;
     int downloadLimit = 0;
     int uploadLimit = 0;

@@ -7,6 +7,7 @@
 
 #include "core/ap_settings.h"
 #include "core/ap_task_record.h"
+#include "core/ap_utilities.h"
 #include "core/ap_vorla_docs.h"
 
 #include <QCheckBox>
@@ -286,7 +287,8 @@ private slots:
         QTest::newRow("empty folder name") << QByteArray("");
     }
 
-    // Each name is stored as libtorrent writes it: one component directly inside the folder.
+    // Each name is stored as the engine writes it: the torrent's name as libtorrent reads it,
+    // through the rule for outside names, one component directly inside the folder.
     void startButton()
     {
         QFETCH(QByteArray, name);
@@ -317,7 +319,8 @@ private slots:
                });
         QCOMPARE(d.taskResult, 0);
         const QString key = d.newTaskKey;
-        const QString expectedName = QString::fromStdString(ti->name());
+        const QString expectedName = ApUtilities::fileNameFromOutside(QString::fromStdString(ti->name()), key);
+        QVERIFY(!expectedName.startsWith(QLatin1Char('.')));
         const QString savePath = recordValue(key, "SavePathName").toString();
         QCOMPARE(savePath, QDir::toNativeSeparators(QDir(folder.path()).absolutePath() + "/" + expectedName));
         QCOMPARE(QFileInfo(savePath).absolutePath(), QDir(folder.path()).absolutePath());
@@ -371,6 +374,31 @@ private slots:
         QCOMPARE(recordValue(key, "TorrentName").toString(), saved);
         QCOMPARE(recordValue(key, "NewSaveFileNames").toStringList(),
                  saved == QString::fromUtf8(name) ? QStringList() : QStringList{"0:" + saved});
+    }
+
+    // A torrent's folder lands in the save folder without a leading dot; the names inside it
+    // keep theirs, as found and as the user types them.
+    void namesInsideTheTorrentsFolderKeepTheirDots()
+    {
+        Shape s;
+        s.name = ".config";
+        s.files = {{"autostart/x.desktop", 1000}, {".gitignore", 2000}, {"plain.txt", 3000}};
+        const QString path = torrentFile(s, "dots.torrent");
+        QTemporaryDir folder;
+        ApSettings().setValue("Config/General/DownloadedTo", folder.path());
+        ApNewTaskDialog d;
+        d.init(&initDoc, &params, nullptr);
+        during([&] { d.showTaskDialog(TorrentFileTask, path); },
+               [&] {
+                   renameRow(d, 2, ".env");
+                   click(d, "bttask_startdownload_pushButton");
+               });
+        QCOMPARE(d.taskResult, 0);
+        const QString key = d.newTaskKey;
+        QCOMPARE(recordValue(key, "SavePathName").toString(),
+                 QDir::toNativeSeparators(QDir(folder.path()).absolutePath() + "/config"));
+        QCOMPARE(recordValue(key, "TorrentName").toString(), QStringLiteral("config"));
+        QCOMPARE(recordValue(key, "NewSaveFileNames").toStringList(), QStringList{"2:.env"});
     }
 
     // Space on a row's check box counts as a click does.

@@ -9,6 +9,7 @@
 #include "core/ap_settings.h"
 #include "core/ap_vorla_docs.h"
 #include "engine/ap_policing_thread.h"
+#include "engine/ap_torrent_controls.h"
 #include "engine/ap_vrl_bt_downloader.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
@@ -62,6 +63,14 @@ QByteArray readAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
 }
 
 QVariant stored(const QString& key, const QString& name)
@@ -222,6 +231,17 @@ class TestSupervisorBt : public QObject
         if (!waitUntil([&] { return manager->taskRegistry.contains(native); }, 5000))
             return nullptr;
         return manager->taskRegistry.value(native);
+    }
+
+    // Takes the task in with its torrent fetching pieces in order: its first files are whole
+    // while its last is still on its way.
+    ApVrlDownloadTaskThread* takeInSequential(const QString& key, const QString& savePath)
+    {
+        ApVrlDownloadTaskThread* t = takeIn(key, savePath);
+        if (!t || !waitUntil([&] { return handleOf(t).is_valid(); }, 10000))
+            return nullptr;
+        handleOf(t).set_flags(lt::torrent_flags::sequential_download);
+        return t;
     }
 
     // Deletes the task through the supervisor and waits until it is gone from the engine.
@@ -521,10 +541,8 @@ private slots:
         keep.close();
         const QString key = storeTorrentTask(peer, folder, "parted", {{"IgnoredFiles", QStringList{"1"}}}, 440000);
         const QString savePath = folder + "/parted";
-        ApVrlDownloadTaskThread* t = takeIn(key, savePath);
+        ApVrlDownloadTaskThread* t = takeInSequential(key, savePath);
         QVERIFY(t);
-        QVERIFY(waitUntil([&] { return handleOf(t).is_valid(); }, 10000));
-        handleOf(t).set_flags(lt::torrent_flags::sequential_download);
 
         const QString partFile = folder + "/." + peer.infoHashHex() + ".parts";
         QVERIFY(waitUntil(
@@ -548,6 +566,86 @@ private slots:
                 QVERIFY2(listing.contains(name), qPrintable(listing.join(',')));
         }
         QCOMPARE(readAll(folder + "/keep.txt"), QByteArray("not the torrent's"));
+    }
+
+    // The user already has a version of their own of a file of the torrent and leaves it out.
+    // The download writes none of it, not even the edges of the pieces it shares with wanted
+    // files; deleting the unfinished task with its data takes only what the task wrote (its
+    // files, the library's part file and the folders only they filled), running or paused.
+    void deleteWithDataKeepsTheUsersSkippedFile_data()
+    {
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<bool>("sharedPieces"); // the skipped file shares its edge pieces
+        QTest::newRow("downloading") << false << false;
+        QTest::newRow("paused") << true << false;
+        QTest::newRow("edge pieces shared, downloading") << false << true;
+        QTest::newRow("edge pieces shared, paused") << true << true;
+    }
+    void deleteWithDataKeepsTheUsersSkippedFile()
+    {
+        QFETCH(bool, paused);
+        QFETCH(bool, sharedPieces);
+        const QString round = QString::number(paused) + QString::number(sharedPieces);
+        BtTestPeer peer;
+        const qint64 first = sharedPieces ? 40000 : 32768;
+        const qint64 skipped = sharedPieces ? 30000 : 32768;
+        QVERIFY(peer.seed(work.filePath("seed-users-" + round), "shared",
+                          {{"a.bin", first}, {"sub/b.bin", skipped}, {"c.bin", 400000}}));
+        QVERIFY(peer.waitUntilSeeding(10000));
+        peer.handle().set_upload_limit(40000);
+        introduced = {&peer};
+
+        const QString folder = work.filePath("dl-users-" + round);
+        const QString savePath = folder + "/shared";
+        const QByteArray users = QByteArray("the user's own b.bin, not the torrent's: ").repeated(500);
+        writeFile(savePath + "/sub/b.bin", users);
+        const QString key = storeTorrentTask(peer, folder, "shared", {{"IgnoredFiles", QStringList{"1"}}}, 440000);
+        ApVrlDownloadTaskThread* t = takeInSequential(key, savePath);
+        QVERIFY(t);
+        QVERIFY(waitUntil([&] { return QFile::exists(savePath + "/a.bin") && QFile::exists(savePath + "/c.bin"); },
+                          30000));
+        QVERIFY(!handleOf(t).status().is_finished);
+        // Fetched in order: the pieces at the edges of the user's file have come.
+        QCOMPARE(readAll(savePath + "/sub/b.bin"), users);
+        if (sharedPieces)
+            QVERIFY(QFile::exists(folder + "/." + peer.infoHashHex() + ".parts"));
+        if (paused) {
+            supervisor->addOperation(op(PauseTasksOperation, {savePath}));
+            QVERIFY(waitUntil([&] { return t->task.state == StatePaused; }, 10000));
+        }
+
+        QVERIFY(removeTask(savePath, true));
+        const QStringList left{"shared", "shared/sub", "shared/sub/b.bin"};
+        QVERIFY2(waitUntil([&] { return folderListing(folder) == left; }, 10000),
+                 qPrintable(folderListing(folder).join(',')));
+        QCOMPARE(readAll(savePath + "/sub/b.bin"), users);
+    }
+
+    // A skipped file the user had, asked for later on the files page, is written under its own
+    // name (the user chose the torrent's version), and nothing is left where it was set aside.
+    void skippedFileOfTheUsersAskedForLater()
+    {
+        BtTestPeer peer;
+        QVERIFY(peer.seed(work.filePath("seed-asked"), "asked",
+                          {{"a.bin", 40000}, {"b.bin", 30000}, {"c.bin", 50000}}));
+        QVERIFY(peer.waitUntilSeeding(10000));
+        introduced = {&peer};
+        const QString folder = work.filePath("dl-asked");
+        const QString savePath = folder + "/asked";
+        writeFile(savePath + "/b.bin", "an older b.bin of the user's");
+        const QString key = storeTorrentTask(peer, folder, "asked", {{"IgnoredFiles", QStringList{"1"}}}, 90000);
+        ApVrlDownloadTaskThread* t = takeIn(key, savePath);
+        QVERIFY(t);
+        QVERIFY(waitUntil(
+            [&] { return t->task.btReady && readAll(savePath + "/c.bin") == BtTestPeer::fileContent(2, 50000); },
+            30000));
+        QCOMPARE(readAll(savePath + "/b.bin"), QByteArray("an older b.bin of the user's"));
+
+        QVERIFY(ApTorrentControls::setFilePriority(t->task, 1, 4));
+        QVERIFY(becomesSameContent(savePath + "/b.bin", work.filePath("seed-asked") + "/asked/b.bin"));
+        QVERIFY(waitUntil([&] { return handleOf(t).status().is_seeding; }, 30000));
+        QCOMPARE(folderListing(savePath), (QStringList{"a.bin", "b.bin", "c.bin"}));
+        QVERIFY(removeTask(savePath));
     }
 
     // Commands that read the torrent handle queued right behind the intake and the delete of

@@ -281,6 +281,130 @@ private slots:
         QVERIFY(VorlaTest::waitUntil([&] { return readAll(root + QStringLiteral("/c.txt")) == BtTestPeer::fileContent(2, 30000); }, 60000));
     }
 
+    // The names a torrent's files are written under, worked out from the torrent alone.
+    void namingRule_data()
+    {
+        QTest::addColumn<QStringList>("paths");    // the torrent's files, its name first in each
+        QTest::addColumn<QStringList>("newNames"); // "<index>:<name>"
+        QTest::addColumn<QStringList>("written");
+        QTest::newRow("plain file") << QStringList{"a.bin"} << QStringList() << QStringList{"a.bin"};
+        QTest::newRow("hidden file") << QStringList{".bash_login"} << QStringList() << QStringList{"bash_login"};
+        QTest::newRow("hidden file renamed hidden") << QStringList{"x.bin"} << QStringList{"0:.profile"}
+                                                    << QStringList{"profile"};
+        QTest::newRow("forbidden characters") << QStringList{"a:b*c?.bin"} << QStringList()
+                                              << QStringList{"a_b_c_.bin"};
+        QTest::newRow("hidden folder, hidden names inside")
+            << QStringList{".config/autostart/x.desktop", ".config/.gitignore", ".config/.d/y"} << QStringList{"1:.env"}
+            << QStringList{"config/autostart/x.desktop", "config/.env", "config/.d/y"};
+        QTest::newRow("folder with a colon") << QStringList{"a:b/c:d.bin", "a:b/e.bin"} << QStringList()
+                                              << QStringList{"a_b/c:d.bin", "a_b/e.bin"};
+        QTest::newRow("nothing usable left") << QStringList{"..../x.bin", "..../y.bin"} << QStringList()
+                                              << QStringList{"stored/x.bin", "stored/y.bin"};
+    }
+
+    void namingRule()
+    {
+        QFETCH(QStringList, paths);
+        QFETCH(QStringList, newNames);
+        QFETCH(QStringList, written);
+        lt::file_storage storage;
+        for (const QString& path : paths)
+            storage.add_file(path.toStdString(), 20000);
+        lt::create_torrent creator(storage, 16384, lt::create_torrent::v1_only);
+        for (const lt::piece_index_t piece : storage.piece_range())
+            creator.set_hash(piece, lt::sha1_hash("01234567890123456789"));
+        std::vector<char> bytes;
+        lt::bencode(std::back_inserter(bytes), creator.generate());
+        lt::torrent_info info(bytes, lt::from_span);
+        QHash<int, QString> names;
+        for (const QString& entry : newNames)
+            names.insert(entry.section(QLatin1Char(':'), 0, 0).toInt(), entry.section(QLatin1Char(':'), 1));
+
+        QCOMPARE(ApVrlBt::dataName(info, names, QStringLiteral("stored")),
+                 written.first().section(QLatin1Char('/'), 0, 0));
+        ApVrlBt::nameFiles(info, names, QStringLiteral("stored"));
+        QStringList got;
+        for (const lt::file_index_t i : info.files().file_range()) {
+            if (!info.files().pad_file_at(i))
+                got << QString::fromStdString(info.files().file_path(i));
+        }
+        QCOMPARE(got, written);
+    }
+
+    // The name a torrent gives what lands directly in the save folder (its single file, or
+    // its folder) goes through the rule for outside names before a byte is written; the names
+    // inside its folder keep their dots. A magnet's record then names the data as written,
+    // whatever its "dn" said.
+    void namesFromTheTorrentInTheSaveFolder_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");       // the torrent's own name
+        QTest::addColumn<QStringList>("files");  // below its folder; none for a single file
+        QTest::addColumn<QString>("linkName");   // a magnet's "dn", as the record names the task
+        QTest::addColumn<QString>("saved");      // what lands in the save folder
+        const QStringList single;
+        const QStringList tree{"autostart/x.desktop", "autostart/.keep"};
+        QTest::newRow("hidden file, torrent file") << int(BtTorrentFile) << ".bash_login" << single << "bash_login"
+                                                    << "bash_login";
+        QTest::newRow("hidden folder, torrent file") << int(BtTorrentFile) << ".config" << tree << "config"
+                                                      << "config";
+        QTest::newRow("colon, torrent file") << int(BtTorrentFile) << "c:d.bin" << single << "c_d.bin" << "c_d.bin";
+        QTest::newRow("hidden file, magnet") << int(BtMagnetLink) << ".profile" << single << "profile" << "profile";
+        QTest::newRow("hidden folder, magnet") << int(BtMagnetLink) << ".local" << tree << "local" << "local";
+        QTest::newRow("magnet named otherwise") << int(BtMagnetLink) << "Real name" << tree << "Link name"
+                                                 << "Real name";
+        QTest::newRow("colon, magnet") << int(BtMagnetLink) << "a:b" << tree << "a_b" << "a_b";
+    }
+
+    void namesFromTheTorrentInTheSaveFolder()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QFETCH(QStringList, files);
+        QFETCH(QString, linkName);
+        QFETCH(QString, saved);
+        static int round = 0;
+        const QString key = QStringLiteral("n%1").arg(++round);
+        QList<BtTestPeer::File> content;
+        for (const QString& file : files)
+            content.append({file, 30000});
+        if (content.isEmpty())
+            content.append({QString(), 30000});
+        BtTestPeer seeder;
+        QVERIFY(seeder.seed(m_dir.filePath(QStringLiteral("seed-") + key), name, content));
+        QVERIFY(seeder.waitUntilSeeding(20000));
+        m_peer = seeder.endpoint();
+
+        const QString input = kind == BtTorrentFile ? seeder.torrentFilePath()
+                                                    : QStringLiteral("magnet:?xt=urn:btih:") + seeder.infoHashHex()
+                                                          + QStringLiteral("&x.pe=127.0.0.1:")
+                                                          + QString::number(seeder.port());
+        DownloadTask task = makeTask(key, kind, input, linkName);
+        ApVrlDownloadTaskThread* thread = startTask(task);
+        const QString folder = m_dir.filePath(QStringLiteral("save-") + key);
+        QVERIFY(VorlaTest::waitUntil(
+            [&] {
+                for (int i = 0; i < content.size(); ++i) {
+                    const QString path = folder + QLatin1Char('/') + saved
+                                         + (files.isEmpty() ? QString() : QLatin1Char('/') + files.at(i));
+                    if (readAll(path) != BtTestPeer::fileContent(i, 30000))
+                        return false;
+                }
+                return true;
+            },
+            60000));
+        // Nothing else, and nothing hidden, landed in the save folder.
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{saved});
+        if (kind == BtMagnetLink) {
+            QVERIFY(VorlaTest::waitUntil([&] { return storedValue(key, TK::TaskType).toInt() == 0; }, 20000));
+            QCOMPARE(storedValue(key, TK::SavePathName).toString(),
+                     QDir::toNativeSeparators(folder + QLatin1Char('/') + saved));
+            QCOMPARE(storedValue(key, TK::TorrentName).toString(), saved);
+        }
+        endTask(thread);
+    }
+
     void torrentEntryTiersAndInfo_data()
     {
         QTest::addColumn<QList<int>>("tiers");

@@ -293,7 +293,7 @@ private slots:
             QVERIFY(peer.seed(m_dir.filePath(name + QStringLiteral("-seeder")), name,
                               {{QStringLiteral("a.bin"), 1200000}, {QStringLiteral("b.bin"), 600000}}));
             QVERIFY(peer.waitUntilSeeding(20000));
-            slowDown(peer); // the seeder stays on the Peers tab for a while
+            peer.limitUploads(60 * 1024); // the seeder stays on the Peers tab for a while
             const int rows = tasks->rowCount();
             const QString savePath = addMagnet(peer);
             QVERIFY(!savePath.isEmpty());
@@ -366,7 +366,7 @@ private slots:
         }
         QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seeder")), QStringLiteral("many"), files));
         QVERIFY(peer.waitUntilSeeding(20000));
-        slowDown(peer);
+        peer.limitUploads(60 * 1024);
 
         QTableWidget* tasks = window.maindownloads_tableWidget;
         QCOMPARE(tasks->rowCount(), 0);
@@ -579,19 +579,6 @@ private slots:
     }
 
 private:
-    // The seeder sends slowly, so a download from it runs for a while.
-    static void slowDown(BtTestPeer& peer)
-    {
-        lt::settings_pack slow;
-        slow.set_int(lt::settings_pack::upload_rate_limit, 60 * 1024);
-        peer.session().apply_settings(slow);
-        // Local peers are not rate limited unless they are put in the global class.
-        lt::ip_filter everyone;
-        everyone.add_rule(lt::make_address("0.0.0.0"), lt::make_address("255.255.255.255"),
-                          1u << static_cast<std::uint32_t>(lt::session::global_peer_class_id));
-        peer.session().set_peer_class_filter(everyone);
-    }
-
     // Hands the peer's magnet link (naming the peer) to the running program as a browser
     // would; the new row's save path, or an empty text when no row came.
     QString addMagnet(const BtTestPeer& peer)

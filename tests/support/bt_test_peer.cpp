@@ -11,6 +11,7 @@
 #include <libtorrent/bencode.hpp>
 #include <libtorrent/create_torrent.hpp>
 #include <libtorrent/error_code.hpp>
+#include <libtorrent/ip_filter.hpp>
 #include <libtorrent/session.hpp>
 #include <libtorrent/session_params.hpp>
 #include <libtorrent/torrent_info.hpp>
@@ -38,6 +39,18 @@ lt::settings_pack BtTestPeer::loopbackSettings()
     pack.set_bool(lt::settings_pack::allow_multiple_connections_per_ip, true);
     pack.set_int(lt::settings_pack::alert_mask, lt::alert_category::error);
     return pack;
+}
+
+void BtTestPeer::limitUploads(int bytesPerSecond)
+{
+    lt::settings_pack slow;
+    slow.set_int(lt::settings_pack::upload_rate_limit, bytesPerSecond);
+    m_session->apply_settings(slow);
+    // Local peers are not rate limited unless they are put in the global class.
+    lt::ip_filter everyone;
+    everyone.add_rule(lt::make_address("0.0.0.0"), lt::make_address("255.255.255.255"),
+                      1u << static_cast<std::uint32_t>(lt::session::global_peer_class_id));
+    m_session->set_peer_class_filter(everyone);
 }
 
 QByteArray BtTestPeer::fileContent(int index, qint64 size)

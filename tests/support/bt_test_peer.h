@@ -42,6 +42,9 @@ public:
     bool seed(const QString& folder, const QString& name, const QList<File>& files, int pieceSize = 16384,
               const QStringList& trackers = {}, const QList<int>& tiers = {});
     bool waitUntilSeeding(int timeoutMs);
+    // Sends at most bytesPerSecond in all, also to peers on 127.0.0.1, so that a download
+    // from it runs for a while.
+    void limitUploads(int bytesPerSecond);
 
     QString torrentFilePath() const { return m_torrentFile; }
     // The seeded content: the root folder, or the single file.

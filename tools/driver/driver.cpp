@@ -3,6 +3,7 @@
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
 #include "core/ap_task_record.h"
+#include "core/ap_utilities.h"
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_vrl_bt.h"
 #include "engine/ap_vrl_download_task_thread.h"
@@ -168,7 +169,8 @@ bool Driver::prepareRecord(QString& key, bool& created, QString& error)
             return false;
         }
         m_infoHash = info->info_hashes().get_best();
-        name = ApVrlBt::singlePathComponent(QString::fromStdString(info->name()));
+        // The name the engine gives the data, so the save path names what is written.
+        name = ApVrlBt::dataName(*info, {}, hexOf(m_infoHash));
         torrentSize = info->total_size();
     } else if (m_options.mode == DriverOptions::Magnet) {
         torrentInput = m_options.magnet.trimmed();
@@ -183,10 +185,8 @@ bool Driver::prepareRecord(QString& key, bool& created, QString& error)
             return false;
         }
         m_infoHash = params.info_hashes.v1;
-        name = ApVrlBt::singlePathComponent(QString::fromStdString(params.name));
+        name = ApUtilities::fileNameFromOutside(QString::fromStdString(params.name), hexOf(m_infoHash));
     }
-    if (m_bt && name.isEmpty())
-        name = hexOf(m_infoHash);
 
     const QString saveDir = QFileInfo(m_options.savePath).absoluteFilePath();
     if (m_bt) {

@@ -1,0 +1,372 @@
+// Torrents as a user meets them in the real window, fed by a seeding session on 127.0.0.1:
+// the names a torrent or a magnet link gives land in the download folder without a leading
+// dot and the row names what is there, also after a restart; "Delete Task and Files" on an
+// unfinished torrent leaves the file the user already had and left out; and a torrent that
+// fails names the disk's reason in its row and in its Statistics tab.
+#include "support/app/vorla_app_fixture.h"
+
+#include "core/ap_settings.h"
+#include "dialogs/newtask/ap_new_task_dialog.h"
+#include "engine/ap_vrl_manager.h"
+#include "support/bt_test_peer.h"
+#include "support/small_disk.h"
+#include "support/testutil.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <libtorrent/session.hpp>
+#include <libtorrent/settings_pack.hpp>
+#include <libtorrent/torrent_handle.hpp>
+#include <libtorrent/torrent_status.hpp>
+
+using namespace ApGlobals::Ui;
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+template <typename T>
+T* widget(QWidget* parent, const char* name)
+{
+    T* found = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no widget %s", name);
+    return found;
+}
+
+bool onTorrentPage(ApNewTaskDialog* dialog)
+{
+    return dialog
+           && widget<QStackedWidget>(dialog, "tasks_stackedWidget")->currentWidget()->objectName()
+                  == QLatin1String("bttask_stackedPage");
+}
+
+// Everything in a folder, hidden entries included, as paths relative to it.
+QStringList listing(const QString& folder)
+{
+    QStringList out;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        out << name;
+        const QFileInfo entry(dir.filePath(name));
+        if (entry.isDir() && !entry.isSymLink()) {
+            for (const QString& inner : listing(entry.filePath()))
+                out << name + QLatin1Char('/') + inner;
+        }
+    }
+    out.sort();
+    return out;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+} // namespace
+
+class TestTorrentsInTheWindow : public QObject
+{
+    Q_OBJECT
+
+    QTableWidget* table() { return m_fixture.window().maindownloads_tableWidget; }
+
+    QString statusOf(int row)
+    {
+        QTableWidgetItem* item = table()->item(row, StatusColumn);
+        return item ? item->text() : QString();
+    }
+    QString statusToolTipOf(int row)
+    {
+        QTableWidgetItem* item = table()->item(row, StatusColumn);
+        return item ? item->toolTip() : QString();
+    }
+    QString nameOf(int row) { return table()->item(row, TaskNameColumn)->text(); }
+    QString savePathOf(int row) { return table()->item(row, TaskNameColumn)->data(Qt::UserRole).toString(); }
+
+    // The torrent file goes in on the command line; its page's Start adds the row, after
+    // `onPage` has done what the user does there.
+    bool startTorrentFile(const QString& torrentFile, const std::function<void(ApNewTaskDialog*)>& onPage = {})
+    {
+        bool started = false;
+        m_fixture.onModal = [&](QWidget* modal) {
+            auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
+            if (started || !onTorrentPage(dialog))
+                return;
+            if (onPage)
+                onPage(dialog);
+            started = true;
+            QTest::mouseClick(widget<QPushButton>(dialog, "bttask_startdownload_pushButton"), Qt::LeftButton);
+        };
+        m_fixture.start({torrentFile});
+        const bool added = VorlaTest::waitUntil([&] { return started && table()->rowCount() == 1; }, 30000);
+        m_fixture.onModal = nullptr;
+        return added;
+    }
+
+    // The engine's torrent is told where the seeder is, as a tracker would, until the
+    // condition holds.
+    bool fetchFrom(BtTestPeer& peer, const std::function<bool()>& condition)
+    {
+        return VorlaTest::waitUntil(
+            [&] {
+                lt::session* session = m_fixture.window().manager->globalParams.session;
+                const lt::torrent_handle h = session ? session->find_torrent(peer.infoHash()) : lt::torrent_handle();
+                if (h.is_valid()) {
+                    const lt::torrent_status st = h.status();
+                    if (st.num_peers == 0 && !st.is_seeding)
+                        h.connect_peer(peer.endpoint());
+                }
+                return condition();
+            },
+            90000);
+    }
+
+    void clickRow(int row)
+    {
+        // A message box shown earlier took the activation; the user's clicks go to the window.
+        QApplication::setActiveWindow(&m_fixture.window());
+        QTRY_VERIFY(m_fixture.window().isActiveWindow());
+        table()->clearSelection();
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table()->visualItemRect(table()->item(row, TaskNameColumn)).center());
+    }
+
+    // The torrent's own check box on its page: a click where the box is drawn.
+    static void untick(ApNewTaskDialog* dialog, int row)
+    {
+        auto* files = widget<QTableWidget>(dialog, "bttask_files_tableWidget");
+        QStyleOptionViewItem option;
+        option.initFrom(files);
+        option.rect = files->visualItemRect(files->item(row, 0));
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        option.state |= QStyle::State_Enabled;
+        const QRect box = files->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, files);
+        QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, box.center());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_fixture.prepare(&error), qPrintable(error));
+        QVERIFY(m_dir.isValid());
+    }
+
+    void init()
+    {
+        m_downloads = m_dir.filePath(QStringLiteral("downloads%1").arg(++m_round));
+        QVERIFY(QDir().mkpath(m_downloads));
+        VorlaAppFixture::storeQuietWindowSettings(m_downloads);
+    }
+
+    void cleanup()
+    {
+        m_fixture.onModal = nullptr;
+        m_fixture.stop();
+        m_fixture.clearMessages();
+        ApSettings settings;
+        settings.remove(QStringLiteral("DownloadTasks"));
+    }
+
+    // A torrent named like a login script or a configuration folder lands under a name without
+    // the leading dot; what its folder holds keeps its names; the row names what is there.
+    void torrentNamesLandWithoutALeadingDot_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("files"); // below the torrent's folder; none for a single file
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("login script") << ".bash_login" << QStringList() << "bash_login";
+        QTest::newRow("autostart entry") << ".config" << QStringList{"autostart/x.desktop", "autostart/.keep"}
+                                         << "config";
+    }
+
+    void torrentNamesLandWithoutALeadingDot()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, files);
+        QFETCH(QString, saved);
+        QList<BtTestPeer::File> content;
+        for (const QString& file : files)
+            content.append({file, 40000});
+        if (content.isEmpty())
+            content.append({QString(), 40000});
+        BtTestPeer peer;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed%1").arg(m_round)), name, content));
+        QVERIFY(peer.waitUntilSeeding(20000));
+
+        QVERIFY(startTorrentFile(peer.torrentFilePath()));
+        QStringList expected{saved};
+        for (const QString& file : files) {
+            for (QString part = file; part.contains(QLatin1Char('/')); part = part.section(QLatin1Char('/'), 0, -2))
+                expected << saved + QLatin1Char('/') + part.section(QLatin1Char('/'), 0, -2);
+            expected << saved + QLatin1Char('/') + file;
+        }
+        expected.removeDuplicates();
+        expected.sort();
+        QVERIFY(fetchFrom(peer, [&] {
+            for (int i = 0; i < content.size(); ++i) {
+                const QString path = m_downloads + QLatin1Char('/') + saved
+                                     + (files.isEmpty() ? QString() : QLatin1Char('/') + files.at(i));
+                if (readAll(path) != BtTestPeer::fileContent(i, 40000))
+                    return false;
+            }
+            return true;
+        }));
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Seeding"), 60000);
+        QCOMPARE(listing(m_downloads), expected);
+        QCOMPARE(nameOf(0), saved);
+        QCOMPARE(savePathOf(0), QDir::toNativeSeparators(m_downloads + QLatin1Char('/') + saved));
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+    // A magnet link whose "dn" names the content otherwise, and whose real name holds a ":":
+    // once the metadata has come the data is written under the real name by the rule for
+    // outside names, and the record says so: after a restart the completed row names the
+    // folder that is there.
+    void magnetNamedOtherwiseByItsLink()
+    {
+        BtTestPeer peer;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed%1").arg(m_round)), QStringLiteral("Real: name"),
+                          {{QStringLiteral("x.bin"), 60000}}));
+        QVERIFY(peer.waitUntilSeeding(20000));
+        const QString link = QStringLiteral("magnet:?xt=urn:btih:") + peer.infoHashHex()
+                             + QStringLiteral("&dn=Link%20name&x.pe=127.0.0.1:") + QString::number(peer.port());
+        m_fixture.start({link});
+        QTRY_COMPARE_WITH_TIMEOUT(table()->rowCount(), 1, 10000);
+        QCOMPARE(nameOf(0), QStringLiteral("Link name"));
+        const QString written = m_downloads + QStringLiteral("/Real_ name");
+        QVERIFY(VorlaTest::waitUntil(
+            [&] { return readAll(written + QStringLiteral("/x.bin")) == BtTestPeer::fileContent(0, 60000); }, 90000));
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Seeding"), 60000);
+        QCOMPARE(listing(m_downloads), (QStringList{"Real_ name", "Real_ name/x.bin"}));
+        const QString key = table()->item(0, TypeColumn)->data(Qt::UserRole).toString();
+        m_fixture.stop();
+
+        // Stored as the end of its seeding time stores a task.
+        const QString group = QStringLiteral("DownloadTasks/") + key + QLatin1Char('/');
+        VorlaAppFixture::storeValue(group + QStringLiteral("State"), int(ApGlobals::Vrl::StateCompleted));
+        VorlaAppFixture::storeValue(group + QStringLiteral("CompletedSize"), 60000);
+        m_fixture.start();
+        QTRY_COMPARE(table()->rowCount(), 1);
+        QCOMPARE(statusOf(0), QStringLiteral("Completed"));
+        QCOMPARE(nameOf(0), QStringLiteral("Real_ name"));
+        QCOMPARE(savePathOf(0), QDir::toNativeSeparators(written));
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+    // The user already has a file of the torrent, a version of their own, and unticks it on
+    // the torrent's page. "Delete Task and Files" before the download has finished takes what
+    // the download wrote and leaves the user's file as it was.
+    void deletingAnUnfinishedTorrentKeepsTheUsersFile()
+    {
+        BtTestPeer peer;
+        // The user's file shares the pieces at its edges with the files around it.
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed%1").arg(m_round)), QStringLiteral("Pack"),
+                          {{QStringLiteral("a.bin"), 40000}, {QStringLiteral("sub/b.bin"), 30000},
+                           {QStringLiteral("c.bin"), 600000}}));
+        QVERIFY(peer.waitUntilSeeding(20000));
+        peer.limitUploads(40 * 1024);
+        const QString users = m_downloads + QStringLiteral("/Pack/sub/b.bin");
+        const QByteArray own = QByteArray("the user's own copy ").repeated(1500);
+        writeFile(users, own);
+
+        QVERIFY(startTorrentFile(peer.torrentFilePath(), [](ApNewTaskDialog* dialog) { untick(dialog, 1); }));
+        QVERIFY(fetchFrom(peer, [&] {
+            return QFile::exists(m_downloads + QStringLiteral("/Pack/a.bin"))
+                   && QFile::exists(m_downloads + QStringLiteral("/Pack/c.bin"))
+                   && statusOf(0) == QLatin1String("Downloading");
+        }));
+        lt::session* session = m_fixture.window().manager->globalParams.session;
+        QVERIFY(!session->find_torrent(peer.infoHash()).status().is_finished);
+        QCOMPARE(readAll(users), own);
+
+        clickRow(0);
+        QTest::keyClick(table(), Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(m_fixture.messages(), QStringList{"Delete both task and files? Press OK to confirm."});
+        QCOMPARE(table()->rowCount(), 0);
+        QVERIFY2(VorlaTest::waitUntil(
+                     [&] {
+                         return !session->find_torrent(peer.infoHash()).is_valid()
+                                && listing(m_downloads) == QStringList({"Pack", "Pack/sub", "Pack/sub/b.bin"});
+                     },
+                     30000),
+                 qPrintable(listing(m_downloads).join(QLatin1Char(','))));
+        QCOMPARE(readAll(users), own);
+    }
+
+    // A torrent whose folder cannot take its data fails, and says why where the user looks:
+    // in its row's tool tip and in the Statistics tab of its detail pane.
+    void failedTorrentSaysWhy_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("read-only folder") << "read-only" << "Read-only file system";
+        QTest::newRow("full disk") << "full" << "No space left on device";
+        QTest::newRow("a file where the folder should be") << "file" << "Not a directory";
+    }
+
+    void failedTorrentSaysWhy()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, reason);
+        VorlaTest::SmallDisk readOnly(1024 * 1024, true);
+        VorlaTest::SmallDisk full(64 * 1024);
+        QString target = m_downloads;
+        if (folder == QLatin1String("file")) {
+            target = m_downloads + QStringLiteral("/not-a-folder");
+            writeFile(target, "a file of the user's");
+        } else {
+            const VorlaTest::SmallDisk& disk = folder == QLatin1String("full") ? full : readOnly;
+            if (!disk.mounted())
+                QSKIP("a disk of its own needs a mount (root)");
+            target = disk.path();
+        }
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/DownloadedTo"), target);
+        BtTestPeer peer;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed%1").arg(m_round)), QStringLiteral("Blocked"),
+                          {{QStringLiteral("big.bin"), 1024 * 1024}}));
+        QVERIFY(peer.waitUntilSeeding(20000));
+
+        QVERIFY(startTorrentFile(peer.torrentFilePath()));
+        QVERIFY(fetchFrom(peer, [&] { return statusOf(0) == QLatin1String("Failed"); }));
+        QTRY_VERIFY2(statusToolTipOf(0).contains(reason), qPrintable(statusToolTipOf(0)));
+
+        MainWindow& window = m_fixture.window();
+        clickRow(0);
+        QTRY_COMPARE(window.bottom_stackedWidget->currentWidget(), window.taskinfo_bt_stackedPage);
+        QTabBar* tabs = window.taskinfo_bt_tabWidget->tabBar();
+        const int statistics = window.taskinfo_bt_tabWidget->indexOf(window.taskinfo_bt_statistics_tab);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(statistics).center());
+        QTRY_COMPARE(window.taskinfo_bt_tabWidget->currentWidget(), window.taskinfo_bt_statistics_tab);
+        QLabel* state = window.taskinfo_bt_state_label;
+        QTRY_VERIFY2(state->text().startsWith(QLatin1String("Failed: ")) && state->text().contains(reason),
+                     qPrintable(state->text()));
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+private:
+    VorlaAppFixture m_fixture;
+    QTemporaryDir m_dir;
+    QString m_downloads;
+    int m_round = 0;
+};
+
+VORLA_APP_TEST_MAIN(TestTorrentsInTheWindow)
+#include "test_torrents_in_the_window.moc"
