@@ -6,6 +6,7 @@
 
 #include "mainwindow/ap_main_document_status.h"
 #include "mainwindow/border_layout.h"
+#include "core/gui/ap_column_fit.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -203,6 +204,11 @@ void MainWindow::setupDetailPanes()
 
     taskinfo_httpftp_savepath_label->installEventFilter(this);
     setupTable(taskinfo_httpftp_connections_tableWidget, m_windowStyle, {70, 70, 230, 70, 200});
-    // The widths above are the least each column gets; longer texts widen it.
+    // The widths above are the least each column gets; longer texts widen it. The columns of
+    // slice bars, progress bars and preview marks keep their widths.
+    ApColumnFit::keepFitted(taskinfo_httpftp_connections_tableWidget, {0, 1, 2, 3});
+    ApColumnFit::keepFitted(taskinfo_bt_files_tableWidget, {0, 1, 2, 4});
+    ApColumnFit::keepFitted(taskinfo_bt_peers_tableWidget, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11});
     fitTableColumns();
+    fitLimitLabels();
 }

@@ -58,8 +58,19 @@ void ApConfigDialog::fitTexts()
         it.key()->setMaximumWidth(it.value().second);
     }
 
+    // The page list gives all its items one size, which it takes from its last item once and
+    // keeps: each item is given the size the widest text in force needs, and the list lays
+    // them out again.
     QListWidget* pages = ui->config_listWidget;
-    growTo(pages, pages->sizeHintForColumn(0) + 2 * pages->spacing() + 2 * pages->frameWidth());
+    QSize widest;
+    for (int row = 0; row < pages->count(); ++row) {
+        pages->item(row)->setSizeHint(QSize());
+        widest = widest.expandedTo(pages->sizeHintForIndex(pages->model()->index(row, 0)));
+    }
+    for (int row = 0; row < pages->count(); ++row)
+        pages->item(row)->setSizeHint(widest);
+    pages->doItemsLayout();
+    growTo(pages, widest.width() + 2 * pages->spacing() + 2 * pages->frameWidth());
     pages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     for (QComboBox* combo : findChildren<QComboBox*>()) {

@@ -98,25 +98,26 @@ private slots:
         store(QStringLiteral("Language"), QVariant());
     }
 
-    void menuBarLettersAreFree_data() { everyLanguage(); }
+    void menuBarLettersAreFree_data() { addLanguageRows(m_window->menuLanguages); }
 
     void menuBarLettersAreFree()
     {
         QFETCH(QString, action);
-        const QString language = switchTo(action);
+        const QString language = switchLanguage(*m_window, action);
         QVERIFY(!language.isEmpty());
         const QStringList faults = menuBarFaults(*m_window);
-        QVERIFY2(faults.isEmpty(), qPrintable(language + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(language + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  "))));
     }
 
     // The key the Options menu shows beside "Settings" stays Alt+S in every language, and
     // pressing it opens the dialog, with no menu of the menu bar opened instead.
-    void altSOpensSettings_data() { everyLanguage(); }
+    void altSOpensSettings_data() { addLanguageRows(m_window->menuLanguages); }
 
     void altSOpensSettings()
     {
         QFETCH(QString, action);
-        const QString language = switchTo(action);
+        const QString language = switchLanguage(*m_window, action);
         QVERIFY(!language.isEmpty());
         MainWindow& window = *m_window;
         QCOMPARE(window.actionSettings_menu->shortcut(), QKeySequence(QStringLiteral("Alt+S")));
@@ -145,7 +146,7 @@ private slots:
     void findsATakenLetter()
     {
         MainWindow& window = *m_window;
-        QCOMPARE(switchTo(QStringLiteral("actionEnglish")), QStringLiteral("english"));
+        QCOMPARE(switchLanguage(window, QStringLiteral("actionEnglish")), QStringLiteral("english"));
         QVERIFY(menuBarFaults(window).isEmpty());
         window.menuLanguages->setTitle(QStringLiteral("&Sprachen"));
         QCOMPARE(menuBarFaults(window),
@@ -156,27 +157,6 @@ private slots:
     }
 
 private:
-    void everyLanguage()
-    {
-        QTest::addColumn<QString>("action");
-        for (QAction* action : m_window->menuLanguages->actions()) {
-            if (!action->objectName().isEmpty())
-                QTest::newRow(qPrintable(action->objectName())) << action->objectName();
-        }
-    }
-
-    // Switches to the language of `action`; its file stem, or an empty text when the window's
-    // texts did not follow.
-    QString switchTo(const QString& action)
-    {
-        m_window->findChild<QAction*>(action)->trigger();
-        QCoreApplication::sendPostedEvents();
-        const bool switched = VorlaTest::waitUntil([&] {
-            return m_window->menuTasks->title() == QCoreApplication::translate("MainWindow", "&Tasks");
-        }, VorlaTest::scaledMs(5000));
-        return switched ? stored(QStringLiteral("Language")).toString() : QString();
-    }
-
     std::unique_ptr<VendorServer::Server> m_server;
     std::unique_ptr<MainWindow> m_window;
 };

@@ -1,0 +1,245 @@
+// The main window in each language of the Languages menu, with a running HTTP download and a
+// running torrent from local peers: the side panel, the task table and the detail panes'
+// tables (connections, torrent files, peers) show their texts whole.
+#include "texts_fixture.h"
+
+#include "core/ap_local_server_name.h"
+#include "engine/ap_vrl_download_task_thread.h"
+#include "engine/ap_vrl_downloader.h"
+#include "engine/ap_vrl_manager.h"
+#include "support/bt_test_peer.h"
+#include "support/http_test_server.h"
+
+#include <QDir>
+#include <QLocalSocket>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include <libtorrent/ip_filter.hpp>
+#include <libtorrent/session.hpp>
+#include <libtorrent/settings_pack.hpp>
+#include <libtorrent/torrent_info.hpp>
+
+using namespace TextsTest;
+using namespace ApGlobals::Vrl;
+using namespace ApGlobals::Ui;
+
+class TestWindowInEveryLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_fixture.prepare(&error), qPrintable(error));
+        const QString downloads = m_dir.filePath(QStringLiteral("downloads"));
+        QVERIFY(QDir().mkpath(downloads));
+        VorlaAppFixture::storeQuietWindowSettings(downloads);
+        m_fixture.start();
+        MainWindow& window = m_fixture.window();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(m_fixture.awaitStartupPages());
+
+        m_samplePath = m_dir.filePath(QStringLiteral("payload.bin"));
+        addDownloadingRow(window, m_samplePath);
+        startHttpDownload();
+        startTorrent();
+    }
+
+    void cleanupTestCase()
+    {
+        m_fixture.stop();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    void textsShownWhole_data()
+    {
+        QTest::addColumn<QString>("action");
+        for (QAction* action : m_fixture.window().menuLanguages->actions()) {
+            if (!action->objectName().isEmpty())
+                QTest::newRow(qPrintable(action->objectName())) << action->objectName();
+        }
+    }
+
+    void textsShownWhole()
+    {
+        QFETCH(QString, action);
+        MainWindow& window = m_fixture.window();
+        switchTo(action);
+
+        QStringList faults = sidePanelItemFaults(window);
+        faults << settledFaults([&] {
+            return TextFit::clipped(window.main_dockWidget) + taskTableFaults(window, m_samplePath);
+        });
+        faults << httpPaneFaults();
+        faults << filesPageFaults();
+        faults << peersPageFaults();
+        QVERIFY2(faults.isEmpty(), qPrintable(action + QStringLiteral(":\n  ") + joined(faults)));
+    }
+
+private:
+    void switchTo(const QString& action)
+    {
+        MainWindow& window = m_fixture.window();
+        window.findChild<QAction*>(action)->trigger();
+        QCoreApplication::sendPostedEvents();
+        QTRY_COMPARE(window.menuTasks->title(), QCoreApplication::translate("MainWindow", "&Tasks"));
+        QTRY_COMPARE(window.isRightToLeft(), action == QLatin1String("actionArabic"));
+    }
+
+    // A download from the local server that runs, slowly, over several connections.
+    void startHttpDownload()
+    {
+        MainWindow& window = m_fixture.window();
+        QVERIFY(m_http.start());
+        VorlaTest::HttpFileOptions options;
+        options.bytesPerSecond = 100 * 1024; // per connection
+        m_http.addFile(QStringLiteral("/a-download-with-a-long-name.dat"), 300 * 1024 * 1024LL, options);
+        QTableWidget* tasks = window.maindownloads_tableWidget;
+        const int rows = tasks->rowCount();
+        window.downloadHttpFtpTaskSilent(m_http.url(QStringLiteral("/a-download-with-a-long-name.dat")), QString(),
+                                         ConvertType(0));
+        QTRY_COMPARE(tasks->rowCount(), rows + 1);
+        m_httpPath = tasks->item(rows, TaskNameColumn)->data(Qt::UserRole).toString();
+        m_httpKey = tasks->item(rows, TypeColumn)->data(Qt::UserRole).toString();
+        QTRY_VERIFY([&] {
+            ApVrlDownloadTaskThread* thread = window.manager->taskRegistry.value(m_httpPath);
+            m_httpTask = thread ? &thread->task : nullptr;
+            if (!m_httpTask || !m_httpTask->splitStarted)
+                return false;
+            int ready = 0;
+            for (ApVrlHttpFtpDownloader* connection : m_httpTask->connections.snapshot())
+                ready += connection->pieceMapReady ? 1 : 0;
+            return ready >= 2;
+        }());
+    }
+
+    // A torrent from a slow local seeder, handed over as a browser would hand a magnet link.
+    void startTorrent()
+    {
+        MainWindow& window = m_fixture.window();
+        const QList<BtTestPeer::File> files{
+            {QStringLiteral("Ein ziemlich langer Name einer Datei der Sammlung.bin"), 4 * 1024 * 1024},
+            {QStringLiteral("b.bin"), 4 * 1024 * 1024}};
+        QVERIFY(m_peer.seed(m_dir.filePath(QStringLiteral("seeder")), QStringLiteral("collection"), files));
+        QVERIFY(m_peer.waitUntilSeeding(20000));
+        lt::settings_pack slow;
+        slow.set_int(lt::settings_pack::upload_rate_limit, 8 * 1024);
+        m_peer.session().apply_settings(slow);
+        // Local peers are not rate limited unless they are put in the global class.
+        lt::ip_filter everyone;
+        everyone.add_rule(lt::make_address("0.0.0.0"), lt::make_address("255.255.255.255"),
+                          1u << static_cast<std::uint32_t>(lt::session::global_peer_class_id));
+        m_peer.session().set_peer_class_filter(everyone);
+
+        QTableWidget* tasks = window.maindownloads_tableWidget;
+        const int rows = tasks->rowCount();
+        QLocalSocket socket;
+        socket.connectToServer(ApUtilities::localServerName(QStringLiteral("vorla")));
+        QVERIFY(socket.waitForConnected(3000));
+        socket.write("{link-url=>[vrl]@" + m_peer.magnetUri(true).toUtf8() + "}");
+        QVERIFY(socket.waitForBytesWritten(3000));
+        QTRY_COMPARE(tasks->rowCount(), rows + 1);
+        m_torrentPath = tasks->item(rows, TaskNameColumn)->data(Qt::UserRole).toString();
+        QTRY_VERIFY([&] {
+            ApVrlDownloadTaskThread* thread = window.manager->taskRegistry.value(m_torrentPath);
+            m_torrentTask = thread ? &thread->task : nullptr;
+            if (!m_torrentTask || !m_torrentTask->btReady)
+                return false;
+            const lt::torrent_handle published = m_torrentTask->btHandle.snapshot();
+            return published.is_valid() && published.torrent_file();
+        }());
+    }
+
+    // Selects the task's row as a user would, so that the supervisor's passes show it too.
+    void select(const QString& savePath)
+    {
+        QTableWidget* tasks = m_fixture.window().maindownloads_tableWidget;
+        const int row = m_fixture.window().rowOfSavePath(savePath);
+        QTest::mouseClick(tasks->viewport(), Qt::LeftButton, {},
+                          tasks->visualItemRect(tasks->item(row, TaskNameColumn)).center());
+    }
+
+    // The connections of the running download, with their statuses in the language in force
+    // and their rates.
+    QStringList httpPaneFaults()
+    {
+        MainWindow& window = m_fixture.window();
+        select(m_httpPath);
+        window.bottom_stackedWidget->setCurrentWidget(window.taskinfo_httpftp_stackedPage);
+        window.taskinfo_httpftp_tabWidget->setCurrentWidget(window.taskinfo_httpftp_general_tab);
+        QTableWidget* table = window.taskinfo_httpftp_connections_tableWidget;
+        const QString downloading = QCoreApplication::translate("MainWindow", "Downloading");
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                window.displayHttpFtpDownloadTaskInfo(m_httpTask, UpdateDisplay, m_httpPath, m_httpKey);
+                if (table->rowCount() == 0) {
+                    window.displayHttpFtpDownloadTaskInfo(m_httpTask, RebuildDisplay, m_httpPath, m_httpKey);
+                    return false;
+                }
+                return table->item(0, 0)->text() == downloading
+                    && table->item(0, 3)->text().endsWith(QLatin1String("/s"));
+            },
+            VorlaTest::scaledMs(30000));
+        if (!shown)
+            return {QStringLiteral("the connections are not shown: %1 rows, \"%2\", \"%3\"")
+                        .arg(table->rowCount())
+                        .arg(table->rowCount() ? table->item(0, 0)->text() : QString(),
+                             table->rowCount() ? table->item(0, 3)->text() : QString())};
+        return settledFaults([&] {
+            return TextFit::clipped(window.taskinfo_httpftp_stackedPage) + tableFaults(table, {0, 1, 2, 3});
+        });
+    }
+
+    // The first page of the torrent's files, while they download.
+    QStringList filesPageFaults()
+    {
+        MainWindow& window = m_fixture.window();
+        select(m_torrentPath);
+        window.bottom_stackedWidget->setCurrentWidget(window.taskinfo_bt_stackedPage);
+        window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_general_tab);
+        window.displayBtDownloadTaskInfo(m_torrentTask, RebuildDisplay);
+        QTableWidget* table = window.taskinfo_bt_files_tableWidget;
+        if (table->rowCount() != 2)
+            return {QStringLiteral("%1 file rows").arg(table->rowCount())};
+        return settledFaults([&] {
+            return TextFit::clipped(window.taskinfo_bt_general_tab) + tableFaults(table, {0, 1, 2, 4});
+        });
+    }
+
+    // The seeder's row on the Peers tab.
+    QStringList peersPageFaults()
+    {
+        MainWindow& window = m_fixture.window();
+        window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_peers_tab);
+        QTableWidget* table = window.taskinfo_bt_peers_tableWidget;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                window.displayBtDownloadTaskInfo(m_torrentTask, UpdateDisplay);
+                return table->rowCount() > 0;
+            },
+            VorlaTest::scaledMs(30000));
+        if (!shown)
+            return {QStringLiteral("no peer rows")};
+        return settledFaults([&] {
+            return TextFit::clipped(window.taskinfo_bt_peers_tab)
+                + tableFaults(table, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11});
+        });
+    }
+
+    VorlaAppFixture m_fixture;
+    QTemporaryDir m_dir;
+    VorlaTest::HttpTestServer m_http;
+    BtTestPeer m_peer;
+    QString m_samplePath;
+    QString m_httpPath;
+    QString m_httpKey;
+    DownloadTask* m_httpTask = nullptr;
+    QString m_torrentPath;
+    DownloadTask* m_torrentTask = nullptr;
+};
+
+VORLA_APP_TEST_MAIN(TestWindowInEveryLanguage)
+#include "test_window_in_every_language.moc"
