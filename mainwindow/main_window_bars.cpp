@@ -94,13 +94,11 @@ void MainWindow::setupStatusBar()
     downloadRateIconLabel.setScaledContents(true);
     downloadRateIconLabel.setMaximumHeight(16);
     downloadRateLabel.setMinimumWidth(60);
-    downloadRateLabel.setText(QStringLiteral("0 B/s"));
 
     uploadRateIconLabel.setPixmap(QPixmap(QStringLiteral(":/icons/upload.png")));
     uploadRateIconLabel.setScaledContents(true);
     uploadRateIconLabel.setMaximumHeight(16);
     uploadRateLabel.setMinimumWidth(60);
-    uploadRateLabel.setText(QStringLiteral("0 B/s"));
 
     bandwidthModeButton.setMaximumSize(11, 16);
     bandwidthModeButton.setCursor(Qt::PointingHandCursor);
@@ -120,6 +118,7 @@ void MainWindow::setupStatusBar()
     encryptionIconLabel.setVisible(false);
     scheduleIconLabel.setVisible(false);
     scheduleTextLabel.setVisible(false);
+    setStatusbarRates(QStringLiteral("0 B/s"), QStringLiteral("0 B/s"));
     setBarTexts();
 }
 

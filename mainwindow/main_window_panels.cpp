@@ -7,6 +7,7 @@
 #include "mainwindow/ap_main_document_status.h"
 #include "mainwindow/border_layout.h"
 #include "core/gui/ap_column_fit.h"
+#include "core/gui/ap_left_to_right.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -168,6 +169,10 @@ void MainWindow::setupTaskTable()
     maindownloads_tableWidget->setItemDelegateForColumn(
         ApGlobals::Ui::ProgressColumn,
         new ApTaskProgressDelegate(ApGlobals::Ui::TaskNameColumn, m_windowStyle, maindownloads_tableWidget));
+    using namespace ApGlobals::Ui;
+    ApLeftToRight::drawColumns(maindownloads_tableWidget,
+                               {SizeColumn, DownloadRateColumn, UploadRateColumn, SourcesColumn, QueueColumn,
+                                TimeLeftColumn, TimeElapsedColumn, CreationTimeColumn});
 }
 
 void MainWindow::setupWebBridges()
@@ -209,6 +214,10 @@ void MainWindow::setupDetailPanes()
     ApColumnFit::keepFitted(taskinfo_httpftp_connections_tableWidget, {0, 1, 2, 3});
     ApColumnFit::keepFitted(taskinfo_bt_files_tableWidget, {0, 1, 2, 4});
     ApColumnFit::keepFitted(taskinfo_bt_peers_tableWidget, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11});
+    // Sizes, rates and addresses.
+    ApLeftToRight::drawColumns(taskinfo_httpftp_connections_tableWidget, {1, 3});
+    ApLeftToRight::drawColumns(taskinfo_bt_files_tableWidget, {2});
+    ApLeftToRight::drawColumns(taskinfo_bt_peers_tableWidget, {0, 6, 7, 8, 9, 10, 11});
     fitTableColumns();
     fitLimitLabels();
 }

@@ -1,9 +1,12 @@
 // The main window in each language of the Languages menu, with a running HTTP download and a
 // running torrent from local peers: the side panel, the task table and the detail panes'
-// tables (connections, torrent files, peers) show their texts whole.
+// tables (connections, torrent files, peers) show their texts whole. In Arabic, sizes and
+// rates read left to right, and the settings pages' titles stand on the dark end of their
+// bands.
 #include "texts_fixture.h"
 
 #include "core/ap_local_server_name.h"
+#include "core/gui/ap_left_to_right.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_downloader.h"
 #include "engine/ap_vrl_manager.h"
@@ -24,6 +27,80 @@
 using namespace TextsTest;
 using namespace ApGlobals::Vrl;
 using namespace ApGlobals::Ui;
+
+namespace {
+
+// The widths of the words drawn in `image`, left to right: runs of columns with ink, apart
+// by at least three columns without (a space; letters stand closer). Where the background
+// is the colour of the top left corner.
+QVector<int> wordWidths(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const int background = qGray(argb.pixel(0, 0));
+    QVector<int> words;
+    int start = -1;
+    int blank = 0;
+    for (int x = 0; x < argb.width(); ++x) {
+        bool inked = false;
+        for (int y = 0; y < argb.height() && !inked; ++y)
+            inked = qAbs(qGray(argb.pixel(x, y)) - background) > 60;
+        if (inked) {
+            if (start < 0)
+                start = x;
+            else if (blank >= 3) {
+                words << x - blank - start;
+                start = x;
+            }
+            blank = 0;
+        } else if (start >= 0) {
+            ++blank;
+        }
+    }
+    if (start >= 0)
+        words << argb.width() - blank - start;
+    return words;
+}
+
+// Whether two drawings show words of the same widths in the same order, within a pixel or
+// two of antialiasing.
+bool sameWords(const QVector<int>& drawn, const QVector<int>& expected)
+{
+    if (drawn.size() != expected.size() || drawn.size() < 2)
+        return false;
+    for (int i = 0; i < drawn.size(); ++i) {
+        if (qAbs(drawn[i] - expected[i]) > 2)
+            return false;
+    }
+    return true;
+}
+
+QString described(const QVector<int>& words)
+{
+    QStringList widths;
+    for (int width : words)
+        widths << QString::number(width);
+    return widths.join(QLatin1Char(' '));
+}
+
+QVector<int> cellWords(QTableWidget* table, int row, int column)
+{
+    table->scrollToItem(table->item(row, column));
+    const QRect cell = table->visualItemRect(table->item(row, column));
+    return wordWidths(table->viewport()->grab(cell).toImage());
+}
+
+// The words of the label's text as a label of its font draws them left to right.
+QVector<int> leftToRightWords(const QLabel& label)
+{
+    QLabel reference;
+    reference.setLayoutDirection(Qt::LeftToRight);
+    reference.setFont(label.font());
+    reference.setText(ApLeftToRight::plain(label.text()));
+    reference.adjustSize();
+    return wordWidths(reference.grab().toImage());
+}
+
+} // namespace
 
 class TestWindowInEveryLanguage : public QObject
 {
@@ -77,6 +154,84 @@ private slots:
         faults << filesPageFaults();
         faults << peersPageFaults();
         QVERIFY2(faults.isEmpty(), qPrintable(action + QStringLiteral(":\n  ") + joined(faults)));
+    }
+
+    void figuresReadLeftToRightInArabic()
+    {
+        MainWindow& window = m_fixture.window();
+        switchTo(QStringLiteral("actionEnglish"));
+        QTableWidget* table = window.maindownloads_tableWidget;
+        const int row = window.rowOfSavePath(m_samplePath);
+        const QList<int> figures{SizeColumn, DownloadRateColumn, TimeLeftColumn, CreationTimeColumn};
+        QList<QVector<int>> english;
+        for (int column : figures)
+            english << cellWords(table, row, column);
+
+        switchTo(QStringLiteral("actionArabic"));
+        QVERIFY(window.isRightToLeft());
+        for (int i = 0; i < figures.size(); ++i) {
+            const QVector<int> drawn = cellWords(table, row, figures[i]);
+            QVERIFY2(sameWords(drawn, english[i]),
+                     qPrintable(table->item(row, figures[i])->text() + QStringLiteral(": words of ") + described(drawn)
+                                + QStringLiteral(" px, in English ") + described(english[i])));
+        }
+        // The status bar's rates, as the supervisor sets them.
+        window.setStatusbarRates(QStringLiteral("200.00 MB/s"), QStringLiteral("0 B/s"));
+        for (QLabel* rate : {&window.downloadRateLabel, &window.uploadRateLabel}) {
+            const QVector<int> drawn = wordWidths(rate->grab().toImage());
+            QVERIFY2(sameWords(drawn, leftToRightWords(*rate)),
+                     qPrintable(rate->text() + QStringLiteral(": words of ") + described(drawn)
+                                + QStringLiteral(" px, left to right ") + described(leftToRightWords(*rate))));
+        }
+        // A figure's cell keeps its data: only its drawing is a left-to-right run.
+        QCOMPARE(table->item(row, SizeColumn)->text(), QStringLiteral("1023.99 MB"));
+    }
+
+    void settingsTitlesStandOnTheDarkEnd_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("English") << "actionEnglish";
+        QTest::newRow("Arabic") << "actionArabic";
+        QTest::newRow("English again") << "actionEnglish";
+    }
+
+    void settingsTitlesStandOnTheDarkEnd()
+    {
+        QFETCH(QString, action);
+        switchTo(action);
+        QDialog& dialog = m_fixture.window().configDialog();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* pages = dialog.findChild<QStackedWidget*>(QStringLiteral("config_stackedWidget"));
+        QStringList faults;
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            // The band is the page's shaded strip; its label, the white title.
+            QWidget* band = nullptr;
+            for (QWidget* child : pages->currentWidget()->findChildren<QWidget*>()) {
+                if (child->styleSheet().contains(QLatin1String("qlineargradient")))
+                    band = child;
+            }
+            QLabel* title = band ? band->findChild<QLabel*>() : nullptr;
+            if (!title) {
+                faults << QStringLiteral("page %1 has no title band").arg(page);
+                continue;
+            }
+            // Where the title's text begins, and the band's other end.
+            const QRect label = title->geometry();
+            const bool rightToLeft = title->isRightToLeft();
+            const QImage image = band->grab().toImage();
+            const int behindTitle = qGray(image.pixel(rightToLeft ? label.right() - 2 : label.left() + 2, label.top()));
+            const int farShade = qGray(image.pixel(rightToLeft ? 2 : band->width() - 3, band->height() / 2));
+            if (behindTitle > 128 || farShade < 200)
+                faults << QStringLiteral("\"%1\": %2 behind the title, %3 at the far end")
+                              .arg(title->text())
+                              .arg(behindTitle)
+                              .arg(farShade);
+        }
+        dialog.hide();
+        QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
     }
 
 private:
