@@ -1,4 +1,5 @@
-// Construction of the tool bars, the window's size and place, and the status bar.
+// Construction of the tool bars, the window's size and place, and the status bar, with the
+// texts of their own that a language change sets again.
 #include "mainwindow/main_window.h"
 
 #include "mainwindow/main_window_rules.h"
@@ -94,11 +95,13 @@ void MainWindow::setupStatusBar()
     downloadRateIconLabel.setScaledContents(true);
     downloadRateIconLabel.setMaximumHeight(16);
     downloadRateLabel.setMinimumWidth(60);
+    downloadRateLabel.setText(QStringLiteral("0 B/s"));
 
     uploadRateIconLabel.setPixmap(QPixmap(QStringLiteral(":/icons/upload.png")));
     uploadRateIconLabel.setScaledContents(true);
     uploadRateIconLabel.setMaximumHeight(16);
     uploadRateLabel.setMinimumWidth(60);
+    uploadRateLabel.setText(QStringLiteral("0 B/s"));
 
     bandwidthModeButton.setMaximumSize(11, 16);
     bandwidthModeButton.setCursor(Qt::PointingHandCursor);
@@ -118,7 +121,6 @@ void MainWindow::setupStatusBar()
     encryptionIconLabel.setVisible(false);
     scheduleIconLabel.setVisible(false);
     scheduleTextLabel.setVisible(false);
-    setStatusbarRates(QStringLiteral("0 B/s"), QStringLiteral("0 B/s"));
     setBarTexts();
 }
 

@@ -55,11 +55,6 @@ void MainWindow::on_actionUkrainian_triggered() { triggerTranslation(QLocale::Uk
 void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::LayoutDirectionChange) {
-        // The rates shown take the new direction before the next ones arrive.
-        setStatusbarRates(downloadRateLabel.text(), uploadRateLabel.text());
-        return;
-    }
     if (event->type() != QEvent::LanguageChange)
         return;
     retranslateUi(this);

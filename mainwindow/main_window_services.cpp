@@ -3,7 +3,6 @@
 #include "mainwindow/main_window.h"
 
 #include "core/ap_utilities.h"
-#include "core/gui/ap_left_to_right.h"
 #include "engine/ap_vrl_manager.h"
 #include "mainwindow/ap_view_network_access_manager.h"
 #include "widgets/ap_speed_gui_floating.h"
@@ -36,8 +35,8 @@ void MainWindow::setSpeed(qint64 downloadSpeed, qint64 uploadSpeed)
 
 void MainWindow::setStatusbarRates(const QString& downloadText, const QString& uploadText)
 {
-    downloadRateLabel.setText(ApLeftToRight::run(downloadText));
-    uploadRateLabel.setText(ApLeftToRight::run(uploadText));
+    downloadRateLabel.setText(downloadText);
+    uploadRateLabel.setText(uploadText);
 }
 
 

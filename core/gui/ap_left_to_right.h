@@ -11,7 +11,8 @@ class QAbstractItemView;
 namespace ApLeftToRight {
 
 // `text` as one left-to-right run, isolated between LRI and PDI, while the application lays
-// out right to left; otherwise `text` itself.
+// out right to left; otherwise `text` itself. For figures set into a translated sentence: a
+// label that shows a figure alone takes its direction from the figure already.
 QString run(const QString& text);
 
 // `text` without the isolating marks that run() adds.

@@ -3,7 +3,6 @@
 #include "dialogs/newtask/ap_new_task_dialog.h"
 
 #include "core/ap_utilities.h"
-#include "core/gui/ap_left_to_right.h"
 #include "core/ap_wchar_lib.h"
 #include "dialogs/newtask/ap_torrent_gen_results_dialog.h"
 #include "engine/torrentgen/ap_new_torrent_rules.h"
@@ -70,9 +69,8 @@ void ApNewTaskDialog::computeDisplayPieceInfo(qint64 size)
         newTorrentPieceSize = autoPieceSize(size);
     else
         newTorrentPieceSize = pieceSizeFromText(ui->newtorrenttask_piecelen_comboBox->currentText());
-    ui->newtorrenttask_totalsize_label->setText(ApLeftToRight::run(ApUtilities::parseDataSize(size, 'f', 2)));
-    ui->newtorrenttask_piecelen_label->setText(
-        ApLeftToRight::run(ApUtilities::parseDataSize(newTorrentPieceSize, 'f', 2)));
+    ui->newtorrenttask_totalsize_label->setText(ApUtilities::parseDataSize(size, 'f', 2));
+    ui->newtorrenttask_piecelen_label->setText(ApUtilities::parseDataSize(newTorrentPieceSize, 'f', 2));
     ui->newtorrenttask_piecenum_label->setText(QString::number(pieceCount(size, newTorrentPieceSize)));
 }
 

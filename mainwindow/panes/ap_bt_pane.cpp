@@ -14,7 +14,6 @@
 #include "mainwindow/panes/ap_peers_pane.h"
 
 #include "core/ap_utilities.h"
-#include "core/gui/ap_left_to_right.h"
 #include "widgets/infodialog/ap_info_dialog.h"
 #include "engine/ap_task_statistics.h"
 #include "engine/ap_torrent_controls.h"
@@ -41,12 +40,12 @@ constexpr int SliderUnlimited = 1005;
 
 QString sizeText(qint64 bytes)
 {
-    return ApLeftToRight::run(ApUtilities::parseDataSize(float(bytes), 'f', 2));
+    return ApUtilities::parseDataSize(float(bytes), 'f', 2);
 }
 
 QString rateText(qint64 bytesPerSecond)
 {
-    return ApLeftToRight::run(ApUtilities::parseDataRate(float(bytesPerSecond), 'f', 2));
+    return ApUtilities::parseDataRate(float(bytesPerSecond), 'f', 2);
 }
 
 } // namespace
@@ -147,7 +146,7 @@ void ApBtPane::rebuildGeneralTab(const ApBtTaskValues& task, const ApBtGeneralVa
         } else {
             const int value = limit / 1024;
             slider->setValue(value);
-            label->setText(ApLeftToRight::run(QString::number(value) + QStringLiteral(" KB/s")));
+            label->setText(QString::number(value) + QStringLiteral(" KB/s"));
         }
     };
     setLimit(m_form.taskinfo_bt_downloadlimit_horizontalSlider, m_form.taskinfo_bt_downloadlimitvalue_label,
@@ -267,10 +266,10 @@ void ApBtPane::fillStatisticsTab(const ApBtTaskValues& task)
     m_form.taskinfo_bt_numberofconnections_label->setText(QString::number(status.num_connections));
     m_form.taskinfo_bt_seeds_label->setText(QStringLiteral("%1/%2").arg(status.num_seeds).arg(status.list_seeds));
     m_form.taskinfo_bt_peers_label->setText(QStringLiteral("%1/%2").arg(status.num_peers).arg(status.list_peers));
-    m_form.taskinfo_bt_activetime_label->setText(ApLeftToRight::run(
-        ApUtilities::parseTimeDuration(static_cast<unsigned long>(status.active_duration.count()))));
-    m_form.taskinfo_bt_seedingtime_label->setText(ApLeftToRight::run(
-        ApUtilities::parseTimeDuration(static_cast<unsigned long>(status.seeding_duration.count()))));
+    m_form.taskinfo_bt_activetime_label->setText(
+        ApUtilities::parseTimeDuration(static_cast<unsigned long>(status.active_duration.count())));
+    m_form.taskinfo_bt_seedingtime_label->setText(
+        ApUtilities::parseTimeDuration(static_cast<unsigned long>(status.seeding_duration.count())));
     m_form.taskinfo_bt_privatetorrent_label->setText(values.privateTorrent ? tr("True") : tr("False"));
     m_form.taskinfo_bt_backuptrackers_label->setText(QString::number(values.trackerCount));
     m_form.taskinfo_bt_currenttracker_label->setTextFormat(Qt::PlainText);
@@ -344,7 +343,7 @@ void ApBtPane::applyLimitSlider(int value, bool upload)
                              : m_form.taskinfo_bt_downloadlimit_horizontalSlider;
     QLabel* label = upload ? m_form.taskinfo_bt_uploadlimitvalue_label : m_form.taskinfo_bt_downloadlimitvalue_label;
     const bool unlimited = value == slider->maximum();
-    label->setText(unlimited ? tr("Unlimited") : ApLeftToRight::run(QString::number(value) + QStringLiteral(" KB/s")));
+    label->setText(unlimited ? tr("Unlimited") : QString::number(value) + QStringLiteral(" KB/s"));
     DownloadTask* task = m_host.runningTask(m_taskKey);
     if (!task || task->type != BtEngine)
         return;

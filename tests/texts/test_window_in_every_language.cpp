@@ -89,17 +89,6 @@ QVector<int> cellWords(QTableWidget* table, int row, int column)
     return wordWidths(table->viewport()->grab(cell).toImage());
 }
 
-// The words of the label's text as a label of its font draws them left to right.
-QVector<int> leftToRightWords(const QLabel& label)
-{
-    QLabel reference;
-    reference.setLayoutDirection(Qt::LeftToRight);
-    reference.setFont(label.font());
-    reference.setText(ApLeftToRight::plain(label.text()));
-    reference.adjustSize();
-    return wordWidths(reference.grab().toImage());
-}
-
 } // namespace
 
 class TestWindowInEveryLanguage : public QObject
@@ -156,35 +145,29 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(action + QStringLiteral(":\n  ") + joined(faults)));
     }
 
+    // Sizes, rates, times and dates draw the same words in the same order as in English: the
+    // task table's sample row, the torrent's files, the download's connections and the file
+    // table of the new-task dialog.
     void figuresReadLeftToRightInArabic()
     {
         MainWindow& window = m_fixture.window();
         switchTo(QStringLiteral("actionEnglish"));
-        QTableWidget* table = window.maindownloads_tableWidget;
-        const int row = window.rowOfSavePath(m_samplePath);
-        const QList<int> figures{SizeColumn, DownloadRateColumn, TimeLeftColumn, CreationTimeColumn};
-        QList<QVector<int>> english;
-        for (int column : figures)
-            english << cellWords(table, row, column);
+        const QList<Figure> english = figures();
+        QVERIFY(english.size() >= 7);
 
         switchTo(QStringLiteral("actionArabic"));
         QVERIFY(window.isRightToLeft());
-        for (int i = 0; i < figures.size(); ++i) {
-            const QVector<int> drawn = cellWords(table, row, figures[i]);
-            QVERIFY2(sameWords(drawn, english[i]),
-                     qPrintable(table->item(row, figures[i])->text() + QStringLiteral(": words of ") + described(drawn)
-                                + QStringLiteral(" px, in English ") + described(english[i])));
-        }
-        // The status bar's rates, as the supervisor sets them.
-        window.setStatusbarRates(QStringLiteral("200.00 MB/s"), QStringLiteral("0 B/s"));
-        for (QLabel* rate : {&window.downloadRateLabel, &window.uploadRateLabel}) {
-            const QVector<int> drawn = wordWidths(rate->grab().toImage());
-            QVERIFY2(sameWords(drawn, leftToRightWords(*rate)),
-                     qPrintable(rate->text() + QStringLiteral(": words of ") + described(drawn)
-                                + QStringLiteral(" px, left to right ") + described(leftToRightWords(*rate))));
+        const QList<Figure> arabic = figures();
+        QCOMPARE(arabic.size(), english.size());
+        for (int i = 0; i < arabic.size(); ++i) {
+            QCOMPARE(arabic[i].text, english[i].text);
+            QVERIFY2(sameWords(arabic[i].words, english[i].words),
+                     qPrintable(arabic[i].text + QStringLiteral(": words of ") + described(arabic[i].words)
+                                + QStringLiteral(" px, in English ") + described(english[i].words)));
         }
         // A figure's cell keeps its data: only its drawing is a left-to-right run.
-        QCOMPARE(table->item(row, SizeColumn)->text(), QStringLiteral("1023.99 MB"));
+        const int row = window.rowOfSavePath(m_samplePath);
+        QCOMPARE(window.maindownloads_tableWidget->item(row, SizeColumn)->text(), QStringLiteral("1023.99 MB"));
     }
 
     void settingsTitlesStandOnTheDarkEnd_data()
@@ -235,6 +218,48 @@ private slots:
     }
 
 private:
+    struct Figure
+    {
+        QString text;
+        QVector<int> words;
+    };
+
+    static Figure figureIn(QTableWidget* table, int row, int column)
+    {
+        return {ApLeftToRight::plain(table->item(row, column)->text()), cellWords(table, row, column)};
+    }
+
+    // The figures that do not change while the test runs, each with the words it draws.
+    QList<Figure> figures()
+    {
+        MainWindow& window = m_fixture.window();
+        QList<Figure> found;
+        QTableWidget* tasks = window.maindownloads_tableWidget;
+        const int row = window.rowOfSavePath(m_samplePath);
+        for (int column : {SizeColumn, DownloadRateColumn, TimeLeftColumn, CreationTimeColumn})
+            found << figureIn(tasks, row, column);
+
+        select(m_torrentPath);
+        window.bottom_stackedWidget->setCurrentWidget(window.taskinfo_bt_stackedPage);
+        window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_general_tab);
+        window.displayBtDownloadTaskInfo(m_torrentTask, RebuildDisplay);
+        if (window.taskinfo_bt_files_tableWidget->rowCount() > 0)
+            found << figureIn(window.taskinfo_bt_files_tableWidget, 0, 2);
+
+        select(m_httpPath);
+        window.bottom_stackedWidget->setCurrentWidget(window.taskinfo_httpftp_stackedPage);
+        window.taskinfo_httpftp_tabWidget->setCurrentWidget(window.taskinfo_httpftp_general_tab);
+        window.displayHttpFtpDownloadTaskInfo(m_httpTask, RebuildDisplay, m_httpPath, m_httpKey);
+        if (window.taskinfo_httpftp_connections_tableWidget->rowCount() > 0)
+            found << figureIn(window.taskinfo_httpftp_connections_tableWidget, 0, 1);
+
+        withTorrentPage(m_fixture, m_dir.path(), [&](QWidget* dialog) {
+            auto* files = dialog->findChild<QTableWidget*>(QStringLiteral("bttask_files_tableWidget"));
+            found << figureIn(files, 0, 2);
+        });
+        return found;
+    }
+
     void switchTo(const QString& action)
     {
         MainWindow& window = m_fixture.window();
