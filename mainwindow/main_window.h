@@ -283,6 +283,8 @@ public:
     QMenu bandwidthModeMenu;
 private:
     bool completionPopupCreated = false;
+    // The status bar's first message as last shown, so that a language change can replace it.
+    QString m_readyText;
 public:
     ApCompletionPopup* completionPopup = nullptr;
 private:
@@ -513,13 +515,19 @@ private:
     // Rows.
     void setStatusCell(QTableWidgetItem* item, int state, bool setItemData);
     void setRowProgress(int row, int progress);
-    // Widens the tables' columns where a title or the task table's longest usual texts in
-    // the language in force would otherwise be cut.
+    // Widens the tables' columns where a title, the task table's status texts or the longest
+    // usual sizes and rates in the language in force would otherwise be cut.
     void fitTableColumns();
     // Widens the side panel's buttons and its dock to show their titles whole.
     void fitSidePanel();
+    // Widens the torrent pane's limit labels for the longest limit text in force.
+    void fitLimitLabels();
     // Puts the status texts of every row into the language in force.
     void retranslateStatusCells();
+    // The tool bars' and the status bar's own texts, in the language in force.
+    void setBarTexts();
+    // The texts of an armed schedule: the menu entry that cancels it and the icon's tool tip.
+    void setScheduleTexts();
     void applyTaskFilter(int index, ApGlobals::Vrl::DownloadState state, bool showAll);
 
     // Commands.

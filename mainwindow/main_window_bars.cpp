@@ -1,4 +1,5 @@
-// Construction of the tool bars, the window's size and place, and the status bar.
+// Construction of the tool bars, the window's size and place, and the status bar, with the
+// texts of their own that a language change sets again.
 #include "mainwindow/main_window.h"
 
 #include "mainwindow/main_window_rules.h"
@@ -10,13 +11,11 @@
 
 namespace {
 
-void setupDropDown(QToolButton& button, QMenu& menu, const QString& icon, const QString& toolTip,
-                   const QList<QAction*>& actions)
+void setupDropDown(QToolButton& button, QMenu& menu, const QString& icon, const QList<QAction*>& actions)
 {
     button.setIcon(QIcon(icon));
     button.setToolButtonStyle(Qt::ToolButtonIconOnly);
     button.setPopupMode(QToolButton::InstantPopup);
-    button.setToolTip(toolTip);
     for (QAction* action : actions) {
         if (action)
             menu.addAction(action);
@@ -30,21 +29,21 @@ void setupDropDown(QToolButton& button, QMenu& menu, const QString& icon, const 
 
 void MainWindow::setupToolBars()
 {
-    setupDropDown(newTaskButton, newTaskMenu, QStringLiteral(":/icons/new.png"), tr("New Task"),
+    setupDropDown(newTaskButton, newTaskMenu, QStringLiteral(":/icons/new.png"),
                   {actionOpen_Torrent_File_menu, actionOpen_Torrent_Url, actionOpen_MagnetUri_InfoHash, nullptr,
                    actionHttp_Ftp, actionWeb_Image_Download, nullptr, actionCreate_Torrent});
     mainToolBar->insertWidget(actionOpen_Torrent_File, &newTaskButton);
 
-    setupDropDown(deleteTaskButton, deleteTaskMenu, QStringLiteral(":/icons/trash.png"), tr("Delete Task"),
+    setupDropDown(deleteTaskButton, deleteTaskMenu, QStringLiteral(":/icons/trash.png"),
                   {actionDelete, actionDelete_Task_Files});
     mainToolBar->insertWidget(actionFull_Screen, &deleteTaskButton);
     mainToolBar->insertSeparator(actionFull_Screen);
 
-    setupDropDown(foldersButton, foldersMenu, QStringLiteral(":/icons/folders.png"), tr("Folders"),
+    setupDropDown(foldersButton, foldersMenu, QStringLiteral(":/icons/folders.png"),
                   {actionDownload_Folder, nullptr, actionRootFolder, actionHomeFolder});
     mainToolBar->insertWidget(actionFull_Screen, &foldersButton);
 
-    setupDropDown(utilityToolsButton, utilityToolsMenu, QStringLiteral(":/icons/tools.png"), tr("Utility Tools"),
+    setupDropDown(utilityToolsButton, utilityToolsMenu, QStringLiteral(":/icons/tools.png"),
                   {actionWeb_Image_Download, actionPlay_Media, actionVerify_Hash, actionConvert_Media});
     mainToolBar->insertWidget(actionFull_Screen, &utilityToolsButton);
 
@@ -80,8 +79,6 @@ void MainWindow::setupWindowGeometry()
 
 void MainWindow::setupStatusBar()
 {
-    statusbar->showMessage(tr("Ready"));
-
     busyBar.setStyle(m_windowStyle);
     busyBar.setRange(0, 0);
     busyBar.setMaximumSize(140, 14);
@@ -96,20 +93,17 @@ void MainWindow::setupStatusBar()
 
     downloadRateIconLabel.setPixmap(QPixmap(QStringLiteral(":/icons/download.png")));
     downloadRateIconLabel.setScaledContents(true);
-    downloadRateIconLabel.setToolTip(tr("Download Rate"));
     downloadRateIconLabel.setMaximumHeight(16);
     downloadRateLabel.setMinimumWidth(60);
     downloadRateLabel.setText(QStringLiteral("0 B/s"));
 
     uploadRateIconLabel.setPixmap(QPixmap(QStringLiteral(":/icons/upload.png")));
     uploadRateIconLabel.setScaledContents(true);
-    uploadRateIconLabel.setToolTip(tr("Upload Rate"));
     uploadRateIconLabel.setMaximumHeight(16);
     uploadRateLabel.setMinimumWidth(60);
     uploadRateLabel.setText(QStringLiteral("0 B/s"));
 
     bandwidthModeButton.setMaximumSize(11, 16);
-    bandwidthModeButton.setToolTip(tr("Bandwidth Limit Mode"));
     bandwidthModeButton.setCursor(Qt::PointingHandCursor);
     bandwidthModeButton.setPopupMode(QToolButton::InstantPopup);
     bandwidthModeMenu.addAction(actionBandwidth_Limit_Low);
@@ -127,4 +121,21 @@ void MainWindow::setupStatusBar()
     encryptionIconLabel.setVisible(false);
     scheduleIconLabel.setVisible(false);
     scheduleTextLabel.setVisible(false);
+    setBarTexts();
+}
+
+void MainWindow::setBarTexts()
+{
+    newTaskButton.setToolTip(tr("New Task"));
+    deleteTaskButton.setToolTip(tr("Delete Task"));
+    foldersButton.setToolTip(tr("Folders"));
+    utilityToolsButton.setToolTip(tr("Utility Tools"));
+    downloadRateIconLabel.setToolTip(tr("Download Rate"));
+    uploadRateIconLabel.setToolTip(tr("Upload Rate"));
+    bandwidthModeButton.setToolTip(tr("Bandwidth Limit Mode"));
+    // The first message, shown until another replaces it.
+    if (statusbar->currentMessage() == m_readyText) {
+        m_readyText = tr("Ready");
+        statusbar->showMessage(m_readyText);
+    }
 }

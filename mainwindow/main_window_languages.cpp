@@ -6,6 +6,7 @@
 #include <QCommandLinkButton>
 #include <QDir>
 #include <QEvent>
+#include <QLabel>
 
 using namespace ApUtilities::VorlaDocs;
 
@@ -66,27 +67,63 @@ void MainWindow::changeEvent(QEvent* event)
     // The tray's quick menu is rebuilt whole, so its submenu titles follow the language.
     setTrayIconContextMenu();
     setUnmanagedText();
+    setBarTexts();
+    setScheduleTexts();
     retranslateStatusCells();
     fitTableColumns();
     fitSidePanel();
+    fitLimitLabels();
 }
+
+namespace {
+
+// A command link draws its title in a bold 9-point font, except where the button's own font
+// says otherwise: the form gives these buttons a regular 12-point font, and that is drawn.
+QFont commandLinkTitleFont(const QCommandLinkButton* button)
+{
+    QFont fallback = button->font();
+    fallback.setBold(true);
+    fallback.setPointSizeF(9.0);
+    return button->font().resolve(fallback);
+}
+
+} // namespace
 
 void MainWindow::fitSidePanel()
 {
-    // A command link draws its title in a bold 9-point font after its icon, and cuts it
-    // rather than elide it.
+    // A command link draws its title after its icon and cuts it rather than elide it. The
+    // form's widest button is the least limit; a longer title lifts it.
+    static const char* const FormMaximum = "formMaximumWidth";
     for (QCommandLinkButton* button : taskFilterButtons + pageButtons) {
-        QFont title = button->font();
-        title.setBold(true);
-        title.setPointSizeF(9.0);
+        if (!button->property(FormMaximum).isValid())
+            button->setProperty(FormMaximum, button->maximumWidth());
         const int icon = button->icon().isNull() ? 0 : button->icon().actualSize(button->iconSize()).width();
-        button->setMinimumWidth(icon + 13 + QFontMetrics(title).horizontalAdvance(button->text()) + 4);
+        const int title = QFontMetrics(commandLinkTitleFont(button)).horizontalAdvance(button->text());
+        const int needed = icon + 13 + title + 4;
+        button->setMaximumWidth(qMax(needed, button->property(FormMaximum).toInt()));
+        button->setMinimumWidth(needed);
     }
     // The dock itself may be made narrow by hand; it only starts wide enough.
     const QWidget* contents = main_dockWidget->widget();
     const int needed = contents ? contents->minimumSizeHint().width() : 0;
     if (main_dockWidget->width() < needed)
         resizeDocks({main_dockWidget}, {needed}, Qt::Horizontal);
+}
+
+void MainWindow::fitLimitLabels()
+{
+    // A torrent's limit reads "Unlimited" or up to four digits of KB/s beside its slider. The
+    // form's least width holds the English word; a longer one widens it, so that the sliders
+    // give way first.
+    static const char* const FormMinimum = "formMinimumWidth";
+    for (QLabel* label : {taskinfo_bt_downloadlimitvalue_label, taskinfo_bt_uploadlimitvalue_label}) {
+        if (!label->property(FormMinimum).isValid())
+            label->setProperty(FormMinimum, label->minimumWidth());
+        const QFontMetrics metrics = label->fontMetrics();
+        const int needed = qMax(metrics.horizontalAdvance(tr("Unlimited")),
+                                metrics.horizontalAdvance(QStringLiteral("1004 KB/s")));
+        label->setMinimumWidth(qMax(needed, label->property(FormMinimum).toInt()));
+    }
 }
 
 void MainWindow::setUnmanagedText()

@@ -5,6 +5,7 @@
 
 #include "core/ap_settings.h"
 #include "core/gui/ap_column_fit.h"
+#include "core/gui/ap_left_to_right.h"
 #include "core/ap_utilities.h"
 #include "mainwindow/ap_my_library_rules.h"
 
@@ -111,6 +112,8 @@ void MainWindow::loadMyLibraryCategories()
     tree->setColumnWidth(1, 80);
     tree->setColumnWidth(2, 150);
     ApColumnFit::widenToTitles(tree->header());
+    // Sizes and dates.
+    ApLeftToRight::drawColumns(tree, {1, 2});
 
     ApSettings settings;
     settings.beginGroup(LibraryGroup);

@@ -123,20 +123,10 @@ void MainWindow::on_actionSchedule_Task_triggered()
         return;
 
     const int option = dialog.scheduleOption;
-    actionSchedule_Task->setText(tr("Cancel Scheduled Task"));
     scheduleIconLabel.setVisible(true);
     scheduleTextLabel.setText(tr("Task Scheduled"));
     scheduleTextLabel.setVisible(true);
     settings.setValue(optionKey, option);
-
-    if (option == ApScheduleTaskDialog::TurnOffAfterFinishOption) {
-        scheduleIconLabel.setToolTip(tr("Turn off computer after download finish"));
-    } else {
-        const QStringList actionTips{tr("Turn off computer"), tr("Log off"), tr("Start all tasks"),
-                                     tr("Pause all tasks"), tr("Stop all tasks")};
-        if (dialog.timedAction >= 0 && dialog.timedAction < actionTips.size())
-            scheduleIconLabel.setToolTip(actionTips.at(dialog.timedAction));
-    }
 
     // One call hands the whole schedule over; the supervisor never sees part of it.
     if (option == ApScheduleTaskDialog::TimedTaskOption)
@@ -144,6 +134,23 @@ void MainWindow::on_actionSchedule_Task_triggered()
                                     QDateTime::currentDateTime());
     else
         policingThread->armSchedule(option, 0, 0, QDateTime());
+    setScheduleTexts();
+}
+
+void MainWindow::setScheduleTexts()
+{
+    if (!policingThread || !policingThread->isScheduleArmed())
+        return;
+    const ApPolicingThread::ScheduleRecord schedule = policingThread->scheduleSnapshot();
+    actionSchedule_Task->setText(tr("Cancel Scheduled Task"));
+    if (schedule.mode == ApScheduleTaskDialog::TurnOffAfterFinishOption) {
+        scheduleIconLabel.setToolTip(tr("Turn off computer after download finish"));
+    } else {
+        const QStringList actionTips{tr("Turn off computer"), tr("Log off"), tr("Start all tasks"),
+                                     tr("Pause all tasks"), tr("Stop all tasks")};
+        if (schedule.action >= 0 && schedule.action < actionTips.size())
+            scheduleIconLabel.setToolTip(actionTips.at(schedule.action));
+    }
 }
 
 void MainWindow::resetScheduleIndicators(const QString& actionText)

@@ -6,6 +6,8 @@
 
 #include "mainwindow/ap_main_document_status.h"
 #include "mainwindow/border_layout.h"
+#include "core/gui/ap_column_fit.h"
+#include "core/gui/ap_left_to_right.h"
 
 #include <QBoxLayout>
 #include <QHeaderView>
@@ -167,6 +169,10 @@ void MainWindow::setupTaskTable()
     maindownloads_tableWidget->setItemDelegateForColumn(
         ApGlobals::Ui::ProgressColumn,
         new ApTaskProgressDelegate(ApGlobals::Ui::TaskNameColumn, m_windowStyle, maindownloads_tableWidget));
+    using namespace ApGlobals::Ui;
+    ApLeftToRight::drawColumns(maindownloads_tableWidget,
+                               {SizeColumn, DownloadRateColumn, UploadRateColumn, SourcesColumn, QueueColumn,
+                                TimeLeftColumn, TimeElapsedColumn, CreationTimeColumn});
 }
 
 void MainWindow::setupWebBridges()
@@ -203,6 +209,15 @@ void MainWindow::setupDetailPanes()
 
     taskinfo_httpftp_savepath_label->installEventFilter(this);
     setupTable(taskinfo_httpftp_connections_tableWidget, m_windowStyle, {70, 70, 230, 70, 200});
-    // The widths above are the least each column gets; longer texts widen it.
+    // The widths above are the least each column gets; longer texts widen it. The columns of
+    // slice bars, progress bars and preview marks keep their widths.
+    ApColumnFit::keepFitted(taskinfo_httpftp_connections_tableWidget, {0, 1, 2, 3});
+    ApColumnFit::keepFitted(taskinfo_bt_files_tableWidget, {0, 1, 2, 4});
+    ApColumnFit::keepFitted(taskinfo_bt_peers_tableWidget, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11});
+    // Sizes, rates and addresses.
+    ApLeftToRight::drawColumns(taskinfo_httpftp_connections_tableWidget, {1, 3});
+    ApLeftToRight::drawColumns(taskinfo_bt_files_tableWidget, {2});
+    ApLeftToRight::drawColumns(taskinfo_bt_peers_tableWidget, {0, 6, 7, 8, 9, 10, 11});
     fitTableColumns();
+    fitLimitLabels();
 }

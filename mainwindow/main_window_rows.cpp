@@ -204,11 +204,22 @@ void MainWindow::fitTableColumns()
             status = qMax(status, ApColumnFit::cellWidth(table, tr(text), true));
     }
     ApColumnFit::widenTo(table, StatusColumn, status);
-    // The widest sizes and rates the formatter writes before it moves to the next unit.
-    ApColumnFit::widenTo(table, SizeColumn, ApColumnFit::cellWidth(table, QStringLiteral("1023.99 MB"), false));
-    const int rate = ApColumnFit::cellWidth(table, QStringLiteral("1023.99 KB/s"), false);
-    ApColumnFit::widenTo(table, DownloadRateColumn, rate);
-    ApColumnFit::widenTo(table, UploadRateColumn, rate);
+    // The widest sizes and rates the formatter writes before it moves to the next unit, so
+    // that a figure's column does not grow while the figure changes.
+    const auto widenToSample = [](QTableView* view, std::initializer_list<int> columns, const QString& sample) {
+        const int width = ApColumnFit::cellWidth(view, sample, false);
+        for (int column : columns)
+            ApColumnFit::widenTo(view, column, width);
+    };
+    const QString size = QStringLiteral("1023.99 MB");
+    const QString rate = QStringLiteral("1023.99 KB/s");
+    widenToSample(table, {SizeColumn}, size);
+    widenToSample(table, {DownloadRateColumn, UploadRateColumn}, rate);
+    widenToSample(taskinfo_httpftp_connections_tableWidget, {1}, size);
+    widenToSample(taskinfo_httpftp_connections_tableWidget, {3}, rate);
+    widenToSample(taskinfo_bt_files_tableWidget, {2}, size);
+    widenToSample(taskinfo_bt_peers_tableWidget, {8, 9}, size);
+    widenToSample(taskinfo_bt_peers_tableWidget, {6, 7, 10, 11}, rate);
     for (QHeaderView* header : findChildren<QHeaderView*>()) {
         if (header->orientation() == Qt::Horizontal)
             ApColumnFit::widenToTitles(header);

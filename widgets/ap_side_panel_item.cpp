@@ -68,6 +68,8 @@ void ApTBit::setFocusPen(const QPen& pen)
 void ApTBit::assignCustomStyle(ApTBitst** ref)
 {
     styleRef = ref;
+    // The record's font may need another size.
+    updateGeometry();
     update();
 }
 
@@ -157,6 +159,12 @@ QPixmap ApTBit::iconPixmap() const
                                  QIcon::Off);
 }
 
+QFont ApTBit::textFont() const
+{
+    const ApTBitst* style = record();
+    return style && ownFont.weight() == 0 ? style->font : ownFont;
+}
+
 QSize ApTBit::minimumSizeHint() const
 {
     const QPixmap pixmap = iconPixmap();
@@ -164,7 +172,8 @@ QSize ApTBit::minimumSizeHint() const
     int width = pixmap.width() + 8;
     const QString text = action->text();
     if (!text.isEmpty()) {
-        const QFontMetrics metrics(ownFont);
+        // Measured in the font the text is drawn in (an underline on hover changes no width).
+        const QFontMetrics metrics(textFont());
         width += metrics.horizontalAdvance(text);
         height = qMax(height, metrics.height() + 4);
     }
@@ -177,15 +186,19 @@ QSize ApTBit::sizeHint() const
     return minimumSize();
 }
 
+QRect ApTBit::textArea() const
+{
+    const QPixmap pixmap = iconPixmap();
+    const int textStart = pixmap.isNull() ? 2 : pixmap.width() + 6;
+    return QRect(QPoint(textStart, 0), QPoint(width() - 2, height() - 1));
+}
+
 void ApTBit::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const QPixmap pixmap = iconPixmap();
-    int textStart = 2;
-    if (!pixmap.isNull()) {
+    if (!pixmap.isNull())
         painter.drawPixmap(2, 0, pixmap);
-        textStart = pixmap.width() + 6;
-    }
     const QString text = action->text();
     if (text.isEmpty())
         return;
@@ -193,7 +206,7 @@ void ApTBit::paintEvent(QPaintEvent*)
     QColor normal = normalColor;
     QColor hover = hoverColor;
     QColor disabled = disabledColor;
-    QFont font = ownFont;
+    QFont font = textFont();
     QPen pen = focusPen;
     bool underline = underlineOnHover;
     if (const ApTBitst* style = record()) {
@@ -203,8 +216,6 @@ void ApTBit::paintEvent(QPaintEvent*)
             hover = style->hoverColor;
         if (!disabled.isValid())
             disabled = style->disabledColor;
-        if (font.weight() == 0)
-            font = style->font;
         if (pen.style() == Qt::NoPen)
             pen = style->focusPen;
         underline = style->underlineOnHover;
@@ -215,7 +226,7 @@ void ApTBit::paintEvent(QPaintEvent*)
 
     painter.setFont(font);
     painter.setPen(color);
-    const QRect area(QPoint(textStart, 0), QPoint(width() - 2, height() - 1));
+    const QRect area = textArea();
     const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, area.width());
     QRect drawn;
     painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, shown, &drawn);

@@ -26,6 +26,11 @@ public:
     // reaches the item.
     void assignCustomStyle(ApTBitst** styleRef);
 
+    // The font the text is drawn in: the item's own, or else the assigned record's.
+    QFont textFont() const;
+    // Where the text is drawn, after the icon; a longer text is elided.
+    QRect textArea() const;
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTimer>
 
 namespace ApColumnFit {
 
@@ -34,6 +35,50 @@ void widenTo(QTableView* view, int column, int width)
 {
     if (view->columnWidth(column) < width)
         view->setColumnWidth(column, width);
+}
+
+namespace {
+
+// Fits the columns once per turn of the event loop, however many cells changed in it.
+class CellFitter : public QObject
+{
+public:
+    CellFitter(QTableView* view, const QVector<int>& columns)
+        : QObject(view), m_view(view), m_columns(columns)
+    {
+        m_pending.setSingleShot(true);
+        m_pending.setInterval(0);
+        connect(&m_pending, &QTimer::timeout, this, &CellFitter::fit);
+        const QAbstractItemModel* model = view->model();
+        const auto schedule = [this] { m_pending.start(); };
+        connect(model, &QAbstractItemModel::rowsInserted, this, schedule);
+        connect(model, &QAbstractItemModel::dataChanged, this, schedule);
+        connect(model, &QAbstractItemModel::modelReset, this, schedule);
+        connect(model, &QAbstractItemModel::layoutChanged, this, schedule);
+    }
+
+private:
+    void fit()
+    {
+        const int most = m_view->window()->width();
+        // The table view keeps its own override protected; the base class offers it.
+        const QAbstractItemView* view = m_view;
+        for (int column : m_columns) {
+            if (!m_view->isColumnHidden(column))
+                widenTo(m_view, column, qMin(view->sizeHintForColumn(column), most));
+        }
+    }
+
+    QTableView* m_view;
+    QVector<int> m_columns;
+    QTimer m_pending;
+};
+
+} // namespace
+
+void keepFitted(QTableView* view, const QVector<int>& columns)
+{
+    new CellFitter(view, columns);
 }
 
 void widenToTitles(QHeaderView* header)

@@ -3,6 +3,7 @@
 // width its title or a sample of its longest usual cell text needs in the view's own font
 // and style.
 #include <QString>
+#include <QVector>
 
 class QHeaderView;
 class QTableView;
@@ -17,5 +18,10 @@ void widenTo(QTableView* view, int column, int width);
 
 // Widens every section of `header` that is narrower than its title needs.
 void widenToTitles(QHeaderView* header);
+
+// From now on keeps `columns` of `view` wide enough for their cells: after cells are added or
+// change, each column is widened (never narrowed) to what its cells need, but not beyond the
+// width of the view's window; a longer text is cut there, and the view scrolls sideways.
+void keepFitted(QTableView* view, const QVector<int>& columns);
 
 } // namespace ApColumnFit

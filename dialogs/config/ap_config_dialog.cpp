@@ -19,6 +19,7 @@ ApConfigDialog::ApConfigDialog(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui->general_autostartup_checkBox->hide();
     fitTexts();
+    directTitleBands();
 }
 
 ApConfigDialog::~ApConfigDialog()
@@ -218,6 +219,9 @@ void ApConfigDialog::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslateKeepingValues();
+    // The translated form brings its bands' shade back, and a new direction turns them.
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange)
+        directTitleBands();
 }
 
 void ApConfigDialog::retranslateKeepingValues()

@@ -185,6 +185,8 @@ private:
     void growTo(QWidget* widget, int width);
     // Back to the form's size after a language switch, grown where the texts need it.
     void fitSize();
+    // Turns the pages' title bands with the layout direction.
+    void directTitleBands();
 
     void loadConfigGeneral(LoadMode mode);
     void saveConfigGeneral(LoadMode mode);

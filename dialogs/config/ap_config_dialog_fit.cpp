@@ -10,6 +10,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
 
@@ -58,8 +59,19 @@ void ApConfigDialog::fitTexts()
         it.key()->setMaximumWidth(it.value().second);
     }
 
+    // The page list gives all its items one size, which it takes from its last item once and
+    // keeps: each item is given the size the widest text in force needs, and the list lays
+    // them out again.
     QListWidget* pages = ui->config_listWidget;
-    growTo(pages, pages->sizeHintForColumn(0) + 2 * pages->spacing() + 2 * pages->frameWidth());
+    QSize widest;
+    for (int row = 0; row < pages->count(); ++row) {
+        pages->item(row)->setSizeHint(QSize());
+        widest = widest.expandedTo(pages->sizeHintForIndex(pages->model()->index(row, 0)));
+    }
+    for (int row = 0; row < pages->count(); ++row)
+        pages->item(row)->setSizeHint(widest);
+    pages->doItemsLayout();
+    growTo(pages, widest.width() + 2 * pages->spacing() + 2 * pages->frameWidth());
     pages->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     for (QComboBox* combo : findChildren<QComboBox*>()) {
@@ -94,4 +106,27 @@ void ApConfigDialog::fitSize()
     refreshLayouts(this);
     layout()->activate();
     resize(formSize.expandedTo(minimumSizeHint()));
+}
+
+void ApConfigDialog::directTitleBands()
+{
+    // Each page's title band shades from dark behind the white title to white at its far end.
+    // A right-to-left layout puts the title at the right, so the shade turns with it.
+    static const QRegularExpression ends(QStringLiteral("x1:\\s*([0-9.]+).*?x2:\\s*([0-9.]+)"));
+    for (QWidget* band : findChildren<QWidget*>()) {
+        const QString sheet = band->styleSheet();
+        if (!sheet.contains(QLatin1String("qlineargradient")))
+            continue;
+        const QRegularExpressionMatch match = ends.match(sheet);
+        if (!match.hasMatch())
+            continue;
+        const double start = match.captured(1).toDouble();
+        const double end = match.captured(2).toDouble();
+        if (start == end || (start > end) == isRightToLeft())
+            continue;
+        QString turned = sheet;
+        turned.replace(match.capturedStart(2), match.capturedLength(2), match.captured(1));
+        turned.replace(match.capturedStart(1), match.capturedLength(1), match.captured(2));
+        band->setStyleSheet(turned);
+    }
 }

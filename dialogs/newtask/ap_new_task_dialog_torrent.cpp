@@ -7,6 +7,7 @@
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
 #include "core/ap_utilities.h"
+#include "core/gui/ap_left_to_right.h"
 #include "core/ap_wchar_lib.h"
 #include "dialogs/newtask/ap_torrent_loader.h"
 #include "engine/ap_torrent_data.h"
@@ -36,7 +37,7 @@ QString fromUtf8(const std::string& text)
 
 QString sizeText(qint64 bytes)
 {
-    return ApUtilities::parseDataSize(float(bytes), 'f', 2);
+    return ApLeftToRight::run(ApUtilities::parseDataSize(float(bytes), 'f', 2));
 }
 
 bool isWebUrl(const QString& url)

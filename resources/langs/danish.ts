@@ -1881,7 +1881,7 @@ Aktuelt klokkeslæt: </translation>
     </message>
     <message>
         <source>&amp;Languages</source>
-        <translation>&amp;Sprog</translation>
+        <translation>S&amp;prog</translation>
     </message>
     <message>
         <source>&amp;Utility Tools</source>

@@ -1885,7 +1885,7 @@ Aktuelle Zeit: </translation>
     </message>
     <message>
         <source>&amp;Languages</source>
-        <translation>&amp;Sprachen</translation>
+        <translation>S&amp;prachen</translation>
     </message>
     <message>
         <source>&amp;Utility Tools</source>

@@ -1885,7 +1885,7 @@ Ora attuale: </translation>
     </message>
     <message>
         <source>&amp;Utility Tools</source>
-        <translation>&amp;Strumenti</translation>
+        <translation>S&amp;trumenti</translation>
     </message>
     <message>
         <source>Main Toolbar</source>

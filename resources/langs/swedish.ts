@@ -1881,7 +1881,7 @@ Aktuell tid: </translation>
     </message>
     <message>
         <source>&amp;Languages</source>
-        <translation>&amp;Språk</translation>
+        <translation>S&amp;pråk</translation>
     </message>
     <message>
         <source>&amp;Utility Tools</source>

@@ -1869,7 +1869,7 @@ Current Time: </source>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation>&amp;Seçenekler</translation>
+        <translation>S&amp;eçenekler</translation>
     </message>
     <message>
         <source>Bandwidth Limit Mode</source>

@@ -58,6 +58,31 @@ inline std::unique_ptr<VendorServer::Server> startVendorServer()
     return server;
 }
 
+// One data row per language action of `languages` (the window's Languages menu), named by
+// the action and holding its object name in the column "action".
+inline void addLanguageRows(const QMenu* languages)
+{
+    QTest::addColumn<QString>("action");
+    for (QAction* action : languages->actions()) {
+        if (!action->objectName().isEmpty())
+            QTest::newRow(qPrintable(action->objectName())) << action->objectName();
+    }
+}
+
+// Triggers the language action named `action` of `window` and waits until its Tasks menu has
+// the title of that language; the stored language's file stem, or an empty text when the
+// title did not follow.
+template <class Window>
+QString switchLanguage(Window& window, const QString& action)
+{
+    window.template findChild<QAction*>(action)->trigger();
+    QCoreApplication::sendPostedEvents();
+    const bool switched = VorlaTest::waitUntil(
+        [&] { return window.menuTasks->title() == QCoreApplication::translate("MainWindow", "&Tasks"); },
+        VorlaTest::scaledMs(5000));
+    return switched ? stored(QStringLiteral("Language")).toString() : QString();
+}
+
 // The HTTP status a GET of `url` gets (0 when no reply came).
 inline int statusOf(const QUrl& url)
 {

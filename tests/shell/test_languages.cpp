@@ -60,7 +60,7 @@ QStringList searchPageTexts(MainWindow& window)
 const QStringList English{"&Tasks",       "&Options",           "&Utility Tools",      "&Languages",
                           "&Help",        "Tasks",              "Resources",           "Utility Tools",
                           "Download Web Images", "Play MP4/FLV Video", "Verify File Integrity", "Convert Audio/Video"};
-const QStringList German{"&Aufgaben",   "&Optionen",         "&Werkzeuge",                "&Sprachen",
+const QStringList German{"&Aufgaben",   "&Optionen",         "&Werkzeuge",                "S&prachen",
                          "&Hilfe",      "Aufgaben",          "Ressourcen",                "Werkzeuge",
                          "Web-Bilder herunterladen", "MP4/FLV-Video abspielen", "Dateiintegrität prüfen",
                          "Audio/Video umwandeln"};

@@ -79,12 +79,14 @@ inline void checkLabel(const QLabel* label, QStringList& faults)
         faults << describe(label, label->text(), needed, room.width() - indent);
 }
 
-// A command link draws its title in a bold 9-point font after its icon, without eliding.
+// A command link draws its title after its icon, without eliding, in a bold 9-point font
+// unless its own font sets a size or weight: what the button's font sets is drawn.
 inline void checkCommandLink(const QCommandLinkButton* link, QStringList& faults)
 {
-    QFont title = link->font();
-    title.setBold(true);
-    title.setPointSizeF(9.0);
+    QFont fallback = link->font();
+    fallback.setBold(true);
+    fallback.setPointSizeF(9.0);
+    const QFont title = link->font().resolve(fallback);
     const int offset = (link->icon().isNull() ? 0 : link->icon().actualSize(link->iconSize()).width()) + 7 + 6;
     const int room = link->width() - offset - 4;
     const int needed = QFontMetrics(title).horizontalAdvance(withoutMnemonic(link->text()));
@@ -172,17 +174,23 @@ inline void checkLineEdit(const QLineEdit* edit, QStringList& faults)
         faults << describe(edit, edit->text(), needed, width);
 }
 
+// Each item's text in the list's font, with the margins the style keeps beside it, against
+// the rectangle the item is drawn in (a list of uniform item sizes takes that from one item
+// for all) within the list's viewport.
 inline void checkListWidget(const QListWidget* list, QStringList& faults)
 {
     if (list->horizontalScrollBar()->isVisible())
         faults << QStringLiteral("%1: horizontal scroll bar").arg(list->objectName());
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     for (int i = 0; i < list->count(); ++i) {
         const QListWidgetItem* item = list->item(i);
         if (item->isHidden())
             continue;
-        const int needed = list->sizeHintForIndex(list->model()->index(i, 0)).width();
-        if (needed > list->viewport()->width())
-            faults << describe(list, item->text(), needed, list->viewport()->width());
+        const QModelIndex index = list->model()->index(i, 0);
+        const int needed = textWidth(list->fontMetrics(), item->text()) + 2 * margin;
+        const int room = qMin(list->visualRect(index).width(), list->viewport()->width());
+        if (needed > room)
+            faults << describe(list, item->text(), needed, room);
     }
 }
 
@@ -232,12 +240,18 @@ inline QString cellFault(const QTableView* view, int row, int column)
     option.text = text;
     option.features = QStyleOptionViewItem::HasDisplay;
     option.displayAlignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+    const QVariant check = index.data(Qt::CheckStateRole);
+    if (check.isValid()) {
+        option.features |= QStyleOptionViewItem::HasCheckIndicator;
+        option.checkState = Qt::CheckState(check.toInt());
+    }
     const QIcon icon = index.data(Qt::DecorationRole).value<QIcon>();
     if (!icon.isNull()) {
         option.features |= QStyleOptionViewItem::HasDecoration;
         option.icon = icon;
         const int small = view->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view);
-        option.decorationSize = view->iconSize().isValid() ? view->iconSize() : QSize(small, small);
+        // The delegate draws the icon at its own size within the view's.
+        option.decorationSize = icon.actualSize(view->iconSize().isValid() ? view->iconSize() : QSize(small, small));
     }
     const QRect room = view->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, view);
     const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;

@@ -4,8 +4,6 @@
 // the switch at once.
 #include "texts_fixture.h"
 
-#include "widgets/ap_side_panel_item.h"
-
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -50,14 +48,7 @@ private slots:
         MainWindow& window = m_fixture.window();
         QStringList faults = TextFit::clipped(&window);
         faults << taskTableFaults(window, m_savePath);
-        // The side panel's own items draw their texts themselves.
-        for (ApTBit* item : window.findChildren<ApTBit*>()) {
-            if (item->isVisibleTo(&window) && item->width() < item->sizeHint().width())
-                faults << QStringLiteral("side panel item \"%1\": needs %2 px, has %3")
-                              .arg(item->action->text())
-                              .arg(item->sizeHint().width())
-                              .arg(item->width());
-        }
+        faults << sidePanelItemFaults(window);
         QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
     }
 

@@ -5,16 +5,28 @@
 
 #include "dialogs/torrent_fixtures.h"
 #include "mainwindow/main_window.h"
+#include "widgets/ap_side_panel_item.h"
 
+#include <QDockWidget>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+
+#include <functional>
 
 namespace TextsTest {
 
 inline QString joined(const QStringList& faults)
 {
     return faults.join(QStringLiteral("\n  "));
+}
+
+// What `find` reports once the layouts have settled: new texts reach nested layouts one
+// level per turn of the event loop.
+inline QStringList settledFaults(const std::function<QStringList()>& find)
+{
+    VorlaTest::waitUntil([&] { return find().isEmpty(); }, VorlaTest::scaledMs(3000));
+    return find();
 }
 
 // A downloading row with the widest usual size and rate texts.
@@ -53,6 +65,53 @@ inline QStringList taskTableFaults(MainWindow& window, const QString& savePath)
         const QString fault = TextFit::cellFault(table, row, column);
         if (!fault.isEmpty())
             faults << fault;
+    }
+    return faults;
+}
+
+// The cut texts of the cells of `columns` in every row of `table`. A column that has grown to
+// the width of the window may cut a longer text: the table scrolls sideways there.
+inline QStringList tableFaults(const QTableWidget* table, std::initializer_list<int> columns)
+{
+    QStringList faults;
+    for (int column : columns) {
+        if (table->columnWidth(column) >= table->window()->width())
+            continue;
+        for (int row = 0; row < table->rowCount(); ++row) {
+            if (!table->item(row, column))
+                continue;
+            const QString fault = TextFit::cellFault(table, row, column);
+            if (!fault.isEmpty())
+                faults << table->objectName() + QStringLiteral(" row %1 ").arg(row) + fault;
+        }
+    }
+    return faults;
+}
+
+// The side panel's own items draw their texts themselves: each text in the font it is drawn
+// in, against the room it is drawn in, on both tabs of the side panel.
+inline QStringList sidePanelItemFaults(MainWindow& window)
+{
+    QStringList faults;
+    for (QDockWidget* dock : {window.utilities_dockWidget, window.main_dockWidget}) {
+        const auto dockFaults = [dock] {
+            QStringList found;
+            for (const ApTBit* item : dock->findChildren<ApTBit*>()) {
+                const QString text = item->action->text();
+                if (!item->isVisible() || text.isEmpty())
+                    continue;
+                const int needed = QFontMetrics(item->textFont()).horizontalAdvance(text);
+                const int room = item->textArea().width();
+                if (needed > room)
+                    found << QStringLiteral("side panel item \"%1\": needs %2 px, has %3")
+                                 .arg(text)
+                                 .arg(needed)
+                                 .arg(room);
+            }
+            return found;
+        };
+        dock->raise();
+        faults << settledFaults(dockFaults);
     }
     return faults;
 }

@@ -118,11 +118,12 @@ private slots:
         else
             item->setParent(&w.window);
 
-        // The body's record and the default both use 16-pixel icons.
+        // The body's record and the default both use 16-pixel icons. The text is measured in
+        // the font it is drawn in: the body record's, or else the item's own.
         const int icon = iconSize ? 16 : 0;
         QFont own;
         own.setWeight(0);
-        const QFontMetrics metrics(own);
+        const QFontMetrics metrics(inBody ? QFont() : own);
         QSize expected(icon + 10, icon + 6);
         if (!text.isEmpty()) {
             expected.rwidth() += metrics.horizontalAdvance(text);
@@ -134,6 +135,23 @@ private slots:
         QVERIFY(w.show());
         if (inBody)
             QVERIFY(item->width() >= expected.width() && item->height() >= expected.height());
+    }
+
+    // A record with a larger, bold font: the item asks for the room its text takes in that
+    // font, and gets it.
+    void roomForTheRecordsFont()
+    {
+        ItemWindow w;
+        ApTBmst style;
+        style.bodyItemStyle.font.setPointSize(20);
+        style.bodyItemStyle.font.setBold(true);
+        w.box->setCustomStyle(&style);
+        ApTBit* item = w.add(new ApTBit(squareIcon(16), QStringLiteral("Verify File Integrity")));
+        const int text = QFontMetrics(style.bodyItemStyle.font).horizontalAdvance(item->action->text());
+        QVERIFY(item->minimumSizeHint().width() >= 16 + 8 + text);
+        QVERIFY(w.show());
+        QTRY_VERIFY2(item->textArea().width() >= text,
+                     qPrintable(QStringLiteral("%1 px for %2").arg(item->textArea().width()).arg(text)));
     }
 
     void toolTip_data()

@@ -1,0 +1,35 @@
+#pragma once
+// Figures (sizes, rates, times, dates) read left to right in every language. In a
+// right-to-left layout the bidirectional algorithm would otherwise show "200.00 MB" as
+// "MB 200.00", since the number and the unit form two runs there.
+#include <QStyledItemDelegate>
+
+#include <initializer_list>
+
+class QAbstractItemView;
+
+namespace ApLeftToRight {
+
+// `text` as one left-to-right run, isolated between LRI and PDI, while the application lays
+// out right to left; otherwise `text` itself. For figures set into a translated sentence: a
+// label that shows a figure alone takes its direction from the figure already.
+QString run(const QString& text);
+
+// `text` without the isolating marks that run() adds.
+QString plain(const QString& text);
+
+// Draws the cells of `columns` of `view` each as one left-to-right run (ApLeftToRightDelegate).
+void drawColumns(QAbstractItemView* view, std::initializer_list<int> columns);
+
+} // namespace ApLeftToRight
+
+// Draws each cell's text as one left-to-right run in a right-to-left view, without changing
+// the cell's data or its alignment.
+class ApLeftToRightDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+};

@@ -1,0 +1,425 @@
+// The main window in each language of the Languages menu, with a running HTTP download and a
+// running torrent from local peers: the side panel, the task table and the detail panes'
+// tables (connections, torrent files, peers) show their texts whole. In Arabic, sizes and
+// rates read left to right, and the settings pages' titles stand on the dark end of their
+// bands.
+#include "texts_fixture.h"
+
+#include "core/ap_local_server_name.h"
+#include "core/gui/ap_left_to_right.h"
+#include "engine/ap_vrl_download_task_thread.h"
+#include "engine/ap_vrl_downloader.h"
+#include "engine/ap_vrl_manager.h"
+#include "support/bt_test_peer.h"
+#include "support/http_test_server.h"
+
+#include <QDir>
+#include <QLocalSocket>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include <libtorrent/ip_filter.hpp>
+#include <libtorrent/session.hpp>
+#include <libtorrent/settings_pack.hpp>
+#include <libtorrent/torrent_info.hpp>
+
+using namespace TextsTest;
+using namespace ApGlobals::Vrl;
+using namespace ApGlobals::Ui;
+
+namespace {
+
+// The widths of the words drawn in `image`, left to right: runs of columns with ink, apart
+// by at least three columns without (a space; letters stand closer). Where the background
+// is the colour of the top left corner.
+QVector<int> wordWidths(const QImage& image)
+{
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    const int background = qGray(argb.pixel(0, 0));
+    QVector<int> words;
+    int start = -1;
+    int blank = 0;
+    for (int x = 0; x < argb.width(); ++x) {
+        bool inked = false;
+        for (int y = 0; y < argb.height() && !inked; ++y)
+            inked = qAbs(qGray(argb.pixel(x, y)) - background) > 60;
+        if (inked) {
+            if (start < 0)
+                start = x;
+            else if (blank >= 3) {
+                words << x - blank - start;
+                start = x;
+            }
+            blank = 0;
+        } else if (start >= 0) {
+            ++blank;
+        }
+    }
+    if (start >= 0)
+        words << argb.width() - blank - start;
+    return words;
+}
+
+// Whether two drawings show words of the same widths in the same order, within a pixel or
+// two of antialiasing.
+bool sameWords(const QVector<int>& drawn, const QVector<int>& expected)
+{
+    if (drawn.size() != expected.size() || drawn.size() < 2)
+        return false;
+    for (int i = 0; i < drawn.size(); ++i) {
+        if (qAbs(drawn[i] - expected[i]) > 2)
+            return false;
+    }
+    return true;
+}
+
+QString described(const QVector<int>& words)
+{
+    QStringList widths;
+    for (int width : words)
+        widths << QString::number(width);
+    return widths.join(QLatin1Char(' '));
+}
+
+QVector<int> cellWords(QTableWidget* table, int row, int column)
+{
+    table->scrollToItem(table->item(row, column));
+    const QRect cell = table->visualItemRect(table->item(row, column));
+    return wordWidths(table->viewport()->grab(cell).toImage());
+}
+
+} // namespace
+
+class TestWindowInEveryLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_fixture.prepare(&error), qPrintable(error));
+        const QString downloads = m_dir.filePath(QStringLiteral("downloads"));
+        QVERIFY(QDir().mkpath(downloads));
+        VorlaAppFixture::storeQuietWindowSettings(downloads);
+        m_fixture.start();
+        MainWindow& window = m_fixture.window();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(m_fixture.awaitStartupPages());
+
+        m_samplePath = m_dir.filePath(QStringLiteral("payload.bin"));
+        addDownloadingRow(window, m_samplePath);
+        startHttpDownload();
+        startTorrent();
+    }
+
+    void cleanupTestCase()
+    {
+        m_fixture.stop();
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+
+    void textsShownWhole_data()
+    {
+        QTest::addColumn<QString>("action");
+        for (QAction* action : m_fixture.window().menuLanguages->actions()) {
+            if (!action->objectName().isEmpty())
+                QTest::newRow(qPrintable(action->objectName())) << action->objectName();
+        }
+    }
+
+    void textsShownWhole()
+    {
+        QFETCH(QString, action);
+        MainWindow& window = m_fixture.window();
+        switchTo(action);
+
+        QStringList faults = sidePanelItemFaults(window);
+        faults << settledFaults([&] {
+            return TextFit::clipped(window.main_dockWidget) + taskTableFaults(window, m_samplePath);
+        });
+        faults << httpPaneFaults();
+        faults << filesPageFaults();
+        faults << peersPageFaults();
+        QVERIFY2(faults.isEmpty(), qPrintable(action + QStringLiteral(":\n  ") + joined(faults)));
+    }
+
+    // Sizes, rates, times and dates draw the same words in the same order as in English: the
+    // task table's sample row, the torrent's files, the download's connections and the file
+    // table of the new-task dialog.
+    void figuresReadLeftToRightInArabic()
+    {
+        MainWindow& window = m_fixture.window();
+        switchTo(QStringLiteral("actionEnglish"));
+        const QList<Figure> english = figures();
+        QVERIFY(english.size() >= 7);
+
+        switchTo(QStringLiteral("actionArabic"));
+        QVERIFY(window.isRightToLeft());
+        const QList<Figure> arabic = figures();
+        QCOMPARE(arabic.size(), english.size());
+        for (int i = 0; i < arabic.size(); ++i) {
+            QCOMPARE(arabic[i].text, english[i].text);
+            QVERIFY2(sameWords(arabic[i].words, english[i].words),
+                     qPrintable(arabic[i].text + QStringLiteral(": words of ") + described(arabic[i].words)
+                                + QStringLiteral(" px, in English ") + described(english[i].words)));
+        }
+        // A figure's cell keeps its data: only its drawing is a left-to-right run.
+        const int row = window.rowOfSavePath(m_samplePath);
+        QCOMPARE(window.maindownloads_tableWidget->item(row, SizeColumn)->text(), QStringLiteral("1023.99 MB"));
+    }
+
+    void settingsTitlesStandOnTheDarkEnd_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("English") << "actionEnglish";
+        QTest::newRow("Arabic") << "actionArabic";
+        QTest::newRow("English again") << "actionEnglish";
+    }
+
+    void settingsTitlesStandOnTheDarkEnd()
+    {
+        QFETCH(QString, action);
+        switchTo(action);
+        QDialog& dialog = m_fixture.window().configDialog();
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* pages = dialog.findChild<QStackedWidget*>(QStringLiteral("config_stackedWidget"));
+        QStringList faults;
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            // The band is the page's shaded strip; its label, the white title.
+            QWidget* band = nullptr;
+            for (QWidget* child : pages->currentWidget()->findChildren<QWidget*>()) {
+                if (child->styleSheet().contains(QLatin1String("qlineargradient")))
+                    band = child;
+            }
+            QLabel* title = band ? band->findChild<QLabel*>() : nullptr;
+            if (!title) {
+                faults << QStringLiteral("page %1 has no title band").arg(page);
+                continue;
+            }
+            // Where the title's text begins, and the band's other end.
+            const QRect label = title->geometry();
+            const bool rightToLeft = title->isRightToLeft();
+            const QImage image = band->grab().toImage();
+            const int behindTitle = qGray(image.pixel(rightToLeft ? label.right() - 2 : label.left() + 2, label.top()));
+            const int farShade = qGray(image.pixel(rightToLeft ? 2 : band->width() - 3, band->height() / 2));
+            if (behindTitle > 128 || farShade < 200)
+                faults << QStringLiteral("\"%1\": %2 behind the title, %3 at the far end")
+                              .arg(title->text())
+                              .arg(behindTitle)
+                              .arg(farShade);
+        }
+        dialog.hide();
+        QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
+    }
+
+private:
+    struct Figure
+    {
+        QString text;
+        QVector<int> words;
+    };
+
+    static Figure figureIn(QTableWidget* table, int row, int column)
+    {
+        return {ApLeftToRight::plain(table->item(row, column)->text()), cellWords(table, row, column)};
+    }
+
+    // The figures that do not change while the test runs, each with the words it draws.
+    QList<Figure> figures()
+    {
+        MainWindow& window = m_fixture.window();
+        QList<Figure> found;
+        QTableWidget* tasks = window.maindownloads_tableWidget;
+        const int row = window.rowOfSavePath(m_samplePath);
+        for (int column : {SizeColumn, DownloadRateColumn, TimeLeftColumn, CreationTimeColumn})
+            found << figureIn(tasks, row, column);
+
+        select(m_torrentPath);
+        window.bottom_stackedWidget->setCurrentWidget(window.taskinfo_bt_stackedPage);
+        window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_general_tab);
+        window.displayBtDownloadTaskInfo(m_torrentTask, RebuildDisplay);
+        if (window.taskinfo_bt_files_tableWidget->rowCount() > 0)
+            found << figureIn(window.taskinfo_bt_files_tableWidget, 0, 2);
+
+        select(m_httpPath);
+        window.bottom_stackedWidget->setCurrentWidget(window.taskinfo_httpftp_stackedPage);
+        window.taskinfo_httpftp_tabWidget->setCurrentWidget(window.taskinfo_httpftp_general_tab);
+        window.displayHttpFtpDownloadTaskInfo(m_httpTask, RebuildDisplay, m_httpPath, m_httpKey);
+        if (window.taskinfo_httpftp_connections_tableWidget->rowCount() > 0)
+            found << figureIn(window.taskinfo_httpftp_connections_tableWidget, 0, 1);
+
+        withTorrentPage(m_fixture, m_dir.path(), [&](QWidget* dialog) {
+            auto* files = dialog->findChild<QTableWidget*>(QStringLiteral("bttask_files_tableWidget"));
+            found << figureIn(files, 0, 2);
+        });
+        return found;
+    }
+
+    void switchTo(const QString& action)
+    {
+        MainWindow& window = m_fixture.window();
+        window.findChild<QAction*>(action)->trigger();
+        QCoreApplication::sendPostedEvents();
+        QTRY_COMPARE(window.menuTasks->title(), QCoreApplication::translate("MainWindow", "&Tasks"));
+        QTRY_COMPARE(window.isRightToLeft(), action == QLatin1String("actionArabic"));
+    }
+
+    // A download from the local server that runs, slowly, over several connections.
+    void startHttpDownload()
+    {
+        MainWindow& window = m_fixture.window();
+        QVERIFY(m_http.start());
+        VorlaTest::HttpFileOptions options;
+        options.bytesPerSecond = 100 * 1024; // per connection
+        m_http.addFile(QStringLiteral("/a-download-with-a-long-name.dat"), 300 * 1024 * 1024LL, options);
+        QTableWidget* tasks = window.maindownloads_tableWidget;
+        const int rows = tasks->rowCount();
+        window.downloadHttpFtpTaskSilent(m_http.url(QStringLiteral("/a-download-with-a-long-name.dat")), QString(),
+                                         ConvertType(0));
+        QTRY_COMPARE(tasks->rowCount(), rows + 1);
+        m_httpPath = tasks->item(rows, TaskNameColumn)->data(Qt::UserRole).toString();
+        m_httpKey = tasks->item(rows, TypeColumn)->data(Qt::UserRole).toString();
+        QTRY_VERIFY([&] {
+            ApVrlDownloadTaskThread* thread = window.manager->taskRegistry.value(m_httpPath);
+            m_httpTask = thread ? &thread->task : nullptr;
+            if (!m_httpTask || !m_httpTask->splitStarted)
+                return false;
+            int ready = 0;
+            for (ApVrlHttpFtpDownloader* connection : m_httpTask->connections.snapshot())
+                ready += connection->pieceMapReady ? 1 : 0;
+            return ready >= 2;
+        }());
+    }
+
+    // A torrent from a slow local seeder, handed over as a browser would hand a magnet link.
+    void startTorrent()
+    {
+        MainWindow& window = m_fixture.window();
+        const QList<BtTestPeer::File> files{
+            {QStringLiteral("Ein ziemlich langer Name einer Datei der Sammlung.bin"), 4 * 1024 * 1024},
+            {QStringLiteral("b.bin"), 4 * 1024 * 1024}};
+        QVERIFY(m_peer.seed(m_dir.filePath(QStringLiteral("seeder")), QStringLiteral("collection"), files));
+        QVERIFY(m_peer.waitUntilSeeding(20000));
+        lt::settings_pack slow;
+        slow.set_int(lt::settings_pack::upload_rate_limit, 8 * 1024);
+        m_peer.session().apply_settings(slow);
+        // Local peers are not rate limited unless they are put in the global class.
+        lt::ip_filter everyone;
+        everyone.add_rule(lt::make_address("0.0.0.0"), lt::make_address("255.255.255.255"),
+                          1u << static_cast<std::uint32_t>(lt::session::global_peer_class_id));
+        m_peer.session().set_peer_class_filter(everyone);
+
+        QTableWidget* tasks = window.maindownloads_tableWidget;
+        const int rows = tasks->rowCount();
+        QLocalSocket socket;
+        socket.connectToServer(ApUtilities::localServerName(QStringLiteral("vorla")));
+        QVERIFY(socket.waitForConnected(3000));
+        socket.write("{link-url=>[vrl]@" + m_peer.magnetUri(true).toUtf8() + "}");
+        QVERIFY(socket.waitForBytesWritten(3000));
+        QTRY_COMPARE(tasks->rowCount(), rows + 1);
+        m_torrentPath = tasks->item(rows, TaskNameColumn)->data(Qt::UserRole).toString();
+        QTRY_VERIFY([&] {
+            ApVrlDownloadTaskThread* thread = window.manager->taskRegistry.value(m_torrentPath);
+            m_torrentTask = thread ? &thread->task : nullptr;
+            if (!m_torrentTask || !m_torrentTask->btReady)
+                return false;
+            const lt::torrent_handle published = m_torrentTask->btHandle.snapshot();
+            return published.is_valid() && published.torrent_file();
+        }());
+    }
+
+    // Selects the task's row as a user would, so that the supervisor's passes show it too.
+    void select(const QString& savePath)
+    {
+        QTableWidget* tasks = m_fixture.window().maindownloads_tableWidget;
+        const int row = m_fixture.window().rowOfSavePath(savePath);
+        QTest::mouseClick(tasks->viewport(), Qt::LeftButton, {},
+                          tasks->visualItemRect(tasks->item(row, TaskNameColumn)).center());
+    }
+
+    // The connections of the running download, with their statuses in the language in force
+    // and their rates.
+    QStringList httpPaneFaults()
+    {
+        MainWindow& window = m_fixture.window();
+        select(m_httpPath);
+        window.bottom_stackedWidget->setCurrentWidget(window.taskinfo_httpftp_stackedPage);
+        window.taskinfo_httpftp_tabWidget->setCurrentWidget(window.taskinfo_httpftp_general_tab);
+        QTableWidget* table = window.taskinfo_httpftp_connections_tableWidget;
+        const QString downloading = QCoreApplication::translate("MainWindow", "Downloading");
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                window.displayHttpFtpDownloadTaskInfo(m_httpTask, UpdateDisplay, m_httpPath, m_httpKey);
+                if (table->rowCount() == 0) {
+                    window.displayHttpFtpDownloadTaskInfo(m_httpTask, RebuildDisplay, m_httpPath, m_httpKey);
+                    return false;
+                }
+                return table->item(0, 0)->text() == downloading
+                    && table->item(0, 3)->text().endsWith(QLatin1String("/s"));
+            },
+            VorlaTest::scaledMs(30000));
+        if (!shown)
+            return {QStringLiteral("the connections are not shown: %1 rows, \"%2\", \"%3\"")
+                        .arg(table->rowCount())
+                        .arg(table->rowCount() ? table->item(0, 0)->text() : QString(),
+                             table->rowCount() ? table->item(0, 3)->text() : QString())};
+        return settledFaults([&] {
+            return TextFit::clipped(window.taskinfo_httpftp_stackedPage) + tableFaults(table, {0, 1, 2, 3});
+        });
+    }
+
+    // The first page of the torrent's files, while they download.
+    QStringList filesPageFaults()
+    {
+        MainWindow& window = m_fixture.window();
+        select(m_torrentPath);
+        window.bottom_stackedWidget->setCurrentWidget(window.taskinfo_bt_stackedPage);
+        window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_general_tab);
+        window.displayBtDownloadTaskInfo(m_torrentTask, RebuildDisplay);
+        QTableWidget* table = window.taskinfo_bt_files_tableWidget;
+        if (table->rowCount() != 2)
+            return {QStringLiteral("%1 file rows").arg(table->rowCount())};
+        return settledFaults([&] {
+            return TextFit::clipped(window.taskinfo_bt_general_tab) + tableFaults(table, {0, 1, 2, 4});
+        });
+    }
+
+    // The seeder's row on the Peers tab.
+    QStringList peersPageFaults()
+    {
+        MainWindow& window = m_fixture.window();
+        window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_peers_tab);
+        QTableWidget* table = window.taskinfo_bt_peers_tableWidget;
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                window.displayBtDownloadTaskInfo(m_torrentTask, UpdateDisplay);
+                return table->rowCount() > 0;
+            },
+            VorlaTest::scaledMs(30000));
+        if (!shown)
+            return {QStringLiteral("no peer rows")};
+        return settledFaults([&] {
+            return TextFit::clipped(window.taskinfo_bt_peers_tab)
+                + tableFaults(table, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11});
+        });
+    }
+
+    VorlaAppFixture m_fixture;
+    QTemporaryDir m_dir;
+    VorlaTest::HttpTestServer m_http;
+    BtTestPeer m_peer;
+    QString m_samplePath;
+    QString m_httpPath;
+    QString m_httpKey;
+    DownloadTask* m_httpTask = nullptr;
+    QString m_torrentPath;
+    DownloadTask* m_torrentTask = nullptr;
+};
+
+VORLA_APP_TEST_MAIN(TestWindowInEveryLanguage)
+#include "test_window_in_every_language.moc"
