@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -17,6 +19,7 @@
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 
 #include <sys/stat.h>
@@ -48,6 +51,22 @@ T* child(QWidget* dialog, const char* name)
 }
 
 } // namespace
+
+// Notes the moment a deleteLater() reaches its object, before the destructor runs.
+class DeletionWatch : public QObject
+{
+public:
+    explicit DeletionWatch(std::atomic<bool>* deleting) : m_deleting(deleting) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::DeferredDelete)
+            *m_deleting = true;
+        return false;
+    }
+
+private:
+    std::atomic<bool>* m_deleting;
+};
 
 // Receives what the desktop opener would open.
 class OpenedUrls : public QObject
@@ -275,10 +294,24 @@ private slots:
         auto* dialog = new ApTorrentGenResultsDialog;
         QPointer<ApTorrentGenResultsDialog> watch(dialog);
         dialog->setParams(&params);
+        // Hashing a sparse file outruns a busy GUI thread: from the second piece on the
+        // hasher waits until the dialog's deletion has begun, so "stopped early" does not
+        // depend on which thread the machine runs first.
         std::atomic<int> hookSaw{0};
+        std::atomic<bool> deleting{false};
+        DeletionWatch watchDeletion(&deleting);
+        dialog->installEventFilter(&watchDeletion);
+        const qint64 holdLimitMs = VorlaTest::scaledMs(60000);
         connect(
             dialog->generatorThread(), &ApGenerateTorrentThread::updateTorrentGenerationProgress, this,
-            [&hookSaw](int index, int) { hookSaw = index + 1; }, Qt::DirectConnection);
+            [&hookSaw, &deleting, holdLimitMs](int index, int) {
+                hookSaw = index + 1;
+                QElapsedTimer held;
+                held.start();
+                while (index >= 1 && !deleting.load() && held.elapsed() < holdLimitMs)
+                    QThread::msleep(1);
+            },
+            Qt::DirectConnection);
         bool destroyed = false;
         connect(child<QProgressBar>(dialog, "progressBar"), &QProgressBar::valueChanged, this,
                 [&](int) {
