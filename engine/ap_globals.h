@@ -113,6 +113,9 @@ struct DownloadTask
     int statsStoredState = -1;
     qint64 statsStoredCompleted = -1;
     qint64 statsStoredAtMs = 0;
+    // The supervisor's own: the figure it last gave the row of this task at rest (paused,
+    // stopped or failed); -1 while the task runs.
+    int restingFigureShown = -1;
     ApAtomic<int> activeConnections{0};
     ApAtomic<int> sourceCount{0};
     ApAtomic<bool> completionNotified{false};

@@ -204,7 +204,7 @@ private slots:
         QTest::addColumn<qint64>("completed");
         QTest::addColumn<qint64>("previous");
         QTest::addColumn<qint64>("saved");
-        QTest::addColumn<QString>("columns"); // empty: the task is skipped
+        QTest::addColumn<QString>("columns"); // empty: the task is skipped; "3": only its figure
         QTest::addColumn<int>("progress");
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QString>("timeLeft");
@@ -222,9 +222,13 @@ private slots:
         QTest::newRow("ftp gaining") << int(FtpEngine) << int(StateDownloading) << qint64(3000) << qint64(1500)
                                      << qint64(0) << qint64(0) << "3,2,0,4,6,10,9" << 50 << "0.49 KB/s" << "3s";
         QTest::newRow("http paused") << int(HttpEngine) << int(StatePaused) << qint64(1000) << qint64(250)
-                                     << qint64(100) << qint64(0) << "" << 0 << "" << "";
+                                     << qint64(100) << qint64(0) << "3" << 25 << "" << "";
         QTest::newRow("http stopped") << int(HttpEngine) << int(StateStopped) << qint64(1000) << qint64(250)
-                                      << qint64(100) << qint64(0) << "" << 0 << "" << "";
+                                      << qint64(100) << qint64(0) << "3" << 25 << "" << "";
+        QTest::newRow("http stopped, run ended") << int(HttpEngine) << int(StateStopped) << qint64(0) << qint64(0)
+                                                 << qint64(0) << qint64(40) << "3" << 40 << "" << "";
+        QTest::newRow("http failed") << int(HttpEngine) << int(StateFailed) << qint64(1000) << qint64(600)
+                                     << qint64(600) << qint64(20) << "3" << 60 << "" << "";
         QTest::newRow("bt not configured") << int(BtEngine) << int(StateDownloading) << qint64(1000) << qint64(300)
                                            << qint64(0) << qint64(0) << "3,2,0,4,6,10" << 30 << "0.00 KB/s" << "";
         QTest::newRow("bt under 100 bytes") << int(BtEngine) << int(StateSeeding) << qint64(50) << qint64(50)
@@ -264,6 +268,19 @@ private slots:
             QCOMPARE(window.lastCall("setTrayIconToolTip").args, QStringList({"Vorla 1.3.5"}));
             return;
         }
+        if (columns == QLatin1String("3")) {
+            // A task at rest: its row takes the figure it reached, once, and nothing that moves.
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(rows.first().args.value(Columns), columns);
+            QCOMPARE(rows.first().args.value(State), QString::number(state));
+            QCOMPARE(rows.first().args.value(Progress), QString::number(progress));
+            QVERIFY(!storedValue(task.taskKey, "State").isValid());
+            QCOMPARE(window.lastCall("setTrayIconToolTip").args, QStringList({"Vorla 1.3.5"}));
+            window.clear();
+            runPass();
+            QCOMPARE(window.count("updateMainDownloadsTableRow"), 0);
+            return;
+        }
         QCOMPARE(rows.size(), 1);
         const QStringList args = rows.first().args;
         QCOMPARE(args.value(Path), task.savePath);
@@ -291,6 +308,42 @@ private slots:
         QVERIFY(!again.value(Columns).split(',').contains("2"));
         QVERIFY(!again.value(Columns).split(',').contains("9"));
         QCOMPARE(window.count("refreshMainDownloadsListings"), 0);
+    }
+
+    // Paused, the connections write on until they have closed: the row takes those bytes too
+    // (the detail pane counts them), at each pass the figure moved, and again after a run.
+    void restingRowTakesTheFigureItReached()
+    {
+        DownloadTask& task = addTask(HttpEngine, StateDownloading);
+        task.totalSize = 1000;
+        task.completedSize = 200;
+        runPass();
+        QCOMPARE(window.lastCall("updateMainDownloadsTableRow").args.value(Progress), QString("20"));
+
+        const auto figureOnly = [this, &task](int progress) {
+            const QList<RecordingMainWindow::Call> rows = window.callsTo("updateMainDownloadsTableRow");
+            return rows.size() == 1 && rows.first().args.value(Path) == task.savePath
+                   && rows.first().args.value(Columns) == QLatin1String("3")
+                   && rows.first().args.value(Progress) == QString::number(progress);
+        };
+        task.state = StatePaused;
+        task.completedSize = 350;
+        window.clear();
+        runPass();
+        QVERIFY(figureOnly(35));
+        window.clear();
+        runPass();
+        QCOMPARE(window.count("updateMainDownloadsTableRow"), 0);
+        task.completedSize = 400;
+        runPass();
+        QVERIFY(figureOnly(40));
+
+        task.state = StateDownloading;
+        runPass();
+        task.state = StatePaused;
+        window.clear();
+        runPass();
+        QVERIFY(figureOnly(40));
     }
 
     void toolTipStatusAndTray()
