@@ -281,7 +281,8 @@ private slots:
                 bool going = false;
                 if (task.type == BtEngine) {
                     going = task.awaitingMetadata && task.btHandle.snapshot().is_valid();
-                } else {
+                } else if (task.state == StateDownloading) {
+                    // Receiving, not done: a completed task would end no transfer.
                     for (const ApConnectionSnapshot& connection : ApVrlHttpFtpDownloader::snapshots(task))
                         going = going || connection.bytesReceived > 0;
                 }
