@@ -261,6 +261,9 @@ struct ScheduledOperationSet
     bool allTasks = false;
     int fileIndex = 0;
     int progressPercent = 0;
+    // The command count (ApTaskCommands) once the user's command that queued it was counted;
+    // 0 for operations no command queued.
+    quint64 commandMark = 0;
 };
 
 enum MainDownloadsTableColumn {

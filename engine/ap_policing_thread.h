@@ -240,5 +240,9 @@ private:
     std::atomic<bool> ended{false};
     QMutex queueMutex;
     QList<ApGlobals::Ui::ScheduledOperationSet> operationQueue;
+    // Every command counted up to this mark has been carried out: the tasks' states hold it.
+    // The passes take it as their command mark, so a command still waiting in the queue keeps
+    // them from its task just as one given during a pass does.
+    std::atomic<quint64> commandsCarriedOut{0};
 
 };

@@ -144,7 +144,7 @@ void ApPolicingThread::storeAllLastFigures()
     const ApTaskRegistry::Map entries = registry->snapshot();
     {
         ApSettings settings;
-        const quint64 mark = ApTaskCommands::mark();
+        const quint64 mark = commandsCarriedOut;
         for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
             storeLastFigures(settings, it.value()->task, mark);
         settings.sync();
@@ -163,7 +163,7 @@ void ApPolicingThread::updateDownloadTasksInfo()
     pass.now = QDateTime::currentDateTime();
     pass.nowMs = steadyMs();
     pass.settings = &settings;
-    pass.commandMark = ApTaskCommands::mark();
+    pass.commandMark = commandsCarriedOut;
 
     for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
         Task& task = it.value()->task;

@@ -35,6 +35,9 @@ class ApPolicingThreadTestAccess
 {
 public:
     static void statsPass(ApPolicingThread& p) { p.updateDownloadTasksInfo(); }
+    static void handleOperations(ApPolicingThread& p) { p.handleOperations(); }
+    // What the supervisor notes once it has carried out the operation of a command.
+    static void carriedOut(ApPolicingThread& p, quint64 commandMark) { p.commandsCarriedOut = commandMark; }
     static QList<ScheduledOperationSet> takeQueue(ApPolicingThread& p)
     {
         QMutexLocker lock(&p.queueMutex);
@@ -346,6 +349,40 @@ private slots:
         QVERIFY(figureOnly(40));
     }
 
+    // A command the window has given but the supervisor has not carried out yet (its turn was
+    // slow to come round): a pass still sees the task as it was, and neither its row nor its
+    // record takes that older state. Once carried out, the pass shows what the command made.
+    void commandWaitingForTheSupervisorIsNotUndone()
+    {
+        DownloadTask& task = addTask(HttpEngine, StateDownloading);
+        task.totalSize = 1000;
+        task.completedSize = 300;
+        task.activeConnections = 1;
+        runPass();
+        QCOMPARE(window.lastCall("updateMainDownloadsTableRow").args.value(State), QString::number(StateDownloading));
+
+        ScheduledOperationSet stop;
+        stop.operation = StopTasksOperation;
+        stop.taskPaths << task.savePath;
+        stop.commandMark = ApTaskCommands::command(task.taskKey, [&task] {
+            ApSettings settings;
+            settings.setValue("DownloadTasks/" + task.taskKey + "/State", int(StateStopped));
+        });
+        supervisor->addOperation(stop);
+        task.completedSize = 400;
+        window.clear();
+        runPass();
+        QCOMPARE(window.count("updateMainDownloadsTableRow"), 0);
+        QCOMPARE(storedValue(task.taskKey, "State").toInt(), int(StateStopped));
+
+        Access::handleOperations(*supervisor);
+        QCOMPARE(int(task.state), int(StateStopped));
+        runPass();
+        QCOMPARE(storedValue(task.taskKey, "State").toInt(), int(StateStopped));
+        for (const RecordingMainWindow::Call& call : window.callsTo("updateMainDownloadsTableRow"))
+            QCOMPARE(call.args.value(State), QString::number(StateStopped));
+    }
+
     void toolTipStatusAndTray()
     {
         DownloadTask& a = addTask(HttpEngine, StateDownloading, "a<b>&c.bin");
@@ -425,8 +462,9 @@ private slots:
         DownloadTask& atExit = downloading(100);
         DownloadTask& removed = downloading(100);
         auto stored = [](const DownloadTask& task) { return storedValue(task.taskKey, "CompletedSize").toLongLong(); };
-        auto command = [](DownloadTask& task, int state, bool removeRecord) {
-            ApTaskCommands::command(task.taskKey, [&] {
+        // A command and its operation, carried out.
+        auto command = [this](DownloadTask& task, int state, bool removeRecord) {
+            const quint64 mark = ApTaskCommands::command(task.taskKey, [&] {
                 ApSettings settings;
                 const QString group = "DownloadTasks/" + task.taskKey;
                 if (removeRecord)
@@ -435,6 +473,7 @@ private slots:
                     settings.setValue(group + "/State", state);
             });
             task.state = state;
+            Access::carriedOut(*supervisor, mark);
         };
         runPass();
         for (const DownloadTask* task : {&running, &paused, &atExit, &removed}) {
