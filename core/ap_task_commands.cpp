@@ -35,13 +35,14 @@ quint64 mark()
     return l.count;
 }
 
-void command(const QString& taskKey, const std::function<void()>& write)
+quint64 command(const QString& taskKey, const std::function<void()>& write)
 {
     Log& l = log();
     QMutexLocker lock(&l.mutex);
     l.lastCommand.insert(taskKey, ++l.count);
     if (write)
         write();
+    return l.count;
 }
 
 bool commandedSince(const QString& taskKey, quint64 mark)

@@ -113,6 +113,9 @@ struct DownloadTask
     int statsStoredState = -1;
     qint64 statsStoredCompleted = -1;
     qint64 statsStoredAtMs = 0;
+    // The supervisor's own: the figure it last gave the row of this task at rest (paused,
+    // stopped or failed); -1 while the task runs.
+    int restingFigureShown = -1;
     ApAtomic<int> activeConnections{0};
     ApAtomic<int> sourceCount{0};
     ApAtomic<bool> completionNotified{false};
@@ -263,6 +266,9 @@ struct ScheduledOperationSet
     bool allTasks = false;
     int fileIndex = 0;
     int progressPercent = 0;
+    // The command count (ApTaskCommands) once the user's command that queued it was counted;
+    // 0 for operations no command queued.
+    quint64 commandMark = 0;
 };
 
 enum MainDownloadsTableColumn {

@@ -2,6 +2,7 @@
 
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
+#include "core/ap_task_commands.h"
 #include "core/ap_task_record.h"
 #include "core/ap_utilities.h"
 #include "engine/ap_main_window_services.h"
@@ -24,7 +25,8 @@ using namespace ApGlobals::Ui;
 
 std::atomic<void (*)(bool)> ApPolicingThread::statsWriteSeam{nullptr};
 
-ApPolicingThread::ApPolicingThread(QObject* parent) : QThread(parent) {}
+// Commands counted before this supervisor existed are in the records it reads.
+ApPolicingThread::ApPolicingThread(QObject* parent) : QThread(parent), commandsCarriedOut(ApTaskCommands::mark()) {}
 
 ApPolicingThread::~ApPolicingThread()
 {
@@ -136,8 +138,12 @@ void ApPolicingThread::handleOperations()
         ApGlobals::ApMutexLocker lock(&queueMutex);
         batch.swap(operationQueue);
     }
-    for (const ScheduledOperationSet& operation : batch)
+    for (const ScheduledOperationSet& operation : batch) {
         carryOut(operation);
+        // Commands queue their operations in the order they are counted.
+        if (operation.commandMark > commandsCarriedOut.load())
+            commandsCarriedOut = operation.commandMark;
+    }
 }
 
 void ApPolicingThread::endTaskThread(ApVrlDownloadTaskThread* thread)

@@ -125,6 +125,7 @@ private:
     struct StatsPass;
     void updateBtTaskInfo(Task& task, StatsPass& pass);
     void updateHttpFtpTaskInfo(Task& task, StatsPass& pass);
+    void showRestingHttpFtpFigure(Task& task, const StatsPass& pass, int state);
     // The part of a task's update shared by both kinds: settings, row and listing refresh.
     void finishTaskInfo(Task& task, StatsPass& pass, int state, qint64 total, qint64 completed, qint64 rate,
                         ApGlobals::Vrl::MainDownloadsTableRowItems& row,
@@ -178,7 +179,8 @@ private:
     ApGlobals::ApGuarded<std::deque<std::function<void()>>> handOverCalls;
     std::atomic<bool> windowCallsDropped{false};
     // Hand-offs: setters run in the supervisor thread, the "_TS" methods in the GUI thread.
-    void updateMainDownloadsTableRow(const QString& taskKey, quint64 commandMark, const QString& savePath,
+    // False when a command given since commandMark set the row itself.
+    bool updateMainDownloadsTableRow(const QString& taskKey, quint64 commandMark, const QString& savePath,
                                      const QVector<ApGlobals::Ui::MainDownloadsTableColumn>& columns,
                                      const ApGlobals::Vrl::MainDownloadsTableRowItems& row,
                                      ApGlobals::Vrl::DownloadState state);
@@ -241,5 +243,9 @@ private:
     std::atomic<bool> ended{false};
     QMutex queueMutex;
     QList<ApGlobals::Ui::ScheduledOperationSet> operationQueue;
+    // Every command counted up to this mark has been carried out: the tasks' states hold it.
+    // The passes take it as their command mark, so a command still waiting in the queue keeps
+    // them from its task just as one given during a pass does.
+    std::atomic<quint64> commandsCarriedOut{0};
 
 };

@@ -226,7 +226,7 @@ void ApPolicingThread::checkAlerts()
     lt::session* session = params->session;
     if (!session)
         return;
-    const quint64 commandMark = ApTaskCommands::mark();
+    const quint64 commandMark = commandsCarriedOut;
     std::vector<lt::alert*> alerts;
     session->pop_alerts(&alerts);
     bool sawMetadata = false;

@@ -56,17 +56,22 @@ void ApPolicingThread::queueToGuiThread(const std::function<void()>& fn)
     handOver(fn, false);
 }
 
-void ApPolicingThread::updateMainDownloadsTableRow(const QString& taskKey, quint64 commandMark,
+bool ApPolicingThread::updateMainDownloadsTableRow(const QString& taskKey, quint64 commandMark,
                                                    const QString& savePath,
                                                    const QVector<MainDownloadsTableColumn>& columns,
                                                    const MainDownloadsTableRowItems& row, DownloadState state)
 {
+    bool applied = false;
+    bool* appliedFlag = &applied;
     blocking(this, [=] {
         // Checked in the GUI thread, where commands run: a command given while this report
         // was on its way set the row itself.
-        if (!ApTaskCommands::commandedSince(taskKey, commandMark))
+        if (!ApTaskCommands::commandedSince(taskKey, commandMark)) {
             updateMainDownloadsTableRow_TS(savePath, columns, row, state);
+            *appliedFlag = true;
+        }
     });
+    return applied;
 }
 
 void ApPolicingThread::setCompletedDownloadTaskMainDownloadsTableRow(const QString& savePath)

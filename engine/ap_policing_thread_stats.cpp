@@ -146,7 +146,7 @@ void ApPolicingThread::storeAllLastFigures()
     const ApTaskRegistry::Map entries = registry->snapshot();
     {
         ApSettings settings;
-        const quint64 mark = ApTaskCommands::mark();
+        const quint64 mark = commandsCarriedOut;
         for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
             storeLastFigures(settings, it.value()->task, mark);
         settings.sync();
@@ -165,7 +165,7 @@ void ApPolicingThread::updateDownloadTasksInfo()
     pass.now = QDateTime::currentDateTime();
     pass.nowMs = steadyMs();
     pass.settings = &settings;
-    pass.commandMark = ApTaskCommands::mark();
+    pass.commandMark = commandsCarriedOut;
 
     for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
         Task& task = it.value()->task;
@@ -362,8 +362,10 @@ void ApPolicingThread::updateHttpFtpTaskInfo(Task& task, StatsPass& pass)
             addOperation(retry);
             ++task.retryCount;
         }
+        showRestingHttpFtpFigure(task, pass, state);
         return;
     }
+    task.restingFigureShown = -1;
 
     if (task.activeConnections == 0 && ++task.idleTicks > IdlePassesBeforeFailure) {
         task.idleTicks = 0;
@@ -395,6 +397,9 @@ void ApPolicingThread::updateHttpFtpTaskInfo(Task& task, StatsPass& pass)
     const qint64 progress = Stats::httpFtpProgressPercent(completed, total, savedProgress);
     row.progress = int(progress);
     columns.append(ProgressColumn);
+    // Failed in this pass: the row gets its figure now, the passes at rest only what moves on.
+    if (state == StateFailed)
+        task.restingFigureShown = row.progress;
     pass.toolTipLines += Stats::toolTipLine(QStringLiteral("bullet_down.png"), fileNameOf(task.savePath), progress);
 
     pass.completedSum += completed;
@@ -402,6 +407,27 @@ void ApPolicingThread::updateHttpFtpTaskInfo(Task& task, StatsPass& pass)
     const qint64 rate = state == StateFailed ? 0 : Stats::rateFromSamples(completed, previous);
 
     finishTaskInfo(task, pass, state, total, completed, rate, row, columns);
+}
+
+// A task at rest keeps the figure its file reached, not the one of the last running pass: its
+// connections went on writing until they closed, and the detail pane counts those bytes.
+void ApPolicingThread::showRestingHttpFtpFigure(Task& task, const StatsPass& pass, int state)
+{
+    if (state != StatePaused && state != StateStopped && state != StateFailed)
+        return;
+    const qint64 total = task.totalSize;
+    // A run that ended left its figure in savedProgress alone.
+    const int figure =
+        int(total >= 100 ? Stats::httpFtpProgressPercent(task.completedSize, total, task.savedProgress)
+                         : task.savedProgress.load());
+    if (figure == task.restingFigureShown)
+        return;
+    MainDownloadsTableRowItems row;
+    row.state = state;
+    row.progress = figure;
+    if (updateMainDownloadsTableRow(task.taskKey, pass.commandMark, task.savePath, {ProgressColumn}, row,
+                                    DownloadState(state)))
+        task.restingFigureShown = figure;
 }
 
 void ApPolicingThread::finishTaskInfo(Task& task, StatsPass& pass, int state, qint64 total, qint64 completed,

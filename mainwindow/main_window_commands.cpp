@@ -164,8 +164,8 @@ void MainWindow::applyStateCommand(int operation, const QList<int>& rows)
             const QString key = rowTaskKey(row);
             // Counted as a command, so a statistics pass already under way does not undo it.
             if (isGroupName(key)) {
-                ApTaskCommands::command(key,
-                                        [&] { settings.setValue(key + QStringLiteral("/State"), command.newState); });
+                set.commandMark = ApTaskCommands::command(
+                    key, [&] { settings.setValue(key + QStringLiteral("/State"), command.newState); });
             }
         }
         settings.endGroup();
@@ -328,7 +328,7 @@ void MainWindow::deleteHandler(bool deleteFiles)
                 QFile::remove(ApTaskRecord::resumeFilePath(initDoc.dataFolder, key));
             }
             if (keyUsable)
-                ApTaskCommands::command(key, [&] { settings.remove(key); });
+                set.commandMark = ApTaskCommands::command(key, [&] { settings.remove(key); });
             set.taskPaths << savePath;
         }
         settings.endGroup();

@@ -35,6 +35,9 @@ class ApPolicingThreadTestAccess
 {
 public:
     static void statsPass(ApPolicingThread& p) { p.updateDownloadTasksInfo(); }
+    static void handleOperations(ApPolicingThread& p) { p.handleOperations(); }
+    // What the supervisor notes once it has carried out the operation of a command.
+    static void carriedOut(ApPolicingThread& p, quint64 commandMark) { p.commandsCarriedOut = commandMark; }
     static QList<ScheduledOperationSet> takeQueue(ApPolicingThread& p)
     {
         QMutexLocker lock(&p.queueMutex);
@@ -204,7 +207,7 @@ private slots:
         QTest::addColumn<qint64>("completed");
         QTest::addColumn<qint64>("previous");
         QTest::addColumn<qint64>("saved");
-        QTest::addColumn<QString>("columns"); // empty: the task is skipped
+        QTest::addColumn<QString>("columns"); // empty: the task is skipped; "3": only its figure
         QTest::addColumn<int>("progress");
         QTest::addColumn<QString>("rate");
         QTest::addColumn<QString>("timeLeft");
@@ -222,9 +225,13 @@ private slots:
         QTest::newRow("ftp gaining") << int(FtpEngine) << int(StateDownloading) << qint64(3000) << qint64(1500)
                                      << qint64(0) << qint64(0) << "3,2,0,4,6,10,9" << 50 << "0.49 KB/s" << "3s";
         QTest::newRow("http paused") << int(HttpEngine) << int(StatePaused) << qint64(1000) << qint64(250)
-                                     << qint64(100) << qint64(0) << "" << 0 << "" << "";
+                                     << qint64(100) << qint64(0) << "3" << 25 << "" << "";
         QTest::newRow("http stopped") << int(HttpEngine) << int(StateStopped) << qint64(1000) << qint64(250)
-                                      << qint64(100) << qint64(0) << "" << 0 << "" << "";
+                                      << qint64(100) << qint64(0) << "3" << 25 << "" << "";
+        QTest::newRow("http stopped, run ended") << int(HttpEngine) << int(StateStopped) << qint64(0) << qint64(0)
+                                                 << qint64(0) << qint64(40) << "3" << 40 << "" << "";
+        QTest::newRow("http failed") << int(HttpEngine) << int(StateFailed) << qint64(1000) << qint64(600)
+                                     << qint64(600) << qint64(20) << "3" << 60 << "" << "";
         QTest::newRow("bt not configured") << int(BtEngine) << int(StateDownloading) << qint64(1000) << qint64(300)
                                            << qint64(0) << qint64(0) << "3,2,0,4,6,10" << 30 << "0.00 KB/s" << "";
         QTest::newRow("bt under 100 bytes") << int(BtEngine) << int(StateSeeding) << qint64(50) << qint64(50)
@@ -264,6 +271,19 @@ private slots:
             QCOMPARE(window.lastCall("setTrayIconToolTip").args, QStringList({"Vorla 1.3.5"}));
             return;
         }
+        if (columns == QLatin1String("3")) {
+            // A task at rest: its row takes the figure it reached, once, and nothing that moves.
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(rows.first().args.value(Columns), columns);
+            QCOMPARE(rows.first().args.value(State), QString::number(state));
+            QCOMPARE(rows.first().args.value(Progress), QString::number(progress));
+            QVERIFY(!storedValue(task.taskKey, "State").isValid());
+            QCOMPARE(window.lastCall("setTrayIconToolTip").args, QStringList({"Vorla 1.3.5"}));
+            window.clear();
+            runPass();
+            QCOMPARE(window.count("updateMainDownloadsTableRow"), 0);
+            return;
+        }
         QCOMPARE(rows.size(), 1);
         const QStringList args = rows.first().args;
         QCOMPARE(args.value(Path), task.savePath);
@@ -291,6 +311,76 @@ private slots:
         QVERIFY(!again.value(Columns).split(',').contains("2"));
         QVERIFY(!again.value(Columns).split(',').contains("9"));
         QCOMPARE(window.count("refreshMainDownloadsListings"), 0);
+    }
+
+    // Paused, the connections write on until they have closed: the row takes those bytes too
+    // (the detail pane counts them), at each pass the figure moved, and again after a run.
+    void restingRowTakesTheFigureItReached()
+    {
+        DownloadTask& task = addTask(HttpEngine, StateDownloading);
+        task.totalSize = 1000;
+        task.completedSize = 200;
+        runPass();
+        QCOMPARE(window.lastCall("updateMainDownloadsTableRow").args.value(Progress), QString("20"));
+
+        const auto figureOnly = [this, &task](int progress) {
+            const QList<RecordingMainWindow::Call> rows = window.callsTo("updateMainDownloadsTableRow");
+            return rows.size() == 1 && rows.first().args.value(Path) == task.savePath
+                   && rows.first().args.value(Columns) == QLatin1String("3")
+                   && rows.first().args.value(Progress) == QString::number(progress);
+        };
+        task.state = StatePaused;
+        task.completedSize = 350;
+        window.clear();
+        runPass();
+        QVERIFY(figureOnly(35));
+        window.clear();
+        runPass();
+        QCOMPARE(window.count("updateMainDownloadsTableRow"), 0);
+        task.completedSize = 400;
+        runPass();
+        QVERIFY(figureOnly(40));
+
+        task.state = StateDownloading;
+        runPass();
+        task.state = StatePaused;
+        window.clear();
+        runPass();
+        QVERIFY(figureOnly(40));
+    }
+
+    // A command the window has given but the supervisor has not carried out yet (its turn was
+    // slow to come round): a pass still sees the task as it was, and neither its row nor its
+    // record takes that older state. Once carried out, the pass shows what the command made.
+    void commandWaitingForTheSupervisorIsNotUndone()
+    {
+        DownloadTask& task = addTask(HttpEngine, StateDownloading);
+        task.totalSize = 1000;
+        task.completedSize = 300;
+        task.activeConnections = 1;
+        runPass();
+        QCOMPARE(window.lastCall("updateMainDownloadsTableRow").args.value(State), QString::number(StateDownloading));
+
+        ScheduledOperationSet stop;
+        stop.operation = StopTasksOperation;
+        stop.taskPaths << task.savePath;
+        stop.commandMark = ApTaskCommands::command(task.taskKey, [&task] {
+            ApSettings settings;
+            settings.setValue("DownloadTasks/" + task.taskKey + "/State", int(StateStopped));
+        });
+        supervisor->addOperation(stop);
+        task.completedSize = 400;
+        window.clear();
+        runPass();
+        QCOMPARE(window.count("updateMainDownloadsTableRow"), 0);
+        QCOMPARE(storedValue(task.taskKey, "State").toInt(), int(StateStopped));
+
+        Access::handleOperations(*supervisor);
+        QCOMPARE(int(task.state), int(StateStopped));
+        runPass();
+        QCOMPARE(storedValue(task.taskKey, "State").toInt(), int(StateStopped));
+        for (const RecordingMainWindow::Call& call : window.callsTo("updateMainDownloadsTableRow"))
+            QCOMPARE(call.args.value(State), QString::number(StateStopped));
     }
 
     void toolTipStatusAndTray()
@@ -372,8 +462,9 @@ private slots:
         DownloadTask& atExit = downloading(100);
         DownloadTask& removed = downloading(100);
         auto stored = [](const DownloadTask& task) { return storedValue(task.taskKey, "CompletedSize").toLongLong(); };
-        auto command = [](DownloadTask& task, int state, bool removeRecord) {
-            ApTaskCommands::command(task.taskKey, [&] {
+        // A command and its operation, carried out.
+        auto command = [this](DownloadTask& task, int state, bool removeRecord) {
+            const quint64 mark = ApTaskCommands::command(task.taskKey, [&] {
                 ApSettings settings;
                 const QString group = "DownloadTasks/" + task.taskKey;
                 if (removeRecord)
@@ -382,6 +473,7 @@ private slots:
                     settings.setValue(group + "/State", state);
             });
             task.state = state;
+            Access::carriedOut(*supervisor, mark);
         };
         runPass();
         for (const DownloadTask* task : {&running, &paused, &atExit, &removed}) {

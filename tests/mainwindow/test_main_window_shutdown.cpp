@@ -26,6 +26,17 @@
 #include <libtorrent/session.hpp>
 #include <libtorrent/torrent_status.hpp>
 
+class ApPolicingThreadTestAccess
+{
+public:
+    // Calls the supervisor handed to the GUI thread that it has not run yet.
+    static size_t handOversWaiting(ApPolicingThread& supervisor)
+    {
+        return supervisor.handOverCalls.with([](const std::deque<std::function<void()>>& calls) { return calls.size(); });
+    }
+};
+using Access = ApPolicingThreadTestAccess;
+
 namespace {
 
 QString dataFolder()
@@ -170,8 +181,8 @@ private slots:
         }
     }
 
-    // Two torrents loading from throttled peers; the GUI thread is held past a statistics
-    // pass first, so the supervisor waits in a blocking hand-off as the save starts.
+    // Two torrents loading from throttled peers; the supervisor waits in a blocking hand-off
+    // to the GUI thread as the save starts.
     void saveWritesEveryResumeFile()
     {
         BtTestPeer first;
@@ -216,7 +227,18 @@ private slots:
         introductions.stop();
 
         QVERIFY(dragSplitterTo300And200(window));
-        QThread::msleep(3500);
+        // The GUI thread takes no event while the supervisor takes a refresh of the detail
+        // pane, a hand-off that waits for this thread: the save starts with the supervisor in it.
+        QCoreApplication::processEvents();
+        window.policingThread->refreshRequested = true;
+        const auto supervisorWaits = [&window] {
+            return !window.policingThread->refreshRequested.load() && Access::handOversWaiting(*window.policingThread) > 0;
+        };
+        QElapsedTimer held;
+        held.start();
+        while (!supervisorWaits() && held.elapsed() < VorlaTest::scaledMs(30000))
+            QThread::msleep(5);
+        QVERIFY(supervisorWaits());
         QElapsedTimer timer;
         timer.start();
         window.saveAll();
@@ -281,7 +303,8 @@ private slots:
                 bool going = false;
                 if (task.type == BtEngine) {
                     going = task.awaitingMetadata && task.btHandle.snapshot().is_valid();
-                } else {
+                } else if (task.state == StateDownloading) {
+                    // Receiving, not done: a completed task would end no transfer.
                     for (const ApConnectionSnapshot& connection : ApVrlHttpFtpDownloader::snapshots(task))
                         going = going || connection.bytesReceived > 0;
                 }

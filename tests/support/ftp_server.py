@@ -70,8 +70,9 @@ def main():
 
     if a.variant == "slow":
         # Downloads stay under way for minutes: for tests that act on a running transfer.
+        # (What the server sends is its write limit; the read limit is for uploads.)
         class Slow(ThrottledDTPHandler):
-            read_limit = 32768
+            write_limit = 32768
         Handler.dtp_handler = Slow
 
     auth = DummyAuthorizer()
