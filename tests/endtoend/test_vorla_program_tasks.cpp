@@ -153,6 +153,64 @@ private slots:
         terminate(vorla);
     }
 
+    // Downloads that end while another still runs: a termination signal in the middle of that
+    // burst still leaves every completion in the store, though its shared rewrite was not due.
+    void completionsBeforeATerminationSignalAreStored()
+    {
+        VorlaTest::HttpTestServer http;
+        QVERIFY(http.start());
+        const qint64 size = 40000;
+        VorlaTest::HttpFileOptions slow;
+        slow.dripIntervalMs = 200;
+        slow.dripChunk = 1000;
+        http.addFile(QStringLiteral("/slow.bin"), size, slow);
+        QStringList keys;
+        {
+            ApSettings settings;
+            for (int i = 0; i < 4; ++i) {
+                const QString name = i < 3 ? QStringLiteral("quick-%1.bin").arg(i) : QStringLiteral("slow.bin");
+                if (i < 3)
+                    http.addFile(QLatin1Char('/') + name, size);
+                const QString key = QString::number(1700000100 + i);
+                settings.beginGroup(QStringLiteral("DownloadTasks/") + key);
+                settings.setValue(QStringLiteral("TaskType"), 3);
+                settings.setValue(QStringLiteral("URL"), http.url(QLatin1Char('/') + name));
+                settings.setValue(QStringLiteral("SavePathName"), m_downloads + QLatin1Char('/') + name);
+                settings.setValue(QStringLiteral("URLHostIP"), QStringLiteral("127.0.0.1"));
+                settings.setValue(QStringLiteral("State"), 1);
+                settings.setValue(QStringLiteral("Size"), size);
+                settings.setValue(QStringLiteral("CompletedSize"), 0);
+                settings.setValue(QStringLiteral("CreationTime"), QStringLiteral("Mon Jan 1 00:00:00 2024"));
+                settings.endGroup();
+                keys << key;
+            }
+        }
+
+        QProcess vorla;
+        vorla.setProcessChannelMode(QProcess::ForwardedChannels);
+        vorla.start(vorlaPath(), {QStringLiteral("/bg")});
+        QVERIFY(vorla.waitForStarted(10000));
+        const QByteArray content = VorlaTest::HttpTestServer::pattern(1, 0, size);
+        QVERIFY(VorlaTest::waitUntil(
+            [&] {
+                for (int i = 0; i < 3; ++i)
+                    if (readAll(m_downloads + QStringLiteral("/quick-%1.bin").arg(i)) != content)
+                        return false;
+                return true;
+            },
+            60000));
+        terminate(vorla);
+        QCOMPARE(vorla.exitStatus(), QProcess::NormalExit);
+
+        const QMap<QString, QVariantMap> tasks = storedTasks();
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(tasks.value(keys.at(i)).value(QStringLiteral("State")).toInt(), 6);
+            QCOMPARE(tasks.value(keys.at(i)).value(QStringLiteral("CompletedSize")).toLongLong(), size);
+        }
+        // The slow one was still running, and is stored as not done.
+        QVERIFY(tasks.value(keys.at(3)).value(QStringLiteral("State")).toInt() != 6);
+    }
+
 private:
     VorlaAppFixture m_fixture;
     QTemporaryDir m_dir;
