@@ -95,9 +95,10 @@ measure() {
             sleep "$first"
             read -r f1 t1 < <(stat_of)
             wait $poller
+            # The exit writes the store too: that rewrite lies outside the window.
+            kill $watcher 2>/dev/null; wait $watcher 2>/dev/null
             hz=$(getconf CLK_TCK)
             kill $pid; wait $pid 2>/dev/null
-            kill $watcher 2>/dev/null; wait $watcher 2>/dev/null
             read -r fd ld <"$files.store"
             # The store keeps its size within a few bytes from one rewrite to the next.
             rw=$(grep -cx "$(basename "$conf")" "$files.rewrites")

@@ -164,9 +164,22 @@ private slots:
         slow.dripIntervalMs = 200;
         slow.dripChunk = 1000;
         http.addFile(QStringLiteral("/slow.bin"), size, slow);
+        // A virus scanner stand-in notes each completion the program announces: by then the
+        // engine has taken the completion in, and its rewrite of the store may not be due yet.
+        const QString scanned = m_dir.filePath(QStringLiteral("scanned.log"));
+        const QString scanner = m_dir.filePath(QStringLiteral("scanner"));
+        {
+            QFile script(scanner);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + QFile::encodeName(scanned) + "'\n");
+            script.close();
+            QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
         QStringList keys;
         {
             ApSettings settings;
+            settings.setValue(QStringLiteral("Config/VirusScan/VirusScanFlag"), 1);
+            settings.setValue(QStringLiteral("Config/VirusScan/ProgramPath"), scanner);
             for (int i = 0; i < 4; ++i) {
                 const QString name = i < 3 ? QStringLiteral("quick-%1.bin").arg(i) : QStringLiteral("slow.bin");
                 if (i < 3)
@@ -190,13 +203,10 @@ private slots:
         vorla.setProcessChannelMode(QProcess::ForwardedChannels);
         vorla.start(vorlaPath(), {QStringLiteral("/bg")});
         QVERIFY(vorla.waitForStarted(10000));
-        const QByteArray content = VorlaTest::HttpTestServer::pattern(1, 0, size);
         QVERIFY(VorlaTest::waitUntil(
             [&] {
-                for (int i = 0; i < 3; ++i)
-                    if (readAll(m_downloads + QStringLiteral("/quick-%1.bin").arg(i)) != content)
-                        return false;
-                return true;
+                QFile log(scanned);
+                return log.open(QIODevice::ReadOnly) && log.readAll().count('\n') == 3;
             },
             60000));
         terminate(vorla);
@@ -209,6 +219,9 @@ private slots:
         }
         // The slow one was still running, and is stored as not done.
         QVERIFY(tasks.value(keys.at(3)).value(QStringLiteral("State")).toInt() != 6);
+        const QByteArray content = VorlaTest::HttpTestServer::pattern(1, 0, size);
+        QCOMPARE(readAll(m_downloads + QStringLiteral("/quick-0.bin")), content);
+        ApSettings().remove(QStringLiteral("Config/VirusScan"));
     }
 
 private:
