@@ -7,6 +7,18 @@
 
 #include <sys/stat.h>
 
+namespace {
+// Sets the mode only when it differs: a change of mode writes the file's metadata even when
+// the mode stays the same, and the store is opened every few seconds.
+void ensureMode(const QByteArray& path, mode_t mode)
+{
+    struct stat info {};
+    if (::stat(path.constData(), &info) == 0 && (info.st_mode & 07777) == mode)
+        return;
+    ::chmod(path.constData(), mode);
+}
+} // namespace
+
 ApSettings::ApSettings(Access access)
     : QSettings(QStringLiteral("Vorla"), QStringLiteral("vorla"))
     , m_access(access)
@@ -15,7 +27,8 @@ ApSettings::ApSettings(Access access)
         return;
     const QString file = fileName();
     // Create the file ourselves so it never exists with wider permissions.
-    ApUtilities::createOwnerOnlyFile(file);
+    if (!QFileInfo::exists(file))
+        ApUtilities::createOwnerOnlyFile(file);
     protectStoreFile(file);
 }
 
@@ -29,7 +42,6 @@ ApSettings::~ApSettings()
 
 void ApSettings::protectStoreFile(const QString& file)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
-    ::chmod(folder.constData(), 0700);
-    ApUtilities::restrictToOwner(file);
+    ensureMode(QFile::encodeName(QFileInfo(file).absolutePath()), 0700);
+    ensureMode(QFile::encodeName(file), 0600);
 }

@@ -2,13 +2,16 @@
 
 #include <QHash>
 #include <QMutex>
+#include <QRecursiveMutex>
 #include <QMutexLocker>
 
 namespace {
 
 struct Log
 {
-    QMutex mutex;
+    // Recursive: a write run under it may take the store's older waiting writes along, each
+    // checked under the same lock.
+    QRecursiveMutex mutex;
     quint64 count = 0;
     QHash<QString, quint64> lastCommand; // task key to the count its last command took
 };

@@ -1,5 +1,6 @@
 #include "engine/ap_policing_thread.h"
 
+#include "core/ap_program_start.h"
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
 #include "core/ap_task_commands.h"
@@ -16,7 +17,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSharedMemory>
 #include <QUrl>
 
@@ -24,6 +24,7 @@ using namespace ApGlobals::Vrl;
 using namespace ApGlobals::Ui;
 
 std::atomic<void (*)(bool)> ApPolicingThread::statsWriteSeam{nullptr};
+std::atomic<void (*)()> ApPolicingThread::loopTurnSeam{nullptr};
 
 // Commands counted before this supervisor existed are in the records it reads.
 ApPolicingThread::ApPolicingThread(QObject* parent) : QThread(parent), commandsCarriedOut(ApTaskCommands::mark()) {}
@@ -53,27 +54,50 @@ void ApPolicingThread::addOperation(const ScheduledOperationSet& operation)
         ApGlobals::ApMutexLocker lock(&queueMutex);
         operationQueue.append(operation);
     }
+    wakeLoop();
+}
+
+void ApPolicingThread::wakeLoop()
+{
     if (params)
         params->supervisorWake.wake();
 }
 
+void ApPolicingThread::requestRefresh()
+{
+    refreshRequested = true;
+    wakeLoop();
+}
+
 void ApPolicingThread::run()
 {
-    // A turn every 100 ms at the latest, at once when woken; the periodic passes keep their
-    // periods in elapsed time however often the loop turns.
+    // The loop sleeps until its next pass is due, or until another thread wakes it: a queued
+    // command, alerts, a task's last byte, a request of the window. The passes keep their
+    // periods in elapsed time, and between them nothing runs without such a cause.
     QElapsedTimer clock;
     clock.start();
     qint64 lastTurn = 0;
     qint64 statsMs = 0;
     qint64 cleanupMs = 0;
     qint64 scheduleMs = 0;
+    bool scheduleCounted = false;
     while (true) {
         if (stopRequested)
             break;
-        params->supervisorWake.wait(TurnMs);
+        qint64 sleepMs = qMin(StatsPeriodMs - statsMs, CleanupPeriodMs - cleanupMs);
+        if (scheduleCounted)
+            sleepMs = qMin(sleepMs, SchedulePeriodMs - scheduleMs);
+        sleepMs -= clock.elapsed() - lastTurn;
+        const qint64 recordsDue = pendingRecords.dueAtMs();
+        if (recordsDue >= 0)
+            sleepMs = qMin(sleepMs, recordsDue - ApPendingRecordWrites::steadyNowMs());
+        if (sleepMs > 0)
+            params->supervisorWake.wait((unsigned long)sleepMs);
         const qint64 now = clock.elapsed();
         const qint64 step = now - lastTurn;
         lastTurn = now;
+        if (void (*seam)() = loopTurnSeam.load())
+            seam();
         handleOperations();
         if (stopRequested)
             break;
@@ -115,12 +139,22 @@ void ApPolicingThread::run()
                 cleanupDownloadTasks();
         }
 
+        const qint64 due = pendingRecords.dueAtMs();
+        if (due >= 0 && ApPendingRecordWrites::steadyNowMs() >= due)
+            flushPendingRecords();
+
+        // The schedule's time counts while it is armed: arming wakes the loop, so the sleep
+        // before it is not counted.
         if (isScheduleArmed()) {
-            scheduleMs += step;
+            if (scheduleCounted)
+                scheduleMs += step;
+            scheduleCounted = true;
             if (scheduleMs >= SchedulePeriodMs) {
                 scheduleMs = 0;
                 checkSchedule();
             }
+        } else {
+            scheduleCounted = false;
         }
     }
     ended = true;
@@ -284,6 +318,14 @@ void ApPolicingThread::deleteAllTaskRecords()
         QFile::remove(downloads.absoluteFilePath(file));
 }
 
+void ApPolicingThread::flushPendingRecords()
+{
+    if (pendingRecords.isEmpty())
+        return;
+    ApSettings settings;
+    pendingRecords.writeInto(settings);
+}
+
 void ApPolicingThread::saveSessionAndStop()
 {
     storeAllLastFigures();
@@ -386,18 +428,16 @@ void ApPolicingThread::handleNewDownloadTask(const QString& taskKey)
 void ApPolicingThread::startCompanion(const QStringList& arguments)
 {
     const QString program = ApUtilities::getPluginPathName(*initDoc, CompanionPlugin);
-    QProcess::startDetached(program, arguments, initDoc->applicationFolder);
+    ApUtilities::startProgram(program, arguments, initDoc->applicationFolder);
 }
 
 void ApPolicingThread::completeTask(Task& task)
 {
-    {
-        ApSettings settings;
-        settings.beginGroup(QLatin1String(ApKeys::Task::Group));
-        settings.beginGroup(task.taskKey);
-        settings.setValue(QLatin1String(ApKeys::Task::State), int(StateCompleted));
-        settings.setValue(QLatin1String(ApKeys::Task::CompletedSize), qint64(task.completedSize));
-    }
+    // Downloads that end together share one rewrite of the store.
+    pendingRecords.note(task.taskKey, commandsCarriedOut,
+                        {{QLatin1String(ApKeys::Task::State), int(StateCompleted)},
+                         {QLatin1String(ApKeys::Task::CompletedSize), qint64(task.completedSize)}},
+                        ApPendingRecordWrites::steadyNowMs());
     setCompletedDownloadTaskMainDownloadsTableRow(task.savePath);
     refreshMainDownloadsListings();
     notifyTaskCompletion(task.savePath, task.taskKey);

@@ -5,6 +5,7 @@
 #include "core/ap_vorla_docs.h"
 #include "engine/ap_globals.h"
 #include "engine/ap_guarded.h"
+#include "engine/ap_pending_record_writes.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -46,7 +47,9 @@ public:
     // "MaxSeedingTime" of the Network page, in seconds; 0 means no limit.
     int getMaxSeedingTime();
 
-    // Written by the main window, read by the loop.
+    // The main window asks for a refresh of the detail pane; the loop does it at once.
+    void requestRefresh();
+    // Set by requestRefresh (and by the loop itself), read by the loop.
     std::atomic<bool> refreshRequested{false};
 
     // The armed schedule, kept whole under one lock: the check never sees half of one, or
@@ -73,9 +76,15 @@ public:
 
     bool hasEnded() const { return ended.load(); }
 
+    // Any thread: writes the task-record changes that wait to share a rewrite of the store now
+    // (the desktop session saves, the program ends).
+    void flushPendingRecords();
+
     // Test seam: when set, runs in the supervisor thread in each statistics pass, with false
     // between a task's reading and its writes, with true once the pass has written the store.
     static std::atomic<void (*)(bool passWritten)> statsWriteSeam;
+    // Test seam: when set, runs in the supervisor thread at every turn of its loop.
+    static std::atomic<void (*)()> loopTurnSeam;
 
 protected:
     void run() override;
@@ -131,9 +140,9 @@ private:
                         ApGlobals::Vrl::MainDownloadsTableRowItems& row,
                         QVector<ApGlobals::Ui::MainDownloadsTableColumn>& columns);
     // Stores a task's figure when it moved on since the pass last stored it (or when only the
-    // running figures' file holds it), unless a command reached the task after commandMark.
-    // True when it wrote.
-    bool storeLastFigures(ApSettings& settings, Task& task, quint64 commandMark);
+    // running figures' file holds it), unless a command reached the task after commandMark;
+    // `store` opens the store when it is first needed. True when it wrote.
+    bool storeLastFigures(const std::function<ApSettings&()>& store, Task& task, quint64 commandMark);
     // At exit: every task's last figure.
     void storeAllLastFigures();
     // Takes the state and figure a task's record holds as what the statistics last stored, for a
@@ -143,6 +152,8 @@ private:
     bool storeHoldsSize(const Task& task, StatsPass& pass, qint64 total);
     // Writes a task's figure and state (and what more adds) into the pass's store.
     void storeFigures(Task& task, StatsPass& pass, int state, qint64 completed, const std::function<void()>& more);
+    // Task-record changes of the completion and failure of tasks, written together.
+    ApPendingRecordWrites pendingRecords;
     // Figures stored only in the running figures' file since the task's last change of state,
     // by task key; the supervisor's thread alone uses them.
     QHash<QString, qint64> runningFigures;
@@ -217,8 +228,10 @@ private:
     mutable QMutex scheduleMutex;
     ScheduleRecord schedule;
 
-    // The loop's longest sleep and the periods of its passes.
-    static constexpr unsigned long TurnMs = 100;
+    // Wakes the loop before its next pass is due (any thread).
+    void wakeLoop();
+
+    // The periods of the loop's passes; it sleeps until the next one is due unless woken.
     static constexpr qint64 StatsPeriodMs = 3000;
     static constexpr qint64 CleanupPeriodMs = 4000;
     static constexpr qint64 SchedulePeriodMs = 20000;

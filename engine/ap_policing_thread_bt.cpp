@@ -197,14 +197,10 @@ void ApPolicingThread::failTorrentTask(const lt::torrent_handle& handle, const Q
         qWarning("BitTorrent task %s failed: %s", qPrintable(task.taskKey), qPrintable(reason));
         forgetDefaultFolder(QFileInfo(QDir::fromNativeSeparators(task.savePath)).absolutePath());
         withHandle(task, [](const lt::torrent_handle& h) { h.unset_flags(lt::torrent_flags::auto_managed); });
-        const bool written = ApTaskCommands::writeUnlessCommanded(task.taskKey, commandMark, [&task] {
-            ApSettings settings;
-            settings.setValue(QLatin1String(ApKeys::Task::Group) + QLatin1Char('/') + task.taskKey + QLatin1Char('/')
-                                  + QLatin1String(ApKeys::Task::State),
-                              int(StateFailed));
-        });
-        if (!written)
+        if (ApTaskCommands::commandedSince(task.taskKey, commandMark))
             return;
+        pendingRecords.note(task.taskKey, commandMark, {{QLatin1String(ApKeys::Task::State), int(StateFailed)}},
+                            ApPendingRecordWrites::steadyNowMs());
         MainDownloadsTableRowItems row;
         row.state = StateFailed;
         // The row says why where the pointer rests, as a failed download's row does.

@@ -1,6 +1,7 @@
 // Media preview: hands a file that is still downloading, or a copy of its head, to a player.
 #include "engine/ap_policing_thread.h"
 
+#include "core/ap_program_start.h"
 #include "core/ap_utilities.h"
 #include "engine/ap_main_window_services.h"
 
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 
 void ApPolicingThread::previewMedia(const QString& savePath, int progressPercent, qint64 completedSize)
 {
@@ -62,8 +62,8 @@ void ApPolicingThread::playPreview(const QString& path, bool streamMedia)
 {
     if (streamMedia) {
         const QString player = ApUtilities::getPluginPathName(*initDoc, ApGlobals::Ui::PlayerPlugin);
-        QProcess::startDetached(player, {QStringLiteral("/file"), path, QStringLiteral("0")},
-                                initDoc->applicationFolder);
+        ApUtilities::startProgram(player, {QStringLiteral("/file"), path, QStringLiteral("0")},
+                                  initDoc->applicationFolder);
         return;
     }
     // Opening with the default application is a GUI-thread service.

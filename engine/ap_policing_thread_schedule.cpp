@@ -16,6 +16,9 @@ void ApPolicingThread::armSchedule(int mode, int action, int minutes, const QDat
     schedule.start = start;
     schedule.armed = true;
     ++schedule.serial;
+    lock.unlock();
+    // The loop counts the schedule's time from now on.
+    wakeLoop();
 }
 
 void ApPolicingThread::cancelSchedule()

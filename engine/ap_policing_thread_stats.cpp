@@ -19,6 +19,7 @@
 #include <QSet>
 
 #include <chrono>
+#include <memory>
 
 #include <libtorrent/torrent_handle.hpp>
 #include <libtorrent/torrent_info.hpp>
@@ -37,8 +38,26 @@ struct ApPolicingThread::StatsPass
     QString toolTipLines;
     QDateTime now;
     qint64 nowMs = 0; // steady clock, for the store's interval
-    // One store for the whole pass: every task's figures go in, and it is written once.
-    ApSettings* settings = nullptr;
+    // One store for the whole pass: every task's figures go in, and it is written once. It is
+    // opened by the first task that reads or writes it, so an idle pass leaves the file alone.
+    std::unique_ptr<ApSettings> openedStore;
+    ApSettings& store()
+    {
+        if (!openedStore)
+            openedStore = std::make_unique<ApSettings>();
+        return *openedStore;
+    }
+    // Changes that wait for a rewrite go along with the pass's own, first, as they are older.
+    ApPendingRecordWrites* pendingRecords = nullptr;
+    bool pendingTaken = false;
+    ApSettings& storeForWriting()
+    {
+        if (!pendingTaken) {
+            pendingTaken = true;
+            pendingRecords->writeInto(store());
+        }
+        return store();
+    }
     // The commands counted when the pass began: a task commanded since keeps what the
     // command wrote, in the store and in its row.
     quint64 commandMark = 0;
@@ -83,7 +102,7 @@ void inTaskGroup(ApSettings& settings, const QString& taskKey, const std::functi
 }
 } // namespace
 
-bool ApPolicingThread::storeLastFigures(ApSettings& settings, Task& task, quint64 commandMark)
+bool ApPolicingThread::storeLastFigures(const std::function<ApSettings&()>& store, Task& task, quint64 commandMark)
 {
     const int state = task.state;
     // Only figures this pass stored before move on; a removed task's record is gone.
@@ -95,6 +114,7 @@ bool ApPolicingThread::storeLastFigures(ApSettings& settings, Task& task, quint6
     if (completed == task.statsStoredCompleted && !runningFigures.contains(task.taskKey))
         return false;
     return ApTaskCommands::writeUnlessCommanded(task.taskKey, commandMark, [&] {
+        ApSettings& settings = store();
         inTaskGroup(settings, task.taskKey,
                      [&] { settings.setValue(QLatin1String(ApKeys::Task::CompletedSize), completed); });
         task.statsStoredCompleted = completed;
@@ -104,7 +124,7 @@ bool ApPolicingThread::storeLastFigures(ApSettings& settings, Task& task, quint6
 
 void ApPolicingThread::adoptStoredFigures(Task& task, StatsPass& pass)
 {
-    ApSettings& settings = *pass.settings;
+    ApSettings& settings = pass.store();
     inTaskGroup(settings, task.taskKey, [&] {
         const QVariant state = settings.value(QLatin1String(ApKeys::Task::State));
         if (!state.isValid())
@@ -117,7 +137,7 @@ void ApPolicingThread::adoptStoredFigures(Task& task, StatsPass& pass)
 
 bool ApPolicingThread::storeHoldsSize(const Task& task, StatsPass& pass, qint64 total)
 {
-    ApSettings& settings = *pass.settings;
+    ApSettings& settings = pass.store();
     bool holds = false;
     inTaskGroup(settings, task.taskKey,
                  [&] { holds = settings.value(QLatin1String(ApKeys::Task::Size)).toLongLong() == total; });
@@ -127,7 +147,7 @@ bool ApPolicingThread::storeHoldsSize(const Task& task, StatsPass& pass, qint64 
 void ApPolicingThread::storeFigures(Task& task, StatsPass& pass, int state, qint64 completed,
                                     const std::function<void()>& more)
 {
-    ApSettings& settings = *pass.settings;
+    ApSettings& settings = pass.storeForWriting();
     inTaskGroup(settings, task.taskKey, [&] {
         settings.setValue(QLatin1String(ApKeys::Task::CompletedSize), completed);
         settings.setValue(QLatin1String(ApKeys::Task::State), state);
@@ -146,9 +166,11 @@ void ApPolicingThread::storeAllLastFigures()
     const ApTaskRegistry::Map entries = registry->snapshot();
     {
         ApSettings settings;
+        pendingRecords.writeInto(settings);
         const quint64 mark = commandsCarriedOut;
+        const auto store = [&settings]() -> ApSettings& { return settings; };
         for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
-            storeLastFigures(settings, it.value()->task, mark);
+            storeLastFigures(store, it.value()->task, mark);
         settings.sync();
         if (settings.status() != QSettings::NoError)
             return; // the running figures' file keeps what the store could not take
@@ -160,12 +182,12 @@ void ApPolicingThread::storeAllLastFigures()
 void ApPolicingThread::updateDownloadTasksInfo()
 {
     const ApTaskRegistry::Map entries = registry->snapshot();
-    ApSettings settings;
     StatsPass pass;
+    pass.pendingRecords = &pendingRecords;
     pass.now = QDateTime::currentDateTime();
     pass.nowMs = steadyMs();
-    pass.settings = &settings;
     pass.commandMark = commandsCarriedOut;
+    const auto store = [&pass]() -> ApSettings& { return pass.storeForWriting(); };
 
     for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
         Task& task = it.value()->task;
@@ -177,7 +199,7 @@ void ApPolicingThread::updateDownloadTasksInfo()
         const int state = task.state;
         if (state == StatePaused || state == StateStopped || state == StateFailed) {
             const bool hadRunningFigure = runningFigures.contains(task.taskKey);
-            if (storeLastFigures(settings, task, pass.commandMark)) {
+            if (storeLastFigures(store, task, pass.commandMark)) {
                 pass.stored = true;
                 pass.runningFiguresChanged |= hadRunningFigure;
             }
@@ -207,7 +229,7 @@ void ApPolicingThread::updateDownloadTasksInfo()
         for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
             Task& task = it.value()->task;
             if (runningFigures.contains(task.taskKey))
-                storeLastFigures(settings, task, pass.commandMark);
+                storeLastFigures(store, task, pass.commandMark);
         }
         if (runningFigures.isEmpty())
             pass.runningFiguresChanged = true;
@@ -222,7 +244,8 @@ void ApPolicingThread::updateDownloadTasksInfo()
             });
         }
     }
-    settings.sync();
+    if (pass.openedStore)
+        pass.openedStore->sync();
     if (pass.runningFiguresChanged)
         ApRunningFigures::write(runningFigures);
     if (void (*seam)(bool) = statsWriteSeam.load())
@@ -467,7 +490,7 @@ void ApPolicingThread::finishTaskInfo(Task& task, StatsPass& pass, int state, qi
         }
         storeFigures(task, pass, state, completed, [&] {
             if (newSize) {
-                pass.settings->setValue(QLatin1String(ApKeys::Task::Size), total);
+                pass.storeForWriting().setValue(QLatin1String(ApKeys::Task::Size), total);
                 row.sizeText = Stats::sizeText(total);
                 columns.append(SizeColumn);
                 task.sizeReported = true;

@@ -2,11 +2,11 @@
 // its answer from a 4-byte shared word every 3 s.
 #include "engine/ap_policing_thread.h"
 
+#include "core/ap_program_start.h"
 #include "core/ap_utilities.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QProcess>
 #include <QSharedMemory>
 
 #include <cstring>
@@ -63,10 +63,10 @@ void ApPolicingThread::checkUpdater()
             return;
         }
         writeWord(*updaterMemory, Pending);
-        QProcess::startDetached(ApUtilities::getPluginPathName(*initDoc, ApGlobals::Ui::UpdaterPlugin),
-                                {initDoc->displayName, initDoc->updateDocumentUrl,
-                                 QString::number(initDoc->versionNumber)},
-                                initDoc->applicationFolder);
+        ApUtilities::startProgram(ApUtilities::getPluginPathName(*initDoc, ApGlobals::Ui::UpdaterPlugin),
+                                  {initDoc->displayName, initDoc->updateDocumentUrl,
+                                   QString::number(initDoc->versionNumber)},
+                                  initDoc->applicationFolder);
         updaterStarted = true;
         updaterStartedAtMs = QDateTime::currentMSecsSinceEpoch();
         return;

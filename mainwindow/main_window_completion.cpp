@@ -2,6 +2,7 @@
 // open its folder, export a torrent's private copy.
 #include "mainwindow/main_window.h"
 
+#include "core/ap_program_start.h"
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
 #include "core/ap_task_record.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSaveFile>
 #include <QTableWidget>
 
@@ -66,7 +66,7 @@ void MainWindow::runVirusScanner(const QString& savePath)
     if (!ApUtilities::isRunnableProgram(program))
         return;
     const QFileInfo info(program);
-    QProcess::startDetached(info.absoluteFilePath(), {savePath, arguments}, info.absolutePath());
+    ApUtilities::startProgram(info.absoluteFilePath(), {savePath, arguments}, info.absolutePath());
 }
 
 void MainWindow::openByKind(const QString& path)
@@ -79,8 +79,8 @@ void MainWindow::openByKind(const QString& path)
         return;
     }
     if (ApUtilities::isStreamMedia(suffix)) {
-        QProcess::startDetached(ApUtilities::getPluginPathName(initDoc, PlayerPlugin),
-                                {QStringLiteral("/file"), path, QStringLiteral("0")}, initDoc.applicationFolder);
+        ApUtilities::startProgram(ApUtilities::getPluginPathName(initDoc, PlayerPlugin),
+                                  {QStringLiteral("/file"), path, QStringLiteral("0")}, initDoc.applicationFolder);
         return;
     }
     openFileOrFolderByDefault(path);

@@ -33,7 +33,7 @@ void MainWindow::on_maindownloads_tableWidget_itemSelectionChanged()
         storedType = settings.value(QStringLiteral("DownloadTasks/") + key + QStringLiteral("/TaskType"), -1).toInt();
     }
     if (policingThread)
-        policingThread->refreshRequested = true;
+        policingThread->requestRefresh();
     if (storedType == StoredHttpFtp) {
         paneTabFlags[HttpFtpGeneralTab] = false;
         paneTabFlags[HttpFtpCommentTab] = false;
@@ -69,7 +69,7 @@ void MainWindow::paneTabChanged(QWidget* tabPage)
     if (m_btPane)
         m_btPane->forgetTask();
     if (policingThread)
-        policingThread->refreshRequested = true;
+        policingThread->requestRefresh();
 }
 
 void MainWindow::on_taskinfo_bt_tabWidget_currentChanged(int index)

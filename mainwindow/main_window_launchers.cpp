@@ -3,6 +3,7 @@
 // and never waits for a started program.
 #include "mainwindow/main_window.h"
 
+#include "core/ap_program_start.h"
 #include "core/ap_settings.h"
 #include "core/ap_utilities.h"
 #include "engine/ap_policing_thread.h"
@@ -11,7 +12,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QProcess>
 #include <QTableWidget>
 #include <QUrl>
 
@@ -19,8 +19,8 @@
 void MainWindow::startPlugin(const QString& program, const QStringList& arguments)
 {
     // A program path and its arguments, never a shell line; a program that is not there is
-    // not reported.
-    QProcess::startDetached(program, arguments, initDoc.applicationFolder);
+    // not started, and only the log says so.
+    ApUtilities::startProgram(program, arguments, initDoc.applicationFolder);
 }
 
 void MainWindow::openServerPage(const QString& path)

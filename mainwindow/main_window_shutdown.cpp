@@ -75,8 +75,12 @@ bool MainWindow::supervisorSaves() const
 void MainWindow::saveAll()
 {
     saveWindowState();
-    if (!supervisorSaves())
+    if (!supervisorSaves()) {
+        // The supervisor's last task-record changes may still wait for their rewrite.
+        if (policingThread)
+            policingThread->flushPendingRecords();
         return;
+    }
     // Operation 10 writes every resume file (or gives up after 10 s without an alert) and
     // ends the supervisor. Its blocking hand-offs need this thread, so the wait keeps
     // events flowing; the busy flag keeps the tray quiet meanwhile.
@@ -146,6 +150,8 @@ void MainWindow::saveAtLostDisplay()
         const QDeadlineTimer deadline(SaveWaitMs);
         while (!policingThread->wait(20) && !deadline.hasExpired())
             QCoreApplication::sendPostedEvents(policingThread, QEvent::MetaCall);
+    } else if (policingThread) {
+        policingThread->flushPendingRecords();
     }
     // The display is gone: the process ends as the platform meant it to, with 1.
     endProcess(1);
@@ -155,8 +161,11 @@ void MainWindow::answerSessionSaveRequest()
 {
     // The desktop's session is being saved, often before it ends: the window state is
     // written now. The resume data is written as the process ends (the session manager's
-    // quit, a signal or the display closing), since writing it pauses the session.
+    // quit, a signal or the display closing), since writing it pauses the session. The tasks'
+    // last changes of state are written now too.
     saveWindowState();
+    if (policingThread)
+        policingThread->flushPendingRecords();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

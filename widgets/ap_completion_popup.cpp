@@ -1,5 +1,6 @@
 #include "widgets/ap_completion_popup.h"
 
+#include "core/ap_program_start.h"
 #include "core/ap_settings_keys.h"
 #include "core/ap_utilities.h"
 #include "widgets/ap_completion_targets.h"
@@ -13,7 +14,6 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QScreen>
 #include <QSettings>
 #include <QStyle>
@@ -185,12 +185,12 @@ void ApCompletionPopup::openPath(const QString& path) const
     ApUtilities::openFileOrFolderByDefault(path);
 }
 
-// The player lies outside this program; a failure to start it goes unreported.
+// The player lies outside this program; a failure to start it goes unreported but for the log.
 void ApCompletionPopup::startPlayer() const
 {
     const QString player = ApUtilities::getPluginPathName(*initDoc, ApGlobals::Ui::PlayerPlugin);
-    QProcess::startDetached(player, {QStringLiteral("/file"), savePath, QStringLiteral("0")},
-                            initDoc->applicationFolder);
+    ApUtilities::startProgram(player, {QStringLiteral("/file"), savePath, QStringLiteral("0")},
+                              initDoc->applicationFolder);
 }
 
 bool ApCompletionPopup::eventFilter(QObject* watched, QEvent* event)

@@ -11,6 +11,7 @@
 #include "mainwindow/panes/ap_pane_task_reader.h"
 
 #include "core/ap_plugin_type.h"
+#include "core/ap_program_start.h"
 #include "core/ap_settings_keys.h"
 #include "core/ap_utilities.h"
 #include "core/gui/ap_gui_utilities.h"
@@ -24,7 +25,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
-#include <QProcess>
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QTextDocument>
@@ -407,8 +407,8 @@ void ApBtFilesPane::openShownTorrentFile(int row)
         return;
     if (ApUtilities::isStreamMedia(QFileInfo(path).suffix())) {
         ApUtilities::VorlaDocs::ApInitDoc& initDoc = m_host.documents();
-        QProcess::startDetached(ApUtilities::getPluginPathName(initDoc, ApGlobals::Ui::PlayerPlugin),
-                                {QStringLiteral("/file"), path, QStringLiteral("0")}, initDoc.applicationFolder);
+        ApUtilities::startProgram(ApUtilities::getPluginPathName(initDoc, ApGlobals::Ui::PlayerPlugin),
+                                  {QStringLiteral("/file"), path, QStringLiteral("0")}, initDoc.applicationFolder);
     } else {
         m_host.openPath(path);
     }

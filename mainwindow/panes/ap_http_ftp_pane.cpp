@@ -12,6 +12,7 @@
 #include "mainwindow/ap_web_frame_talker.h"
 
 #include "core/ap_plugin_type.h"
+#include "core/ap_program_start.h"
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
 #include "core/ap_utilities.h"
@@ -25,7 +26,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
-#include <QProcess>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QUrl>
@@ -367,9 +367,9 @@ void ApHttpFtpPane::locateHost()
     if (!parsed.setAddress(address) || parsed.protocol() != QAbstractSocket::IPv4Protocol)
         return;
     ApUtilities::VorlaDocs::ApInitDoc& initDoc = m_host.documents();
-    QProcess::startDetached(ApUtilities::getPluginPathName(initDoc, LocatorPlugin),
-                            {QStringLiteral("/geo-ip"), address + QLatin1Char('&') + domain},
-                            initDoc.applicationFolder);
+    ApUtilities::startProgram(ApUtilities::getPluginPathName(initDoc, LocatorPlugin),
+                              {QStringLiteral("/geo-ip"), address + QLatin1Char('&') + domain},
+                              initDoc.applicationFolder);
 }
 
 QString ApHttpFtpPane::domainOfHost(const QString& host)

@@ -6,6 +6,7 @@
 #include "widgets/ap_slice_progress_bar.h"
 
 #include "core/ap_plugin_type.h"
+#include "core/ap_program_start.h"
 #include "core/ap_utilities.h"
 #include "widgets/infodialog/ap_info_dialog.h"
 #include "engine/ap_vrl_manager.h"
@@ -13,7 +14,6 @@
 #include <QCursor>
 #include <QHostAddress>
 #include <QMenu>
-#include <QProcess>
 #include <QSet>
 #include <QTableWidget>
 
@@ -317,8 +317,8 @@ void ApPeersPane::lookUpSelectedPeer()
     if (address.isEmpty() || !parsed.setAddress(address) || parsed.protocol() != QAbstractSocket::IPv4Protocol)
         return;
     ApUtilities::VorlaDocs::ApInitDoc& initDoc = m_host.documents();
-    QProcess::startDetached(ApUtilities::getPluginPathName(initDoc, LocatorPlugin),
-                            {QStringLiteral("/geo-ip"), address + QStringLiteral("&no")}, initDoc.applicationFolder);
+    ApUtilities::startProgram(ApUtilities::getPluginPathName(initDoc, LocatorPlugin),
+                              {QStringLiteral("/geo-ip"), address + QStringLiteral("&no")}, initDoc.applicationFolder);
 }
 
 void ApPeersPane::blockSelectedPeer()

@@ -1,8 +1,10 @@
 // Owner-only files: created 0600 with their folder under a permissive umask, an existing file
-// keeps its content and mode until restricted.
+// keeps its content and mode until restricted; the settings store among them.
+#include "support/file_events.h"
 #include "support/vorla_test.h"
 
 #include "core/ap_private_file.h"
+#include "core/ap_settings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +19,11 @@ mode_t modeOf(const QString& path)
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return 0;
     return info.st_mode & 07777;
+}
+
+QString storeFile()
+{
+    return ApSettings(ApSettings::Access::ReadOnly).fileName();
 }
 } // namespace
 
@@ -63,6 +70,62 @@ private slots:
         const QString blocker = dir.filePath(QStringLiteral("blocker"));
         QFile(blocker).open(QIODevice::WriteOnly);
         QVERIFY(!ApUtilities::createOwnerOnlyFile(blocker + QStringLiteral("/store.conf")));
+    }
+
+    // The settings store: owner-only from its creation, narrowed when found wider, and left
+    // alone (not even its mode set again) by an opening that changes nothing.
+    void storeCreatedOwnerOnly()
+    {
+        QFile::remove(storeFile());
+        {
+            ApSettings settings;
+            settings.setValue(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
+        }
+        QCOMPARE(modeOf(storeFile()), mode_t(0600));
+        QCOMPARE(modeOf(QFileInfo(storeFile()).absolutePath()), mode_t(0700));
+    }
+
+    void storeWithWiderModesIsNarrowed()
+    {
+        QFile::remove(storeFile());
+        { ApSettings settings; }
+        QVERIFY(::chmod(QFile::encodeName(storeFile()).constData(), 0644) == 0);
+        QVERIFY(::chmod(QFile::encodeName(QFileInfo(storeFile()).absolutePath()).constData(), 0755) == 0);
+        {
+            ApSettings settings;
+            QCOMPARE(modeOf(storeFile()), mode_t(0600));
+            QCOMPARE(modeOf(QFileInfo(storeFile()).absolutePath()), mode_t(0700));
+        }
+    }
+
+    // Opened every few seconds by the engine: without a change nothing of the file or its
+    // folder is written, metadata included; a change rewrites the file once, still owner-only.
+    void openingWithoutAChangeLeavesTheStoreAlone()
+    {
+        QFile::remove(storeFile());
+        {
+            ApSettings settings;
+            settings.setValue(QStringLiteral("DownloadTasks/1700000001/State"), 3);
+        }
+        VorlaTest::FileEvents events(storeFile());
+        QVERIFY(events.isValid());
+        for (int i = 0; i < 3; ++i) {
+            ApSettings settings;
+            QCOMPARE(settings.value(QStringLiteral("DownloadTasks/1700000001/State")).toInt(), 3);
+        }
+        VorlaTest::FileEvents::Counts seen = events.counts();
+        QCOMPARE(seen.metadata, 0);
+        QCOMPARE(seen.folderMetadata, 0);
+        QCOMPARE(seen.rewrites, 0);
+        QCOMPARE(seen.writeCloses, 0);
+
+        {
+            ApSettings settings;
+            settings.setValue(QStringLiteral("DownloadTasks/1700000001/State"), 6);
+        }
+        seen = events.counts();
+        QCOMPARE(seen.rewrites, 1);
+        QCOMPARE(modeOf(storeFile()), mode_t(0600));
     }
 };
 

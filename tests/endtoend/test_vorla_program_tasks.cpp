@@ -153,6 +153,77 @@ private slots:
         terminate(vorla);
     }
 
+    // Downloads that end while another still runs: a termination signal in the middle of that
+    // burst still leaves every completion in the store, though its shared rewrite was not due.
+    void completionsBeforeATerminationSignalAreStored()
+    {
+        VorlaTest::HttpTestServer http;
+        QVERIFY(http.start());
+        const qint64 size = 40000;
+        VorlaTest::HttpFileOptions slow;
+        slow.dripIntervalMs = 200;
+        slow.dripChunk = 1000;
+        http.addFile(QStringLiteral("/slow.bin"), size, slow);
+        // A virus scanner stand-in notes each completion the program announces: by then the
+        // engine has taken the completion in, and its rewrite of the store may not be due yet.
+        const QString scanned = m_dir.filePath(QStringLiteral("scanned.log"));
+        const QString scanner = m_dir.filePath(QStringLiteral("scanner"));
+        {
+            QFile script(scanner);
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write("#!/bin/sh\nprintf '%s\\n' \"$1\" >> '" + QFile::encodeName(scanned) + "'\n");
+            script.close();
+            QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        QStringList keys;
+        {
+            ApSettings settings;
+            settings.setValue(QStringLiteral("Config/VirusScan/VirusScanFlag"), 1);
+            settings.setValue(QStringLiteral("Config/VirusScan/ProgramPath"), scanner);
+            for (int i = 0; i < 4; ++i) {
+                const QString name = i < 3 ? QStringLiteral("quick-%1.bin").arg(i) : QStringLiteral("slow.bin");
+                if (i < 3)
+                    http.addFile(QLatin1Char('/') + name, size);
+                const QString key = QString::number(1700000100 + i);
+                settings.beginGroup(QStringLiteral("DownloadTasks/") + key);
+                settings.setValue(QStringLiteral("TaskType"), 3);
+                settings.setValue(QStringLiteral("URL"), http.url(QLatin1Char('/') + name));
+                settings.setValue(QStringLiteral("SavePathName"), m_downloads + QLatin1Char('/') + name);
+                settings.setValue(QStringLiteral("URLHostIP"), QStringLiteral("127.0.0.1"));
+                settings.setValue(QStringLiteral("State"), 1);
+                settings.setValue(QStringLiteral("Size"), size);
+                settings.setValue(QStringLiteral("CompletedSize"), 0);
+                settings.setValue(QStringLiteral("CreationTime"), QStringLiteral("Mon Jan 1 00:00:00 2024"));
+                settings.endGroup();
+                keys << key;
+            }
+        }
+
+        QProcess vorla;
+        vorla.setProcessChannelMode(QProcess::ForwardedChannels);
+        vorla.start(vorlaPath(), {QStringLiteral("/bg")});
+        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(VorlaTest::waitUntil(
+            [&] {
+                QFile log(scanned);
+                return log.open(QIODevice::ReadOnly) && log.readAll().count('\n') == 3;
+            },
+            60000));
+        terminate(vorla);
+        QCOMPARE(vorla.exitStatus(), QProcess::NormalExit);
+
+        const QMap<QString, QVariantMap> tasks = storedTasks();
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(tasks.value(keys.at(i)).value(QStringLiteral("State")).toInt(), 6);
+            QCOMPARE(tasks.value(keys.at(i)).value(QStringLiteral("CompletedSize")).toLongLong(), size);
+        }
+        // The slow one was still running, and is stored as not done.
+        QVERIFY(tasks.value(keys.at(3)).value(QStringLiteral("State")).toInt() != 6);
+        const QByteArray content = VorlaTest::HttpTestServer::pattern(1, 0, size);
+        QCOMPARE(readAll(m_downloads + QStringLiteral("/quick-0.bin")), content);
+        ApSettings().remove(QStringLiteral("Config/VirusScan"));
+    }
+
 private:
     VorlaAppFixture m_fixture;
     QTemporaryDir m_dir;

@@ -1,3 +1,4 @@
+#include "support/file_events.h"
 #include "support/http_test_server.h"
 #include "support/recording_main_window.h"
 #include "support/testutil.h"
@@ -14,8 +15,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QTemporaryDir>
 #include <QTextStream>
+
+#include <atomic>
 
 using namespace ApGlobals::Vrl;
 using namespace ApGlobals::Ui;
@@ -25,6 +29,7 @@ class ApPolicingThreadTestAccess
 {
 public:
     static void checkSchedule(ApPolicingThread& p) { p.checkSchedule(); }
+    static bool recordsWait(ApPolicingThread& p) { return !p.pendingRecords.isEmpty(); }
 };
 
 namespace {
@@ -51,6 +56,15 @@ protected:
         QThread::msleep(2500);
     }
 };
+
+// Messages of every thread, kept while a test listens.
+QMutex loggedMutex;
+QStringList logged;
+void keepMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    QMutexLocker lock(&loggedMutex);
+    logged << message;
+}
 
 ScheduledOperationSet op(int code, const QStringList& paths = {}, const QString& key = QString())
 {
@@ -298,15 +312,123 @@ private slots:
         QCOMPARE(window.count("notifyTaskCompletion"), 1);
         QCOMPARE(window.lastCall("notifyTaskCompletion").args, QStringList({savePath, key}));
         QVERIFY(window.lastCall("notifyTaskCompletion").thread == QThread::currentThread());
-        {
-            ApSettings s;
-            QCOMPARE(s.value("DownloadTasks/" + key + "/State").toInt(), int(StateCompleted));
-            QCOMPARE(s.value("DownloadTasks/" + key + "/CompletedSize").toLongLong(), qint64(300000));
-        }
+        // The store takes the completion with any other that comes within a few seconds.
+        QVERIFY(waitUntil([&] { return ApSettings().value("DownloadTasks/" + key + "/State").toInt() == 6; }, 15000));
+        QCOMPARE(ApSettings().value("DownloadTasks/" + key + "/CompletedSize").toLongLong(), qint64(300000));
         QVERIFY(waitUntil([this] { return companionCalls().size() == 2; }, 5000));
         const QStringList calls = companionCalls();
         QCOMPARE(calls.at(0), QString("/host-ip|127.0.0.1|%1|").arg(key));
         QCOMPARE(calls.at(1), QString("/file-sha1|%1|%2|").arg(savePath, key));
+    }
+
+    // Without the companion program nothing is started for it: its absence is logged once,
+    // and the tasks are taken in and completed as with it.
+    void missingCompanionIsLoggedOnceAndTasksComplete()
+    {
+        QFile::remove(companionLog());
+        const QString companion = appFolder.path() + "/companion";
+        QVERIFY(QFile::rename(companion, companion + ".away"));
+        VorlaTest::HttpTestServer server;
+        QVERIFY(server.start());
+        {
+            QMutexLocker lock(&loggedMutex);
+            logged.clear();
+        }
+        const QtMessageHandler previous = qInstallMessageHandler(keepMessage);
+        QStringList savePaths;
+        for (const char* name : {"first.bin", "second.bin"}) {
+            server.addFile(QString("/") + name, 20000);
+            const QString savePath = work.path() + "/" + name;
+            const QString key =
+                storeTask({{"TaskType", 3}, {"URL", server.url(QString("/") + name)}, {"SavePathName", savePath}});
+            QVERIFY(takeIn(key, savePath));
+            savePaths << savePath;
+        }
+        const bool completed = waitUntil(
+            [&] {
+                return !manager->taskRegistry.contains(savePaths.at(0))
+                       && !manager->taskRegistry.contains(savePaths.at(1));
+            },
+            15000);
+        qInstallMessageHandler(previous);
+        QVERIFY(QFile::rename(companion + ".away", companion));
+        QVERIFY(completed);
+        QCOMPARE(QFileInfo(savePaths.at(1)).size(), qint64(20000));
+        QVERIFY(!QFile::exists(companionLog()));
+        QMutexLocker lock(&loggedMutex);
+        QCOMPARE(logged.filter(companion).size(), 1);
+    }
+
+    // Idle, the loop turns for its passes alone: two statistics periods see the two passes
+    // and the clean-up passes due meanwhile, not a turn every 100 ms.
+    void idleLoopTurnsOnlyForItsPasses()
+    {
+        static std::atomic<int> passes{0};
+        static std::atomic<int> turns{0};
+        ApPolicingThread::statsWriteSeam = [](bool passWritten) {
+            if (passWritten)
+                ++passes;
+        };
+        ApPolicingThread::loopTurnSeam = [] { ++turns; };
+        // Completions of earlier tests are written first: that turn has its cause.
+        QVERIFY(waitUntil([this] { return !ApPolicingThreadTestAccess::recordsWait(*supervisor); }, 20000));
+        int start = passes;
+        QVERIFY(waitUntil([&] { return passes > start; }, 20000));
+        const int turnsBefore = turns;
+        start = passes;
+        const bool twoPeriods = waitUntil([&] { return passes >= start + 2; }, 20000);
+        const int idleTurns = turns - turnsBefore;
+        ApPolicingThread::statsWriteSeam = nullptr;
+        ApPolicingThread::loopTurnSeam = nullptr;
+        QVERIFY(twoPeriods);
+        // Two statistics passes and at most two clean-up passes between them.
+        QVERIFY2(idleTurns <= 4, qPrintable(QString::number(idleTurns)));
+    }
+
+    // Downloads that end together are stored together: their completions share one rewrite of
+    // the store, a few seconds later at most.
+    void completionsInABurstShareOneRewrite()
+    {
+        VorlaTest::HttpTestServer server;
+        QVERIFY(server.start());
+        QStringList keys;
+        QStringList savePaths;
+        for (int i = 0; i < 4; ++i) {
+            const QString name = QString("/burst-%1.bin").arg(i);
+            server.addFile(name, 50000);
+            savePaths << work.path() + name;
+            // A record that holds its size and state already: nothing but the end is stored.
+            keys << storeTask({{"TaskType", 3},
+                               {"URL", server.url(name)},
+                               {"SavePathName", savePaths.last()},
+                               {"URLHostIP", "127.0.0.1"},
+                               {"State", int(StateDownloading)},
+                               {"Size", 50000},
+                               {"CompletedSize", 0}});
+        }
+        VorlaTest::FileEvents events(ApSettings(ApSettings::Access::ReadOnly).fileName());
+        QVERIFY(events.isValid());
+        for (const QString& key : keys)
+            supervisor->addOperation(op(AddTaskOperation, {}, key));
+        const auto storedStates = [&] {
+            ApSettings s(ApSettings::Access::ReadOnly);
+            QList<int> states;
+            for (const QString& key : keys)
+                states << s.value("DownloadTasks/" + key + "/State").toInt();
+            return states;
+        };
+        QVERIFY(waitUntil(
+            [&] {
+                for (const QString& path : savePaths)
+                    if (QFileInfo(path).size() != 50000 || manager->taskRegistry.contains(path))
+                        return false;
+                return true;
+            },
+            15000));
+        QVERIFY(waitUntil([&] { return storedStates() == QList<int>{6, 6, 6, 6}; }, 15000));
+        QCOMPARE(events.counts().rewrites, 1);
+        ApSettings s(ApSettings::Access::ReadOnly);
+        QCOMPARE(s.value("DownloadTasks/" + keys.first() + "/CompletedSize").toLongLong(), qint64(50000));
     }
 
     void queueMovesAndTorrentCommandsLeaveHttpTasksAlone()

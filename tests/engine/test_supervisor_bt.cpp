@@ -384,7 +384,8 @@ private slots:
         // The limited task ends in the first clean-up pass after a minute of seeding.
         QVERIFY(waitUntil([&] { return !manager->taskRegistry.contains(folderA + "/multi"); }, 90000));
         QVERIFY2(seedingSince.elapsed() > 50000, qPrintable(QString::number(seedingSince.elapsed())));
-        QCOMPARE(stored(keyA, "State").toInt(), int(StateCompleted));
+        // The store takes the end with any other that comes within a few seconds.
+        QVERIFY(waitUntil([&] { return stored(keyA, "State").toInt() == int(StateCompleted); }, 15000));
         QCOMPARE(stored(keyA, "CompletedSize").toLongLong(), qint64(118000));
         QCOMPARE(window.lastCall("setCompletedDownloadTaskMainDownloadsTableRow").args,
                  QStringList({folderA + "/multi"}));
@@ -459,7 +460,7 @@ private slots:
                 return !rows.isEmpty() && rows.last().value(2) == QString::number(StateFailed);
             },
             10000));
-        QCOMPARE(stored(key, "State").toInt(), int(StateFailed));
+        QVERIFY(waitUntil([&] { return stored(key, "State").toInt() == int(StateFailed); }, 15000));
         QVERIFY(!ApSettings().contains("Config/General/DownloadedTo"));
         // Later passes leave it failed.
         const int reports = rowsOf(savePath).size();

@@ -1,6 +1,7 @@
 // The supervisor's statistics pass: single passes on prepared task records, and whole runs
 // of a supervisor against a local HTTP server to check the retries of failed tasks.
 #include "support/bt_test_peer.h"
+#include "support/file_events.h"
 #include "support/http_test_server.h"
 #include "support/recording_main_window.h"
 #include "support/small_disk.h"
@@ -197,6 +198,29 @@ private slots:
         QCOMPARE(window.lastCall("setSpeed").args, QStringList({"0", "0"}));
         QCOMPARE(window.lastCall("setTrayIconToolTip").args, QStringList({"Vorla 1.3.5"}));
         QCOMPARE(manager->globalParams.speedToolTip.snapshot(), QString("No running task"));
+    }
+
+    // A pass with nothing to store (no task, or tasks a command paused or stopped) neither
+    // rewrites the store nor touches its file or folder: no opening, no change of mode.
+    void passWithNothingToStoreLeavesTheStoreAlone()
+    {
+        {
+            ApSettings settings;
+            settings.setValue("Language", "english");
+        }
+        VorlaTest::FileEvents events(ApSettings(ApSettings::Access::ReadOnly).fileName());
+        QVERIFY(events.isValid());
+        runPass();
+        addTask(BtEngine, StatePaused);
+        addTask(HttpEngine, StateStopped);
+        runPass();
+        runPass();
+        QCOMPARE(window.count("setSpeed"), 3);
+        const VorlaTest::FileEvents::Counts seen = events.counts();
+        QCOMPARE(seen.metadata, 0);
+        QCOMPARE(seen.folderMetadata, 0);
+        QCOMPARE(seen.rewrites, 0);
+        QCOMPARE(seen.writeCloses, 0);
     }
 
     void rows_data()

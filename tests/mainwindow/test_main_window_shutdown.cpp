@@ -7,6 +7,8 @@
 #include "support/vorla_test.h"
 
 #include "core/ap_settings.h"
+#include "core/ap_task_commands.h"
+#include "engine/ap_pending_record_writes.h"
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_downloader.h"
@@ -33,6 +35,11 @@ public:
     static size_t handOversWaiting(ApPolicingThread& supervisor)
     {
         return supervisor.handOverCalls.with([](const std::deque<std::function<void()>>& calls) { return calls.size(); });
+    }
+    // A task-record change of the supervisor that waits for the store's next rewrite.
+    static void noteRecord(ApPolicingThread& p, const QString& taskKey, const QVariantMap& values)
+    {
+        p.pendingRecords.note(taskKey, ApTaskCommands::mark(), values, ApPendingRecordWrites::steadyNowMs());
     }
 };
 using Access = ApPolicingThreadTestAccess;
@@ -156,8 +163,8 @@ private slots:
         QCOMPARE(stored("UI/MainWindowGeometry").toRect(), window.geometry());
     }
 
-    // The desktop session manager's save requests write the window state and leave the
-    // program running; the toolkit's own answer (closing the window) is off, so a window that
+    // The desktop session manager's save requests write the window state and the tasks' last
+    // changes of state, and leave the program running; the toolkit's own answer (closing the window) is off, so a window that
     // only hides on close does not cancel the log-out.
     void sessionSaveRequestsSave()
     {
@@ -168,7 +175,10 @@ private slots:
         QVERIFY(!QGuiApplication::isFallbackSessionManagementEnabled());
         QVERIFY(dragSplitterTo300And200(window));
         for (int request = 0; request < 2; ++request) {
-            forget({"Language", "UI/MainWindowGeometry", "UI/MainSplitterSizes"});
+            forget({"Language", "UI/MainWindowGeometry", "UI/MainSplitterSizes", "DownloadTasks"});
+            // A download that has just ended: its record is written with the window state.
+            ApPolicingThreadTestAccess::noteRecord(*window.policingThread, "1700000999",
+                                                   {{"State", 6}, {"CompletedSize", 1000 + request}});
             if (request == 0)
                 emit qApp->commitDataRequest(*sessionManager);
             else
@@ -176,6 +186,8 @@ private slots:
             QCOMPARE(stored("UI/MainSplitterSizes").toStringList(), (QStringList{"300", "200"}));
             QCOMPARE(stored("UI/MainWindowGeometry").toRect(), window.geometry());
             QCOMPARE(stored("Language").toString(), window.userDoc.language);
+            QCOMPARE(stored("DownloadTasks/1700000999/State").toInt(), 6);
+            QCOMPARE(stored("DownloadTasks/1700000999/CompletedSize").toInt(), 1000 + request);
             QVERIFY(window.isVisible());
             QVERIFY(window.policingThread->isRunning());
         }
