@@ -771,15 +771,31 @@ private slots:
         QVERIFY(readAll(save.filePath(QStringLiteral("pack/sub/b.bin"))) == BtTestPeer::fileContent(1, 70001));
     }
 
-    // The peer named with --peer is not listening yet when the torrent starts: the driver
-    // dials it again until it answers, and the download completes from it.
-    void torrentReachesAPeerThatListensLater()
+    // The peer named with --peer is dialled again until it is connected: one that starts
+    // listening only after the torrent has dialled it, and one that speaks only TCP (libtorrent
+    // tries uTP first, and that attempt runs out).
+    void torrentReachesItsPeer_data()
     {
+        QTest::addColumn<bool>("listensLater");
+        QTest::addColumn<bool>("tcpOnly");
+        QTest::newRow("peer listening later") << true << false;
+        QTest::newRow("peer speaking only TCP") << false << true;
+    }
+
+    void torrentReachesItsPeer()
+    {
+        QFETCH(bool, listensLater);
+        QFETCH(bool, tcpOnly);
         QTemporaryDir seedDir;
         BtTestPeer seeder;
         QVERIFY(seeder.seed(seedDir.path(), QStringLiteral("late"), {{QString(), 200000}}));
         QVERIFY(seeder.waitUntilSeeding(20000));
-        const quint16 port = unusedPort();
+        if (tcpOnly) {
+            lt::settings_pack tcp;
+            tcp.set_bool(lt::settings_pack::enable_incoming_utp, false);
+            seeder.session().apply_settings(tcp);
+        }
+        const quint16 port = listensLater ? unusedPort() : seeder.port();
         QVERIFY(port != 0);
 
         QTemporaryDir config;
@@ -790,27 +806,29 @@ private slots:
                                      QStringLiteral("--config-dir"), config.path(), QStringLiteral("--timeout"),
                                      QStringLiteral("120")});
         QVERIFY(process.waitForStarted(10000));
-        // The torrent is in the session (its size is known) and has dialled the silent port.
         QByteArray errText;
-        QVERIFY(VorlaTest::waitUntil(
-            [&] {
-                errText += process.readAllStandardError();
-                const QRegularExpression sizeKnown(QStringLiteral("progress: \\S+ [^/\\n]+/\\d"));
-                return QString::fromLocal8Bit(errText).count(sizeKnown) >= 2
-                       || process.state() == QProcess::NotRunning;
-            },
-            60000));
-        QVERIFY2(process.state() == QProcess::Running, errText.constData());
-        QVERIFY(errText.contains("peers=0"));
-        // A torrent's run has its session, listening (the check below HTTP runs rely on).
-        QVERIFY(holdsListeningSocket(process.processId()));
+        if (listensLater) {
+            // The torrent is in the session (its size is known) and has dialled the silent port.
+            QVERIFY(VorlaTest::waitUntil(
+                [&] {
+                    errText += process.readAllStandardError();
+                    const QRegularExpression sizeKnown(QStringLiteral("progress: \\S+ [^/\\n]+/\\d"));
+                    return QString::fromLocal8Bit(errText).count(sizeKnown) >= 2
+                           || process.state() == QProcess::NotRunning;
+                },
+                60000));
+            QVERIFY2(process.state() == QProcess::Running, errText.constData());
+            QVERIFY(errText.contains("peers=0"));
+            // A torrent's run has its session, listening (the check that HTTP runs rely on).
+            QVERIFY(holdsListeningSocket(process.processId()));
 
-        lt::settings_pack listen;
-        listen.set_str(lt::settings_pack::listen_interfaces, "127.0.0.1:" + std::to_string(port));
-        seeder.session().apply_settings(listen);
-        QVERIFY(VorlaTest::waitUntil([&] { return seeder.port() == port; }, 20000));
+            lt::settings_pack listen;
+            listen.set_str(lt::settings_pack::listen_interfaces, "127.0.0.1:" + std::to_string(port));
+            seeder.session().apply_settings(listen);
+            QVERIFY(VorlaTest::waitUntil([&] { return seeder.port() == port; }, 20000));
+        }
 
-        QVERIFY(process.waitForFinished(120000));
+        QVERIFY(process.waitForFinished(150000));
         Run run;
         run.exitCode = process.exitCode();
         run.out = QString::fromLocal8Bit(process.readAllStandardOutput());

@@ -23,6 +23,7 @@
 #include <libtorrent/address.hpp>
 #include <libtorrent/hex.hpp>
 #include <libtorrent/magnet_uri.hpp>
+#include <libtorrent/pex_flags.hpp>
 #include <libtorrent/session.hpp>
 #include <libtorrent/torrent_handle.hpp>
 #include <libtorrent/torrent_info.hpp>
@@ -495,8 +496,12 @@ void Driver::connectPeers()
         for (const auto& peer : m_options.peers) {
             lt::error_code ec;
             const lt::address address = lt::make_address(peer.first.toStdString(), ec);
+            // Without the uTP mark: libtorrent tries uTP first, and a dial that marks the peer
+            // for uTP again after that attempt failed makes it try uTP once more, so a peer
+            // that speaks only TCP would never be reached.
             if (!ec)
-                handle.connect_peer(lt::tcp::endpoint(address, peer.second));
+                handle.connect_peer(lt::tcp::endpoint(address, peer.second), {},
+                                    lt::pex_encryption | lt::pex_holepunch);
         }
     } catch (const std::exception&) {
     }
