@@ -2,12 +2,15 @@
 """Plain libtorrent peers for bench/bt-local.sh, all on 127.0.0.1 with uTP, DHT, LSD, UPnP
 and NAT-PMP off.
 
-  bt_peer.py make DATA_FILE TORRENT      write a v1 torrent of DATA_FILE
-  bt_peer.py seed TORRENT DATA_DIR       seed; prints "listening: HOST:PORT", then "ready" once the
-                                         data is checked; dials every HOST:PORT read from stdin
-                                         until connected to it
-  bt_peer.py leech TORRENT SAVE_DIR      download; prints "listening: HOST:PORT" and at the end
-                                         "result: state=completed bytes=N seconds_to_file=T"
+  bt_peer.py make DATA_FILE TORRENT         write a v1 torrent of DATA_FILE
+  bt_peer.py seed TORRENT DATA_DIR          seed; prints "listening: HOST:PORT", then "ready" once
+                                            the data is checked; dials every HOST:PORT read from
+                                            stdin until connected to it
+  bt_peer.py leech TORRENT SAVE_DIR [PEER]  download; prints "listening: HOST:PORT" and at the end
+                                            "result: state=completed bytes=N seconds_to_file=T
+                                            file_at=EPOCH" (T from the interpreter's start, EPOCH
+                                            on the wall clock); dials PEER (HOST:PORT), when
+                                            given, at once and every 0.2 s until connected
 """
 import os
 import select
@@ -86,10 +89,11 @@ def seed(torrent_path, data_dir):
                 print(f"seed: {a.message()}", file=sys.stderr, flush=True)
 
 
-def leech(torrent_path, save_dir):
+def leech(torrent_path, save_dir, peer=None):
     s = session()
     info = lt.torrent_info(torrent_path)
     h = s.add_torrent({"ti": info, "save_path": save_dir})
+    last_dial = None
     while True:
         s.wait_for_alert(50)
         for a in s.pop_alerts():
@@ -98,16 +102,22 @@ def leech(torrent_path, save_dir):
         st = h.status()
         if st.total_wanted > 0 and st.total_wanted_done == st.total_wanted:
             elapsed = time.monotonic() - START
-            print(f"result: state=completed bytes={st.total_wanted_done} seconds_to_file={elapsed:.3f}",
-                  flush=True)
+            print(f"result: state=completed bytes={st.total_wanted_done} seconds_to_file={elapsed:.3f} "
+                  f"file_at={time.time():.6f}", flush=True)
             return
+        now = time.monotonic()
+        if peer and st.num_peers == 0 and (last_dial is None or now - last_dial >= 0.2):
+            last_dial = now
+            host, _, port = peer.rpartition(":")
+            h.connect_peer((host, int(port)))
 
 
 def main():
-    if len(sys.argv) != 4 or sys.argv[1] not in ("make", "seed", "leech"):
+    commands = {"make": (make, (4,)), "seed": (seed, (4,)), "leech": (leech, (4, 5))}
+    if len(sys.argv) < 2 or sys.argv[1] not in commands or len(sys.argv) not in commands[sys.argv[1]][1]:
         print(__doc__, file=sys.stderr)
         sys.exit(2)
-    {"make": make, "seed": seed, "leech": leech}[sys.argv[1]](sys.argv[2], sys.argv[3])
+    commands[sys.argv[1]][0](*sys.argv[2:])
 
 
 if __name__ == "__main__":

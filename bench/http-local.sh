@@ -1,8 +1,10 @@
 #!/bin/bash
 # One file served by a local nginx, and one by Python's http.server (which ignores Range):
-# Vorla (5 connections) against aria2 (5 connections) and curl on each.
+# Vorla (5 connections) against aria2 (5 connections) and curl on each. Every program is timed
+# from its launch: the others to their exit, Vorla to its file and to its completed task.
 # Environment: SIZE_MIB (default 1024), NORANGE_MIB (default 200), RUNS (default 3),
-# VORLA_DRIVER, KEEP_TMP.
+# CONNECTIONS (default 5), VORLA_DRIVER, BASE_DRIVER (another build timed in the same runs),
+# KEEP_TMP.
 source "$(dirname "$0")/lib.sh"
 
 SIZE_MIB=${SIZE_MIB:-1024}
@@ -12,7 +14,6 @@ CONNECTIONS=${CONNECTIONS:-5}
 need nginx nginx
 need aria2c aria2
 need curl curl
-need "$GNU_TIME" time
 need "$PY" python3
 find_driver
 bench_init http-local $((SIZE_MIB * 2 + 64))
@@ -21,30 +22,47 @@ mkdir -p "$BENCH_TMP/www" "$BENCH_TMP/plain" "$BENCH_TMP/down" "$BENCH_TMP/logs"
 chmod 755 "$BENCH_TMP/www" "$BENCH_TMP/plain"
 SAVE=$BENCH_TMP/down/data.bin
 
-# one_group GROUP URL BYTES LOG START_AWK: Vorla, aria2 and curl, RUNS times each. LOG is the
-# server's request log and START_AWK prints a request's start (epoch seconds) from its line;
-# first_req_s runs from the driver's queueing of the task to the first request of its run.
+# first_request LOG SEEN START_AWK: seconds from the last launch to the first request that the
+# server logged after line SEEN of LOG; START_AWK prints a request's start (epoch seconds) from
+# its line.
+first_request() {
+    local start
+    start=$(tail -n +"$(($2 + 1))" "$1" | awk "$3" | sort -n | head -n1)
+    [[ -n "$start" ]] && since_launch "$start" || echo nan
+}
+
+# one_group GROUP URL BYTES LOG START_AWK: Vorla (and the BASE_DRIVER build), aria2 and curl, in
+# turn, RUNS times.
 one_group() {
-    local group=$1 url=$2 bytes=$3 request_log=$4 start_awk=$5 run seen queued first_start
+    local group=$1 url=$2 bytes=$3 request_log=$4 start_awk=$5 run seen
     for run in $(seq 1 "$RUNS"); do
         seen=$(wc -l <"$request_log")
         run_vorla "$group" "$run" "$url" "$SAVE" --connections "$CONNECTIONS"
-        queued=$(sed -n 's/^queued: //p' "$BENCH_TMP/logs/$group-vorla-$run.out" | head -n1)
-        first_start=$(tail -n +"$((seen + 1))" "$request_log" | awk "$start_awk" | sort -n | head -n1)
         record "$group" "vorla-driver -c$CONNECTIONS" "$run" "$V_FILE" "$bytes" "$V_TASK" \
-            "$(awk -v q="$queued" -v s="$first_start" 'BEGIN {printf "first_req_s=%.3f", s - q}')"
+            "main_s=$V_MAIN,queue_s=$V_QUEUE,first_req_s=$(first_request "$request_log" "$seen" "$start_awk")"
+
+        if [[ -n "${BASE_DRIVER:-}" ]]; then
+            seen=$(wc -l <"$request_log")
+            RUN_DRIVER=$BASE_DRIVER RUN_TAG=base run_vorla "$group" "$run" "$url" "$SAVE" --connections "$CONNECTIONS"
+            record "$group" "base-driver -c$CONNECTIONS" "$run" "$V_FILE" "$bytes" "$V_TASK" \
+                "main_s=$V_MAIN,queue_s=$V_QUEUE,first_req_s=$(first_request "$request_log" "$seen" "$start_awk")"
+        fi
 
         rm -f "$SAVE"
+        seen=$(wc -l <"$request_log")
         timed "$BENCH_TMP/logs/$group-aria2-$run" aria2c -q -x"$CONNECTIONS" -s"$CONNECTIONS" -k1M \
             --file-allocation=trunc --allow-overwrite=true --auto-file-renaming=false \
             --check-certificate=false -d "$BENCH_TMP/down" -o data.bin "$url" || die "aria2c failed"
         check_same "$SOURCE" "$SAVE"
-        record "$group" "aria2c -x$CONNECTIONS" "$run" "$T_WALL" "$bytes"
+        record "$group" "aria2c -x$CONNECTIONS" "$run" "$T_WALL" "$bytes" "" \
+            "first_req_s=$(first_request "$request_log" "$seen" "$start_awk")"
 
         rm -f "$SAVE"
+        seen=$(wc -l <"$request_log")
         timed "$BENCH_TMP/logs/$group-curl-$run" curl -sS --fail -o "$SAVE" "$url" || die "curl failed"
         check_same "$SOURCE" "$SAVE"
-        record "$group" "curl" "$run" "$T_WALL" "$bytes"
+        record "$group" "curl" "$run" "$T_WALL" "$bytes" "" \
+            "first_req_s=$(first_request "$request_log" "$seen" "$start_awk")"
         rm -f "$SAVE"
     done
 }
@@ -71,3 +89,5 @@ log "serving http://127.0.0.1:$PLAIN_PORT/data.bin ($NORANGE_MIB MiB, Range igno
 one_group norange "http://127.0.0.1:$PLAIN_PORT/data.bin" "$(stat -c %s "$SOURCE")" "$PLAIN_LOG" '{print $1}'
 
 print_table "http-local: $SIZE_MIB MiB from nginx, $NORANGE_MIB MiB from Python's http.server (no Range), on 127.0.0.1, data in $(dirname "$BENCH_TMP")"
+echo "Every figure from the program's launch: main_s, Vorla's main reached; queue_s, the task handed to"
+echo "the engine; first_req_s, the first request's start in the server's log."

@@ -2,9 +2,11 @@
 # nginx limits every request to RATE (limit_rate), so splitting a download pays. Measures curl's
 # single-stream rate first, then Vorla against aria2 at 1, 5 and 10 connections, then two
 # throttled mirrors. The access logs give each run's tail: from the end of the first of the
-# initial requests to the end of the last request.
+# initial requests to the end of the last request. Every program is timed from its launch: the
+# others to their exit, Vorla to its file.
 # Environment: SIZE_MIB (default 256), RATE (nginx limit_rate, default 20m), COUNTS (default
-# "1 5 10"), RUNS (default 3), VORLA_DRIVER, KEEP_TMP.
+# "1 5 10"), RUNS (default 3), VORLA_DRIVER, BASE_DRIVER (another build timed in the same runs),
+# KEEP_TMP.
 source "$(dirname "$0")/lib.sh"
 
 SIZE_MIB=${SIZE_MIB:-256}
@@ -14,7 +16,6 @@ COUNTS=${COUNTS:-1 5 10}
 need nginx nginx
 need aria2c aria2
 need curl curl
-need "$GNU_TIME" time
 need "$PY" python3
 find_driver
 bench_init http-throttled $((SIZE_MIB * 2 + 64))
@@ -67,13 +68,13 @@ run_vorla_throttled() {
     settle
     local notes
     notes=$(tail_notes "$V_FILE" "$T_LAUNCH" "$streams" "$LOG1" "$LOG2")
-    cat "$LOG1" "$LOG2" >"$BENCH_TMP/logs/$group-vorla-$run.access"
+    cat "$LOG1" "$LOG2" >"$V_PREFIX.access"
     # queue_pct: the same share from the moment the driver hands the task to the engine, which
-    # leaves out the program's own start (libraries, settings, the BitTorrent session).
+    # leaves out the program's own start (libraries, settings).
     local queue_pct
     queue_pct=$(goal_pct "$(awk -v f="$V_FILE" -v q="$V_QUEUE" 'BEGIN {printf "%.3f", f - q}')" "$streams")
     record "$group" "$label" "$run" "$V_FILE" "$BYTES" "$V_TASK" \
-        "goal_pct=$(goal_pct "$V_FILE" "$streams"),queue_pct=$queue_pct,start_s=$V_QUEUE,$notes"
+        "goal_pct=$(goal_pct "$V_FILE" "$streams"),queue_pct=$queue_pct,main_s=$V_MAIN,queue_s=$V_QUEUE,$notes"
 }
 
 # Single-stream rate: what one throttled request really gets.
@@ -93,6 +94,8 @@ log "curl's single-stream rate: $(awk -v r="$SINGLE_RATE" 'BEGIN {printf "%.2f",
 for n in $COUNTS; do
     for run in $(seq 1 "$RUNS"); do
         run_vorla_throttled "c$n" "$run" "$n" "vorla-driver -c$n" --connections "$n"
+        [[ -z "${BASE_DRIVER:-}" ]] ||
+            RUN_DRIVER=$BASE_DRIVER RUN_TAG=base run_vorla_throttled "c$n" "$run" "$n" "base-driver -c$n" --connections "$n"
         run_aria2 "c$n" "$run" "$n" "aria2c -x$n -s$n" -x"$n" -s"$n" -k1M "$URL1"
     done
 done
@@ -100,6 +103,9 @@ done
 # Two mirrors: the task opens one connection per source, whatever --connections says.
 for run in $(seq 1 "$RUNS"); do
     run_vorla_throttled mirrors "$run" 2 "vorla-driver 2 mirrors" --connections 2 --mirror "$URL2"
+    [[ -z "${BASE_DRIVER:-}" ]] ||
+        RUN_DRIVER=$BASE_DRIVER RUN_TAG=base run_vorla_throttled mirrors "$run" 2 "base-driver 2 mirrors" \
+            --connections 2 --mirror "$URL2"
     run_aria2 mirrors "$run" 2 "aria2c -x1 -s2 2 mirrors" -x1 -s2 -k1M "$URL1" "$URL2"
 done
 
@@ -124,8 +130,9 @@ END {
     }
 }' | sort -V
 cat <<'EOF'
-goal_pct: rate as a share of (streams x curl's single-stream rate), Vorla's time counted from the
-driver's start; queue_pct: the same from the moment the driver queued the task (start_s later).
+goal_pct: rate as a share of (streams x curl's single-stream rate), every program's time counted
+from its launch; queue_pct: Vorla's from the moment the driver queued the task (queue_s after the
+launch; main_s: its main reached).
 From the nginx logs: tail_s, end
 of the first initial request to the end of the last request; drain_s, last moment all streams were
 open to the end of the last request; ramp_s, first request's start to all streams open;

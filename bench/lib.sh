@@ -6,7 +6,6 @@ set -euo pipefail
 BENCH_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 REPO_DIR=$(cd "$BENCH_DIR/.." && pwd)
 PY=/usr/bin/python3          # the Debian interpreter, which has the libtorrent binding
-GNU_TIME=/usr/bin/time
 RUNS=${RUNS:-3}
 
 BENCH_PIDS=()
@@ -68,7 +67,12 @@ need_python_libtorrent() {
 }
 
 # find_driver: sets DRIVER to $VORLA_DRIVER or build/bin/vorla-driver, building it if missing.
+# BASE_DRIVER, when set, names another build (an earlier one) that the scripts time in the same
+# runs, for before/after figures.
 find_driver() {
+    if [[ -n "${BASE_DRIVER:-}" && ! -x "$BASE_DRIVER" ]]; then
+        die "BASE_DRIVER=$BASE_DRIVER is not executable"
+    fi
     if [[ -n "${VORLA_DRIVER:-}" ]]; then
         DRIVER=$VORLA_DRIVER
         [[ -x "$DRIVER" ]] || die "VORLA_DRIVER=$DRIVER is not executable"
@@ -157,7 +161,8 @@ EOF
 #   group tool run figure_s wall_s cpu_s rss_kib bytes task_s extra
 RESULTS=""
 
-# timed OUT_PREFIX CMD...: runs CMD under GNU time; OUT_PREFIX.{out,err,time}; sets T_WALL T_CPU T_RSS.
+# timed OUT_PREFIX CMD...: runs CMD under launch.py; OUT_PREFIX.{out,err,time}; sets T_LAUNCH
+# (epoch seconds, just before the process was created), T_WALL (launch to exit), T_CPU, T_RSS.
 timed() {
     local prefix=$1
     shift
@@ -165,23 +170,34 @@ timed() {
     timed_wait "$prefix"
 }
 
-# timed_start OUT_PREFIX CMD...: the same in the background; sets T_LAUNCH and T_PID.
+# timed_start OUT_PREFIX CMD...: the same in the background; sets T_PID.
 timed_start() {
     local prefix=$1
     shift
     : >"$prefix.out"
-    T_LAUNCH=$(date +%s.%N)
-    "$GNU_TIME" -f '%e %U %S %M' -o "$prefix.time" "$@" >"$prefix.out" 2>"$prefix.err" &
+    "$PY" "$BENCH_DIR/launch.py" "$prefix.time" "$@" >"$prefix.out" 2>"$prefix.err" &
     T_PID=$!
 }
 
 # timed_wait OUT_PREFIX: waits for the command of timed_start; its exit status.
 timed_wait() {
-    local prefix=$1 rc=0 user sys
+    local prefix=$1 rc=0
     wait "$T_PID" || rc=$?
-    read -r T_WALL user sys T_RSS < <(grep -E '^[0-9.]+ [0-9.]+ [0-9.]+ [0-9]+$' "$prefix.time") || true
-    T_CPU=$(awk -v u="$user" -v s="$sys" 'BEGIN {printf "%.2f", u + s}')
+    T_LAUNCH=$(time_field "$prefix" launch)
+    T_WALL=$(time_field "$prefix" wall_s)
+    T_CPU=$(awk -v u="$(time_field "$prefix" user_s)" -v s="$(time_field "$prefix" sys_s)" 'BEGIN {printf "%.2f", u + s}')
+    T_RSS=$(time_field "$prefix" rss_kib)
     return $rc
+}
+
+# time_field OUT_PREFIX NAME: a field of the launcher's line.
+time_field() {
+    tr ' ' '\n' <"$1.time" 2>/dev/null | sed -n "s/^$2=//p"
+}
+
+# since_launch EPOCH: seconds from the last launch (T_LAUNCH) to EPOCH.
+since_launch() {
+    awk -v e="$1" -v l="$T_LAUNCH" 'BEGIN {printf "%.3f", e - l}'
 }
 
 # wait_line FILE PATTERN SECONDS: prints the first line of FILE matching PATTERN.
@@ -215,20 +231,37 @@ check_same() {
     cmp -s "$1" "$2" || die "$2 differs from $1"
 }
 
-# run_vorla GROUP RUN URL SAVE_PATH DRIVER_ARGS...: one driver download, recorded.
+# driver_times PREFIX: the driver's marks, counted from its launch like every other program:
+# V_FILE (the file whole), V_TASK (the task recorded as done), V_QUEUE (the task handed to the
+# engine) and V_MAIN (the program's main reached: loading the libraries and starting up). The
+# driver counts its seconds_to_* from main and prints the wall-clock moment of the hand-over
+# ("queued:"), which places main on the launcher's clock.
+driver_times() {
+    local out=$1.out queued main
+    queued=$(sed -n 's/^queued: //p' "$out" | head -n1)
+    main=$(awk -v q="$queued" -v t="$(result_field "$out" seconds_to_queue)" 'BEGIN {printf "%.6f", q - t}')
+    V_MAIN=$(since_launch "$main")
+    V_QUEUE=$(since_launch "$queued")
+    V_FILE=$(awk -v m="$V_MAIN" -v t="$(result_field "$out" seconds_to_file)" 'BEGIN {printf "%.3f", m + t}')
+    V_TASK=$(awk -v m="$V_MAIN" -v t="$(result_field "$out" seconds_to_task)" 'BEGIN {printf "%.3f", m + t}')
+}
+
+# run_vorla GROUP RUN URL SAVE_PATH DRIVER_ARGS...: one driver download, checked; sets V_FILE,
+# V_TASK, V_QUEUE, V_MAIN and V_PREFIX (its logs). RUN_DRIVER names another program than DRIVER,
+# RUN_TAG another name for its logs than "vorla".
 run_vorla() {
     local group=$1 run=$2 url=$3 save=$4
     shift 4
-    local prefix=$BENCH_TMP/logs/$group-vorla-$run
+    local driver=${RUN_DRIVER:-$DRIVER}
+    local prefix=$BENCH_TMP/logs/$group-${RUN_TAG:-vorla}-$run
+    V_PREFIX=$prefix
     mkdir -p "$BENCH_TMP/logs"
     rm -f "$save"
-    timed "$prefix" "$DRIVER" --timeout 600 "$@" "$url" "$save" || die "vorla-driver failed: $(tail -n3 "$prefix.err")"
+    timed "$prefix" "$driver" --timeout 600 "$@" "$url" "$save" || die "$driver failed: $(tail -n3 "$prefix.err")"
     local state
     state=$(result_field "$prefix.out" state)
-    [[ "$state" == completed ]] || die "vorla-driver ended with state=$state"
-    V_FILE=$(result_field "$prefix.out" seconds_to_file)
-    V_TASK=$(result_field "$prefix.out" seconds_to_task)
-    V_QUEUE=$(result_field "$prefix.out" seconds_to_queue)
+    [[ "$state" == completed ]] || die "$driver ended with state=$state"
+    driver_times "$prefix"
     check_same "$SOURCE" "$save"
     rm -f "$save"
 }

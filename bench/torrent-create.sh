@@ -9,7 +9,6 @@ source "$(dirname "$0")/lib.sh"
 
 SIZE_MIB=${SIZE_MIB:-1024}
 
-need "$GNU_TIME" time
 need mktorrent mktorrent
 need_python_libtorrent
 

@@ -7,14 +7,21 @@
 #include "support/small_disk.h"
 #include "support/testutil.h"
 
+#include "tools/driver/peer_redial.h"
+
+#include <libtorrent/session.hpp>
+
 #include <zlib.h>
 
 #include <cerrno>
+#include <unistd.h>
 
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 using VorlaTest::HttpTestServer;
@@ -120,6 +127,45 @@ VorlaTest::HttpFileOptions changingFile(const QByteArray& firstTag, const QByteA
     return options;
 }
 
+// True when the process holds a TCP socket in the listening state: its open files name the
+// sockets' inodes, and /proc/net/tcp{,6} tell which inodes listen.
+bool holdsListeningSocket(qint64 pid)
+{
+    QSet<QByteArray> listening;
+    for (const char* table : {"/proc/net/tcp", "/proc/net/tcp6"}) {
+        QFile file(QString::fromLatin1(table));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        file.readLine(); // the header
+        while (!file.atEnd()) {
+            const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+            if (fields.size() > 9 && fields.at(3) == "0A")
+                listening.insert(fields.at(9));
+        }
+    }
+    const QString fdDir = QStringLiteral("/proc/%1/fd").arg(pid);
+    const QStringList fds = QDir(fdDir).entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& fd : fds) {
+        char target[128];
+        const ssize_t n = ::readlink(QFile::encodeName(fdDir + QLatin1Char('/') + fd).constData(), target, sizeof target);
+        const QByteArray link(target, n > 0 ? int(n) : 0);
+        if (link.startsWith("socket:[") && listening.contains(link.mid(8, link.size() - 9)))
+            return true;
+    }
+    return false;
+}
+
+// A port on 127.0.0.1 that nothing listens on now.
+quint16 unusedPort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost))
+        return 0;
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return port;
+}
+
 QString diagnostics(const Run& run)
 {
     return QStringLiteral("exit %1\nstdout:\n%2\nstderr (tail):\n%3").arg(run.exitCode).arg(run.out, run.err.right(3000));
@@ -161,11 +207,7 @@ private slots:
         for (int round = 0; round < 2; ++round) {
             const Run run = runDriver(args);
             QVERIFY2(run.exitCode == 0, qPrintable(diagnostics(run)));
-            QVERIFY2(QRegularExpression(QStringLiteral("^listening: 127\\.0\\.0\\.1:[1-9]\\d*$"),
-                                        QRegularExpression::MultilineOption)
-                         .match(run.out)
-                         .hasMatch(),
-                     qPrintable(run.out));
+            QVERIFY2(run.out.contains(QStringLiteral("queued: ")), qPrintable(run.out));
             const auto result = resultOf(run.out);
             QCOMPARE(result.value(QStringLiteral("state")), QStringLiteral("completed"));
             QCOMPARE(result.value(QStringLiteral("bytes")).toLongLong(), size);
@@ -193,6 +235,45 @@ private slots:
         QCOMPARE(store.value(QStringLiteral("URLHostIP")).toString(), QStringLiteral("127.0.0.1"));
         QCOMPARE(store.value(QStringLiteral("State")).toInt(), 6);
         QVERIFY(!store.value(QStringLiteral("CreationTime")).toString().isEmpty());
+    }
+
+    // An HTTP or FTP task needs no BitTorrent session: none is built, so nothing listens and
+    // no listen address is printed, while the download runs and after.
+    void httpDownloadBuildsNoBitTorrentSession()
+    {
+        HttpTestServer server;
+        QVERIFY(server.start());
+        const qint64 size = 2 * 1024 * 1024;
+        VorlaTest::HttpFileOptions options;
+        options.seed = 5;
+        options.bytesPerSecond = 200000; // still running when its first progress line comes
+        server.addFile(QStringLiteral("/slow.bin"), size, options);
+        QTemporaryDir config;
+        QTemporaryDir out;
+        const QString target = out.filePath(QStringLiteral("slow.bin"));
+        QProcess process;
+        process.start(driverPath(), {server.url(QStringLiteral("/slow.bin")), target, QStringLiteral("--config-dir"),
+                                     config.path(), QStringLiteral("--timeout"), QStringLiteral("120")});
+        QVERIFY(process.waitForStarted(10000));
+        QByteArray errText;
+        QVERIFY(VorlaTest::waitUntil(
+            [&] {
+                errText += process.readAllStandardError();
+                return QRegularExpression(QStringLiteral("progress: \\S+ [1-9]")).match(QString::fromLocal8Bit(errText)).hasMatch()
+                       || process.state() == QProcess::NotRunning;
+            },
+            60000));
+        QVERIFY2(process.state() == QProcess::Running, errText.constData());
+        QVERIFY(!holdsListeningSocket(process.processId()));
+        QVERIFY(process.waitForFinished(120000));
+        Run run;
+        run.exitCode = process.exitCode();
+        run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        run.err = QString::fromLocal8Bit(errText + process.readAllStandardError());
+        QVERIFY2(run.exitCode == 0, qPrintable(diagnostics(run)));
+        QCOMPARE(resultOf(run.out).value(QStringLiteral("state")), QStringLiteral("completed"));
+        QVERIFY2(!run.out.contains(QStringLiteral("listening:")), qPrintable(run.out));
+        QVERIFY(readAll(target) == HttpTestServer::pattern(5, 0, size));
     }
 
     void refusedCommandLines_data()
@@ -272,7 +353,7 @@ private slots:
         QVERIFY(VorlaTest::waitUntil(
             [&] {
                 stdoutText += process.readAllStandardOutput();
-                return stdoutText.contains("listening: ");
+                return stdoutText.contains("queued: ");
             },
             30000));
         process.terminate();
@@ -688,6 +769,97 @@ private slots:
         QVERIFY(result.value(QStringLiteral("t2")) != QLatin1String("-"));
         QVERIFY(readAll(save.filePath(QStringLiteral("pack/a.bin"))) == BtTestPeer::fileContent(0, 300000));
         QVERIFY(readAll(save.filePath(QStringLiteral("pack/sub/b.bin"))) == BtTestPeer::fileContent(1, 70001));
+    }
+
+    // The peer named with --peer is dialled again until it is connected: one that starts
+    // listening only after the torrent has dialled it, and one that speaks only TCP (libtorrent
+    // tries uTP first, and that attempt runs out).
+    void torrentReachesItsPeer_data()
+    {
+        QTest::addColumn<bool>("listensLater");
+        QTest::addColumn<bool>("tcpOnly");
+        QTest::newRow("peer listening later") << true << false;
+        QTest::newRow("peer speaking only TCP") << false << true;
+    }
+
+    void torrentReachesItsPeer()
+    {
+        QFETCH(bool, listensLater);
+        QFETCH(bool, tcpOnly);
+        QTemporaryDir seedDir;
+        BtTestPeer seeder;
+        QVERIFY(seeder.seed(seedDir.path(), QStringLiteral("late"), {{QString(), 200000}}));
+        QVERIFY(seeder.waitUntilSeeding(20000));
+        if (tcpOnly) {
+            lt::settings_pack tcp;
+            tcp.set_bool(lt::settings_pack::enable_incoming_utp, false);
+            seeder.session().apply_settings(tcp);
+        }
+        const quint16 port = listensLater ? unusedPort() : seeder.port();
+        QVERIFY(port != 0);
+
+        QTemporaryDir config;
+        QTemporaryDir save;
+        QProcess process;
+        process.start(driverPath(), {QStringLiteral("--torrent"), seeder.torrentFilePath(), save.path(),
+                                     QStringLiteral("--peer"), QStringLiteral("127.0.0.1:%1").arg(port),
+                                     QStringLiteral("--config-dir"), config.path(), QStringLiteral("--timeout"),
+                                     QStringLiteral("120")});
+        QVERIFY(process.waitForStarted(10000));
+        QByteArray errText;
+        if (listensLater) {
+            // The torrent is in the session (its size is known) and has dialled the silent port.
+            QVERIFY(VorlaTest::waitUntil(
+                [&] {
+                    errText += process.readAllStandardError();
+                    const QRegularExpression sizeKnown(QStringLiteral("progress: \\S+ [^/\\n]+/\\d"));
+                    return QString::fromLocal8Bit(errText).count(sizeKnown) >= 2
+                           || process.state() == QProcess::NotRunning;
+                },
+                60000));
+            QVERIFY2(process.state() == QProcess::Running, errText.constData());
+            QVERIFY(errText.contains("peers=0"));
+            // A torrent's run has its session, listening (the check that HTTP runs rely on).
+            QVERIFY(holdsListeningSocket(process.processId()));
+
+            lt::settings_pack listen;
+            listen.set_str(lt::settings_pack::listen_interfaces, "127.0.0.1:" + std::to_string(port));
+            seeder.session().apply_settings(listen);
+            QVERIFY(VorlaTest::waitUntil([&] { return seeder.port() == port; }, 20000));
+        }
+
+        QVERIFY(process.waitForFinished(150000));
+        Run run;
+        run.exitCode = process.exitCode();
+        run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        run.err = QString::fromLocal8Bit(errText + process.readAllStandardError());
+        QVERIFY2(run.exitCode == 0, qPrintable(diagnostics(run)));
+        QCOMPARE(resultOf(run.out).value(QStringLiteral("state")), QStringLiteral("completed"));
+        QVERIFY(readAll(save.filePath(QStringLiteral("late"))) == BtTestPeer::fileContent(0, 200000));
+    }
+
+    // How often the peers are dialled: at once, then every fifth of a second until one is
+    // connected (libtorrent would wait a minute before trying a refused peer again).
+    void peerRedialRule_data()
+    {
+        QTest::addColumn<double>("now");
+        QTest::addColumn<double>("lastDial");
+        QTest::addColumn<int>("peers");
+        QTest::addColumn<bool>("due");
+        QTest::newRow("never dialled") << 0.05 << -1.0 << 0 << true;
+        QTest::newRow("dialled just now") << 1.1 << 1.0 << 0 << false;
+        QTest::newRow("a fifth of a second later") << 1.25 << 1.0 << 0 << true;
+        QTest::newRow("long after, still alone") << 9.0 << 1.0 << 0 << true;
+        QTest::newRow("connected") << 9.0 << 1.0 << 1 << false;
+    }
+
+    void peerRedialRule()
+    {
+        QFETCH(double, now);
+        QFETCH(double, lastDial);
+        QFETCH(int, peers);
+        QFETCH(bool, due);
+        QCOMPARE(DriverPeers::dialDue(now, lastDial, peers), due);
     }
 
     // What a run leaves on disk when the disk or the folder lets it down, or when a file of the

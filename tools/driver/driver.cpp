@@ -1,4 +1,5 @@
 #include "driver.h"
+#include "peer_redial.h"
 
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
@@ -23,6 +24,7 @@
 #include <libtorrent/address.hpp>
 #include <libtorrent/hex.hpp>
 #include <libtorrent/magnet_uri.hpp>
+#include <libtorrent/pex_flags.hpp>
 #include <libtorrent/session.hpp>
 #include <libtorrent/torrent_handle.hpp>
 #include <libtorrent/torrent_info.hpp>
@@ -311,8 +313,14 @@ int Driver::start()
             settings.setValue(QLatin1String(TK::CreationTime), QDateTime::currentDateTime().toString(Qt::TextDate));
     }
 
-    if (!m_manager->loadSession())
-        return refuse(m_manager->lastError(), QString());
+    // Only a torrent needs the BitTorrent session: building it would hold up an HTTP or FTP
+    // task's first request, which needs no more than the engine's parameters.
+    if (m_bt) {
+        if (!m_manager->loadSession())
+            return refuse(m_manager->lastError(), QString());
+    } else {
+        m_manager->setSessionParams();
+    }
 
     m_taskKey = key;
     m_window.watchTask(m_savePath, m_manager);
@@ -329,19 +337,8 @@ int Driver::start()
     m_signalNotifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, this);
     connect(m_signalNotifier, &QSocketNotifier::activated, this, &Driver::onSignal);
 
-    // The listen socket opens asynchronously; its port is waited for once the task is on its
-    // way, so the wait holds up no first request.
-    lt::session* session = m_manager->globalParams.session;
-    int port = 0;
-    for (int i = 0; i < 250 && port == 0; ++i) {
-        port = session->listen_port();
-        if (port == 0)
-            QThread::msleep(20);
-    }
-    const QString listenHost = m_options.listen.left(m_options.listen.lastIndexOf(QLatin1Char(':')));
-    if (port == 0)
-        printErr(QStringLiteral("vorla-driver: the BitTorrent session is not listening on %1").arg(m_options.listen));
-    printOut(QStringLiteral("listening: %1:%2").arg(listenHost).arg(port));
+    if (m_bt)
+        reportListenAddress();
 
     connect(&m_pollTimer, &QTimer::timeout, this, &Driver::poll);
     m_pollTimer.start(50);
@@ -354,6 +351,23 @@ int Driver::start()
         m_timeoutTimer.start(int(qBound(0.0, left, 2.0e9)));
     }
     return -1;
+}
+
+// The listen socket opens asynchronously; its port is waited for once the task is on its way,
+// so the wait holds up no first request.
+void Driver::reportListenAddress()
+{
+    lt::session* session = m_manager->globalParams.session;
+    int port = 0;
+    for (int i = 0; i < 250 && port == 0; ++i) {
+        port = session->listen_port();
+        if (port == 0)
+            QThread::msleep(20);
+    }
+    const QString listenHost = m_options.listen.left(m_options.listen.lastIndexOf(QLatin1Char(':')));
+    if (port == 0)
+        printErr(QStringLiteral("vorla-driver: the BitTorrent session is not listening on %1").arg(m_options.listen));
+    printOut(QStringLiteral("listening: %1:%2").arg(listenHost).arg(port));
 }
 
 Driver::Snapshot Driver::snapshot()
@@ -472,7 +486,7 @@ void Driver::connectPeers()
     if (m_options.peers.isEmpty())
         return;
     const double now = elapsedSeconds();
-    if (m_lastPeerConnect >= 0 && (m_connections > 0 || now - m_lastPeerConnect < 3.0))
+    if (!DriverPeers::dialDue(now, m_lastPeerConnect, m_connections))
         return;
     m_lastPeerConnect = now;
     try {
@@ -482,8 +496,12 @@ void Driver::connectPeers()
         for (const auto& peer : m_options.peers) {
             lt::error_code ec;
             const lt::address address = lt::make_address(peer.first.toStdString(), ec);
+            // Without the uTP mark: libtorrent tries uTP first, and a dial that marks the peer
+            // for uTP again after that attempt failed makes it try uTP once more, so a peer
+            // that speaks only TCP would never be reached.
             if (!ec)
-                handle.connect_peer(lt::tcp::endpoint(address, peer.second));
+                handle.connect_peer(lt::tcp::endpoint(address, peer.second), {},
+                                    lt::pex_encryption | lt::pex_holepunch);
         }
     } catch (const std::exception&) {
     }

@@ -53,6 +53,7 @@ private:
     Snapshot snapshot();
     void observe(const Snapshot& s);
     void connectPeers();
+    void reportListenAddress();
     void finish(const char* state, int code);
     void endProgram();
     QString timeText(double seconds) const;

@@ -77,10 +77,12 @@ QString driverUsage()
         "  --timeout S           give up after S seconds\n"
         "  -h, --help            show this text\n"
         "\n"
-        "Prints \"listening: HOST:PORT\", a progress line per second on stderr and, at the end,\n"
+        "On stdout: \"queued: <epoch seconds>\" when the task is handed to the engine, for a\n"
+        "torrent \"listening: HOST:PORT\" (its session's address), and at the end\n"
         "\"result: state=<completed|failed|timeout|interrupted> bytes=<n> seconds_to_file=<t1>\n"
-        "seconds_to_task=<t2> seconds_to_queue=<t0>\" on stdout (t0: until the task was handed\n"
-        "to the engine); a failed HTTP/FTP task adds reason=\"<why>\".\n"
+        "seconds_to_task=<t2> seconds_to_queue=<t0>\" (seconds from the program's start; t0: until\n"
+        "the task was handed to the engine); a failed HTTP/FTP task adds reason=\"<why>\".\n"
+        "A progress line per second goes to stderr.\n"
         "Exit status: 0 completed, 1 failed, 2 bad arguments or task refused, 3 timeout,\n"
         "130 interrupted.\n");
 }
