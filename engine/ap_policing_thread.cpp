@@ -101,6 +101,7 @@ void ApPolicingThread::run()
         handleOperations();
         if (stopRequested)
             break;
+        const bool recordsWaited = !pendingRecords.isEmpty();
 
         if (manager->geoLocationWanted && !manager->geoLocationLoaded) {
             manager->loadGeoLocation();
@@ -142,6 +143,9 @@ void ApPolicingThread::run()
         const qint64 due = pendingRecords.dueAtMs();
         if (due >= 0 && ApPendingRecordWrites::steadyNowMs() >= due)
             flushPendingRecords();
+        // A finished task's pane reads its end from the store: show it once it is there.
+        if (recordsWaited && pendingRecords.isEmpty())
+            displayDownloadTaskInfo();
 
         // The schedule's time counts while it is armed: arming wakes the loop, so the sleep
         // before it is not counted.

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <functional>
+
 using namespace ApGlobals::Ui;
 using VorlaTest::HttpTestServer;
 
@@ -59,12 +61,13 @@ class TestPauseAndFailuresInTheWindow : public QObject
     }
 
     // The link goes in on the command line; the new-task dialog's Start adds the row.
-    bool startDownload(const QString& url)
+    // probeDone, where given, holds the user's Start until the dialog's look at the link is over.
+    bool startDownload(const QString& url, const std::function<bool()>& probeDone = {})
     {
         bool started = false;
-        m_fixture.onModal = [&started](QWidget* modal) {
+        m_fixture.onModal = [&started, &probeDone](QWidget* modal) {
             auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
-            if (!dialog || started)
+            if (!dialog || started || (probeDone && !probeDone()))
                 return;
             auto* pages = dialog->findChild<QStackedWidget*>(QStringLiteral("tasks_stackedWidget"));
             if (!pages || pages->currentWidget()->objectName() != QLatin1String("httpftptask_stackedPage"))
@@ -360,8 +363,11 @@ private slots:
         } else {
             server.addData(path, "a few bytes");
         }
-        QVERIFY(startDownload(server.url(path)));
-        const int probed = server.requestsFor(path).size();
+        // The dialog's look at the link asks once, or follows the loop's first ten redirects;
+        // the first run may ask before the row is seen, so the runs' requests are counted
+        // from there.
+        const int probed = kind == QLatin1String("loop") ? 11 : kind == QLatin1String("efbig") ? 1 : 0;
+        QVERIFY(startDownload(server.url(path), [&] { return server.requestsFor(path).size() >= probed; }));
         MainWindow& window = m_fixture.window();
         window.taskinfo_httpftp_tabWidget->setCurrentWidget(window.taskinfo_httpftp_general_tab);
 

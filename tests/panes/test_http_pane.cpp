@@ -317,6 +317,10 @@ private slots:
             20000);
         QCOMPARE(VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/URLHostIP").arg(taskKey)).toString(),
                  QStringLiteral("127.0.0.1"));
+        // Task ends reach the store together, a few seconds after the row shows them.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/State").arg(taskKey)).toInt(),
+            int(StateCompleted), 20000);
         QFile file(savePath);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString sha1 = QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex());
