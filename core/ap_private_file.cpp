@@ -25,4 +25,17 @@ void restrictToOwner(const QString& fileName)
     ::chmod(QFile::encodeName(fileName).constData(), 0600);
 }
 
+void restrictFolderToOwner(const QString& folder)
+{
+    ::chmod(QFile::encodeName(folder).constData(), 0700);
+}
+
+bool makeOwnerOnlyFolder(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    restrictFolderToOwner(folder);
+    return true;
+}
+
 } // namespace ApUtilities

@@ -2,10 +2,7 @@
 
 #include "core/ap_private_file.h"
 
-#include <QDir>
 #include <QFileInfo>
-
-#include <sys/stat.h>
 
 ApSettings::ApSettings(Access access)
     : QSettings(QStringLiteral("Vorla"), QStringLiteral("vorla"))
@@ -29,7 +26,6 @@ ApSettings::~ApSettings()
 
 void ApSettings::protectStoreFile(const QString& file)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
-    ::chmod(folder.constData(), 0700);
+    ApUtilities::restrictFolderToOwner(QFileInfo(file).absolutePath());
     ApUtilities::restrictToOwner(file);
 }
