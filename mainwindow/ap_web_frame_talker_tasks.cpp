@@ -4,6 +4,7 @@
 
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
+#include "core/ap_task_record.h"
 #include "dialogs/newtask/ap_new_task_dialog.h"
 #include "engine/ap_vrl_manager.h"
 #include "mainwindow/main_window.h"
@@ -104,8 +105,7 @@ bool ApWebFrameTalker::isTaskCommented()
         return false;
     ApSettings settings;
     settings.beginGroup(group);
-    return settings.contains(QLatin1String(ApKeys::Task::CommentedFlag))
-           && settings.value(QLatin1String(ApKeys::Task::CommentedFlag)).toInt() == 1;
+    return ApTaskRecord::readStoredTask(settings).commented;
 }
 
 void ApWebFrameTalker::markAsCommented()

@@ -1,6 +1,7 @@
 #include "widgets/ap_completion_popup.h"
 
 #include "core/ap_settings_keys.h"
+#include "core/ap_task_record.h"
 #include "core/ap_utilities.h"
 #include "widgets/ap_completion_targets.h"
 #include "widgets/infodialog/ap_info_picture.h"
@@ -168,7 +169,7 @@ QString ApCompletionPopup::fallbackPath() const
         QSettings settings(initDoc->organization, initDoc->applicationName);
         settings.beginGroup(QLatin1String(ApKeys::Task::Group));
         settings.beginGroup(taskKey);
-        contentName = settings.value(QLatin1String(ApKeys::Task::TorrentName)).toString();
+        contentName = ApTaskRecord::readStoredTask(settings).torrentName;
     }
     return ApCompletionTargets::fallbackPath(savePath, contentName);
 }
