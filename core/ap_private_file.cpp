@@ -20,9 +20,35 @@ bool createOwnerOnlyFile(const QString& fileName)
     return true;
 }
 
+namespace {
+// Sets the mode only when it differs: a change of mode writes the file's metadata even when
+// the mode stays the same, and the store is opened every few seconds.
+void ensureMode(const QString& path, mode_t mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(name.constData(), &info) == 0 && (info.st_mode & 07777) == mode)
+        return;
+    ::chmod(name.constData(), mode);
+}
+} // namespace
+
 void restrictToOwner(const QString& fileName)
 {
-    ::chmod(QFile::encodeName(fileName).constData(), 0600);
+    ensureMode(fileName, 0600);
+}
+
+void restrictFolderToOwner(const QString& folder)
+{
+    ensureMode(folder, 0700);
+}
+
+bool makeOwnerOnlyFolder(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    restrictFolderToOwner(folder);
+    return true;
 }
 
 } // namespace ApUtilities

@@ -11,4 +11,10 @@ bool createOwnerOnlyFile(const QString& fileName);
 // Sets an existing file's mode to 0600.
 void restrictToOwner(const QString& fileName);
 
+// Sets an existing folder's mode to 0700, so that only its owner can list or enter it.
+void restrictFolderToOwner(const QString& folder);
+// Makes the folder (and its parents) when it does not exist and sets its mode to 0700. False
+// when it cannot be made.
+bool makeOwnerOnlyFolder(const QString& folder);
+
 } // namespace ApUtilities

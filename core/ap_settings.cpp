@@ -2,22 +2,7 @@
 
 #include "core/ap_private_file.h"
 
-#include <QDir>
 #include <QFileInfo>
-
-#include <sys/stat.h>
-
-namespace {
-// Sets the mode only when it differs: a change of mode writes the file's metadata even when
-// the mode stays the same, and the store is opened every few seconds.
-void ensureMode(const QByteArray& path, mode_t mode)
-{
-    struct stat info {};
-    if (::stat(path.constData(), &info) == 0 && (info.st_mode & 07777) == mode)
-        return;
-    ::chmod(path.constData(), mode);
-}
-} // namespace
 
 ApSettings::ApSettings(Access access)
     : QSettings(QStringLiteral("Vorla"), QStringLiteral("vorla"))
@@ -42,6 +27,6 @@ ApSettings::~ApSettings()
 
 void ApSettings::protectStoreFile(const QString& file)
 {
-    ensureMode(QFile::encodeName(QFileInfo(file).absolutePath()), 0700);
-    ensureMode(QFile::encodeName(file), 0600);
+    ApUtilities::restrictFolderToOwner(QFileInfo(file).absolutePath());
+    ApUtilities::restrictToOwner(file);
 }

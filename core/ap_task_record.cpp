@@ -82,7 +82,19 @@ StoredTask readStoredTask(const QSettings& g)
     t.trackerLoginDetails = list(TK::TrackerLoginDetails);
     t.ignoredFiles = list(TK::IgnoredFiles);
     t.newSaveFileNames = list(TK::NewSaveFileNames);
+    t.commented = g.value(QLatin1String(TK::CommentedFlag), 0).toInt() == 1;
     return t;
+}
+
+StoredFigures readStoredFigures(const QSettings& g)
+{
+    StoredFigures f;
+    const QVariant state = g.value(QLatin1String(TK::State));
+    f.stateStored = state.isValid();
+    f.state = state.toInt();
+    f.size = g.value(QLatin1String(TK::Size), 0).toLongLong();
+    f.completedSize = g.value(QLatin1String(TK::CompletedSize), 0).toLongLong();
+    return f;
 }
 
 int storedTaskType(const QSettings& g)

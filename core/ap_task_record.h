@@ -117,6 +117,18 @@ struct StoredTask
     QStringList trackerLoginDetails;
     QStringList ignoredFiles;
     QStringList newSaveFileNames;
+    // The comment page has taken the user's comment: "CommentedFlag" is 1.
+    bool commented = false;
+};
+
+// The figures the supervisor's statistics pass compares with a running task's own, read as
+// readStoredTask reads them.
+struct StoredFigures
+{
+    bool stateStored = false; // false for a record without "State": the pass leaves it alone
+    int state = 0;
+    qint64 size = 0;
+    qint64 completedSize = 0;
 };
 
 // `taskGroup` stands in the task's group ("DownloadTasks/<key>").
@@ -129,6 +141,7 @@ StoredTask readStoredTask(const QString& key);
 StoredTask readRowFields(const QSettings& taskGroup);
 // Only the record's type, as readStoredTask reads it: for passes over every record.
 int storedTaskType(const QSettings& taskGroup);
+StoredFigures readStoredFigures(const QSettings& taskGroup);
 
 Values httpFtpValues(const HttpFtpRecord& record);
 Values torrentFileValues(const TorrentFileRecord& record);

@@ -52,6 +52,17 @@ QList<ApGeoLocation::LocationSet> parseTable(const QByteArray& data)
     return table;
 }
 
+// Index of the first range (in table order) holding ip, or -1.
+int indexOf(const QList<ApGeoLocation::LocationSet>& table, quint32 ip)
+{
+    for (int i = 0; i < table.size(); ++i) {
+        const ApGeoLocation::LocationSet& set = table.at(i);
+        if (set.from <= ip && ip <= set.to)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 ApGeoLocation::ApGeoLocation() : QObject(nullptr) {}
@@ -77,13 +88,21 @@ bool ApGeoLocation::loadDb(const QString& path)
 
 int ApGeoLocation::findLocation(quint32 ip) const
 {
+    return indexOf(locations(), ip);
+}
+
+QString ApGeoLocation::countryCode(quint32 ip) const
+{
+    // One snapshot for the search and the read: a load meanwhile cannot shift the index.
     const QList<LocationSet> table = locations();
-    for (int i = 0; i < table.size(); ++i) {
-        const LocationSet& set = table.at(i);
-        if (set.from <= ip && ip <= set.to)
-            return i;
-    }
-    return -1;
+    const int index = indexOf(table, ip);
+    if (index < 0)
+        return QString();
+    const LocationSet& set = table.at(index);
+    const auto isAsciiLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (!isAsciiLetter(set.country[0]) || !isAsciiLetter(set.country[1]))
+        return QString();
+    return QString::fromLatin1(set.country, 2).toLower();
 }
 
 void ApGeoLocation::unloadDb()

@@ -34,6 +34,9 @@ public:
     QList<LocationSet> locations() const;
     // The range at index; an empty set (country "\0\0") when the index is out of range.
     LocationSet location(int index) const;
+    // The lower-case country code of the first range holding ip; empty when no range holds
+    // it or its code is not two ASCII letters ("-1" stands for no known country).
+    QString countryCode(quint32 ip) const;
 
 private:
     mutable QMutex m_mutex;

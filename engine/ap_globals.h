@@ -3,6 +3,7 @@
 #include "engine/ap_guarded.h"
 #include "engine/ap_resume_plan.h"
 #include "engine/ap_wake_signal.h"
+#include "engine/net/ap_http_proxy.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -50,15 +51,7 @@ enum DownloadState {
     StateFileMissing = 14
 };
 
-// HTTP/FTP proxy settings as one value, so readers never see a half-written set.
-struct ProxySettings
-{
-    int type = 0; // 0 none, 1 SOCKS 5, 2 HTTP
-    QString host;
-    int port = 0;
-    QString user;
-    QString password;
-};
+using ProxySettings = ApHttpProxy;
 
 // The engine-wide parameter block, held by the manager and shared by every thread.
 struct GlobalParams

@@ -9,6 +9,7 @@
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
 #include "core/ap_task_commands.h"
+#include "core/ap_task_record.h"
 #include "engine/ap_task_registry.h"
 #include "engine/ap_task_statistics.h"
 #include "engine/ap_vrl_bt_downloader.h"
@@ -126,11 +127,11 @@ void ApPolicingThread::adoptStoredFigures(Task& task, StatsPass& pass)
 {
     ApSettings& settings = pass.store();
     inTaskGroup(settings, task.taskKey, [&] {
-        const QVariant state = settings.value(QLatin1String(ApKeys::Task::State));
-        if (!state.isValid())
+        const ApTaskRecord::StoredFigures stored = ApTaskRecord::readStoredFigures(settings);
+        if (!stored.stateStored)
             return;
-        task.statsStoredState = state.toInt();
-        task.statsStoredCompleted = settings.value(QLatin1String(ApKeys::Task::CompletedSize), 0).toLongLong();
+        task.statsStoredState = stored.state;
+        task.statsStoredCompleted = stored.completedSize;
         task.statsStoredAtMs = pass.nowMs;
     });
 }
@@ -140,7 +141,7 @@ bool ApPolicingThread::storeHoldsSize(const Task& task, StatsPass& pass, qint64 
     ApSettings& settings = pass.store();
     bool holds = false;
     inTaskGroup(settings, task.taskKey,
-                 [&] { holds = settings.value(QLatin1String(ApKeys::Task::Size)).toLongLong() == total; });
+                 [&] { holds = ApTaskRecord::readStoredFigures(settings).size == total; });
     return holds;
 }
 

@@ -137,16 +137,7 @@ void ApVrlHttp::sendRequest()
     requestHeader.setValue(QStringLiteral("Cache-Control"), QStringLiteral("no-cache"));
     requestHeader.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
 
-    const ProxySettings proxySettings = task->params->proxy.snapshot();
-    ApHttpProxy proxy;
-    if (proxySettings.type != 0) {
-        proxy.type = proxySettings.type;
-        proxy.host = proxySettings.host;
-        proxy.port = quint16(proxySettings.port);
-        proxy.user = proxySettings.user;
-        proxy.password = proxySettings.password;
-    }
-    http.setProxy(proxy);
+    http.setProxy(task->params->proxy.snapshot());
     http.request(requestHeader);
 }
 

@@ -1,9 +1,8 @@
 #include "mainwindow/ap_instance_lock.h"
 
 #include "core/ap_local_server_name.h"
+#include "core/ap_private_file.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLockFile>
@@ -28,12 +27,11 @@ ApInstanceLock::Result ApInstanceLock::acquire(const QString& dataFolder, QStrin
 {
     if (heldLock())
         return Result::Acquired;
-    if (!QDir().mkpath(dataFolder)) {
+    if (!ApUtilities::makeOwnerOnlyFolder(dataFolder)) {
         if (error)
             *error = QStringLiteral("cannot create the data folder %1").arg(dataFolder);
         return Result::Failed;
     }
-    QFile::setPermissions(dataFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     auto lock = std::make_unique<QLockFile>(lockPath(dataFolder));
     // Only a holder that is no longer running frees the lock, however old it is.

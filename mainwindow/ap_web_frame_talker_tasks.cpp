@@ -4,6 +4,7 @@
 
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
+#include "core/ap_task_record.h"
 #include "dialogs/newtask/ap_new_task_dialog.h"
 #include "engine/ap_vrl_manager.h"
 #include "mainwindow/main_window.h"
@@ -104,8 +105,7 @@ bool ApWebFrameTalker::isTaskCommented()
         return false;
     ApSettings settings;
     settings.beginGroup(group);
-    return settings.contains(QLatin1String(ApKeys::Task::CommentedFlag))
-           && settings.value(QLatin1String(ApKeys::Task::CommentedFlag)).toInt() == 1;
+    return ApTaskRecord::readStoredTask(settings).commented;
 }
 
 void ApWebFrameTalker::markAsCommented()
@@ -153,14 +153,6 @@ QString ApWebFrameTalker::getSelfCCode()
     bool isIpv4 = false;
     const QHostAddress address(settings.value(QLatin1String(ApKeys::SelfIP)).toString());
     const quint32 ip = address.toIPv4Address(&isIpv4);
-    const ApGeoLocation& table = mainWindow->manager->geoLocation;
-    const int index = table.findLocation(isIpv4 ? ip : 0);
-    if (index < 0)
-        return QString();
-    const ApGeoLocation::LocationSet range = table.location(index);
-    const QString code = QString::fromLatin1(range.country, 2);
-    if (code == QLatin1String("-1"))
-        return QString();
-    selfCountryCode = code.toLower();
+    selfCountryCode = mainWindow->manager->geoLocation.countryCode(isIpv4 ? ip : 0);
     return selfCountryCode;
 }

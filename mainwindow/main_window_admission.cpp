@@ -9,8 +9,8 @@
 #include "dialogs/newtask/ap_torrent_loader.h"
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_vrl_manager.h"
-#include "mainwindow/ap_intake_rules.h"
 #include "mainwindow/ap_saved_task_checks.h"
+#include "mainwindow/intake/ap_intake_rules.h"
 #include "widgets/infodialog/ap_info_dialog.h"
 
 #include <QDateTime>

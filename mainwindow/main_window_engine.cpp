@@ -20,7 +20,9 @@ void MainWindow::setupEngineAndDialogs()
     if (!listenAddress.isEmpty())
         manager->setListenAddress(listenAddress);
 
-    speedGraph.setParams(&manager->globalParams, 5242880, 40, 4);
+    // The supervisor rewrites the text every few seconds: read one consistent copy.
+    speedGraph.setParams([this] { return manager ? manager->globalParams.speedToolTip.snapshot() : QString(); },
+                         5242880, 40, 4);
     speedGraph.setMinimumWidth(150);
     speedgui_toolbar->addWidget(&speedGraph);
 }

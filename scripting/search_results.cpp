@@ -1,13 +1,12 @@
 #include "scripting/search_results.h"
 
+#include "core/ap_private_file.h"
 #include "scripting/html_format_helpers.h"
 #include "scripting/language.h"
 #include "scripting/language_manager.h"
 #include "scripting/program_options.h"
 
 #include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 
 #include <memory>
@@ -31,9 +30,7 @@ QString SearchResultItem::previewFolder()
     // could plant a link for the preview fetch to write through.
     const QString folder =
         QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + QStringLiteral("/Vorla/video-previews");
-    if (!QFileInfo::exists(folder))
-        QDir().mkpath(folder);
-    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ApUtilities::makeOwnerOnlyFolder(folder);
     return folder;
 }
 

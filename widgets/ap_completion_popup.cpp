@@ -2,6 +2,7 @@
 
 #include "core/ap_program_start.h"
 #include "core/ap_settings_keys.h"
+#include "core/ap_task_record.h"
 #include "core/ap_utilities.h"
 #include "widgets/ap_completion_targets.h"
 #include "widgets/infodialog/ap_info_picture.h"
@@ -13,11 +14,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLayout>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QSettings>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QToolTip>
 
 namespace {
@@ -30,9 +28,8 @@ constexpr int okButtonMinimumWidth = 40;
 }
 
 ApCompletionPopup::ApCompletionPopup(QWidget* parent)
-    : QSplashScreen()
+    : ApFramelessPopup(parent)
 {
-    setParent(parent, windowFlags());
     // Parented so that the timer is found among the pop-up's children.
     fadeTimer.setParent(this);
     fadeTimer.setObjectName(QStringLiteral("fadeTimer"));
@@ -52,15 +49,12 @@ ApCompletionPopup::ApCompletionPopup(QWidget* parent)
     folder_label->installEventFilter(this);
     warningicon_label->installEventFilter(this);
 
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        style->setParent(ok_pushButton);
-        ok_pushButton->setStyle(style);
-    }
+    giveOwnStyle(ok_pushButton);
     // Fusion's buttons are wider than the picture leaves room for: the button may narrow
     // so that "Open Folder" stays whole.
     ok_pushButton->setMinimumWidth(okButtonMinimumWidth);
 
-    close_label->installEventFilter(this);
+    watchCloseLabel(close_label);
     connect(&fadeTimer, &QTimer::timeout, this, &ApCompletionPopup::fadingCallback);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
 }
@@ -175,7 +169,7 @@ QString ApCompletionPopup::fallbackPath() const
         QSettings settings(initDoc->organization, initDoc->applicationName);
         settings.beginGroup(QLatin1String(ApKeys::Task::Group));
         settings.beginGroup(taskKey);
-        contentName = settings.value(QLatin1String(ApKeys::Task::TorrentName)).toString();
+        contentName = ApTaskRecord::readStoredTask(settings).torrentName;
     }
     return ApCompletionTargets::fallbackPath(savePath, contentName);
 }
@@ -213,38 +207,13 @@ bool ApCompletionPopup::eventFilter(QObject* watched, QEvent* event)
             QToolTip::showText(QCursor::pos(), tr("This is an executable file.\nPlease scan it before opening."));
             return true;
         }
-    } else if (watched == close_label) {
-        switch (type) {
-        case QEvent::Enter:
-            close_label->setPixmap(QPixmap(QStringLiteral(":/icons/closeover_btn.png")));
-            return true;
-        case QEvent::Leave:
-            close_label->setPixmap(QPixmap(QStringLiteral(":/icons/close_btn.png")));
-            return true;
-        case QEvent::MouseButtonPress:
-            dismiss();
-            return true;
-        default:
-            break;
-        }
     }
-    return QSplashScreen::eventFilter(watched, event);
+    return ApFramelessPopup::eventFilter(watched, event);
 }
 
-// The splash screen's own press handler would hide the pop-up: a press only starts a drag.
-void ApCompletionPopup::mousePressEvent(QMouseEvent* event)
+void ApCompletionPopup::closeLabelPressed()
 {
-    drag.press(event);
-}
-
-void ApCompletionPopup::mouseReleaseEvent(QMouseEvent*)
-{
-    drag.release();
-}
-
-void ApCompletionPopup::mouseMoveEvent(QMouseEvent* event)
-{
-    drag.follow(this, event);
+    dismiss();
 }
 
 // The object stays for the next completion: a close request only hides it.
@@ -256,7 +225,7 @@ void ApCompletionPopup::closeEvent(QCloseEvent* event)
 
 void ApCompletionPopup::changeEvent(QEvent* event)
 {
-    QSplashScreen::changeEvent(event);
+    ApFramelessPopup::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslateUi(this);
 }

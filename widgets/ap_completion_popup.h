@@ -1,9 +1,8 @@
 #pragma once
 #include "core/ap_vorla_docs.h"
 #include "ui_ap_completion_popup.h"
-#include "widgets/ap_window_drag.h"
+#include "widgets/infodialog/ap_frameless_popup.h"
 
-#include <QSplashScreen>
 #include <QTimer>
 
 class ApTextDisplayPanel;
@@ -12,7 +11,7 @@ class ApTextDisplayPanel;
 // in near the bottom-right corner of the primary screen. A click on the name opens the file,
 // "Open Folder" the folder that holds it. One object serves every completion: hiding it keeps
 // it ready for the next setInfo() and popup().
-class ApCompletionPopup : public QSplashScreen, public Ui::ApCompletionPopupClass
+class ApCompletionPopup : public ApFramelessPopup, public Ui::ApCompletionPopupClass
 {
     Q_OBJECT
 public:
@@ -27,9 +26,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeLabelPressed() override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -48,7 +45,6 @@ private:
     QString savePath;
     ApUtilities::VorlaDocs::ApInitDoc* initDoc = nullptr;
     QString taskKey;
-    ApWindowDrag drag;
     int screenLeft = 0;
     int screenTop = 0;
     int screenWidth = 0;

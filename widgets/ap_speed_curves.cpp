@@ -1,7 +1,5 @@
 #include "widgets/ap_speed_curves.h"
 
-#include "engine/ap_globals.h"
-
 #include <QColor>
 #include <QPainter>
 #include <QPen>
@@ -70,12 +68,8 @@ void drawCurve(QPainter& painter, const QList<qint64>& samples, const QColor& fi
 QColor downloadFill() { return QColor(111, 169, 227, 160); }
 QColor uploadFill() { return QColor(0, 170, 0, 160); }
 
-QString toolTipText(const ApGlobals::Vrl::GlobalParams* params, QString& lastToolTip)
+QString toolTipText(const QString& current, QString& lastToolTip)
 {
-    if (!params)
-        return lastToolTip;
-    // The supervisor rewrites the text every few seconds: read one consistent copy.
-    const QString current = params->speedToolTip.snapshot();
     if (current.isEmpty())
         return lastToolTip;
     lastToolTip = current;

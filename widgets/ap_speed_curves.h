@@ -7,12 +7,6 @@
 class QColor;
 class QPainter;
 
-namespace ApGlobals {
-namespace Vrl {
-struct GlobalParams;
-}
-} // namespace ApGlobals
-
 namespace ApSpeedCurves {
 
 // Horizontal distance between samples; a step below 1 would never trim the lists.
@@ -36,7 +30,7 @@ void drawCurve(QPainter& painter, const QList<qint64>& samples, const QColor& fi
 QColor downloadFill();
 QColor uploadFill();
 
-// The engine's rate summary, or the last non-empty one when the engine's text is empty.
-QString toolTipText(const ApGlobals::Vrl::GlobalParams* params, QString& lastToolTip);
+// The owner's current rate summary, or the last non-empty one when it is empty.
+QString toolTipText(const QString& current, QString& lastToolTip);
 
 } // namespace ApSpeedCurves

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <utility>
+
 ApSpeedGui::ApSpeedGui(QWidget* parent, Qt::WindowFlags) : QWidget(parent)
 {
     graphWidth = geometry().width();
@@ -19,10 +21,9 @@ ApSpeedGui::ApSpeedGui(QWidget* parent, Qt::WindowFlags) : QWidget(parent)
 
 ApSpeedGui::~ApSpeedGui() = default;
 
-void ApSpeedGui::setParams(ApGlobals::Vrl::GlobalParams* globalParams, qint64 fullScale,
-                           int height, int sampleStep)
+void ApSpeedGui::setParams(ToolTipSource source, qint64 fullScale, int height, int sampleStep)
 {
-    params = globalParams;
+    toolTipSource = std::move(source);
     maxSpeed = fullScale;
     graphHeight = height;
     step = ApSpeedCurves::effectiveStep(sampleStep);
@@ -43,8 +44,27 @@ void ApSpeedGui::setSpeed_2(qint64 bytesPerSecond)
     refreshSpeed();
 }
 
+void ApSpeedGui::drawOverPicture(const QPixmap& background)
+{
+    overPicture = true;
+    picture = background;
+}
+
 void ApSpeedGui::refreshSpeed()
 {
+    if (overPicture) {
+        graphPixmap = picture;
+        if (!graphPixmap.isNull()) {
+            // The picture is the background: no fill and no middle line.
+            QPainter painter(&graphPixmap);
+            painter.setPen(palette().color(foregroundRole()));
+            painter.setFont(font());
+            drawCurves(&painter);
+            drawCurves_2(&painter);
+        }
+        update();
+        return;
+    }
     const QSize size = geometry().size();
     graphPixmap = QPixmap(size);
     if (size.isEmpty()) {
@@ -83,9 +103,15 @@ void ApSpeedGui::drawCurves_2(QPainter* painter)
                              graphHeight, step, maxSpeed);
 }
 
+void ApSpeedGui::showToolTip(const QPoint& globalPos)
+{
+    const QString current = toolTipSource ? toolTipSource() : QString();
+    QToolTip::showText(globalPos, ApSpeedCurves::toolTipText(current, lastToolTip));
+}
+
 void ApSpeedGui::mouseMoveEvent(QMouseEvent* event)
 {
-    QToolTip::showText(event->globalPos(), ApSpeedCurves::toolTipText(params, lastToolTip));
+    showToolTip(event->globalPos());
 }
 
 void ApSpeedGui::paintEvent(QPaintEvent*)

@@ -5,11 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace ApGlobals {
-namespace Vrl {
-struct GlobalParams;
-}
-} // namespace ApGlobals
+#include <functional>
 
 class ApSpeedGui : public QWidget
 {
@@ -19,12 +15,20 @@ public:
     explicit ApSpeedGui(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~ApSpeedGui() override;
 
-    void setParams(ApGlobals::Vrl::GlobalParams* params, qint64 maxSpeed, int height, int step);
+    // Gives the rate summary the tool tip shows; the owner knows where it comes from.
+    using ToolTipSource = std::function<QString()>;
+
+    void setParams(ToolTipSource toolTipSource, qint64 maxSpeed, int height, int step);
     // Takes effect with the next sample or resize.
     void setMaxSpeed(qint64 maxSpeed);
     void setSpeed(qint64 bytesPerSecond);   // download sample
     void setSpeed_2(qint64 bytesPerSecond); // upload sample
+    // Draws the curves over this picture from now on, without the grid, as the floating window
+    // shows them; a null picture draws nothing.
+    void drawOverPicture(const QPixmap& picture);
     void refreshSpeed();
+    // Shows the rate summary as a tool tip at the pointer's global position.
+    void showToolTip(const QPoint& globalPos);
     // The three drawing steps of refreshSpeed: background and middle line, then the curves.
     void drawGrid(QPainter* painter);
     void drawCurves(QPainter* painter);   // download
@@ -47,8 +51,10 @@ private:
     int step = 4;
     QList<qint64> downloadSpeeds;
     QList<qint64> uploadSpeeds;
-    ApGlobals::Vrl::GlobalParams* params = nullptr;
+    ToolTipSource toolTipSource;
     QString lastToolTip;
+    bool overPicture = false;
+    QPixmap picture;
     int graphWidth = 0;
     int graphHeight = 40;
     QPixmap graphPixmap;

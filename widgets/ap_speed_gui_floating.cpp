@@ -1,7 +1,7 @@
 #include "widgets/ap_speed_gui_floating.h"
 
+#include "engine/ap_globals.h"
 #include "widgets/ap_floating_window_host.h"
-#include "widgets/ap_speed_curves.h"
 
 #include <QBitmap>
 #include <QCursor>
@@ -9,15 +9,14 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QToolTip>
 
 ApSpeedGuiFloating::ApSpeedGuiFloating(QWidget* parent, Qt::WindowFlags) : QSplashScreen(QPixmap())
 {
     if (parent)
         setParent(parent, windowFlags());
-    graphWidth = geometry().width();
-    setFixedHeight(graphHeight);
+    graph.drawOverPicture(QPixmap());
+    graph.setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFixedHeight(graph.graphHeightValue());
     setBackgroundRole(QPalette::Shadow);
     setAutoFillBackground(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -41,66 +40,38 @@ void ApSpeedGuiFloating::setParams(ApFloatingWindowHost* host, qint64 fullScale,
 {
     mainWindow = host;
     params = host ? host->globalParams() : nullptr;
-    maxSpeed = fullScale;
-    graphHeight = height;
-    step = ApSpeedCurves::effectiveStep(sampleStep);
+    // The supervisor rewrites the text every few seconds: read one consistent copy.
+    const auto toolTip = [this] { return params ? params->speedToolTip.snapshot() : QString(); };
+    graph.setParams(toolTip, fullScale, height, sampleStep);
     setFixedHeight(height);
 }
 
-void ApSpeedGuiFloating::setMaxSpeed(qint64 fullScale) { maxSpeed = fullScale; }
+void ApSpeedGuiFloating::setMaxSpeed(qint64 fullScale) { graph.setMaxSpeed(fullScale); }
 
-void ApSpeedGuiFloating::setSpeed(qint64 bytesPerSecond)
-{
-    ApSpeedCurves::addSample(downloadSpeeds, bytesPerSecond, graphWidth, step);
-    refreshSpeed();
-}
+void ApSpeedGuiFloating::setSpeed(qint64 bytesPerSecond) { graph.setSpeed(bytesPerSecond); }
 
-void ApSpeedGuiFloating::setSpeed_2(qint64 bytesPerSecond)
-{
-    ApSpeedCurves::addSample(uploadSpeeds, bytesPerSecond, graphWidth, step);
-    refreshSpeed();
-}
+void ApSpeedGuiFloating::setSpeed_2(qint64 bytesPerSecond) { graph.setSpeed_2(bytesPerSecond); }
 
 void ApSpeedGuiFloating::setSplashImage(QPixmap& image)
 {
     image.setMask(image.createHeuristicMask(true));
     // Qt turns on a translucent background for a picture with a mask; that stays on.
     setPixmap(image);
-    splashImage = image;
+    graph.drawOverPicture(image);
     setMask(image.mask());
 }
 
-void ApSpeedGuiFloating::refreshSpeed()
-{
-    graphPixmap = splashImage;
-    if (!graphPixmap.isNull()) {
-        // The picture is the background: no fill and no middle line.
-        QPainter painter(&graphPixmap);
-        painter.setPen(palette().color(foregroundRole()));
-        painter.setFont(font());
-        ApSpeedCurves::drawCurve(painter, downloadSpeeds, ApSpeedCurves::downloadFill(),
-                                 graphWidth, graphHeight, step, maxSpeed);
-        ApSpeedCurves::drawCurve(painter, uploadSpeeds, ApSpeedCurves::uploadFill(), graphWidth,
-                                 graphHeight, step, maxSpeed);
-    }
-    update();
-}
-
-void ApSpeedGuiFloating::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, graphPixmap);
-}
+void ApSpeedGuiFloating::refreshSpeed() { graph.refreshSpeed(); }
 
 void ApSpeedGuiFloating::resizeEvent(QResizeEvent* event)
 {
-    graphWidth = event->size().width();
-    refreshSpeed();
+    // The graph's own resize redraws it at the new width.
+    graph.setGeometry(QRect(QPoint(0, 0), event->size()));
 }
 
 void ApSpeedGuiFloating::mouseMoveEvent(QMouseEvent* event)
 {
-    QToolTip::showText(event->globalPos(), ApSpeedCurves::toolTipText(params, lastToolTip));
+    graph.showToolTip(event->globalPos());
     drag.follow(this, event);
 }
 

@@ -2,13 +2,13 @@
 // Small frameless window over the desktop: the rate curves over a picture, dragged with the
 // left button, a double click brings up the main window, a right click opens its quick menu,
 // and links dropped on it go to the main window.
+#include "widgets/ap_speed_gui.h"
 #include "widgets/ap_window_drag.h"
 
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
 #include <QSplashScreen>
-#include <QString>
 
 class ApFloatingWindowHost;
 class QMimeData;
@@ -38,8 +38,8 @@ public:
     void refreshSpeed();
 
     // Read-only views for tests.
-    const QList<qint64>& downloadSamples() const { return downloadSpeeds; }
-    const QList<qint64>& uploadSamples() const { return uploadSpeeds; }
+    const QList<qint64>& downloadSamples() const { return graph.downloadSamples(); }
+    const QList<qint64>& uploadSamples() const { return graph.uploadSamples(); }
     bool isDragging() const { return drag.isHeld(); }
 
 signals:
@@ -51,7 +51,6 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -62,16 +61,10 @@ private slots:
     void customContextMenuRequestedCallback(const QPoint& pos);
 
 private:
-    qint64 maxSpeed = 5242880;
-    int step = 4;
-    QList<qint64> downloadSpeeds;
-    QList<qint64> uploadSpeeds;
     ApFloatingWindowHost* mainWindow = nullptr;
     ApGlobals::Vrl::GlobalParams* params = nullptr;
-    QString lastToolTip;
-    int graphWidth = 0;
-    int graphHeight = 40;
-    QPixmap splashImage;
-    QPixmap graphPixmap;
+    // Covers the whole window and draws the curves over the picture; the mouse passes through
+    // it to the window.
+    ApSpeedGui graph{this};
     ApWindowDrag drag;
 };

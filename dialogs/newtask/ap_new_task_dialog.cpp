@@ -79,7 +79,7 @@ int ApNewTaskDialog::showTaskDialog(TaskType type, const QString& text)
     switch (type) {
     case TorrentFileTask:
         initBTTaskDialog();
-        if (!loadTorrentFile(QDir::toNativeSeparators(text), true))
+        if (!loadTorrentFile(QDir::toNativeSeparators(text)))
             return taskResult;
         setStaysOnTop(!mainWindowActive);
         break;

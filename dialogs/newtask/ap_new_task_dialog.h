@@ -164,14 +164,14 @@ private:
 
     // Torrent file page.
     void initBTTaskDialog();
-    bool loadTorrentFile(const QString& path, bool flag);
+    bool loadTorrentFile(const QString& path);
     void showSizeSummary();
     void loadBtTaskProperties(const QString& key);
 
     // Links.
     bool openMagnetUri_InfoHash(const QString& link, int mode);
     bool openLoadTorrentUrl(const QString& url);
-    bool writeMagnetTask(const QString& receivedLink, const QString& acceptedLink, const QString& folder);
+    bool writeMagnetTask(const QString& acceptedLink, const QString& folder);
 
     // URL probe.
     void startProbe(const QString& url);

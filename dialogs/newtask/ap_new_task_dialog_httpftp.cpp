@@ -5,6 +5,7 @@
 
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
+#include "core/ap_task_record.h"
 #include "core/ap_utilities.h"
 #include "dialogs/newtask/ap_http_ftp_task_rules.h"
 
@@ -15,7 +16,6 @@
 
 namespace G = ApKeys::Config::General;
 namespace P = ApKeys::Config::Proxy;
-namespace TK = ApKeys::Task;
 using namespace ApHttpFtpTaskRules;
 
 QString ApNewTaskDialog::storedSaveFolder(QStringList* history) const
@@ -240,14 +240,12 @@ bool ApNewTaskDialog::setupHttpFtpTaskSettingsSilent(const QString& url, const Q
 
 void ApNewTaskDialog::loadHttpFtpTaskProperties(const QString& key)
 {
-    ApSettings settings;
-    settings.beginGroup(QLatin1String(TK::Group));
-    settings.beginGroup(key);
-    const QString url = settings.value(QLatin1String(TK::URL)).toString();
-    const QString referer = settings.value(QLatin1String(TK::Referer)).toString();
-    const QString savePath = settings.value(QLatin1String(TK::SavePathName)).toString();
-    const QString description = settings.value(QLatin1String(TK::Description)).toString();
-    const QStringList mirrors = settings.value(QLatin1String(TK::MirrorURLs)).toStringList();
+    const ApTaskRecord::StoredTask stored = ApTaskRecord::readStoredTask(key);
+    const QString& url = stored.url;
+    const QString& referer = stored.referer;
+    const QString& savePath = stored.savePathName;
+    const QString& description = stored.description;
+    const QStringList& mirrors = stored.mirrorUrls;
 
     const QFileInfo target(QDir::fromNativeSeparators(savePath));
     ui->httpftptask_saveto_comboBox->clear();

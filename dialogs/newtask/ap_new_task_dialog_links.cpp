@@ -24,7 +24,7 @@ QString magnetName(const QString& decodedLink, const QString& key)
 }
 } // namespace
 
-bool ApNewTaskDialog::writeMagnetTask(const QString& receivedLink, const QString& acceptedLink, const QString& folder)
+bool ApNewTaskDialog::writeMagnetTask(const QString& acceptedLink, const QString& folder)
 {
     saveFolder = folder;
     const QString key = m_keyIssuer.issue();
@@ -54,7 +54,7 @@ bool ApNewTaskDialog::openMagnetUri_InfoHash(const QString& link, int mode)
     openLinkDialog->showLinkGui(ApOpenLinkGui::MagnetOrInfoHash, received);
     if (openLinkDialog->cancelledFlag)
         return false;
-    return writeMagnetTask(received, openLinkDialog->linkText, openLinkDialog->chosenFolder);
+    return writeMagnetTask(openLinkDialog->linkText, openLinkDialog->chosenFolder);
 }
 
 bool ApNewTaskDialog::openMagnetUri_InfoHashSilent(const QString& link)
@@ -68,7 +68,7 @@ bool ApNewTaskDialog::openMagnetUri_InfoHashSilent(const QString& link)
     // With no save folder to go to the window asks for one, unless the user has it open.
     if (stored.trimmed().isEmpty())
         return !openLinkDialog->isVisible() && openMagnetUri_InfoHash(received, ApOpenLinkGui::MagnetOrInfoHash);
-    return writeMagnetTask(received, received, QFileInfo(stored).absoluteFilePath());
+    return writeMagnetTask(received, QFileInfo(stored).absoluteFilePath());
 }
 
 bool ApNewTaskDialog::openLoadTorrentUrl(const QString& url)
@@ -80,7 +80,7 @@ bool ApNewTaskDialog::openLoadTorrentUrl(const QString& url)
         return false;
     }
     // The fetched file stays until the run ends: the start button copies it first.
-    return loadTorrentFile(openLinkDialog->fetchedTorrentPath, true);
+    return loadTorrentFile(openLinkDialog->fetchedTorrentPath);
 }
 
 bool ApNewTaskDialog::openLoadTorrentUrlSilent(const QString& url)

@@ -129,9 +129,8 @@ void ApNewTaskDialog::showSizeSummary()
                                                           sizeText(freeSpace(saveFolder))));
 }
 
-bool ApNewTaskDialog::loadTorrentFile(const QString& path, bool flag)
+bool ApNewTaskDialog::loadTorrentFile(const QString& path)
 {
-    Q_UNUSED(flag)
     ignoredFileRows.clear();
     torrentFileSizes.clear();
     selectedSize = 0;
@@ -411,7 +410,7 @@ void ApNewTaskDialog::loadBtTaskProperties(const QString& key)
 {
     initBTTaskDialog();
     const QString dataFolder = initDoc ? initDoc->dataFolder : QString();
-    loadTorrentFile(ApTaskRecord::privateTorrentPath(dataFolder, key), false);
+    loadTorrentFile(ApTaskRecord::privateTorrentPath(dataFolder, key));
     ui->bttask_startdownload_pushButton->hide();
     ui->bttask_cancel_pushButton->setText(tr("Close"));
     ui->bttask_tabWidget->setCurrentIndex(0);

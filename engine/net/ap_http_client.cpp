@@ -187,9 +187,9 @@ QNetworkProxy toNetworkProxy(const ApHttpProxy& p)
     case 0:
         return QNetworkProxy(QNetworkProxy::NoProxy);
     case 1:
-        return QNetworkProxy(QNetworkProxy::Socks5Proxy, p.host, p.port, p.user, p.password);
+        return QNetworkProxy(QNetworkProxy::Socks5Proxy, p.host, quint16(p.port), p.user, p.password);
     case 2:
-        return QNetworkProxy(QNetworkProxy::HttpProxy, p.host, p.port, p.user, p.password);
+        return QNetworkProxy(QNetworkProxy::HttpProxy, p.host, quint16(p.port), p.user, p.password);
     default:
         return QNetworkProxy(QNetworkProxy::DefaultProxy);
     }

@@ -3,6 +3,8 @@
 // Every client owns its manager, so the connections of one task all run at once
 // (a shared manager runs at most 6 requests per host).
 
+#include "engine/net/ap_http_proxy.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -15,16 +17,6 @@
 class QAuthenticator;
 class QNetworkAccessManager;
 class QNetworkReply;
-
-// Proxy of a connection. type: 0 none (direct), 1 SOCKS 5, 2 HTTP proxy;
-// any other value leaves the application's default proxy in charge.
-struct ApHttpProxy {
-    int type = 0;
-    QString host;
-    quint16 port = 0;
-    QString user;
-    QString password;
-};
 
 // Ordered header fields with case-insensitive look-up, shared by requests and responses.
 class ApHttpHeader {

@@ -2,7 +2,7 @@
 
 #include "core/ap_utilities.h"
 #include "dialogs/newtask/ap_new_task_dialog.h"
-#include "mainwindow/ap_intake_rules.h"
+#include "mainwindow/intake/ap_intake_rules.h"
 #include "mainwindow/intake/ap_task_intake_host.h"
 #include "widgets/infodialog/ap_info_dialog.h"
 

@@ -339,7 +339,8 @@ void ApBtPane::shareRatioEdited()
     if (!task || task->type != BtEngine)
         return;
     const float ratio = float(m_form.taskinfo_bt_shareratio_spinBox->value()) / 100.0f;
-    // libtorrent 2.0 has no ratio per torrent: the record keeps it for the supervisor.
+    // libtorrent 2.0 has no ratio per torrent and nothing here acts on it: the record only
+    // keeps it, so the page shows it again.
     task->shareRatio = ratio;
 }
 

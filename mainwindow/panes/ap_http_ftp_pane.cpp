@@ -205,14 +205,8 @@ QString ApHttpFtpPane::hostFlagIcon(const QString& address, QSettings& taskGroup
         manager->requestGeoLocation();
         return question;
     }
-    const int index = manager->geoLocation.findLocation(QHostAddress(address).toIPv4Address());
-    if (index < 0)
-        return question;
-    const ApGeoLocation::LocationSet set = manager->geoLocation.location(index);
-    const QString code = QString::fromLatin1(set.country, 2).toLower();
-    // Only two letters make a code; "-1" and anything else stands for no known country.
-    if (code.size() != 2 || !code.at(0).isLetter() || !code.at(1).isLetter() || code.at(0).unicode() > 127
-        || code.at(1).unicode() > 127)
+    const QString code = manager->geoLocation.countryCode(QHostAddress(address).toIPv4Address());
+    if (code.isEmpty())
         return question;
     taskGroup.setValue(QLatin1String(ApKeys::Task::URLCountryCode), code);
     return QStringLiteral(":/icons/flags/") + code + QStringLiteral(".png");

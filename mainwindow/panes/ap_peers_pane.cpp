@@ -162,12 +162,8 @@ QString ApPeersPane::peerFlagIcon(const lt::peer_info& peer) const
     ApVrlManager* manager = m_host.engine();
     if (!manager || !peer.ip.address().is_v4())
         return question;
-    const int index = manager->geoLocation.findLocation(peer.ip.address().to_v4().to_uint());
-    if (index < 0)
-        return question;
-    const ApGeoLocation::LocationSet set = manager->geoLocation.location(index);
-    const QString code = QString::fromLatin1(set.country, 2).toLower();
-    if (code.size() != 2 || code == QLatin1String("-1"))
+    const QString code = manager->geoLocation.countryCode(peer.ip.address().to_v4().to_uint());
+    if (code.isEmpty())
         return question;
     return QStringLiteral(":/icons/flags/") + code + QStringLiteral(".png");
 }

@@ -1,11 +1,13 @@
-// Owner-only files: created 0600 with their folder under a permissive umask, an existing file
-// keeps its content and mode until restricted; the settings store among them.
+// Owner-only files and folders: files created 0600 with their folder under a permissive umask,
+// an existing file keeps its content and mode until restricted; folders made or set 0700; the
+// settings store among them.
 #include "support/file_events.h"
 #include "support/vorla_test.h"
 
 #include "core/ap_private_file.h"
 #include "core/ap_settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -70,6 +72,38 @@ private slots:
         const QString blocker = dir.filePath(QStringLiteral("blocker"));
         QFile(blocker).open(QIODevice::WriteOnly);
         QVERIFY(!ApUtilities::createOwnerOnlyFile(blocker + QStringLiteral("/store.conf")));
+        QVERIFY(!ApUtilities::makeOwnerOnlyFolder(blocker + QStringLiteral("/cache")));
+    }
+
+    // A new folder, a deeper one under a permissive umask and one that was open to others all
+    // end up 0700; the data folder and the preview cache rely on it.
+    void ownerOnlyFolder_data()
+    {
+        QTest::addColumn<QString>("relative");
+        QTest::addColumn<bool>("existed");
+        QTest::newRow("new") << "data" << false;
+        QTest::newRow("new with parents") << "a/b/previews" << false;
+        QTest::newRow("existing, open to others") << "shared" << true;
+    }
+    void ownerOnlyFolder()
+    {
+        QFETCH(QString, relative);
+        QFETCH(bool, existed);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(relative);
+        if (existed) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0777) == 0);
+        }
+        const mode_t old = ::umask(0);
+        const bool made = ApUtilities::makeOwnerOnlyFolder(folder);
+        ::umask(old);
+        QVERIFY(made);
+        QCOMPARE(modeOf(folder), mode_t(0700));
+
+        QVERIFY(::chmod(QFile::encodeName(folder).constData(), 0755) == 0);
+        ApUtilities::restrictFolderToOwner(folder);
+        QCOMPARE(modeOf(folder), mode_t(0700));
     }
 
     // The settings store: owner-only from its creation, narrowed when found wider, and left

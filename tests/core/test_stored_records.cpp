@@ -151,6 +151,44 @@ private slots:
         QVERIFY(t.savePathName.isEmpty() && t.url.isEmpty() && t.mirrorUrls.isEmpty());
     }
 
+    // What the statistics pass compares and whether the comment page has taken a comment,
+    // read from the same hand-written records.
+    void figuresAndCommentFlag_data()
+    {
+        QTest::addColumn<ApTaskRecord::Values>("values");
+        QTest::addColumn<bool>("stateStored");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<qint64>("completed");
+        QTest::addColumn<bool>("commented");
+
+        QTest::newRow("empty group") << ApTaskRecord::Values() << false << 0 << qint64(0) << qint64(0) << false;
+        QTest::newRow("numbers as text") << raw({{"State", "4"}, {"Size", "123456789012"}, {"CompletedSize", "77"}})
+                                         << true << 4 << Q_INT64_C(123456789012) << qint64(77) << false;
+        QTest::newRow("state that is no number") << raw({{"State", "x"}}) << true << 0 << qint64(0) << qint64(0)
+                                                 << false;
+        QTest::newRow("commented") << raw({{"CommentedFlag", 1}}) << false << 0 << qint64(0) << qint64(0) << true;
+        QTest::newRow("commented, as text") << raw({{"CommentedFlag", "1"}}) << false << 0 << qint64(0) << qint64(0)
+                                            << true;
+        QTest::newRow("comment flag other than 1") << raw({{"CommentedFlag", 2}}) << false << 0 << qint64(0)
+                                                   << qint64(0) << false;
+        QTest::newRow("comment flag 0") << raw({{"CommentedFlag", 0}}) << false << 0 << qint64(0) << qint64(0)
+                                        << false;
+    }
+
+    void figuresAndCommentFlag()
+    {
+        QFETCH(ApTaskRecord::Values, values);
+        QTEST(roundTrip(QStringLiteral("250"), values).commented, "commented");
+        ApSettings settings;
+        settings.beginGroup(QStringLiteral("DownloadTasks/250"));
+        const ApTaskRecord::StoredFigures figures = ApTaskRecord::readStoredFigures(settings);
+        QTEST(figures.stateStored, "stateStored");
+        QTEST(figures.state, "state");
+        QTEST(figures.size, "size");
+        QTEST(figures.completedSize, "completed");
+    }
+
     void listsKeepTheirEntries()
     {
         // One entry, empty entries and separators inside entries survive the store.

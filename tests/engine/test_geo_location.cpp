@@ -82,6 +82,29 @@ private slots:
         QCOMPARE(countryAt(geo, ip), country);
     }
 
+    // The one rule behind every flag and the comment page's own country: two ASCII letters.
+    void countryCode_data()
+    {
+        QTest::addColumn<QByteArray>("record");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("upper case") << QByteArray("[US:100,200]") << "us";
+        QTest::newRow("lower case") << QByteArray("[de:100,200]") << "de";
+        QTest::newRow("no known country") << QByteArray("[-1:100,200]") << "";
+        QTest::newRow("digit") << QByteArray("[A1:100,200]") << "";
+        QTest::newRow("blank") << QByteArray("[A :100,200]") << "";
+        QTest::newRow("not ASCII") << QByteArray("[\xe9\xe9:100,200]") << "";
+        QTest::newRow("no range holds it") << QByteArray("[US:1,2]") << "";
+    }
+    void countryCode()
+    {
+        QFETCH(QByteArray, record);
+        QFETCH(QString, code);
+        ApGeoLocation geo;
+        QVERIFY(geo.loadDb(writeTable(record + "[ZZ:0,0]")));
+        QCOMPARE(geo.countryCode(150), code);
+        QCOMPARE(geo.countryCode(0), QStringLiteral("zz"));
+    }
+
     void pieces_data()
     {
         QTest::addColumn<QByteArray>("text");

@@ -2,7 +2,7 @@
 // links and info hashes, URL types, row progress and row states.
 #include "support/vorla_test.h"
 
-#include "mainwindow/ap_intake_rules.h"
+#include "mainwindow/intake/ap_intake_rules.h"
 
 #include <QUrl>
 

@@ -21,7 +21,7 @@ const QColor downloadFill(111, 169, 227, 160);
 std::unique_ptr<ApSpeedGui> makeGraph(GlobalParams* params, qint64 maxSpeed)
 {
     auto graph = std::make_unique<ApSpeedGui>();
-    graph->setParams(params, maxSpeed, 40, 4);
+    graph->setParams([params] { return params ? params->speedToolTip.snapshot() : QString(); }, maxSpeed, 40, 4);
     graph->resize(200, 40);
     graph->show();
     if (!QTest::qWaitForWindowExposed(graph.get()))

@@ -3,32 +3,14 @@
 #include "widgets/infodialog/ap_info_picture.h"
 #include "widgets/infodialog/ap_text_display_panel.h"
 
-#include <QBitmap>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLayout>
-#include <QMouseEvent>
 #include <QPointer>
-#include <QStyle>
-#include <QStyleFactory>
-
-namespace {
-
-// Each button gets a style of its own, owned by the button.
-void giveOwnStyle(QWidget* button)
-{
-    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) {
-        style->setParent(button);
-        button->setStyle(style);
-    }
-}
-
-} // namespace
 
 ApInfoDialog::ApInfoDialog(QWidget* parent)
-    : QSplashScreen()
+    : ApFramelessPopup(parent)
 {
-    setParent(parent, windowFlags());
     setupUi(this);
     // The window is exactly as large as its picture: the layout shares that space out and
     // never enlarges the window (the scroll area's minimum would add a few pixels).
@@ -42,7 +24,7 @@ ApInfoDialog::ApInfoDialog(QWidget* parent)
     giveOwnStyle(ok_pushButton);
     giveOwnStyle(cancel_pushButton);
 
-    close_label->installEventFilter(this);
+    watchCloseLabel(close_label);
     setWindowFlags(windowFlags() | Qt::WindowStaysOnTopHint);
 }
 
@@ -111,40 +93,9 @@ void ApInfoDialog::on_cancel_pushButton_clicked()
     answer(1);
 }
 
-bool ApInfoDialog::eventFilter(QObject* watched, QEvent* event)
+void ApInfoDialog::closeLabelPressed()
 {
-    if (watched == close_label) {
-        switch (event->type()) {
-        case QEvent::Enter:
-            close_label->setPixmap(QPixmap(QStringLiteral(":/icons/closeover_btn.png")));
-            return true;
-        case QEvent::Leave:
-            close_label->setPixmap(QPixmap(QStringLiteral(":/icons/close_btn.png")));
-            return true;
-        case QEvent::MouseButtonPress:
-            answer(1);
-            return true;
-        default:
-            break;
-        }
-    }
-    return QSplashScreen::eventFilter(watched, event);
-}
-
-// The splash screen's own press handler would hide the box: a press only starts a drag.
-void ApInfoDialog::mousePressEvent(QMouseEvent* event)
-{
-    drag.press(event);
-}
-
-void ApInfoDialog::mouseReleaseEvent(QMouseEvent*)
-{
-    drag.release();
-}
-
-void ApInfoDialog::mouseMoveEvent(QMouseEvent* event)
-{
-    drag.follow(this, event);
+    answer(1);
 }
 
 void ApInfoDialog::closeEvent(QCloseEvent* event)
@@ -155,7 +106,7 @@ void ApInfoDialog::closeEvent(QCloseEvent* event)
 
 void ApInfoDialog::changeEvent(QEvent* event)
 {
-    QSplashScreen::changeEvent(event);
+    ApFramelessPopup::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslateUi(this);
 }

@@ -1,8 +1,6 @@
 #pragma once
 #include "ui_ap_info_dialog.h"
-#include "widgets/ap_window_drag.h"
-
-#include <QSplashScreen>
+#include "widgets/infodialog/ap_frameless_popup.h"
 
 class QEventLoop;
 class ApTextDisplayPanel;
@@ -10,7 +8,7 @@ class ApTextDisplayPanel;
 // The program's message box: a frameless window in the outline of its picture, with a
 // message, OK and, for type 2, Cancel. exec() waits for the answer without making the box
 // modal, so the rest of the program keeps running meanwhile.
-class ApInfoDialog : public QSplashScreen, public Ui::ApInfoDialogClass
+class ApInfoDialog : public ApFramelessPopup, public Ui::ApInfoDialogClass
 {
     Q_OBJECT
 public:
@@ -31,10 +29,7 @@ public:
     int result = 0;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    void closeLabelPressed() override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -49,7 +44,6 @@ private:
     // deleting the box never frees a loop that is still running.
     QEventLoop* eventLoop = nullptr;
     bool answered = false;
-    ApWindowDrag drag;
     ApTextDisplayPanel* textPanel = nullptr;
     int infoType = 1;
 };

@@ -1,4 +1,4 @@
-#include "mainwindow/ap_intake_rules.h"
+#include "mainwindow/intake/ap_intake_rules.h"
 
 #include "engine/ap_globals.h"
 
