@@ -344,9 +344,11 @@ private slots:
         QVERIFY2(summary.endsWith(suffix), qPrintable(summary));
         const QString figure = summary.section(QStringLiteral(" - "), -1).chopped(suffix.size());
         const double shown = sizeTextBytes(figure);
-        // The text keeps two decimals of its unit.
+        // The text keeps two decimals of its unit. Tests running beside this one write to the
+        // volume between the readings and the page's own, up to a gibibyte; the blocks kept for
+        // root (5 % of an ext4 volume) lie well beyond that on a volume that keeps any.
         const double unitBytes = std::pow(1024.0, std::floor(std::log(qMax(shown, 1.0)) / std::log(1024.0)));
-        const double slack = 0.006 * unitBytes;
+        const double slack = 0.006 * unitBytes + 1024.0 * 1024 * 1024;
         const double low = qMin(before.available, after.available) - slack;
         const double high = qMax(before.available, after.available) + slack;
         QVERIFY2(shown >= low && shown <= high,
