@@ -51,7 +51,9 @@ run_idle() {
             done
         fi
         sleep "$settle"
-        xserver=$(pgrep -n -x Xvfb)
+        # The server of this run: others may run on the machine at the same time.
+        xserver=$(pgrep -f "^Xvfb $DISPLAY( |\$)" | head -n1)
+        [[ -n $xserver ]] || { echo "no X server for display $DISPLAY" >&2; exit 1; }
         ticks() { awk "{print \$14 + \$15}" /proc/$1/stat; }
         p0=$(ticks $pid); x0=$(ticks $xserver)
         sleep "$idle"

@@ -79,5 +79,6 @@ for row in table:
     print("  ".join(cell.ljust(widths[i]) if i in (0, 1, len(header) - 1) else cell.rjust(widths[i])
                     for i, cell in enumerate(row)).rstrip())
 print()
-print("time_s: Vorla's seconds_to_file, else the wall time; task_s: Vorla's seconds_to_task (not judged);")
-print("cpu_s: user + system; rss_MB: peak resident set; V/t: Vorla's row of the group divided by the tool's.")
+print("time_s: from the launch to the whole file (Vorla's from its own marks, else the exit); task_s: to")
+print("Vorla's task done (not judged); cpu_s: user + system; rss_MB: peak resident set; V/t: Vorla's row")
+print("of the group divided by the tool's.")
