@@ -11,10 +11,8 @@
 #include "mainwindow/panes/ap_pane_task_reader.h"
 
 #include "core/ap_plugin_type.h"
-#include "core/ap_settings_keys.h"
 #include "core/ap_utilities.h"
 #include "core/gui/ap_gui_utilities.h"
-#include "core/ap_settings.h"
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_torrent_controls.h"
 #include "engine/ap_vrl_manager.h"
@@ -164,12 +162,7 @@ bool ApBtFilesPane::previewReadyForFile(int fileIndex, qint64 done, qint64 size,
     const QList<bool> media = task->fileIsMedia.snapshot();
     if (fileIndex >= media.size() || !media.at(fileIndex))
         return false;
-    auto markReady = [task, fileIndex] {
-        task->filePreviewReady.with([fileIndex](QList<bool>& list) {
-            if (fileIndex < list.size())
-                list[fileIndex] = true;
-        });
-    };
+    auto markReady = [task, fileIndex] { ApTorrentControls::markFilePreviewReady(*task, fileIndex); };
     if (useCompletion && (done >= size || task->completedSize >= task->totalSize)) {
         markReady();
         return true;
@@ -222,6 +215,7 @@ void ApBtFilesPane::showFiles(const lt::torrent_status& status)
     if (!task || !ApPaneTaskReader::readFiles(task, files, m_page * m_pageSize, m_pageSize))
         return;
     const int count = files.count();
+    const QList<int> skipped = task->ignoredFiles.snapshot();
 
     QTableWidget* table = m_form.taskinfo_bt_files_tableWidget;
     table->setRowCount(0);
@@ -244,7 +238,7 @@ void ApBtFilesPane::showFiles(const lt::torrent_status& status)
         auto* statusItem = new QTableWidgetItem;
         statusItem->setFlags(statusItem->flags() | Qt::ItemIsUserCheckable);
         table->setItem(row, StatusCell, statusItem);
-        if (task->ignoredFiles.contains(i)) {
+        if (skipped.contains(i)) {
             statusItem->setCheckState(Qt::Unchecked);
             statusItem->setText(tr("Ignored"));
             statusItem->setToolTip(tr("Ignored"));
@@ -330,39 +324,6 @@ void ApBtFilesPane::showContextMenu()
     menu.exec(QCursor::pos());
 }
 
-void ApBtFilesPane::storeFileExclusions()
-{
-    DownloadTask* task = m_host.runningTask(m_taskKey);
-    if (!task)
-        return;
-    ApBtFilesValues files;
-    if (!ApPaneTaskReader::readFiles(task, files))
-        return;
-    // The wanted bytes from the files themselves: the torrent's own status takes the new
-    // priorities only after it has applied them.
-    qint64 total = 0;
-    qint64 done = 0;
-    for (int i = 0; i < files.count(); ++i) {
-        if (task->ignoredFiles.contains(i))
-            continue;
-        total += files.sizes[size_t(i)];
-        done += files.done[size_t(i)];
-    }
-    task->totalSize = total;
-    task->completedSize = done;
-    task->sizeReported = false;
-
-    QStringList ignored;
-    for (int index : task->ignoredFiles)
-        ignored << QString::number(index);
-    ApSettings settings;
-    settings.beginGroup(QLatin1String(ApKeys::Task::Group));
-    settings.beginGroup(task->taskKey);
-    settings.setValue(QLatin1String(ApKeys::Task::Size), total);
-    settings.setValue(QLatin1String(ApKeys::Task::CompletedSize), done);
-    settings.setValue(QLatin1String(ApKeys::Task::IgnoredFiles), ignored);
-}
-
 void ApBtFilesPane::itemClicked(QTableWidgetItem* item)
 {
     DownloadTask* task = m_host.runningTask(m_taskKey);
@@ -373,7 +334,7 @@ void ApBtFilesPane::itemClicked(QTableWidgetItem* item)
     QTableWidget* table = m_form.taskinfo_bt_files_tableWidget;
     const int row = item->row();
     const int i = fileIndexOfRow(row);
-    const bool ignored = task->ignoredFiles.contains(i);
+    const bool ignored = task->ignoredFiles.snapshot().contains(i);
     if (ignored && item->checkState() == Qt::Checked) {
         ApBtFilesValues files;
         lt::torrent_status status;
@@ -383,14 +344,12 @@ void ApBtFilesPane::itemClicked(QTableWidgetItem* item)
         const qint64 done = i < files.count() ? files.done[size_t(i)] : 0;
         const qint64 size = i < files.count() ? files.sizes[size_t(i)] : 0;
         raiseHeadWhenApplied(i, 1);
-        task->ignoredFiles.removeOne(i);
-        storeFileExclusions();
+        ApTorrentControls::setFileSkipped(*task, i, false);
         fillIncludedFileRow(row, i, done, size, 1, status, false);
     } else if (!ignored && item->checkState() == Qt::Unchecked) {
         if (!ApTorrentControls::setFilePriority(*task, i, torrentPriority(0)))
             return;
-        task->ignoredFiles.append(i);
-        storeFileExclusions();
+        ApTorrentControls::setFileSkipped(*task, i, true);
         item->setText(tr("Ignored"));
         item->setToolTip(tr("Ignored"));
         item->setIcon(QIcon(QStringLiteral(":/icons/cross.png")));

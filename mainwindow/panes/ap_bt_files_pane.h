@@ -69,7 +69,6 @@ private:
                              bool useCompletion);
     // Raises a media file's head pieces once the torrent has applied its new priority.
     void raiseHeadWhenApplied(int fileIndex, int level);
-    void storeFileExclusions();
     void openShownTorrentFile(int row);
     void queueFilePreview(int row);
 

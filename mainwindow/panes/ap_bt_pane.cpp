@@ -214,12 +214,8 @@ void ApBtPane::refreshFileRows(const ApBtTaskValues& task, const ApBtGeneralValu
             }
         }
         DownloadTask* running = headDone ? m_host.runningTask(task.taskKey) : nullptr;
-        if (running) {
-            running->filePreviewReady.with([i](QList<bool>& list) {
-                if (i < list.size())
-                    list[i] = true;
-            });
-        }
+        if (running)
+            ApTorrentControls::markFilePreviewReady(*running, i);
     }
 }
 
@@ -339,8 +335,8 @@ void ApBtPane::shareRatioEdited()
     if (!task || task->type != BtEngine)
         return;
     const float ratio = float(m_form.taskinfo_bt_shareratio_spinBox->value()) / 100.0f;
-    // libtorrent 2.0 has no ratio per torrent: the record keeps it for the supervisor.
-    task->shareRatio = ratio;
+    // libtorrent 2.0 has no ratio per torrent: the record keeps the figure, which nothing applies.
+    ApTorrentControls::setShareRatio(*task, ratio);
 }
 
 void ApBtPane::applyLimitSlider(int value, bool upload)
@@ -365,10 +361,8 @@ void ApBtPane::superSeedingToggled(bool checked)
     if (!task || task->type != BtEngine)
         return;
     if (!checked) {
-        if (task->superSeeding != 1)
-            return;
-        ApTorrentControls::setSuperSeeding(*task, false);
-        task->superSeeding = 0;
+        if (task->superSeeding == 1)
+            ApTorrentControls::switchSuperSeeding(*task, false);
         return;
     }
     if (task->superSeeding != 0)
@@ -382,8 +376,5 @@ void ApBtPane::superSeedingToggled(bool checked)
         m_form.taskinfo_bt_superseeding_checkBox->setChecked(false);
         return;
     }
-    // A torrent without a handle takes the record's setting when it starts.
-    if (ApPaneTaskReader::hasTorrent(task) && !ApTorrentControls::setSuperSeeding(*task, true))
-        return;
-    task->superSeeding = 1;
+    ApTorrentControls::switchSuperSeeding(*task, true);
 }

@@ -43,7 +43,7 @@ ApBtTaskValues readBtTask(const DownloadTask& task)
     values.uploadLimit = task.uploadLimit;
     values.shareRatio = task.shareRatio;
     values.superSeeding = task.superSeeding;
-    values.ignoredFiles = task.ignoredFiles;
+    values.ignoredFiles = task.ignoredFiles.snapshot();
     values.fileIsMedia = task.fileIsMedia.snapshot();
     values.filePreviewReady = task.filePreviewReady.snapshot();
     values.fileFirstPiece = task.fileFirstPiece.snapshot();

@@ -93,7 +93,7 @@ private slots:
         QVERIFY(m_peer.handle().download_limit() <= 0);
         host.form.taskinfo_bt_shareratio_spinBox->setValue(250);
         emit host.form.taskinfo_bt_shareratio_spinBox->editingFinished();
-        QCOMPARE(m_task.shareRatio, 2.5f);
+        QCOMPARE(float(m_task.shareRatio), 2.5f);
 
         // Super seeding asks first: Cancel leaves all as it was, OK sets record and torrent,
         // unchecking asks nothing.
@@ -102,15 +102,15 @@ private slots:
         superSeeding->setChecked(true);
         QCOMPARE(host.boxTexts.size(), 1);
         QVERIFY(!superSeeding->isChecked());
-        QCOMPARE(m_task.superSeeding, 0);
+        QCOMPARE(int(m_task.superSeeding), 0);
         QVERIFY(!(m_peer.handle().flags() & lt::torrent_flags::super_seeding));
         host.answerNextBox(true);
         superSeeding->setChecked(true);
-        QCOMPARE(m_task.superSeeding, 1);
+        QCOMPARE(int(m_task.superSeeding), 1);
         QVERIFY(m_peer.handle().flags() & lt::torrent_flags::super_seeding);
         superSeeding->setChecked(false);
         QCOMPARE(host.boxTexts.size(), 2);
-        QCOMPARE(m_task.superSeeding, 0);
+        QCOMPARE(int(m_task.superSeeding), 0);
         QVERIFY(!(m_peer.handle().flags() & lt::torrent_flags::super_seeding));
 
         // Once the window shows another task, the controls change nothing of this one.
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(m_peer.handle().upload_limit(), 30 * 1024);
         host.form.taskinfo_bt_shareratio_spinBox->setValue(100);
         emit host.form.taskinfo_bt_shareratio_spinBox->editingFinished();
-        QCOMPARE(m_task.shareRatio, 2.5f);
+        QCOMPARE(float(m_task.shareRatio), 2.5f);
     }
 
     void statisticsTab()
