@@ -10,6 +10,8 @@
 
 #include <libtorrent/error_code.hpp>
 #include <libtorrent/file_storage.hpp>
+#include <libtorrent/ip_filter.hpp>
+#include <libtorrent/session.hpp>
 #include <libtorrent/torrent_handle.hpp>
 #include <libtorrent/torrent_info.hpp>
 
@@ -180,6 +182,37 @@ void markFilePreviewReady(DownloadTask& task, int fileIndex)
         if (fileIndex >= 0 && fileIndex < list.size())
             list[fileIndex] = true;
     });
+}
+
+bool blockAddress(ApVrlManager& engine, const QString& ipv4)
+{
+    lt::error_code ec;
+    const lt::address_v4 parsed = lt::make_address_v4(ipv4.toStdString(), ec);
+    lt::session* session = engine.globalParams.session.load();
+    if (ipv4.isEmpty() || ec || !session)
+        return false;
+    try {
+        lt::ip_filter filter = session->get_ip_filter();
+        filter.add_rule(lt::address(parsed), lt::address(parsed), lt::ip_filter::blocked);
+        session->set_ip_filter(filter);
+    } catch (const lt::system_error&) {
+        return false;
+    }
+    engine.globalParams.ipFilterActive = true;
+    return true;
+}
+
+void unblockAll(ApVrlManager& engine)
+{
+    lt::session* session = engine.globalParams.session.load();
+    if (!session)
+        return;
+    try {
+        session->set_ip_filter(lt::ip_filter());
+    } catch (const lt::system_error&) {
+        return;
+    }
+    engine.globalParams.ipFilterActive = false;
 }
 
 } // namespace ApTorrentControls

@@ -43,4 +43,9 @@ void setFileSkipped(ApGlobals::Vrl::DownloadTask& task, int fileIndex, bool skip
 // Marks a media file as far enough downloaded for a preview.
 void markFilePreviewReady(ApGlobals::Vrl::DownloadTask& task, int fileIndex);
 
+// The session's IP filter, as the peers page changes it: one IPv4 address blocked (false for
+// no such address or no session), or every rule dropped; the engine notes whether any is set.
+bool blockAddress(ApVrlManager& engine, const QString& ipv4);
+void unblockAll(ApVrlManager& engine);
+
 } // namespace ApTorrentControls

@@ -2,6 +2,7 @@
 // method names, kept as forwards to the pane objects.
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/ap_shown_task_commands.h"
 #include "mainwindow/panes/ap_pane_host.h"
 #include "mainwindow/panes/ap_pane_task_reader.h"
 
@@ -17,10 +18,14 @@ namespace {
 class WindowPaneHost : public ApPaneHost
 {
 public:
-    explicit WindowPaneHost(MainWindow& window) : m_window(window) {}
+    explicit WindowPaneHost(MainWindow& window)
+        : m_window(window)
+        , m_commands([&window] { return window.shownTask; }, [&window] { return window.manager; },
+                     [&window] { return window.policingThread; })
+    {
+    }
 
-    ApVrlManager* engine() const override { return m_window.manager; }
-    ApPolicingThread* supervisor() const override { return m_window.policingThread; }
+    ApPaneCommands& commands() override { return m_commands; }
     ApUtilities::VorlaDocs::ApInitDoc& documents() override { return m_window.initDoc; }
     QWidget* dialogParent() override { return &m_window; }
     QStyle* paneStyle() const override { return m_window.windowStyle(); }
@@ -28,14 +33,10 @@ public:
     void setBusy(bool busy) override { m_window.busyBar.setVisible(busy); }
     QString commentUrl() const override { return m_window.commentUrl; }
     bool& tabFilled(int tab) override { return m_window.paneTabFlags[tab]; }
-    DownloadTask* runningTask(const QString& taskKey) const override
-    {
-        DownloadTask* shown = m_window.shownTask;
-        return shown && !taskKey.isEmpty() && shown->taskKey == taskKey ? shown : nullptr;
-    }
 
 private:
     MainWindow& m_window;
+    ApShownTaskCommands m_commands;
 };
 
 } // namespace
@@ -60,7 +61,7 @@ void MainWindow::displayHttpFtpDownloadTaskInfo(DownloadTask* task, DisplayMode 
         m_httpFtpPane->show(nullptr, mode, savePath, taskKey);
         return;
     }
-    const ApHttpFtpTaskValues values = ApPaneTaskReader::readHttpFtpTask(*task);
+    const ApHttpFtpTaskValues values = ApShownTaskCommands::httpFtpValues(*task);
     m_httpFtpPane->show(&values, mode, savePath, taskKey);
 }
 
@@ -150,7 +151,7 @@ void MainWindow::displayBtDownloadTaskInfo(DownloadTask* task, DisplayMode mode)
         m_btPane->forgetTask();
         return;
     }
-    m_btPane->show(ApPaneTaskReader::readBtTask(*task), mode);
+    m_btPane->show(ApShownTaskCommands::btValues(*task), mode);
 }
 
 QString MainWindow::nextAnnounceText(qint64 microseconds)

@@ -3,21 +3,20 @@
 // the peers page) and the comment page.
 //
 // The torrent's figures come from ApPaneTaskReader, one read per tab, and the changes go
-// through ApTorrentControls; when the torrent went away, the tab stays as it was.
+// through the host's commands; when the torrent went away, the tab stays as it was.
 #include "mainwindow/panes/ap_bt_pane.h"
 
 #include "mainwindow/form/ap_mainwindow_form.h"
 #include "mainwindow/ap_web_frame_talker.h"
 #include "mainwindow/panes/ap_bt_files_pane.h"
 #include "mainwindow/panes/ap_http_ftp_pane.h"
+#include "mainwindow/panes/ap_pane_commands.h"
 #include "mainwindow/panes/ap_pane_host.h"
 #include "mainwindow/panes/ap_peers_pane.h"
 
 #include "core/ap_utilities.h"
 #include "widgets/infodialog/ap_info_dialog.h"
 #include "engine/ap_task_statistics.h"
-#include "engine/ap_torrent_controls.h"
-#include "engine/ap_vrl_manager.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -93,13 +92,8 @@ void ApBtPane::show(const ApBtTaskValues& task, DisplayMode mode)
         fillStatisticsTab(task);
     } else if (current == m_form.taskinfo_bt_peers_tab) {
         // The peers' countries come from the geo table, read when this page first shows.
-        ApVrlManager* manager = m_host.engine();
-        if (!manager)
+        if (!m_host.commands().geoTable(true))
             return;
-        if (!manager->geoLocationLoaded) {
-            manager->requestGeoLocation();
-            return;
-        }
         std::vector<lt::peer_info> peers;
         if (ApPaneTaskReader::readPeers(task, peers))
             m_peers.update(peers, mode);
@@ -213,9 +207,8 @@ void ApBtPane::refreshFileRows(const ApBtTaskValues& task, const ApBtGeneralValu
                 break;
             }
         }
-        DownloadTask* running = headDone ? m_host.runningTask(task.taskKey) : nullptr;
-        if (running)
-            ApTorrentControls::markFilePreviewReady(*running, i);
+        if (headDone)
+            m_host.commands().markFilePreviewReady(task.taskKey, i);
     }
 }
 
@@ -224,6 +217,7 @@ void ApBtPane::fillStatisticsTab(const ApBtTaskValues& task)
     ApBtStatisticsValues values;
     if (!ApPaneTaskReader::readStatistics(task, values))
         return;
+    m_host.commands().readSessionFigures(task.taskKey, values);
     const lt::torrent_status& status = values.status;
 
     switch (status.state) {
@@ -331,12 +325,9 @@ void ApBtPane::commentPageLoaded(bool ok)
 
 void ApBtPane::shareRatioEdited()
 {
-    DownloadTask* task = m_host.runningTask(m_taskKey);
-    if (!task || task->type != BtEngine)
-        return;
     const float ratio = float(m_form.taskinfo_bt_shareratio_spinBox->value()) / 100.0f;
     // libtorrent 2.0 has no ratio per torrent: the record keeps the figure, which nothing applies.
-    ApTorrentControls::setShareRatio(*task, ratio);
+    m_host.commands().setShareRatio(m_taskKey, ratio);
 }
 
 void ApBtPane::applyLimitSlider(int value, bool upload)
@@ -346,35 +337,29 @@ void ApBtPane::applyLimitSlider(int value, bool upload)
     QLabel* label = upload ? m_form.taskinfo_bt_uploadlimitvalue_label : m_form.taskinfo_bt_downloadlimitvalue_label;
     const bool unlimited = value == slider->maximum();
     label->setText(unlimited ? tr("Unlimited") : QString::number(value) + QStringLiteral(" KB/s"));
-    DownloadTask* task = m_host.runningTask(m_taskKey);
-    if (!task || task->type != BtEngine)
-        return;
-    const int limit = unlimited ? -1 : value * 1024;
-    (upload ? task->uploadLimit : task->downloadLimit) = limit;
-    // When the torrent went away, the record holds the limit for its next start.
-    ApTorrentControls::setRateLimit(*task, upload, limit);
+    m_host.commands().setRateLimit(m_taskKey, upload, unlimited ? -1 : value * 1024);
 }
 
 void ApBtPane::superSeedingToggled(bool checked)
 {
-    DownloadTask* task = m_host.runningTask(m_taskKey);
-    if (!task || task->type != BtEngine)
+    ApPaneCommands& commands = m_host.commands();
+    ApBtTaskValues task;
+    if (!commands.readBtTask(m_taskKey, task))
         return;
     if (!checked) {
-        if (task->superSeeding == 1)
-            ApTorrentControls::switchSuperSeeding(*task, false);
+        if (task.superSeeding == 1)
+            commands.switchSuperSeeding(m_taskKey, false);
         return;
     }
-    if (task->superSeeding != 0)
+    if (task.superSeeding != 0)
         return;
     const QString askedKey = m_taskKey;
     const int answer = ApInfoDialog::showInfoDialog(
         m_host.dialogParent(), tr("Super seeding is recommended only for initial seeder. Are you sure to continue?"), 2);
     // The task may have gone while the question was open: it is looked up again.
-    task = m_host.runningTask(askedKey);
-    if (answer != 0 || !task || m_taskKey != askedKey) {
+    if (answer != 0 || m_taskKey != askedKey || !commands.readBtTask(askedKey, task)) {
         m_form.taskinfo_bt_superseeding_checkBox->setChecked(false);
         return;
     }
-    ApTorrentControls::switchSuperSeeding(*task, true);
+    commands.switchSuperSeeding(askedKey, true);
 }

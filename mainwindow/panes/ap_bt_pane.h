@@ -3,7 +3,7 @@
 // and share ratio, save path; its files table is ApBtFilesPane), the Statistics tab, the Peers
 // tab (through ApPeersPane) and the comment page. It is fed a running task's values
 // (ApPaneTaskReader) and reads each tab's figures through the reader; a change the user makes
-// reaches the task the window still shows under the same key, through ApTorrentControls.
+// reaches the task the window still shows under the same key, through the host's commands.
 #include "engine/ap_globals.h"
 #include "mainwindow/panes/ap_pane_task_reader.h"
 #include "widgets/ap_slice_progress_bar.h"

@@ -7,6 +7,7 @@
 #include "mainwindow/panes/ap_http_ftp_pane.h"
 
 #include "mainwindow/form/ap_mainwindow_form.h"
+#include "mainwindow/panes/ap_pane_commands.h"
 #include "mainwindow/panes/ap_pane_host.h"
 #include "mainwindow/panes/ap_pane_task_reader.h"
 #include "mainwindow/ap_web_frame_talker.h"
@@ -15,8 +16,7 @@
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
 #include "core/ap_utilities.h"
-#include "engine/ap_policing_thread.h"
-#include "engine/ap_vrl_manager.h"
+#include "engine/ap_geo_location.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -197,18 +197,14 @@ QString ApHttpFtpPane::hostFlagIcon(const QString& address, QSettings& taskGroup
     const QString stored = taskGroup.value(QLatin1String(ApKeys::Task::URLCountryCode)).toString();
     if (!stored.isEmpty())
         return QStringLiteral(":/icons/flags/") + stored + QStringLiteral(".png");
-    ApVrlManager* manager = m_host.engine();
-    if (!manager)
+    // Read on first use; the pane's next refresh shows the flag.
+    const ApGeoLocation* geo = m_host.commands().geoTable(true);
+    if (!geo)
         return question;
-    if (!manager->geoLocationLoaded) {
-        // Read on first use; the pane's next refresh shows the flag.
-        manager->requestGeoLocation();
-        return question;
-    }
-    const int index = manager->geoLocation.findLocation(QHostAddress(address).toIPv4Address());
+    const int index = geo->findLocation(QHostAddress(address).toIPv4Address());
     if (index < 0)
         return question;
-    const ApGeoLocation::LocationSet set = manager->geoLocation.location(index);
+    const ApGeoLocation::LocationSet set = geo->location(index);
     const QString code = QString::fromLatin1(set.country, 2).toLower();
     // Only two letters make a code; "-1" and anything else stands for no known country.
     if (code.size() != 2 || !code.at(0).isLetter() || !code.at(1).isLetter() || code.at(0).unicode() > 127
@@ -341,14 +337,13 @@ void ApHttpFtpPane::addConnectionRow(int index, const ApConnectionSnapshot& snap
 void ApHttpFtpPane::previewShownTask(int progressPercent)
 {
     // The pane may have let go of its task (a tab change) while the button was still enabled.
-    ApPolicingThread* supervisor = m_host.supervisor();
-    if (m_previewPath.isEmpty() || !supervisor)
+    if (m_previewPath.isEmpty())
         return;
     ScheduledOperationSet operation;
     operation.operation = PreviewMediaOperation;
     operation.taskPaths << m_previewPath;
     operation.progressPercent = progressPercent;
-    supervisor->addOperation(operation);
+    m_host.commands().queueOperation(operation);
 }
 
 void ApHttpFtpPane::locateHost()

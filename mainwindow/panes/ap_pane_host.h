@@ -1,15 +1,11 @@
 #pragma once
-// What a detail pane needs of the window around it: the engine and the supervisor (either
-// may be missing, before they are made or in a test), the program's documents, a parent for
+// What a detail pane needs of the window around it: the commands over the task it shows (value
+// copies and the user's changes, ApPaneCommands), the program's documents, a parent for
 // questions and menus, and the window's way of opening a file. The main window gives one;
 // a test gives its own.
 #include "core/ap_vorla_docs.h"
 
-namespace ApGlobals::Vrl {
-struct DownloadTask;
-}
-class ApPolicingThread;
-class ApVrlManager;
+class ApPaneCommands;
 class QStyle;
 class QWidget;
 
@@ -18,8 +14,7 @@ class ApPaneHost
 public:
     virtual ~ApPaneHost() = default;
 
-    virtual ApVrlManager* engine() const = 0;
-    virtual ApPolicingThread* supervisor() const = 0;
+    virtual ApPaneCommands& commands() = 0;
     virtual ApUtilities::VorlaDocs::ApInitDoc& documents() = 0;
     virtual QWidget* dialogParent() = 0;
     virtual QStyle* paneStyle() const = 0;
@@ -31,12 +26,4 @@ public:
     // Whether a tab of the panes holds the selected task (the window's PaneTab numbers): a
     // filled comment tab is not loaded again.
     virtual bool& tabFilled(int tab) = 0;
-    // The running task the window shows under `taskKey`, for what the user changes in it;
-    // null when the window shows another task or none. Valid within the calling function
-    // only, never kept: the supervisor takes a task off the window before it deletes it.
-    virtual ApGlobals::Vrl::DownloadTask* runningTask(const QString& taskKey) const
-    {
-        Q_UNUSED(taskKey)
-        return nullptr;
-    }
 };

@@ -66,7 +66,7 @@ private slots:
         m_task.downloadLimit = 200 * 1024;
         m_task.uploadLimit = -1;
         m_task.shareRatio = 0.5f;
-        pane.show(ApPaneTaskReader::readBtTask(m_task), RebuildDisplay);
+        pane.show(ApShownTaskCommands::btValues(m_task), RebuildDisplay);
 
         // A seeding torrent: full bars, no copies figure, the super-seeding box offered.
         QVERIFY(pane.downloadedBar().isFull());
@@ -132,7 +132,7 @@ private slots:
         ApBtFilesPane files(host.form, host);
         ApBtPane pane(host.form, host, files, peers);
         host.form.taskinfo_bt_tabWidget->setCurrentWidget(host.form.taskinfo_bt_statistics_tab);
-        pane.show(ApPaneTaskReader::readBtTask(m_task), UpdateDisplay);
+        pane.show(ApShownTaskCommands::btValues(m_task), UpdateDisplay);
 
         QCOMPARE(host.form.taskinfo_bt_state_label->text(), QStringLiteral("Seeding"));
         QCOMPARE(host.form.taskinfo_bt_totalsize_label->text(), QStringLiteral("58.59 KB"));
@@ -143,12 +143,12 @@ private slots:
 
         // The task's own state wins over the torrent's for a paused task.
         m_task.state = StatePaused;
-        pane.show(ApPaneTaskReader::readBtTask(m_task), UpdateDisplay);
+        pane.show(ApShownTaskCommands::btValues(m_task), UpdateDisplay);
         QCOMPARE(host.form.taskinfo_bt_state_label->text(), QStringLiteral("Paused"));
         m_task.state = StateSeeding;
 
         // A torrent removed behind the pane's back: the next pass leaves the tab as it was.
-        const ApBtTaskValues values = ApPaneTaskReader::readBtTask(m_task);
+        const ApBtTaskValues values = ApShownTaskCommands::btValues(m_task);
         m_peer.session().remove_torrent(m_peer.handle());
         QTRY_VERIFY_WITH_TIMEOUT(!m_peer.handle().is_valid(), 30000);
         host.form.taskinfo_bt_globallisteningport_label->setText(QStringLiteral("kept"));
