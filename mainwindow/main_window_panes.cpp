@@ -32,7 +32,7 @@ public:
     void openPath(const QString& path) override { m_window.openFileOrFolderByDefault(path); }
     void setBusy(bool busy) override { m_window.busyBar.setVisible(busy); }
     QString commentUrl() const override { return m_window.commentUrl; }
-    bool& tabFilled(int tab) override { return m_window.paneTabFlags[tab]; }
+    bool& tabFilled(ApPaneTab tab) override { return m_window.paneTabFlags[tab]; }
 
 private:
     MainWindow& m_window;

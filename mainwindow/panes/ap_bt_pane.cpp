@@ -34,7 +34,6 @@ using namespace ApGlobals::Ui;
 
 namespace {
 
-enum BtTabFlag { BtGeneralFlag = 0, BtStatisticsFlag = 1, BtPeersFlag = 2, BtCommentFlag = 3 };
 constexpr int SliderUnlimited = 1005;
 
 QString sizeText(qint64 bytes)
@@ -97,7 +96,7 @@ void ApBtPane::show(const ApBtTaskValues& task, DisplayMode mode)
         std::vector<lt::peer_info> peers;
         if (ApPaneTaskReader::readPeers(task, peers))
             m_peers.update(peers, mode);
-        m_host.tabFilled(BtPeersFlag) = true;
+        m_host.tabFilled(BtPeersTab) = true;
     } else if (current == m_form.taskinfo_bt_comment_tab) {
         requestCommentPage(task);
     }
@@ -130,7 +129,7 @@ void ApBtPane::fillGeneralTab(const ApBtTaskValues& task, DisplayMode mode)
         rebuildGeneralTab(task, values);
     else
         refreshFileRows(task, values);
-    m_host.tabFilled(BtGeneralFlag) = true;
+    m_host.tabFilled(BtGeneralTab) = true;
 }
 
 void ApBtPane::rebuildGeneralTab(const ApBtTaskValues& task, const ApBtGeneralValues& values)
@@ -289,12 +288,12 @@ void ApBtPane::fillStatisticsTab(const ApBtTaskValues& task)
     m_form.taskinfo_bt_globalcachesize_label->setText(QStringLiteral("-"));
     m_form.taskinfo_bt_globalreadcachehits_label->setText(QStringLiteral("-"));
     m_form.taskinfo_bt_globalwritecachehits_label->setText(QStringLiteral("-"));
-    m_host.tabFilled(BtStatisticsFlag) = true;
+    m_host.tabFilled(BtStatisticsTab) = true;
 }
 
 void ApBtPane::requestCommentPage(const ApBtTaskValues& task)
 {
-    if (m_host.tabFilled(BtCommentFlag))
+    if (m_host.tabFilled(BtCommentTab))
         return;
     QString infoHash;
     if (!ApPaneTaskReader::readInfoHash(task, infoHash))
@@ -310,7 +309,7 @@ void ApBtPane::requestCommentPage(const ApBtTaskValues& task)
         m_form.bt_comment_webView->load(QUrl(m_host.commentUrl()));
         m_commentLoaded = true;
     }
-    m_host.tabFilled(BtCommentFlag) = true;
+    m_host.tabFilled(BtCommentTab) = true;
 }
 
 void ApBtPane::commentPageLoaded(bool ok)

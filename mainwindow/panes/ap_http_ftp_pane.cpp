@@ -37,8 +37,6 @@ using namespace ApGlobals::Ui;
 
 namespace {
 
-enum HttpFtpTab { GeneralTabFlag = 4, CommentTabFlag = 5 };
-
 QString plainToolTip(const QString& text)
 {
     return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
@@ -62,13 +60,13 @@ struct ConnectionStatus
 ConnectionStatus connectionStatus(int state)
 {
     switch (state) {
-    case 6:
+    case StateCompleted:
         return {ApHttpFtpPane::tr("Completed"), QStringLiteral(":/icons/ok.png")};
-    case 9:
+    case StateFailed:
         return {ApHttpFtpPane::tr("Failed"), QStringLiteral(":/icons/failed.png")};
-    case 1:
+    case StateDownloading:
         return {ApHttpFtpPane::tr("Downloading"), QStringLiteral(":/icons/download.png")};
-    case 3:
+    case StatePaused:
         return {ApHttpFtpPane::tr("Paused"), QStringLiteral(":/icons/paused.png")};
     default:
         return {ApHttpFtpPane::tr("Loading..."), QStringLiteral(":/icons/load.png")};
@@ -167,7 +165,7 @@ void ApHttpFtpPane::show(const ApHttpFtpTaskValues* task, DisplayMode mode, cons
     QWidget* current = m_form.taskinfo_httpftp_tabWidget->currentWidget();
     if (current == m_form.taskinfo_httpftp_general_tab)
         fillGeneralTab(task, mode, savePath, taskKey);
-    else if (current == m_form.taskinfo_httpftp_comment_tab && !m_host.tabFilled(CommentTabFlag))
+    else if (current == m_form.taskinfo_httpftp_comment_tab && !m_host.tabFilled(HttpFtpCommentTab))
         requestCommentPage(taskKey);
 }
 
@@ -188,7 +186,7 @@ void ApHttpFtpPane::requestCommentPage(const QString& taskKey)
         m_form.httpftp_comment_webView->load(QUrl(m_host.commentUrl()));
         m_commentLoaded = true;
     }
-    m_host.tabFilled(CommentTabFlag) = true;
+    m_host.tabFilled(HttpFtpCommentTab) = true;
 }
 
 QString ApHttpFtpPane::hostFlagIcon(const QString& address, QSettings& taskGroup)
@@ -303,7 +301,7 @@ void ApHttpFtpPane::fillGeneralTab(const ApHttpFtpTaskValues* task, DisplayMode 
         else
             m_downloadedBar.setSliceBar(std::vector<int>());
     }
-    m_host.tabFilled(GeneralTabFlag) = true;
+    m_host.tabFilled(HttpFtpGeneralTab) = true;
 }
 
 void ApHttpFtpPane::addConnectionRow(int index, const ApConnectionSnapshot& snap)

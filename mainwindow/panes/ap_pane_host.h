@@ -9,6 +9,18 @@ class ApPaneCommands;
 class QStyle;
 class QWidget;
 
+// The tabs of the detail panes. The window notes for each whether it holds the selected task:
+// a filled tab is not built again until the selection or the task changes.
+enum ApPaneTab {
+    BtGeneralTab = 0,
+    BtStatisticsTab,
+    BtPeersTab,
+    BtCommentTab,
+    HttpFtpGeneralTab,
+    HttpFtpCommentTab,
+    PaneTabCount
+};
+
 class ApPaneHost
 {
 public:
@@ -23,7 +35,6 @@ public:
     virtual void setBusy(bool busy) = 0;
     // The address of the comment pages (from the search-view bundle).
     virtual QString commentUrl() const = 0;
-    // Whether a tab of the panes holds the selected task (the window's PaneTab numbers): a
-    // filled comment tab is not loaded again.
-    virtual bool& tabFilled(int tab) = 0;
+    // Whether a tab of the panes holds the selected task: a filled comment tab is not loaded again.
+    virtual bool& tabFilled(ApPaneTab tab) = 0;
 };

@@ -27,7 +27,7 @@ public:
     void openPath(const QString& path) override { opened << path; }
     void setBusy(bool busy) override { busyShown = busy; }
     QString commentUrl() const override { return comment; }
-    bool& tabFilled(int tab) override { return tabs[tab]; }
+    bool& tabFilled(ApPaneTab tab) override { return tabs[tab]; }
 
     // Answers the next message box with its OK (true) or Cancel button and notes its text.
     void answerNextBox(bool ok)
@@ -57,7 +57,7 @@ public:
     QStringList boxTexts;
     bool busyShown = false;
     QString comment;
-    bool tabs[6] = {false, false, false, false, false, false};
+    bool tabs[PaneTabCount] = {};
     ApGlobals::Vrl::DownloadTask* shownTask = nullptr;
     ApShownTaskCommands taskCommands{[this] { return shownTask; }, [] { return nullptr; }, [] { return nullptr; }};
 };

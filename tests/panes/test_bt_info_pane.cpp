@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(host.form.taskinfo_bt_savepath_label->text(), QDir::toNativeSeparators(m_dir.filePath("seeder")));
         QCOMPARE(host.form.taskinfo_bt_pagenav_totalfilepageno_label->text(), QStringLiteral("Total 3 Files - 1 Pages"));
         QCOMPARE(host.form.taskinfo_bt_files_tableWidget->rowCount(), 3);
-        QVERIFY(host.tabFilled(0));
+        QVERIFY(host.tabFilled(BtGeneralTab));
 
         // The sliders and the ratio reach the record, and the limits the torrent.
         host.form.taskinfo_bt_uploadlimit_horizontalSlider->setValue(30);
@@ -139,7 +139,7 @@ private slots:
         QCOMPARE(host.form.taskinfo_bt_privatetorrent_label->text(), QStringLiteral("False"));
         QCOMPARE(host.form.taskinfo_bt_globallisteningport_label->text(), QString::number(m_peer.port()));
         QCOMPARE(host.form.taskinfo_bt_globalcachesize_label->text(), QStringLiteral("-"));
-        QVERIFY(host.tabFilled(1));
+        QVERIFY(host.tabFilled(BtStatisticsTab));
 
         // The task's own state wins over the torrent's for a paused task.
         m_task.state = StatePaused;
