@@ -32,6 +32,20 @@ public:
     void openPath(const QString& path) override { m_window.openFileOrFolderByDefault(path); }
     void setBusy(bool busy) override { m_window.busyBar.setVisible(busy); }
     QString commentUrl() const override { return m_window.commentUrl; }
+    void setBtCommentSubject(const QString& infoHash, const QString& taskKey) override
+    {
+        if (ApWebFrameTalker* talker = m_window.btCommentTalker) {
+            talker->btInfoHash = infoHash;
+            talker->taskKey = taskKey;
+        }
+    }
+    void setHttpFtpCommentSubject(const QString& fileSha1, const QString& taskKey) override
+    {
+        if (ApWebFrameTalker* talker = m_window.httpFtpCommentTalker) {
+            talker->fileSha1 = fileSha1;
+            talker->taskKey = taskKey;
+        }
+    }
     bool& tabFilled(ApPaneTab tab) override { return m_window.paneTabFlags[tab]; }
 
 private:
@@ -46,10 +60,8 @@ void MainWindow::createDetailPanes()
     m_paneHost = std::make_unique<WindowPaneHost>(*this);
     m_peersPane = std::make_unique<ApPeersPane>(*this, *m_paneHost);
     m_httpFtpPane = std::make_unique<ApHttpFtpPane>(*this, *m_paneHost);
-    m_httpFtpPane->setCommentTalker(httpFtpCommentTalker);
     m_btFilesPane = std::make_unique<ApBtFilesPane>(*this, *m_paneHost);
     m_btPane = std::make_unique<ApBtPane>(*this, *m_paneHost, *m_btFilesPane, *m_peersPane);
-    m_btPane->setCommentTalker(btCommentTalker);
 }
 
 // HTTP/FTP pane.

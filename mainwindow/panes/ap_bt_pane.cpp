@@ -7,7 +7,6 @@
 #include "mainwindow/panes/ap_bt_pane.h"
 
 #include "mainwindow/form/ap_mainwindow_form.h"
-#include "mainwindow/ap_web_frame_talker.h"
 #include "mainwindow/panes/ap_bt_files_pane.h"
 #include "mainwindow/panes/ap_http_ftp_pane.h"
 #include "mainwindow/panes/ap_pane_commands.h"
@@ -298,10 +297,7 @@ void ApBtPane::requestCommentPage(const ApBtTaskValues& task)
     QString infoHash;
     if (!ApPaneTaskReader::readInfoHash(task, infoHash))
         return;
-    if (m_commentTalker) {
-        m_commentTalker->btInfoHash = infoHash;
-        m_commentTalker->taskKey = task.taskKey;
-    }
+    m_host.setBtCommentSubject(infoHash, task.taskKey);
     m_host.setBusy(true);
     if (m_commentLoaded) {
         m_form.bt_comment_webView->reload();

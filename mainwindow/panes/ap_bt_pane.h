@@ -19,7 +19,6 @@ class MainWindow;
 class ApBtFilesPane;
 class ApPaneHost;
 class ApPeersPane;
-class ApWebFrameTalker;
 
 class ApBtPane
 {
@@ -37,8 +36,6 @@ public:
     // "hours:minutes:seconds" without padding, as the statistics show the next announce.
     static QString nextAnnounceText(qint64 microseconds);
 
-    // The talker of the comment page, made with the window's bridges.
-    void setCommentTalker(ApWebFrameTalker* talker) { m_commentTalker = talker; }
     void commentPageLoaded(bool ok);
     bool commentLoaded() const { return m_commentLoaded; }
     // The next request loads the page afresh rather than reloading it.
@@ -65,7 +62,6 @@ private:
     ApPeersPane& m_peers;
     ApSliceProgressBar m_downloadedBar;
     ApSliceProgressBar m_availabilityBar;
-    ApWebFrameTalker* m_commentTalker = nullptr;
     bool m_commentLoaded = false;
     // The key of the task shown, whose running task the controls change.
     QString m_taskKey;

@@ -10,11 +10,11 @@
 #include "mainwindow/panes/ap_pane_commands.h"
 #include "mainwindow/panes/ap_pane_host.h"
 #include "mainwindow/panes/ap_pane_task_reader.h"
-#include "mainwindow/ap_web_frame_talker.h"
 
 #include "core/ap_plugin_type.h"
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
+#include "core/ap_task_record.h"
 #include "core/ap_utilities.h"
 #include "engine/ap_geo_location.h"
 
@@ -171,14 +171,8 @@ void ApHttpFtpPane::show(const ApHttpFtpTaskValues* task, DisplayMode mode, cons
 
 void ApHttpFtpPane::requestCommentPage(const QString& taskKey)
 {
-    ApSettings settings;
-    settings.beginGroup(QLatin1String(ApKeys::Task::Group));
-    settings.beginGroup(taskKey);
-    const QString hash = settings.value(QLatin1String(ApKeys::Task::FileHash)).toString().trimmed();
-    if (m_commentTalker) {
-        m_commentTalker->fileSha1 = hash.size() == 40 ? hash : QString();
-        m_commentTalker->taskKey = taskKey;
-    }
+    const QString hash = ApTaskRecord::readStoredTask(taskKey).fileHash.trimmed();
+    m_host.setHttpFtpCommentSubject(hash.size() == 40 ? hash : QString(), taskKey);
     m_host.setBusy(true);
     if (m_commentLoaded) {
         m_form.httpftp_comment_webView->reload();
@@ -189,10 +183,9 @@ void ApHttpFtpPane::requestCommentPage(const QString& taskKey)
     m_host.tabFilled(HttpFtpCommentTab) = true;
 }
 
-QString ApHttpFtpPane::hostFlagIcon(const QString& address, QSettings& taskGroup)
+QString ApHttpFtpPane::hostFlagIcon(const QString& address, const QString& stored, QSettings& taskGroup)
 {
     const QString question = QStringLiteral(":/icons/question.png");
-    const QString stored = taskGroup.value(QLatin1String(ApKeys::Task::URLCountryCode)).toString();
     if (!stored.isEmpty())
         return QStringLiteral(":/icons/flags/") + stored + QStringLiteral(".png");
     // Read on first use; the pane's next refresh shows the flag.
@@ -218,21 +211,21 @@ void ApHttpFtpPane::fillGeneralTab(const ApHttpFtpTaskValues* task, DisplayMode 
     ApSettings settings;
     settings.beginGroup(QLatin1String(ApKeys::Task::Group));
     settings.beginGroup(taskKey);
+    const ApTaskRecord::StoredTask stored = ApTaskRecord::readStoredTask(settings);
 
     m_form.taskinfo_httpftp_sha1hash_label->setTextFormat(Qt::PlainText);
-    m_form.taskinfo_httpftp_sha1hash_label->setText(
-        task ? QString() : settings.value(QLatin1String(ApKeys::Task::FileHash)).toString());
+    m_form.taskinfo_httpftp_sha1hash_label->setText(task ? QString() : stored.fileHash);
 
-    const QString address = settings.value(QLatin1String(ApKeys::Task::URLHostIP)).toString();
-    const QString host = QUrl(settings.value(QLatin1String(ApKeys::Task::URL)).toString()).host();
-    const int storedState = settings.value(QLatin1String(ApKeys::Task::State), 0).toInt();
+    const QString address = stored.urlHostIp;
+    const QString host = QUrl(stored.url).host();
+    const int storedState = stored.state;
     m_form.taskinfo_httpftp_urlhost_label->setTextFormat(Qt::PlainText);
     if (address.isEmpty()) {
         m_form.taskinfo_httpftp_urlhost_label->setText(host);
         m_form.taskinfo_httpftp_urlhost_toolButton->setIcon(QIcon(QStringLiteral(":/icons/question.png")));
     } else {
         m_form.taskinfo_httpftp_urlhost_label->setText(host + QStringLiteral(" [") + address + QStringLiteral("]"));
-        m_form.taskinfo_httpftp_urlhost_toolButton->setIcon(QIcon(hostFlagIcon(address, settings)));
+        m_form.taskinfo_httpftp_urlhost_toolButton->setIcon(QIcon(hostFlagIcon(address, stored.urlCountryCode, settings)));
     }
 
     QTableWidget* table = m_form.taskinfo_httpftp_connections_tableWidget;

@@ -35,6 +35,18 @@ public:
     virtual void setBusy(bool busy) = 0;
     // The address of the comment pages (from the search-view bundle).
     virtual QString commentUrl() const = 0;
+    // What the comment page about to load is about, for its bridge to the page: a torrent's
+    // info hash, or a finished file's SHA-1 (empty when unknown), with the task's key.
+    virtual void setBtCommentSubject(const QString& infoHash, const QString& taskKey)
+    {
+        Q_UNUSED(infoHash)
+        Q_UNUSED(taskKey)
+    }
+    virtual void setHttpFtpCommentSubject(const QString& fileSha1, const QString& taskKey)
+    {
+        Q_UNUSED(fileSha1)
+        Q_UNUSED(taskKey)
+    }
     // Whether a tab of the panes holds the selected task: a filled comment tab is not loaded again.
     virtual bool& tabFilled(ApPaneTab tab) = 0;
 };
