@@ -109,6 +109,8 @@ struct StoredTask
     QString referer;
     QStringList mirrorUrls;
     QString urlHostIp;
+    QString urlCountryCode; // two lower-case letters, once the host's country is known
+    QString fileHash;       // the finished file's SHA-1 in hex
     // BitTorrent.
     QString torrentInput;
     QString torrentName;

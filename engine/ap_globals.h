@@ -153,17 +153,18 @@ struct DownloadTask
     // BitTorrent.
     int btInputKind = BtTorrentFile;
     QString torrentInput;
-    QList<int> ignoredFiles;
+    // The files the user skipped: the files page changes them while the task's job reads them.
+    ApGuarded<QList<int>> ignoredFiles;
     QHash<int, QString> newFileNames;
     bool trackerLogin = false;
     QStringList trackerLoginDetails;
     ApAtomic<int> downloadLimit{0};
     ApAtomic<int> uploadLimit{0};
-    float shareRatio = 0.0f;
+    ApAtomic<float> shareRatio{0.0f};
     ApAtomic<bool> btReady{false};
     ApAtomic<bool> awaitingMetadata{false};
     int maxSeedingTime = 0;
-    int superSeeding = 0;
+    ApAtomic<int> superSeeding{0};
     ApGuarded<QList<bool>> fileIsMedia;
     ApGuarded<QList<bool>> filePreviewReady;
     ApGuarded<QList<int>> fileFirstPiece;

@@ -371,8 +371,10 @@ void ApPolicingThread::handleNewDownloadTask(const QString& taskKey)
             task.awaitingMetadata = true;
         } else {
             task.btInputKind = BtTorrentFile;
+            QList<int> ignored;
             for (const QString& entry : stored.ignoredFiles)
-                task.ignoredFiles.append(entry.toInt());
+                ignored.append(entry.toInt());
+            task.ignoredFiles.set(ignored);
             for (const QString& entry : stored.newSaveFileNames) {
                 const QStringList parts = entry.split(QLatin1Char(':'), Qt::SkipEmptyParts);
                 if (parts.size() >= 2)

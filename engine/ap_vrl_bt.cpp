@@ -276,7 +276,7 @@ void ApVrlBt::startDownload()
                 return;
             }
             nameFiles(*info, task->newFileNames, storedName());
-            ApTorrentData::setSkippedFilesAside(*info, task->ignoredFiles, folder);
+            ApTorrentData::setSkippedFilesAside(*info, task->ignoredFiles.snapshot(), folder);
 
             // Resume data that cannot be read counts as none: the torrent is checked instead.
             bool resumed = false;
@@ -421,6 +421,7 @@ void ApVrlBt::startDownloadImpl()
 
     ApVrlManager* manager = task->thread ? task->thread->manager : nullptr;
     const lt::file_storage& files = info->files();
+    const QList<int> skipped = task->ignoredFiles.snapshot();
     QList<bool> isMedia;
     QList<bool> previewReady;
     QList<int> firstPieces;
@@ -432,8 +433,7 @@ void ApVrlBt::startDownloadImpl()
         isMedia.append(ApUtilities::isMedia(dot >= 0 ? name.mid(dot + 1) : QString()));
         previewReady.append(false);
         firstPieces.append(static_cast<int>(files.map_file(i, 0, 1).piece));
-        priorities.push_back(task->ignoredFiles.contains(static_cast<int>(i)) ? lt::dont_download
-                                                                              : lt::default_priority);
+        priorities.push_back(skipped.contains(static_cast<int>(i)) ? lt::dont_download : lt::default_priority);
     }
 
     m_wantedAtStart.clear();

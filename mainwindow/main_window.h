@@ -304,9 +304,8 @@ private:
 public:
     int taskFilterIndex = 0;
     int pageButtonIndex = 0;
-    // Which tabs of the detail panes hold the selected task, indexed by PaneTab.
-    enum PaneTab { BtGeneralTab = 0, BtStatisticsTab, BtPeersTab, BtCommentTab, HttpFtpGeneralTab, HttpFtpCommentTab };
-    bool paneTabFlags[6] = {false, false, false, false, false, false};
+    // Which tabs of the detail panes hold the selected task, indexed by ApPaneTab.
+    bool paneTabFlags[PaneTabCount] = {};
     QString trayBalloonText;
     ApToolbarSearch* toolbarSearch = nullptr;
 private:

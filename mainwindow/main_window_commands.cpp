@@ -286,15 +286,16 @@ void MainWindow::removeCompletedTaskData(QSettings& tasksGroup, const QString& t
     }
     // Only the files the torrent lists go (a folder named like it may hold the user's own
     // files), which only a torrent-file record names for sure.
-    const QString group = taskKey + QLatin1Char('/');
-    if (tasksGroup.value(group + QLatin1String(ApKeys::Task::TaskType), -1).toInt() != StoredTorrentFile)
+    tasksGroup.beginGroup(taskKey);
+    const ApTaskRecord::StoredTask stored = ApTaskRecord::readStoredTask(tasksGroup);
+    tasksGroup.endGroup();
+    if (stored.taskType != StoredTorrentFile)
         return;
-    const QString torrentFile = tasksGroup.value(group + QLatin1String(ApKeys::Task::TorrentInput)).toString();
+    const QString torrentFile = stored.torrentInput;
     QList<int> ignored;
-    for (const QString& index : tasksGroup.value(group + QLatin1String(ApKeys::Task::IgnoredFiles)).toStringList())
+    for (const QString& index : stored.ignoredFiles)
         ignored << index.toInt();
-    const QHash<int, QString> newNames = ApTorrentData::parseNewNames(
-        tasksGroup.value(group + QLatin1String(ApKeys::Task::NewSaveFileNames)).toStringList());
+    const QHash<int, QString> newNames = ApTorrentData::parseNewNames(stored.newSaveFileNames);
     const QFileInfo saved(QDir::cleanPath(QDir::fromNativeSeparators(savePath)));
     ApTorrentData::removeFiles(saved.absolutePath(),
                                ApTorrentData::ownFiles(torrentFile, newNames, ignored, saved.fileName()));
@@ -353,7 +354,7 @@ void MainWindow::on_actionDownload_Task_Properties_triggered()
         if (isGroupName(key)) {
             ApSettings settings;
             settings.beginGroup(QLatin1String(ApKeys::Task::Group) + QLatin1Char('/') + key);
-            storedType = settings.value(QLatin1String(ApKeys::Task::TaskType), -1).toInt();
+            storedType = ApTaskRecord::storedTaskType(settings);
         }
         if (storedType == StoredTorrentFile)
             newTaskDialog().showProperties(BtPropertiesTask, key);

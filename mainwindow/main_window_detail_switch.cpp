@@ -47,7 +47,7 @@ void MainWindow::on_maindownloads_tableWidget_itemSelectionChanged()
 
 void MainWindow::paneTabChanged(QWidget* tabPage)
 {
-    int flag = -1;
+    ApPaneTab flag = PaneTabCount;
     if (tabPage == taskinfo_bt_general_tab)
         flag = BtGeneralTab;
     else if (tabPage == taskinfo_bt_statistics_tab)
@@ -60,7 +60,7 @@ void MainWindow::paneTabChanged(QWidget* tabPage)
         flag = HttpFtpGeneralTab;
     else if (tabPage == taskinfo_httpftp_comment_tab)
         flag = HttpFtpCommentTab;
-    if (flag < 0 || paneTabFlags[flag])
+    if (flag == PaneTabCount || paneTabFlags[flag])
         return;
     // The next pass rebuilds the pane and so fills the tab that has just come up.
     shownTask = nullptr;

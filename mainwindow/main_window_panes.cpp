@@ -2,6 +2,7 @@
 // method names, kept as forwards to the pane objects.
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/ap_shown_task_commands.h"
 #include "mainwindow/panes/ap_pane_host.h"
 #include "mainwindow/panes/ap_pane_task_reader.h"
 
@@ -17,25 +18,39 @@ namespace {
 class WindowPaneHost : public ApPaneHost
 {
 public:
-    explicit WindowPaneHost(MainWindow& window) : m_window(window) {}
+    explicit WindowPaneHost(MainWindow& window)
+        : m_window(window)
+        , m_commands([&window] { return window.shownTask; }, [&window] { return window.manager; },
+                     [&window] { return window.policingThread; })
+    {
+    }
 
-    ApVrlManager* engine() const override { return m_window.manager; }
-    ApPolicingThread* supervisor() const override { return m_window.policingThread; }
+    ApPaneCommands& commands() override { return m_commands; }
     ApUtilities::VorlaDocs::ApInitDoc& documents() override { return m_window.initDoc; }
     QWidget* dialogParent() override { return &m_window; }
     QStyle* paneStyle() const override { return m_window.windowStyle(); }
     void openPath(const QString& path) override { m_window.openFileOrFolderByDefault(path); }
     void setBusy(bool busy) override { m_window.busyBar.setVisible(busy); }
     QString commentUrl() const override { return m_window.commentUrl; }
-    bool& tabFilled(int tab) override { return m_window.paneTabFlags[tab]; }
-    DownloadTask* runningTask(const QString& taskKey) const override
+    void setBtCommentSubject(const QString& infoHash, const QString& taskKey) override
     {
-        DownloadTask* shown = m_window.shownTask;
-        return shown && !taskKey.isEmpty() && shown->taskKey == taskKey ? shown : nullptr;
+        if (ApWebFrameTalker* talker = m_window.btCommentTalker) {
+            talker->btInfoHash = infoHash;
+            talker->taskKey = taskKey;
+        }
     }
+    void setHttpFtpCommentSubject(const QString& fileSha1, const QString& taskKey) override
+    {
+        if (ApWebFrameTalker* talker = m_window.httpFtpCommentTalker) {
+            talker->fileSha1 = fileSha1;
+            talker->taskKey = taskKey;
+        }
+    }
+    bool& tabFilled(ApPaneTab tab) override { return m_window.paneTabFlags[tab]; }
 
 private:
     MainWindow& m_window;
+    ApShownTaskCommands m_commands;
 };
 
 } // namespace
@@ -45,10 +60,8 @@ void MainWindow::createDetailPanes()
     m_paneHost = std::make_unique<WindowPaneHost>(*this);
     m_peersPane = std::make_unique<ApPeersPane>(*this, *m_paneHost);
     m_httpFtpPane = std::make_unique<ApHttpFtpPane>(*this, *m_paneHost);
-    m_httpFtpPane->setCommentTalker(httpFtpCommentTalker);
     m_btFilesPane = std::make_unique<ApBtFilesPane>(*this, *m_paneHost);
     m_btPane = std::make_unique<ApBtPane>(*this, *m_paneHost, *m_btFilesPane, *m_peersPane);
-    m_btPane->setCommentTalker(btCommentTalker);
 }
 
 // HTTP/FTP pane.
@@ -60,7 +73,7 @@ void MainWindow::displayHttpFtpDownloadTaskInfo(DownloadTask* task, DisplayMode 
         m_httpFtpPane->show(nullptr, mode, savePath, taskKey);
         return;
     }
-    const ApHttpFtpTaskValues values = ApPaneTaskReader::readHttpFtpTask(*task);
+    const ApHttpFtpTaskValues values = ApShownTaskCommands::httpFtpValues(*task);
     m_httpFtpPane->show(&values, mode, savePath, taskKey);
 }
 
@@ -150,7 +163,7 @@ void MainWindow::displayBtDownloadTaskInfo(DownloadTask* task, DisplayMode mode)
         m_btPane->forgetTask();
         return;
     }
-    m_btPane->show(ApPaneTaskReader::readBtTask(*task), mode);
+    m_btPane->show(ApShownTaskCommands::btValues(*task), mode);
 }
 
 QString MainWindow::nextAnnounceText(qint64 microseconds)

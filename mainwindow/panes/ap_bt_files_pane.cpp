@@ -2,23 +2,19 @@
 // the Status check box (the one file setting that is stored), priorities, opening a file or
 // its folder, and previews of media files.
 //
-// The torrent's figures come from ApPaneTaskReader and the changes go through
-// ApTorrentControls; when the torrent went away, the page stays as it is.
+// The torrent's figures come from ApPaneTaskReader and the changes go through the host's
+// commands; when the torrent went away, the page stays as it is.
 #include "mainwindow/panes/ap_bt_files_pane.h"
 
 #include "mainwindow/form/ap_mainwindow_form.h"
+#include "mainwindow/panes/ap_pane_commands.h"
 #include "mainwindow/panes/ap_pane_host.h"
 #include "mainwindow/panes/ap_pane_task_reader.h"
 
 #include "core/ap_plugin_type.h"
 #include "core/ap_program_start.h"
-#include "core/ap_settings_keys.h"
 #include "core/ap_utilities.h"
 #include "core/gui/ap_gui_utilities.h"
-#include "core/ap_settings.h"
-#include "engine/ap_policing_thread.h"
-#include "engine/ap_torrent_controls.h"
-#include "engine/ap_vrl_manager.h"
 
 #include <QCursor>
 #include <QDir>
@@ -125,15 +121,20 @@ int ApBtFilesPane::fileIndexOfRow(int row) const
     return row + m_page * m_pageSize;
 }
 
+bool ApBtFilesPane::readShownTask(ApBtTaskValues& task) const
+{
+    return m_host.commands().readBtTask(m_taskKey, task);
+}
+
 QString ApBtFilesPane::shownTorrentFilePath(int fileIndex, bool folderOnly) const
 {
-    const DownloadTask* task = m_host.runningTask(m_taskKey);
-    if (!task)
+    ApBtTaskValues task;
+    if (!readShownTask(task))
         return QString();
     const QString inner = ApPaneTaskReader::readFilePath(task, fileIndex);
     if (inner.isEmpty())
         return QString();
-    const QString base = QDir::cleanPath(QFileInfo(task->savePath).absolutePath());
+    const QString base = QDir::cleanPath(QFileInfo(task.savePath).absolutePath());
     QString full = QDir::cleanPath(base + QLatin1Char('/') + QDir::fromNativeSeparators(inner));
     if (folderOnly)
         full = QFileInfo(full).absolutePath();
@@ -145,41 +146,33 @@ QString ApBtFilesPane::shownTorrentFilePath(int fileIndex, bool folderOnly) cons
 
 void ApBtFilesPane::raiseHeadWhenApplied(int fileIndex, int level)
 {
-    const DownloadTask* task = m_host.runningTask(m_taskKey);
-    ApVrlManager* engine = m_host.engine();
-    if (task && engine)
-        ApTorrentControls::raiseHeadWhenApplied(*engine, *task, fileIndex, torrentPriority(level), m_timers);
+    m_host.commands().raiseHeadWhenApplied(m_taskKey, fileIndex, torrentPriority(level), m_timers);
 }
 
 bool ApBtFilesPane::previewReadyForFile(int fileIndex, qint64 done, qint64 size, const lt::torrent_status& status,
                                      bool useCompletion)
 {
     const auto& pieces = status.pieces;
-    DownloadTask* task = m_host.runningTask(m_taskKey);
-    if (!task)
+    ApBtTaskValues task;
+    if (!readShownTask(task))
         return false;
-    const QList<bool> ready = task->filePreviewReady.snapshot();
+    const QList<bool>& ready = task.filePreviewReady;
     if (fileIndex < ready.size() && ready.at(fileIndex))
         return true;
-    const QList<bool> media = task->fileIsMedia.snapshot();
+    const QList<bool>& media = task.fileIsMedia;
     if (fileIndex >= media.size() || !media.at(fileIndex))
         return false;
-    auto markReady = [task, fileIndex] {
-        task->filePreviewReady.with([fileIndex](QList<bool>& list) {
-            if (fileIndex < list.size())
-                list[fileIndex] = true;
-        });
-    };
-    if (useCompletion && (done >= size || task->completedSize >= task->totalSize)) {
+    auto markReady = [this, fileIndex] { m_host.commands().markFilePreviewReady(m_taskKey, fileIndex); };
+    if (useCompletion && (done >= size || task.completedSize >= task.totalSize)) {
         markReady();
         return true;
     }
-    const QList<int> firstPieces = task->fileFirstPiece.snapshot();
+    const QList<int>& firstPieces = task.fileFirstPiece;
     if (fileIndex >= firstPieces.size())
         return false;
     const int first = firstPieces.at(fileIndex);
     const int pieceCount = pieces.size();
-    for (int k = first; k < first + task->headerPieceCount && k < pieceCount; ++k) {
+    for (int k = first; k < first + task.headerPieceCount && k < pieceCount; ++k) {
         if (k >= 0 && !pieces.get_bit(lt::piece_index_t(k)))
             return false;
     }
@@ -217,11 +210,12 @@ void ApBtFilesPane::fillIncludedFileRow(int row, int fileIndex, qint64 done, qin
 
 void ApBtFilesPane::showFiles(const lt::torrent_status& status)
 {
-    const DownloadTask* task = m_host.runningTask(m_taskKey);
+    ApBtTaskValues task;
     ApBtFilesValues files;
-    if (!task || !ApPaneTaskReader::readFiles(task, files, m_page * m_pageSize, m_pageSize))
+    if (!readShownTask(task) || !ApPaneTaskReader::readFiles(task, files, m_page * m_pageSize, m_pageSize))
         return;
     const int count = files.count();
+    const QList<int>& skipped = task.ignoredFiles;
 
     QTableWidget* table = m_form.taskinfo_bt_files_tableWidget;
     table->setRowCount(0);
@@ -244,7 +238,7 @@ void ApBtFilesPane::showFiles(const lt::torrent_status& status)
         auto* statusItem = new QTableWidgetItem;
         statusItem->setFlags(statusItem->flags() | Qt::ItemIsUserCheckable);
         table->setItem(row, StatusCell, statusItem);
-        if (task->ignoredFiles.contains(i)) {
+        if (skipped.contains(i)) {
             statusItem->setCheckState(Qt::Unchecked);
             statusItem->setText(tr("Ignored"));
             statusItem->setToolTip(tr("Ignored"));
@@ -265,8 +259,9 @@ void ApBtFilesPane::showFiles(const lt::torrent_status& status)
 
 void ApBtFilesPane::showPage(int page)
 {
+    ApBtTaskValues task;
     lt::torrent_status status;
-    if (!ApPaneTaskReader::readStatus(m_host.runningTask(m_taskKey), status))
+    if (!readShownTask(task) || !ApPaneTaskReader::readStatus(task, status))
         return;
     m_page = page;
     showFiles(status);
@@ -274,7 +269,8 @@ void ApBtFilesPane::showPage(int page)
 
 int ApBtFilesPane::shownTorrentFileCount() const
 {
-    return ApPaneTaskReader::readFileCount(m_host.runningTask(m_taskKey));
+    ApBtTaskValues task;
+    return readShownTask(task) ? ApPaneTaskReader::readFileCount(task) : 0;
 }
 
 void ApBtFilesPane::showLastPage()
@@ -307,8 +303,9 @@ void ApBtFilesPane::showContextMenu()
         if (status && status->checkState() == Qt::Checked) {
             if (auto* label = qobject_cast<QLabel*>(table->cellWidget(row, PreviewCell)))
                 preview = label->isEnabled();
+            ApBtTaskValues task;
             const int priority =
-                ApPaneTaskReader::readFilePriority(m_host.runningTask(m_taskKey), fileIndexOfRow(row));
+                readShownTask(task) ? ApPaneTaskReader::readFilePriority(task, fileIndexOfRow(row)) : -1;
             const int level = priority < 0 ? -1 : pageLevel(priority);
             increase = level != 3;
             decrease = level != 1;
@@ -330,67 +327,33 @@ void ApBtFilesPane::showContextMenu()
     menu.exec(QCursor::pos());
 }
 
-void ApBtFilesPane::storeFileExclusions()
-{
-    DownloadTask* task = m_host.runningTask(m_taskKey);
-    if (!task)
-        return;
-    ApBtFilesValues files;
-    if (!ApPaneTaskReader::readFiles(task, files))
-        return;
-    // The wanted bytes from the files themselves: the torrent's own status takes the new
-    // priorities only after it has applied them.
-    qint64 total = 0;
-    qint64 done = 0;
-    for (int i = 0; i < files.count(); ++i) {
-        if (task->ignoredFiles.contains(i))
-            continue;
-        total += files.sizes[size_t(i)];
-        done += files.done[size_t(i)];
-    }
-    task->totalSize = total;
-    task->completedSize = done;
-    task->sizeReported = false;
-
-    QStringList ignored;
-    for (int index : task->ignoredFiles)
-        ignored << QString::number(index);
-    ApSettings settings;
-    settings.beginGroup(QLatin1String(ApKeys::Task::Group));
-    settings.beginGroup(task->taskKey);
-    settings.setValue(QLatin1String(ApKeys::Task::Size), total);
-    settings.setValue(QLatin1String(ApKeys::Task::CompletedSize), done);
-    settings.setValue(QLatin1String(ApKeys::Task::IgnoredFiles), ignored);
-}
-
 void ApBtFilesPane::itemClicked(QTableWidgetItem* item)
 {
-    DownloadTask* task = m_host.runningTask(m_taskKey);
-    if (!item || item->column() != StatusCell || !task)
+    ApBtTaskValues task;
+    if (!item || item->column() != StatusCell || !readShownTask(task))
         return;
     if (!ApPaneTaskReader::hasTorrent(task))
         return;
+    ApPaneCommands& commands = m_host.commands();
     QTableWidget* table = m_form.taskinfo_bt_files_tableWidget;
     const int row = item->row();
     const int i = fileIndexOfRow(row);
-    const bool ignored = task->ignoredFiles.contains(i);
+    const bool ignored = task.ignoredFiles.contains(i);
     if (ignored && item->checkState() == Qt::Checked) {
         ApBtFilesValues files;
         lt::torrent_status status;
-        if (!ApTorrentControls::setFilePriority(*task, i, torrentPriority(1)) || !ApPaneTaskReader::readFiles(task, files)
+        if (!commands.setFilePriority(m_taskKey, i, torrentPriority(1)) || !ApPaneTaskReader::readFiles(task, files)
             || !ApPaneTaskReader::readStatus(task, status))
             return;
         const qint64 done = i < files.count() ? files.done[size_t(i)] : 0;
         const qint64 size = i < files.count() ? files.sizes[size_t(i)] : 0;
         raiseHeadWhenApplied(i, 1);
-        task->ignoredFiles.removeOne(i);
-        storeFileExclusions();
+        commands.setFileSkipped(m_taskKey, i, false);
         fillIncludedFileRow(row, i, done, size, 1, status, false);
     } else if (!ignored && item->checkState() == Qt::Unchecked) {
-        if (!ApTorrentControls::setFilePriority(*task, i, torrentPriority(0)))
+        if (!commands.setFilePriority(m_taskKey, i, torrentPriority(0)))
             return;
-        task->ignoredFiles.append(i);
-        storeFileExclusions();
+        commands.setFileSkipped(m_taskKey, i, true);
         item->setText(tr("Ignored"));
         item->setToolTip(tr("Ignored"));
         item->setIcon(QIcon(QStringLiteral(":/icons/cross.png")));
@@ -416,21 +379,22 @@ void ApBtFilesPane::openShownTorrentFile(int row)
 
 void ApBtFilesPane::itemDoubleClicked(QTableWidgetItem* item)
 {
-    if (item && m_host.runningTask(m_taskKey))
+    ApBtTaskValues task;
+    if (item && readShownTask(task))
         openShownTorrentFile(item->row());
 }
 
 void ApBtFilesPane::selectionChanged()
 {
-    const DownloadTask* task = m_host.runningTask(m_taskKey);
-    if (!task)
+    ApBtTaskValues task;
+    if (!readShownTask(task))
         return;
     const QList<QTableWidgetItem*> selected = m_form.taskinfo_bt_files_tableWidget->selectedItems();
     m_form.taskinfo_bt_savepath_label->setTextFormat(Qt::PlainText);
     if (selected.isEmpty()) {
         m_form.taskinfo_bt_savepath_label->setText(
-            QDir::toNativeSeparators(QFileInfo(task->savePath).absolutePath()));
-    } else if (ApPolicingThread* supervisor = m_host.supervisor(); !supervisor || !supervisor->refreshRequested) {
+            QDir::toNativeSeparators(QFileInfo(task.savePath).absolutePath()));
+    } else if (!m_host.commands().refreshRequested()) {
         const QString folder = shownTorrentFilePath(fileIndexOfRow(selected.first()->row()), true);
         if (!folder.isEmpty())
             m_form.taskinfo_bt_savepath_label->setText(folder);
@@ -439,9 +403,8 @@ void ApBtFilesPane::selectionChanged()
 
 void ApBtFilesPane::queueFilePreview(int row)
 {
-    const DownloadTask* task = m_host.runningTask(m_taskKey);
-    ApPolicingThread* supervisor = m_host.supervisor();
-    if (!task || !supervisor)
+    ApBtTaskValues task;
+    if (!readShownTask(task))
         return;
     QTableWidget* table = m_form.taskinfo_bt_files_tableWidget;
     auto* label = qobject_cast<QLabel*>(table->cellWidget(row, PreviewCell));
@@ -449,11 +412,11 @@ void ApBtFilesPane::queueFilePreview(int row)
         return;
     ApGlobals::Ui::ScheduledOperationSet operation;
     operation.operation = ApGlobals::Ui::PreviewMediaOperation;
-    operation.taskPaths << task->savePath;
+    operation.taskPaths << task.savePath;
     operation.fileIndex = fileIndexOfRow(row);
     if (auto* bar = qobject_cast<QProgressBar*>(table->cellWidget(row, ProgressCell)))
         operation.progressPercent = bar->value();
-    supervisor->addOperation(operation);
+    m_host.commands().queueOperation(operation);
 }
 
 void ApBtFilesPane::cellClicked(int row, int column)
@@ -465,8 +428,8 @@ void ApBtFilesPane::cellClicked(int row, int column)
 void ApBtFilesPane::changeSelectedFilePriority(int step)
 {
     const QList<QTableWidgetItem*> selected = m_form.taskinfo_bt_files_tableWidget->selectedItems();
-    const DownloadTask* task = m_host.runningTask(m_taskKey);
-    if (selected.isEmpty() || !task)
+    ApBtTaskValues task;
+    if (selected.isEmpty() || !readShownTask(task))
         return;
     const int row = selected.first()->row();
     const int i = fileIndexOfRow(row);
@@ -474,7 +437,7 @@ void ApBtFilesPane::changeSelectedFilePriority(int step)
     if (current < 0)
         return;
     const int level = qBound(1, pageLevel(current) + step, 3);
-    if (!ApTorrentControls::setFilePriority(*task, i, torrentPriority(level)))
+    if (!m_host.commands().setFilePriority(m_taskKey, i, torrentPriority(level)))
         return;
     raiseHeadWhenApplied(i, level);
     if (QTableWidgetItem* cell = m_form.taskinfo_bt_files_tableWidget->item(row, PriorityCell))
@@ -484,14 +447,16 @@ void ApBtFilesPane::changeSelectedFilePriority(int step)
 void ApBtFilesPane::openSelectedFile()
 {
     const QList<QTableWidgetItem*> selected = m_form.taskinfo_bt_files_tableWidget->selectedItems();
-    if (!selected.isEmpty() && m_host.runningTask(m_taskKey))
+    ApBtTaskValues task;
+    if (!selected.isEmpty() && readShownTask(task))
         openShownTorrentFile(selected.first()->row());
 }
 
 void ApBtFilesPane::openSelectedFileFolder()
 {
     const QList<QTableWidgetItem*> selected = m_form.taskinfo_bt_files_tableWidget->selectedItems();
-    if (selected.isEmpty() || !m_host.runningTask(m_taskKey))
+    ApBtTaskValues task;
+    if (selected.isEmpty() || !readShownTask(task))
         return;
     const QString folder = shownTorrentFilePath(fileIndexOfRow(selected.first()->row()), true);
     if (!folder.isEmpty())

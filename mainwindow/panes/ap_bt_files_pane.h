@@ -2,8 +2,9 @@
 // The files page of the BitTorrent pane: twenty files a page with a navigator, exclusion by
 // the Status check box, priorities, opening a file or its folder, previews of media files,
 // and the page's context menu. It keeps the key of the task shown and, within each call,
-// reads that task's torrent through ApPaneTaskReader and changes it through ApTorrentControls.
+// reads that task's torrent through ApPaneTaskReader and changes it through the host's commands.
 #include "engine/ap_globals.h"
+#include "mainwindow/panes/ap_pane_task_reader.h"
 
 #include <QCoreApplication>
 #include <QIntValidator>
@@ -58,6 +59,8 @@ public:
     void previewSelectedFile();
 
 private:
+    // The task shown under the page's key, read now; false when the window shows another.
+    bool readShownTask(ApBtTaskValues& task) const;
     int shownTorrentFileCount() const;
     int fileIndexOfRow(int row) const;
     // A file's full path (or its folder) under the download folder; empty when the torrent
@@ -69,7 +72,6 @@ private:
                              bool useCompletion);
     // Raises a media file's head pieces once the torrent has applied its new priority.
     void raiseHeadWhenApplied(int fileIndex, int level);
-    void storeFileExclusions();
     void openShownTorrentFile(int row);
     void queueFilePreview(int row);
 

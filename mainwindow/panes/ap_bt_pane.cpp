@@ -3,21 +3,19 @@
 // the peers page) and the comment page.
 //
 // The torrent's figures come from ApPaneTaskReader, one read per tab, and the changes go
-// through ApTorrentControls; when the torrent went away, the tab stays as it was.
+// through the host's commands; when the torrent went away, the tab stays as it was.
 #include "mainwindow/panes/ap_bt_pane.h"
 
 #include "mainwindow/form/ap_mainwindow_form.h"
-#include "mainwindow/ap_web_frame_talker.h"
 #include "mainwindow/panes/ap_bt_files_pane.h"
 #include "mainwindow/panes/ap_http_ftp_pane.h"
+#include "mainwindow/panes/ap_pane_commands.h"
 #include "mainwindow/panes/ap_pane_host.h"
 #include "mainwindow/panes/ap_peers_pane.h"
 
 #include "core/ap_utilities.h"
 #include "widgets/infodialog/ap_info_dialog.h"
 #include "engine/ap_task_statistics.h"
-#include "engine/ap_torrent_controls.h"
-#include "engine/ap_vrl_manager.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,7 +33,6 @@ using namespace ApGlobals::Ui;
 
 namespace {
 
-enum BtTabFlag { BtGeneralFlag = 0, BtStatisticsFlag = 1, BtPeersFlag = 2, BtCommentFlag = 3 };
 constexpr int SliderUnlimited = 1005;
 
 QString sizeText(qint64 bytes)
@@ -93,17 +90,12 @@ void ApBtPane::show(const ApBtTaskValues& task, DisplayMode mode)
         fillStatisticsTab(task);
     } else if (current == m_form.taskinfo_bt_peers_tab) {
         // The peers' countries come from the geo table, read when this page first shows.
-        ApVrlManager* manager = m_host.engine();
-        if (!manager)
+        if (!m_host.commands().geoTable(true))
             return;
-        if (!manager->geoLocationLoaded) {
-            manager->requestGeoLocation();
-            return;
-        }
         std::vector<lt::peer_info> peers;
         if (ApPaneTaskReader::readPeers(task, peers))
             m_peers.update(peers, mode);
-        m_host.tabFilled(BtPeersFlag) = true;
+        m_host.tabFilled(BtPeersTab) = true;
     } else if (current == m_form.taskinfo_bt_comment_tab) {
         requestCommentPage(task);
     }
@@ -136,7 +128,7 @@ void ApBtPane::fillGeneralTab(const ApBtTaskValues& task, DisplayMode mode)
         rebuildGeneralTab(task, values);
     else
         refreshFileRows(task, values);
-    m_host.tabFilled(BtGeneralFlag) = true;
+    m_host.tabFilled(BtGeneralTab) = true;
 }
 
 void ApBtPane::rebuildGeneralTab(const ApBtTaskValues& task, const ApBtGeneralValues& values)
@@ -213,13 +205,8 @@ void ApBtPane::refreshFileRows(const ApBtTaskValues& task, const ApBtGeneralValu
                 break;
             }
         }
-        DownloadTask* running = headDone ? m_host.runningTask(task.taskKey) : nullptr;
-        if (running) {
-            running->filePreviewReady.with([i](QList<bool>& list) {
-                if (i < list.size())
-                    list[i] = true;
-            });
-        }
+        if (headDone)
+            m_host.commands().markFilePreviewReady(task.taskKey, i);
     }
 }
 
@@ -228,6 +215,7 @@ void ApBtPane::fillStatisticsTab(const ApBtTaskValues& task)
     ApBtStatisticsValues values;
     if (!ApPaneTaskReader::readStatistics(task, values))
         return;
+    m_host.commands().readSessionFigures(task.taskKey, values);
     const lt::torrent_status& status = values.status;
 
     switch (status.state) {
@@ -299,20 +287,17 @@ void ApBtPane::fillStatisticsTab(const ApBtTaskValues& task)
     m_form.taskinfo_bt_globalcachesize_label->setText(QStringLiteral("-"));
     m_form.taskinfo_bt_globalreadcachehits_label->setText(QStringLiteral("-"));
     m_form.taskinfo_bt_globalwritecachehits_label->setText(QStringLiteral("-"));
-    m_host.tabFilled(BtStatisticsFlag) = true;
+    m_host.tabFilled(BtStatisticsTab) = true;
 }
 
 void ApBtPane::requestCommentPage(const ApBtTaskValues& task)
 {
-    if (m_host.tabFilled(BtCommentFlag))
+    if (m_host.tabFilled(BtCommentTab))
         return;
     QString infoHash;
     if (!ApPaneTaskReader::readInfoHash(task, infoHash))
         return;
-    if (m_commentTalker) {
-        m_commentTalker->btInfoHash = infoHash;
-        m_commentTalker->taskKey = task.taskKey;
-    }
+    m_host.setBtCommentSubject(infoHash, task.taskKey);
     m_host.setBusy(true);
     if (m_commentLoaded) {
         m_form.bt_comment_webView->reload();
@@ -320,7 +305,7 @@ void ApBtPane::requestCommentPage(const ApBtTaskValues& task)
         m_form.bt_comment_webView->load(QUrl(m_host.commentUrl()));
         m_commentLoaded = true;
     }
-    m_host.tabFilled(BtCommentFlag) = true;
+    m_host.tabFilled(BtCommentTab) = true;
 }
 
 void ApBtPane::commentPageLoaded(bool ok)
@@ -335,13 +320,10 @@ void ApBtPane::commentPageLoaded(bool ok)
 
 void ApBtPane::shareRatioEdited()
 {
-    DownloadTask* task = m_host.runningTask(m_taskKey);
-    if (!task || task->type != BtEngine)
-        return;
     const float ratio = float(m_form.taskinfo_bt_shareratio_spinBox->value()) / 100.0f;
     // libtorrent 2.0 has no ratio per torrent and nothing here acts on it: the record only
     // keeps it, so the page shows it again.
-    task->shareRatio = ratio;
+    m_host.commands().setShareRatio(m_taskKey, ratio);
 }
 
 void ApBtPane::applyLimitSlider(int value, bool upload)
@@ -351,40 +333,29 @@ void ApBtPane::applyLimitSlider(int value, bool upload)
     QLabel* label = upload ? m_form.taskinfo_bt_uploadlimitvalue_label : m_form.taskinfo_bt_downloadlimitvalue_label;
     const bool unlimited = value == slider->maximum();
     label->setText(unlimited ? tr("Unlimited") : QString::number(value) + QStringLiteral(" KB/s"));
-    DownloadTask* task = m_host.runningTask(m_taskKey);
-    if (!task || task->type != BtEngine)
-        return;
-    const int limit = unlimited ? -1 : value * 1024;
-    (upload ? task->uploadLimit : task->downloadLimit) = limit;
-    // When the torrent went away, the record holds the limit for its next start.
-    ApTorrentControls::setRateLimit(*task, upload, limit);
+    m_host.commands().setRateLimit(m_taskKey, upload, unlimited ? -1 : value * 1024);
 }
 
 void ApBtPane::superSeedingToggled(bool checked)
 {
-    DownloadTask* task = m_host.runningTask(m_taskKey);
-    if (!task || task->type != BtEngine)
+    ApPaneCommands& commands = m_host.commands();
+    ApBtTaskValues task;
+    if (!commands.readBtTask(m_taskKey, task))
         return;
     if (!checked) {
-        if (task->superSeeding != 1)
-            return;
-        ApTorrentControls::setSuperSeeding(*task, false);
-        task->superSeeding = 0;
+        if (task.superSeeding == 1)
+            commands.switchSuperSeeding(m_taskKey, false);
         return;
     }
-    if (task->superSeeding != 0)
+    if (task.superSeeding != 0)
         return;
     const QString askedKey = m_taskKey;
     const int answer = ApInfoDialog::showInfoDialog(
         m_host.dialogParent(), tr("Super seeding is recommended only for initial seeder. Are you sure to continue?"), 2);
     // The task may have gone while the question was open: it is looked up again.
-    task = m_host.runningTask(askedKey);
-    if (answer != 0 || !task || m_taskKey != askedKey) {
+    if (answer != 0 || m_taskKey != askedKey || !commands.readBtTask(askedKey, task)) {
         m_form.taskinfo_bt_superseeding_checkBox->setChecked(false);
         return;
     }
-    // A torrent without a handle takes the record's setting when it starts.
-    if (ApPaneTaskReader::hasTorrent(task) && !ApTorrentControls::setSuperSeeding(*task, true))
-        return;
-    task->superSeeding = 1;
+    commands.switchSuperSeeding(askedKey, true);
 }

@@ -3,7 +3,7 @@
 // and share ratio, save path; its files table is ApBtFilesPane), the Statistics tab, the Peers
 // tab (through ApPeersPane) and the comment page. It is fed a running task's values
 // (ApPaneTaskReader) and reads each tab's figures through the reader; a change the user makes
-// reaches the task the window still shows under the same key, through ApTorrentControls.
+// reaches the task the window still shows under the same key, through the host's commands.
 #include "engine/ap_globals.h"
 #include "mainwindow/panes/ap_pane_task_reader.h"
 #include "widgets/ap_slice_progress_bar.h"
@@ -19,7 +19,6 @@ class MainWindow;
 class ApBtFilesPane;
 class ApPaneHost;
 class ApPeersPane;
-class ApWebFrameTalker;
 
 class ApBtPane
 {
@@ -37,8 +36,6 @@ public:
     // "hours:minutes:seconds" without padding, as the statistics show the next announce.
     static QString nextAnnounceText(qint64 microseconds);
 
-    // The talker of the comment page, made with the window's bridges.
-    void setCommentTalker(ApWebFrameTalker* talker) { m_commentTalker = talker; }
     void commentPageLoaded(bool ok);
     bool commentLoaded() const { return m_commentLoaded; }
     // The next request loads the page afresh rather than reloading it.
@@ -65,7 +62,6 @@ private:
     ApPeersPane& m_peers;
     ApSliceProgressBar m_downloadedBar;
     ApSliceProgressBar m_availabilityBar;
-    ApWebFrameTalker* m_commentTalker = nullptr;
     bool m_commentLoaded = false;
     // The key of the task shown, whose running task the controls change.
     QString m_taskKey;

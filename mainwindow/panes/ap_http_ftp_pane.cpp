@@ -7,17 +7,17 @@
 #include "mainwindow/panes/ap_http_ftp_pane.h"
 
 #include "mainwindow/form/ap_mainwindow_form.h"
+#include "mainwindow/panes/ap_pane_commands.h"
 #include "mainwindow/panes/ap_pane_host.h"
 #include "mainwindow/panes/ap_pane_task_reader.h"
-#include "mainwindow/ap_web_frame_talker.h"
 
 #include "core/ap_plugin_type.h"
 #include "core/ap_program_start.h"
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
+#include "core/ap_task_record.h"
 #include "core/ap_utilities.h"
-#include "engine/ap_policing_thread.h"
-#include "engine/ap_vrl_manager.h"
+#include "engine/ap_geo_location.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -36,8 +36,6 @@ using namespace ApGlobals::Vrl;
 using namespace ApGlobals::Ui;
 
 namespace {
-
-enum HttpFtpTab { GeneralTabFlag = 4, CommentTabFlag = 5 };
 
 QString plainToolTip(const QString& text)
 {
@@ -62,13 +60,13 @@ struct ConnectionStatus
 ConnectionStatus connectionStatus(int state)
 {
     switch (state) {
-    case 6:
+    case StateCompleted:
         return {ApHttpFtpPane::tr("Completed"), QStringLiteral(":/icons/ok.png")};
-    case 9:
+    case StateFailed:
         return {ApHttpFtpPane::tr("Failed"), QStringLiteral(":/icons/failed.png")};
-    case 1:
+    case StateDownloading:
         return {ApHttpFtpPane::tr("Downloading"), QStringLiteral(":/icons/download.png")};
-    case 3:
+    case StatePaused:
         return {ApHttpFtpPane::tr("Paused"), QStringLiteral(":/icons/paused.png")};
     default:
         return {ApHttpFtpPane::tr("Loading..."), QStringLiteral(":/icons/load.png")};
@@ -167,20 +165,14 @@ void ApHttpFtpPane::show(const ApHttpFtpTaskValues* task, DisplayMode mode, cons
     QWidget* current = m_form.taskinfo_httpftp_tabWidget->currentWidget();
     if (current == m_form.taskinfo_httpftp_general_tab)
         fillGeneralTab(task, mode, savePath, taskKey);
-    else if (current == m_form.taskinfo_httpftp_comment_tab && !m_host.tabFilled(CommentTabFlag))
+    else if (current == m_form.taskinfo_httpftp_comment_tab && !m_host.tabFilled(HttpFtpCommentTab))
         requestCommentPage(taskKey);
 }
 
 void ApHttpFtpPane::requestCommentPage(const QString& taskKey)
 {
-    ApSettings settings;
-    settings.beginGroup(QLatin1String(ApKeys::Task::Group));
-    settings.beginGroup(taskKey);
-    const QString hash = settings.value(QLatin1String(ApKeys::Task::FileHash)).toString().trimmed();
-    if (m_commentTalker) {
-        m_commentTalker->fileSha1 = hash.size() == 40 ? hash : QString();
-        m_commentTalker->taskKey = taskKey;
-    }
+    const QString hash = ApTaskRecord::readStoredTask(taskKey).fileHash.trimmed();
+    m_host.setHttpFtpCommentSubject(hash.size() == 40 ? hash : QString(), taskKey);
     m_host.setBusy(true);
     if (m_commentLoaded) {
         m_form.httpftp_comment_webView->reload();
@@ -188,24 +180,19 @@ void ApHttpFtpPane::requestCommentPage(const QString& taskKey)
         m_form.httpftp_comment_webView->load(QUrl(m_host.commentUrl()));
         m_commentLoaded = true;
     }
-    m_host.tabFilled(CommentTabFlag) = true;
+    m_host.tabFilled(HttpFtpCommentTab) = true;
 }
 
-QString ApHttpFtpPane::hostFlagIcon(const QString& address, QSettings& taskGroup)
+QString ApHttpFtpPane::hostFlagIcon(const QString& address, const QString& stored, QSettings& taskGroup)
 {
     const QString question = QStringLiteral(":/icons/question.png");
-    const QString stored = taskGroup.value(QLatin1String(ApKeys::Task::URLCountryCode)).toString();
     if (!stored.isEmpty())
         return QStringLiteral(":/icons/flags/") + stored + QStringLiteral(".png");
-    ApVrlManager* manager = m_host.engine();
-    if (!manager)
+    // Read on first use; the pane's next refresh shows the flag.
+    const ApGeoLocation* geo = m_host.commands().geoTable(true);
+    if (!geo)
         return question;
-    if (!manager->geoLocationLoaded) {
-        // Read on first use; the pane's next refresh shows the flag.
-        manager->requestGeoLocation();
-        return question;
-    }
-    const QString code = manager->geoLocation.countryCode(QHostAddress(address).toIPv4Address());
+    const QString code = geo->countryCode(QHostAddress(address).toIPv4Address());
     if (code.isEmpty())
         return question;
     taskGroup.setValue(QLatin1String(ApKeys::Task::URLCountryCode), code);
@@ -218,21 +205,21 @@ void ApHttpFtpPane::fillGeneralTab(const ApHttpFtpTaskValues* task, DisplayMode 
     ApSettings settings;
     settings.beginGroup(QLatin1String(ApKeys::Task::Group));
     settings.beginGroup(taskKey);
+    const ApTaskRecord::StoredTask stored = ApTaskRecord::readStoredTask(settings);
 
     m_form.taskinfo_httpftp_sha1hash_label->setTextFormat(Qt::PlainText);
-    m_form.taskinfo_httpftp_sha1hash_label->setText(
-        task ? QString() : settings.value(QLatin1String(ApKeys::Task::FileHash)).toString());
+    m_form.taskinfo_httpftp_sha1hash_label->setText(task ? QString() : stored.fileHash);
 
-    const QString address = settings.value(QLatin1String(ApKeys::Task::URLHostIP)).toString();
-    const QString host = QUrl(settings.value(QLatin1String(ApKeys::Task::URL)).toString()).host();
-    const int storedState = settings.value(QLatin1String(ApKeys::Task::State), 0).toInt();
+    const QString address = stored.urlHostIp;
+    const QString host = QUrl(stored.url).host();
+    const int storedState = stored.state;
     m_form.taskinfo_httpftp_urlhost_label->setTextFormat(Qt::PlainText);
     if (address.isEmpty()) {
         m_form.taskinfo_httpftp_urlhost_label->setText(host);
         m_form.taskinfo_httpftp_urlhost_toolButton->setIcon(QIcon(QStringLiteral(":/icons/question.png")));
     } else {
         m_form.taskinfo_httpftp_urlhost_label->setText(host + QStringLiteral(" [") + address + QStringLiteral("]"));
-        m_form.taskinfo_httpftp_urlhost_toolButton->setIcon(QIcon(hostFlagIcon(address, settings)));
+        m_form.taskinfo_httpftp_urlhost_toolButton->setIcon(QIcon(hostFlagIcon(address, stored.urlCountryCode, settings)));
     }
 
     QTableWidget* table = m_form.taskinfo_httpftp_connections_tableWidget;
@@ -301,7 +288,7 @@ void ApHttpFtpPane::fillGeneralTab(const ApHttpFtpTaskValues* task, DisplayMode 
         else
             m_downloadedBar.setSliceBar(std::vector<int>());
     }
-    m_host.tabFilled(GeneralTabFlag) = true;
+    m_host.tabFilled(HttpFtpGeneralTab) = true;
 }
 
 void ApHttpFtpPane::addConnectionRow(int index, const ApConnectionSnapshot& snap)
@@ -335,14 +322,13 @@ void ApHttpFtpPane::addConnectionRow(int index, const ApConnectionSnapshot& snap
 void ApHttpFtpPane::previewShownTask(int progressPercent)
 {
     // The pane may have let go of its task (a tab change) while the button was still enabled.
-    ApPolicingThread* supervisor = m_host.supervisor();
-    if (m_previewPath.isEmpty() || !supervisor)
+    if (m_previewPath.isEmpty())
         return;
     ScheduledOperationSet operation;
     operation.operation = PreviewMediaOperation;
     operation.taskPaths << m_previewPath;
     operation.progressPercent = progressPercent;
-    supervisor->addOperation(operation);
+    m_host.commands().queueOperation(operation);
 }
 
 void ApHttpFtpPane::locateHost()

@@ -13,7 +13,6 @@ namespace Ui {
 class MainWindow;
 }
 class ApPaneHost;
-class ApWebFrameTalker;
 struct ApConnectionSnapshot;
 struct ApHttpFtpTaskValues;
 class QSettings;
@@ -32,8 +31,7 @@ public:
     // The window let go of the task shown (a tab change, another page, a deleted task).
     void forgetTask() { m_previewPath.clear(); }
 
-    // The talker of the comment page, made with the window's bridges; the page's address.
-    void setCommentTalker(ApWebFrameTalker* talker) { m_commentTalker = talker; }
+    // Loads the comment page about the task (its bridge learns of it through the host).
     void requestCommentPage(const QString& taskKey);
     void commentPageLoaded(bool ok);
     // Puts the offline page into a comment view; false when it cannot be read.
@@ -55,13 +53,13 @@ private:
     void fillGeneralTab(const ApHttpFtpTaskValues* task, ApGlobals::Ui::DisplayMode mode, const QString& savePath,
                         const QString& taskKey);
     void addConnectionRow(int index, const ApConnectionSnapshot& snap);
-    // The flag icon of a host address; stores the country code the first time the table gives one.
-    QString hostFlagIcon(const QString& address, QSettings& taskGroup);
+    // The flag icon of a host address; `stored` is the record's country code, and a code the
+    // table gives the first time is written to `taskGroup`.
+    QString hostFlagIcon(const QString& address, const QString& stored, QSettings& taskGroup);
 
     Ui::MainWindow& m_form;
     ApPaneHost& m_host;
     ApSliceProgressBar m_downloadedBar;
-    ApWebFrameTalker* m_commentTalker = nullptr;
     bool m_commentLoaded = false;
     QString m_previewPath;
 };

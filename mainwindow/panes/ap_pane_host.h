@@ -1,25 +1,32 @@
 #pragma once
-// What a detail pane needs of the window around it: the engine and the supervisor (either
-// may be missing, before they are made or in a test), the program's documents, a parent for
+// What a detail pane needs of the window around it: the commands over the task it shows (value
+// copies and the user's changes, ApPaneCommands), the program's documents, a parent for
 // questions and menus, and the window's way of opening a file. The main window gives one;
 // a test gives its own.
 #include "core/ap_vorla_docs.h"
 
-namespace ApGlobals::Vrl {
-struct DownloadTask;
-}
-class ApPolicingThread;
-class ApVrlManager;
+class ApPaneCommands;
 class QStyle;
 class QWidget;
+
+// The tabs of the detail panes. The window notes for each whether it holds the selected task:
+// a filled tab is not built again until the selection or the task changes.
+enum ApPaneTab {
+    BtGeneralTab = 0,
+    BtStatisticsTab,
+    BtPeersTab,
+    BtCommentTab,
+    HttpFtpGeneralTab,
+    HttpFtpCommentTab,
+    PaneTabCount
+};
 
 class ApPaneHost
 {
 public:
     virtual ~ApPaneHost() = default;
 
-    virtual ApVrlManager* engine() const = 0;
-    virtual ApPolicingThread* supervisor() const = 0;
+    virtual ApPaneCommands& commands() = 0;
     virtual ApUtilities::VorlaDocs::ApInitDoc& documents() = 0;
     virtual QWidget* dialogParent() = 0;
     virtual QStyle* paneStyle() const = 0;
@@ -28,15 +35,18 @@ public:
     virtual void setBusy(bool busy) = 0;
     // The address of the comment pages (from the search-view bundle).
     virtual QString commentUrl() const = 0;
-    // Whether a tab of the panes holds the selected task (the window's PaneTab numbers): a
-    // filled comment tab is not loaded again.
-    virtual bool& tabFilled(int tab) = 0;
-    // The running task the window shows under `taskKey`, for what the user changes in it;
-    // null when the window shows another task or none. Valid within the calling function
-    // only, never kept: the supervisor takes a task off the window before it deletes it.
-    virtual ApGlobals::Vrl::DownloadTask* runningTask(const QString& taskKey) const
+    // What the comment page about to load is about, for its bridge to the page: a torrent's
+    // info hash, or a finished file's SHA-1 (empty when unknown), with the task's key.
+    virtual void setBtCommentSubject(const QString& infoHash, const QString& taskKey)
     {
+        Q_UNUSED(infoHash)
         Q_UNUSED(taskKey)
-        return nullptr;
     }
+    virtual void setHttpFtpCommentSubject(const QString& fileSha1, const QString& taskKey)
+    {
+        Q_UNUSED(fileSha1)
+        Q_UNUSED(taskKey)
+    }
+    // Whether a tab of the panes holds the selected task: a filled comment tab is not loaded again.
+    virtual bool& tabFilled(ApPaneTab tab) = 0;
 };

@@ -6,63 +6,12 @@
 #include <libtorrent/error_code.hpp>
 #include <libtorrent/file_storage.hpp>
 #include <libtorrent/peer_info.hpp>
-#include <libtorrent/session.hpp>
-#include <libtorrent/session_status.hpp>
 #include <libtorrent/torrent_handle.hpp>
 #include <libtorrent/torrent_info.hpp>
 
 #include <QByteArray>
 
-using namespace ApGlobals::Vrl;
-
 namespace ApPaneTaskReader {
-
-ApHttpFtpTaskValues readHttpFtpTask(const DownloadTask& task)
-{
-    ApHttpFtpTaskValues values;
-    // Copies taken under the connection list's lock: the task thread may delete connections.
-    values.connections = ApVrlHttpFtpDownloader::snapshots(task);
-    values.state = int(task.state);
-    values.failureReason = task.failureReason.snapshot();
-    values.previewReady = task.previewReady;
-    values.sliceCount = task.params ? int(task.params->sliceCount) : 0;
-    values.heldSlices = task.heldSlices.snapshot();
-    values.savePath = task.savePath;
-    return values;
-}
-
-ApBtTaskValues readBtTask(const DownloadTask& task)
-{
-    ApBtTaskValues values;
-    values.taskKey = task.taskKey;
-    values.savePath = task.savePath;
-    values.state = int(task.state);
-    values.failureReason = task.failureReason.snapshot();
-    values.totalSize = task.totalSize;
-    values.downloadLimit = task.downloadLimit;
-    values.uploadLimit = task.uploadLimit;
-    values.shareRatio = task.shareRatio;
-    values.superSeeding = task.superSeeding;
-    values.ignoredFiles = task.ignoredFiles;
-    values.fileIsMedia = task.fileIsMedia.snapshot();
-    values.filePreviewReady = task.filePreviewReady.snapshot();
-    values.fileFirstPiece = task.fileFirstPiece.snapshot();
-    values.headerPieceCount = task.headerPieceCount;
-    values.handle = torrentOf(&task);
-    values.session = task.params ? task.params->session.load() : nullptr;
-    return values;
-}
-
-lt::torrent_handle torrentOf(const DownloadTask* task)
-{
-    // The published copy: the transfer object is the task thread's own and may be gone.
-    return task ? task->btHandle.snapshot() : lt::torrent_handle();
-}
-
-bool readPeers(const DownloadTask& task, std::vector<lt::peer_info>& peers)
-{
-    return readPeers(torrentOf(&task), peers);
-}
 
 bool readPeers(const lt::torrent_handle& handle, std::vector<lt::peer_info>& peers)
 {
@@ -81,15 +30,6 @@ bool readPeers(const lt::torrent_handle& handle, std::vector<lt::peer_info>& pee
 bool readPeers(const ApBtTaskValues& task, std::vector<lt::peer_info>& peers)
 {
     return readPeers(task.handle, peers);
-}
-
-bool hasTorrent(const DownloadTask* task)
-{
-    try {
-        return torrentOf(task).is_valid();
-    } catch (const lt::system_error&) {
-        return false;
-    }
 }
 
 bool hasTorrent(const ApBtTaskValues& task)
@@ -136,14 +76,14 @@ bool readFiles(const lt::torrent_handle& handle, ApBtFilesValues& files, int fir
     return true;
 }
 
-bool readFiles(const DownloadTask* task, ApBtFilesValues& files, int firstPath, int pathCount)
+bool readFiles(const ApBtTaskValues& task, ApBtFilesValues& files, int firstPath, int pathCount)
 {
-    return readFiles(torrentOf(task), files, firstPath, pathCount);
+    return readFiles(task.handle, files, firstPath, pathCount);
 }
 
-bool readStatus(const DownloadTask* task, lt::torrent_status& status)
+bool readStatus(const ApBtTaskValues& task, lt::torrent_status& status)
 {
-    const lt::torrent_handle handle = torrentOf(task);
+    const lt::torrent_handle& handle = task.handle;
     try {
         if (!handle.is_valid())
             return false;
@@ -154,9 +94,9 @@ bool readStatus(const DownloadTask* task, lt::torrent_status& status)
     return true;
 }
 
-int readFileCount(const DownloadTask* task)
+int readFileCount(const ApBtTaskValues& task)
 {
-    const lt::torrent_handle handle = torrentOf(task);
+    const lt::torrent_handle& handle = task.handle;
     try {
         if (handle.is_valid()) {
             if (const std::shared_ptr<const lt::torrent_info> info = handle.torrent_file())
@@ -167,9 +107,9 @@ int readFileCount(const DownloadTask* task)
     return 0;
 }
 
-QString readFilePath(const DownloadTask* task, int fileIndex)
+QString readFilePath(const ApBtTaskValues& task, int fileIndex)
 {
-    const lt::torrent_handle handle = torrentOf(task);
+    const lt::torrent_handle& handle = task.handle;
     try {
         if (!handle.is_valid())
             return QString();
@@ -182,9 +122,9 @@ QString readFilePath(const DownloadTask* task, int fileIndex)
     }
 }
 
-int readFilePriority(const DownloadTask* task, int fileIndex)
+int readFilePriority(const ApBtTaskValues& task, int fileIndex)
 {
-    const lt::torrent_handle handle = torrentOf(task);
+    const lt::torrent_handle& handle = task.handle;
     try {
         if (handle.is_valid())
             return int(static_cast<std::uint8_t>(handle.file_priority(lt::file_index_t(fileIndex))));
@@ -226,25 +166,6 @@ bool readStatistics(const ApBtTaskValues& task, ApBtStatisticsValues& values)
             read.privateTorrent = info->priv();
         }
         read.trackerCount = int(handle.trackers().size());
-        lt::session* session = task.session;
-        if (session && session->is_valid()) {
-            // The one call that gives all session figures at once; deprecated but present here.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-            const lt::session_status global = session->status();
-#pragma GCC diagnostic pop
-            read.hasSession = true;
-            read.sessionDownloadRate = global.download_rate;
-            read.sessionUploadRate = global.upload_rate;
-            read.sessionFailedBytes = global.total_failed_bytes;
-            read.sessionDownloaded = global.total_download;
-            read.sessionUploaded = global.total_upload;
-            read.sessionWastedBytes = global.total_redundant_bytes;
-            read.sessionPeers = global.num_peers;
-            read.listenPort = session->listen_port();
-            read.dhtNodes = global.dht_nodes;
-            read.dhtGlobalNodes = global.dht_global_nodes;
-        }
     } catch (const lt::system_error&) {
         return false;
     }

@@ -1,10 +1,8 @@
 #pragma once
-// The panes' one way into a task's engine objects: value copies of what a pane shows, taken
-// through what the task publishes under the engine's locks (the torrent handle's published
-// copy, the connections' snapshots). Called while the supervisor waits for a display pass,
-// so the task lives through the call; nothing here keeps the task. The panes never call the
-// torrent handle themselves: every read of it is here, and what they change goes through
-// engine/ap_torrent_controls.h. A read of a torrent that went away gives false.
+// What the panes show of a running task, as values (ApPaneCommands and the window take them
+// from the task under the engine's locks), and the panes' one way into the torrent: every
+// read of the published handle copy is here, and what they change goes through their
+// commands. A read of a torrent that went away gives false.
 #include "engine/ap_globals.h"
 #include "engine/ap_vrl_downloader.h"
 
@@ -39,6 +37,7 @@ struct ApBtTaskValues
     int state = 0;
     QString failureReason; // why a failed torrent failed
     qint64 totalSize = 0;
+    qint64 completedSize = 0;
     int downloadLimit = 0;
     int uploadLimit = 0;
     float shareRatio = 0.0f;
@@ -50,8 +49,6 @@ struct ApBtTaskValues
     int headerPieceCount = 0;
     // The published copy of the handle, for the reads below: it does not keep the torrent.
     lt::torrent_handle handle;
-    // The engine's session, which outlives every task.
-    lt::session* session = nullptr;
 };
 
 // A torrent's files: sizes, downloaded bytes and priorities (libtorrent's 0..7) of every file,
@@ -75,7 +72,8 @@ struct ApBtGeneralValues
     ApBtFilesValues files;
 };
 
-// What the Statistics tab shows of a torrent and of its session.
+// What the Statistics tab shows of a torrent and of its session (the session's figures come
+// through ApPaneCommands).
 struct ApBtStatisticsValues
 {
     lt::torrent_status status;
@@ -97,32 +95,24 @@ struct ApBtStatisticsValues
 
 namespace ApPaneTaskReader {
 
-ApHttpFtpTaskValues readHttpFtpTask(const ApGlobals::Vrl::DownloadTask& task);
-
-ApBtTaskValues readBtTask(const ApGlobals::Vrl::DownloadTask& task);
-// The published copy of a task's torrent handle; an invalid handle for no task.
-lt::torrent_handle torrentOf(const ApGlobals::Vrl::DownloadTask* task);
-
 // The torrent's peers; false, with `peers` left alone, when the torrent is gone.
-bool readPeers(const ApGlobals::Vrl::DownloadTask& task, std::vector<lt::peer_info>& peers);
 bool readPeers(const lt::torrent_handle& handle, std::vector<lt::peer_info>& peers);
 bool readPeers(const ApBtTaskValues& task, std::vector<lt::peer_info>& peers);
 
 // Whether the task has a torrent handle that is still valid.
-bool hasTorrent(const ApGlobals::Vrl::DownloadTask* task);
 bool hasTorrent(const ApBtTaskValues& task);
 // The torrent's files, with the names of `pathCount` files from `firstPath`; false, with
 // `files` left alone, when the torrent is gone or has no metadata yet.
 bool readFiles(const lt::torrent_handle& handle, ApBtFilesValues& files, int firstPath = 0, int pathCount = 0);
-bool readFiles(const ApGlobals::Vrl::DownloadTask* task, ApBtFilesValues& files, int firstPath = 0, int pathCount = 0);
+bool readFiles(const ApBtTaskValues& task, ApBtFilesValues& files, int firstPath = 0, int pathCount = 0);
 // The torrent's status with its pieces.
-bool readStatus(const ApGlobals::Vrl::DownloadTask* task, lt::torrent_status& status);
+bool readStatus(const ApBtTaskValues& task, lt::torrent_status& status);
 // The number of files; 0 when the torrent is gone or has no metadata yet.
-int readFileCount(const ApGlobals::Vrl::DownloadTask* task);
+int readFileCount(const ApBtTaskValues& task);
 // A file's name as the torrent gives it; empty when the torrent is gone or has no such file.
-QString readFilePath(const ApGlobals::Vrl::DownloadTask* task, int fileIndex);
+QString readFilePath(const ApBtTaskValues& task, int fileIndex);
 // A file's priority (libtorrent's 0..7); -1 when the torrent is gone.
-int readFilePriority(const ApGlobals::Vrl::DownloadTask* task, int fileIndex);
+int readFilePriority(const ApBtTaskValues& task, int fileIndex);
 
 // The tabs' values; false, with `values` left alone, when the torrent is gone.
 bool readGeneral(const ApBtTaskValues& task, ApBtGeneralValues& values, bool withFiles);

@@ -2,6 +2,7 @@
 #include "mainwindow/panes/ap_peers_pane.h"
 
 #include "mainwindow/form/ap_mainwindow_form.h"
+#include "mainwindow/panes/ap_pane_commands.h"
 #include "mainwindow/panes/ap_pane_host.h"
 #include "widgets/ap_slice_progress_bar.h"
 
@@ -9,7 +10,7 @@
 #include "core/ap_program_start.h"
 #include "core/ap_utilities.h"
 #include "widgets/infodialog/ap_info_dialog.h"
-#include "engine/ap_vrl_manager.h"
+#include "engine/ap_geo_location.h"
 
 #include <QCursor>
 #include <QHostAddress>
@@ -18,9 +19,7 @@
 #include <QTableWidget>
 
 #include <libtorrent/error_code.hpp>
-#include <libtorrent/ip_filter.hpp>
 #include <libtorrent/peer_info.hpp>
-#include <libtorrent/session.hpp>
 
 using namespace ApGlobals::Vrl;
 using namespace ApGlobals::Ui;
@@ -159,10 +158,10 @@ QString ApPeersPane::peerClientName(const lt::peer_info& peer)
 QString ApPeersPane::peerFlagIcon(const lt::peer_info& peer) const
 {
     const QString question = QStringLiteral(":/icons/question.png");
-    ApVrlManager* manager = m_host.engine();
-    if (!manager || !peer.ip.address().is_v4())
+    const ApGeoLocation* geo = m_host.commands().geoTable(false);
+    if (!geo || !peer.ip.address().is_v4())
         return question;
-    const QString code = manager->geoLocation.countryCode(peer.ip.address().to_v4().to_uint());
+    const QString code = geo->countryCode(peer.ip.address().to_v4().to_uint());
     if (code.isEmpty())
         return question;
     return QStringLiteral(":/icons/flags/") + code + QStringLiteral(".png");
@@ -285,8 +284,7 @@ void ApPeersPane::showContextMenu()
     const bool selected = !m_form.taskinfo_bt_peers_tableWidget->selectedItems().isEmpty();
     m_form.actionLook_up_for_Peer_Location->setEnabled(selected);
     m_form.actionBlock_Selected_Peer->setEnabled(selected);
-    ApVrlManager* manager = m_host.engine();
-    m_form.actionUnblock_All_IP->setEnabled(manager && manager->globalParams.ipFilterActive);
+    m_form.actionUnblock_All_IP->setEnabled(m_host.commands().ipFilterActive());
     QMenu menu(m_host.dialogParent());
     menu.addAction(m_form.actionLook_up_for_Peer_Location);
     menu.addSeparator();
@@ -328,20 +326,7 @@ void ApPeersPane::blockSelectedPeer()
     const QString key = keyItem ? keyItem->text() : QString();
     if (ApInfoDialog::showInfoDialog(m_host.dialogParent(), tr("Are you sure to block this peer?"), 2) != 0)
         return;
-    ApVrlManager* manager = m_host.engine();
-    const QString address = keyAddress(key);
-    lt::error_code ec;
-    const lt::address_v4 parsed = lt::make_address_v4(address.toStdString(), ec);
-    lt::session* session = manager ? manager->globalParams.session.load() : nullptr;
-    if (!address.isEmpty() && !ec && session) {
-        try {
-            lt::ip_filter filter = session->get_ip_filter();
-            filter.add_rule(lt::address(parsed), lt::address(parsed), lt::ip_filter::blocked);
-            session->set_ip_filter(filter);
-            manager->globalParams.ipFilterActive = true;
-        } catch (const lt::system_error&) {
-        }
-    }
+    m_host.commands().blockAddress(keyAddress(key));
     const int row = key.isEmpty() ? -1 : findRow(key);
     if (row >= 0)
         m_form.taskinfo_bt_peers_tableWidget->removeRow(row);
@@ -349,14 +334,5 @@ void ApPeersPane::blockSelectedPeer()
 
 void ApPeersPane::unblockAll()
 {
-    ApVrlManager* manager = m_host.engine();
-    lt::session* session = manager ? manager->globalParams.session.load() : nullptr;
-    if (!session)
-        return;
-    try {
-        session->set_ip_filter(lt::ip_filter());
-    } catch (const lt::system_error&) {
-        return;
-    }
-    manager->globalParams.ipFilterActive = false;
+    m_host.commands().unblockAll();
 }

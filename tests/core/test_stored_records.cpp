@@ -61,6 +61,14 @@ private slots:
         QCOMPARE(w.mirrorUrls, web.mirrorUrls);
         QCOMPARE(w.state, 0);
         QVERIFY(!w.sizeStored);
+        // What the engine and the detail pane add to the record later.
+        ApTaskRecord::writeValues(QStringLiteral("100"), {{QStringLiteral("URLHostIP"), QStringLiteral("127.0.0.1")},
+                                                          {QStringLiteral("URLCountryCode"), QStringLiteral("de")},
+                                                          {QStringLiteral("FileHash"), QStringLiteral("0a1b")}});
+        const StoredTask later = ApTaskRecord::readStoredTask(QStringLiteral("100"));
+        QCOMPARE(later.urlHostIp, QStringLiteral("127.0.0.1"));
+        QCOMPARE(later.urlCountryCode, QStringLiteral("de"));
+        QCOMPARE(later.fileHash, QStringLiteral("0a1b"));
 
         ApTaskRecord::TorrentFileRecord file;
         file.size = Q_INT64_C(5000000000); // beyond 32 bits

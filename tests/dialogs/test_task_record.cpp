@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(t->task.type, int(BtEngine));
         QCOMPARE(t->task.btInputKind, int(BtTorrentFile));
         QCOMPARE(t->task.torrentInput, file.torrentInput);
-        QCOMPARE(t->task.ignoredFiles, (QList<int>{1, 3}));
+        QCOMPARE(t->task.ignoredFiles.snapshot(), (QList<int>{1, 3}));
         QCOMPARE(t->task.newFileNames.value(0), QStringLiteral("renamed.bin"));
         QCOMPARE(t->task.newFileNames.value(2), QStringLiteral("other"));
         QVERIFY(t->task.trackerLogin);
@@ -360,7 +360,7 @@ private slots:
         QCOMPARE(qint64(t->task.completedSize), qint64(20000));
         QVERIFY(t->task.completionNotified);
         QCOMPARE(t->task.superSeeding, 1);
-        QVERIFY(t->task.ignoredFiles.isEmpty() && t->task.newFileNames.isEmpty());
+        QVERIFY(t->task.ignoredFiles.snapshot().isEmpty() && t->task.newFileNames.isEmpty());
 
         // Magnet: the size reads as 1 until the metadata arrives.
         ApTaskRecord::MagnetRecord magnet;

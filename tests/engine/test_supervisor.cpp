@@ -258,7 +258,7 @@ private slots:
                                        {"TrackerLoginDetails", QStringList{"me", "pw"}}});
         ApVrlDownloadTaskThread* t = takeIn(key, savePath);
         QVERIFY(t);
-        QCOMPARE(t->task.ignoredFiles, QList<int>({1, 0, 4}));
+        QCOMPARE(t->task.ignoredFiles.snapshot(), QList<int>({1, 0, 4}));
         QCOMPARE(t->task.newFileNames.size(), 2);
         QCOMPARE(t->task.newFileNames.value(2), QString("movie.avi"));
         QCOMPARE(t->task.newFileNames.value(3), QString("a"));

@@ -203,7 +203,7 @@ private slots:
         m_peer = seeder.endpoint();
 
         DownloadTask task = makeTask(QStringLiteral("t1"), BtTorrentFile, seeder.torrentFilePath(), QStringLiteral("pack1"));
-        task.ignoredFiles = {0};
+        task.ignoredFiles.set({0});
         task.newFileNames.insert(1, QStringLiteral("../x.bin"));
         ApVrlDownloadTaskThread* thread = startTask(task);
 

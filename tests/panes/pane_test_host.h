@@ -1,8 +1,10 @@
 #pragma once
 // The form on a bare window and a pane host without engine or supervisor: what a pane test
 // builds a pane on, no main window involved. Message boxes are answered as the test says;
-// the running task a pane may change is the one the test puts in `shownTask`.
+// the running task a pane may change, through the window's own commands, is the one the test
+// puts in `shownTask`.
 #include "engine/ap_globals.h"
+#include "mainwindow/ap_shown_task_commands.h"
 #include "mainwindow/form/ap_mainwindow_form.h"
 #include "mainwindow/panes/ap_pane_host.h"
 
@@ -18,19 +20,14 @@ class PaneTestHost : public ApPaneHost
 public:
     PaneTestHost() { form.setupUi(&window); }
 
-    ApVrlManager* engine() const override { return nullptr; }
-    ApPolicingThread* supervisor() const override { return nullptr; }
+    ApPaneCommands& commands() override { return taskCommands; }
     ApUtilities::VorlaDocs::ApInitDoc& documents() override { return initDoc; }
     QWidget* dialogParent() override { return &window; }
     QStyle* paneStyle() const override { return window.style(); }
     void openPath(const QString& path) override { opened << path; }
     void setBusy(bool busy) override { busyShown = busy; }
     QString commentUrl() const override { return comment; }
-    bool& tabFilled(int tab) override { return tabs[tab]; }
-    ApGlobals::Vrl::DownloadTask* runningTask(const QString& taskKey) const override
-    {
-        return shownTask && shownTask->taskKey == taskKey ? shownTask : nullptr;
-    }
+    bool& tabFilled(ApPaneTab tab) override { return tabs[tab]; }
 
     // Answers the next message box with its OK (true) or Cancel button and notes its text.
     void answerNextBox(bool ok)
@@ -60,6 +57,7 @@ public:
     QStringList boxTexts;
     bool busyShown = false;
     QString comment;
-    bool tabs[6] = {false, false, false, false, false, false};
+    bool tabs[PaneTabCount] = {};
     ApGlobals::Vrl::DownloadTask* shownTask = nullptr;
+    ApShownTaskCommands taskCommands{[this] { return shownTask; }, [] { return nullptr; }, [] { return nullptr; }};
 };

@@ -1,13 +1,19 @@
 // The files page on the form alone, over a torrent a real local session seeds: the pages and
 // their navigator, excluding and including a file with its check box (torrent and store),
-// priorities from the context menu's entries, and opening a file.
+// priorities from the context menu's entries, and opening a file; and the check boxes of a
+// torrent the engine is starting on its task thread.
 #include "mainwindow/panes/ap_bt_files_pane.h"
 #include "pane_test_host.h"
 
 #include "core/ap_settings.h"
+#include "core/ap_settings_keys.h"
+#include "engine/ap_vrl_download_task_thread.h"
+#include "engine/ap_vrl_manager.h"
 #include "support/bt_test_peer.h"
+#include "support/testutil.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTableWidget>
@@ -143,7 +149,7 @@ private slots:
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, checkPoint);
         QCOMPARE(table->item(2, 0)->text(), QStringLiteral("Ignored"));
         QVERIFY(!table->cellWidget(2, 3));
-        QCOMPARE(m_task.ignoredFiles, QList<int>{2});
+        QCOMPARE(m_task.ignoredFiles.snapshot(), QList<int>{2});
         QTRY_COMPARE(m_peer.handle().file_priority(lt::file_index_t(2)), lt::dont_download);
         const std::shared_ptr<const lt::torrent_info> info = m_peer.handle().torrent_file();
         ApSettings settings;
@@ -156,7 +162,7 @@ private slots:
         // Checking it again brings it back at "Normal".
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, checkPoint);
         QCOMPARE(table->item(2, 4)->text(), QStringLiteral("Normal"));
-        QVERIFY(m_task.ignoredFiles.isEmpty());
+        QVERIFY(m_task.ignoredFiles.snapshot().isEmpty());
         QTRY_COMPARE(m_peer.handle().file_priority(lt::file_index_t(2)), lt::default_priority);
         settings.sync();
         QCOMPARE(settings.value(QStringLiteral("IgnoredFiles")).toStringList(), QStringList());
@@ -200,10 +206,99 @@ private slots:
         // Once the window shows another task, a click on a check box changes nothing.
         host.shownTask = nullptr;
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, checkPoint);
-        QVERIFY(m_task.ignoredFiles.isEmpty());
+        QVERIFY(m_task.ignoredFiles.snapshot().isEmpty());
         QCOMPARE(m_peer.handle().file_priority(lt::file_index_t(2)), lt::default_priority);
         pane.openSelectedFile();
         QCOMPARE(host.opened.size(), 2);
+    }
+
+    // The user ticks a file on and off while the engine's task thread starts the torrent and
+    // sets its file priorities from the skipped files: each side changes or reads the list
+    // under the task's guard, and once the torrent runs a tick still reaches it.
+    void togglingFilesWhileTheTorrentStarts()
+    {
+        QList<BtTestPeer::File> files;
+        for (int i = 0; i < 6000; ++i)
+            files.append({QStringLiteral("s%1.bin").arg(i, 4, 10, QLatin1Char('0')), 100});
+        BtTestPeer source;
+        QVERIFY(source.seed(m_dir.filePath(QStringLiteral("source")), QStringLiteral("starting"), files));
+
+        ApUtilities::VorlaDocs::ApInitDoc doc;
+        doc.dataFolder = m_dir.filePath(QStringLiteral("data"));
+        doc.applicationFolder = m_dir.filePath(QStringLiteral("app"));
+        doc.serverBaseUrl = QStringLiteral("http://127.0.0.1:9/");
+        QVERIFY(QDir().mkpath(doc.dataFolder + QStringLiteral("/downloads")));
+        {
+            namespace N = ApKeys::Config::Network;
+            ApSettings settings;
+            settings.beginGroup(QLatin1String(N::Group));
+            for (const char* flag : {N::UPnPFlag, N::NATPMPFlag, N::LSDFlag, N::DHTFlag})
+                settings.setValue(QLatin1String(flag), 0);
+        }
+        ApVrlManager manager(nullptr, &doc, nullptr);
+        manager.setListenAddress(QStringLiteral("127.0.0.1:0"));
+        QVERIFY2(manager.loadSession(), qPrintable(manager.lastError()));
+
+        DownloadTask record;
+        record.type = BtEngine;
+        record.taskKey = QStringLiteral("8202");
+        record.savePath = QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("starting-save/starting")));
+        record.btInputKind = BtTorrentFile;
+        record.torrentInput = source.torrentFilePath();
+        record.savedState = StateLoading;
+        record.state = StateLoading;
+
+        // The page is up before the task starts, showing the same torrent's files from the
+        // seeding session, so that the first tick can come as soon as the torrent is added.
+        PaneTestHost host;
+        WiredPane wired(host);
+        host.window.resize(1000, 800);
+        host.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+        host.form.bottom_stackedWidget->setCurrentWidget(host.form.taskinfo_bt_stackedPage);
+        host.form.taskinfo_bt_tabWidget->setCurrentWidget(host.form.taskinfo_bt_general_tab);
+        QTableWidget* table = host.form.taskinfo_bt_files_tableWidget;
+        DownloadTask seeding;
+        seeding.type = BtEngine;
+        seeding.taskKey = record.taskKey;
+        seeding.btHandle.set(source.handle());
+        host.shownTask = &seeding;
+        wired.pane.setTask(record.taskKey);
+        wired.pane.setPage(0);
+        wired.pane.showFiles(source.handle().status(lt::torrent_handle::query_pieces));
+        QCOMPARE(table->rowCount(), 20);
+        table->scrollToItem(table->item(1, 0));
+        const QRect box = table->visualItemRect(table->item(1, 0));
+        const QPoint checkPoint(box.left() + 10, box.center().y());
+
+        QVERIFY(manager.createDownloadTask(record, true));
+        ApVrlDownloadTaskThread* thread = manager.taskRegistry.value(record.savePath);
+        QVERIFY(thread);
+        const auto endTask = qScopeGuard([&] {
+            thread->quit();
+            thread->wait();
+            manager.taskRegistry.take(record.savePath);
+            delete thread;
+        });
+        DownloadTask& task = thread->task;
+        host.shownTask = &task;
+        QElapsedTimer waited;
+        waited.start();
+        // Polled without a pause: the start takes only milliseconds once the torrent is added.
+        while (!task.btHandle.snapshot().is_valid() && waited.elapsed() < 30000)
+            QThread::yieldCurrentThread();
+        while (!task.btReady && waited.elapsed() < VorlaTest::atLeastUsualWait(60000)) {
+            QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, checkPoint);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(task.btReady);
+
+        // Started: one more tick sets the torrent and the row alike.
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, checkPoint);
+        const bool skipped = table->item(1, 0)->checkState() == Qt::Unchecked;
+        QCOMPARE(table->item(1, 0)->text(), skipped ? QStringLiteral("Ignored") : QStringLiteral("Downloading"));
+        const lt::torrent_handle handle = task.btHandle.snapshot();
+        QTRY_COMPARE(handle.file_priority(lt::file_index_t(1)), skipped ? lt::dont_download : lt::default_priority);
     }
 
     // A torrent removed behind the page's back (last: the seeder's torrent stays gone): the
@@ -223,7 +318,7 @@ private slots:
         table->scrollToItem(table->item(1, 0));
         const QRect box = table->visualItemRect(table->item(1, 0));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, QPoint(box.left() + 10, box.center().y()));
-        QVERIFY(m_task.ignoredFiles.isEmpty());
+        QVERIFY(m_task.ignoredFiles.snapshot().isEmpty());
         QCOMPARE(table->item(1, 0)->text(), QStringLiteral("Completed"));
         table->setCurrentCell(1, 1);
         pane.changeSelectedFilePriority(1);

@@ -66,7 +66,7 @@ private slots:
         m_task.downloadLimit = 200 * 1024;
         m_task.uploadLimit = -1;
         m_task.shareRatio = 0.5f;
-        pane.show(ApPaneTaskReader::readBtTask(m_task), RebuildDisplay);
+        pane.show(ApShownTaskCommands::btValues(m_task), RebuildDisplay);
 
         // A seeding torrent: full bars, no copies figure, the super-seeding box offered.
         QVERIFY(pane.downloadedBar().isFull());
@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(host.form.taskinfo_bt_savepath_label->text(), QDir::toNativeSeparators(m_dir.filePath("seeder")));
         QCOMPARE(host.form.taskinfo_bt_pagenav_totalfilepageno_label->text(), QStringLiteral("Total 3 Files - 1 Pages"));
         QCOMPARE(host.form.taskinfo_bt_files_tableWidget->rowCount(), 3);
-        QVERIFY(host.tabFilled(0));
+        QVERIFY(host.tabFilled(BtGeneralTab));
 
         // The sliders and the ratio reach the record, and the limits the torrent.
         host.form.taskinfo_bt_uploadlimit_horizontalSlider->setValue(30);
@@ -93,7 +93,7 @@ private slots:
         QVERIFY(m_peer.handle().download_limit() <= 0);
         host.form.taskinfo_bt_shareratio_spinBox->setValue(250);
         emit host.form.taskinfo_bt_shareratio_spinBox->editingFinished();
-        QCOMPARE(m_task.shareRatio, 2.5f);
+        QCOMPARE(float(m_task.shareRatio), 2.5f);
 
         // Super seeding asks first: Cancel leaves all as it was, OK sets record and torrent,
         // unchecking asks nothing.
@@ -102,15 +102,15 @@ private slots:
         superSeeding->setChecked(true);
         QCOMPARE(host.boxTexts.size(), 1);
         QVERIFY(!superSeeding->isChecked());
-        QCOMPARE(m_task.superSeeding, 0);
+        QCOMPARE(int(m_task.superSeeding), 0);
         QVERIFY(!(m_peer.handle().flags() & lt::torrent_flags::super_seeding));
         host.answerNextBox(true);
         superSeeding->setChecked(true);
-        QCOMPARE(m_task.superSeeding, 1);
+        QCOMPARE(int(m_task.superSeeding), 1);
         QVERIFY(m_peer.handle().flags() & lt::torrent_flags::super_seeding);
         superSeeding->setChecked(false);
         QCOMPARE(host.boxTexts.size(), 2);
-        QCOMPARE(m_task.superSeeding, 0);
+        QCOMPARE(int(m_task.superSeeding), 0);
         QVERIFY(!(m_peer.handle().flags() & lt::torrent_flags::super_seeding));
 
         // Once the window shows another task, the controls change nothing of this one.
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(m_peer.handle().upload_limit(), 30 * 1024);
         host.form.taskinfo_bt_shareratio_spinBox->setValue(100);
         emit host.form.taskinfo_bt_shareratio_spinBox->editingFinished();
-        QCOMPARE(m_task.shareRatio, 2.5f);
+        QCOMPARE(float(m_task.shareRatio), 2.5f);
     }
 
     void statisticsTab()
@@ -132,23 +132,23 @@ private slots:
         ApBtFilesPane files(host.form, host);
         ApBtPane pane(host.form, host, files, peers);
         host.form.taskinfo_bt_tabWidget->setCurrentWidget(host.form.taskinfo_bt_statistics_tab);
-        pane.show(ApPaneTaskReader::readBtTask(m_task), UpdateDisplay);
+        pane.show(ApShownTaskCommands::btValues(m_task), UpdateDisplay);
 
         QCOMPARE(host.form.taskinfo_bt_state_label->text(), QStringLiteral("Seeding"));
         QCOMPARE(host.form.taskinfo_bt_totalsize_label->text(), QStringLiteral("58.59 KB"));
         QCOMPARE(host.form.taskinfo_bt_privatetorrent_label->text(), QStringLiteral("False"));
         QCOMPARE(host.form.taskinfo_bt_globallisteningport_label->text(), QString::number(m_peer.port()));
         QCOMPARE(host.form.taskinfo_bt_globalcachesize_label->text(), QStringLiteral("-"));
-        QVERIFY(host.tabFilled(1));
+        QVERIFY(host.tabFilled(BtStatisticsTab));
 
         // The task's own state wins over the torrent's for a paused task.
         m_task.state = StatePaused;
-        pane.show(ApPaneTaskReader::readBtTask(m_task), UpdateDisplay);
+        pane.show(ApShownTaskCommands::btValues(m_task), UpdateDisplay);
         QCOMPARE(host.form.taskinfo_bt_state_label->text(), QStringLiteral("Paused"));
         m_task.state = StateSeeding;
 
         // A torrent removed behind the pane's back: the next pass leaves the tab as it was.
-        const ApBtTaskValues values = ApPaneTaskReader::readBtTask(m_task);
+        const ApBtTaskValues values = ApShownTaskCommands::btValues(m_task);
         m_peer.session().remove_torrent(m_peer.handle());
         QTRY_VERIFY_WITH_TIMEOUT(!m_peer.handle().is_valid(), 30000);
         host.form.taskinfo_bt_globallisteningport_label->setText(QStringLiteral("kept"));

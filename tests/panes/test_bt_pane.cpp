@@ -427,7 +427,7 @@ private slots:
         const QPoint checkPoint(box.left() + 10, box.center().y());
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, checkPoint);
         QCOMPARE(table->item(5, 0)->text(), QStringLiteral("Ignored"));
-        QCOMPARE(task->ignoredFiles, QList<int>{5});
+        QCOMPARE(task->ignoredFiles.snapshot(), QList<int>{5});
         const QString group = QStringLiteral("DownloadTasks/%1/").arg(task->taskKey);
         QCOMPARE(VorlaAppFixture::storedValue(group + QStringLiteral("IgnoredFiles")).toStringList(), QStringList{"5"});
         const std::shared_ptr<const lt::torrent_info> info = handle.torrent_file();
@@ -437,7 +437,7 @@ private slots:
         QVERIFY(!table->cellWidget(5, 3));
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, checkPoint);
         QCOMPARE(table->item(5, 4)->text(), QStringLiteral("Normal"));
-        QVERIFY(task->ignoredFiles.isEmpty());
+        QVERIFY(task->ignoredFiles.snapshot().isEmpty());
         QCOMPARE(VorlaAppFixture::storedValue(group + QStringLiteral("IgnoredFiles")).toStringList(), QStringList());
 
         // Raising a media file's priority: "Higher", 5 in the torrent, the head on top, "Medium" after a build.
@@ -536,11 +536,11 @@ private slots:
         QCOMPARE(window.displayedTask(), task);
         window.taskinfo_bt_superseeding_checkBox->setChecked(true);
         QCOMPARE(m_fixture.messages().size(), 1);
-        QCOMPARE(task->superSeeding, 1);
+        QCOMPARE(int(task->superSeeding), 1);
         QVERIFY(handle.flags() & lt::torrent_flags::super_seeding);
         window.taskinfo_bt_superseeding_checkBox->setChecked(false);
         QCOMPARE(m_fixture.messages().size(), 1);
-        QCOMPARE(task->superSeeding, 0);
+        QCOMPARE(int(task->superSeeding), 0);
         QVERIFY(!(handle.flags() & lt::torrent_flags::super_seeding));
 
         // User Comments: one request per selection, with the torrent's hash in upper case.
@@ -564,7 +564,7 @@ private slots:
         window.taskinfo_bt_shareratio_spinBox->setValue(300);
         emit window.taskinfo_bt_shareratio_spinBox->editingFinished();
         QCOMPARE(int(task->uploadLimit), uploadLimit);
-        QCOMPARE(task->shareRatio, 0.5f);
+        QCOMPARE(float(task->shareRatio), 0.5f);
 
         // A torrent removed behind the pane's back: the next pass leaves the tab as it was.
         window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_statistics_tab);

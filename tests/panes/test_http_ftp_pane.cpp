@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(statusLine(host), QStringLiteral("Completed"));
         QVERIFY(!host.form.taskinfo_httpftp_preview_toolButton->isEnabled());
         QVERIFY(pane.downloadedBar().isFull());
-        QVERIFY(host.tabFilled(4));
+        QVERIFY(host.tabFilled(HttpFtpGeneralTab));
         QCOMPARE(ApHttpFtpPane::domainOfHost(QStringLiteral("a.b.example.test")), QStringLiteral("example.test"));
     }
 };

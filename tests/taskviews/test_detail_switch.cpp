@@ -165,7 +165,7 @@ private slots:
         DownloadTask shown;
         // What the pane leaves after filling its "General" tab.
         window().shownTask = &shown;
-        window().paneTabFlags[MainWindow::BtGeneralTab] = true;
+        window().paneTabFlags[BtGeneralTab] = true;
         QTabBar* bar = tabs->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
                           bar->tabRect(tabs->indexOf(window().taskinfo_bt_peers_tab)).center());
@@ -179,7 +179,7 @@ private slots:
         // A new selection clears the flags of its kind.
         table()->clearSelection();
         table()->selectRow(0);
-        QVERIFY(!window().paneTabFlags[MainWindow::BtGeneralTab]);
+        QVERIFY(!window().paneTabFlags[BtGeneralTab]);
         window().shownTask = nullptr;
     }
 
