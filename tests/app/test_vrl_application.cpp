@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(windows.mainWindow.speedGraph.maxSpeedValue(), qint64(2500000));
         QCOMPARE(windows.mainWindow.floatingWindow, &windows.floatingWindow);
         QCOMPARE(windows.floatingWindow.isVisible(), floatingVisible);
-        QCOMPARE(windows.mainWindow.actionShow_Drop_Window->isChecked(), floatingVisible);
+        QCOMPARE(VorlaTest::child<QAction>(windows.mainWindow, "actionShow_Drop_Window")->isChecked(), floatingVisible);
         QCOMPARE(windows.floatingWindow.pos(), QPoint(31, 47));
         QCOMPARE(windows.floatingWindow.height(), 42);
         QCOMPARE(int(windows.floatingWindow.windowFlags()), int(Qt::SplashScreen | Qt::WindowStaysOnTopHint));

@@ -28,6 +28,6 @@ int main(int argc, char** argv)
         }
     });
     watch.start(50);
-    QTimer::singleShot(0, &window, [&] { window.actionSchedule_Task->trigger(); });
+    QTimer::singleShot(0, &window, [&] { VorlaTest::child<QAction>(window, "actionSchedule_Task")->trigger(); });
     return app.exec();
 }

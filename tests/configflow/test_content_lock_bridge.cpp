@@ -1,6 +1,7 @@
 // The content lock set in the configuration dialog, as the built-in pages' bridge sees it:
 // locked keywords are filtered until the lock is lifted again in the dialog.
 #include "support/app/vorla_app_fixture.h"
+#include "support/find_child.h"
 
 #include "dialogs/config/ap_config_dialog.h"
 #include "mainwindow/ap_web_frame_talker.h"
@@ -101,7 +102,7 @@ private slots:
             if (dialog->isVisible())
                 dialog->reject();
         };
-        window.actionSettings->trigger();
+        VorlaTest::child<QAction>(window, "actionSettings")->trigger();
         QVERIFY(handled);
         QVERIFY(shownLocked);
         {
@@ -137,7 +138,7 @@ private slots:
             if (dialog->isVisible())
                 dialog->reject();
         };
-        window.actionSettings->trigger();
+        VorlaTest::child<QAction>(window, "actionSettings")->trigger();
         QVERIFY(handled);
         QCOMPARE(wrongMessage, QStringLiteral("Passwords do not match."));
         QVERIFY(shownUnlocked);

@@ -8,6 +8,7 @@
 #include "core/ap_settings.h"
 #include "dialogs/config/ap_config_dialog.h"
 #include "engine/ap_vrl_manager.h"
+#include "support/find_child.h"
 #include "support/testutil.h"
 
 #include <QAbstractButton>
@@ -142,7 +143,7 @@ private slots:
         QVERIFY(m_fixture.awaitStartupPages());
         QVERIFY2(window.manager->sessionLoaded || window.manager->loadSession(), qPrintable(window.manager->lastError()));
         // Under "Auto" the Network page's own bandwidth holds, not one of the fixed modes.
-        window.actionBandwidth_Limit_Auto->trigger();
+        VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Auto")->trigger();
         lt::session& session = *window.manager->globalParams.session;
         const Pack before = session.get_settings();
         QVERIFY(before.get_int(Pack::connections_limit) != 200);
@@ -176,7 +177,7 @@ private slots:
         QToolBar* bar = nullptr;
         QWidget* settingsButton = nullptr;
         for (QToolBar* candidate : window.findChildren<QToolBar*>()) {
-            if (QWidget* button = candidate->widgetForAction(window.actionSettings)) {
+            if (QWidget* button = candidate->widgetForAction(VorlaTest::child<QAction>(window, "actionSettings"))) {
                 bar = candidate;
                 settingsButton = button;
             }
@@ -236,7 +237,7 @@ private slots:
             if (dialog->isVisible())
                 dialog->reject();
         };
-        window.actionConfigure_IP_Filter->trigger();
+        VorlaTest::child<QAction>(window, "actionConfigure_IP_Filter")->trigger();
         QVERIFY(handled);
         QVERIFY(!window.configDialog().isVisible());
         QCOMPARE(shownPage, int(ApConfigDialog::SecurityCategory));
@@ -403,7 +404,7 @@ private slots:
                 return;
             }
         };
-        window.actionSettings->trigger();
+        VorlaTest::child<QAction>(window, "actionSettings")->trigger();
         m_fixture.onModal = nullptr;
         QCOMPARE(step, 3);
         QVERIFY(!window.configDialog().isVisible());

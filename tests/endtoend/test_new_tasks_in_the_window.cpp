@@ -8,6 +8,7 @@
 #include "dialogs/newtask/ap_torrent_gen_results_dialog.h"
 #include "engine/ap_vrl_manager.h"
 #include "support/bt_test_peer.h"
+#include "support/find_child.h"
 #include "support/http_test_server.h"
 #include "support/testutil.h"
 
@@ -125,7 +126,7 @@ class TestNewTasksInTheWindow : public QObject
 {
     Q_OBJECT
 
-    QTableWidget* table() { return m_fixture.window().maindownloads_tableWidget; }
+    QTableWidget* table() { return VorlaTest::child<QTableWidget>(m_fixture.window(), "maindownloads_tableWidget"); }
 
     QString statusOf(int row)
     {
@@ -286,7 +287,7 @@ private slots:
             QTest::mouseClick(widget<QPushButton>(link, "ok_pushButton"), Qt::LeftButton);
         };
         QGuiApplication::clipboard()->setText(QStringLiteral("not a link"));
-        m_fixture.window().actionOpen_MagnetUri_InfoHash->trigger();
+        VorlaTest::child<QAction>(m_fixture.window(), "actionOpen_MagnetUri_InfoHash")->trigger();
         QVERIFY(typed);
         QCOMPARE(offered, QString());
         QTRY_COMPARE(table()->rowCount(), 1);
@@ -430,7 +431,7 @@ private slots:
             QTest::mouseClick(widget<QPushButton>(open, "ok_pushButton"), Qt::LeftButton);
         };
         QGuiApplication::clipboard()->setText(QStringLiteral("not a link"));
-        m_fixture.window().actionOpen_MagnetUri_InfoHash->trigger();
+        VorlaTest::child<QAction>(m_fixture.window(), "actionOpen_MagnetUri_InfoHash")->trigger();
         m_fixture.onModal = nullptr;
         QVERIFY(typed);
         QTRY_COMPARE(table()->rowCount(), 1);
@@ -509,7 +510,7 @@ private slots:
         } else {
             m_fixture.start({QStringLiteral("/bg")});
             QGuiApplication::clipboard()->setText(QStringLiteral("not a link"));
-            m_fixture.window().actionOpen_Torrent_Url->trigger();
+            VorlaTest::child<QAction>(m_fixture.window(), "actionOpen_Torrent_Url")->trigger();
         }
         QTRY_VERIFY_WITH_TIMEOUT(started, 30000);
         QCOMPARE(offered, onTheCommandLine ? url : QString());
@@ -598,7 +599,7 @@ private slots:
             generated = true;
             clickLater(generate);
         };
-        m_fixture.window().actionCreate_Torrent->trigger();
+        VorlaTest::child<QAction>(m_fixture.window(), "actionCreate_Torrent")->trigger();
         QVERIFY(chosen);
         QVERIFY(trackersOff);
         QVERIFY(generated);

@@ -3,6 +3,7 @@
 #include "support/app/vorla_app_fixture.h"
 
 #include "dialogs/newtask/ap_new_task_dialog.h"
+#include "support/find_child.h"
 #include "support/http_test_server.h"
 #include "support/small_disk.h"
 #include "support/testutil.h"
@@ -44,7 +45,7 @@ class TestPauseAndFailuresInTheWindow : public QObject
 {
     Q_OBJECT
 
-    QTableWidget* table() { return m_fixture.window().maindownloads_tableWidget; }
+    QTableWidget* table() { return VorlaTest::child<QTableWidget>(m_fixture.window(), "maindownloads_tableWidget"); }
 
     QString statusOf(int row)
     {
@@ -228,8 +229,8 @@ private slots:
         QVERIFY(startDownload(m_http.url(QStringLiteral("/stopped.bin"))));
         const QString target = table()->item(0, TaskNameColumn)->data(Qt::UserRole).toString();
         MainWindow& window = m_fixture.window();
-        window.bottom_stackedWidget->setCurrentWidget(window.taskinfo_httpftp_stackedPage);
-        window.taskinfo_httpftp_tabWidget->setCurrentWidget(window.taskinfo_httpftp_general_tab);
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
 
         // Several ranges running and a good part of the file on disk before the Stop.
         QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Downloading"), 30000);
@@ -247,14 +248,14 @@ private slots:
         // Row and pane show what the file holds (slices count whole, so the pane may lag by
         // the parts of slices at the ranges' edges).
         const auto figuresAgree = [&] {
-            return window.bottom_stackedWidget->currentWidget() == window.taskinfo_httpftp_stackedPage
+            return VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget() == VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage")
                    && rowFigure() >= 15 && paneFigure() >= 0 && qAbs(rowFigure() - paneFigure()) <= 5;
         };
         const auto figures = [&] {
             return QStringLiteral("row %1, pane %2 (%3)")
                 .arg(rowFigure())
                 .arg(paneFigure())
-                .arg(window.bottom_stackedWidget->currentWidget()->objectName());
+                .arg(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget()->objectName());
         };
         // The command's refresh of the table took the selection: the user clicks the row again.
         const QRect rect = table()->visualItemRect(table()->item(0, TaskNameColumn));
@@ -265,7 +266,7 @@ private slots:
             [&] { return m_http.requestsFor(QStringLiteral("/stopped.bin")).size() > requests && statusOf(0) == QLatin1String("Downloading"); },
             60000));
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-        QTRY_COMPARE_WITH_TIMEOUT(window.bottom_stackedWidget->currentWidget(), window.taskinfo_httpftp_stackedPage, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"), 30000);
         commandOnRow(0, Qt::Key_Pause);
         QTRY_COMPARE(statusOf(0), QStringLiteral("Paused"));
         QTRY_COMPARE_WITH_TIMEOUT(m_http.openConnections(), 0, 15000);
@@ -363,7 +364,7 @@ private slots:
         QVERIFY(startDownload(server.url(path)));
         const int probed = server.requestsFor(path).size();
         MainWindow& window = m_fixture.window();
-        window.taskinfo_httpftp_tabWidget->setCurrentWidget(window.taskinfo_httpftp_general_tab);
+        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
 
         // The restart has run once its requests are in.
         QVERIFY(VorlaTest::waitUntil([&] { return server.requestsFor(path).size() - probed >= requests; }, 90000));
@@ -376,9 +377,9 @@ private slots:
         table()->clearSelection();
         const QRect rect = table()->visualItemRect(table()->item(0, TaskNameColumn));
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-        QTRY_COMPARE_WITH_TIMEOUT(window.bottom_stackedWidget->currentWidget(), window.taskinfo_httpftp_stackedPage, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"), 30000);
         const auto paneStatus = [&window] {
-            auto* label = window.taskinfo_httpftp_general_tab->findChild<QLabel*>(
+            auto* label = VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab")->findChild<QLabel*>(
                 QStringLiteral("taskinfo_httpftp_status_label"));
             return label ? label->text() : QStringLiteral("<no status line>");
         };

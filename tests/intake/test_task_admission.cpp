@@ -6,6 +6,7 @@
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
 #include "support/bt_test_peer.h"
+#include "support/find_child.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,10 +147,10 @@ private slots:
         const bool accepted = window.addNewDownloadTaskUi(QStringLiteral("100"));
         QCOMPARE(accepted, !typeText.isEmpty());
         QCOMPARE(m_fixture.messages(), message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(window.maindownloads_tableWidget->rowCount(), accepted ? 1 : 0);
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount(), accepted ? 1 : 0);
         if (accepted) {
-            QCOMPARE(window.maindownloads_tableWidget->item(0, TypeColumn)->text(), typeText);
-            QCOMPARE(window.maindownloads_tableWidget->item(0, TypeColumn)->data(Qt::UserRole).toString(),
+            QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, TypeColumn)->text(), typeText);
+            QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, TypeColumn)->data(Qt::UserRole).toString(),
                      QStringLiteral("100"));
         }
         // Admission itself never removes: the caller does.
@@ -194,7 +195,7 @@ private slots:
         const QString stored = VorlaAppFixture::storedValue("DownloadTasks/5/CreationTime").toString();
         const QString after = QDateTime::currentDateTime().toString(Qt::TextDate);
         QVERIFY2(stored == before || stored == after, qPrintable(stored));
-        QCOMPARE(window.maindownloads_tableWidget->item(0, CreationTimeColumn)->text(), stored);
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, CreationTimeColumn)->text(), stored);
         // A completed HTTP task alone does not need the session.
         QVERIFY(!window.manager->sessionLoaded);
 
@@ -240,7 +241,7 @@ private slots:
 
         m_fixture.start({QStringLiteral("/bg")});
         MainWindow& window = m_fixture.window();
-        QTableWidget* table = window.maindownloads_tableWidget;
+        QTableWidget* table = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
         QCOMPARE(m_fixture.messages(),
                  (QStringList{"It is an incorrect URL. Please try another one.",
                               "It is NOT a valid Torrent file. Please choose another one.",
@@ -313,7 +314,7 @@ private slots:
 
         m_fixture.start({QStringLiteral("/bg")});
         MainWindow& window = m_fixture.window();
-        QTableWidget* table = window.maindownloads_tableWidget;
+        QTableWidget* table = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
         const QString same = QStringLiteral("The same Torrent already exists. Please choose another one.");
         QCOMPARE(m_fixture.messages(), (QStringList{same, same}));
         QCOMPARE(table->rowCount(), 1);
@@ -329,7 +330,7 @@ private slots:
 
         m_fixture.clearMessages();
         table->selectRow(0);
-        window.actionDelete_Task_Files->trigger();
+        VorlaTest::child<QAction>(window, "actionDelete_Task_Files")->trigger();
         QCOMPARE(table->rowCount(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(first + "/seeded"), 20000);
         QFile kept(second + "/seeded");
@@ -342,7 +343,7 @@ private slots:
         writeRecord("301", Record{{"TaskType", 3}, {"URL", "http://h/z.bin"}, {"SavePathName", m_dir.filePath("z")},
                                   {"State", 6}});
         m_fixture.start({QStringLiteral("/bg")});
-        QCOMPARE(m_fixture.window().maindownloads_tableWidget->rowCount(), 1);
+        QCOMPARE(VorlaTest::child<QTableWidget>(m_fixture.window(), "maindownloads_tableWidget")->rowCount(), 1);
         QVERIFY(!m_fixture.window().manager->sessionLoaded);
     }
 

@@ -1,6 +1,7 @@
 // Task table rows on the real window: how a row is built, refreshed and marked completed,
 // the task filters clicked as a user clicks them, and names shown as the plain text they are.
 #include "support/app/vorla_app_fixture.h"
+#include "support/find_child.h"
 
 #include "core/ap_utilities.h"
 
@@ -50,7 +51,7 @@ QImage resourceImage(const QString& path)
 // The progress cell of the row as the table paints it, at a fixed size.
 QImage progressCell(MainWindow& window, int row)
 {
-    QTableWidget* table = window.maindownloads_tableWidget;
+    QTableWidget* table = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
     QStyleOptionViewItem option;
     option.initFrom(table->viewport());
     option.rect = QRect(0, 0, 201, 24);
@@ -68,7 +69,7 @@ QImage progressCell(MainWindow& window, int row)
 double filledShare(MainWindow& window, int row)
 {
     const QImage image = progressCell(window, row);
-    const int highlightHue = window.maindownloads_tableWidget->palette().color(QPalette::Highlight).hsvHue();
+    const int highlightHue = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->palette().color(QPalette::Highlight).hsvHue();
     const auto isFill = [&](int x, int y) {
         const QColor c = image.pixelColor(x, y);
         return c.hsvSaturation() > 80 && qAbs(c.hsvHue() - highlightHue) < 20;
@@ -107,10 +108,10 @@ private slots:
 
     void cleanup()
     {
-        QTableWidget* table = m_fixture.window().maindownloads_tableWidget;
+        QTableWidget* table = VorlaTest::child<QTableWidget>(m_fixture.window(), "maindownloads_tableWidget");
         while (table->rowCount() > 0)
             table->removeRow(0);
-        QTest::mouseClick(m_fixture.window().alltasks_commandLinkButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(m_fixture.window(), "alltasks_commandLinkButton"), Qt::LeftButton);
     }
 
     void progressBarOfNewRows_data()
@@ -132,18 +133,18 @@ private slots:
         const int row = window.addMainDownloadsTableRow(record("/tmp/p/a.bin", state, completed, 40));
         QCOMPARE(window.rowProgress(row), shown);
         // No widget per row: the column's delegate paints the bar.
-        QVERIFY(!window.maindownloads_tableWidget->cellWidget(row, ProgressColumn));
+        QVERIFY(!VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->cellWidget(row, ProgressColumn));
         if (shown >= 0)
             QCOMPARE(filledShare(window, row), shown / 100.0);
-        QCOMPARE(window.maindownloads_tableWidget->item(row, TaskNameColumn)->data(Qt::UserRole).toString(),
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(row, TaskNameColumn)->data(Qt::UserRole).toString(),
                  QStringLiteral("/tmp/p/a.bin"));
-        QCOMPARE(window.maindownloads_tableWidget->item(row, SizeColumn)->textAlignment(), int(Qt::AlignCenter));
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(row, SizeColumn)->textAlignment(), int(Qt::AlignCenter));
     }
 
     void refreshes()
     {
         MainWindow& window = m_fixture.window();
-        QTableWidget* table = window.maindownloads_tableWidget;
+        QTableWidget* table = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
         const QString path = QStringLiteral("/tmp/p/r.bin");
         window.addMainDownloadsTableRow(record(path, StateDownloading, 10, 10));
         QCOMPARE(window.rowProgress(0), 10);
@@ -218,19 +219,19 @@ private slots:
         MainWindow& window = m_fixture.window();
         for (const char* name : {"/tmp/p/1", "/tmp/p/2", "/tmp/p/3"})
             window.addMainDownloadsTableRow(record(QString::fromLatin1(name), StateStopped));
-        window.maindownloads_tableWidget->removeRow(0);
+        VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->removeRow(0);
         QCOMPARE(window.rowOfSavePath("/tmp/p/1"), -1);
         QCOMPARE(window.rowOfSavePath("/tmp/p/3"), 1);
         QVERIFY(!window.containsDuplicateRow("/tmp/p/1"));
         QVERIFY(window.containsDuplicateRow("/tmp/p/2"));
-        window.maindownloads_tableWidget->setRowHidden(0, true);
+        VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->setRowHidden(0, true);
         QVERIFY(window.containsDuplicateRow("/tmp/p/2")); // hidden rows count
     }
 
     void filters()
     {
         MainWindow& window = m_fixture.window();
-        QTableWidget* table = window.maindownloads_tableWidget;
+        QTableWidget* table = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
         const int states[] = {StateDownloading, StateCompleted, StateSeeding, StateFileMissing};
         for (int i = 0; i < 4; ++i)
             window.addMainDownloadsTableRow(record(QStringLiteral("/tmp/f/%1").arg(i), states[i]));
@@ -242,23 +243,23 @@ private slots:
             }
             return rows;
         };
-        QTest::mouseClick(window.downloading_commandLinkButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window, "downloading_commandLinkButton"), Qt::LeftButton);
         QCOMPARE(visibleRows(), QList<int>{0});
         QCOMPARE(window.taskFilterIndex, 1);
-        QCOMPARE(window.top_stackedWidget->currentWidget(), window.maindownloads_stackedPage);
+        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "top_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "maindownloads_stackedPage"));
         // A new row stays visible until the filter is applied again.
         window.addMainDownloadsTableRow(record("/tmp/f/new", StateLoading));
         QCOMPARE(visibleRows(), (QList<int>{0, 4}));
         window.refreshMainDownloadsListings();
         QCOMPARE(visibleRows(), QList<int>{0});
-        QVERIFY(window.downloading_commandLinkButton->isChecked());
+        QVERIFY(VorlaTest::child<QCommandLinkButton>(window, "downloading_commandLinkButton")->isChecked());
 
-        QTest::mouseClick(window.completed_commandLinkButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window, "completed_commandLinkButton"), Qt::LeftButton);
         QCOMPARE(visibleRows(), QList<int>{1});
-        QTest::mouseClick(window.sharingseeding_commandLinkButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window, "sharingseeding_commandLinkButton"), Qt::LeftButton);
         QCOMPARE(visibleRows(), QList<int>{2});
         QCOMPARE(window.taskFilterIndex, 3);
-        QTest::mouseClick(window.alltasks_commandLinkButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window, "alltasks_commandLinkButton"), Qt::LeftButton);
         QCOMPARE(visibleRows(), (QList<int>{0, 1, 2, 3, 4}));
     }
 
@@ -288,14 +289,14 @@ private slots:
             savePath = dir.path();
         MainWindow& window = m_fixture.window();
         const int row = window.addMainDownloadsTableRow(record(savePath, StateStopped, 0, 0, type, name));
-        QTableWidgetItem* item = window.maindownloads_tableWidget->item(row, TaskNameColumn);
+        QTableWidgetItem* item = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(row, TaskNameColumn);
         QCOMPARE(item->text(), name);
         QCOMPARE(iconImage(item->icon()), resourceImage(icon));
         // The tool tip is rendered as rich text by the toolkit: it must read as the name.
         QTextDocument tip;
         tip.setHtml(item->toolTip());
         QCOMPARE(tip.toPlainText(), name);
-        QCOMPARE(window.maindownloads_tableWidget->item(row, StatusColumn)->text(), QStringLiteral("Stopped"));
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(row, StatusColumn)->text(), QStringLiteral("Stopped"));
     }
 
 private:

@@ -80,22 +80,22 @@ private slots:
     {
         MainWindow window;
         // Until the bundle fetch has an outcome (it needs the event loop): the loading page.
-        QCOMPARE(window.bottom_stackedWidget->currentWidget(), window.loading_stackedPage);
+        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "loading_stackedPage"));
         QVERIFY(!window.toolbarSearch->isEnabled());
         QCOMPARE(window.windowTitle(), QStringLiteral("Vorla 1.3.5"));
 
         // The form's widths are the least each column gets; longer texts widen a column.
         const QList<int> widths{95, 190, 70, 160, 90, 90, 70, 60, 50, 90, 90, 160};
         for (int column = 0; column < widths.size(); ++column)
-            QVERIFY(window.maindownloads_tableWidget->columnWidth(column) >= widths[column]);
-        QCOMPARE(window.maindownloads_tableWidget->columnWidth(1), 190);
-        QVERIFY(window.maindownloads_tableWidget->horizontalHeader()->stretchLastSection());
-        QVERIFY(window.taskinfo_bt_peers_tableWidget->columnWidth(11) >= 90); // widened for its title
-        QCOMPARE(window.taskinfo_httpftp_connections_tableWidget->columnWidth(4), 200);
+            QVERIFY(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->columnWidth(column) >= widths[column]);
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->columnWidth(1), 190);
+        QVERIFY(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->horizontalHeader()->stretchLastSection());
+        QVERIFY(VorlaTest::child<QTableWidget>(window, "taskinfo_bt_peers_tableWidget")->columnWidth(11) >= 90); // widened for its title
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "taskinfo_httpftp_connections_tableWidget")->columnWidth(4), 200);
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.statusbar->currentMessage(), QStringLiteral("Ready"));
+        QCOMPARE(VorlaTest::child<QStatusBar>(window, "statusbar")->currentMessage(), QStringLiteral("Ready"));
         QCOMPARE(window.downloadRateLabel.text(), QStringLiteral("0 B/s"));
         QCOMPARE(window.uploadRateLabel.text(), QStringLiteral("0 B/s"));
         QVERIFY(window.downloadRateLabel.isVisible() && window.uploadRateLabel.isVisible());
@@ -108,7 +108,7 @@ private slots:
 
         // The main tool bar in its order: drop-down buttons between the form's actions.
         QStringList order;
-        for (QAction* action : window.mainToolBar->actions()) {
+        for (QAction* action : VorlaTest::child<QToolBar>(window, "mainToolBar")->actions()) {
             if (auto* holder = qobject_cast<QWidgetAction*>(action))
                 order << holder->defaultWidget()->toolTip();
             else if (action->isSeparator())
@@ -122,11 +122,11 @@ private slots:
                                      "actionSettings", "|", "actionHelp", "actionCheck_Updates", "actionHome"}));
 
         // The frame: the unfold button takes no width, the splitter the rest.
-        QTRY_COMPARE(window.mainSplitter->geometry(), window.frame->rect());
-        QCOMPARE(window.unfoldtoolbox_toolButton->width(), 0);
-        QVERIFY(window.actionBandwidth_Limit_Auto->isChecked());
-        QVERIFY(window.actionCheck_Updates->isEnabled()); // no automatic check
-        QVERIFY(!window.actionRun_at_System_Startup->isVisible());
+        QTRY_COMPARE(window.mainSplitter->geometry(), VorlaTest::child<QFrame>(window, "frame")->rect());
+        QCOMPARE(VorlaTest::child<QToolButton>(window, "unfoldtoolbox_toolButton")->width(), 0);
+        QVERIFY(VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Auto")->isChecked());
+        QVERIFY(VorlaTest::child<QAction>(window, "actionCheck_Updates")->isEnabled()); // no automatic check
+        QVERIFY(!VorlaTest::child<QAction>(window, "actionRun_at_System_Startup")->isVisible());
         QCOMPARE(window.style(), window.windowStyle());
         QCOMPARE(window.windowStyle()->objectName().toLower(), QStringLiteral("fusion"));
     }
@@ -145,11 +145,11 @@ private slots:
             writeSetting(QStringLiteral("Config/General/") + QLatin1String(key), flags);
         MainWindow window;
         writeSetting(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
-        QCOMPARE(window.actionMonitor_Clipboard->isChecked(), flags == 1);
-        QCOMPARE(window.actionCompletion_Popup_Dialog->isChecked(), flags == 1);
-        QVERIFY(window.actionBandwidth_Limit_Auto->isChecked());
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionMonitor_Clipboard")->isChecked(), flags == 1);
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionCompletion_Popup_Dialog")->isChecked(), flags == 1);
+        QVERIFY(VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Auto")->isChecked());
         // With the automatic update check on, the command waits for its report.
-        QCOMPARE(window.actionCheck_Updates->isEnabled(), flags == 0);
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionCheck_Updates")->isEnabled(), flags == 0);
     }
 
     void whatTheEngineCalls()
@@ -181,9 +181,9 @@ private slots:
         window.setEncryptionIndicator(false, QString());
         QVERIFY(!window.encryptionIconLabel.isVisible());
         window.setDropWindowActionChecked(true);
-        QVERIFY(window.actionShow_Drop_Window->isChecked());
+        QVERIFY(VorlaTest::child<QAction>(window, "actionShow_Drop_Window")->isChecked());
         window.setDropWindowActionChecked(false);
-        QVERIFY(!window.actionShow_Drop_Window->isChecked());
+        QVERIFY(!VorlaTest::child<QAction>(window, "actionShow_Drop_Window")->isChecked());
 
         QCOMPARE(window.hostWindow(), static_cast<QWidget*>(&window));
         QCOMPARE(window.globalParams(), &window.manager->globalParams);

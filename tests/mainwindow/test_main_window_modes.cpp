@@ -44,8 +44,8 @@ QVariant generalValue(const QString& key)
 QStringList checkedModes(MainWindow& window)
 {
     QStringList names;
-    for (QAction* mode : {window.actionBandwidth_Limit_Low, window.actionBandwidth_Limit_Medium,
-                          window.actionBandwidth_Limit_High, window.actionBandwidth_Limit_Auto}) {
+    for (QAction* mode : {VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Low"), VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Medium"),
+                          VorlaTest::child<QAction>(window, "actionBandwidth_Limit_High"), VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Auto")}) {
         if (mode->isChecked())
             names << mode->objectName();
     }
@@ -93,8 +93,8 @@ private slots:
         MainWindow window;
         QVERIFY(window.manager->loadSession());
         // Start from another mode so that every row changes something.
-        QAction* other = mode.endsWith(QLatin1String("Low")) ? window.actionBandwidth_Limit_High
-                                                             : window.actionBandwidth_Limit_Low;
+        QAction* other = mode.endsWith(QLatin1String("Low")) ? VorlaTest::child<QAction>(window, "actionBandwidth_Limit_High")
+                                                             : VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Low");
         other->trigger();
         QAction* action = window.findChild<QAction*>(mode);
         action->trigger();
@@ -114,7 +114,7 @@ private slots:
     {
         MainWindow window;
         QVERIFY(!window.manager->sessionLoaded);
-        window.actionBandwidth_Limit_Low->trigger();
+        VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Low")->trigger();
         QCOMPARE(checkedModes(window), QStringList{"actionBandwidth_Limit_Low"});
         QVERIFY(window.manager->loadSession());
         QCOMPARE(downloadLimit(window), 49152);
@@ -163,10 +163,10 @@ private slots:
             ApSettings settings;
             settings.remove(QStringLiteral("Config/General/AutoStartupFlag"));
         }
-        const bool checked = window.actionRun_at_System_Startup->isChecked();
-        window.actionRun_at_System_Startup->trigger();
+        const bool checked = VorlaTest::child<QAction>(window, "actionRun_at_System_Startup")->isChecked();
+        VorlaTest::child<QAction>(window, "actionRun_at_System_Startup")->trigger();
         QVERIFY(!generalValue(QStringLiteral("AutoStartupFlag")).isValid());
-        QCOMPARE(window.actionRun_at_System_Startup->isChecked(), !checked);
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionRun_at_System_Startup")->isChecked(), !checked);
     }
 
     void scheduleArmsFiresAndResets()
@@ -178,7 +178,7 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.actionSchedule_Task->text(), QStringLiteral("Schedule Task"));
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
 
         answerScheduleDialog(
             window,
@@ -190,11 +190,11 @@ private slots:
                 actions->setCurrentIndex(0);
             },
             QStringLiteral("ok_pushButton"));
-        window.actionSchedule_Task->trigger();
+        VorlaTest::child<QAction>(window, "actionSchedule_Task")->trigger();
 
         QVERIFY(!window.busy);
         QVERIFY(!window.findChild<ApScheduleTaskDialog*>()); // gone after the run
-        QCOMPARE(window.actionSchedule_Task->text(), QStringLiteral("Cancel Scheduled Task"));
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), QStringLiteral("Cancel Scheduled Task"));
         QVERIFY(window.scheduleIconLabel.isVisible());
         QVERIFY(window.scheduleTextLabel.isVisible());
         QCOMPARE(window.scheduleTextLabel.text(), QStringLiteral("Task Scheduled"));
@@ -208,7 +208,7 @@ private slots:
 
         // The supervisor's next check fires it.
         ApPolicingThreadTestAccess::checkSchedule(*window.policingThread);
-        QTRY_COMPARE(window.actionSchedule_Task->text(), QStringLiteral("Schedule Task"));
+        QTRY_COMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
         QVERIFY(!window.scheduleIconLabel.isVisible());
         QVERIFY(!window.scheduleTextLabel.isVisible());
         QVERIFY(!window.policingThread->isScheduleArmed());
@@ -227,22 +227,22 @@ private slots:
                 dialog->findChild<QComboBox*>(QStringLiteral("timedtasks_comboBox"))->setCurrentIndex(2);
             },
             QStringLiteral("ok_pushButton"));
-        window.actionSchedule_Task->trigger();
+        VorlaTest::child<QAction>(window, "actionSchedule_Task")->trigger();
         QVERIFY(window.policingThread->isScheduleArmed());
         QCOMPARE(window.scheduleIconLabel.toolTip(), QStringLiteral("Stop all tasks"));
         QCOMPARE(window.policingThread->scheduleSnapshot().minutes, 125);
 
         // No dialog this time: the trigger cancels at once.
-        window.actionSchedule_Task->trigger();
+        VorlaTest::child<QAction>(window, "actionSchedule_Task")->trigger();
         QVERIFY(!window.findChild<ApScheduleTaskDialog*>());
         QVERIFY(!window.policingThread->isScheduleArmed());
-        QCOMPARE(window.actionSchedule_Task->text(), QStringLiteral("Schedule Task"));
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
         QVERIFY(!window.scheduleIconLabel.isVisible());
         QVERIFY(!window.scheduleTextLabel.isVisible());
         // A check after the cancel fires nothing.
         ApPolicingThreadTestAccess::checkSchedule(*window.policingThread);
         QTest::qWait(100);
-        QCOMPARE(window.actionSchedule_Task->text(), QStringLiteral("Schedule Task"));
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
     }
 
     void cancelInTheDialogWritesNothing()
@@ -253,11 +253,11 @@ private slots:
         }
         MainWindow window;
         answerScheduleDialog(window, nullptr, QStringLiteral("cancel_pushButton"));
-        window.actionSchedule_Task->trigger();
+        VorlaTest::child<QAction>(window, "actionSchedule_Task")->trigger();
         QVERIFY(!window.busy);
         QVERIFY(!generalValue(QStringLiteral("ScheduleTaskOption")).isValid());
         QVERIFY(!window.policingThread->isScheduleArmed());
-        QCOMPARE(window.actionSchedule_Task->text(), QStringLiteral("Schedule Task"));
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
         QVERIFY(!window.scheduleTextLabel.isVisible());
     }
 

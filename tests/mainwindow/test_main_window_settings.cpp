@@ -188,7 +188,7 @@ private slots:
         floating.setParams(&window, 300000, 42, 4);
         window.floatingWindow = &floating;
         floating.show();
-        window.actionShow_Drop_Window->setChecked(true);
+        VorlaTest::child<QAction>(window, "actionShow_Drop_Window")->setChecked(true);
         window.userDoc.monitorClipboard = false;
 
         // Above what 32 bits hold once multiplied by 1000.
@@ -204,16 +204,16 @@ private slots:
 
         QCOMPARE(window.speedGraph.maxSpeedValue(), Q_INT64_C(3000000000));
         QVERIFY(!floating.isVisible());
-        QVERIFY(!window.actionShow_Drop_Window->isChecked());
+        QVERIFY(!VorlaTest::child<QAction>(window, "actionShow_Drop_Window")->isChecked());
         QVERIFY(!window.userDoc.minimizeToTray);
         QVERIFY(!window.userDoc.completionPopup);
-        QVERIFY(!window.actionCompletion_Popup_Dialog->isChecked());
+        QVERIFY(!VorlaTest::child<QAction>(window, "actionCompletion_Popup_Dialog")->isChecked());
         QVERIFY(!window.userDoc.autoStartup);
-        QVERIFY(!window.actionRun_at_System_Startup->isChecked());
+        QVERIFY(!VorlaTest::child<QAction>(window, "actionRun_at_System_Startup")->isChecked());
         QCOMPARE(window.userDoc.monitoredFileTypes, QStringLiteral(".iso"));
         // No clipboard key stored: monitoring keeps its state, and the menu follows it.
         QVERIFY(!window.userDoc.monitorClipboard);
-        QVERIFY(!window.actionMonitor_Clipboard->isChecked());
+        QVERIFY(!VorlaTest::child<QAction>(window, "actionMonitor_Clipboard")->isChecked());
 
         // A zero reaches the graphs as it is; they draw nothing while it is not positive.
         storeConfig({{"General/SpeedPanelBandwidth", 0}});
@@ -229,7 +229,7 @@ private slots:
         // An earlier run saved the General and Network pages.
         window.configDialog().generalSaved = true;
         window.configDialog().networkSaved = true;
-        window.actionBandwidth_Limit_Low->trigger();
+        VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Low")->trigger();
         QCOMPARE(liveSession(window).get_settings().get_int(Pack::download_rate_limit), 49152);
 
         storeConfig({{"Network/BandwidthLimitRadioGroup", 1},
@@ -241,9 +241,9 @@ private slots:
         const float ratioBefore = window.manager->globalParams.shareRatio;
 
         cancelDialogWhenShown(window);
-        window.actionSettings->trigger();
+        VorlaTest::child<QAction>(window, "actionSettings")->trigger();
         cancelDialogWhenShown(window);
-        window.actionConfigure_IP_Filter->trigger();
+        VorlaTest::child<QAction>(window, "actionConfigure_IP_Filter")->trigger();
         // The IP filter opened the Security page.
         QCOMPARE(window.configDialog().findChild<QStackedWidget*>(QStringLiteral("config_stackedWidget"))->currentIndex(),
                  int(ApConfigDialog::SecurityCategory));
@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(liveSession(window).get_settings().get_int(Pack::download_rate_limit), 49152);
         QCOMPARE(int(window.manager->globalParams.extraConnections), extraBefore);
         QCOMPARE(float(window.manager->globalParams.shareRatio), ratioBefore);
-        QVERIFY(window.actionBandwidth_Limit_Low->isChecked());
+        QVERIFY(VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Low")->isChecked());
     }
 
     // A real run: one General value changed and OK clicked; only that page is taken over.
@@ -259,7 +259,7 @@ private slots:
     {
         MainWindow window;
         QVERIFY(window.manager->loadSession());
-        window.actionBandwidth_Limit_Medium->trigger();
+        VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Medium")->trigger();
         storeConfig({{"Network/BandwidthLimitRadioGroup", 1}, {"Network/BandwidthLimitDownload", 800}});
         QTimer::singleShot(0, &window, [&window] {
             QTRY_VERIFY(window.configDialog().isVisible());
@@ -269,7 +269,7 @@ private slots:
             QTest::mouseClick(window.configDialog().findChild<QPushButton*>(QStringLiteral("ok_pushButton")),
                               Qt::LeftButton);
         });
-        window.actionSettings_menu->trigger();
+        VorlaTest::child<QAction>(window, "actionSettings_menu")->trigger();
         QVERIFY(!window.configDialog().isVisible());
         QVERIFY(window.configDialog().generalSaved);
         QVERIFY(!window.configDialog().networkSaved);

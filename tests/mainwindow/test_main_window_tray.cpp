@@ -210,11 +210,11 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.actionFull_Screen->trigger();
+        VorlaTest::child<QAction>(window, "actionFull_Screen")->trigger();
         QVERIFY(window.windowState() & Qt::WindowFullScreen);
         QTest::keyClick(&window, Qt::Key_Escape, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(bool(window.windowState() & Qt::WindowFullScreen), stillFullScreen);
-        window.actionFull_Screen_menu->trigger();
+        VorlaTest::child<QAction>(window, "actionFull_Screen_menu")->trigger();
         QCOMPARE(bool(window.windowState() & Qt::WindowFullScreen), !stillFullScreen);
     }
 
@@ -235,9 +235,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // Start from the other dock in front, so the unfold has something to change.
         if (front == QLatin1String("Tasks"))
-            window.utilities_dockWidget->raise();
+            VorlaTest::child<QDockWidget>(window, "utilities_dockWidget")->raise();
         else
-            window.main_dockWidget->raise();
+            VorlaTest::child<QDockWidget>(window, "main_dockWidget")->raise();
         QTRY_VERIFY(!frontDockTitle(window).isEmpty() && frontDockTitle(window) != front);
 
         auto* foldLabel = window.findChild<QLabel*>(label);
@@ -254,12 +254,12 @@ private slots:
         QVERIFY(shows(":/icons/fold.png"));
 
         QTest::mouseClick(foldLabel, Qt::LeftButton);
-        QVERIFY(!window.main_dockWidget->isVisible());
-        QVERIFY(!window.utilities_dockWidget->isVisible());
-        QTRY_COMPARE(window.unfoldtoolbox_toolButton->width(), 8);
+        QVERIFY(!VorlaTest::child<QDockWidget>(window, "main_dockWidget")->isVisible());
+        QVERIFY(!VorlaTest::child<QDockWidget>(window, "utilities_dockWidget")->isVisible());
+        QTRY_COMPARE(VorlaTest::child<QToolButton>(window, "unfoldtoolbox_toolButton")->width(), 8);
 
-        QTest::mouseClick(window.unfoldtoolbox_toolButton, Qt::LeftButton);
-        QTRY_COMPARE(window.unfoldtoolbox_toolButton->width(), 0);
+        QTest::mouseClick(VorlaTest::child<QToolButton>(window, "unfoldtoolbox_toolButton"), Qt::LeftButton);
+        QTRY_COMPARE(VorlaTest::child<QToolButton>(window, "unfoldtoolbox_toolButton")->width(), 0);
         QTRY_COMPARE(frontDockTitle(window), front);
     }
 
@@ -304,12 +304,12 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.actionCheck_Updates->setEnabled(false);
+        VorlaTest::child<QAction>(window, "actionCheck_Updates")->setEnabled(false);
         QSignalSpy balloon(&window, &MainWindow::trayMessageShown);
         const QString text = QStringLiteral("Vorla 2.0 is available");
         window.showUpdateNotifyMessage(text, ApGlobals::Ui::UpdateNotifyMode(mode));
-        QVERIFY(window.actionCheck_Updates->isEnabled());
-        QCOMPARE(window.statusbar->currentMessage(), text);
+        QVERIFY(VorlaTest::child<QAction>(window, "actionCheck_Updates")->isEnabled());
+        QCOMPARE(VorlaTest::child<QStatusBar>(window, "statusbar")->currentMessage(), text);
         QCOMPARE(balloon.count(), balloons);
         if (balloons) {
             QCOMPARE(balloon.first().value(0).toString(), QStringLiteral("Update Notification"));
@@ -320,8 +320,8 @@ private slots:
         }
         // Shown for 8 s: still there well before, gone a little after.
         QTest::qWait(5000);
-        QCOMPARE(window.statusbar->currentMessage(), text);
-        QTRY_VERIFY(window.statusbar->currentMessage().isEmpty());
+        QCOMPARE(VorlaTest::child<QStatusBar>(window, "statusbar")->currentMessage(), text);
+        QTRY_VERIFY(VorlaTest::child<QStatusBar>(window, "statusbar")->currentMessage().isEmpty());
     }
 
 private:

@@ -2,6 +2,7 @@
 // the shipped search page shows the server's results, and a result's torrent link becomes a
 // BitTorrent task without a dialog.
 #include "support/app/vorla_app_fixture.h"
+#include "support/find_child.h"
 
 #include "mainwindow/main_window.h"
 #include "widgets/ap_search_toolbar.h"
@@ -49,13 +50,13 @@ private slots:
             QStringLiteral("Sample Data Files"), 15000);
         QTRY_VERIFY(!window.searchRunning); // the busy animation stopped
 
-        QCOMPARE(window.bottom_stackedWidget->currentWidget(), window.search_stackedPage);
+        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "search_stackedPage"));
         QTRY_VERIFY(window.searchView->isVisible() && window.searchView->height() > 0);
-        const int rows = window.maindownloads_tableWidget->rowCount();
+        const int rows = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount();
         QRect link;
         QTRY_VERIFY((link = page->findFirstElement(QStringLiteral("#results_0 a.download")).geometry()).isValid());
         QTest::mouseClick(window.searchView, Qt::LeftButton, Qt::NoModifier, link.center());
-        QTRY_COMPARE_WITH_TIMEOUT(window.maindownloads_tableWidget->rowCount(), rows + 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount(), rows + 1, 20000);
         const QString key = window.newTaskDialog().newTaskKey;
         QCOMPARE(VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/TaskType").arg(key)).toInt(), 0);
         QVERIFY(!window.newTaskDialog().isVisible());
@@ -70,7 +71,7 @@ private slots:
         window.showNormal();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 30000);
-        window.bottom_stackedWidget->setCurrentWidget(window.search_stackedPage);
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "search_stackedPage"));
         QTRY_VERIFY(window.searchView->isVisible() && window.searchView->height() > 0);
         QWebFrame* page = window.searchView->page()->mainFrame();
         QTRY_COMPARE_WITH_TIMEOUT(page->evaluateJavaScript(QStringLiteral("typeof searchBt")).toString(),

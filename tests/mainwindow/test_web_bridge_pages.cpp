@@ -167,7 +167,7 @@ private slots:
                                            + "\" style=\"display:block;width:300px;height:60px\">pop</a></body></html>"));
         m_server->setOverride(QStringLiteral("/vrl/pub/framer.html"),
                               htmlOverride("<html><body><iframe src=\"" + framed + "\"></iframe></body></html>"));
-        w.bottom_stackedWidget->setCurrentWidget(w.favorites_stackedPage);
+        VorlaTest::child<QStackedWidget>(w, "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(w, "favorites_stackedPage"));
         QWebFrame* main = w.favoritesView->page()->mainFrame();
 
         // 1. Loaded straight into the view.
@@ -250,7 +250,7 @@ private slots:
         field->clear();
         QTest::keyClicks(field, QStringLiteral("sample"));
         QTest::keyClick(field, Qt::Key_Return);
-        QCOMPARE(w.bottom_stackedWidget->currentWidget(), w.search_stackedPage);
+        QCOMPARE(VorlaTest::child<QStackedWidget>(w, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(w, "search_stackedPage"));
         QWebFrame* page = w.searchView->page()->mainFrame();
         QTRY_COMPARE_WITH_TIMEOUT(evaluate(page, "document.querySelector('#results_0 tbody tr td').textContent"),
                                   QStringLiteral("Sample Data Files"), 15000);
@@ -275,21 +275,21 @@ private slots:
         MainWindow& w = *m_window;
         QWebFrame* page = w.searchView->page()->mainFrame();
         // Choosing web videos searches the field's text again there; exactly one stays chosen.
-        w.actionSearch_Web_Video->trigger();
-        QVERIFY(w.actionSearch_Web_Video->isChecked() && !w.actionSearch_BT->isChecked());
+        VorlaTest::child<QAction>(w, "actionSearch_Web_Video")->trigger();
+        QVERIFY(VorlaTest::child<QAction>(w, "actionSearch_Web_Video")->isChecked() && !VorlaTest::child<QAction>(w, "actionSearch_BT")->isChecked());
         QCOMPARE(evaluate(page, "document.getElementById('search_input_1').value"), QStringLiteral("sample"));
         QTRY_VERIFY(!w.searchRunning);
-        w.actionSearch_Web_Video->trigger(); // the chosen one clicked again stays chosen
-        QVERIFY(w.actionSearch_Web_Video->isChecked() && !w.actionSearch_BT->isChecked());
-        w.actionSearch_BT->trigger();
-        QVERIFY(w.actionSearch_BT->isChecked() && !w.actionSearch_Web_Video->isChecked());
+        VorlaTest::child<QAction>(w, "actionSearch_Web_Video")->trigger(); // the chosen one clicked again stays chosen
+        QVERIFY(VorlaTest::child<QAction>(w, "actionSearch_Web_Video")->isChecked() && !VorlaTest::child<QAction>(w, "actionSearch_BT")->isChecked());
+        VorlaTest::child<QAction>(w, "actionSearch_BT")->trigger();
+        QVERIFY(VorlaTest::child<QAction>(w, "actionSearch_BT")->isChecked() && !VorlaTest::child<QAction>(w, "actionSearch_Web_Video")->isChecked());
         QCOMPARE(evaluate(page, "document.getElementById('search_input_0').value"), QStringLiteral("sample"));
         QTRY_VERIFY(!w.searchRunning);
     }
 
     void homeOpensTheServer()
     {
-        m_window->actionHome->trigger();
+        VorlaTest::child<QAction>(*m_window, "actionHome")->trigger();
         QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl(m_server->baseUrl())});
         m_catcher.urls.clear();
     }
@@ -335,7 +335,7 @@ private slots:
     {
         MainWindow& w = *m_window;
         QVERIFY(loadAndWait(w.favoritesView, QUrl(w.favoritesUrl)));
-        QVERIFY(loadAndWait(w.bt_comment_webView, QUrl(w.commentUrl)));
+        QVERIFY(loadAndWait(VorlaTest::child<QWebView>(w, "bt_comment_webView"), QUrl(w.commentUrl)));
         w.loadSearchPage();
         QTRY_COMPARE(evaluate(w.searchView->page()->mainFrame(), "document.getElementById('search_button_0').textContent"),
                      QStringLiteral("Search"));
@@ -363,8 +363,8 @@ private slots:
         QTRY_COMPARE(dataTr(w.searchView, "Search"), QStringLiteral("Chercher"));
         QCOMPARE(dataTr(w.searchView, "Software") , QString()); // not on the search page
         QCOMPARE(dataTr(w.searchView, "Category"), QStringLiteral("Category")); // missing: English
-        QTRY_COMPARE(dataTr(w.bt_comment_webView, "Name"), QStringLiteral("Nom"));
-        QCOMPARE(dataTr(w.bt_comment_webView, "Website"), QStringLiteral("Website"));
+        QTRY_COMPARE(dataTr(VorlaTest::child<QWebView>(w, "bt_comment_webView"), "Name"), QStringLiteral("Nom"));
+        QCOMPARE(dataTr(VorlaTest::child<QWebView>(w, "bt_comment_webView"), "Website"), QStringLiteral("Website"));
         QCOMPARE(w.btCommentTalker->universeMethod(QStringLiteral("translate"), QStringLiteral("Name")),
                  QStringLiteral("Nom"));
         // The favourites page keeps the language of its bridge's start.
@@ -382,13 +382,13 @@ private slots:
         QFile offline(QStringLiteral(":/web/views/offline.html"));
         QVERIFY(offline.open(QIODevice::ReadOnly));
         const QByteArray page = offline.readAll();
-        for (QWebView* view : {static_cast<QWebView*>(w.favoritesView), w.bt_comment_webView, w.httpftp_comment_webView}) {
+        for (QWebView* view : {static_cast<QWebView*>(w.favoritesView), VorlaTest::child<QWebView>(w, "bt_comment_webView"), VorlaTest::child<QWebView>(w, "httpftp_comment_webView")}) {
             view->setContent(page, QString(), QUrl(QStringLiteral("qrc:/web/views/")));
             QTRY_COMPARE(evaluate(view->page()->mainFrame(), "document.getElementById('info').textContent"),
                          QStringLiteral("Unable to connect to server"));
             QCOMPARE(evaluate(view->page()->mainFrame(), "typeof webFrameTalker"), QStringLiteral("object"));
         }
-        QVERIFY(loadAndWait(w.httpftp_comment_webView, QUrl(w.commentUrl)));
+        QVERIFY(loadAndWait(VorlaTest::child<QWebView>(w, "httpftp_comment_webView"), QUrl(w.commentUrl)));
     }
 
     void noPageAsksForAnotherKey()

@@ -108,12 +108,12 @@ private slots:
         // The test's own shipped copy; the fetch answers only once the event loop runs.
         window.shippedBundlePath = m_bundles.value(QStringLiteral("shipped"));
         QVERIFY(!window.toolbarSearch->isEnabled());
-        QCOMPARE(window.bottom_stackedWidget->currentWidget(), window.loading_stackedPage);
+        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "loading_stackedPage"));
 
         QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(shownText(window.searchView, QStringLiteral("marker")), expected, 10000);
         QCOMPARE(window.searchView->page()->mainFrame()->baseUrl(), QUrl(QStringLiteral("qrc:/sview/")));
-        QCOMPARE(window.bottom_stackedWidget->currentWidget(), window.search_stackedPage);
+        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "search_stackedPage"));
         QVERIFY(window.toolbarSearch->isEnabled());
         QCOMPARE(window.searchPageReady, expected == QLatin1String("served"));
         // Nothing half-fetched stays behind, and the downloaded copy is always a whole bundle.
@@ -140,7 +140,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(shownText(window.searchView, QStringLiteral("marker")), QStringLiteral("shipped"),
                                   10000);
         QVERIFY(!window.searchPageReady);
-        QCommandLinkButton* search = window.search_commandLinkButton;
+        QCommandLinkButton* search = VorlaTest::child<QCommandLinkButton>(window, "search_commandLinkButton");
 
         for (int press = 1; press <= 17; ++press) {
             if (press == 1) {
@@ -154,7 +154,7 @@ private slots:
             }
             QTest::mouseClick(search, Qt::LeftButton);
             QVERIFY2(!window.bundleFetchDone, qPrintable(QString::number(press)));
-            QCOMPARE(window.bottom_stackedWidget->currentWidget(), window.loading_stackedPage);
+            QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "loading_stackedPage"));
             if (press == 1) {
                 QTest::mouseClick(search, Qt::LeftButton);
                 QCOMPARE(window.bundleFetchCount, 1);
@@ -164,13 +164,13 @@ private slots:
             }
             QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 20000);
             QCOMPARE(m_server->requestsFor(BundlePath).size(), press + 1);
-            QTRY_COMPARE(window.bottom_stackedWidget->currentWidget(), window.search_stackedPage);
+            QTRY_COMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "search_stackedPage"));
         }
         // The 18th press only shows the page.
-        window.bottom_stackedWidget->setCurrentWidget(window.mylibrary_stackedPage);
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "mylibrary_stackedPage"));
         QTest::mouseClick(search, Qt::LeftButton);
         QVERIFY(window.bundleFetchDone);
-        QCOMPARE(window.bottom_stackedWidget->currentWidget(), window.search_stackedPage);
+        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "search_stackedPage"));
         QTest::qWait(200);
         QCOMPARE(m_server->requestsFor(BundlePath).size(), 18);
     }
@@ -204,9 +204,9 @@ private slots:
         MainWindow window;
         window.shippedBundlePath = m_bundles.value(QStringLiteral("shipped"));
         QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 20000);
-        window.favorites_commandLinkButton->click();
+        VorlaTest::child<QCommandLinkButton>(window, "favorites_commandLinkButton")->click();
         QVERIFY(window.busyBar.isVisibleTo(&window));
-        QCOMPARE(window.bottom_stackedWidget->currentWidget(), window.favorites_stackedPage);
+        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "favorites_stackedPage"));
 
         if (offline) {
             QTRY_COMPARE_WITH_TIMEOUT(shownText(window.favoritesView, QStringLiteral("info")),
@@ -221,7 +221,7 @@ private slots:
         QTRY_VERIFY(!window.busyBar.isVisibleTo(&window));
         // A failed page is asked for again at the next press; a loaded one is not.
         const int asked = m_server->requestsFor(FavoritesPath).size();
-        window.favorites_commandLinkButton->click();
+        VorlaTest::child<QCommandLinkButton>(window, "favorites_commandLinkButton")->click();
         QTRY_COMPARE_WITH_TIMEOUT(m_server->requestsFor(FavoritesPath).size(), asked + (offline ? 1 : 0), 10000);
     }
 

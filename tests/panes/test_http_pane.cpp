@@ -7,6 +7,7 @@
 #include "engine/ap_vrl_downloader.h"
 #include "engine/ap_vrl_manager.h"
 #include "engine/ap_policing_thread.h"
+#include "support/find_child.h"
 #include "support/ftp_test_server.h"
 #include "support/http_test_server.h"
 #include "support/testutil.h"
@@ -50,9 +51,9 @@ void storeTask(const QString& key, const QVariantMap& values)
 // Every text a user can see or hover on the General tab.
 QStringList visibleTexts(MainWindow& window)
 {
-    QStringList texts{window.taskinfo_httpftp_urlhost_label->text(), window.taskinfo_httpftp_filename_label->text(),
-                      window.taskinfo_httpftp_savepath_label->text(), window.taskinfo_httpftp_sha1hash_label->text()};
-    QTableWidget* table = window.taskinfo_httpftp_connections_tableWidget;
+    QStringList texts{VorlaTest::child<QLabel>(window, "taskinfo_httpftp_urlhost_label")->text(), VorlaTest::child<QLabel>(window, "taskinfo_httpftp_filename_label")->text(),
+                      VorlaTest::child<QLabel>(window, "taskinfo_httpftp_savepath_label")->text(), VorlaTest::child<QLabel>(window, "taskinfo_httpftp_sha1hash_label")->text()};
+    QTableWidget* table = VorlaTest::child<QTableWidget>(window, "taskinfo_httpftp_connections_tableWidget");
     for (int row = 0; row < table->rowCount(); ++row) {
         for (int column = 0; column < table->columnCount(); ++column) {
             if (QTableWidgetItem* item = table->item(row, column))
@@ -81,8 +82,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&m_fixture.window()));
         QVERIFY(m_fixture.awaitStartupPages());
         MainWindow& window = m_fixture.window();
-        window.bottom_stackedWidget->setCurrentWidget(window.taskinfo_httpftp_stackedPage);
-        window.taskinfo_httpftp_tabWidget->setCurrentWidget(window.taskinfo_httpftp_general_tab);
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
     }
 
     void cleanup()
@@ -90,7 +91,7 @@ private slots:
         MainWindow& window = m_fixture.window();
         window.manager->geoLocation.unloadDb();
         VorlaAppFixture::clearStandInCalls(QStringLiteral("peerloc"));
-        window.taskinfo_httpftp_tabWidget->setCurrentWidget(window.taskinfo_httpftp_general_tab);
+        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
     }
 
     void domainOfHostName_data()
@@ -134,23 +135,23 @@ private slots:
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, savePath, QStringLiteral("901"));
 
         QCOMPARE(window.displayedTask(), static_cast<DownloadTask*>(nullptr));
-        QCOMPARE(window.taskinfo_httpftp_sha1hash_label->text(), hash);
-        QCOMPARE(window.taskinfo_httpftp_filename_label->text(), QStringLiteral("f <b>x<b>.bin"));
-        QCOMPARE(window.taskinfo_httpftp_filename_label->textFormat(), Qt::PlainText);
-        QCOMPARE(window.taskinfo_httpftp_savepath_label->text(), QDir::toNativeSeparators(m_downloads));
-        QCOMPARE(window.taskinfo_httpftp_urlhost_label->text(), QStringLiteral("files.example.org"));
-        QCOMPARE(iconImage(window.taskinfo_httpftp_urlhost_toolButton->icon()),
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_sha1hash_label")->text(), hash);
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_filename_label")->text(), QStringLiteral("f <b>x<b>.bin"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_filename_label")->textFormat(), Qt::PlainText);
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_savepath_label")->text(), QDir::toNativeSeparators(m_downloads));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_urlhost_label")->text(), QStringLiteral("files.example.org"));
+        QCOMPARE(iconImage(VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_urlhost_toolButton")->icon()),
                  resourceImage(QStringLiteral(":/icons/question.png")));
-        QCOMPARE(window.taskinfo_httpftp_connections_tableWidget->rowCount(), 0);
-        QVERIFY(!window.taskinfo_httpftp_preview_toolButton->isEnabled());
-        auto* bar = window.taskinfo_httpftp_downloaded_horizontalLayout->parentWidget()
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "taskinfo_httpftp_connections_tableWidget")->rowCount(), 0);
+        QVERIFY(!VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_preview_toolButton")->isEnabled());
+        auto* bar = VorlaTest::child<QHBoxLayout>(window, "taskinfo_httpftp_downloaded_horizontalLayout")->parentWidget()
                         ->findChild<ApSliceProgressBar*>();
         QVERIFY(bar);
         QCOMPARE(bar->isFull(), fullBar);
         QVERIFY(!visibleTexts(window).join(QLatin1Char(' ')).contains(QLatin1String("secret")));
 
         // A host without an address: the locator button does nothing.
-        QTest::mouseClick(window.taskinfo_httpftp_urlhost_toolButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_urlhost_toolButton"), Qt::LeftButton);
         QCOMPARE(VorlaAppFixture::standInCalls(QStringLiteral("peerloc")).size(), 0);
     }
 
@@ -177,9 +178,9 @@ private slots:
                                           {QStringLiteral("TaskType"), 3}});
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/f"),
                                               QStringLiteral("902"));
-        QCOMPARE(window.taskinfo_httpftp_urlhost_label->text(),
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_urlhost_label")->text(),
                  QUrl(url).host() + QStringLiteral(" [") + address + QStringLiteral("]"));
-        QTest::mouseClick(window.taskinfo_httpftp_urlhost_toolButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_urlhost_toolButton"), Qt::LeftButton);
         if (arguments.isEmpty()) {
             QTest::qWait(300);
             QCOMPARE(VorlaAppFixture::standInCalls(QStringLiteral("peerloc")).size(), 0);
@@ -221,14 +222,14 @@ private slots:
                         {QStringLiteral("URLHostIP"), QStringLiteral("127.0.0.1")},
                         {QStringLiteral("TaskType"), 3}});
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/f"), key);
-        QCOMPARE(iconImage(window.taskinfo_httpftp_urlhost_toolButton->icon()), resourceImage(icon));
+        QCOMPARE(iconImage(VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_urlhost_toolButton")->icon()), resourceImage(icon));
         QCOMPARE(VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/URLCountryCode").arg(key)).toString(),
                  stored);
 
         // A stored code stands from then on, whatever the table says.
         window.manager->geoLocation.unloadDb();
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/f"), key);
-        QCOMPARE(iconImage(window.taskinfo_httpftp_urlhost_toolButton->icon()), resourceImage(icon));
+        QCOMPARE(iconImage(VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_urlhost_toolButton")->icon()), resourceImage(icon));
     }
 
     void runningDownloadShowsItsConnections()
@@ -243,7 +244,7 @@ private slots:
         QString url = http.url(QStringLiteral("/pane.dat"));
         url.replace(QStringLiteral("http://"), QStringLiteral("http://user:secret@"));
 
-        QTableWidget* tasks = window.maindownloads_tableWidget;
+        QTableWidget* tasks = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
         const int rowsBefore = tasks->rowCount();
         window.downloadHttpFtpTaskSilent(url, QString(), ConvertType(0));
         QTRY_COMPARE_WITH_TIMEOUT(tasks->rowCount(), rowsBefore + 1, 10000);
@@ -264,7 +265,7 @@ private slots:
             }(),
             20000);
 
-        QTableWidget* table = window.taskinfo_httpftp_connections_tableWidget;
+        QTableWidget* table = VorlaTest::child<QTableWidget>(window, "taskinfo_httpftp_connections_tableWidget");
         window.displayHttpFtpDownloadTaskInfo(task, RebuildDisplay, savePath, taskKey);
         QVERIFY(table->rowCount() >= 2);
         auto* rowBar = qobject_cast<ApSliceProgressBar*>(table->cellWidget(0, 4));
@@ -296,7 +297,7 @@ private slots:
             }(),
             20000);
         QCOMPARE(iconImage(table->item(0, 0)->icon()), resourceImage(QStringLiteral(":/icons/download.png")));
-        auto* overall = window.taskinfo_httpftp_downloaded_horizontalLayout->parentWidget()
+        auto* overall = VorlaTest::child<QHBoxLayout>(window, "taskinfo_httpftp_downloaded_horizontalLayout")->parentWidget()
                             ->findChild<ApSliceProgressBar*>();
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
@@ -304,7 +305,7 @@ private slots:
                 return overall->mapDoneColumnCount() > 0;
             }(),
             20000);
-        QVERIFY(!window.taskinfo_httpftp_preview_toolButton->isEnabled());
+        QVERIFY(!VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_preview_toolButton")->isEnabled());
         QVERIFY(!visibleTexts(window).join(QLatin1Char(' ')).contains(QLatin1String("secret")));
         for (int row = 0; row < table->rowCount(); ++row)
             QVERIFY(!table->item(row, 2)->toolTip().contains(QLatin1String("secret")));
@@ -321,11 +322,11 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString sha1 = QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex());
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, savePath, taskKey);
-        QCOMPARE(window.taskinfo_httpftp_sha1hash_label->text(), sha1);
-        QCOMPARE(window.taskinfo_httpftp_urlhost_label->text(), QStringLiteral("127.0.0.1 [127.0.0.1]"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_sha1hash_label")->text(), sha1);
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_urlhost_label")->text(), QStringLiteral("127.0.0.1 [127.0.0.1]"));
         QVERIFY(overall->isFull());
         QCOMPARE(table->rowCount(), 0);
-        QVERIFY(!window.taskinfo_httpftp_preview_toolButton->isEnabled());
+        QVERIFY(!VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_preview_toolButton")->isEnabled());
         QVERIFY(!visibleTexts(window).join(QLatin1Char(' ')).contains(QLatin1String("secret")));
     }
 
@@ -345,7 +346,7 @@ private slots:
                                 .arg(ftp.user(), QString::fromLatin1(QUrl::toPercentEncoding(ftp.password())))
                                 .arg(ftp.port());
 
-        QTableWidget* tasks = window.maindownloads_tableWidget;
+        QTableWidget* tasks = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
         const int row = tasks->rowCount();
         window.downloadHttpFtpTaskSilent(url, QString(), ConvertType(0));
         QTRY_COMPARE_WITH_TIMEOUT(tasks->rowCount(), row + 1, 10000);
@@ -357,9 +358,9 @@ private slots:
             !VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/FileHash").arg(taskKey)).toString().isEmpty(),
             20000);
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, savePath, taskKey);
-        QCOMPARE(window.taskinfo_httpftp_sha1hash_label->text(),
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_sha1hash_label")->text(),
                  QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex()));
-        QCOMPARE(window.taskinfo_httpftp_urlhost_label->text(), QStringLiteral("127.0.0.1 [127.0.0.1]"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_urlhost_label")->text(), QStringLiteral("127.0.0.1 [127.0.0.1]"));
         QVERIFY(!visibleTexts(window).join(QLatin1Char(' ')).contains(QLatin1String("sesame")));
     }
 
@@ -372,7 +373,7 @@ private slots:
         options.seed = 5;
         options.bytesPerSecond = 250 * 1024;
         http.addFile(QStringLiteral("/clip.flv"), 8 * 1024 * 1024, options);
-        QTableWidget* tasks = window.maindownloads_tableWidget;
+        QTableWidget* tasks = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
         const int row = tasks->rowCount();
         window.downloadHttpFtpTaskSilent(http.url(QStringLiteral("/clip.flv")), QString(), ConvertType(0));
         QTRY_COMPARE_WITH_TIMEOUT(tasks->rowCount(), row + 1, 10000);
@@ -389,18 +390,18 @@ private slots:
 
         // Enabled exactly when the task can be previewed.
         window.displayHttpFtpDownloadTaskInfo(task, RebuildDisplay, savePath, taskKey);
-        QCOMPARE(window.taskinfo_httpftp_preview_toolButton->isEnabled(), bool(task->previewReady));
+        QCOMPARE(VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_preview_toolButton")->isEnabled(), bool(task->previewReady));
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 window.displayHttpFtpDownloadTaskInfo(task, UpdateDisplay, savePath, taskKey);
-                return window.taskinfo_httpftp_preview_toolButton->isEnabled();
+                return VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_preview_toolButton")->isEnabled();
             }(),
             30000);
         QVERIFY(task->previewReady);
 
         VorlaAppFixture::clearStandInCalls(QStringLiteral("reelview"));
         tasks->selectRow(row);
-        QTest::mouseClick(window.taskinfo_httpftp_preview_toolButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_preview_toolButton"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(VorlaAppFixture::standInCalls(QStringLiteral("reelview")).size(), 1, 15000);
         tasks->clearSelection();
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, savePath, taskKey);
@@ -413,10 +414,10 @@ private slots:
         storeTask(QStringLiteral("904"), {{QStringLiteral("URL"), QStringLiteral("http://127.0.0.1/f")},
                                           {QStringLiteral("FileHash"), QStringLiteral(" %1 ").arg(QString(40, 'a'))},
                                           {QStringLiteral("TaskType"), 3}});
-        window.taskinfo_httpftp_tabWidget->setCurrentWidget(window.taskinfo_httpftp_comment_tab);
+        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_comment_tab"));
         const QString commentPath = QUrl(window.commentUrl).path();
         vendor.clearLog();
-        QSignalSpy finished(window.httpftp_comment_webView, &QWebView::loadFinished);
+        QSignalSpy finished(VorlaTest::child<QWebView>(window, "httpftp_comment_webView"), &QWebView::loadFinished);
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/f"),
                                               QStringLiteral("904"));
         QVERIFY(finished.wait(20000) || finished.size() > 0);
@@ -455,7 +456,7 @@ private slots:
         window.paneTabFlags[5] = false;
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/g"),
                                               QStringLiteral("905"));
-        QTRY_COMPARE_WITH_TIMEOUT(window.httpftp_comment_webView->page()->mainFrame()->baseUrl(),
+        QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QWebView>(window, "httpftp_comment_webView")->page()->mainFrame()->baseUrl(),
                                   QUrl(QStringLiteral("qrc:/web/views/")), 20000);
         QVERIFY(!window.httpFtpPane().commentLoaded());
         QTRY_VERIFY(!window.busyBar.isVisible());
@@ -466,7 +467,7 @@ private slots:
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/g"),
                                               QStringLiteral("905"));
         QTRY_COMPARE_WITH_TIMEOUT(vendor.requestsFor(commentPath).size(), 3, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(window.httpftp_comment_webView->url(), QUrl(realUrl), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QWebView>(window, "httpftp_comment_webView")->url(), QUrl(realUrl), 20000);
         QVERIFY(window.httpFtpPane().commentLoaded());
     }
 
@@ -484,7 +485,7 @@ private slots:
         options.closeAfter = 300 * 1024; // every connection fails part way
         http.addFile(QStringLiteral("/churn.dat"), 16 * 1024 * 1024, options);
 
-        QTableWidget* tasks = window.maindownloads_tableWidget;
+        QTableWidget* tasks = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
         const int row = tasks->rowCount();
         window.downloadHttpFtpTaskSilent(http.url(QStringLiteral("/churn.dat")), QString(), ConvertType(0));
         QTRY_COMPARE_WITH_TIMEOUT(tasks->rowCount(), row + 1, 10000);

@@ -19,11 +19,11 @@ namespace {
 // What the user reads in the places that follow the language.
 QStringList visibleTexts(MainWindow& window)
 {
-    return {window.menuTasks->title(),
-            window.menuOptions->title(),
-            window.menuUtilities->title(),
-            window.menuLanguages->title(),
-            window.menuHelp->title(),
+    return {VorlaTest::child<QMenu>(window, "menuTasks")->title(),
+            VorlaTest::child<QMenu>(window, "menuOptions")->title(),
+            VorlaTest::child<QMenu>(window, "menuUtilities")->title(),
+            VorlaTest::child<QMenu>(window, "menuLanguages")->title(),
+            VorlaTest::child<QMenu>(window, "menuHelp")->title(),
             window.tasksBox.header->titleItem->action->text(),
             window.resourcesBox.header->titleItem->action->text(),
             window.utilityToolsBox.header->titleItem->action->text(),
@@ -115,17 +115,17 @@ private slots:
         // Languages menu, German, with the mouse.
         QMenuBar* bar = window.menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                          bar->actionGeometry(window.menuLanguages->menuAction()).center());
-        QTRY_VERIFY(window.menuLanguages->isVisible());
-        QTest::mouseClick(window.menuLanguages, Qt::LeftButton, Qt::NoModifier,
-                          window.menuLanguages->actionGeometry(window.actionGerman).center());
+                          bar->actionGeometry(VorlaTest::child<QMenu>(window, "menuLanguages")->menuAction()).center());
+        QTRY_VERIFY(VorlaTest::child<QMenu>(window, "menuLanguages")->isVisible());
+        QTest::mouseClick(VorlaTest::child<QMenu>(window, "menuLanguages"), Qt::LeftButton, Qt::NoModifier,
+                          VorlaTest::child<QMenu>(window, "menuLanguages")->actionGeometry(VorlaTest::child<QAction>(window, "actionGerman")).center());
         QTRY_COMPARE(visibleTexts(window), German);
         QCOMPARE(traySubmenus(window), (QStringList{"BT-Download", "Werkzeuge", "Bandbreitenmodus"}));
         QCOMPARE(searchPageTexts(window), (QStringList{"P2P-Dateien", "Suche"}));
         QCOMPARE(stored(QStringLiteral("Language")).toString(), QStringLiteral("german"));
         QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
 
-        window.actionArabic->trigger();
+        VorlaTest::child<QAction>(window, "actionArabic")->trigger();
         QTRY_COMPARE(visibleTexts(window), Arabic);
         QCOMPARE(traySubmenus(window), (QStringList{"تنزيل BT", "الأدوات", "وضع حد عرض النطاق"}));
         QCOMPARE(searchPageTexts(window), (QStringList{"ملفات P2P", "بحث"}));
@@ -133,9 +133,9 @@ private slots:
         QCOMPARE(window.layoutDirection(), Qt::RightToLeft);
         QCOMPARE(stored(QStringLiteral("Language")).toString(), QStringLiteral("arabic"));
 
-        window.actionGerman->trigger();
+        VorlaTest::child<QAction>(window, "actionGerman")->trigger();
         QTRY_COMPARE(visibleTexts(window), German);
-        window.actionEnglish->trigger();
+        VorlaTest::child<QAction>(window, "actionEnglish")->trigger();
         QTRY_COMPARE(visibleTexts(window), English);
         QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
         QCOMPARE(window.layoutDirection(), Qt::LeftToRight);
@@ -192,13 +192,13 @@ private slots:
     {
         m_shared.reset();
         MainWindow window;
-        window.actionGerman->trigger();
+        VorlaTest::child<QAction>(window, "actionGerman")->trigger();
         QTRY_COMPARE(visibleTexts(window), German);
         window.tasksBox.header->titleItem->action->setText(QStringLiteral("stale"));
-        window.menuTasks->setTitle(QStringLiteral("stale"));
-        window.actionGerman->trigger();
+        VorlaTest::child<QMenu>(window, "menuTasks")->setTitle(QStringLiteral("stale"));
+        VorlaTest::child<QAction>(window, "actionGerman")->trigger();
         QTRY_COMPARE(visibleTexts(window), German);
-        window.actionEnglish->trigger();
+        VorlaTest::child<QAction>(window, "actionEnglish")->trigger();
     }
 
     // The stored choice is the language of the next start.
@@ -208,7 +208,7 @@ private slots:
         {
             MainWindow window;
             QCOMPARE(visibleTexts(window), German);
-            window.actionEnglish->trigger();
+            VorlaTest::child<QAction>(window, "actionEnglish")->trigger();
         }
         QCOMPARE(stored(QStringLiteral("Language")).toString(), QStringLiteral("english"));
         MainWindow window;
@@ -223,9 +223,9 @@ private slots:
                             folder.filePath(QStringLiteral("german.vrll"))));
         MainWindow window;
         window.initDoc.applicationFolder = folder.path();
-        window.actionGerman->trigger();
+        VorlaTest::child<QAction>(window, "actionGerman")->trigger();
         QTRY_COMPARE(visibleTexts(window), German);
-        window.actionEnglish->trigger();
+        VorlaTest::child<QAction>(window, "actionEnglish")->trigger();
     }
 
 private:
@@ -235,3 +235,4 @@ private:
 
 VORLA_TEST_MAIN(TestLanguages)
 #include "test_languages.moc"
+#include "support/find_child.h"

@@ -98,7 +98,7 @@ private slots:
         store(QStringLiteral("Language"), QVariant());
     }
 
-    void menuBarLettersAreFree_data() { addLanguageRows(m_window->menuLanguages); }
+    void menuBarLettersAreFree_data() { addLanguageRows(VorlaTest::child<QMenu>(*m_window, "menuLanguages")); }
 
     void menuBarLettersAreFree()
     {
@@ -112,7 +112,7 @@ private slots:
 
     // The key the Options menu shows beside "Settings" stays Alt+S in every language, and
     // pressing it opens the dialog, with no menu of the menu bar opened instead.
-    void altSOpensSettings_data() { addLanguageRows(m_window->menuLanguages); }
+    void altSOpensSettings_data() { addLanguageRows(VorlaTest::child<QMenu>(*m_window, "menuLanguages")); }
 
     void altSOpensSettings()
     {
@@ -120,7 +120,7 @@ private slots:
         const QString language = switchLanguage(*m_window, action);
         QVERIFY(!language.isEmpty());
         MainWindow& window = *m_window;
-        QCOMPARE(window.actionSettings_menu->shortcut(), QKeySequence(QStringLiteral("Alt+S")));
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionSettings_menu")->shortcut(), QKeySequence(QStringLiteral("Alt+S")));
         // The offscreen platform gives the window back no activation when the dialog closes.
         QApplication::setActiveWindow(&window);
         QCOMPARE(QApplication::activeWindow(), &window);
@@ -148,12 +148,12 @@ private slots:
         MainWindow& window = *m_window;
         QCOMPARE(switchLanguage(window, QStringLiteral("actionEnglish")), QStringLiteral("english"));
         QVERIFY(menuBarFaults(window).isEmpty());
-        window.menuLanguages->setTitle(QStringLiteral("&Sprachen"));
+        VorlaTest::child<QMenu>(window, "menuLanguages")->setTitle(QStringLiteral("&Sprachen"));
         QCOMPARE(menuBarFaults(window),
                  QStringList{QStringLiteral("\"&Sprachen\" takes Alt+S of actionSettings_menu")});
-        window.menuLanguages->setTitle(QStringLiteral("&Hilfe"));
+        VorlaTest::child<QMenu>(window, "menuLanguages")->setTitle(QStringLiteral("&Hilfe"));
         QCOMPARE(menuBarFaults(window), QStringList{QStringLiteral("\"&Hilfe\" and \"&Help\" both take Alt+H")});
-        window.menuLanguages->setTitle(QStringLiteral("&Languages"));
+        VorlaTest::child<QMenu>(window, "menuLanguages")->setTitle(QStringLiteral("&Languages"));
     }
 
 private:
@@ -163,3 +163,4 @@ private:
 
 VORLA_TEST_MAIN(TestMenuKeysInEveryLanguage)
 #include "test_menu_keys_in_every_language.moc"
+#include "support/find_child.h"

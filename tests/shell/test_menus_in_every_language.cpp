@@ -132,8 +132,8 @@ private slots:
     void noEnglishLeft_data()
     {
         QTest::addColumn<QString>("action");
-        for (QAction* action : m_window->menuLanguages->actions()) {
-            if (!action->objectName().isEmpty() && action != m_window->actionEnglish)
+        for (QAction* action : VorlaTest::child<QMenu>(*m_window, "menuLanguages")->actions()) {
+            if (!action->objectName().isEmpty() && action != VorlaTest::child<QAction>(*m_window, "actionEnglish"))
                 QTest::newRow(qPrintable(action->objectName())) << action->objectName();
         }
     }
@@ -144,7 +144,7 @@ private slots:
         m_window->findChild<QAction*>(action)->trigger();
         const QString stem = stored(QStringLiteral("Language")).toString();
         QCoreApplication::sendPostedEvents();
-        QTRY_COMPARE(m_window->menuTasks->title(), QCoreApplication::translate("MainWindow", "&Tasks"));
+        QTRY_COMPARE(VorlaTest::child<QMenu>(*m_window, "menuTasks")->title(), QCoreApplication::translate("MainWindow", "&Tasks"));
         const QSet<QString> kept = keptByFile(stem);
         QVERIFY2(!kept.isEmpty(), qPrintable(stem));
         const QStringList faults = englishLeft(menuTexts(*m_window), m_english, kept);
@@ -154,12 +154,12 @@ private slots:
     // The check itself: an entry that missed the switch is found, a language's name is not.
     void findsATextLeftInEnglish()
     {
-        m_window->actionGerman->trigger();
+        VorlaTest::child<QAction>(*m_window, "actionGerman")->trigger();
         QCoreApplication::sendPostedEvents();
-        QTRY_COMPARE(m_window->menuTasks->title(), QStringLiteral("&Aufgaben"));
+        QTRY_COMPARE(VorlaTest::child<QMenu>(*m_window, "menuTasks")->title(), QStringLiteral("&Aufgaben"));
         const QSet<QString> kept = keptByFile(QStringLiteral("german"));
         QVERIFY(englishLeft(menuTexts(*m_window), m_english, kept).isEmpty());
-        QAction* exit = m_window->menuTasks->actions().last();
+        QAction* exit = VorlaTest::child<QMenu>(*m_window, "menuTasks")->actions().last();
         const QString german = exit->text();
         exit->setText(QStringLiteral("Exit"));
         QCOMPARE(englishLeft(menuTexts(*m_window), m_english, kept), QStringList{"menu bar 0 > 6: \"Exit\""});
@@ -176,3 +176,4 @@ private:
 
 VORLA_TEST_MAIN(TestMenusInEveryLanguage)
 #include "test_menus_in_every_language.moc"
+#include "support/find_child.h"

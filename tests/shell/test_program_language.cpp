@@ -61,9 +61,9 @@ private slots:
     void startsInGerman()
     {
         MainWindow& window = m_windows->mainWindow;
-        QCOMPARE(window.menuTasks->title(), QStringLiteral("&Aufgaben"));
-        QCOMPARE(window.menuHelp->title(), QStringLiteral("&Hilfe"));
-        QCOMPARE(window.actionHelp_menu->text(), QStringLiteral("Hilfe"));
+        QCOMPARE(VorlaTest::child<QMenu>(window, "menuTasks")->title(), QStringLiteral("&Aufgaben"));
+        QCOMPARE(VorlaTest::child<QMenu>(window, "menuHelp")->title(), QStringLiteral("&Hilfe"));
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionHelp_menu")->text(), QStringLiteral("Hilfe"));
         QCOMPARE(window.tasksBox.header->titleItem->action->text(), QStringLiteral("Aufgaben"));
         QCOMPARE(traySubmenus(window), (QStringList{"BT-Download", "Werkzeuge", "Bandbreitenmodus"}));
         QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 20000);
@@ -88,11 +88,11 @@ private slots:
         MainWindow& window = m_windows->mainWindow;
         QMenuBar* bar = window.menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                          bar->actionGeometry(window.menuLanguages->menuAction()).center());
-        QTRY_VERIFY(window.menuLanguages->isVisible());
-        QTest::mouseClick(window.menuLanguages, Qt::LeftButton, Qt::NoModifier,
-                          window.menuLanguages->actionGeometry(window.actionEnglish).center());
-        QTRY_COMPARE(window.menuTasks->title(), QStringLiteral("&Tasks"));
+                          bar->actionGeometry(VorlaTest::child<QMenu>(window, "menuLanguages")->menuAction()).center());
+        QTRY_VERIFY(VorlaTest::child<QMenu>(window, "menuLanguages")->isVisible());
+        QTest::mouseClick(VorlaTest::child<QMenu>(window, "menuLanguages"), Qt::LeftButton, Qt::NoModifier,
+                          VorlaTest::child<QMenu>(window, "menuLanguages")->actionGeometry(VorlaTest::child<QAction>(window, "actionEnglish")).center());
+        QTRY_COMPARE(VorlaTest::child<QMenu>(window, "menuTasks")->title(), QStringLiteral("&Tasks"));
         QCOMPARE(window.utilityToolsBox.header->titleItem->action->text(), QStringLiteral("Utility Tools"));
         QCOMPARE(traySubmenus(window), (QStringList{"BT Download", "Utility Tools", "Bandwidth Limit Mode"}));
         QCOMPARE(searchTab(window), QStringLiteral("Web Videos"));
@@ -115,3 +115,4 @@ int main(int argc, char** argv)
 }
 
 #include "test_program_language.moc"
+#include "support/find_child.h"

@@ -24,7 +24,7 @@ QString translated(const char* source)
 // The tool tip of the main tool bar's button that opens `menu`.
 QString buttonTip(MainWindow& window, QMenu* menu)
 {
-    for (QToolButton* button : window.mainToolBar->findChildren<QToolButton*>()) {
+    for (QToolButton* button : VorlaTest::child<QToolBar>(window, "mainToolBar")->findChildren<QToolButton*>()) {
         if (button->menu() == menu)
             return button->toolTip();
     }
@@ -61,9 +61,9 @@ private slots:
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ok_pushButton")), Qt::LeftButton);
         });
         answer.start(20);
-        m_window->actionSchedule_Task->trigger();
+        VorlaTest::child<QAction>(*m_window, "actionSchedule_Task")->trigger();
         QVERIFY(answered);
-        QCOMPARE(m_window->actionSchedule_Task->text(), QStringLiteral("Cancel Scheduled Task"));
+        QCOMPARE(VorlaTest::child<QAction>(*m_window, "actionSchedule_Task")->text(), QStringLiteral("Cancel Scheduled Task"));
         QCOMPARE(m_window->scheduleIconLabel.toolTip(), QStringLiteral("Stop all tasks"));
     }
 
@@ -74,7 +74,7 @@ private slots:
         store(QStringLiteral("Language"), QVariant());
     }
 
-    void textsFollowTheSwitch_data() { addLanguageRows(m_window->menuLanguages); }
+    void textsFollowTheSwitch_data() { addLanguageRows(VorlaTest::child<QMenu>(*m_window, "menuLanguages")); }
 
     void textsFollowTheSwitch()
     {
@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(rateTips, (QStringList{translated("Download Rate"), translated("Upload Rate")}));
         QCOMPARE(window.statusBar()->currentMessage(), translated("Ready"));
 
-        QCOMPARE(window.actionSchedule_Task->text(), translated("Cancel Scheduled Task"));
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), translated("Cancel Scheduled Task"));
         QCOMPARE(window.scheduleIconLabel.toolTip(), translated("Stop all tasks"));
     }
 
@@ -106,3 +106,4 @@ private:
 
 VORLA_TEST_MAIN(TestTextsAfterASwitch)
 #include "test_texts_after_a_switch.moc"
+#include "support/find_child.h"

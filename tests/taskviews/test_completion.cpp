@@ -2,6 +2,7 @@
 // the virus scanner (a stand-in that notes its starts), the pop-up, opening a task's file or
 // folder by kind, and exporting a torrent's private copy.
 #include "support/app/vorla_app_fixture.h"
+#include "support/find_child.h"
 
 #include "core/ap_task_record.h"
 #include "widgets/ap_completion_popup.h"
@@ -63,7 +64,7 @@ private:
     int m_nextKey = 500;
 
     MainWindow& window() { return m_fixture.window(); }
-    QTableWidget* table() { return window().maindownloads_tableWidget; }
+    QTableWidget* table() { return VorlaTest::child<QTableWidget>(window(), "maindownloads_tableWidget"); }
 
     QString addTask(const QString& savePath, const QString& type, const QString& name = QString(),
                     const QString& torrentName = QString())
@@ -250,7 +251,7 @@ private slots:
 
         doubleClickRow(0);
         selectRow(1);
-        window().actionOpen_Task_File_Maindownloadtable->trigger();
+        VorlaTest::child<QAction>(window(), "actionOpen_Task_File_Maindownloadtable")->trigger();
         QTRY_COMPARE(VorlaAppFixture::standInCalls(QStringLiteral("reelview")).size(), 2);
         const QList<QStringList> calls = VorlaAppFixture::standInCalls(QStringLiteral("reelview"));
         QCOMPARE(calls[0].mid(1), (QStringList{"/file", flv, "0"}));
@@ -261,11 +262,11 @@ private slots:
         doubleClickRow(1); // missing: the folder that was to hold it
         doubleClickRow(2); // no suffix: its folder
         selectRow(3);
-        window().actionOpen_Task_File_Folder_Maindownloadtable->trigger(); // a folder: itself
+        VorlaTest::child<QAction>(window(), "actionOpen_Task_File_Folder_Maindownloadtable")->trigger(); // a folder: itself
         selectRow(2);
-        window().actionOpen_Task_File_Folder_Maindownloadtable->trigger(); // a file: its folder
+        VorlaTest::child<QAction>(window(), "actionOpen_Task_File_Folder_Maindownloadtable")->trigger(); // a file: its folder
         selectRow(4);
-        window().actionOpen_Task_File_Folder_Maindownloadtable->trigger(); // missing, parent missing too
+        VorlaTest::child<QAction>(window(), "actionOpen_Task_File_Folder_Maindownloadtable")->trigger(); // missing, parent missing too
         const QStringList opened = openedPaths().mid(before);
         QCOMPARE(opened, (QStringList{folder + QLatin1Char('/'), folder, sub, folder,
                                       folder + QStringLiteral("/lost/data/tname")}));
@@ -281,14 +282,14 @@ private slots:
 
         // An HTTP row: nothing at all.
         selectRow(1);
-        window().actionExport_Torrent->trigger();
+        VorlaTest::child<QAction>(window(), "actionExport_Torrent")->trigger();
         QVERIFY(m_fixture.messages().isEmpty());
 
         // No private copy: the message, no dialog.
         bool dialogShown = false;
         m_fixture.onModal = [&](QWidget*) { dialogShown = true; };
         selectRow(0);
-        window().actionExport_Torrent->trigger();
+        VorlaTest::child<QAction>(window(), "actionExport_Torrent")->trigger();
         QCOMPARE(m_fixture.messages(), QStringList{"This task is corrupted. Torrent cannot be exported."});
         QVERIFY(!dialogShown);
         m_fixture.clearMessages();
@@ -303,7 +304,7 @@ private slots:
             if (auto* dialog = qobject_cast<QFileDialog*>(modal))
                 dialog->reject();
         };
-        window().actionExport_Torrent->trigger();
+        VorlaTest::child<QAction>(window(), "actionExport_Torrent")->trigger();
         QCOMPARE(readAll(target), QByteArray("old"));
 
         // Confirmed over an existing file (the dialog has asked about replacing it): the
@@ -323,7 +324,7 @@ private slots:
                     static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
             });
         };
-        window().actionExport_Torrent->trigger();
+        VorlaTest::child<QAction>(window(), "actionExport_Torrent")->trigger();
         QCOMPARE(readAll(target), bytes);
         QVERIFY(m_fixture.messages().isEmpty());
         QFile::remove(source);

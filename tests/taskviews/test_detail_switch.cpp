@@ -6,6 +6,7 @@
 #include "core/ap_local_server_name.h"
 #include "core/ap_task_record.h"
 #include "support/bt_test_peer.h"
+#include "support/find_child.h"
 #include "support/http_test_server.h"
 #include "support/testutil.h"
 
@@ -50,8 +51,8 @@ private:
     int m_nextKey = 700;
 
     MainWindow& window() { return m_fixture.window(); }
-    QTableWidget* table() { return window().maindownloads_tableWidget; }
-    QWidget* bottomPage() { return window().bottom_stackedWidget->currentWidget(); }
+    QTableWidget* table() { return VorlaTest::child<QTableWidget>(window(), "maindownloads_tableWidget"); }
+    QWidget* bottomPage() { return VorlaTest::child<QStackedWidget>(window(), "bottom_stackedWidget")->currentWidget(); }
 
     QString addTask(const QString& savePath, int state, const QString& type)
     {
@@ -84,9 +85,9 @@ private:
     // The default page with its button checked, for the page button group's current index.
     bool showsDefaultPage(int index = 0)
     {
-        QWidget* page = index == 1 ? window().mylibrary_stackedPage : window().search_stackedPage;
+        QWidget* page = index == 1 ? VorlaTest::child<QWidget>(window(), "mylibrary_stackedPage") : VorlaTest::child<QWidget>(window(), "search_stackedPage");
         QCommandLinkButton* button =
-            index == 1 ? window().mylibrary_commandLinkButton : window().search_commandLinkButton;
+            index == 1 ? VorlaTest::child<QCommandLinkButton>(window(), "mylibrary_commandLinkButton") : VorlaTest::child<QCommandLinkButton>(window(), "search_commandLinkButton");
         return bottomPage() == page && button->isChecked();
     }
 
@@ -102,7 +103,7 @@ private slots:
         m_fixture.start();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
         QVERIFY(m_fixture.awaitStartupPages());
-        window().bottom_stackedWidget->setCurrentWidget(window().search_stackedPage);
+        VorlaTest::child<QStackedWidget>(window(), "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window(), "search_stackedPage"));
     }
 
     void cleanup()
@@ -119,13 +120,13 @@ private slots:
         addTask(m_dir.filePath(QStringLiteral("done.bin")), StateCompleted, QStringLiteral("HTTP"));
         addTask(m_dir.filePath(QStringLiteral("torrent")), StateCompleted, QStringLiteral("BT"));
         selectRow(0);
-        QTRY_COMPARE(bottomPage(), window().taskinfo_httpftp_stackedPage);
-        QVERIFY(!window().search_commandLinkButton->isChecked());
-        QVERIFY(!window().mylibrary_commandLinkButton->isChecked());
+        QTRY_COMPARE(bottomPage(), VorlaTest::child<QWidget>(window(), "taskinfo_httpftp_stackedPage"));
+        QVERIFY(!VorlaTest::child<QCommandLinkButton>(window(), "search_commandLinkButton")->isChecked());
+        QVERIFY(!VorlaTest::child<QCommandLinkButton>(window(), "mylibrary_commandLinkButton")->isChecked());
         selectRow(1);
         QTRY_VERIFY(showsDefaultPage());
         selectRow(0);
-        QTRY_COMPARE(bottomPage(), window().taskinfo_httpftp_stackedPage);
+        QTRY_COMPARE(bottomPage(), VorlaTest::child<QWidget>(window(), "taskinfo_httpftp_stackedPage"));
         table()->clearSelection();
         QVERIFY(showsDefaultPage());
     }
@@ -136,16 +137,16 @@ private slots:
         addTask(m_dir.filePath(QStringLiteral("lib.bin")), StateCompleted, QStringLiteral("HTTP"));
         // What the page button leaves behind when clicked.
         window().pageButtonIndex = 1;
-        window().mylibrary_commandLinkButton->setChecked(true);
-        window().bottom_stackedWidget->setCurrentWidget(window().mylibrary_stackedPage);
+        VorlaTest::child<QCommandLinkButton>(window(), "mylibrary_commandLinkButton")->setChecked(true);
+        VorlaTest::child<QStackedWidget>(window(), "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window(), "mylibrary_stackedPage"));
         selectRow(0);
-        QTRY_COMPARE(bottomPage(), window().taskinfo_httpftp_stackedPage);
-        QVERIFY(!window().mylibrary_commandLinkButton->isChecked());
+        QTRY_COMPARE(bottomPage(), VorlaTest::child<QWidget>(window(), "taskinfo_httpftp_stackedPage"));
+        QVERIFY(!VorlaTest::child<QCommandLinkButton>(window(), "mylibrary_commandLinkButton")->isChecked());
         table()->clearSelection();
         QVERIFY(showsDefaultPage(1));
         window().pageButtonIndex = 0;
-        window().search_commandLinkButton->setChecked(true);
-        window().bottom_stackedWidget->setCurrentWidget(window().search_stackedPage);
+        VorlaTest::child<QCommandLinkButton>(window(), "search_commandLinkButton")->setChecked(true);
+        VorlaTest::child<QStackedWidget>(window(), "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window(), "search_stackedPage"));
     }
 
     // A tab shown for the first time since the selection asks for a rebuilt pane; a tab that
@@ -153,8 +154,8 @@ private slots:
     void tabSwitchRebuildsOnlyUnfilledTabs()
     {
         addTask(m_dir.filePath(QStringLiteral("tabs")), StateCompleted, QStringLiteral("BT"));
-        QTabWidget* tabs = window().taskinfo_bt_tabWidget;
-        tabs->setCurrentWidget(window().taskinfo_bt_general_tab);
+        QTabWidget* tabs = VorlaTest::child<QTabWidget>(window(), "taskinfo_bt_tabWidget");
+        tabs->setCurrentWidget(VorlaTest::child<QWidget>(window(), "taskinfo_bt_general_tab"));
         selectRow(0);
         // The display passes that follow stay out of the way in the background.
         QTest::qWait(400);
@@ -168,13 +169,13 @@ private slots:
         window().paneTabFlags[MainWindow::BtGeneralTab] = true;
         QTabBar* bar = tabs->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                          bar->tabRect(tabs->indexOf(window().taskinfo_bt_peers_tab)).center());
-        QCOMPARE(tabs->currentWidget(), window().taskinfo_bt_peers_tab);
+                          bar->tabRect(tabs->indexOf(VorlaTest::child<QWidget>(window(), "taskinfo_bt_peers_tab"))).center());
+        QCOMPARE(tabs->currentWidget(), VorlaTest::child<QWidget>(window(), "taskinfo_bt_peers_tab"));
         QCOMPARE(window().displayedTask(), nullptr);
         window().shownTask = &shown;
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                          bar->tabRect(tabs->indexOf(window().taskinfo_bt_general_tab)).center());
-        QCOMPARE(tabs->currentWidget(), window().taskinfo_bt_general_tab);
+                          bar->tabRect(tabs->indexOf(VorlaTest::child<QWidget>(window(), "taskinfo_bt_general_tab"))).center());
+        QCOMPARE(tabs->currentWidget(), VorlaTest::child<QWidget>(window(), "taskinfo_bt_general_tab"));
         QCOMPARE(window().displayedTask(), &shown);
         // A new selection clears the flags of its kind.
         table()->clearSelection();
@@ -195,7 +196,7 @@ private slots:
         QTest::qWait(700);
         QVERIFY(showsDefaultPage());
         activate();
-        QTRY_COMPARE(bottomPage(), window().taskinfo_httpftp_stackedPage);
+        QTRY_COMPARE(bottomPage(), VorlaTest::child<QWidget>(window(), "taskinfo_httpftp_stackedPage"));
     }
 
     // A real download: the detail page comes with the running split download; Pause and
@@ -221,7 +222,7 @@ private slots:
         const auto status = [this] { return table()->item(0, StatusColumn)->text(); };
         QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Downloading"), 20000);
         selectRow(0);
-        QTRY_COMPARE_WITH_TIMEOUT(bottomPage(), window().taskinfo_httpftp_stackedPage, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bottomPage(), VorlaTest::child<QWidget>(window(), "taskinfo_httpftp_stackedPage"), 10000);
 
         QTest::keyClick(table(), Qt::Key_Pause);
         QCOMPARE(status(), QStringLiteral("Paused"));
@@ -233,7 +234,7 @@ private slots:
         QTest::keyClick(table(), Qt::Key_F9);
         QCOMPARE(status(), QStringLiteral("Downloading"));
         selectRow(0);
-        QTRY_COMPARE_WITH_TIMEOUT(bottomPage(), window().taskinfo_httpftp_stackedPage, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bottomPage(), VorlaTest::child<QWidget>(window(), "taskinfo_httpftp_stackedPage"), 10000);
         QTest::keyClick(table(), Qt::Key_F10);
         QCOMPARE(status(), QStringLiteral("Stopped"));
         QVERIFY(showsDefaultPage());
@@ -279,7 +280,7 @@ private slots:
         QVERIFY(QFile::exists(ApTaskRecord::privateTorrentPath(window().initDoc.dataFolder, key)));
 
         selectRow(0);
-        QTRY_COMPARE_WITH_TIMEOUT(bottomPage(), window().taskinfo_bt_stackedPage, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bottomPage(), VorlaTest::child<QWidget>(window(), "taskinfo_bt_stackedPage"), 10000);
         QTest::keyClick(table(), Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(table()->rowCount(), 0);
         QVERIFY(showsDefaultPage());

@@ -2,6 +2,7 @@
 // rows under a filter, deletion with and without the downloaded data (never beyond the
 // task's own data, never through a link), and the context menu a user opens on a row.
 #include "support/app/vorla_app_fixture.h"
+#include "support/find_child.h"
 
 #include "core/ap_task_record.h"
 #include "dialogs/torrent_fixtures.h"
@@ -104,7 +105,7 @@ private:
     int m_nextKey = 100;
 
     MainWindow& window() { return m_fixture.window(); }
-    QTableWidget* table() { return window().maindownloads_tableWidget; }
+    QTableWidget* table() { return VorlaTest::child<QTableWidget>(window(), "maindownloads_tableWidget"); }
 
     // A row and its record, as admission would leave them; returns the task key.
     QString addTask(const QString& savePath, int state, const QString& type = QStringLiteral("HTTP"),
@@ -202,7 +203,7 @@ private slots:
     {
         while (table()->rowCount() > 0)
             table()->removeRow(0);
-        QTest::mouseClick(window().alltasks_commandLinkButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window(), "alltasks_commandLinkButton"), Qt::LeftButton);
     }
 
     void stateCommands_data()
@@ -292,10 +293,10 @@ private slots:
         const QList<int> states{StateDownloading, StatePaused, StateDownloading, StateSeeding};
         for (int i = 0; i < states.size(); ++i)
             addTask(dir.filePath(QStringLiteral("s%1").arg(i)), states[i]);
-        QTest::mouseClick(window().downloading_commandLinkButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window(), "downloading_commandLinkButton"), Qt::LeftButton);
         QVERIFY(table()->isRowHidden(1));
         QueuedOperations queued(window());
-        window().actionStop_All->trigger();
+        VorlaTest::child<QAction>(window(), "actionStop_All")->trigger();
         QCOMPARE(stateOfRow(0), int(StateStopped));
         QCOMPARE(stateOfRow(1), int(StatePaused));
         QCOMPARE(stateOfRow(2), int(StateStopped));
@@ -303,7 +304,7 @@ private slots:
         const auto path = [&dir](int i) { return dir.filePath(QStringLiteral("s%1").arg(i)); };
         QCOMPARE(described(queued.take()), QStringList{describe(StopTasksOperation, {path(0), path(2)})});
         // The scheduler's entry runs the same command.
-        QTest::mouseClick(window().alltasks_commandLinkButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window(), "alltasks_commandLinkButton"), Qt::LeftButton);
         window().startAllTasks();
         QCOMPARE(stateOfRow(0), int(StateDownloading));
         QCOMPARE(stateOfRow(1), int(StateDownloading));
@@ -322,7 +323,7 @@ private slots:
         QStringList keys;
         for (int i = 0; i < states.size(); ++i)
             keys << addTask(dir.filePath(QStringLiteral("t%1").arg(i)), states[i]);
-        QTest::mouseClick(window().completed_commandLinkButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window(), "completed_commandLinkButton"), Qt::LeftButton);
         QVERIFY(table()->isRowHidden(1));
         QVERIFY(!table()->isRowHidden(3));
         selectRows({3});
@@ -544,7 +545,7 @@ private slots:
             modal->close();
         };
         selectRows({0});
-        window().actionDownload_Task_Properties->trigger();
+        VorlaTest::child<QAction>(window(), "actionDownload_Task_Properties")->trigger();
         m_fixture.onModal = nullptr;
         m_fixture.clearMessages();
         QCOMPARE(shown, page);

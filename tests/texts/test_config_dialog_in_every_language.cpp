@@ -53,8 +53,8 @@ private slots:
     void fitsAfterTheSwitch_data()
     {
         QTest::addColumn<QString>("action");
-        for (QAction* action : m_fixture.window().menuLanguages->actions()) {
-            if (!action->objectName().isEmpty() && action != m_fixture.window().actionEnglish)
+        for (QAction* action : VorlaTest::child<QMenu>(m_fixture.window(), "menuLanguages")->actions()) {
+            if (!action->objectName().isEmpty() && action != VorlaTest::child<QAction>(m_fixture.window(), "actionEnglish"))
                 QTest::newRow(qPrintable(action->objectName())) << action->objectName();
         }
     }
@@ -75,7 +75,7 @@ private slots:
     void backInEnglish()
     {
         MainWindow& window = m_fixture.window();
-        window.actionEnglish->trigger();
+        VorlaTest::child<QAction>(window, "actionEnglish")->trigger();
         QCoreApplication::sendPostedEvents();
         QTRY_COMPARE(window.configDialog().windowTitle(), QStringLiteral("Settings"));
         QStringList faults = screenFaults(window.configDialog());
@@ -99,3 +99,4 @@ private:
 
 VORLA_APP_TEST_MAIN(TestConfigDialogInEveryLanguage)
 #include "test_config_dialog_in_every_language.moc"
+#include "support/find_child.h"

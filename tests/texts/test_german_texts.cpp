@@ -25,18 +25,18 @@ private slots:
         m_savePath = m_dir.filePath(QStringLiteral("payload.bin"));
         addDownloadingRow(window, m_savePath);
         const int row = window.rowOfSavePath(m_savePath);
-        QCOMPARE(window.maindownloads_tableWidget->item(row, ApGlobals::Ui::StatusColumn)->text(),
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(row, ApGlobals::Ui::StatusColumn)->text(),
                  QStringLiteral("Downloading"));
 
-        window.actionGerman->trigger();
-        QTRY_COMPARE(window.menuTasks->title(), QStringLiteral("&Aufgaben"));
+        VorlaTest::child<QAction>(window, "actionGerman")->trigger();
+        QTRY_COMPARE(VorlaTest::child<QMenu>(window, "menuTasks")->title(), QStringLiteral("&Aufgaben"));
     }
 
     void statusTextsFollowTheSwitchAtOnce()
     {
         MainWindow& window = m_fixture.window();
         QTableWidgetItem* status =
-            window.maindownloads_tableWidget->item(window.rowOfSavePath(m_savePath), ApGlobals::Ui::StatusColumn);
+            VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(window.rowOfSavePath(m_savePath), ApGlobals::Ui::StatusColumn);
         QCOMPARE(status->text(), QStringLiteral("Wird heruntergeladen"));
         QCOMPARE(status->toolTip(), QStringLiteral("Wird heruntergeladen"));
         // The row still knows its state.
@@ -85,3 +85,4 @@ private:
 
 VORLA_APP_TEST_MAIN(TestGermanTexts)
 #include "test_german_texts.moc"
+#include "support/find_child.h"

@@ -28,7 +28,7 @@ private slots:
         const QStringList faults = taskTableFaults(window, savePath);
         QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
         // The columns the texts fit in are no narrower than the form gives them.
-        QVERIFY(window.maindownloads_tableWidget->columnWidth(ApGlobals::Ui::TaskNameColumn) >= 190);
+        QVERIFY(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->columnWidth(ApGlobals::Ui::TaskNameColumn) >= 190);
     }
 
     void configurationDialogShowsEveryTextOnEveryPage()
@@ -58,3 +58,4 @@ private:
 
 VORLA_APP_TEST_MAIN(TestTextsShownWhole)
 #include "test_texts_shown_whole.moc"
+#include "support/find_child.h"

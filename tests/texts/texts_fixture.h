@@ -1,6 +1,7 @@
 #pragma once
 // What the tests of this folder share: opening the windows whose texts they measure.
 #include "support/app/vorla_app_fixture.h"
+#include "support/find_child.h"
 #include "support/text_fit.h"
 
 #include "dialogs/torrent_fixtures.h"
@@ -55,7 +56,7 @@ inline void addDownloadingRow(MainWindow& window, const QString& savePath)
 inline QStringList taskTableFaults(MainWindow& window, const QString& savePath)
 {
     QStringList faults;
-    QTableWidget* table = window.maindownloads_tableWidget;
+    QTableWidget* table = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
     TextFit::checkHeader(table->horizontalHeader(), faults);
     const int row = window.rowOfSavePath(savePath);
     if (row < 0)
@@ -93,7 +94,7 @@ inline QStringList tableFaults(const QTableWidget* table, std::initializer_list<
 inline QStringList sidePanelItemFaults(MainWindow& window)
 {
     QStringList faults;
-    for (QDockWidget* dock : {window.utilities_dockWidget, window.main_dockWidget}) {
+    for (QDockWidget* dock : {VorlaTest::child<QDockWidget>(window, "utilities_dockWidget"), VorlaTest::child<QDockWidget>(window, "main_dockWidget")}) {
         const auto dockFaults = [dock] {
             QStringList found;
             for (const ApTBit* item : dock->findChildren<ApTBit*>()) {
