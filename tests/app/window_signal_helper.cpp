@@ -5,6 +5,7 @@
 #include "mainwindow/main_window.h"
 #include "widgets/ap_schedule_task_dialog.h"
 
+#include <QAction>
 #include <QTimer>
 
 #include <cstdio>

@@ -2,10 +2,12 @@
 // locked keywords are filtered until the lock is lifted again in the dialog.
 #include "support/app/vorla_app_fixture.h"
 #include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
 #include "dialogs/config/ap_config_dialog.h"
 #include "mainwindow/ap_web_frame_talker.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -106,7 +108,7 @@ private slots:
         QVERIFY(handled);
         QVERIFY(shownLocked);
         {
-            ApWebFrameTalker bridge(nullptr, nullptr, &window.initDoc, &window, ApWebFrameTalker::SearchView);
+            ApWebFrameTalker bridge(nullptr, nullptr, &VorlaTest::inside(window).initDoc, &window, ApWebFrameTalker::SearchView);
             QVERIFY(bridge.isContentLocked());
             QVERIFY(bridge.containsFilteredKeywords(QStringLiteral("beta")));
             QVERIFY(bridge.containsFilteredKeywords(QStringLiteral("some alpha words")));
@@ -142,7 +144,7 @@ private slots:
         QVERIFY(handled);
         QCOMPARE(wrongMessage, QStringLiteral("Passwords do not match."));
         QVERIFY(shownUnlocked);
-        ApWebFrameTalker bridge(nullptr, nullptr, &window.initDoc, &window, ApWebFrameTalker::SearchView);
+        ApWebFrameTalker bridge(nullptr, nullptr, &VorlaTest::inside(window).initDoc, &window, ApWebFrameTalker::SearchView);
         QVERIFY(!bridge.isContentLocked());
         QVERIFY(!bridge.containsFilteredKeywords(QStringLiteral("beta")));
     }

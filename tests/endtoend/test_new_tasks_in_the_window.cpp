@@ -12,6 +12,7 @@
 #include "support/http_test_server.h"
 #include "support/testutil.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>

@@ -5,6 +5,7 @@
 #include "dialogs/newtask/ap_new_task_dialog.h"
 #include "support/find_child.h"
 #include "support/http_test_server.h"
+#include "support/main_window_test_access.h"
 #include "support/small_disk.h"
 #include "support/testutil.h"
 
@@ -15,9 +16,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QWidget>
 
 using namespace ApGlobals::Ui;
 using VorlaTest::HttpTestServer;
@@ -84,10 +87,10 @@ class TestPauseAndFailuresInTheWindow : public QObject
     }
 
     // The row's figure and the detail pane's, as whole percent; -1 while either shows none.
-    int rowFigure() { return m_fixture.window().rowProgress(0); }
+    int rowFigure() { return VorlaTest::inside(m_fixture.window()).rowProgress(0); }
     int paneFigure()
     {
-        QString text = m_fixture.window().httpFtpPane().downloadedBar().progressText();
+        QString text = VorlaTest::inside(m_fixture.window()).httpFtpPane().downloadedBar().progressText();
         if (!text.endsWith(QLatin1Char('%')))
             return -1;
         text.chop(1);

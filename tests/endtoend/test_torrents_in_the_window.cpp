@@ -21,8 +21,10 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <libtorrent/session.hpp>
 #include <libtorrent/settings_pack.hpp>

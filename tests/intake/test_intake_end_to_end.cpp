@@ -9,8 +9,10 @@
 #include "support/bt_test_peer.h"
 #include "support/find_child.h"
 #include "support/http_test_server.h"
+#include "support/main_window_test_access.h"
 #include "support/testutil.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
@@ -136,7 +138,7 @@ private slots:
         m_fixture.onModal = nullptr;
         QCOMPARE(shownUrl, http.url(QStringLiteral("/big.dat")));
         QCOMPARE(table->rowCount(), 1);
-        const auto progress = [&window] { return window.rowProgress(0); };
+        const auto progress = [&window] { return VorlaTest::inside(window).rowProgress(0); };
         QCOMPARE(table->item(0, StatusColumn)->text(), QStringLiteral("Loading"));
         QCOMPARE(progress(), -1); // busy
         QCOMPARE(table->item(0, TypeColumn)->text(), QStringLiteral("HTTP"));

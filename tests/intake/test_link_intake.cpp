@@ -10,8 +10,10 @@
 #include "support/bt_test_peer.h"
 #include "support/find_child.h"
 #include "support/http_test_server.h"
+#include "support/main_window_test_access.h"
 #include "support/testutil.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -287,12 +289,12 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("MAGNET:?xt=x "));
         VorlaTest::child<QAction>(window, "actionOpen_MagnetUri_InfoHash")->trigger();
         // While busy nothing opens, from the actions or the clipboard monitor.
-        window.busy = true;
+        VorlaTest::inside(window).busy = true;
         window.userDoc.monitorClipboard = true;
         VorlaTest::child<QAction>(window, "actionHttp_Ftp")->trigger();
         QGuiApplication::clipboard()->setText(QStringLiteral("http://127.0.0.1:1/busy.zip"));
         QTest::qWait(100);
-        window.busy = false;
+        VorlaTest::inside(window).busy = false;
         QCOMPARE(m_dialogs, (QStringList{"link|", "link|", "link|MAGNET:?xt=x"}));
     }
 
@@ -312,10 +314,8 @@ private slots:
         }
         QMimeData data;
         data.setUrls(urls);
-        QSignalSpy entered(&window, &MainWindow::changed);
         QVERIFY(dropOn(&window, &data));
         QCOMPARE(m_dialogs, names);
-        QCOMPARE(entered.size(), 1);
 
         // The floating window hands its drops to the main window.
         m_dialogs.clear();

@@ -1,5 +1,6 @@
 // The main window as it is built: its texts, tables, splitter, language, the bundle fetch
 // against the in-process vendor-server stand-in, and a download through its own supervisor.
+#include "support/main_window_test_access.h"
 #include "support/vorla_test.h"
 
 #include "core/ap_settings.h"
@@ -11,14 +12,22 @@
 #include "widgets/ap_search_toolbar.h"
 #include "widgets/ap_speed_gui_floating.h"
 
+#include <QAction>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QHeaderView>
 #include <QSplitter>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QScreen>
+#include <QToolButton>
+#include <QWidget>
 #include <QWidgetAction>
 
 #include <memory>
@@ -96,15 +105,15 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(VorlaTest::child<QStatusBar>(window, "statusbar")->currentMessage(), QStringLiteral("Ready"));
-        QCOMPARE(window.downloadRateLabel.text(), QStringLiteral("0 B/s"));
-        QCOMPARE(window.uploadRateLabel.text(), QStringLiteral("0 B/s"));
-        QVERIFY(window.downloadRateLabel.isVisible() && window.uploadRateLabel.isVisible());
-        QVERIFY(window.bandwidthModeButton.isVisible());
-        for (QWidget* hidden : std::initializer_list<QWidget*>{&window.busyBar, &window.encryptionIconLabel,
-                                                              &window.scheduleIconLabel, &window.scheduleTextLabel})
+        QCOMPARE(VorlaTest::inside(window).downloadRateLabel.text(), QStringLiteral("0 B/s"));
+        QCOMPARE(VorlaTest::inside(window).uploadRateLabel.text(), QStringLiteral("0 B/s"));
+        QVERIFY(VorlaTest::inside(window).downloadRateLabel.isVisible() && VorlaTest::inside(window).uploadRateLabel.isVisible());
+        QVERIFY(VorlaTest::inside(window).bandwidthModeButton.isVisible());
+        for (QWidget* hidden : std::initializer_list<QWidget*>{&VorlaTest::inside(window).busyBar, &VorlaTest::inside(window).encryptionIconLabel,
+                                                              &VorlaTest::inside(window).scheduleIconLabel, &VorlaTest::inside(window).scheduleTextLabel})
             QVERIFY(!hidden->isVisible());
-        QCOMPARE(window.downloadRateIconLabel.toolTip(), QStringLiteral("Download Rate"));
-        QCOMPARE(window.bandwidthModeButton.menu()->actions().size(), 4);
+        QCOMPARE(VorlaTest::inside(window).downloadRateIconLabel.toolTip(), QStringLiteral("Download Rate"));
+        QCOMPARE(VorlaTest::inside(window).bandwidthModeButton.menu()->actions().size(), 4);
 
         // The main tool bar in its order: drop-down buttons between the form's actions.
         QStringList order;
@@ -122,13 +131,13 @@ private slots:
                                      "actionSettings", "|", "actionHelp", "actionCheck_Updates", "actionHome"}));
 
         // The frame: the unfold button takes no width, the splitter the rest.
-        QTRY_COMPARE(window.mainSplitter->geometry(), VorlaTest::child<QFrame>(window, "frame")->rect());
+        QTRY_COMPARE(VorlaTest::inside(window).mainSplitter->geometry(), VorlaTest::child<QFrame>(window, "frame")->rect());
         QCOMPARE(VorlaTest::child<QToolButton>(window, "unfoldtoolbox_toolButton")->width(), 0);
         QVERIFY(VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Auto")->isChecked());
         QVERIFY(VorlaTest::child<QAction>(window, "actionCheck_Updates")->isEnabled()); // no automatic check
         QVERIFY(!VorlaTest::child<QAction>(window, "actionRun_at_System_Startup")->isVisible());
-        QCOMPARE(window.style(), window.windowStyle());
-        QCOMPARE(window.windowStyle()->objectName().toLower(), QStringLiteral("fusion"));
+        QCOMPARE(window.style()->objectName().toLower(), QStringLiteral("fusion"));
+        QCOMPARE(VorlaTest::child<QProgressBar>(window, "loading_progressBar")->style(), window.style());
     }
 
     void startingStateOfActions_data()
@@ -173,13 +182,13 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.setStatusbarRates(QStringLiteral("1.00 KB/s"), QStringLiteral("2.00 KB/s"));
-        QCOMPARE(window.downloadRateLabel.text(), QStringLiteral("1.00 KB/s"));
-        QCOMPARE(window.uploadRateLabel.text(), QStringLiteral("2.00 KB/s"));
+        QCOMPARE(VorlaTest::inside(window).downloadRateLabel.text(), QStringLiteral("1.00 KB/s"));
+        QCOMPARE(VorlaTest::inside(window).uploadRateLabel.text(), QStringLiteral("2.00 KB/s"));
         window.setEncryptionIndicator(true, QStringLiteral("Encrypted"));
-        QVERIFY(window.encryptionIconLabel.isVisible());
-        QCOMPARE(window.encryptionIconLabel.toolTip(), QStringLiteral("Encrypted"));
+        QVERIFY(VorlaTest::inside(window).encryptionIconLabel.isVisible());
+        QCOMPARE(VorlaTest::inside(window).encryptionIconLabel.toolTip(), QStringLiteral("Encrypted"));
         window.setEncryptionIndicator(false, QString());
-        QVERIFY(!window.encryptionIconLabel.isVisible());
+        QVERIFY(!VorlaTest::inside(window).encryptionIconLabel.isVisible());
         window.setDropWindowActionChecked(true);
         QVERIFY(VorlaTest::child<QAction>(window, "actionShow_Drop_Window")->isChecked());
         window.setDropWindowActionChecked(false);
@@ -187,7 +196,7 @@ private slots:
 
         QCOMPARE(window.hostWindow(), static_cast<QWidget*>(&window));
         QCOMPARE(window.globalParams(), &window.manager->globalParams);
-        QCOMPARE(window.displayedTask(), window.shownTask);
+        QCOMPARE(window.displayedTask(), VorlaTest::inside(window).shownTask);
         window.floatingWindow = nullptr;
     }
 
@@ -210,8 +219,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // The splitter shares its room between the panes in the proportion of these sizes.
-        QTRY_VERIFY(window.mainSplitter->sizes().value(1) > 0);
-        const QList<int> shown = window.mainSplitter->sizes();
+        QTRY_VERIFY(VorlaTest::inside(window).mainSplitter->sizes().value(1) > 0);
+        const QList<int> shown = VorlaTest::inside(window).mainSplitter->sizes();
         const int room = shown[0] + shown[1];
         QVERIFY2(qAbs(shown[0] - qRound(double(room) * sizes[0] / (sizes[0] + sizes[1]))) <= 1,
                  qPrintable(QStringLiteral("%1 / %2").arg(shown[0]).arg(shown[1])));
@@ -315,9 +324,9 @@ private slots:
         ApGlobals::Ui::ScheduledOperationSet add;
         add.operation = ApGlobals::Ui::AddTaskOperation;
         add.taskKey = key;
-        window.policingThread->addOperation(add);
+        VorlaTest::inside(window).policingThread->addOperation(add);
 
-        QTRY_VERIFY_WITH_TIMEOUT(window.downloadRateLabel.text() != QLatin1String("0 B/s"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).downloadRateLabel.text() != QLatin1String("0 B/s"), 30000);
         const auto state = [&] {
             ApSettings settings;
             return settings.value(QStringLiteral("DownloadTasks/") + key + QStringLiteral("/State")).toInt();

@@ -1,5 +1,6 @@
 // The Options menu: bandwidth modes on the live session, the switches written to the store,
 // and the schedule entry with the real schedule dialog and the window's own supervisor.
+#include "support/main_window_test_access.h"
 #include "support/vorla_test.h"
 
 #include "core/ap_settings.h"
@@ -10,6 +11,7 @@
 #include "widgets/ap_speed_gui_floating.h"
 #include "window_test_env.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -60,7 +62,7 @@ void answerScheduleDialog(MainWindow& window, std::function<void(ApScheduleTaskD
     QTimer::singleShot(0, &window, [&window, fill, button] {
         ApScheduleTaskDialog* dialog = nullptr;
         QTRY_VERIFY((dialog = window.findChild<ApScheduleTaskDialog*>()) && dialog->isVisible());
-        QVERIFY(window.busy);
+        QVERIFY(VorlaTest::inside(window).busy);
         if (fill)
             fill(dialog);
         QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
@@ -192,26 +194,26 @@ private slots:
             QStringLiteral("ok_pushButton"));
         VorlaTest::child<QAction>(window, "actionSchedule_Task")->trigger();
 
-        QVERIFY(!window.busy);
+        QVERIFY(!VorlaTest::inside(window).busy);
         QVERIFY(!window.findChild<ApScheduleTaskDialog*>()); // gone after the run
         QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), QStringLiteral("Cancel Scheduled Task"));
-        QVERIFY(window.scheduleIconLabel.isVisible());
-        QVERIFY(window.scheduleTextLabel.isVisible());
-        QCOMPARE(window.scheduleTextLabel.text(), QStringLiteral("Task Scheduled"));
-        QCOMPARE(window.scheduleIconLabel.toolTip(), QStringLiteral("Start all tasks"));
+        QVERIFY(VorlaTest::inside(window).scheduleIconLabel.isVisible());
+        QVERIFY(VorlaTest::inside(window).scheduleTextLabel.isVisible());
+        QCOMPARE(VorlaTest::inside(window).scheduleTextLabel.text(), QStringLiteral("Task Scheduled"));
+        QCOMPARE(VorlaTest::inside(window).scheduleIconLabel.toolTip(), QStringLiteral("Start all tasks"));
         QCOMPARE(generalValue(QStringLiteral("ScheduleTaskOption")), QVariant(1));
-        QVERIFY(window.policingThread->isScheduleArmed());
-        const ApPolicingThread::ScheduleRecord armed = window.policingThread->scheduleSnapshot();
+        QVERIFY(VorlaTest::inside(window).policingThread->isScheduleArmed());
+        const ApPolicingThread::ScheduleRecord armed = VorlaTest::inside(window).policingThread->scheduleSnapshot();
         QCOMPARE(armed.mode, 1);
         QCOMPARE(armed.action, 2);
         QCOMPARE(armed.minutes, 0);
 
         // The supervisor's next check fires it.
-        ApPolicingThreadTestAccess::checkSchedule(*window.policingThread);
+        ApPolicingThreadTestAccess::checkSchedule(*VorlaTest::inside(window).policingThread);
         QTRY_COMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
-        QVERIFY(!window.scheduleIconLabel.isVisible());
-        QVERIFY(!window.scheduleTextLabel.isVisible());
-        QVERIFY(!window.policingThread->isScheduleArmed());
+        QVERIFY(!VorlaTest::inside(window).scheduleIconLabel.isVisible());
+        QVERIFY(!VorlaTest::inside(window).scheduleTextLabel.isVisible());
+        QVERIFY(!VorlaTest::inside(window).policingThread->isScheduleArmed());
     }
 
     void triggeringWhileArmedCancels()
@@ -228,19 +230,19 @@ private slots:
             },
             QStringLiteral("ok_pushButton"));
         VorlaTest::child<QAction>(window, "actionSchedule_Task")->trigger();
-        QVERIFY(window.policingThread->isScheduleArmed());
-        QCOMPARE(window.scheduleIconLabel.toolTip(), QStringLiteral("Stop all tasks"));
-        QCOMPARE(window.policingThread->scheduleSnapshot().minutes, 125);
+        QVERIFY(VorlaTest::inside(window).policingThread->isScheduleArmed());
+        QCOMPARE(VorlaTest::inside(window).scheduleIconLabel.toolTip(), QStringLiteral("Stop all tasks"));
+        QCOMPARE(VorlaTest::inside(window).policingThread->scheduleSnapshot().minutes, 125);
 
         // No dialog this time: the trigger cancels at once.
         VorlaTest::child<QAction>(window, "actionSchedule_Task")->trigger();
         QVERIFY(!window.findChild<ApScheduleTaskDialog*>());
-        QVERIFY(!window.policingThread->isScheduleArmed());
+        QVERIFY(!VorlaTest::inside(window).policingThread->isScheduleArmed());
         QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
-        QVERIFY(!window.scheduleIconLabel.isVisible());
-        QVERIFY(!window.scheduleTextLabel.isVisible());
+        QVERIFY(!VorlaTest::inside(window).scheduleIconLabel.isVisible());
+        QVERIFY(!VorlaTest::inside(window).scheduleTextLabel.isVisible());
         // A check after the cancel fires nothing.
-        ApPolicingThreadTestAccess::checkSchedule(*window.policingThread);
+        ApPolicingThreadTestAccess::checkSchedule(*VorlaTest::inside(window).policingThread);
         QTest::qWait(100);
         QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
     }
@@ -254,11 +256,11 @@ private slots:
         MainWindow window;
         answerScheduleDialog(window, nullptr, QStringLiteral("cancel_pushButton"));
         VorlaTest::child<QAction>(window, "actionSchedule_Task")->trigger();
-        QVERIFY(!window.busy);
+        QVERIFY(!VorlaTest::inside(window).busy);
         QVERIFY(!generalValue(QStringLiteral("ScheduleTaskOption")).isValid());
-        QVERIFY(!window.policingThread->isScheduleArmed());
+        QVERIFY(!VorlaTest::inside(window).policingThread->isScheduleArmed());
         QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
-        QVERIFY(!window.scheduleTextLabel.isVisible());
+        QVERIFY(!VorlaTest::inside(window).scheduleTextLabel.isVisible());
     }
 
 private:

@@ -1,5 +1,6 @@
 // The window outside its frame: tray clicks, the quick menus, hiding without a tray, full
 // screen, folding the docks and the announcement of an update check's result.
+#include "support/main_window_test_access.h"
 #include "support/vorla_test.h"
 
 #include "engine/ap_vrl_manager.h"
@@ -7,10 +8,13 @@
 #include "widgets/ap_speed_gui_floating.h"
 #include "window_test_env.h"
 
+#include <QAction>
+#include <QDockWidget>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QToolButton>
 #include <QToolTip>
 
 namespace {
@@ -91,19 +95,19 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.busy = true;
-        QMenu* menu = window.trayMenu;
+        VorlaTest::inside(window).busy = true;
+        QMenu* menu = VorlaTest::inside(window).trayMenu;
         for (auto reason : {QSystemTrayIcon::Trigger, QSystemTrayIcon::DoubleClick}) {
-            window.trayIconActivated(reason);
+            VorlaTest::inside(window).trayIconActivated(reason);
             QVERIFY(window.isVisible());
             QVERIFY(!window.isMinimized());
-            QCOMPARE(window.trayMenu, menu); // not rebuilt either
+            QCOMPARE(VorlaTest::inside(window).trayMenu, menu); // not rebuilt either
         }
-        window.trayMenu->popup(QPoint(10, 10));
-        QTRY_VERIFY(window.trayMenu->isVisible());
-        window.trayIconActivated(QSystemTrayIcon::Context);
-        QVERIFY(!window.trayMenu->isVisible());
-        QCOMPARE(window.trayMenu, menu);
+        VorlaTest::inside(window).trayMenu->popup(QPoint(10, 10));
+        QTRY_VERIFY(VorlaTest::inside(window).trayMenu->isVisible());
+        VorlaTest::inside(window).trayIconActivated(QSystemTrayIcon::Context);
+        QVERIFY(!VorlaTest::inside(window).trayMenu->isVisible());
+        QCOMPARE(VorlaTest::inside(window).trayMenu, menu);
     }
 
     void trayClicksWithoutBusyFlag()
@@ -111,19 +115,19 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QPointer<QMenu> first = window.trayMenu;
+        QPointer<QMenu> first = VorlaTest::inside(window).trayMenu;
         // The toolkit shows the menu itself on a context click: nothing more happens here.
-        window.trayIconActivated(QSystemTrayIcon::Context);
-        QCOMPARE(window.trayMenu, first.data());
+        VorlaTest::inside(window).trayIconActivated(QSystemTrayIcon::Context);
+        QCOMPARE(VorlaTest::inside(window).trayMenu, first.data());
         QVERIFY(!first->isVisible());
 
-        window.trayIconActivated(QSystemTrayIcon::DoubleClick);
-        QVERIFY(window.trayMenu != first.data());
-        QCOMPARE(window.trayIcon.contextMenu(), window.trayMenu);
+        VorlaTest::inside(window).trayIconActivated(QSystemTrayIcon::DoubleClick);
+        QVERIFY(VorlaTest::inside(window).trayMenu != first.data());
+        QCOMPARE(VorlaTest::inside(window).trayIcon.contextMenu(), VorlaTest::inside(window).trayMenu);
         QTRY_VERIFY(first.isNull()); // the old menu goes from the event loop
 
         // A click toggles the window; without a tray it is only minimised.
-        window.trayIconActivated(QSystemTrayIcon::Trigger);
+        VorlaTest::inside(window).trayIconActivated(QSystemTrayIcon::Trigger);
         QTRY_VERIFY(window.isMinimized());
         QCOMPARE(window.isVisible(), !QSystemTrayIcon::isSystemTrayAvailable());
     }
@@ -135,7 +139,7 @@ private slots:
         floating.setParams(&window, 300000, 42, 4);
         window.floatingWindow = &floating;
 
-        QCOMPARE(entryTexts(window.trayMenu), QStringList{"Show/Hide Vorla"} + quickMenuAfterFirstEntry());
+        QCOMPARE(entryTexts(VorlaTest::inside(window).trayMenu), QStringList{"Show/Hide Vorla"} + quickMenuAfterFirstEntry());
 
         QMenu hiddenMenu;
         window.setupQuickMenu(hiddenMenu, true);
@@ -147,8 +151,8 @@ private slots:
         window.setupQuickMenu(shownMenu, true);
         QCOMPARE(entryTexts(&shownMenu).first(), QStringLiteral("Hide Vorla"));
         // The tray's entry keeps its text whatever the window does.
-        window.setTrayIconContextMenu();
-        QCOMPARE(entryTexts(window.trayMenu).first(), QStringLiteral("Show/Hide Vorla"));
+        VorlaTest::inside(window).setTrayIconContextMenu();
+        QCOMPARE(entryTexts(VorlaTest::inside(window).trayMenu).first(), QStringLiteral("Show/Hide Vorla"));
 
         // Its first entry toggles the window.
         shownMenu.actions().first()->trigger();
@@ -159,11 +163,11 @@ private slots:
     void rebuildWhileTheMenuIsOpen()
     {
         MainWindow window;
-        QPointer<QMenu> open = window.trayMenu;
+        QPointer<QMenu> open = VorlaTest::inside(window).trayMenu;
         bool rebuilt = false;
         QTimer::singleShot(50, &window, [&] {
             QVERIFY(open && open->isVisible());
-            window.trayIconActivated(QSystemTrayIcon::Unknown);
+            VorlaTest::inside(window).trayIconActivated(QSystemTrayIcon::Unknown);
             rebuilt = true;
             // Closes the old menu if it is still open by then.
             QPointer<QMenu> stillOpen = open;
@@ -176,9 +180,9 @@ private slots:
         // its handlers.
         open->exec(QPoint(20, 20));
         QVERIFY(rebuilt);
-        QVERIFY(window.trayMenu != open.data());
+        QVERIFY(VorlaTest::inside(window).trayMenu != open.data());
         QTRY_VERIFY(open.isNull());
-        QCOMPARE(window.trayIcon.contextMenu(), window.trayMenu);
+        QCOMPARE(VorlaTest::inside(window).trayIcon.contextMenu(), VorlaTest::inside(window).trayMenu);
     }
 
     void closingWithoutTrayOnlyMinimises()
@@ -281,11 +285,11 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.trayBalloonText = QStringLiteral("earlier rates");
+        VorlaTest::inside(window).trayBalloonText = QStringLiteral("earlier rates");
         window.manager->globalParams.speedToolTip.set(summary);
-        window.showTrayIconBalloon();
+        VorlaTest::inside(window).showTrayIconBalloon();
         QTRY_COMPARE(QToolTip::text(), shown);
-        QCOMPARE(window.trayBalloonText, kept);
+        QCOMPARE(VorlaTest::inside(window).trayBalloonText, kept);
         QToolTip::hideText();
     }
 

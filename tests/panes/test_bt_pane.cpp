@@ -10,8 +10,11 @@
 #include "engine/ap_vrl_manager.h"
 #include "support/bt_test_peer.h"
 #include "support/find_child.h"
+#include "support/main_window_test_access.h"
 #include "support/testutil.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -21,10 +24,13 @@
 #include <QProgressBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QWebView>
+#include <QWidget>
 
 #include <libtorrent/add_torrent_params.hpp>
 #include <libtorrent/ip_filter.hpp>
@@ -106,7 +112,7 @@ private slots:
     {
         QFETCH(qint64, seconds);
         QFETCH(QString, text);
-        QCOMPARE(MainWindow::nextAnnounceText(seconds * 1000000), text);
+        QCOMPARE(ApBtPane::nextAnnounceText(seconds * 1000000), text);
     }
 
     void peerRowTexts_data()
@@ -166,7 +172,7 @@ private slots:
         peer.download_limit = -1;
         peer.upload_limit = -1;
         QTableWidget* table = VorlaTest::child<QTableWidget>(window, "taskinfo_bt_peers_tableWidget");
-        window.updateBtPeersTable({peer}, RebuildDisplay);
+        VorlaTest::inside(window).peersPane().update({peer}, RebuildDisplay);
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("127.0.0.1:6881"));
         QCOMPARE(table->item(0, 1)->text(), status);
@@ -182,7 +188,7 @@ private slots:
     {
         lt::peer_info peer = peerAt("127.0.0.1", 1);
         peer.client = std::string("Evil\x01\x1b[31mClient") + std::string(100, 'x');
-        const QString name = MainWindow::peerClientName(peer);
+        const QString name = ApPeersPane::peerClientName(peer);
         QVERIFY(!name.contains(QChar(0x1b)) && !name.contains(QChar(1)));
         QCOMPARE(name.size(), 64);
         QVERIFY(name.startsWith(QLatin1String("Evil[31mClient")));
@@ -195,14 +201,14 @@ private slots:
 
         // Six rows; the 2nd and 5th peers leave, a new one comes.
         std::vector<lt::peer_info> six = numberedPeers(6);
-        window.updateBtPeersTable(six, RebuildDisplay);
+        VorlaTest::inside(window).peersPane().update(six, RebuildDisplay);
         QCOMPARE(table->rowCount(), 6);
         std::vector<lt::peer_info> left{six[0], six[2], six[3], six[5], peerAt("10.0.0.2", 7)};
         left[1].total_download = 2048;
         // Every other piece: half of them, though no run of them is whole.
         for (int i = 0; i < 10; i += 2)
             left[1].pieces.set_bit(lt::piece_index_t(i));
-        window.updateBtPeersTable(left, UpdateDisplay);
+        VorlaTest::inside(window).peersPane().update(left, UpdateDisplay);
         QCOMPARE(tableKeys(table), (QStringList{"10.0.0.1:1000", "10.0.0.1:1002", "10.0.0.1:1003", "10.0.0.1:1005",
                                                 "10.0.0.2:7"}));
         QCOMPARE(table->item(1, 8)->text(), QStringLiteral("2.00 KB"));
@@ -212,19 +218,19 @@ private slots:
         // The first 200 entries only; an IPv6 entry counts but shows nowhere.
         std::vector<lt::peer_info> many = numberedPeers(250);
         many.insert(many.begin(), peerAt("::1", 80));
-        window.updateBtPeersTable(many, RebuildDisplay);
+        VorlaTest::inside(window).peersPane().update(many, RebuildDisplay);
         QCOMPARE(table->rowCount(), 199);
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("10.0.0.1:1000"));
 
         // A peer moving from place 150 to 250 keeps its row.
         many = numberedPeers(260);
-        window.updateBtPeersTable(many, RebuildDisplay);
+        VorlaTest::inside(window).peersPane().update(many, RebuildDisplay);
         QCOMPARE(table->rowCount(), 200);
         std::swap(many[150], many[250]);
-        window.updateBtPeersTable(many, UpdateDisplay);
-        QVERIFY(window.findBtDownloadTaskPeersTablePeerRowIndex(QStringLiteral("10.0.0.1:1150")) >= 0);
-        QCOMPARE(window.findBtDownloadTaskPeersTablePeerRowIndex(QStringLiteral("10.0.0.1:1150")), 150);
-        window.updateBtPeersTable({}, RebuildDisplay);
+        VorlaTest::inside(window).peersPane().update(many, UpdateDisplay);
+        QVERIFY(VorlaTest::inside(window).peersPane().findRow(QStringLiteral("10.0.0.1:1150")) >= 0);
+        QCOMPARE(VorlaTest::inside(window).peersPane().findRow(QStringLiteral("10.0.0.1:1150")), 150);
+        VorlaTest::inside(window).peersPane().update({}, RebuildDisplay);
     }
 
     // A torrent the session's queue holds back reads "Queued" on the Statistics tab; a task
@@ -322,7 +328,7 @@ private slots:
                 ScheduledOperationSet operation;
                 operation.operation = code;
                 operation.taskPaths << savePath;
-                window.policingThread->addOperation(operation);
+                VorlaTest::inside(window).policingThread->addOperation(operation);
             };
             const QString seederKey = QStringLiteral("127.0.0.1:%1").arg(peer.port());
             QVERIFY(refreshUntil([&] {
@@ -494,7 +500,7 @@ private slots:
                 return tableKeys(peers).contains(seederKey);
             }(),
             20000);
-        const int seederRow = window.findBtDownloadTaskPeersTablePeerRowIndex(seederKey);
+        const int seederRow = VorlaTest::inside(window).peersPane().findRow(seederKey);
         QCOMPARE(peers->item(seederRow, 2)->text(), QStringLiteral("BT Client"));
         QCOMPARE(iconImage(peers->item(seederRow, 0)->icon()), iconImage(QIcon(QStringLiteral(":/icons/flags/de.png"))));
         QVERIFY(!peers->item(seederRow, 1)->text().isEmpty());
@@ -509,7 +515,7 @@ private slots:
         VorlaTest::child<QAction>(window, "actionBlock_Selected_Peer")->trigger();
         m_fixture.onMessage = nullptr;
         QVERIFY(rebuilt);
-        QCOMPARE(window.findBtDownloadTaskPeersTablePeerRowIndex(seederKey), -1);
+        QCOMPARE(VorlaTest::inside(window).peersPane().findRow(seederKey), -1);
         lt::session* session = window.manager->globalParams.session.load();
         QCOMPARE(session->get_ip_filter().access(lt::make_address("127.0.0.1")), std::uint32_t(lt::ip_filter::blocked));
         QVERIFY(window.manager->globalParams.ipFilterActive);
@@ -546,7 +552,7 @@ private slots:
 
         // User Comments: one request per selection, with the torrent's hash in upper case.
         VendorServer::Server& vendor = m_fixture.vendorServer();
-        const QString commentPath = QUrl(window.commentUrl).path();
+        const QString commentPath = QUrl(VorlaTest::inside(window).commentUrl).path();
         vendor.clearLog();
         VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_comment_tab"));
         QSignalSpy loaded(VorlaTest::child<QWebView>(window, "bt_comment_webView"), &QWebView::loadFinished);
@@ -555,8 +561,8 @@ private slots:
         window.displayBtDownloadTaskInfo(task, UpdateDisplay);
         QTest::qWait(200);
         QCOMPARE(vendor.requestsFor(commentPath).size(), 1);
-        QCOMPARE(window.btCommentTalker->btInfoHash, peer.infoHashHex().toUpper());
-        QCOMPARE(window.btCommentTalker->taskKey, task->taskKey);
+        QCOMPARE(VorlaTest::inside(window).btCommentTalker->btInfoHash, peer.infoHashHex().toUpper());
+        QCOMPARE(VorlaTest::inside(window).btCommentTalker->taskKey, task->taskKey);
 
         // The task leaves the pane: the controls touch nothing.
         window.displayBtDownloadTaskInfo(nullptr, RebuildDisplay);

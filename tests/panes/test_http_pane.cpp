@@ -10,12 +10,15 @@
 #include "support/find_child.h"
 #include "support/ftp_test_server.h"
 #include "support/http_test_server.h"
+#include "support/main_window_test_access.h"
 #include "support/testutil.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -24,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QWebView>
+#include <QWidget>
 
 #include <functional>
 
@@ -110,7 +114,7 @@ private slots:
     {
         QFETCH(QString, host);
         QFETCH(QString, domain);
-        QCOMPARE(MainWindow::getDomainFromHostName(host), domain);
+        QCOMPARE(ApHttpFtpPane::domainOfHost(host), domain);
     }
 
     void unregisteredTaskShownFromTheStore_data()
@@ -415,60 +419,60 @@ private slots:
                                           {QStringLiteral("FileHash"), QStringLiteral(" %1 ").arg(QString(40, 'a'))},
                                           {QStringLiteral("TaskType"), 3}});
         VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_comment_tab"));
-        const QString commentPath = QUrl(window.commentUrl).path();
+        const QString commentPath = QUrl(VorlaTest::inside(window).commentUrl).path();
         vendor.clearLog();
         QSignalSpy finished(VorlaTest::child<QWebView>(window, "httpftp_comment_webView"), &QWebView::loadFinished);
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/f"),
                                               QStringLiteral("904"));
         QVERIFY(finished.wait(20000) || finished.size() > 0);
-        QCOMPARE(window.httpFtpCommentTalker->fileSha1, QString(40, 'a'));
-        QCOMPARE(window.httpFtpCommentTalker->taskKey, QStringLiteral("904"));
-        QTRY_VERIFY(!window.busyBar.isVisible());
+        QCOMPARE(VorlaTest::inside(window).httpFtpCommentTalker->fileSha1, QString(40, 'a'));
+        QCOMPARE(VorlaTest::inside(window).httpFtpCommentTalker->taskKey, QStringLiteral("904"));
+        QTRY_VERIFY(!VorlaTest::inside(window).busyBar.isVisible());
         // A second pass for the same selection requests nothing.
         window.displayHttpFtpDownloadTaskInfo(nullptr, UpdateDisplay, m_downloads + QStringLiteral("/f"),
                                               QStringLiteral("904"));
         QTest::qWait(200);
         QCOMPARE(vendor.requestsFor(commentPath).size(), 1);
-        QVERIFY(window.httpFtpPane().commentLoaded());
+        QVERIFY(VorlaTest::inside(window).httpFtpPane().commentLoaded());
 
         // Another selection (the switching clears the tab flag) reloads with the new hash.
         storeTask(QStringLiteral("905"), {{QStringLiteral("FileHash"), QStringLiteral("short")},
                                           {QStringLiteral("TaskType"), 3}});
-        window.paneTabFlags[5] = false;
+        VorlaTest::inside(window).paneTabFlags[5] = false;
         finished.clear();
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/g"),
                                               QStringLiteral("905"));
         QVERIFY(finished.wait(20000) || finished.size() > 0);
         QCOMPARE(vendor.requestsFor(commentPath).size(), 2);
-        QCOMPARE(window.httpFtpCommentTalker->fileSha1, QString());
-        QCOMPARE(window.httpFtpCommentTalker->taskKey, QStringLiteral("905"));
+        QCOMPARE(VorlaTest::inside(window).httpFtpCommentTalker->fileSha1, QString());
+        QCOMPARE(VorlaTest::inside(window).httpFtpCommentTalker->taskKey, QStringLiteral("905"));
 
         // A server that does not answer: the offline page, the flag cleared, the indicator hidden.
-        const QString realUrl = window.commentUrl;
+        const QString realUrl = VorlaTest::inside(window).commentUrl;
         quint16 closedPort = 0;
         {
             QTcpServer probe;
             QVERIFY(probe.listen(QHostAddress::LocalHost));
             closedPort = probe.serverPort();
         }
-        window.commentUrl = QStringLiteral("http://127.0.0.1:%1/comment.html").arg(closedPort);
-        window.httpFtpPane().resetCommentPage();
-        window.paneTabFlags[5] = false;
+        VorlaTest::inside(window).commentUrl = QStringLiteral("http://127.0.0.1:%1/comment.html").arg(closedPort);
+        VorlaTest::inside(window).httpFtpPane().resetCommentPage();
+        VorlaTest::inside(window).paneTabFlags[5] = false;
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/g"),
                                               QStringLiteral("905"));
         QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QWebView>(window, "httpftp_comment_webView")->page()->mainFrame()->baseUrl(),
                                   QUrl(QStringLiteral("qrc:/web/views/")), 20000);
-        QVERIFY(!window.httpFtpPane().commentLoaded());
-        QTRY_VERIFY(!window.busyBar.isVisible());
+        QVERIFY(!VorlaTest::inside(window).httpFtpPane().commentLoaded());
+        QTRY_VERIFY(!VorlaTest::inside(window).busyBar.isVisible());
 
         // The next request loads the page afresh instead of reloading the offline page.
-        window.commentUrl = realUrl;
-        window.paneTabFlags[5] = false;
+        VorlaTest::inside(window).commentUrl = realUrl;
+        VorlaTest::inside(window).paneTabFlags[5] = false;
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/g"),
                                               QStringLiteral("905"));
         QTRY_COMPARE_WITH_TIMEOUT(vendor.requestsFor(commentPath).size(), 3, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QWebView>(window, "httpftp_comment_webView")->url(), QUrl(realUrl), 20000);
-        QVERIFY(window.httpFtpPane().commentLoaded());
+        QVERIFY(VorlaTest::inside(window).httpFtpPane().commentLoaded());
     }
 
     // The pane refreshed without pause while its task's connections fail, are deleted when
@@ -511,7 +515,7 @@ private slots:
             ScheduledOperationSet operation;
             operation.operation = code;
             operation.taskPaths << savePath;
-            window.policingThread->addOperation(operation);
+            VorlaTest::inside(window).policingThread->addOperation(operation);
         };
         for (int cycle = 0; cycle < 4; ++cycle) {
             QVERIFY(refreshUntil([&] {

@@ -5,8 +5,12 @@
 #include "shell_fixture.h"
 
 #include "mainwindow/main_window.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QMenuBar>
 #include <QWebFrame>
 #include <QTemporaryDir>
@@ -24,21 +28,21 @@ QStringList visibleTexts(MainWindow& window)
             VorlaTest::child<QMenu>(window, "menuUtilities")->title(),
             VorlaTest::child<QMenu>(window, "menuLanguages")->title(),
             VorlaTest::child<QMenu>(window, "menuHelp")->title(),
-            window.tasksBox.header->titleItem->action->text(),
-            window.resourcesBox.header->titleItem->action->text(),
-            window.utilityToolsBox.header->titleItem->action->text(),
-            window.downloadWebImagesItem.action->text(),
-            window.playVideoItem.action->text(),
-            window.verifyFileItem.action->text(),
-            window.convertMediaItem.action->text()};
+            VorlaTest::inside(window).tasksBox.header->titleItem->action->text(),
+            VorlaTest::inside(window).resourcesBox.header->titleItem->action->text(),
+            VorlaTest::inside(window).utilityToolsBox.header->titleItem->action->text(),
+            VorlaTest::inside(window).downloadWebImagesItem.action->text(),
+            VorlaTest::inside(window).playVideoItem.action->text(),
+            VorlaTest::inside(window).verifyFileItem.action->text(),
+            VorlaTest::inside(window).convertMediaItem.action->text()};
 }
 
 // The titles of the tray menu's submenus.
 QStringList traySubmenus(MainWindow& window)
 {
     QStringList titles;
-    if (window.trayMenu) {
-        for (QAction* action : window.trayMenu->actions()) {
+    if (VorlaTest::inside(window).trayMenu) {
+        for (QAction* action : VorlaTest::inside(window).trayMenu->actions()) {
             if (action->menu())
                 titles << action->menu()->title();
         }
@@ -49,7 +53,7 @@ QStringList traySubmenus(MainWindow& window)
 // The search page's first tab and its search button, as the page shows them.
 QStringList searchPageTexts(MainWindow& window)
 {
-    return window.searchView->page()
+    return VorlaTest::inside(window).searchView->page()
         ->mainFrame()
         ->evaluateJavaScript(QStringLiteral("(function(){var t=document.querySelector('li[data-tab=\"0\"]');"
                                             "var b=document.getElementById('search_button_0');"
@@ -109,7 +113,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(visibleTexts(window), English);
         QCOMPARE(traySubmenus(window), (QStringList{"BT Download", "Utility Tools", "Bandwidth Limit Mode"}));
-        QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(searchPageTexts(window), (QStringList{"P2P Files", "Search"}), 20000);
 
         // Languages menu, German, with the mouse.
@@ -184,7 +188,7 @@ private slots:
         QCOMPARE(stored(QStringLiteral("Language")).toString(), stem);
         QCOMPARE(m_shared->userDoc.language, stem);
         QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-        QTRY_COMPARE(m_shared->tasksBox.header->titleItem->action->text(), tasksTitle);
+        QTRY_COMPARE(VorlaTest::inside(*m_shared).tasksBox.header->titleItem->action->text(), tasksTitle);
     }
 
     // Choosing the language in force again loads its file again and retranslates.
@@ -194,7 +198,7 @@ private slots:
         MainWindow window;
         VorlaTest::child<QAction>(window, "actionGerman")->trigger();
         QTRY_COMPARE(visibleTexts(window), German);
-        window.tasksBox.header->titleItem->action->setText(QStringLiteral("stale"));
+        VorlaTest::inside(window).tasksBox.header->titleItem->action->setText(QStringLiteral("stale"));
         VorlaTest::child<QMenu>(window, "menuTasks")->setTitle(QStringLiteral("stale"));
         VorlaTest::child<QAction>(window, "actionGerman")->trigger();
         QTRY_COMPARE(visibleTexts(window), German);
@@ -222,7 +226,7 @@ private slots:
         QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/langs/german.vrll"),
                             folder.filePath(QStringLiteral("german.vrll"))));
         MainWindow window;
-        window.initDoc.applicationFolder = folder.path();
+        VorlaTest::inside(window).initDoc.applicationFolder = folder.path();
         VorlaTest::child<QAction>(window, "actionGerman")->trigger();
         QTRY_COMPARE(visibleTexts(window), German);
         VorlaTest::child<QAction>(window, "actionEnglish")->trigger();
@@ -235,4 +239,3 @@ private:
 
 VORLA_TEST_MAIN(TestLanguages)
 #include "test_languages.moc"
-#include "support/find_child.h"

@@ -5,12 +5,18 @@
 #include "shell_fixture.h"
 
 #include "mainwindow/main_window.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
+#include <QAction>
+#include <QCommandLinkButton>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -34,7 +40,7 @@ void addTaskRows(MainWindow& window, const QStringList& savePaths,
         row.savePath = path;
         row.taskTypeText = QStringLiteral("HTTP");
         row.taskKey = QStringLiteral("2026-01-01_00-00-0") + QString::number(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount());
-        window.addMainDownloadsTableRow(row);
+        VorlaTest::inside(window).addMainDownloadsTableRow(row);
     }
 }
 
@@ -156,7 +162,7 @@ private slots:
         VorlaTest::child<QDockWidget>(*m_window, "main_dockWidget")->hide();
         VorlaTest::child<QDockWidget>(*m_window, "utilities_dockWidget")->show();
         VorlaTest::child<QDockWidget>(*m_window, "utilities_dockWidget")->raise();
-        for (ApTBit* item : {&m_window->downloadWebImagesItem, &m_window->playVideoItem, &m_window->verifyFileItem}) {
+        for (ApTBit* item : {&VorlaTest::inside(*m_window).downloadWebImagesItem, &VorlaTest::inside(*m_window).playVideoItem, &VorlaTest::inside(*m_window).verifyFileItem}) {
             QTRY_VERIFY(item->isVisible());
             QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, QPoint(10, item->height() / 2));
         }
@@ -195,9 +201,9 @@ private slots:
         VorlaTest::child<QDockWidget>(*m_window, "main_dockWidget")->hide();
         VorlaTest::child<QDockWidget>(*m_window, "utilities_dockWidget")->show();
         VorlaTest::child<QDockWidget>(*m_window, "utilities_dockWidget")->raise();
-        QTRY_VERIFY(m_window->convertMediaItem.isVisible());
-        QTest::mouseClick(&m_window->convertMediaItem, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(10, m_window->convertMediaItem.height() / 2));
+        QTRY_VERIFY(VorlaTest::inside(*m_window).convertMediaItem.isVisible());
+        QTest::mouseClick(&VorlaTest::inside(*m_window).convertMediaItem, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(10, VorlaTest::inside(*m_window).convertMediaItem.height() / 2));
         QTRY_COMPARE(standInCalls(QStringLiteral("recast")).size(), 2);
         QCOMPARE(standInCalls(QStringLiteral("recast")).at(1).mid(1), QStringList());
     }
@@ -297,18 +303,18 @@ private slots:
     void liveStatus()
     {
         store(QStringLiteral("LiveStatus"), QVariant());
-        m_window->vorlaRegister(MainWindow::RegisterCheckIn);
-        m_window->vorlaRegister(MainWindow::RegisterCheckIn);
+        VorlaTest::inside(*m_window).vorlaRegisterCheckIn();
+        VorlaTest::inside(*m_window).vorlaRegisterCheckIn();
         QTRY_COMPARE(standInCalls(QStringLiteral("companion")).size(), 1);
         QCOMPARE(standInCalls(QStringLiteral("companion")).first().mid(1), QStringList{"/checkin"});
         QCOMPARE(stored(QStringLiteral("LiveStatus")).toInt(), 1);
 
-        m_window->vorlaRegister(MainWindow::RegisterCheckOut);
+        VorlaTest::inside(*m_window).vorlaRegisterCheckOut();
         QTRY_COMPARE(standInCalls(QStringLiteral("companion")).size(), 2);
         QCOMPARE(standInCalls(QStringLiteral("companion")).at(1).mid(1), QStringList{"/checkout"});
         QCOMPARE(stored(QStringLiteral("LiveStatus")).toInt(), 0);
 
-        m_window->vorlaRegister(MainWindow::RegisterCheckIn);
+        VorlaTest::inside(*m_window).vorlaRegisterCheckIn();
         QTRY_COMPARE(standInCalls(QStringLiteral("companion")).size(), 3);
         QCOMPARE(standInCalls(QStringLiteral("companion")).at(2).mid(1), QStringList{"/checkin"});
     }
@@ -378,4 +384,3 @@ private:
 
 VORLA_TEST_MAIN(TestLaunchers)
 #include "test_launchers.moc"
-#include "support/find_child.h"

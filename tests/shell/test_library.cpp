@@ -5,13 +5,21 @@
 #include "shell_fixture.h"
 
 #include "mainwindow/main_window.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
+#include <QAction>
+#include <QCommandLinkButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QWidget>
 
 using namespace ShellTest;
 
@@ -127,7 +135,7 @@ private slots:
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(*m_window, "mylibrary_commandLinkButton"), Qt::LeftButton);
-        QVERIFY(!m_window->bundleFetchDone);
+        QVERIFY(!VorlaTest::inside(*m_window).bundleFetchDone);
         QVERIFY(VorlaTest::child<QStackedWidget>(*m_window, "bottom_stackedWidget")->currentWidget() != VorlaTest::child<QWidget>(*m_window, "mylibrary_stackedPage"));
         QCOMPARE(VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget")->topLevelItemCount(), 0);
         m_server->clearOverride(bundle);
@@ -135,7 +143,7 @@ private slots:
         openLibrary();
         QTreeWidget* tree = VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget");
         QCOMPARE(VorlaTest::child<QStackedWidget>(*m_window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(*m_window, "mylibrary_stackedPage"));
-        QCOMPARE(m_window->pageButtons.at(m_window->pageButtonIndex), VorlaTest::child<QCommandLinkButton>(*m_window, "mylibrary_commandLinkButton"));
+        QCOMPARE(VorlaTest::inside(*m_window).pageButtons.at(VorlaTest::inside(*m_window).pageButtonIndex), VorlaTest::child<QCommandLinkButton>(*m_window, "mylibrary_commandLinkButton"));
         QStringList sorted = names;
         std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a < b; });
         QCOMPARE(categoryNames(tree), sorted);
@@ -470,7 +478,7 @@ private:
             m_window->show();
             QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->bundleFetchDone, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(*m_window).bundleFetchDone, 20000);
         QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(*m_window, "mylibrary_commandLinkButton"), Qt::LeftButton);
     }
 
@@ -499,4 +507,3 @@ private:
 
 VORLA_TEST_MAIN(TestLibrary)
 #include "test_library.moc"
-#include "support/find_child.h"

@@ -4,9 +4,13 @@
 #include "shell_fixture.h"
 
 #include "mainwindow/main_window.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
 
@@ -127,9 +131,9 @@ private slots:
         bool opened = false;
         QTimer watch;
         connect(&watch, &QTimer::timeout, this, [&] {
-            if (QApplication::activeModalWidget() == &window.configDialog()) {
+            if (QApplication::activeModalWidget() == &VorlaTest::inside(window).configDialog()) {
                 opened = true;
-                window.configDialog().reject();
+                VorlaTest::inside(window).configDialog().reject();
             }
         });
         watch.start(20);
@@ -163,4 +167,3 @@ private:
 
 VORLA_TEST_MAIN(TestMenuKeysInEveryLanguage)
 #include "test_menu_keys_in_every_language.moc"
-#include "support/find_child.h"

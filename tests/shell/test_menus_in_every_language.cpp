@@ -5,7 +5,11 @@
 #include "shell_fixture.h"
 
 #include "mainwindow/main_window.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QXmlStreamReader>
 
@@ -44,16 +48,16 @@ QList<Entry> menuTexts(MainWindow& window)
         if (barActions[i]->menu())
             collect(barActions[i]->menu(), QStringLiteral("menu bar %1").arg(i), entries);
     }
-    const QList<QPair<const char*, QMenu*>> buttons{{"new task", &window.newTaskMenu},
-                                                    {"delete task", &window.deleteTaskMenu},
-                                                    {"folders", &window.foldersMenu},
-                                                    {"utility tools", &window.utilityToolsMenu},
-                                                    {"search engine", &window.searchEngineMenu},
-                                                    {"bandwidth mode", &window.bandwidthModeMenu}};
+    const QList<QPair<const char*, QMenu*>> buttons{{"new task", &VorlaTest::inside(window).newTaskMenu},
+                                                    {"delete task", &VorlaTest::inside(window).deleteTaskMenu},
+                                                    {"folders", &VorlaTest::inside(window).foldersMenu},
+                                                    {"utility tools", &VorlaTest::inside(window).utilityToolsMenu},
+                                                    {"search engine", &VorlaTest::inside(window).searchEngineMenu},
+                                                    {"bandwidth mode", &VorlaTest::inside(window).bandwidthModeMenu}};
     for (const auto& button : buttons)
         collect(button.second, QString::fromLatin1(button.first), entries);
-    if (window.trayMenu)
-        collect(window.trayMenu, QStringLiteral("tray"), entries);
+    if (VorlaTest::inside(window).trayMenu)
+        collect(VorlaTest::inside(window).trayMenu, QStringLiteral("tray"), entries);
     return entries;
 }
 
@@ -164,7 +168,7 @@ private slots:
         exit->setText(QStringLiteral("Exit"));
         QCOMPARE(englishLeft(menuTexts(*m_window), m_english, kept), QStringList{"menu bar 0 > 6: \"Exit\""});
         exit->setText(german);
-        m_window->trayMenu->actions().first()->setText(QStringLiteral("Show/Hide Vorla"));
+        VorlaTest::inside(*m_window).trayMenu->actions().first()->setText(QStringLiteral("Show/Hide Vorla"));
         QCOMPARE(englishLeft(menuTexts(*m_window), m_english, kept), QStringList{"tray > 0: \"Show/Hide Vorla\""});
     }
 
@@ -176,4 +180,3 @@ private:
 
 VORLA_TEST_MAIN(TestMenusInEveryLanguage)
 #include "test_menus_in_every_language.moc"
-#include "support/find_child.h"

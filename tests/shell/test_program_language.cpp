@@ -6,7 +6,11 @@
 #include "app/ap_program_windows.h"
 #include "app/ap_startup_arguments.h"
 #include "app/ap_vrl_application.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QWebFrame>
 
@@ -17,8 +21,8 @@ namespace {
 QStringList traySubmenus(MainWindow& window)
 {
     QStringList titles;
-    if (window.trayMenu) {
-        for (QAction* action : window.trayMenu->actions()) {
+    if (VorlaTest::inside(window).trayMenu) {
+        for (QAction* action : VorlaTest::inside(window).trayMenu->actions()) {
             if (action->menu())
                 titles << action->menu()->title();
         }
@@ -28,7 +32,7 @@ QStringList traySubmenus(MainWindow& window)
 
 QString searchTab(MainWindow& window)
 {
-    return window.searchView->page()
+    return VorlaTest::inside(window).searchView->page()
         ->mainFrame()
         ->evaluateJavaScript(
             QStringLiteral("(function(){var t=document.querySelector('li[data-tab=\"1\"]');return t ? t.textContent : '';})()"))
@@ -64,9 +68,9 @@ private slots:
         QCOMPARE(VorlaTest::child<QMenu>(window, "menuTasks")->title(), QStringLiteral("&Aufgaben"));
         QCOMPARE(VorlaTest::child<QMenu>(window, "menuHelp")->title(), QStringLiteral("&Hilfe"));
         QCOMPARE(VorlaTest::child<QAction>(window, "actionHelp_menu")->text(), QStringLiteral("Hilfe"));
-        QCOMPARE(window.tasksBox.header->titleItem->action->text(), QStringLiteral("Aufgaben"));
+        QCOMPARE(VorlaTest::inside(window).tasksBox.header->titleItem->action->text(), QStringLiteral("Aufgaben"));
         QCOMPARE(traySubmenus(window), (QStringList{"BT-Download", "Werkzeuge", "Bandbreitenmodus"}));
-        QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(searchTab(window), QStringLiteral("Web-Videos"), 20000);
     }
 
@@ -93,7 +97,7 @@ private slots:
         QTest::mouseClick(VorlaTest::child<QMenu>(window, "menuLanguages"), Qt::LeftButton, Qt::NoModifier,
                           VorlaTest::child<QMenu>(window, "menuLanguages")->actionGeometry(VorlaTest::child<QAction>(window, "actionEnglish")).center());
         QTRY_COMPARE(VorlaTest::child<QMenu>(window, "menuTasks")->title(), QStringLiteral("&Tasks"));
-        QCOMPARE(window.utilityToolsBox.header->titleItem->action->text(), QStringLiteral("Utility Tools"));
+        QCOMPARE(VorlaTest::inside(window).utilityToolsBox.header->titleItem->action->text(), QStringLiteral("Utility Tools"));
         QCOMPARE(traySubmenus(window), (QStringList{"BT Download", "Utility Tools", "Bandwidth Limit Mode"}));
         QCOMPARE(searchTab(window), QStringLiteral("Web Videos"));
         QCOMPARE(stored(QStringLiteral("Language")).toString(), QStringLiteral("english"));
@@ -115,4 +119,3 @@ int main(int argc, char** argv)
 }
 
 #include "test_program_language.moc"
-#include "support/find_child.h"

@@ -4,9 +4,13 @@
 #include "shell_fixture.h"
 
 #include "mainwindow/main_window.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QToolBar>
@@ -64,7 +68,7 @@ private slots:
         VorlaTest::child<QAction>(*m_window, "actionSchedule_Task")->trigger();
         QVERIFY(answered);
         QCOMPARE(VorlaTest::child<QAction>(*m_window, "actionSchedule_Task")->text(), QStringLiteral("Cancel Scheduled Task"));
-        QCOMPARE(m_window->scheduleIconLabel.toolTip(), QStringLiteral("Stop all tasks"));
+        QCOMPARE(VorlaTest::inside(*m_window).scheduleIconLabel.toolTip(), QStringLiteral("Stop all tasks"));
     }
 
     void cleanupTestCase()
@@ -82,21 +86,21 @@ private slots:
         MainWindow& window = *m_window;
         QVERIFY(!switchLanguage(window, action).isEmpty());
 
-        QCOMPARE(buttonTip(window, &window.newTaskMenu), translated("New Task"));
-        QCOMPARE(buttonTip(window, &window.deleteTaskMenu), translated("Delete Task"));
-        QCOMPARE(buttonTip(window, &window.foldersMenu), translated("Folders"));
-        QCOMPARE(buttonTip(window, &window.utilityToolsMenu), translated("Utility Tools"));
-        QCOMPARE(window.bandwidthModeButton.toolTip(), translated("Bandwidth Limit Mode"));
+        QCOMPARE(buttonTip(window, &VorlaTest::inside(window).newTaskMenu), translated("New Task"));
+        QCOMPARE(buttonTip(window, &VorlaTest::inside(window).deleteTaskMenu), translated("Delete Task"));
+        QCOMPARE(buttonTip(window, &VorlaTest::inside(window).foldersMenu), translated("Folders"));
+        QCOMPARE(buttonTip(window, &VorlaTest::inside(window).utilityToolsMenu), translated("Utility Tools"));
+        QCOMPARE(VorlaTest::inside(window).bandwidthModeButton.toolTip(), translated("Bandwidth Limit Mode"));
         QStringList rateTips;
         for (QLabel* label : window.statusBar()->findChildren<QLabel*>()) {
-            if (!label->toolTip().isEmpty() && label != &window.scheduleIconLabel)
+            if (!label->toolTip().isEmpty() && label != &VorlaTest::inside(window).scheduleIconLabel)
                 rateTips << label->toolTip();
         }
         QCOMPARE(rateTips, (QStringList{translated("Download Rate"), translated("Upload Rate")}));
         QCOMPARE(window.statusBar()->currentMessage(), translated("Ready"));
 
         QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), translated("Cancel Scheduled Task"));
-        QCOMPARE(window.scheduleIconLabel.toolTip(), translated("Stop all tasks"));
+        QCOMPARE(VorlaTest::inside(window).scheduleIconLabel.toolTip(), translated("Stop all tasks"));
     }
 
 private:
@@ -106,4 +110,3 @@ private:
 
 VORLA_TEST_MAIN(TestTextsAfterASwitch)
 #include "test_texts_after_a_switch.moc"
-#include "support/find_child.h"

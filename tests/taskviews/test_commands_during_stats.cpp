@@ -10,6 +10,7 @@
 #include "support/find_child.h"
 #include "support/http_test_server.h"
 
+#include <QAction>
 #include <QDir>
 #include <QSemaphore>
 #include <QTableWidget>

@@ -3,10 +3,12 @@
 // folder by kind, and exporting a torrent's private copy.
 #include "support/app/vorla_app_fixture.h"
 #include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
 #include "core/ap_task_record.h"
 #include "widgets/ap_completion_popup.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -76,7 +78,7 @@ private:
         row.taskName = name.isEmpty() ? QFileInfo(savePath).fileName() : name;
         row.taskTypeText = type;
         row.taskKey = key;
-        window().addMainDownloadsTableRow(row);
+        VorlaTest::inside(window()).addMainDownloadsTableRow(row);
         if (!torrentName.isEmpty())
             VorlaAppFixture::storeValue(QStringLiteral("DownloadTasks/") + key + QStringLiteral("/TorrentName"),
                                         torrentName);
@@ -125,7 +127,7 @@ private slots:
         m_fixture.start();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
         QVERIFY(m_fixture.awaitStartupPages());
-        window().completionSound = std::make_unique<SoundRecorder>(&m_played);
+        VorlaTest::inside(window()).completionSound = std::make_unique<SoundRecorder>(&m_played);
         // The stand-ins' notes are shared by every test program of the folder.
         VorlaAppFixture::clearStandInCalls(QStringLiteral("scanner"));
         VorlaAppFixture::clearStandInCalls(QStringLiteral("reelview"));
@@ -182,7 +184,7 @@ private slots:
         VorlaAppFixture::storeValue(QStringLiteral("Config/VirusScan/ProgramArgs"), arguments);
         const QString savePath = m_dir.filePath(QStringLiteral("done file.bin"));
         window().notifyTaskCompletion(savePath, QStringLiteral("1"));
-        QCOMPARE(m_played, QStringList{window().initDoc.applicationFolder + QStringLiteral("/assets/avs/done.vrlau")});
+        QCOMPARE(m_played, QStringList{VorlaTest::inside(window()).initDoc.applicationFolder + QStringLiteral("/assets/avs/done.vrlau")});
         QVERIFY(QFileInfo(m_played.first()).isFile());
         if (starts) {
             QTRY_COMPARE(VorlaAppFixture::standInCalls(QStringLiteral("scanner")).size(), 1);
@@ -200,19 +202,19 @@ private slots:
     {
         const QString savePath = m_dir.filePath(QStringLiteral("movie.bin"));
         const QString key = addTask(savePath, QStringLiteral("HTTP"), QStringLiteral("<b>Movie</b>"));
-        if (window().completionPopup)
-            window().completionPopup->hide();
+        if (VorlaTest::inside(window()).completionPopup)
+            VorlaTest::inside(window()).completionPopup->hide();
         QApplication::setActiveWindow(&window());
         QTRY_VERIFY(window().isActiveWindow());
         window().notifyTaskCompletion(savePath, key);
         QTest::qWait(200);
-        QVERIFY(!window().completionPopup || !window().completionPopup->isVisible());
+        QVERIFY(!VorlaTest::inside(window()).completionPopup || !VorlaTest::inside(window()).completionPopup->isVisible());
         QCOMPARE(m_played.size(), 1);
 
         QWidget other;
         deactivateWindow(other);
         window().notifyTaskCompletion(savePath, key);
-        ApCompletionPopup* popup = window().completionPopup;
+        ApCompletionPopup* popup = VorlaTest::inside(window()).completionPopup;
         QVERIFY(popup);
         QTRY_VERIFY(popup->isVisible());
         QVERIFY(popup->findChild<QPlainTextEdit*>()->toPlainText().contains(QStringLiteral("<b>Movie</b>")));
@@ -225,7 +227,7 @@ private slots:
 
         // A task without a row: the same pop-up, with no name.
         window().notifyTaskCompletion(m_dir.filePath(QStringLiteral("gone.bin")), QStringLiteral("9999"));
-        QCOMPARE(window().completionPopup, popup);
+        QCOMPARE(VorlaTest::inside(window()).completionPopup, popup);
         QVERIFY(!popup->findChild<QPlainTextEdit*>()->toPlainText().contains(QStringLiteral("Movie")));
         QCOMPARE(m_played.size(), 4);
         popup->hide();
@@ -277,7 +279,7 @@ private slots:
     {
         const QString key = addTask(m_dir.filePath(QStringLiteral("t")), QStringLiteral("BT"));
         addTask(m_dir.filePath(QStringLiteral("h")), QStringLiteral("HTTP"));
-        const QString source = ApTaskRecord::privateTorrentPath(window().initDoc.dataFolder, key);
+        const QString source = ApTaskRecord::privateTorrentPath(VorlaTest::inside(window()).initDoc.dataFolder, key);
         QFile::remove(source);
 
         // An HTTP row: nothing at all.

@@ -8,6 +8,7 @@
 #include "support/bt_test_peer.h"
 #include "support/find_child.h"
 #include "support/http_test_server.h"
+#include "support/main_window_test_access.h"
 #include "support/testutil.h"
 
 #include <QCommandLinkButton>
@@ -18,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QWidget>
 
 using namespace ApGlobals::Vrl;
 using namespace ApGlobals::Ui;
@@ -63,7 +65,7 @@ private:
         row.taskName = QFileInfo(savePath).fileName();
         row.taskTypeText = type;
         row.taskKey = key;
-        window().addMainDownloadsTableRow(row);
+        VorlaTest::inside(window()).addMainDownloadsTableRow(row);
         VorlaAppFixture::storeValue(QStringLiteral("DownloadTasks/") + key + QStringLiteral("/TaskType"),
                                     type == QLatin1String("BT") ? 0 : 3);
         return key;
@@ -136,7 +138,7 @@ private slots:
     {
         addTask(m_dir.filePath(QStringLiteral("lib.bin")), StateCompleted, QStringLiteral("HTTP"));
         // What the page button leaves behind when clicked.
-        window().pageButtonIndex = 1;
+        VorlaTest::inside(window()).pageButtonIndex = 1;
         VorlaTest::child<QCommandLinkButton>(window(), "mylibrary_commandLinkButton")->setChecked(true);
         VorlaTest::child<QStackedWidget>(window(), "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window(), "mylibrary_stackedPage"));
         selectRow(0);
@@ -144,7 +146,7 @@ private slots:
         QVERIFY(!VorlaTest::child<QCommandLinkButton>(window(), "mylibrary_commandLinkButton")->isChecked());
         table()->clearSelection();
         QVERIFY(showsDefaultPage(1));
-        window().pageButtonIndex = 0;
+        VorlaTest::inside(window()).pageButtonIndex = 0;
         VorlaTest::child<QCommandLinkButton>(window(), "search_commandLinkButton")->setChecked(true);
         VorlaTest::child<QStackedWidget>(window(), "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window(), "search_stackedPage"));
     }
@@ -165,14 +167,14 @@ private slots:
         QTRY_VERIFY(!window().isActiveWindow());
         DownloadTask shown;
         // What the pane leaves after filling its "General" tab.
-        window().shownTask = &shown;
-        window().paneTabFlags[MainWindow::BtGeneralTab] = true;
+        VorlaTest::inside(window()).shownTask = &shown;
+        VorlaTest::inside(window()).paneTabFlags[MainWindowTestAccess::BtGeneralTab] = true;
         QTabBar* bar = tabs->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
                           bar->tabRect(tabs->indexOf(VorlaTest::child<QWidget>(window(), "taskinfo_bt_peers_tab"))).center());
         QCOMPARE(tabs->currentWidget(), VorlaTest::child<QWidget>(window(), "taskinfo_bt_peers_tab"));
         QCOMPARE(window().displayedTask(), nullptr);
-        window().shownTask = &shown;
+        VorlaTest::inside(window()).shownTask = &shown;
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
                           bar->tabRect(tabs->indexOf(VorlaTest::child<QWidget>(window(), "taskinfo_bt_general_tab"))).center());
         QCOMPARE(tabs->currentWidget(), VorlaTest::child<QWidget>(window(), "taskinfo_bt_general_tab"));
@@ -180,8 +182,8 @@ private slots:
         // A new selection clears the flags of its kind.
         table()->clearSelection();
         table()->selectRow(0);
-        QVERIFY(!window().paneTabFlags[MainWindow::BtGeneralTab]);
-        window().shownTask = nullptr;
+        QVERIFY(!VorlaTest::inside(window()).paneTabFlags[MainWindowTestAccess::BtGeneralTab]);
+        VorlaTest::inside(window()).shownTask = nullptr;
     }
 
     // In the background nothing below the table changes until the window is active again.
@@ -277,7 +279,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(table()->item(0, StatusColumn)->text(), QStringLiteral("Seeding"), 90000);
         const QString content = m_downloads + QStringLiteral("/peerdata");
         QCOMPARE(readAll(content + QStringLiteral("/a.bin")), BtTestPeer::fileContent(0, 200000));
-        QVERIFY(QFile::exists(ApTaskRecord::privateTorrentPath(window().initDoc.dataFolder, key)));
+        QVERIFY(QFile::exists(ApTaskRecord::privateTorrentPath(VorlaTest::inside(window()).initDoc.dataFolder, key)));
 
         selectRow(0);
         QTRY_COMPARE_WITH_TIMEOUT(bottomPage(), VorlaTest::child<QWidget>(window(), "taskinfo_bt_stackedPage"), 10000);
@@ -285,8 +287,8 @@ private slots:
         QCOMPARE(table()->rowCount(), 0);
         QVERIFY(showsDefaultPage());
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(content), 20000);
-        QVERIFY(!QFile::exists(ApTaskRecord::privateTorrentPath(window().initDoc.dataFolder, key)));
-        QVERIFY(!QFile::exists(ApTaskRecord::resumeFilePath(window().initDoc.dataFolder, key)));
+        QVERIFY(!QFile::exists(ApTaskRecord::privateTorrentPath(VorlaTest::inside(window()).initDoc.dataFolder, key)));
+        QVERIFY(!QFile::exists(ApTaskRecord::resumeFilePath(VorlaTest::inside(window()).initDoc.dataFolder, key)));
         QVERIFY(QFile::exists(m_downloads + QStringLiteral("/sentinel.txt")));
         QVERIFY(QFileInfo(m_downloads).isDir());
         QCOMPARE(window().displayedTask(), nullptr);

@@ -3,12 +3,14 @@
 // task's own data, never through a link), and the context menu a user opens on a row.
 #include "support/app/vorla_app_fixture.h"
 #include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
 #include "core/ap_task_record.h"
 #include "dialogs/torrent_fixtures.h"
 #include "engine/ap_policing_thread.h"
 #include "mainwindow/main_window.h"
 
+#include <QAction>
 #include <QCommandLinkButton>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -42,11 +44,11 @@ namespace {
 class QueuedOperations
 {
 public:
-    explicit QueuedOperations(MainWindow& window) : m_window(window), m_running(window.policingThread)
+    explicit QueuedOperations(MainWindow& window) : m_window(window), m_running(VorlaTest::inside(window).policingThread)
     {
-        m_window.policingThread = &m_idle;
+        VorlaTest::inside(m_window).policingThread = &m_idle;
     }
-    ~QueuedOperations() { m_window.policingThread = m_running; }
+    ~QueuedOperations() { VorlaTest::inside(m_window).policingThread = m_running; }
     QueuedOperations(const QueuedOperations&) = delete;
     QueuedOperations& operator=(const QueuedOperations&) = delete;
 
@@ -123,7 +125,7 @@ private:
         row.taskKey = key;
         row.queuePosition = QStringLiteral("2");
         row.timeLeft = QStringLiteral("9 s");
-        window().addMainDownloadsTableRow(row);
+        VorlaTest::inside(window()).addMainDownloadsTableRow(row);
         const QString group = QStringLiteral("DownloadTasks/") + key + QLatin1Char('/');
         VorlaAppFixture::storeValue(group + QStringLiteral("State"), state);
         VorlaAppFixture::storeValue(group + QStringLiteral("SavePathName"), savePath);
@@ -155,7 +157,7 @@ private:
 
     QString privateTorrent(const QString& key)
     {
-        return ApTaskRecord::privateTorrentPath(window().initDoc.dataFolder, key);
+        return ApTaskRecord::privateTorrentPath(VorlaTest::inside(window()).initDoc.dataFolder, key);
     }
 
     // The entries of the context menu opened on the table, separators as "-", a submenu as
@@ -330,7 +332,7 @@ private slots:
         const QList<QTableWidgetItem*> selectedBefore = table()->selectedItems();
         QVERIFY(!selectedBefore.isEmpty());
 
-        ApPolicingThread* supervisor = window().policingThread;
+        ApPolicingThread* supervisor = VorlaTest::inside(window()).policingThread;
         QueuedOperations queued(window());
         supervisor->armSchedule(1, 2, 0, QDateTime::currentDateTime());
         ApPolicingThreadTestAccess::checkSchedule(*supervisor);

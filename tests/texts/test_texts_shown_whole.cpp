@@ -2,8 +2,10 @@
 // a downloading row, the configuration dialog on each page and the new-task dialog's torrent
 // file table. Measured by geometry: each text against the room the style gives it.
 #include "texts_fixture.h"
+#include "support/find_child.h"
 
 #include <QHeaderView>
+#include <QTableWidget>
 
 using namespace TextsTest;
 
@@ -58,4 +60,3 @@ private:
 
 VORLA_APP_TEST_MAIN(TestTextsShownWhole)
 #include "test_texts_shown_whole.moc"
-#include "support/find_child.h"

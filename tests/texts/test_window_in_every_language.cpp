@@ -13,12 +13,16 @@
 #include "support/bt_test_peer.h"
 #include "support/find_child.h"
 #include "support/http_test_server.h"
+#include "support/main_window_test_access.h"
 
 #include <QDir>
+#include <QDockWidget>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QWidget>
 
 #include <libtorrent/ip_filter.hpp>
 #include <libtorrent/session.hpp>
@@ -167,7 +171,7 @@ private slots:
                                 + QStringLiteral(" px, in English ") + described(english[i].words)));
         }
         // A figure's cell keeps its data: only its drawing is a left-to-right run.
-        const int row = window.rowOfSavePath(m_samplePath);
+        const int row = VorlaTest::inside(window).rowOfSavePath(m_samplePath);
         QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(row, SizeColumn)->text(), QStringLiteral("1023.99 MB"));
     }
 
@@ -183,7 +187,7 @@ private slots:
     {
         QFETCH(QString, action);
         switchTo(action);
-        QDialog& dialog = m_fixture.window().configDialog();
+        QDialog& dialog = VorlaTest::inside(m_fixture.window()).configDialog();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* pages = dialog.findChild<QStackedWidget*>(QStringLiteral("config_stackedWidget"));
@@ -236,7 +240,7 @@ private:
         MainWindow& window = m_fixture.window();
         QList<Figure> found;
         QTableWidget* tasks = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
-        const int row = window.rowOfSavePath(m_samplePath);
+        const int row = VorlaTest::inside(window).rowOfSavePath(m_samplePath);
         for (int column : {SizeColumn, DownloadRateColumn, TimeLeftColumn, CreationTimeColumn})
             found << figureIn(tasks, row, column);
 
@@ -338,7 +342,7 @@ private:
     void select(const QString& savePath)
     {
         QTableWidget* tasks = VorlaTest::child<QTableWidget>(m_fixture.window(), "maindownloads_tableWidget");
-        const int row = m_fixture.window().rowOfSavePath(savePath);
+        const int row = VorlaTest::inside(m_fixture.window()).rowOfSavePath(savePath);
         QTest::mouseClick(tasks->viewport(), Qt::LeftButton, {},
                           tasks->visualItemRect(tasks->item(row, TaskNameColumn)).center());
     }

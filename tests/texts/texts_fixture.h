@@ -2,6 +2,7 @@
 // What the tests of this folder share: opening the windows whose texts they measure.
 #include "support/app/vorla_app_fixture.h"
 #include "support/find_child.h"
+#include "support/main_window_test_access.h"
 #include "support/text_fit.h"
 
 #include "dialogs/torrent_fixtures.h"
@@ -49,7 +50,7 @@ inline void addDownloadingRow(MainWindow& window, const QString& savePath)
     row.timeLeft = QStringLiteral("1h 2m 3s");
     row.timeElapsed = QStringLiteral("4m 5s");
     row.creationTime = QStringLiteral("2026-01-02 03:04:05");
-    window.addMainDownloadsTableRow(row);
+    VorlaTest::inside(window).addMainDownloadsTableRow(row);
 }
 
 // The cut texts of the task table: its header and the cells of the row of `savePath`.
@@ -58,7 +59,7 @@ inline QStringList taskTableFaults(MainWindow& window, const QString& savePath)
     QStringList faults;
     QTableWidget* table = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
     TextFit::checkHeader(table->horizontalHeader(), faults);
-    const int row = window.rowOfSavePath(savePath);
+    const int row = VorlaTest::inside(window).rowOfSavePath(savePath);
     if (row < 0)
         return faults << QStringLiteral("no row");
     for (int column : {int(ApGlobals::Ui::StatusColumn), int(ApGlobals::Ui::SizeColumn),
@@ -122,7 +123,7 @@ inline QStringList sidePanelItemFaults(MainWindow& window)
 inline QStringList configDialogFaults(MainWindow& window)
 {
     QStringList faults;
-    QDialog& dialog = window.configDialog();
+    QDialog& dialog = VorlaTest::inside(window).configDialog();
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog))
         return {QStringLiteral("dialog not shown")};

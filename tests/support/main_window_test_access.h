@@ -1,0 +1,151 @@
+#pragma once
+// What tests read and set inside the main window where nothing the user sees shows it: the
+// engine objects the window holds, its state flags, its widgets outside the form (which carry
+// no object names) and the steps a test runs without the event that would start them.
+// Widgets of the form are reached by name (support/find_child.h).
+#include "mainwindow/main_window.h"
+
+#include <memory>
+
+class MainWindowTestAccess
+{
+public:
+    explicit MainWindowTestAccess(MainWindow& window)
+        : policingThread(window.policingThread)
+        , shownTask(window.shownTask)
+        , initDoc(window.initDoc)
+        , mainSplitter(window.mainSplitter)
+        , selfIpSubmit(window.selfIpSubmit)
+        , pendingLink(window.pendingLink)
+        , tasksBox(window.tasksBox)
+        , resourcesBox(window.resourcesBox)
+        , utilityToolsBox(window.utilityToolsBox)
+        , convertMediaItem(window.convertMediaItem)
+        , downloadWebImagesItem(window.downloadWebImagesItem)
+        , playVideoItem(window.playVideoItem)
+        , verifyFileItem(window.verifyFileItem)
+        , newTaskMenu(window.newTaskMenu)
+        , deleteTaskMenu(window.deleteTaskMenu)
+        , foldersMenu(window.foldersMenu)
+        , utilityToolsMenu(window.utilityToolsMenu)
+        , searchEngineMenu(window.searchEngineMenu)
+        , trayIcon(window.trayIcon)
+        , trayMenu(window.trayMenu)
+        , busyBar(window.busyBar)
+        , encryptionIconLabel(window.encryptionIconLabel)
+        , scheduleIconLabel(window.scheduleIconLabel)
+        , scheduleTextLabel(window.scheduleTextLabel)
+        , downloadRateIconLabel(window.downloadRateIconLabel)
+        , downloadRateLabel(window.downloadRateLabel)
+        , uploadRateLabel(window.uploadRateLabel)
+        , bandwidthModeButton(window.bandwidthModeButton)
+        , bandwidthModeMenu(window.bandwidthModeMenu)
+        , completionPopup(window.completionPopup)
+        , shippedBundlePath(window.shippedBundlePath)
+        , bundleFetchDone(window.bundleFetchDone)
+        , searchPageReady(window.searchPageReady)
+        , bundleFetchCount(window.bundleFetchCount)
+        , favoritesUrl(window.favoritesUrl)
+        , favoritesPageLoaded(window.favoritesPageLoaded)
+        , commentUrl(window.commentUrl)
+        , taskFilterIndex(window.taskFilterIndex)
+        , pageButtonIndex(window.pageButtonIndex)
+        , paneTabFlags(window.paneTabFlags)
+        , trayBalloonText(window.trayBalloonText)
+        , pageButtons(window.pageButtons)
+        , favoritesView(window.favoritesView)
+        , searchView(window.searchView)
+        , searchTalker(window.searchTalker)
+        , favoritesTalker(window.favoritesTalker)
+        , btCommentTalker(window.btCommentTalker)
+        , httpFtpCommentTalker(window.httpFtpCommentTalker)
+        , busy(window.busy)
+        , completionSound(window.completionSound)
+        , m_window(window)
+    {
+    }
+
+    ApPolicingThread*& policingThread;
+    ApGlobals::Vrl::DownloadTask*& shownTask;
+    ApUtilities::VorlaDocs::ApInitDoc& initDoc;
+    QSplitter*& mainSplitter;
+    ApInfoSubmit& selfIpSubmit;
+    QString& pendingLink;
+    ApTBb& tasksBox;
+    ApTBb& resourcesBox;
+    ApTBb& utilityToolsBox;
+    ApTBit& convertMediaItem;
+    ApTBit& downloadWebImagesItem;
+    ApTBit& playVideoItem;
+    ApTBit& verifyFileItem;
+    QMenu& newTaskMenu;
+    QMenu& deleteTaskMenu;
+    QMenu& foldersMenu;
+    QMenu& utilityToolsMenu;
+    QMenu& searchEngineMenu;
+    QSystemTrayIcon& trayIcon;
+    QMenu*& trayMenu;
+    QProgressBar& busyBar;
+    QLabel& encryptionIconLabel;
+    QLabel& scheduleIconLabel;
+    QLabel& scheduleTextLabel;
+    QLabel& downloadRateIconLabel;
+    QLabel& downloadRateLabel;
+    QLabel& uploadRateLabel;
+    QToolButton& bandwidthModeButton;
+    QMenu& bandwidthModeMenu;
+    ApCompletionPopup*& completionPopup;
+    QString& shippedBundlePath;
+    bool& bundleFetchDone;
+    bool& searchPageReady;
+    int& bundleFetchCount;
+    QString& favoritesUrl;
+    bool& favoritesPageLoaded;
+    QString& commentUrl;
+    int& taskFilterIndex;
+    int& pageButtonIndex;
+    bool (&paneTabFlags)[6];
+    QString& trayBalloonText;
+    QVector<QCommandLinkButton*>& pageButtons;
+    WebView*& favoritesView;
+    WebView*& searchView;
+    ApWebFrameTalker*& searchTalker;
+    ApWebFrameTalker*& favoritesTalker;
+    ApWebFrameTalker*& btCommentTalker;
+    ApWebFrameTalker*& httpFtpCommentTalker;
+    bool& busy;
+    std::unique_ptr<ApCompletionSound>& completionSound;
+
+    // The torrent pane's general tab, as paneTabFlags counts it.
+    static constexpr int BtGeneralTab = MainWindow::BtGeneralTab;
+
+    bool addNewDownloadTaskUi(const QString& taskKey) { return m_window.addNewDownloadTaskUi(taskKey); }
+    bool containsDuplicateRow(const QString& savePath) const { return m_window.containsDuplicateRow(savePath); }
+    int rowOfSavePath(const QString& savePath) const { return m_window.rowOfSavePath(savePath); }
+    int rowProgress(int row) const { return m_window.rowProgress(row); }
+    int addMainDownloadsTableRow(const ApGlobals::Vrl::MainDownloadsTableRowItems& row,
+                                 const ApSavedTask* checked = nullptr)
+    {
+        return m_window.addMainDownloadsTableRow(row, checked);
+    }
+    ApConfigDialog& configDialog() { return m_window.configDialog(); }
+    ApHttpFtpPane& httpFtpPane() { return *m_window.m_httpFtpPane; }
+    ApPeersPane& peersPane() { return *m_window.m_peersPane; }
+    void loadSearchPage() { m_window.loadSearchPage(); }
+    void setTrayIconContextMenu() { m_window.setTrayIconContextMenu(); }
+    void showTrayIconBalloon() { m_window.showTrayIconBalloon(); }
+    void trayIconActivated(QSystemTrayIcon::ActivationReason reason) { m_window.trayIconActivated(reason); }
+    void updateSettingsAfterConfig() { m_window.updateSettingsAfterConfig(); }
+    void vorlaRegisterCheckIn() { m_window.vorlaRegister(MainWindow::RegisterCheckIn); }
+    void vorlaRegisterCheckOut() { m_window.vorlaRegister(MainWindow::RegisterCheckOut); }
+
+private:
+    MainWindow& m_window;
+};
+
+namespace VorlaTest {
+inline MainWindowTestAccess inside(MainWindow& window)
+{
+    return MainWindowTestAccess(window);
+}
+} // namespace VorlaTest
