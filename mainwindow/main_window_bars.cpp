@@ -113,10 +113,21 @@ void MainWindow::setupStatusBar()
     bandwidthModeMenu.addAction(ui->actionBandwidth_Limit_Auto);
     bandwidthModeButton.setMenu(&bandwidthModeMenu);
 
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             &busyBar, &encryptionIconLabel, &scheduleIconLabel, &scheduleTextLabel, &downloadRateIconLabel,
-             &downloadRateLabel, &uploadRateIconLabel, &uploadRateLabel, &bandwidthModeButton})
+    // Named as the form names its widgets, so that each can be found by its name.
+    const std::pair<QWidget*, const char*> permanentWidgets[] = {
+        {&busyBar, "busyBar"},
+        {&encryptionIconLabel, "encryptionIconLabel"},
+        {&scheduleIconLabel, "scheduleIconLabel"},
+        {&scheduleTextLabel, "scheduleTextLabel"},
+        {&downloadRateIconLabel, "downloadRateIconLabel"},
+        {&downloadRateLabel, "downloadRateLabel"},
+        {&uploadRateIconLabel, "uploadRateIconLabel"},
+        {&uploadRateLabel, "uploadRateLabel"},
+        {&bandwidthModeButton, "bandwidthModeButton"}};
+    for (const auto& [widget, name] : permanentWidgets) {
+        widget->setObjectName(QLatin1String(name));
         ui->statusbar->addPermanentWidget(widget);
+    }
     // The status bar shows what it receives; these start out of sight.
     busyBar.setVisible(false);
     encryptionIconLabel.setVisible(false);

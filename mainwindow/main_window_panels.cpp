@@ -51,12 +51,14 @@ void setupTable(QTableWidget* table, QStyle* style, std::initializer_list<int> w
 void MainWindow::setupWebViews()
 {
     favoritesView = new WebView(ui->favorites_stackedPage, this, false);
+    favoritesView->setObjectName(QStringLiteral("favoritesView"));
     insertViewFirst(ui->favorites_stackedPage, favoritesView);
     setViewSizePolicy(favoritesView);
     connect(favoritesView, &QWebView::loadFinished, this, &MainWindow::on_favorites_webView_loadFinished);
     favoritesView->setContextMenuPolicy(Qt::NoContextMenu);
 
     searchView = new WebView(ui->search_stackedPage, this, false);
+    searchView->setObjectName(QStringLiteral("searchView"));
     insertViewFirst(ui->search_stackedPage, searchView);
     setViewSizePolicy(searchView);
     searchView->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -153,6 +155,7 @@ void MainWindow::setupUtilitiesPanel()
 void MainWindow::setupFrameAndSplitter()
 {
     mainSplitter = new QSplitter(Qt::Vertical, ui->frame);
+    mainSplitter->setObjectName(QStringLiteral("mainSplitter"));
     frameLayout = new BorderLayout(ui->frame, 0, 0);
     frameLayout->addWidget(ui->unfoldtoolbox_toolButton, BorderLayout::West);
     ui->unfoldtoolbox_toolButton->setFixedWidth(0);

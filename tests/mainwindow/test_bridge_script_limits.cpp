@@ -148,9 +148,9 @@ private:
     QWebFrame* favoritesPage()
     {
         MainWindow& w = *m_window;
-        QSignalSpy loaded(VorlaTest::inside(w).favoritesView, &QWebView::loadFinished);
-        VorlaTest::inside(w).favoritesView->load(QUrl(VorlaTest::inside(w).favoritesUrl));
-        return loaded.wait(15000) ? VorlaTest::inside(w).favoritesView->page()->mainFrame() : nullptr;
+        QSignalSpy loaded(VorlaTest::child<WebView>(w, "favoritesView"), &QWebView::loadFinished);
+        VorlaTest::child<WebView>(w, "favoritesView")->load(QUrl(VorlaTest::inside(w).favoritesUrl));
+        return loaded.wait(15000) ? VorlaTest::child<WebView>(w, "favoritesView")->page()->mainFrame() : nullptr;
     }
 
     // The demo site's script works on the very next call, under the usual limits (the tight

@@ -105,15 +105,15 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(VorlaTest::child<QStatusBar>(window, "statusbar")->currentMessage(), QStringLiteral("Ready"));
-        QCOMPARE(VorlaTest::inside(window).downloadRateLabel.text(), QStringLiteral("0 B/s"));
-        QCOMPARE(VorlaTest::inside(window).uploadRateLabel.text(), QStringLiteral("0 B/s"));
-        QVERIFY(VorlaTest::inside(window).downloadRateLabel.isVisible() && VorlaTest::inside(window).uploadRateLabel.isVisible());
-        QVERIFY(VorlaTest::inside(window).bandwidthModeButton.isVisible());
-        for (QWidget* hidden : std::initializer_list<QWidget*>{&VorlaTest::inside(window).busyBar, &VorlaTest::inside(window).encryptionIconLabel,
-                                                              &VorlaTest::inside(window).scheduleIconLabel, &VorlaTest::inside(window).scheduleTextLabel})
+        QCOMPARE(VorlaTest::child<QLabel>(window, "downloadRateLabel")->text(), QStringLiteral("0 B/s"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "uploadRateLabel")->text(), QStringLiteral("0 B/s"));
+        QVERIFY(VorlaTest::child<QLabel>(window, "downloadRateLabel")->isVisible() && VorlaTest::child<QLabel>(window, "uploadRateLabel")->isVisible());
+        QVERIFY(VorlaTest::child<QToolButton>(window, "bandwidthModeButton")->isVisible());
+        for (QWidget* hidden : std::initializer_list<QWidget*>{VorlaTest::child<QProgressBar>(window, "busyBar"), VorlaTest::child<QLabel>(window, "encryptionIconLabel"),
+                                                              VorlaTest::child<QLabel>(window, "scheduleIconLabel"), VorlaTest::child<QLabel>(window, "scheduleTextLabel")})
             QVERIFY(!hidden->isVisible());
-        QCOMPARE(VorlaTest::inside(window).downloadRateIconLabel.toolTip(), QStringLiteral("Download Rate"));
-        QCOMPARE(VorlaTest::inside(window).bandwidthModeButton.menu()->actions().size(), 4);
+        QCOMPARE(VorlaTest::child<QLabel>(window, "downloadRateIconLabel")->toolTip(), QStringLiteral("Download Rate"));
+        QCOMPARE(VorlaTest::child<QToolButton>(window, "bandwidthModeButton")->menu()->actions().size(), 4);
 
         // The main tool bar in its order: drop-down buttons between the form's actions.
         QStringList order;
@@ -131,7 +131,7 @@ private slots:
                                      "actionSettings", "|", "actionHelp", "actionCheck_Updates", "actionHome"}));
 
         // The frame: the unfold button takes no width, the splitter the rest.
-        QTRY_COMPARE(VorlaTest::inside(window).mainSplitter->geometry(), VorlaTest::child<QFrame>(window, "frame")->rect());
+        QTRY_COMPARE(VorlaTest::child<QSplitter>(window, "mainSplitter")->geometry(), VorlaTest::child<QFrame>(window, "frame")->rect());
         QCOMPARE(VorlaTest::child<QToolButton>(window, "unfoldtoolbox_toolButton")->width(), 0);
         QVERIFY(VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Auto")->isChecked());
         QVERIFY(VorlaTest::child<QAction>(window, "actionCheck_Updates")->isEnabled()); // no automatic check
@@ -182,13 +182,13 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.setStatusbarRates(QStringLiteral("1.00 KB/s"), QStringLiteral("2.00 KB/s"));
-        QCOMPARE(VorlaTest::inside(window).downloadRateLabel.text(), QStringLiteral("1.00 KB/s"));
-        QCOMPARE(VorlaTest::inside(window).uploadRateLabel.text(), QStringLiteral("2.00 KB/s"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "downloadRateLabel")->text(), QStringLiteral("1.00 KB/s"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "uploadRateLabel")->text(), QStringLiteral("2.00 KB/s"));
         window.setEncryptionIndicator(true, QStringLiteral("Encrypted"));
-        QVERIFY(VorlaTest::inside(window).encryptionIconLabel.isVisible());
-        QCOMPARE(VorlaTest::inside(window).encryptionIconLabel.toolTip(), QStringLiteral("Encrypted"));
+        QVERIFY(VorlaTest::child<QLabel>(window, "encryptionIconLabel")->isVisible());
+        QCOMPARE(VorlaTest::child<QLabel>(window, "encryptionIconLabel")->toolTip(), QStringLiteral("Encrypted"));
         window.setEncryptionIndicator(false, QString());
-        QVERIFY(!VorlaTest::inside(window).encryptionIconLabel.isVisible());
+        QVERIFY(!VorlaTest::child<QLabel>(window, "encryptionIconLabel")->isVisible());
         window.setDropWindowActionChecked(true);
         QVERIFY(VorlaTest::child<QAction>(window, "actionShow_Drop_Window")->isChecked());
         window.setDropWindowActionChecked(false);
@@ -219,8 +219,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // The splitter shares its room between the panes in the proportion of these sizes.
-        QTRY_VERIFY(VorlaTest::inside(window).mainSplitter->sizes().value(1) > 0);
-        const QList<int> shown = VorlaTest::inside(window).mainSplitter->sizes();
+        QTRY_VERIFY(VorlaTest::child<QSplitter>(window, "mainSplitter")->sizes().value(1) > 0);
+        const QList<int> shown = VorlaTest::child<QSplitter>(window, "mainSplitter")->sizes();
         const int room = shown[0] + shown[1];
         QVERIFY2(qAbs(shown[0] - qRound(double(room) * sizes[0] / (sizes[0] + sizes[1]))) <= 1,
                  qPrintable(QStringLiteral("%1 / %2").arg(shown[0]).arg(shown[1])));
@@ -326,7 +326,7 @@ private slots:
         add.taskKey = key;
         VorlaTest::inside(window).policingThread->addOperation(add);
 
-        QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).downloadRateLabel.text() != QLatin1String("0 B/s"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::child<QLabel>(window, "downloadRateLabel")->text() != QLatin1String("0 B/s"), 30000);
         const auto state = [&] {
             ApSettings settings;
             return settings.value(QStringLiteral("DownloadTasks/") + key + QStringLiteral("/State")).toInt();

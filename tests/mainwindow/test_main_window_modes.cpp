@@ -197,10 +197,10 @@ private slots:
         QVERIFY(!VorlaTest::inside(window).busy);
         QVERIFY(!window.findChild<ApScheduleTaskDialog*>()); // gone after the run
         QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), QStringLiteral("Cancel Scheduled Task"));
-        QVERIFY(VorlaTest::inside(window).scheduleIconLabel.isVisible());
-        QVERIFY(VorlaTest::inside(window).scheduleTextLabel.isVisible());
-        QCOMPARE(VorlaTest::inside(window).scheduleTextLabel.text(), QStringLiteral("Task Scheduled"));
-        QCOMPARE(VorlaTest::inside(window).scheduleIconLabel.toolTip(), QStringLiteral("Start all tasks"));
+        QVERIFY(VorlaTest::child<QLabel>(window, "scheduleIconLabel")->isVisible());
+        QVERIFY(VorlaTest::child<QLabel>(window, "scheduleTextLabel")->isVisible());
+        QCOMPARE(VorlaTest::child<QLabel>(window, "scheduleTextLabel")->text(), QStringLiteral("Task Scheduled"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "scheduleIconLabel")->toolTip(), QStringLiteral("Start all tasks"));
         QCOMPARE(generalValue(QStringLiteral("ScheduleTaskOption")), QVariant(1));
         QVERIFY(VorlaTest::inside(window).policingThread->isScheduleArmed());
         const ApPolicingThread::ScheduleRecord armed = VorlaTest::inside(window).policingThread->scheduleSnapshot();
@@ -211,8 +211,8 @@ private slots:
         // The supervisor's next check fires it.
         ApPolicingThreadTestAccess::checkSchedule(*VorlaTest::inside(window).policingThread);
         QTRY_COMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
-        QVERIFY(!VorlaTest::inside(window).scheduleIconLabel.isVisible());
-        QVERIFY(!VorlaTest::inside(window).scheduleTextLabel.isVisible());
+        QVERIFY(!VorlaTest::child<QLabel>(window, "scheduleIconLabel")->isVisible());
+        QVERIFY(!VorlaTest::child<QLabel>(window, "scheduleTextLabel")->isVisible());
         QVERIFY(!VorlaTest::inside(window).policingThread->isScheduleArmed());
     }
 
@@ -231,7 +231,7 @@ private slots:
             QStringLiteral("ok_pushButton"));
         VorlaTest::child<QAction>(window, "actionSchedule_Task")->trigger();
         QVERIFY(VorlaTest::inside(window).policingThread->isScheduleArmed());
-        QCOMPARE(VorlaTest::inside(window).scheduleIconLabel.toolTip(), QStringLiteral("Stop all tasks"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "scheduleIconLabel")->toolTip(), QStringLiteral("Stop all tasks"));
         QCOMPARE(VorlaTest::inside(window).policingThread->scheduleSnapshot().minutes, 125);
 
         // No dialog this time: the trigger cancels at once.
@@ -239,8 +239,8 @@ private slots:
         QVERIFY(!window.findChild<ApScheduleTaskDialog*>());
         QVERIFY(!VorlaTest::inside(window).policingThread->isScheduleArmed());
         QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
-        QVERIFY(!VorlaTest::inside(window).scheduleIconLabel.isVisible());
-        QVERIFY(!VorlaTest::inside(window).scheduleTextLabel.isVisible());
+        QVERIFY(!VorlaTest::child<QLabel>(window, "scheduleIconLabel")->isVisible());
+        QVERIFY(!VorlaTest::child<QLabel>(window, "scheduleTextLabel")->isVisible());
         // A check after the cancel fires nothing.
         ApPolicingThreadTestAccess::checkSchedule(*VorlaTest::inside(window).policingThread);
         QTest::qWait(100);
@@ -260,7 +260,7 @@ private slots:
         QVERIFY(!generalValue(QStringLiteral("ScheduleTaskOption")).isValid());
         QVERIFY(!VorlaTest::inside(window).policingThread->isScheduleArmed());
         QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
-        QVERIFY(!VorlaTest::inside(window).scheduleTextLabel.isVisible());
+        QVERIFY(!VorlaTest::child<QLabel>(window, "scheduleTextLabel")->isVisible());
     }
 
 private:

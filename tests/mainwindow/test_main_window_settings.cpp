@@ -158,7 +158,7 @@ private slots:
         VorlaTest::inside(window).configDialog().securitySaved = true;
         VorlaTest::inside(window).configDialog().networkSaved = true;
         VorlaTest::inside(window).updateSettingsAfterConfig();
-        QCOMPARE(VorlaTest::inside(window).encryptionIconLabel.isVisible(), withSession);
+        QCOMPARE(VorlaTest::child<QLabel>(window, "encryptionIconLabel")->isVisible(), withSession);
         QCOMPARE(float(window.manager->globalParams.shareRatio), withSession ? 2.5f : 0.0f);
 
         if (!withSession)
@@ -167,7 +167,7 @@ private slots:
         QCOMPARE(live.get_str(Pack::proxy_hostname), std::string("127.0.0.1"));
         QCOMPARE(live.get_int(Pack::proxy_port), 1080);
         QCOMPARE(live.get_int(Pack::out_enc_policy), int(Pack::pe_enabled));
-        QVERIFY(VorlaTest::inside(window).encryptionIconLabel.isVisible());
+        QVERIFY(VorlaTest::child<QLabel>(window, "encryptionIconLabel")->isVisible());
         QCOMPARE(float(window.manager->globalParams.shareRatio), 2.5f);
     }
 

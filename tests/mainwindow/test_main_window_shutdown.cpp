@@ -84,7 +84,7 @@ bool dragSplitterTo300And200(MainWindow& window)
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return false;
-    QSplitter* splitter = VorlaTest::inside(window).mainSplitter;
+    QSplitter* splitter = VorlaTest::child<QSplitter>(window, "mainSplitter");
     const bool vertical = splitter->orientation() == Qt::Vertical;
     const auto room = [splitter] { return splitter->sizes().value(0) + splitter->sizes().value(1); };
     if (!QTest::qWaitFor([&] { return splitter->sizes().value(1) > 0; }, 5000))
@@ -123,8 +123,8 @@ private slots:
         forget({"Language", "UI/MainWindowGeometry", "UI/MainSplitterSizes", "UI/FloatingWindowPosition"});
         MainWindow window;
         QVERIFY2(dragSplitterTo300And200(window), qPrintable(QStringLiteral("%1 / %2")
-                                                                 .arg(VorlaTest::inside(window).mainSplitter->sizes().value(0))
-                                                                 .arg(VorlaTest::inside(window).mainSplitter->sizes().value(1))));
+                                                                 .arg(VorlaTest::child<QSplitter>(window, "mainSplitter")->sizes().value(0))
+                                                                 .arg(VorlaTest::child<QSplitter>(window, "mainSplitter")->sizes().value(1))));
         QElapsedTimer timer;
         timer.start();
         window.saveAll();

@@ -35,7 +35,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 30000);
         QVERIFY(VorlaTest::inside(window).searchPageReady);
         QVERIFY(window.toolbarSearch->isEnabled());
-        QWebFrame* page = VorlaTest::inside(window).searchView->page()->mainFrame();
+        QWebFrame* page = VorlaTest::child<WebView>(window, "searchView")->page()->mainFrame();
         // The page has loaded its script and sees its bridge.
         QTRY_COMPARE_WITH_TIMEOUT(
             page->evaluateJavaScript(QStringLiteral("typeof searchBt + ' ' + typeof webFrameTalker")).toString(),
@@ -55,11 +55,11 @@ private slots:
         QTRY_VERIFY(!window.searchRunning); // the busy animation stopped
 
         QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "search_stackedPage"));
-        QTRY_VERIFY(VorlaTest::inside(window).searchView->isVisible() && VorlaTest::inside(window).searchView->height() > 0);
+        QTRY_VERIFY(VorlaTest::child<WebView>(window, "searchView")->isVisible() && VorlaTest::child<WebView>(window, "searchView")->height() > 0);
         const int rows = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount();
         QRect link;
         QTRY_VERIFY((link = page->findFirstElement(QStringLiteral("#results_0 a.download")).geometry()).isValid());
-        QTest::mouseClick(VorlaTest::inside(window).searchView, Qt::LeftButton, Qt::NoModifier, link.center());
+        QTest::mouseClick(VorlaTest::child<WebView>(window, "searchView"), Qt::LeftButton, Qt::NoModifier, link.center());
         QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount(), rows + 1, 20000);
         const QString key = window.newTaskDialog().newTaskKey;
         QCOMPARE(VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/TaskType").arg(key)).toInt(), 0);
@@ -76,8 +76,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 30000);
         VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "search_stackedPage"));
-        QTRY_VERIFY(VorlaTest::inside(window).searchView->isVisible() && VorlaTest::inside(window).searchView->height() > 0);
-        QWebFrame* page = VorlaTest::inside(window).searchView->page()->mainFrame();
+        QTRY_VERIFY(VorlaTest::child<WebView>(window, "searchView")->isVisible() && VorlaTest::child<WebView>(window, "searchView")->height() > 0);
+        QWebFrame* page = VorlaTest::child<WebView>(window, "searchView")->page()->mainFrame();
         QTRY_COMPARE_WITH_TIMEOUT(page->evaluateJavaScript(QStringLiteral("typeof searchBt")).toString(),
                                   QStringLiteral("function"), 10000);
         const auto noticeShown = [page] {
@@ -90,16 +90,16 @@ private slots:
         };
 
         // Typed into the page's own field and sent with Enter, as a user does.
-        VorlaTest::inside(window).searchView->setFocus();
+        VorlaTest::child<WebView>(window, "searchView")->setFocus();
         page->evaluateJavaScript(QStringLiteral("document.getElementById('search_input_0').focus()"));
-        QTest::keyClicks(VorlaTest::inside(window).searchView, QStringLiteral("sample"));
-        QTest::keyClick(VorlaTest::inside(window).searchView, Qt::Key_Return);
+        QTest::keyClicks(VorlaTest::child<WebView>(window, "searchView"), QStringLiteral("sample"));
+        QTest::keyClick(VorlaTest::child<WebView>(window, "searchView"), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(rows() > 0, 15000);
         QVERIFY(!noticeShown());
 
         page->evaluateJavaScript(QStringLiteral("document.getElementById('search_input_0').value = ''"));
-        QTest::keyClicks(VorlaTest::inside(window).searchView, QStringLiteral("zzqxnothing"));
-        QTest::keyClick(VorlaTest::inside(window).searchView, Qt::Key_Return);
+        QTest::keyClicks(VorlaTest::child<WebView>(window, "searchView"), QStringLiteral("zzqxnothing"));
+        QTest::keyClick(VorlaTest::child<WebView>(window, "searchView"), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(noticeShown(), 15000);
         QCOMPARE(rows(), 0);
         QCOMPARE(page->evaluateJavaScript(QStringLiteral("document.getElementById('noresults').textContent")).toString(),

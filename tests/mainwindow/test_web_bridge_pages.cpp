@@ -144,7 +144,7 @@ private slots:
         m_window->show();
         QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(*m_window).bundleFetchDone, 20000);
         QVERIFY(VorlaTest::inside(*m_window).searchPageReady);
-        QTRY_COMPARE_WITH_TIMEOUT(evaluate(VorlaTest::inside(*m_window).searchView->page()->mainFrame(), "typeof webFrameTalker"),
+        QTRY_COMPARE_WITH_TIMEOUT(evaluate(VorlaTest::child<WebView>(*m_window, "searchView")->page()->mainFrame(), "typeof webFrameTalker"),
                                   QStringLiteral("object"), 10000);
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_catcher, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_catcher, "open");
@@ -173,10 +173,10 @@ private slots:
         m_server->setOverride(QStringLiteral("/vrl/pub/framer.html"),
                               htmlOverride("<html><body><iframe src=\"" + framed + "\"></iframe></body></html>"));
         VorlaTest::child<QStackedWidget>(w, "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(w, "favorites_stackedPage"));
-        QWebFrame* main = VorlaTest::inside(w).favoritesView->page()->mainFrame();
+        QWebFrame* main = VorlaTest::child<WebView>(w, "favoritesView")->page()->mainFrame();
 
         // 1. Loaded straight into the view.
-        QVERIFY(loadAndWait(VorlaTest::inside(w).favoritesView, QUrl(QString::fromUtf8(foreign))));
+        QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"), QUrl(QString::fromUtf8(foreign))));
         QCOMPARE(evaluate(main, "seenType"), QStringLiteral("undefined"));
         QCOMPARE(evaluate(main, "typeof webFrameTalker"), QStringLiteral("undefined"));
         // The program's scripts, and the keywords in them, never run in a foreign page.
@@ -185,22 +185,22 @@ private slots:
         QCOMPARE(evaluate(main, "typeof window.leaked"), QStringLiteral("undefined"));
 
         // 2. Reached by a link from the server's own page, in the same frame.
-        QVERIFY(loadAndWait(VorlaTest::inside(w).favoritesView, QUrl(m_server->url(QStringLiteral("/vrl/pub/linker.html")))));
+        QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"), QUrl(m_server->url(QStringLiteral("/vrl/pub/linker.html")))));
         QCOMPARE(evaluate(main, "typeof webFrameTalker"), QStringLiteral("object"));
-        QSignalSpy followed(VorlaTest::inside(w).favoritesView, &QWebView::loadFinished);
-        clickElement(VorlaTest::inside(w).favoritesView, QStringLiteral("#go"));
+        QSignalSpy followed(VorlaTest::child<WebView>(w, "favoritesView"), &QWebView::loadFinished);
+        clickElement(VorlaTest::child<WebView>(w, "favoritesView"), QStringLiteral("#go"));
         QTRY_COMPARE_WITH_TIMEOUT(main->url(), QUrl(QString::fromUtf8(foreign)), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(evaluate(main, "seenType"), QStringLiteral("undefined"), 15000);
 
         // 3. In a frame of the server's own page, looking at its parent.
-        QVERIFY(loadAndWait(VorlaTest::inside(w).favoritesView, QUrl(m_server->url(QStringLiteral("/vrl/pub/framer.html")))));
+        QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"), QUrl(m_server->url(QStringLiteral("/vrl/pub/framer.html")))));
         QTRY_COMPARE_WITH_TIMEOUT(main->childFrames().size(), 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(evaluate(main->childFrames().first(), "seenType"), QStringLiteral("undefined"),
                                   15000);
 
         // 4. In a pop-up opened from the server's own page.
-        QVERIFY(loadAndWait(VorlaTest::inside(w).favoritesView, QUrl(m_server->url(QStringLiteral("/vrl/pub/linker.html")))));
-        clickElement(VorlaTest::inside(w).favoritesView, QStringLiteral("#popup"));
+        QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"), QUrl(m_server->url(QStringLiteral("/vrl/pub/linker.html")))));
+        clickElement(VorlaTest::child<WebView>(w, "favoritesView"), QStringLiteral("#popup"));
         QTRY_COMPARE_WITH_TIMEOUT(WebView::getRefCount(), 1, 10000);
         WebView* popup = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -220,7 +220,7 @@ private slots:
         // The same page from the server itself gets the bridge, and its calls work (the file
         // URL still does not open).
         m_server->setOverride(QStringLiteral("/vrl/pub/probe.html"), htmlOverride(probePage("webFrameTalker")));
-        QVERIFY(loadAndWait(VorlaTest::inside(w).favoritesView, QUrl(m_server->url(QStringLiteral("/vrl/pub/probe.html")))));
+        QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"), QUrl(m_server->url(QStringLiteral("/vrl/pub/probe.html")))));
         QCOMPARE(evaluate(main, "seenType"), QStringLiteral("object"));
         QVERIFY(!recordOf(QStringLiteral("http://127.0.0.1:1/x.zip")).isEmpty());
         QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:1/opened"))});
@@ -230,7 +230,7 @@ private slots:
 
     void keywordsReachThePageExactly()
     {
-        QWebFrame* page = VorlaTest::inside(*m_window).searchView->page()->mainFrame();
+        QWebFrame* page = VorlaTest::child<WebView>(*m_window, "searchView")->page()->mainFrame();
         page->evaluateJavaScript(QStringLiteral("window.canary = 'kept';"));
         const QString keywords = QStringLiteral("a'b\\c\"</script>") + QChar(0x2028) + QStringLiteral("x");
         // Each search runs to its end (the page reports it), so that no late answer of these
@@ -256,14 +256,14 @@ private slots:
         QTest::keyClicks(field, QStringLiteral("sample"));
         QTest::keyClick(field, Qt::Key_Return);
         QCOMPARE(VorlaTest::child<QStackedWidget>(w, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(w, "search_stackedPage"));
-        QWebFrame* page = VorlaTest::inside(w).searchView->page()->mainFrame();
+        QWebFrame* page = VorlaTest::child<WebView>(w, "searchView")->page()->mainFrame();
         QTRY_COMPARE_WITH_TIMEOUT(evaluate(page, "document.querySelector('#results_0 tbody tr td').textContent"),
                                   QStringLiteral("Sample Data Files"), 15000);
         QTRY_VERIFY(!w.searchRunning);
 
         const QStringList before = taskKeys();
         DialogTest::MessageBoxAnswerer answerer;
-        clickElement(VorlaTest::inside(w).searchView, QStringLiteral("#results_0 a.download"));
+        clickElement(VorlaTest::child<WebView>(w, "searchView"), QStringLiteral("#results_0 a.download"));
         QTRY_COMPARE_WITH_TIMEOUT(taskKeys().size(), before.size() + 1, 20000);
         QVERIFY(answerer.texts.isEmpty());
         QString key;
@@ -278,7 +278,7 @@ private slots:
     void searchEngineChoice()
     {
         MainWindow& w = *m_window;
-        QWebFrame* page = VorlaTest::inside(w).searchView->page()->mainFrame();
+        QWebFrame* page = VorlaTest::child<WebView>(w, "searchView")->page()->mainFrame();
         // Choosing web videos searches the field's text again there; exactly one stays chosen.
         VorlaTest::child<QAction>(w, "actionSearch_Web_Video")->trigger();
         QVERIFY(VorlaTest::child<QAction>(w, "actionSearch_Web_Video")->isChecked() && !VorlaTest::child<QAction>(w, "actionSearch_BT")->isChecked());
@@ -302,8 +302,8 @@ private slots:
     void downloadsFromAPage()
     {
         MainWindow& w = *m_window;
-        QVERIFY(loadAndWait(VorlaTest::inside(w).favoritesView, QUrl(VorlaTest::inside(w).favoritesUrl)));
-        QWebFrame* page = VorlaTest::inside(w).favoritesView->page()->mainFrame();
+        QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"), QUrl(VorlaTest::inside(w).favoritesUrl)));
+        QWebFrame* page = VorlaTest::child<WebView>(w, "favoritesView")->page()->mainFrame();
 
         // downloadFile with the URL alone: an HTTP task named by its key's time.
         page->evaluateJavaScript(QStringLiteral("webFrameTalker.downloadFile('http://127.0.0.1:1/one.bin')"));
@@ -339,10 +339,10 @@ private slots:
     void pagesFollowALanguageChange()
     {
         MainWindow& w = *m_window;
-        QVERIFY(loadAndWait(VorlaTest::inside(w).favoritesView, QUrl(VorlaTest::inside(w).favoritesUrl)));
+        QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"), QUrl(VorlaTest::inside(w).favoritesUrl)));
         QVERIFY(loadAndWait(VorlaTest::child<QWebView>(w, "bt_comment_webView"), QUrl(VorlaTest::inside(w).commentUrl)));
         VorlaTest::inside(w).loadSearchPage();
-        QTRY_COMPARE(evaluate(VorlaTest::inside(w).searchView->page()->mainFrame(), "document.getElementById('search_button_0').textContent"),
+        QTRY_COMPARE(evaluate(VorlaTest::child<WebView>(w, "searchView")->page()->mainFrame(), "document.getElementById('search_button_0').textContent"),
                      QStringLiteral("Search"));
 
         const QString ts = m_dir.filePath(QStringLiteral("pages.ts"));
@@ -365,20 +365,20 @@ private slots:
             return evaluate(view->page()->mainFrame(),
                             QStringLiteral("document.querySelector('[data-tr=\"%1\"]').textContent").arg(key));
         };
-        QTRY_COMPARE(dataTr(VorlaTest::inside(w).searchView, "Search"), QStringLiteral("Chercher"));
-        QCOMPARE(dataTr(VorlaTest::inside(w).searchView, "Software") , QString()); // not on the search page
-        QCOMPARE(dataTr(VorlaTest::inside(w).searchView, "Category"), QStringLiteral("Category")); // missing: English
+        QTRY_COMPARE(dataTr(VorlaTest::child<WebView>(w, "searchView"), "Search"), QStringLiteral("Chercher"));
+        QCOMPARE(dataTr(VorlaTest::child<WebView>(w, "searchView"), "Software") , QString()); // not on the search page
+        QCOMPARE(dataTr(VorlaTest::child<WebView>(w, "searchView"), "Category"), QStringLiteral("Category")); // missing: English
         QTRY_COMPARE(dataTr(VorlaTest::child<QWebView>(w, "bt_comment_webView"), "Name"), QStringLiteral("Nom"));
         QCOMPARE(dataTr(VorlaTest::child<QWebView>(w, "bt_comment_webView"), "Website"), QStringLiteral("Website"));
         QCOMPARE(VorlaTest::inside(w).btCommentTalker->universeMethod(QStringLiteral("translate"), QStringLiteral("Name")),
                  QStringLiteral("Nom"));
         // The favourites page keeps the language of its bridge's start.
-        QCOMPARE(dataTr(VorlaTest::inside(w).favoritesView, "Software"), QStringLiteral("Software"));
+        QCOMPARE(dataTr(VorlaTest::child<WebView>(w, "favoritesView"), "Software"), QStringLiteral("Software"));
         QCOMPARE(VorlaTest::inside(w).favoritesTalker->universeMethod(QStringLiteral("translate"), QStringLiteral("Software")),
                  QStringLiteral("Software"));
 
         QCoreApplication::removeTranslator(&translator);
-        QTRY_COMPARE(dataTr(VorlaTest::inside(w).searchView, "Search"), QStringLiteral("Search"));
+        QTRY_COMPARE(dataTr(VorlaTest::child<WebView>(w, "searchView"), "Search"), QStringLiteral("Search"));
     }
 
     void offlinePageInEveryView()
@@ -387,7 +387,7 @@ private slots:
         QFile offline(QStringLiteral(":/web/views/offline.html"));
         QVERIFY(offline.open(QIODevice::ReadOnly));
         const QByteArray page = offline.readAll();
-        for (QWebView* view : {static_cast<QWebView*>(VorlaTest::inside(w).favoritesView), VorlaTest::child<QWebView>(w, "bt_comment_webView"), VorlaTest::child<QWebView>(w, "httpftp_comment_webView")}) {
+        for (QWebView* view : {static_cast<QWebView*>(VorlaTest::child<WebView>(w, "favoritesView")), VorlaTest::child<QWebView>(w, "bt_comment_webView"), VorlaTest::child<QWebView>(w, "httpftp_comment_webView")}) {
             view->setContent(page, QString(), QUrl(QStringLiteral("qrc:/web/views/")));
             QTRY_COMPARE(evaluate(view->page()->mainFrame(), "document.getElementById('info').textContent"),
                          QStringLiteral("Unable to connect to server"));

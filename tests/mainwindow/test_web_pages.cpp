@@ -115,8 +115,8 @@ private slots:
         QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "loading_stackedPage"));
 
         QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(shownText(VorlaTest::inside(window).searchView, QStringLiteral("marker")), expected, 10000);
-        QCOMPARE(VorlaTest::inside(window).searchView->page()->mainFrame()->baseUrl(), QUrl(QStringLiteral("qrc:/sview/")));
+        QTRY_COMPARE_WITH_TIMEOUT(shownText(VorlaTest::child<WebView>(window, "searchView"), QStringLiteral("marker")), expected, 10000);
+        QCOMPARE(VorlaTest::child<WebView>(window, "searchView")->page()->mainFrame()->baseUrl(), QUrl(QStringLiteral("qrc:/sview/")));
         QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "search_stackedPage"));
         QVERIFY(window.toolbarSearch->isEnabled());
         QCOMPARE(VorlaTest::inside(window).searchPageReady, expected == QLatin1String("served"));
@@ -141,7 +141,7 @@ private slots:
         VorlaTest::inside(window).shippedBundlePath = m_bundles.value(QStringLiteral("shipped"));
         window.show();
         QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(shownText(VorlaTest::inside(window).searchView, QStringLiteral("marker")), QStringLiteral("shipped"),
+        QTRY_COMPARE_WITH_TIMEOUT(shownText(VorlaTest::child<WebView>(window, "searchView"), QStringLiteral("marker")), QStringLiteral("shipped"),
                                   10000);
         QVERIFY(!VorlaTest::inside(window).searchPageReady);
         QCommandLinkButton* search = VorlaTest::child<QCommandLinkButton>(window, "search_commandLinkButton");
@@ -164,7 +164,7 @@ private slots:
                 QCOMPARE(VorlaTest::inside(window).bundleFetchCount, 1);
                 QTRY_COMPARE_WITH_TIMEOUT(m_server->requestsFor(BundlePath).size(), 2, 10000);
                 QCOMPARE(readAll(QStringLiteral(":/sview/search.html")).contains("shipped"), true);
-                QCOMPARE(shownText(VorlaTest::inside(window).searchView, QStringLiteral("marker")), QStringLiteral("shipped"));
+                QCOMPARE(shownText(VorlaTest::child<WebView>(window, "searchView"), QStringLiteral("marker")), QStringLiteral("shipped"));
             }
             QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 20000);
             QCOMPARE(m_server->requestsFor(BundlePath).size(), press + 1);
@@ -209,20 +209,20 @@ private slots:
         VorlaTest::inside(window).shippedBundlePath = m_bundles.value(QStringLiteral("shipped"));
         QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 20000);
         VorlaTest::child<QCommandLinkButton>(window, "favorites_commandLinkButton")->click();
-        QVERIFY(VorlaTest::inside(window).busyBar.isVisibleTo(&window));
+        QVERIFY(VorlaTest::child<QProgressBar>(window, "busyBar")->isVisibleTo(&window));
         QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "favorites_stackedPage"));
 
         if (offline) {
-            QTRY_COMPARE_WITH_TIMEOUT(shownText(VorlaTest::inside(window).favoritesView, QStringLiteral("info")),
+            QTRY_COMPARE_WITH_TIMEOUT(shownText(VorlaTest::child<WebView>(window, "favoritesView"), QStringLiteral("info")),
                                       QStringLiteral("Unable to connect to server"), 15000);
-            QCOMPARE(VorlaTest::inside(window).favoritesView->url(), QUrl(QStringLiteral("qrc:/web/views/")));
+            QCOMPARE(VorlaTest::child<WebView>(window, "favoritesView")->url(), QUrl(QStringLiteral("qrc:/web/views/")));
             QTRY_VERIFY(!VorlaTest::inside(window).favoritesPageLoaded);
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(shownText(VorlaTest::inside(window).favoritesView, QStringLiteral("title")),
+            QTRY_COMPARE_WITH_TIMEOUT(shownText(VorlaTest::child<WebView>(window, "favoritesView"), QStringLiteral("title")),
                                       QStringLiteral("Server favourites"), 15000);
             QTRY_VERIFY(VorlaTest::inside(window).favoritesPageLoaded);
         }
-        QTRY_VERIFY(!VorlaTest::inside(window).busyBar.isVisibleTo(&window));
+        QTRY_VERIFY(!VorlaTest::child<QProgressBar>(window, "busyBar")->isVisibleTo(&window));
         // A failed page is asked for again at the next press; a loaded one is not.
         const int asked = m_server->requestsFor(FavoritesPath).size();
         VorlaTest::child<QCommandLinkButton>(window, "favorites_commandLinkButton")->click();

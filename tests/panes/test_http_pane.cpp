@@ -427,7 +427,7 @@ private slots:
         QVERIFY(finished.wait(20000) || finished.size() > 0);
         QCOMPARE(VorlaTest::inside(window).httpFtpCommentTalker->fileSha1, QString(40, 'a'));
         QCOMPARE(VorlaTest::inside(window).httpFtpCommentTalker->taskKey, QStringLiteral("904"));
-        QTRY_VERIFY(!VorlaTest::inside(window).busyBar.isVisible());
+        QTRY_VERIFY(!VorlaTest::child<QProgressBar>(window, "busyBar")->isVisible());
         // A second pass for the same selection requests nothing.
         window.displayHttpFtpDownloadTaskInfo(nullptr, UpdateDisplay, m_downloads + QStringLiteral("/f"),
                                               QStringLiteral("904"));
@@ -463,7 +463,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QWebView>(window, "httpftp_comment_webView")->page()->mainFrame()->baseUrl(),
                                   QUrl(QStringLiteral("qrc:/web/views/")), 20000);
         QVERIFY(!VorlaTest::inside(window).httpFtpPane().commentLoaded());
-        QTRY_VERIFY(!VorlaTest::inside(window).busyBar.isVisible());
+        QTRY_VERIFY(!VorlaTest::child<QProgressBar>(window, "busyBar")->isVisible());
 
         // The next request loads the page afresh instead of reloading the offline page.
         VorlaTest::inside(window).commentUrl = realUrl;

@@ -53,7 +53,7 @@ QStringList traySubmenus(MainWindow& window)
 // The search page's first tab and its search button, as the page shows them.
 QStringList searchPageTexts(MainWindow& window)
 {
-    return VorlaTest::inside(window).searchView->page()
+    return VorlaTest::child<WebView>(window, "searchView")->page()
         ->mainFrame()
         ->evaluateJavaScript(QStringLiteral("(function(){var t=document.querySelector('li[data-tab=\"0\"]');"
                                             "var b=document.getElementById('search_button_0');"

@@ -32,7 +32,7 @@ QStringList traySubmenus(MainWindow& window)
 
 QString searchTab(MainWindow& window)
 {
-    return VorlaTest::inside(window).searchView->page()
+    return VorlaTest::child<WebView>(window, "searchView")->page()
         ->mainFrame()
         ->evaluateJavaScript(
             QStringLiteral("(function(){var t=document.querySelector('li[data-tab=\"1\"]');return t ? t.textContent : '';})()"))

@@ -68,7 +68,7 @@ private slots:
         VorlaTest::child<QAction>(*m_window, "actionSchedule_Task")->trigger();
         QVERIFY(answered);
         QCOMPARE(VorlaTest::child<QAction>(*m_window, "actionSchedule_Task")->text(), QStringLiteral("Cancel Scheduled Task"));
-        QCOMPARE(VorlaTest::inside(*m_window).scheduleIconLabel.toolTip(), QStringLiteral("Stop all tasks"));
+        QCOMPARE(VorlaTest::child<QLabel>(*m_window, "scheduleIconLabel")->toolTip(), QStringLiteral("Stop all tasks"));
     }
 
     void cleanupTestCase()
@@ -90,17 +90,17 @@ private slots:
         QCOMPARE(buttonTip(window, &VorlaTest::inside(window).deleteTaskMenu), translated("Delete Task"));
         QCOMPARE(buttonTip(window, &VorlaTest::inside(window).foldersMenu), translated("Folders"));
         QCOMPARE(buttonTip(window, &VorlaTest::inside(window).utilityToolsMenu), translated("Utility Tools"));
-        QCOMPARE(VorlaTest::inside(window).bandwidthModeButton.toolTip(), translated("Bandwidth Limit Mode"));
+        QCOMPARE(VorlaTest::child<QToolButton>(window, "bandwidthModeButton")->toolTip(), translated("Bandwidth Limit Mode"));
         QStringList rateTips;
         for (QLabel* label : window.statusBar()->findChildren<QLabel*>()) {
-            if (!label->toolTip().isEmpty() && label != &VorlaTest::inside(window).scheduleIconLabel)
+            if (!label->toolTip().isEmpty() && label != VorlaTest::child<QLabel>(window, "scheduleIconLabel"))
                 rateTips << label->toolTip();
         }
         QCOMPARE(rateTips, (QStringList{translated("Download Rate"), translated("Upload Rate")}));
         QCOMPARE(window.statusBar()->currentMessage(), translated("Ready"));
 
         QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), translated("Cancel Scheduled Task"));
-        QCOMPARE(VorlaTest::inside(window).scheduleIconLabel.toolTip(), translated("Stop all tasks"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "scheduleIconLabel")->toolTip(), translated("Stop all tasks"));
     }
 
 private:

@@ -1,8 +1,8 @@
 #pragma once
 // What tests read and set inside the main window where nothing the user sees shows it: the
-// engine objects the window holds, its state flags, its widgets outside the form (which carry
-// no object names) and the steps a test runs without the event that would start them.
-// Widgets of the form are reached by name (support/find_child.h).
+// engine objects the window holds, its state flags, the side panel's boxes, the menus that
+// belong to no widget, the tray, and the steps a test runs without the event that would start
+// them. Widgets that carry object names are reached by name (support/find_child.h).
 #include "mainwindow/main_window.h"
 
 #include <memory>
@@ -14,7 +14,6 @@ public:
         : policingThread(window.policingThread)
         , shownTask(window.shownTask)
         , initDoc(window.initDoc)
-        , mainSplitter(window.mainSplitter)
         , selfIpSubmit(window.selfIpSubmit)
         , pendingLink(window.pendingLink)
         , tasksBox(window.tasksBox)
@@ -31,14 +30,6 @@ public:
         , searchEngineMenu(window.searchEngineMenu)
         , trayIcon(window.trayIcon)
         , trayMenu(window.trayMenu)
-        , busyBar(window.busyBar)
-        , encryptionIconLabel(window.encryptionIconLabel)
-        , scheduleIconLabel(window.scheduleIconLabel)
-        , scheduleTextLabel(window.scheduleTextLabel)
-        , downloadRateIconLabel(window.downloadRateIconLabel)
-        , downloadRateLabel(window.downloadRateLabel)
-        , uploadRateLabel(window.uploadRateLabel)
-        , bandwidthModeButton(window.bandwidthModeButton)
         , bandwidthModeMenu(window.bandwidthModeMenu)
         , completionPopup(window.completionPopup)
         , shippedBundlePath(window.shippedBundlePath)
@@ -53,8 +44,6 @@ public:
         , paneTabFlags(window.paneTabFlags)
         , trayBalloonText(window.trayBalloonText)
         , pageButtons(window.pageButtons)
-        , favoritesView(window.favoritesView)
-        , searchView(window.searchView)
         , searchTalker(window.searchTalker)
         , favoritesTalker(window.favoritesTalker)
         , btCommentTalker(window.btCommentTalker)
@@ -68,7 +57,6 @@ public:
     ApPolicingThread*& policingThread;
     ApGlobals::Vrl::DownloadTask*& shownTask;
     ApUtilities::VorlaDocs::ApInitDoc& initDoc;
-    QSplitter*& mainSplitter;
     ApInfoSubmit& selfIpSubmit;
     QString& pendingLink;
     ApTBb& tasksBox;
@@ -85,14 +73,6 @@ public:
     QMenu& searchEngineMenu;
     QSystemTrayIcon& trayIcon;
     QMenu*& trayMenu;
-    QProgressBar& busyBar;
-    QLabel& encryptionIconLabel;
-    QLabel& scheduleIconLabel;
-    QLabel& scheduleTextLabel;
-    QLabel& downloadRateIconLabel;
-    QLabel& downloadRateLabel;
-    QLabel& uploadRateLabel;
-    QToolButton& bandwidthModeButton;
     QMenu& bandwidthModeMenu;
     ApCompletionPopup*& completionPopup;
     QString& shippedBundlePath;
@@ -107,8 +87,6 @@ public:
     bool (&paneTabFlags)[6];
     QString& trayBalloonText;
     QVector<QCommandLinkButton*>& pageButtons;
-    WebView*& favoritesView;
-    WebView*& searchView;
     ApWebFrameTalker*& searchTalker;
     ApWebFrameTalker*& favoritesTalker;
     ApWebFrameTalker*& btCommentTalker;
