@@ -108,7 +108,8 @@ private slots:
         QVERIFY(handled);
         QVERIFY(shownLocked);
         {
-            ApWebFrameTalker bridge(nullptr, nullptr, &VorlaTest::inside(window).initDoc, &window, ApWebFrameTalker::SearchView);
+            ApWebFrameTalker bridge(nullptr, nullptr, &VorlaTest::inside(window).initDoc, &window,
+                                    ApWebFrameTalker::SearchView);
             QVERIFY(bridge.isContentLocked());
             QVERIFY(bridge.containsFilteredKeywords(QStringLiteral("beta")));
             QVERIFY(bridge.containsFilteredKeywords(QStringLiteral("some alpha words")));
@@ -144,7 +145,8 @@ private slots:
         QVERIFY(handled);
         QCOMPARE(wrongMessage, QStringLiteral("Passwords do not match."));
         QVERIFY(shownUnlocked);
-        ApWebFrameTalker bridge(nullptr, nullptr, &VorlaTest::inside(window).initDoc, &window, ApWebFrameTalker::SearchView);
+        ApWebFrameTalker bridge(nullptr, nullptr, &VorlaTest::inside(window).initDoc, &window,
+                                ApWebFrameTalker::SearchView);
         QVERIFY(!bridge.isContentLocked());
         QVERIFY(!bridge.containsFilteredKeywords(QStringLiteral("beta")));
     }

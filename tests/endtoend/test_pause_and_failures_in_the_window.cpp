@@ -232,8 +232,10 @@ private slots:
         QVERIFY(startDownload(m_http.url(QStringLiteral("/stopped.bin"))));
         const QString target = table()->item(0, TaskNameColumn)->data(Qt::UserRole).toString();
         MainWindow& window = m_fixture.window();
-        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"));
-        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
 
         // Several ranges running and a good part of the file on disk before the Stop.
         QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Downloading"), 30000);
@@ -251,7 +253,8 @@ private slots:
         // Row and pane show what the file holds (slices count whole, so the pane may lag by
         // the parts of slices at the ranges' edges).
         const auto figuresAgree = [&] {
-            return VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget() == VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage")
+            return VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget()
+                       == VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage")
                    && rowFigure() >= 15 && paneFigure() >= 0 && qAbs(rowFigure() - paneFigure()) <= 5;
         };
         const auto figures = [&] {
@@ -269,7 +272,8 @@ private slots:
             [&] { return m_http.requestsFor(QStringLiteral("/stopped.bin")).size() > requests && statusOf(0) == QLatin1String("Downloading"); },
             60000));
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-        QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                                  VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"), 30000);
         commandOnRow(0, Qt::Key_Pause);
         QTRY_COMPARE(statusOf(0), QStringLiteral("Paused"));
         QTRY_COMPARE_WITH_TIMEOUT(m_http.openConnections(), 0, 15000);
@@ -367,7 +371,8 @@ private slots:
         QVERIFY(startDownload(server.url(path)));
         const int probed = server.requestsFor(path).size();
         MainWindow& window = m_fixture.window();
-        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
 
         // The restart has run once its requests are in.
         QVERIFY(VorlaTest::waitUntil([&] { return server.requestsFor(path).size() - probed >= requests; }, 90000));
@@ -380,10 +385,11 @@ private slots:
         table()->clearSelection();
         const QRect rect = table()->visualItemRect(table()->item(0, TaskNameColumn));
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-        QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                                  VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"), 30000);
         const auto paneStatus = [&window] {
-            auto* label = VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab")->findChild<QLabel*>(
-                QStringLiteral("taskinfo_httpftp_status_label"));
+            auto* label = VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab")
+                              ->findChild<QLabel*>(QStringLiteral("taskinfo_httpftp_status_label"));
             return label ? label->text() : QStringLiteral("<no status line>");
         };
         QTRY_VERIFY2_WITH_TIMEOUT(paneStatus().startsWith(QLatin1String("Failed: ")) && paneStatus().contains(reason),

@@ -353,11 +353,14 @@ private slots:
 
         MainWindow& window = m_fixture.window();
         clickRow(0);
-        QTRY_COMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "taskinfo_bt_stackedPage"));
+        QTRY_COMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                     VorlaTest::child<QWidget>(window, "taskinfo_bt_stackedPage"));
         QTabBar* tabs = VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")->tabBar();
-        const int statistics = VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")->indexOf(VorlaTest::child<QWidget>(window, "taskinfo_bt_statistics_tab"));
+        const int statistics = VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+                                   ->indexOf(VorlaTest::child<QWidget>(window, "taskinfo_bt_statistics_tab"));
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(statistics).center());
-        QTRY_COMPARE(VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "taskinfo_bt_statistics_tab"));
+        QTRY_COMPARE(VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")->currentWidget(),
+                     VorlaTest::child<QWidget>(window, "taskinfo_bt_statistics_tab"));
         QLabel* state = VorlaTest::child<QLabel>(window, "taskinfo_bt_state_label");
         QTRY_VERIFY2(state->text().startsWith(QLatin1String("Failed: ")) && state->text().contains(reason),
                      qPrintable(state->text()));

@@ -56,7 +56,8 @@ private slots:
         for (const auto& program : {std::make_pair(ApGlobals::Ui::PlayerPlugin, QStringLiteral("reelview")),
                                     std::make_pair(ApGlobals::Ui::LocatorPlugin, QStringLiteral("peerloc"))}) {
             VorlaAppFixture::clearStandInCalls(program.second);
-            const QString path = ApUtilities::getPluginPathName(VorlaTest::inside(m_fixture.window()).initDoc, program.first);
+            const QString path =
+                ApUtilities::getPluginPathName(VorlaTest::inside(m_fixture.window()).initDoc, program.first);
             QCOMPARE(path, folder + QLatin1Char('/') + program.second);
             QVERIFY(QProcess::startDetached(path, {QStringLiteral("/file"), QStringLiteral("a b\tc"), QStringLiteral("0")},
                                             folder));

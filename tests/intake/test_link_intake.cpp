@@ -208,8 +208,10 @@ private slots:
         QVERIFY(closedByWindow(*first) && closedByWindow(*second));
         QTest::qWait(200);
         QCOMPARE(rows(window), 2);
-        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, TaskNameColumn)->text(), QStringLiteral("m7"));
-        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(1, TaskNameColumn)->text(), QStringLiteral("m8"));
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, TaskNameColumn)->text(),
+                 QStringLiteral("m7"));
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(1, TaskNameColumn)->text(),
+                 QStringLiteral("m8"));
     }
 
     void dialogInUse()
@@ -250,7 +252,8 @@ private slots:
                                             "httpftptask_stackedPage|ftp://127.0.0.1:1/handed.bin",
                                             "httpftptask_stackedPage|ftp://127.0.0.1:1/waited.bin"}));
         QCOMPARE(rows(window), 1);
-        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, TaskNameColumn)->text(), QStringLiteral("m20"));
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, TaskNameColumn)->text(),
+                 QStringLiteral("m20"));
     }
 
     void clipboard_data()
@@ -417,7 +420,10 @@ private slots:
         m_acceptDialog = true;
         window.interSessionLoadLink(m_peer.torrentFilePath());
         QCOMPARE(rows(window), 1);
-        const QString key = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, TypeColumn)->data(Qt::UserRole).toString();
+        const QString key = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")
+                                ->item(0, TypeColumn)
+                                ->data(Qt::UserRole)
+                                .toString();
         // The store on disk holds the record as soon as the intake returns.
         QTemporaryDir copyDir;
         const QString copy = copyDir.filePath("copy.conf");
@@ -425,10 +431,14 @@ private slots:
         QSettings stored(copy, QSettings::IniFormat);
         QCOMPARE(stored.value("DownloadTasks/" + key + "/TaskType").toInt(), 0);
         QVERIFY(!stored.value("DownloadTasks/" + key + "/CreationTime").toString().isEmpty());
-        QCOMPARE(stored.value("DownloadTasks/" + key + "/CreationTime").toString(),
-                 VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, CreationTimeColumn)->text());
+        QCOMPARE(
+            stored.value("DownloadTasks/" + key + "/CreationTime").toString(),
+            VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, CreationTimeColumn)->text());
         // The supervisor takes it over.
-        const QString savePath = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, TaskNameColumn)->data(Qt::UserRole).toString();
+        const QString savePath = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")
+                                     ->item(0, TaskNameColumn)
+                                     ->data(Qt::UserRole)
+                                     .toString();
         QTRY_VERIFY_WITH_TIMEOUT(window.manager->taskRegistry.contains(savePath), 15000);
 
         // The same torrent again is refused and its new record removed; the first stays.
@@ -445,7 +455,10 @@ private slots:
         MainWindow& window = m_fixture.window();
         window.downloadHttpFtpTaskSilent(m_http.url("/file.zip"), QString(), ApGlobals::Vrl::ConvertNone);
         QCOMPARE(rows(window), 1);
-        const QString key = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, TypeColumn)->data(Qt::UserRole).toString();
+        const QString key = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")
+                                ->item(0, TypeColumn)
+                                ->data(Qt::UserRole)
+                                .toString();
         // A refused set-up after it leaves that task intact.
         window.downloadHttpFtpTaskSilent(QString(), QString(), ApGlobals::Vrl::ConvertNone);
         QCOMPARE(m_fixture.messages().size(), 1);
@@ -459,7 +472,8 @@ private slots:
         window.downloadBtTaskSilent(QStringLiteral("https://127.0.0.1:1/a.torrent"));
         window.downloadBtTaskSilent(magnetOf(10));
         QCOMPARE(rows(window), 2);
-        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(1, TypeColumn)->text(), QStringLiteral("BT"));
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(1, TypeColumn)->text(),
+                 QStringLiteral("BT"));
 
         // The generator's result: only a seeding one becomes a task.
         ApTorrentGenResultsDialog* results = window.newTaskDialog().torrentGenResultsDialog();
@@ -467,8 +481,12 @@ private slots:
         QCOMPARE(rows(window), 2);
         emit results->finishGeneratingTorrent(true, m_peer.torrentFilePath(), 1);
         QCOMPARE(rows(window), 3);
-        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(2, TaskNameColumn)->text(), QStringLiteral("seeded"));
-        const QString seedKey = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(2, TypeColumn)->data(Qt::UserRole).toString();
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(2, TaskNameColumn)->text(),
+                 QStringLiteral("seeded"));
+        const QString seedKey = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")
+                                    ->item(2, TypeColumn)
+                                    ->data(Qt::UserRole)
+                                    .toString();
         QTRY_COMPARE(VorlaAppFixture::storedValue("DownloadTasks/" + seedKey + "/SuperSeedingFlag").toInt(), 1);
     }
 

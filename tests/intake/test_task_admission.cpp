@@ -151,8 +151,12 @@ private slots:
         QCOMPARE(m_fixture.messages(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount(), accepted ? 1 : 0);
         if (accepted) {
-            QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, TypeColumn)->text(), typeText);
-            QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, TypeColumn)->data(Qt::UserRole).toString(),
+            QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, TypeColumn)->text(),
+                     typeText);
+            QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")
+                         ->item(0, TypeColumn)
+                         ->data(Qt::UserRole)
+                         .toString(),
                      QStringLiteral("100"));
         }
         // Admission itself never removes: the caller does.
@@ -197,7 +201,9 @@ private slots:
         const QString stored = VorlaAppFixture::storedValue("DownloadTasks/5/CreationTime").toString();
         const QString after = QDateTime::currentDateTime().toString(Qt::TextDate);
         QVERIFY2(stored == before || stored == after, qPrintable(stored));
-        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, CreationTimeColumn)->text(), stored);
+        QCOMPARE(
+            VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, CreationTimeColumn)->text(),
+            stored);
         // A completed HTTP task alone does not need the session.
         QVERIFY(!window.manager->sessionLoaded);
 
@@ -258,7 +264,9 @@ private slots:
         QVERIFY(QFile::exists(ApTaskRecord::resumeFilePath(data, "211")));
 
         QCOMPARE(table->rowCount(), 6);
-        const auto status = [&](const QString& path) { return table->item(VorlaTest::inside(window).rowOfSavePath(path), StatusColumn); };
+        const auto status = [&](const QString& path) {
+            return table->item(VorlaTest::inside(window).rowOfSavePath(path), StatusColumn);
+        };
         for (const char* bt : {"/bt1", "/bt7", "/bt8"}) {
             QCOMPARE(status(folder + bt)->text(), QStringLiteral("Paused"));
             QCOMPARE(status(folder + bt)->data(Qt::UserRole).toInt(), 3);
@@ -271,14 +279,16 @@ private slots:
         const int pausedState = paused->data(Qt::UserRole).toInt();
         QVERIFY2(pausedState == int(StateLoading) || pausedState == int(StateFailed), qPrintable(QString::number(pausedState)));
         if (pausedState == int(StateLoading))
-            QCOMPARE(VorlaTest::inside(window).rowProgress(VorlaTest::inside(window).rowOfSavePath(folder + "/p.bin")), -1); // busy
+            QCOMPARE(VorlaTest::inside(window).rowProgress(VorlaTest::inside(window).rowOfSavePath(folder + "/p.bin")),
+                     -1); // busy
 
         QTableWidgetItem* missing = status(folder + "/gone.bin");
         QCOMPARE(missing->text(), QStringLiteral("Not exist"));
         QCOMPARE(missing->toolTip(), QStringLiteral("Not exist"));
         QCOMPARE(missing->data(Qt::UserRole).toInt(), int(StateFileMissing));
         QCOMPARE(missing->icon().pixmap(16).toImage(), QIcon(":/icons/cross.png").pixmap(16).toImage());
-        QCOMPARE(table->item(VorlaTest::inside(window).rowOfSavePath(folder + "/gone.bin"), SizeColumn)->text(), QStringLiteral("2.00 KB"));
+        QCOMPARE(table->item(VorlaTest::inside(window).rowOfSavePath(folder + "/gone.bin"), SizeColumn)->text(),
+                 QStringLiteral("2.00 KB"));
         QVERIFY(hasRecord("222"));
         QCOMPARE(status(folder + "/here.bin")->text(), QStringLiteral("Completed"));
         QVERIFY(window.manager->sessionLoaded);

@@ -71,7 +71,10 @@ QImage progressCell(MainWindow& window, int row)
 double filledShare(MainWindow& window, int row)
 {
     const QImage image = progressCell(window, row);
-    const int highlightHue = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->palette().color(QPalette::Highlight).hsvHue();
+    const int highlightHue = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")
+                                 ->palette()
+                                 .color(QPalette::Highlight)
+                                 .hsvHue();
     const auto isFill = [&](int x, int y) {
         const QColor c = image.pixelColor(x, y);
         return c.hsvSaturation() > 80 && qAbs(c.hsvHue() - highlightHue) < 20;
@@ -113,7 +116,8 @@ private slots:
         QTableWidget* table = VorlaTest::child<QTableWidget>(m_fixture.window(), "maindownloads_tableWidget");
         while (table->rowCount() > 0)
             table->removeRow(0);
-        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(m_fixture.window(), "alltasks_commandLinkButton"), Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(m_fixture.window(), "alltasks_commandLinkButton"),
+                          Qt::LeftButton);
     }
 
     void progressBarOfNewRows_data()
@@ -132,15 +136,21 @@ private slots:
         QFETCH(qint64, completed);
         QFETCH(int, shown);
         MainWindow& window = m_fixture.window();
-        const int row = VorlaTest::inside(window).addMainDownloadsTableRow(record("/tmp/p/a.bin", state, completed, 40));
+        const int row =
+            VorlaTest::inside(window).addMainDownloadsTableRow(record("/tmp/p/a.bin", state, completed, 40));
         QCOMPARE(VorlaTest::inside(window).rowProgress(row), shown);
         // No widget per row: the column's delegate paints the bar.
         QVERIFY(!VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->cellWidget(row, ProgressColumn));
         if (shown >= 0)
             QCOMPARE(filledShare(window, row), shown / 100.0);
-        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(row, TaskNameColumn)->data(Qt::UserRole).toString(),
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")
+                     ->item(row, TaskNameColumn)
+                     ->data(Qt::UserRole)
+                     .toString(),
                  QStringLiteral("/tmp/p/a.bin"));
-        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(row, SizeColumn)->textAlignment(), int(Qt::AlignCenter));
+        QCOMPARE(
+            VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(row, SizeColumn)->textAlignment(),
+            int(Qt::AlignCenter));
     }
 
     void refreshes()
@@ -245,10 +255,12 @@ private slots:
             }
             return rows;
         };
-        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window, "downloading_commandLinkButton"), Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window, "downloading_commandLinkButton"),
+                          Qt::LeftButton);
         QCOMPARE(visibleRows(), QList<int>{0});
         QCOMPARE(VorlaTest::inside(window).taskFilterIndex, 1);
-        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "top_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "maindownloads_stackedPage"));
+        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "top_stackedWidget")->currentWidget(),
+                 VorlaTest::child<QWidget>(window, "maindownloads_stackedPage"));
         // A new row stays visible until the filter is applied again.
         VorlaTest::inside(window).addMainDownloadsTableRow(record("/tmp/f/new", StateLoading));
         QCOMPARE(visibleRows(), (QList<int>{0, 4}));
@@ -258,7 +270,8 @@ private slots:
 
         QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window, "completed_commandLinkButton"), Qt::LeftButton);
         QCOMPARE(visibleRows(), QList<int>{1});
-        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window, "sharingseeding_commandLinkButton"), Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window, "sharingseeding_commandLinkButton"),
+                          Qt::LeftButton);
         QCOMPARE(visibleRows(), QList<int>{2});
         QCOMPARE(VorlaTest::inside(window).taskFilterIndex, 3);
         QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window, "alltasks_commandLinkButton"), Qt::LeftButton);
@@ -290,15 +303,18 @@ private slots:
         if (savePath == QLatin1String("%dir"))
             savePath = dir.path();
         MainWindow& window = m_fixture.window();
-        const int row = VorlaTest::inside(window).addMainDownloadsTableRow(record(savePath, StateStopped, 0, 0, type, name));
-        QTableWidgetItem* item = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(row, TaskNameColumn);
+        const int row =
+            VorlaTest::inside(window).addMainDownloadsTableRow(record(savePath, StateStopped, 0, 0, type, name));
+        QTableWidgetItem* item =
+            VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(row, TaskNameColumn);
         QCOMPARE(item->text(), name);
         QCOMPARE(iconImage(item->icon()), resourceImage(icon));
         // The tool tip is rendered as rich text by the toolkit: it must read as the name.
         QTextDocument tip;
         tip.setHtml(item->toolTip());
         QCOMPARE(tip.toPlainText(), name);
-        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(row, StatusColumn)->text(), QStringLiteral("Stopped"));
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(row, StatusColumn)->text(),
+                 QStringLiteral("Stopped"));
     }
 
 private:

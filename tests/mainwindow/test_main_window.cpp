@@ -89,28 +89,37 @@ private slots:
     {
         MainWindow window;
         // Until the bundle fetch has an outcome (it needs the event loop): the loading page.
-        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "loading_stackedPage"));
+        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                 VorlaTest::child<QWidget>(window, "loading_stackedPage"));
         QVERIFY(!window.toolbarSearch->isEnabled());
         QCOMPARE(window.windowTitle(), QStringLiteral("Vorla 1.3.5"));
 
         // The form's widths are the least each column gets; longer texts widen a column.
         const QList<int> widths{95, 190, 70, 160, 90, 90, 70, 60, 50, 90, 90, 160};
         for (int column = 0; column < widths.size(); ++column)
-            QVERIFY(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->columnWidth(column) >= widths[column]);
+            QVERIFY(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->columnWidth(column)
+                    >= widths[column]);
         QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->columnWidth(1), 190);
-        QVERIFY(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->horizontalHeader()->stretchLastSection());
-        QVERIFY(VorlaTest::child<QTableWidget>(window, "taskinfo_bt_peers_tableWidget")->columnWidth(11) >= 90); // widened for its title
-        QCOMPARE(VorlaTest::child<QTableWidget>(window, "taskinfo_httpftp_connections_tableWidget")->columnWidth(4), 200);
+        QVERIFY(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")
+                    ->horizontalHeader()
+                    ->stretchLastSection());
+        QVERIFY(VorlaTest::child<QTableWidget>(window, "taskinfo_bt_peers_tableWidget")->columnWidth(11)
+                >= 90); // widened for its title
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "taskinfo_httpftp_connections_tableWidget")->columnWidth(4),
+                 200);
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(VorlaTest::child<QStatusBar>(window, "statusbar")->currentMessage(), QStringLiteral("Ready"));
         QCOMPARE(VorlaTest::child<QLabel>(window, "downloadRateLabel")->text(), QStringLiteral("0 B/s"));
         QCOMPARE(VorlaTest::child<QLabel>(window, "uploadRateLabel")->text(), QStringLiteral("0 B/s"));
-        QVERIFY(VorlaTest::child<QLabel>(window, "downloadRateLabel")->isVisible() && VorlaTest::child<QLabel>(window, "uploadRateLabel")->isVisible());
+        QVERIFY(VorlaTest::child<QLabel>(window, "downloadRateLabel")->isVisible()
+                && VorlaTest::child<QLabel>(window, "uploadRateLabel")->isVisible());
         QVERIFY(VorlaTest::child<QToolButton>(window, "bandwidthModeButton")->isVisible());
-        for (QWidget* hidden : std::initializer_list<QWidget*>{VorlaTest::child<QProgressBar>(window, "busyBar"), VorlaTest::child<QLabel>(window, "encryptionIconLabel"),
-                                                              VorlaTest::child<QLabel>(window, "scheduleIconLabel"), VorlaTest::child<QLabel>(window, "scheduleTextLabel")})
+        for (QWidget* hidden : std::initializer_list<QWidget*>{VorlaTest::child<QProgressBar>(window, "busyBar"),
+                                                               VorlaTest::child<QLabel>(window, "encryptionIconLabel"),
+                                                               VorlaTest::child<QLabel>(window, "scheduleIconLabel"),
+                                                               VorlaTest::child<QLabel>(window, "scheduleTextLabel")})
             QVERIFY(!hidden->isVisible());
         QCOMPARE(VorlaTest::child<QLabel>(window, "downloadRateIconLabel")->toolTip(), QStringLiteral("Download Rate"));
         QCOMPARE(VorlaTest::child<QToolButton>(window, "bandwidthModeButton")->menu()->actions().size(), 4);
@@ -131,7 +140,8 @@ private slots:
                                      "actionSettings", "|", "actionHelp", "actionCheck_Updates", "actionHome"}));
 
         // The frame: the unfold button takes no width, the splitter the rest.
-        QTRY_COMPARE(VorlaTest::child<QSplitter>(window, "mainSplitter")->geometry(), VorlaTest::child<QFrame>(window, "frame")->rect());
+        QTRY_COMPARE(VorlaTest::child<QSplitter>(window, "mainSplitter")->geometry(),
+                     VorlaTest::child<QFrame>(window, "frame")->rect());
         QCOMPARE(VorlaTest::child<QToolButton>(window, "unfoldtoolbox_toolButton")->width(), 0);
         QVERIFY(VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Auto")->isChecked());
         QVERIFY(VorlaTest::child<QAction>(window, "actionCheck_Updates")->isEnabled()); // no automatic check
@@ -326,7 +336,8 @@ private slots:
         add.taskKey = key;
         VorlaTest::inside(window).policingThread->addOperation(add);
 
-        QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::child<QLabel>(window, "downloadRateLabel")->text() != QLatin1String("0 B/s"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            VorlaTest::child<QLabel>(window, "downloadRateLabel")->text() != QLatin1String("0 B/s"), 30000);
         const auto state = [&] {
             ApSettings settings;
             return settings.value(QStringLiteral("DownloadTasks/") + key + QStringLiteral("/State")).toInt();

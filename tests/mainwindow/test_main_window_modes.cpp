@@ -46,8 +46,10 @@ QVariant generalValue(const QString& key)
 QStringList checkedModes(MainWindow& window)
 {
     QStringList names;
-    for (QAction* mode : {VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Low"), VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Medium"),
-                          VorlaTest::child<QAction>(window, "actionBandwidth_Limit_High"), VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Auto")}) {
+    for (QAction* mode : {VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Low"),
+                          VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Medium"),
+                          VorlaTest::child<QAction>(window, "actionBandwidth_Limit_High"),
+                          VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Auto")}) {
         if (mode->isChecked())
             names << mode->objectName();
     }
@@ -95,8 +97,9 @@ private slots:
         MainWindow window;
         QVERIFY(window.manager->loadSession());
         // Start from another mode so that every row changes something.
-        QAction* other = mode.endsWith(QLatin1String("Low")) ? VorlaTest::child<QAction>(window, "actionBandwidth_Limit_High")
-                                                             : VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Low");
+        QAction* other = mode.endsWith(QLatin1String("Low"))
+                             ? VorlaTest::child<QAction>(window, "actionBandwidth_Limit_High")
+                             : VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Low");
         other->trigger();
         QAction* action = window.findChild<QAction*>(mode);
         action->trigger();
@@ -196,7 +199,8 @@ private slots:
 
         QVERIFY(!VorlaTest::inside(window).busy);
         QVERIFY(!window.findChild<ApScheduleTaskDialog*>()); // gone after the run
-        QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), QStringLiteral("Cancel Scheduled Task"));
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(),
+                 QStringLiteral("Cancel Scheduled Task"));
         QVERIFY(VorlaTest::child<QLabel>(window, "scheduleIconLabel")->isVisible());
         QVERIFY(VorlaTest::child<QLabel>(window, "scheduleTextLabel")->isVisible());
         QCOMPARE(VorlaTest::child<QLabel>(window, "scheduleTextLabel")->text(), QStringLiteral("Task Scheduled"));

@@ -116,7 +116,8 @@ private slots:
 
         storeConfig(stored);
         VorlaTest::inside(window).configDialog().clearSavedPageFlags();
-        (page == QLatin1String("General") ? VorlaTest::inside(window).configDialog().generalSaved : VorlaTest::inside(window).configDialog().networkSaved) = true;
+        (page == QLatin1String("General") ? VorlaTest::inside(window).configDialog().generalSaved
+                                          : VorlaTest::inside(window).configDialog().networkSaved) = true;
         VorlaTest::inside(window).updateSettingsAfterConfig();
 
         const Pack live = liveSession(window).get_settings();
@@ -247,7 +248,10 @@ private slots:
         cancelDialogWhenShown(window);
         VorlaTest::child<QAction>(window, "actionConfigure_IP_Filter")->trigger();
         // The IP filter opened the Security page.
-        QCOMPARE(VorlaTest::inside(window).configDialog().findChild<QStackedWidget*>(QStringLiteral("config_stackedWidget"))->currentIndex(),
+        QCOMPARE(VorlaTest::inside(window)
+                     .configDialog()
+                     .findChild<QStackedWidget*>(QStringLiteral("config_stackedWidget"))
+                     ->currentIndex(),
                  int(ApConfigDialog::SecurityCategory));
 
         QCOMPARE(liveSession(window).get_settings().get_int(Pack::download_rate_limit), 49152);
@@ -265,11 +269,13 @@ private slots:
         storeConfig({{"Network/BandwidthLimitRadioGroup", 1}, {"Network/BandwidthLimitDownload", 800}});
         QTimer::singleShot(0, &window, [&window] {
             QTRY_VERIFY(VorlaTest::inside(window).configDialog().isVisible());
-            auto* bandwidth = VorlaTest::inside(window).configDialog().findChild<QSpinBox*>(QStringLiteral("general_speedpanelbandwidth_spinBox"));
+            auto* bandwidth = VorlaTest::inside(window).configDialog().findChild<QSpinBox*>(
+                QStringLiteral("general_speedpanelbandwidth_spinBox"));
             QVERIFY(bandwidth);
             bandwidth->setValue(1234);
-            QTest::mouseClick(VorlaTest::inside(window).configDialog().findChild<QPushButton*>(QStringLiteral("ok_pushButton")),
-                              Qt::LeftButton);
+            QTest::mouseClick(
+                VorlaTest::inside(window).configDialog().findChild<QPushButton*>(QStringLiteral("ok_pushButton")),
+                Qt::LeftButton);
         });
         VorlaTest::child<QAction>(window, "actionSettings_menu")->trigger();
         QVERIFY(!VorlaTest::inside(window).configDialog().isVisible());

@@ -122,9 +122,10 @@ private slots:
     {
         forget({"Language", "UI/MainWindowGeometry", "UI/MainSplitterSizes", "UI/FloatingWindowPosition"});
         MainWindow window;
-        QVERIFY2(dragSplitterTo300And200(window), qPrintable(QStringLiteral("%1 / %2")
-                                                                 .arg(VorlaTest::child<QSplitter>(window, "mainSplitter")->sizes().value(0))
-                                                                 .arg(VorlaTest::child<QSplitter>(window, "mainSplitter")->sizes().value(1))));
+        QVERIFY2(dragSplitterTo300And200(window),
+                 qPrintable(QStringLiteral("%1 / %2")
+                                .arg(VorlaTest::child<QSplitter>(window, "mainSplitter")->sizes().value(0))
+                                .arg(VorlaTest::child<QSplitter>(window, "mainSplitter")->sizes().value(1))));
         QElapsedTimer timer;
         timer.start();
         window.saveAll();

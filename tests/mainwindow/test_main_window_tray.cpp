@@ -139,7 +139,8 @@ private slots:
         floating.setParams(&window, 300000, 42, 4);
         window.floatingWindow = &floating;
 
-        QCOMPARE(entryTexts(VorlaTest::inside(window).trayMenu), QStringList{"Show/Hide Vorla"} + quickMenuAfterFirstEntry());
+        QCOMPARE(entryTexts(VorlaTest::inside(window).trayMenu),
+                 QStringList{"Show/Hide Vorla"} + quickMenuAfterFirstEntry());
 
         QMenu hiddenMenu;
         window.setupQuickMenu(hiddenMenu, true);

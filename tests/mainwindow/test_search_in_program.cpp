@@ -54,13 +54,17 @@ private slots:
             QStringLiteral("Sample Data Files"), 15000);
         QTRY_VERIFY(!window.searchRunning); // the busy animation stopped
 
-        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "search_stackedPage"));
-        QTRY_VERIFY(VorlaTest::child<WebView>(window, "searchView")->isVisible() && VorlaTest::child<WebView>(window, "searchView")->height() > 0);
+        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                 VorlaTest::child<QWidget>(window, "search_stackedPage"));
+        QTRY_VERIFY(VorlaTest::child<WebView>(window, "searchView")->isVisible()
+                    && VorlaTest::child<WebView>(window, "searchView")->height() > 0);
         const int rows = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount();
         QRect link;
         QTRY_VERIFY((link = page->findFirstElement(QStringLiteral("#results_0 a.download")).geometry()).isValid());
-        QTest::mouseClick(VorlaTest::child<WebView>(window, "searchView"), Qt::LeftButton, Qt::NoModifier, link.center());
-        QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount(), rows + 1, 20000);
+        QTest::mouseClick(VorlaTest::child<WebView>(window, "searchView"), Qt::LeftButton, Qt::NoModifier,
+                          link.center());
+        QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount(),
+                                  rows + 1, 20000);
         const QString key = window.newTaskDialog().newTaskKey;
         QCOMPARE(VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/TaskType").arg(key)).toInt(), 0);
         QVERIFY(!window.newTaskDialog().isVisible());
@@ -75,8 +79,10 @@ private slots:
         window.showNormal();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 30000);
-        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "search_stackedPage"));
-        QTRY_VERIFY(VorlaTest::child<WebView>(window, "searchView")->isVisible() && VorlaTest::child<WebView>(window, "searchView")->height() > 0);
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "search_stackedPage"));
+        QTRY_VERIFY(VorlaTest::child<WebView>(window, "searchView")->isVisible()
+                    && VorlaTest::child<WebView>(window, "searchView")->height() > 0);
         QWebFrame* page = VorlaTest::child<WebView>(window, "searchView")->page()->mainFrame();
         QTRY_COMPARE_WITH_TIMEOUT(page->evaluateJavaScript(QStringLiteral("typeof searchBt")).toString(),
                                   QStringLiteral("function"), 10000);

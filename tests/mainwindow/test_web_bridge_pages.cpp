@@ -131,12 +131,14 @@ private slots:
         // written after the start, so that the window's intake leaves it alone.
         writeSetting(QStringLiteral("DownloadTasks/") + KnownTask + QStringLiteral("/TaskType"), 3);
         // The geo table is read only when a page asks for it: no country until then.
-        ApWebFrameTalker early(nullptr, nullptr, &VorlaTest::inside(*m_window).initDoc, m_window.get(), ApWebFrameTalker::SearchView);
+        ApWebFrameTalker early(nullptr, nullptr, &VorlaTest::inside(*m_window).initDoc, m_window.get(),
+                               ApWebFrameTalker::SearchView);
         writeSetting(QStringLiteral("SelfIP"), QStringLiteral("192.0.2.7"));
         QCOMPARE(early.getSelfCCode(), QString());
 
-        for (ApWebFrameTalker* bridge : {VorlaTest::inside(*m_window).searchTalker, VorlaTest::inside(*m_window).favoritesTalker, VorlaTest::inside(*m_window).btCommentTalker,
-                                         VorlaTest::inside(*m_window).httpFtpCommentTalker}) {
+        for (ApWebFrameTalker* bridge :
+             {VorlaTest::inside(*m_window).searchTalker, VorlaTest::inside(*m_window).favoritesTalker,
+              VorlaTest::inside(*m_window).btCommentTalker, VorlaTest::inside(*m_window).httpFtpCommentTalker}) {
             connect(bridge, &ApWebFrameTalker::translationMissed, this, [this, bridge](const QString& key) {
                 m_misses << QStringLiteral("%1: %2").arg(int(bridge->viewCat)).arg(key);
             });
@@ -144,8 +146,9 @@ private slots:
         m_window->show();
         QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(*m_window).bundleFetchDone, 20000);
         QVERIFY(VorlaTest::inside(*m_window).searchPageReady);
-        QTRY_COMPARE_WITH_TIMEOUT(evaluate(VorlaTest::child<WebView>(*m_window, "searchView")->page()->mainFrame(), "typeof webFrameTalker"),
-                                  QStringLiteral("object"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            evaluate(VorlaTest::child<WebView>(*m_window, "searchView")->page()->mainFrame(), "typeof webFrameTalker"),
+            QStringLiteral("object"), 10000);
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_catcher, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_catcher, "open");
     }
@@ -172,7 +175,8 @@ private slots:
                                            + "\" style=\"display:block;width:300px;height:60px\">pop</a></body></html>"));
         m_server->setOverride(QStringLiteral("/vrl/pub/framer.html"),
                               htmlOverride("<html><body><iframe src=\"" + framed + "\"></iframe></body></html>"));
-        VorlaTest::child<QStackedWidget>(w, "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(w, "favorites_stackedPage"));
+        VorlaTest::child<QStackedWidget>(w, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(w, "favorites_stackedPage"));
         QWebFrame* main = VorlaTest::child<WebView>(w, "favoritesView")->page()->mainFrame();
 
         // 1. Loaded straight into the view.
@@ -185,7 +189,8 @@ private slots:
         QCOMPARE(evaluate(main, "typeof window.leaked"), QStringLiteral("undefined"));
 
         // 2. Reached by a link from the server's own page, in the same frame.
-        QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"), QUrl(m_server->url(QStringLiteral("/vrl/pub/linker.html")))));
+        QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"),
+                            QUrl(m_server->url(QStringLiteral("/vrl/pub/linker.html")))));
         QCOMPARE(evaluate(main, "typeof webFrameTalker"), QStringLiteral("object"));
         QSignalSpy followed(VorlaTest::child<WebView>(w, "favoritesView"), &QWebView::loadFinished);
         clickElement(VorlaTest::child<WebView>(w, "favoritesView"), QStringLiteral("#go"));
@@ -193,13 +198,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(evaluate(main, "seenType"), QStringLiteral("undefined"), 15000);
 
         // 3. In a frame of the server's own page, looking at its parent.
-        QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"), QUrl(m_server->url(QStringLiteral("/vrl/pub/framer.html")))));
+        QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"),
+                            QUrl(m_server->url(QStringLiteral("/vrl/pub/framer.html")))));
         QTRY_COMPARE_WITH_TIMEOUT(main->childFrames().size(), 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(evaluate(main->childFrames().first(), "seenType"), QStringLiteral("undefined"),
                                   15000);
 
         // 4. In a pop-up opened from the server's own page.
-        QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"), QUrl(m_server->url(QStringLiteral("/vrl/pub/linker.html")))));
+        QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"),
+                            QUrl(m_server->url(QStringLiteral("/vrl/pub/linker.html")))));
         clickElement(VorlaTest::child<WebView>(w, "favoritesView"), QStringLiteral("#popup"));
         QTRY_COMPARE_WITH_TIMEOUT(WebView::getRefCount(), 1, 10000);
         WebView* popup = nullptr;
@@ -220,7 +227,8 @@ private slots:
         // The same page from the server itself gets the bridge, and its calls work (the file
         // URL still does not open).
         m_server->setOverride(QStringLiteral("/vrl/pub/probe.html"), htmlOverride(probePage("webFrameTalker")));
-        QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"), QUrl(m_server->url(QStringLiteral("/vrl/pub/probe.html")))));
+        QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"),
+                            QUrl(m_server->url(QStringLiteral("/vrl/pub/probe.html")))));
         QCOMPARE(evaluate(main, "seenType"), QStringLiteral("object"));
         QVERIFY(!recordOf(QStringLiteral("http://127.0.0.1:1/x.zip")).isEmpty());
         QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:1/opened"))});
@@ -255,7 +263,8 @@ private slots:
         field->clear();
         QTest::keyClicks(field, QStringLiteral("sample"));
         QTest::keyClick(field, Qt::Key_Return);
-        QCOMPARE(VorlaTest::child<QStackedWidget>(w, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(w, "search_stackedPage"));
+        QCOMPARE(VorlaTest::child<QStackedWidget>(w, "bottom_stackedWidget")->currentWidget(),
+                 VorlaTest::child<QWidget>(w, "search_stackedPage"));
         QWebFrame* page = VorlaTest::child<WebView>(w, "searchView")->page()->mainFrame();
         QTRY_COMPARE_WITH_TIMEOUT(evaluate(page, "document.querySelector('#results_0 tbody tr td').textContent"),
                                   QStringLiteral("Sample Data Files"), 15000);
@@ -281,13 +290,16 @@ private slots:
         QWebFrame* page = VorlaTest::child<WebView>(w, "searchView")->page()->mainFrame();
         // Choosing web videos searches the field's text again there; exactly one stays chosen.
         VorlaTest::child<QAction>(w, "actionSearch_Web_Video")->trigger();
-        QVERIFY(VorlaTest::child<QAction>(w, "actionSearch_Web_Video")->isChecked() && !VorlaTest::child<QAction>(w, "actionSearch_BT")->isChecked());
+        QVERIFY(VorlaTest::child<QAction>(w, "actionSearch_Web_Video")->isChecked()
+                && !VorlaTest::child<QAction>(w, "actionSearch_BT")->isChecked());
         QCOMPARE(evaluate(page, "document.getElementById('search_input_1').value"), QStringLiteral("sample"));
         QTRY_VERIFY(!w.searchRunning);
         VorlaTest::child<QAction>(w, "actionSearch_Web_Video")->trigger(); // the chosen one clicked again stays chosen
-        QVERIFY(VorlaTest::child<QAction>(w, "actionSearch_Web_Video")->isChecked() && !VorlaTest::child<QAction>(w, "actionSearch_BT")->isChecked());
+        QVERIFY(VorlaTest::child<QAction>(w, "actionSearch_Web_Video")->isChecked()
+                && !VorlaTest::child<QAction>(w, "actionSearch_BT")->isChecked());
         VorlaTest::child<QAction>(w, "actionSearch_BT")->trigger();
-        QVERIFY(VorlaTest::child<QAction>(w, "actionSearch_BT")->isChecked() && !VorlaTest::child<QAction>(w, "actionSearch_Web_Video")->isChecked());
+        QVERIFY(VorlaTest::child<QAction>(w, "actionSearch_BT")->isChecked()
+                && !VorlaTest::child<QAction>(w, "actionSearch_Web_Video")->isChecked());
         QCOMPARE(evaluate(page, "document.getElementById('search_input_0').value"), QStringLiteral("sample"));
         QTRY_VERIFY(!w.searchRunning);
     }
@@ -319,7 +331,8 @@ private slots:
         QVERIFY2(!key.isEmpty(), qPrintable(taskKeys().join(',')));
         const QString savePath = readSetting(QStringLiteral("DownloadTasks/%1/SavePathName").arg(key)).toString();
         QVERIFY(savePath.endsWith(QStringLiteral(".flv")));
-        QVERIFY(VorlaTest::inside(w).rowOfSavePath(QDir::toNativeSeparators(savePath)) >= 0 || VorlaTest::inside(w).rowOfSavePath(savePath) >= 0);
+        QVERIFY(VorlaTest::inside(w).rowOfSavePath(QDir::toNativeSeparators(savePath)) >= 0
+                || VorlaTest::inside(w).rowOfSavePath(savePath) >= 0);
         QTRY_COMPARE_WITH_TIMEOUT(readSetting(QStringLiteral("DownloadTasks/%1/State").arg(key)).toInt(),
                                   int(ApGlobals::Vrl::StateCompleted), 60000);
         QCOMPARE(readAll(savePath), VendorServer::demoFlv(QStringLiteral("clip07")));
@@ -340,9 +353,11 @@ private slots:
     {
         MainWindow& w = *m_window;
         QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"), QUrl(VorlaTest::inside(w).favoritesUrl)));
-        QVERIFY(loadAndWait(VorlaTest::child<QWebView>(w, "bt_comment_webView"), QUrl(VorlaTest::inside(w).commentUrl)));
+        QVERIFY(
+            loadAndWait(VorlaTest::child<QWebView>(w, "bt_comment_webView"), QUrl(VorlaTest::inside(w).commentUrl)));
         VorlaTest::inside(w).loadSearchPage();
-        QTRY_COMPARE(evaluate(VorlaTest::child<WebView>(w, "searchView")->page()->mainFrame(), "document.getElementById('search_button_0').textContent"),
+        QTRY_COMPARE(evaluate(VorlaTest::child<WebView>(w, "searchView")->page()->mainFrame(),
+                              "document.getElementById('search_button_0').textContent"),
                      QStringLiteral("Search"));
 
         const QString ts = m_dir.filePath(QStringLiteral("pages.ts"));
@@ -366,15 +381,18 @@ private slots:
                             QStringLiteral("document.querySelector('[data-tr=\"%1\"]').textContent").arg(key));
         };
         QTRY_COMPARE(dataTr(VorlaTest::child<WebView>(w, "searchView"), "Search"), QStringLiteral("Chercher"));
-        QCOMPARE(dataTr(VorlaTest::child<WebView>(w, "searchView"), "Software") , QString()); // not on the search page
-        QCOMPARE(dataTr(VorlaTest::child<WebView>(w, "searchView"), "Category"), QStringLiteral("Category")); // missing: English
+        QCOMPARE(dataTr(VorlaTest::child<WebView>(w, "searchView"), "Software"), QString()); // not on the search page
+        QCOMPARE(dataTr(VorlaTest::child<WebView>(w, "searchView"), "Category"),
+                 QStringLiteral("Category")); // missing: English
         QTRY_COMPARE(dataTr(VorlaTest::child<QWebView>(w, "bt_comment_webView"), "Name"), QStringLiteral("Nom"));
         QCOMPARE(dataTr(VorlaTest::child<QWebView>(w, "bt_comment_webView"), "Website"), QStringLiteral("Website"));
-        QCOMPARE(VorlaTest::inside(w).btCommentTalker->universeMethod(QStringLiteral("translate"), QStringLiteral("Name")),
-                 QStringLiteral("Nom"));
+        QCOMPARE(
+            VorlaTest::inside(w).btCommentTalker->universeMethod(QStringLiteral("translate"), QStringLiteral("Name")),
+            QStringLiteral("Nom"));
         // The favourites page keeps the language of its bridge's start.
         QCOMPARE(dataTr(VorlaTest::child<WebView>(w, "favoritesView"), "Software"), QStringLiteral("Software"));
-        QCOMPARE(VorlaTest::inside(w).favoritesTalker->universeMethod(QStringLiteral("translate"), QStringLiteral("Software")),
+        QCOMPARE(VorlaTest::inside(w).favoritesTalker->universeMethod(QStringLiteral("translate"),
+                                                                      QStringLiteral("Software")),
                  QStringLiteral("Software"));
 
         QCoreApplication::removeTranslator(&translator);
@@ -387,13 +405,16 @@ private slots:
         QFile offline(QStringLiteral(":/web/views/offline.html"));
         QVERIFY(offline.open(QIODevice::ReadOnly));
         const QByteArray page = offline.readAll();
-        for (QWebView* view : {static_cast<QWebView*>(VorlaTest::child<WebView>(w, "favoritesView")), VorlaTest::child<QWebView>(w, "bt_comment_webView"), VorlaTest::child<QWebView>(w, "httpftp_comment_webView")}) {
+        for (QWebView* view : {static_cast<QWebView*>(VorlaTest::child<WebView>(w, "favoritesView")),
+                               VorlaTest::child<QWebView>(w, "bt_comment_webView"),
+                               VorlaTest::child<QWebView>(w, "httpftp_comment_webView")}) {
             view->setContent(page, QString(), QUrl(QStringLiteral("qrc:/web/views/")));
             QTRY_COMPARE(evaluate(view->page()->mainFrame(), "document.getElementById('info').textContent"),
                          QStringLiteral("Unable to connect to server"));
             QCOMPARE(evaluate(view->page()->mainFrame(), "typeof webFrameTalker"), QStringLiteral("object"));
         }
-        QVERIFY(loadAndWait(VorlaTest::child<QWebView>(w, "httpftp_comment_webView"), QUrl(VorlaTest::inside(w).commentUrl)));
+        QVERIFY(loadAndWait(VorlaTest::child<QWebView>(w, "httpftp_comment_webView"),
+                            QUrl(VorlaTest::inside(w).commentUrl)));
     }
 
     void noPageAsksForAnotherKey()

@@ -112,12 +112,16 @@ private slots:
         // The test's own shipped copy; the fetch answers only once the event loop runs.
         VorlaTest::inside(window).shippedBundlePath = m_bundles.value(QStringLiteral("shipped"));
         QVERIFY(!window.toolbarSearch->isEnabled());
-        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "loading_stackedPage"));
+        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                 VorlaTest::child<QWidget>(window, "loading_stackedPage"));
 
         QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(shownText(VorlaTest::child<WebView>(window, "searchView"), QStringLiteral("marker")), expected, 10000);
-        QCOMPARE(VorlaTest::child<WebView>(window, "searchView")->page()->mainFrame()->baseUrl(), QUrl(QStringLiteral("qrc:/sview/")));
-        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "search_stackedPage"));
+        QTRY_COMPARE_WITH_TIMEOUT(shownText(VorlaTest::child<WebView>(window, "searchView"), QStringLiteral("marker")),
+                                  expected, 10000);
+        QCOMPARE(VorlaTest::child<WebView>(window, "searchView")->page()->mainFrame()->baseUrl(),
+                 QUrl(QStringLiteral("qrc:/sview/")));
+        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                 VorlaTest::child<QWidget>(window, "search_stackedPage"));
         QVERIFY(window.toolbarSearch->isEnabled());
         QCOMPARE(VorlaTest::inside(window).searchPageReady, expected == QLatin1String("served"));
         // Nothing half-fetched stays behind, and the downloaded copy is always a whole bundle.
@@ -141,8 +145,8 @@ private slots:
         VorlaTest::inside(window).shippedBundlePath = m_bundles.value(QStringLiteral("shipped"));
         window.show();
         QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(shownText(VorlaTest::child<WebView>(window, "searchView"), QStringLiteral("marker")), QStringLiteral("shipped"),
-                                  10000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownText(VorlaTest::child<WebView>(window, "searchView"), QStringLiteral("marker")),
+                                  QStringLiteral("shipped"), 10000);
         QVERIFY(!VorlaTest::inside(window).searchPageReady);
         QCommandLinkButton* search = VorlaTest::child<QCommandLinkButton>(window, "search_commandLinkButton");
 
@@ -158,23 +162,28 @@ private slots:
             }
             QTest::mouseClick(search, Qt::LeftButton);
             QVERIFY2(!VorlaTest::inside(window).bundleFetchDone, qPrintable(QString::number(press)));
-            QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "loading_stackedPage"));
+            QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                     VorlaTest::child<QWidget>(window, "loading_stackedPage"));
             if (press == 1) {
                 QTest::mouseClick(search, Qt::LeftButton);
                 QCOMPARE(VorlaTest::inside(window).bundleFetchCount, 1);
                 QTRY_COMPARE_WITH_TIMEOUT(m_server->requestsFor(BundlePath).size(), 2, 10000);
                 QCOMPARE(readAll(QStringLiteral(":/sview/search.html")).contains("shipped"), true);
-                QCOMPARE(shownText(VorlaTest::child<WebView>(window, "searchView"), QStringLiteral("marker")), QStringLiteral("shipped"));
+                QCOMPARE(shownText(VorlaTest::child<WebView>(window, "searchView"), QStringLiteral("marker")),
+                         QStringLiteral("shipped"));
             }
             QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 20000);
             QCOMPARE(m_server->requestsFor(BundlePath).size(), press + 1);
-            QTRY_COMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "search_stackedPage"));
+            QTRY_COMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                         VorlaTest::child<QWidget>(window, "search_stackedPage"));
         }
         // The 18th press only shows the page.
-        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "mylibrary_stackedPage"));
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "mylibrary_stackedPage"));
         QTest::mouseClick(search, Qt::LeftButton);
         QVERIFY(VorlaTest::inside(window).bundleFetchDone);
-        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "search_stackedPage"));
+        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                 VorlaTest::child<QWidget>(window, "search_stackedPage"));
         QTest::qWait(200);
         QCOMPARE(m_server->requestsFor(BundlePath).size(), 18);
     }
@@ -210,16 +219,20 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 20000);
         VorlaTest::child<QCommandLinkButton>(window, "favorites_commandLinkButton")->click();
         QVERIFY(VorlaTest::child<QProgressBar>(window, "busyBar")->isVisibleTo(&window));
-        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(window, "favorites_stackedPage"));
+        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                 VorlaTest::child<QWidget>(window, "favorites_stackedPage"));
 
         if (offline) {
-            QTRY_COMPARE_WITH_TIMEOUT(shownText(VorlaTest::child<WebView>(window, "favoritesView"), QStringLiteral("info")),
-                                      QStringLiteral("Unable to connect to server"), 15000);
-            QCOMPARE(VorlaTest::child<WebView>(window, "favoritesView")->url(), QUrl(QStringLiteral("qrc:/web/views/")));
+            QTRY_COMPARE_WITH_TIMEOUT(
+                shownText(VorlaTest::child<WebView>(window, "favoritesView"), QStringLiteral("info")),
+                QStringLiteral("Unable to connect to server"), 15000);
+            QCOMPARE(VorlaTest::child<WebView>(window, "favoritesView")->url(),
+                     QUrl(QStringLiteral("qrc:/web/views/")));
             QTRY_VERIFY(!VorlaTest::inside(window).favoritesPageLoaded);
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(shownText(VorlaTest::child<WebView>(window, "favoritesView"), QStringLiteral("title")),
-                                      QStringLiteral("Server favourites"), 15000);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                shownText(VorlaTest::child<WebView>(window, "favoritesView"), QStringLiteral("title")),
+                QStringLiteral("Server favourites"), 15000);
             QTRY_VERIFY(VorlaTest::inside(window).favoritesPageLoaded);
         }
         QTRY_VERIFY(!VorlaTest::child<QProgressBar>(window, "busyBar")->isVisibleTo(&window));

@@ -264,7 +264,8 @@ private slots:
         task.state = StateDownloading;
         task.params = &window.manager->globalParams;
         task.btHandle.set(handle);
-        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_statistics_tab"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_statistics_tab"));
         QTRY_VERIFY_WITH_TIMEOUT(handle.status().state == lt::torrent_status::downloading, 20000);
         window.displayBtDownloadTaskInfo(&task, UpdateDisplay);
         QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_state_label")->text(), QStringLiteral("Queued"));
@@ -291,7 +292,8 @@ private slots:
         MainWindow& window = m_fixture.window();
         QTableWidget* tasks = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
         QTableWidget* peers = VorlaTest::child<QTableWidget>(window, "taskinfo_bt_peers_tableWidget");
-        const QList<QWidget*> tabs{VorlaTest::child<QWidget>(window, "taskinfo_bt_general_tab"), VorlaTest::child<QWidget>(window, "taskinfo_bt_statistics_tab"),
+        const QList<QWidget*> tabs{VorlaTest::child<QWidget>(window, "taskinfo_bt_general_tab"),
+                                   VorlaTest::child<QWidget>(window, "taskinfo_bt_statistics_tab"),
                                    VorlaTest::child<QWidget>(window, "taskinfo_bt_peers_tab")};
         m_fixture.clearMessages();
         // Two torrents of their own, one after the other: each end meets a fresh transfer.
@@ -313,7 +315,8 @@ private slots:
             int round = 0;
             const auto refresh = [&] {
                 ++round;
-                VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")->setCurrentWidget(tabs.at(round % tabs.size()));
+                VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+                    ->setCurrentWidget(tabs.at(round % tabs.size()));
                 window.displayBtDownloadTaskInfo(task, (round % 5) ? UpdateDisplay : RebuildDisplay);
                 QCoreApplication::processEvents();
             };
@@ -400,16 +403,19 @@ private slots:
         QCOMPARE(tasks->selectedItems().isEmpty(), false);
 
         // General: the page counts, the first page, the navigator.
-        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_general_tab"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_general_tab"));
         task->downloadLimit = 204800;
         task->shareRatio = 0.5f;
         window.displayBtDownloadTaskInfo(task, RebuildDisplay);
         QCOMPARE(window.displayedTask(), task);
-        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_pagenav_totalfilepageno_label")->text(), QStringLiteral("Total 41 Files - 3 Pages"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_pagenav_totalfilepageno_label")->text(),
+                 QStringLiteral("Total 41 Files - 3 Pages"));
         QTableWidget* table = VorlaTest::child<QTableWidget>(window, "taskinfo_bt_files_tableWidget");
         QCOMPARE(table->rowCount(), 20);
         QCOMPARE(VorlaTest::child<QSlider>(window, "taskinfo_bt_downloadlimit_horizontalSlider")->value(), 200);
-        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_downloadlimitvalue_label")->text(), QStringLiteral("200 KB/s"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_downloadlimitvalue_label")->text(),
+                 QStringLiteral("200 KB/s"));
         QCOMPARE(VorlaTest::child<QSpinBox>(window, "taskinfo_bt_shareratio_spinBox")->value(), 50);
         QCOMPARE(table->item(7, 0)->text(), QStringLiteral("Completed"));
         QVERIFY(!VorlaTest::child<QToolButton>(window, "taskinfo_bt_pagenav_prev_toolButton")->isEnabled());
@@ -419,16 +425,20 @@ private slots:
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(table->verticalHeaderItem(0)->text(), QStringLiteral("41"));
         QVERIFY(!VorlaTest::child<QToolButton>(window, "taskinfo_bt_pagenav_next_toolButton")->isEnabled());
-        QTest::mouseClick(VorlaTest::child<QToolButton>(window, "taskinfo_bt_pagenav_first_toolButton"), Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QToolButton>(window, "taskinfo_bt_pagenav_first_toolButton"),
+                          Qt::LeftButton);
         QCOMPARE(table->rowCount(), 20);
         VorlaTest::child<QLineEdit>(window, "taskinfo_bt_pagenav_pageno_lineEdit")->setText(QStringLiteral("999"));
         QTest::keyClick(VorlaTest::child<QLineEdit>(window, "taskinfo_bt_pagenav_pageno_lineEdit"), Qt::Key_Return);
-        QCOMPARE(VorlaTest::child<QLineEdit>(window, "taskinfo_bt_pagenav_pageno_lineEdit")->text(), QStringLiteral("3"));
+        QCOMPARE(VorlaTest::child<QLineEdit>(window, "taskinfo_bt_pagenav_pageno_lineEdit")->text(),
+                 QStringLiteral("3"));
         QCOMPARE(table->verticalHeaderItem(0)->text(), QStringLiteral("41"));
-        QTest::mouseClick(VorlaTest::child<QToolButton>(window, "taskinfo_bt_pagenav_first_toolButton"), Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QToolButton>(window, "taskinfo_bt_pagenav_first_toolButton"),
+                          Qt::LeftButton);
 
         // Unchecking file 5 excludes it; checking it again brings it back at "Normal".
-        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_stackedPage"));
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_stackedPage"));
         table->scrollToItem(table->item(5, 0));
         const QRect box = table->visualItemRect(table->item(5, 0));
         const QPoint checkPoint(box.left() + 10, box.center().y());
@@ -466,24 +476,29 @@ private slots:
         QVERIFY(m_fixture.openedUrls().last().toLocalFile().endsWith(QLatin1String("many/file05.bin")));
 
         // Slider to the right end: no limit on the record or the torrent.
-        VorlaTest::child<QSlider>(window, "taskinfo_bt_downloadlimit_horizontalSlider")->setValue(
-            VorlaTest::child<QSlider>(window, "taskinfo_bt_downloadlimit_horizontalSlider")->maximum());
-        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_downloadlimitvalue_label")->text(), QStringLiteral("Unlimited"));
+        VorlaTest::child<QSlider>(window, "taskinfo_bt_downloadlimit_horizontalSlider")
+            ->setValue(VorlaTest::child<QSlider>(window, "taskinfo_bt_downloadlimit_horizontalSlider")->maximum());
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_downloadlimitvalue_label")->text(),
+                 QStringLiteral("Unlimited"));
         QCOMPARE(int(task->downloadLimit), -1);
         QVERIFY(handle.download_limit() <= 0);
 
         // Statistics.
-        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_statistics_tab"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_statistics_tab"));
         window.displayBtDownloadTaskInfo(task, UpdateDisplay);
         QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_globallisteningport_label")->text(),
                  QString::number(window.manager->globalParams.session.load()->listen_port()));
         QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_privatetorrent_label")->text(), QStringLiteral("False"));
         QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_globalcachesize_label")->text(), QStringLiteral("-"));
-        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_globalreadcachehits_label")->text(), QStringLiteral("-"));
-        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_globalwritecachehits_label")->text(), QStringLiteral("-"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_globalreadcachehits_label")->text(),
+                 QStringLiteral("-"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_globalwritecachehits_label")->text(),
+                 QStringLiteral("-"));
 
         // Peers, once the geo table is tried; then a block through the session's filter.
-        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_peers_tab"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_peers_tab"));
         QTableWidget* peers = VorlaTest::child<QTableWidget>(window, "taskinfo_bt_peers_tableWidget");
         peers->setRowCount(0);
         QFile geo(m_dir.filePath(QStringLiteral("geo.vrlc")));
@@ -554,7 +569,8 @@ private slots:
         VendorServer::Server& vendor = m_fixture.vendorServer();
         const QString commentPath = QUrl(VorlaTest::inside(window).commentUrl).path();
         vendor.clearLog();
-        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_comment_tab"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_comment_tab"));
         QSignalSpy loaded(VorlaTest::child<QWebView>(window, "bt_comment_webView"), &QWebView::loadFinished);
         window.displayBtDownloadTaskInfo(task, UpdateDisplay);
         QVERIFY(loaded.wait(20000) || loaded.size() > 0);
@@ -574,13 +590,15 @@ private slots:
         QCOMPARE(task->shareRatio, 0.5f);
 
         // A torrent removed behind the pane's back: the next pass leaves the tab as it was.
-        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_statistics_tab"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_statistics_tab"));
         window.displayBtDownloadTaskInfo(task, UpdateDisplay);
         session->remove_torrent(handle);
         QTRY_VERIFY_WITH_TIMEOUT(!handle.is_valid(), 10000);
         VorlaTest::child<QLabel>(window, "taskinfo_bt_globallisteningport_label")->setText(QStringLiteral("kept"));
         window.displayBtDownloadTaskInfo(task, UpdateDisplay);
-        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_globallisteningport_label")->text(), QStringLiteral("kept"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_globallisteningport_label")->text(),
+                 QStringLiteral("kept"));
 
         m_fixture.stop();
     }

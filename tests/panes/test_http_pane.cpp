@@ -55,8 +55,10 @@ void storeTask(const QString& key, const QVariantMap& values)
 // Every text a user can see or hover on the General tab.
 QStringList visibleTexts(MainWindow& window)
 {
-    QStringList texts{VorlaTest::child<QLabel>(window, "taskinfo_httpftp_urlhost_label")->text(), VorlaTest::child<QLabel>(window, "taskinfo_httpftp_filename_label")->text(),
-                      VorlaTest::child<QLabel>(window, "taskinfo_httpftp_savepath_label")->text(), VorlaTest::child<QLabel>(window, "taskinfo_httpftp_sha1hash_label")->text()};
+    QStringList texts{VorlaTest::child<QLabel>(window, "taskinfo_httpftp_urlhost_label")->text(),
+                      VorlaTest::child<QLabel>(window, "taskinfo_httpftp_filename_label")->text(),
+                      VorlaTest::child<QLabel>(window, "taskinfo_httpftp_savepath_label")->text(),
+                      VorlaTest::child<QLabel>(window, "taskinfo_httpftp_sha1hash_label")->text()};
     QTableWidget* table = VorlaTest::child<QTableWidget>(window, "taskinfo_httpftp_connections_tableWidget");
     for (int row = 0; row < table->rowCount(); ++row) {
         for (int column = 0; column < table->columnCount(); ++column) {
@@ -86,8 +88,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&m_fixture.window()));
         QVERIFY(m_fixture.awaitStartupPages());
         MainWindow& window = m_fixture.window();
-        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"));
-        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
     }
 
     void cleanup()
@@ -95,7 +99,8 @@ private slots:
         MainWindow& window = m_fixture.window();
         window.manager->geoLocation.unloadDb();
         VorlaAppFixture::clearStandInCalls(QStringLiteral("peerloc"));
-        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
     }
 
     void domainOfHostName_data()
@@ -140,15 +145,19 @@ private slots:
 
         QCOMPARE(window.displayedTask(), static_cast<DownloadTask*>(nullptr));
         QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_sha1hash_label")->text(), hash);
-        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_filename_label")->text(), QStringLiteral("f <b>x<b>.bin"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_filename_label")->text(),
+                 QStringLiteral("f <b>x<b>.bin"));
         QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_filename_label")->textFormat(), Qt::PlainText);
-        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_savepath_label")->text(), QDir::toNativeSeparators(m_downloads));
-        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_urlhost_label")->text(), QStringLiteral("files.example.org"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_savepath_label")->text(),
+                 QDir::toNativeSeparators(m_downloads));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_urlhost_label")->text(),
+                 QStringLiteral("files.example.org"));
         QCOMPARE(iconImage(VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_urlhost_toolButton")->icon()),
                  resourceImage(QStringLiteral(":/icons/question.png")));
         QCOMPARE(VorlaTest::child<QTableWidget>(window, "taskinfo_httpftp_connections_tableWidget")->rowCount(), 0);
         QVERIFY(!VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_preview_toolButton")->isEnabled());
-        auto* bar = VorlaTest::child<QHBoxLayout>(window, "taskinfo_httpftp_downloaded_horizontalLayout")->parentWidget()
+        auto* bar = VorlaTest::child<QHBoxLayout>(window, "taskinfo_httpftp_downloaded_horizontalLayout")
+                        ->parentWidget()
                         ->findChild<ApSliceProgressBar*>();
         QVERIFY(bar);
         QCOMPARE(bar->isFull(), fullBar);
@@ -226,14 +235,16 @@ private slots:
                         {QStringLiteral("URLHostIP"), QStringLiteral("127.0.0.1")},
                         {QStringLiteral("TaskType"), 3}});
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/f"), key);
-        QCOMPARE(iconImage(VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_urlhost_toolButton")->icon()), resourceImage(icon));
+        QCOMPARE(iconImage(VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_urlhost_toolButton")->icon()),
+                 resourceImage(icon));
         QCOMPARE(VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/URLCountryCode").arg(key)).toString(),
                  stored);
 
         // A stored code stands from then on, whatever the table says.
         window.manager->geoLocation.unloadDb();
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/f"), key);
-        QCOMPARE(iconImage(VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_urlhost_toolButton")->icon()), resourceImage(icon));
+        QCOMPARE(iconImage(VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_urlhost_toolButton")->icon()),
+                 resourceImage(icon));
     }
 
     void runningDownloadShowsItsConnections()
@@ -301,7 +312,8 @@ private slots:
             }(),
             20000);
         QCOMPARE(iconImage(table->item(0, 0)->icon()), resourceImage(QStringLiteral(":/icons/download.png")));
-        auto* overall = VorlaTest::child<QHBoxLayout>(window, "taskinfo_httpftp_downloaded_horizontalLayout")->parentWidget()
+        auto* overall = VorlaTest::child<QHBoxLayout>(window, "taskinfo_httpftp_downloaded_horizontalLayout")
+                            ->parentWidget()
                             ->findChild<ApSliceProgressBar*>();
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
@@ -327,7 +339,8 @@ private slots:
         const QString sha1 = QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex());
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, savePath, taskKey);
         QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_sha1hash_label")->text(), sha1);
-        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_urlhost_label")->text(), QStringLiteral("127.0.0.1 [127.0.0.1]"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_urlhost_label")->text(),
+                 QStringLiteral("127.0.0.1 [127.0.0.1]"));
         QVERIFY(overall->isFull());
         QCOMPARE(table->rowCount(), 0);
         QVERIFY(!VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_preview_toolButton")->isEnabled());
@@ -364,7 +377,8 @@ private slots:
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, savePath, taskKey);
         QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_sha1hash_label")->text(),
                  QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex()));
-        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_urlhost_label")->text(), QStringLiteral("127.0.0.1 [127.0.0.1]"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_urlhost_label")->text(),
+                 QStringLiteral("127.0.0.1 [127.0.0.1]"));
         QVERIFY(!visibleTexts(window).join(QLatin1Char(' ')).contains(QLatin1String("sesame")));
     }
 
@@ -394,7 +408,8 @@ private slots:
 
         // Enabled exactly when the task can be previewed.
         window.displayHttpFtpDownloadTaskInfo(task, RebuildDisplay, savePath, taskKey);
-        QCOMPARE(VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_preview_toolButton")->isEnabled(), bool(task->previewReady));
+        QCOMPARE(VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_preview_toolButton")->isEnabled(),
+                 bool(task->previewReady));
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 window.displayHttpFtpDownloadTaskInfo(task, UpdateDisplay, savePath, taskKey);
@@ -418,7 +433,8 @@ private slots:
         storeTask(QStringLiteral("904"), {{QStringLiteral("URL"), QStringLiteral("http://127.0.0.1/f")},
                                           {QStringLiteral("FileHash"), QStringLiteral(" %1 ").arg(QString(40, 'a'))},
                                           {QStringLiteral("TaskType"), 3}});
-        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_comment_tab"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_comment_tab"));
         const QString commentPath = QUrl(VorlaTest::inside(window).commentUrl).path();
         vendor.clearLog();
         QSignalSpy finished(VorlaTest::child<QWebView>(window, "httpftp_comment_webView"), &QWebView::loadFinished);
@@ -460,8 +476,9 @@ private slots:
         VorlaTest::inside(window).paneTabFlags[5] = false;
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/g"),
                                               QStringLiteral("905"));
-        QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QWebView>(window, "httpftp_comment_webView")->page()->mainFrame()->baseUrl(),
-                                  QUrl(QStringLiteral("qrc:/web/views/")), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            VorlaTest::child<QWebView>(window, "httpftp_comment_webView")->page()->mainFrame()->baseUrl(),
+            QUrl(QStringLiteral("qrc:/web/views/")), 20000);
         QVERIFY(!VorlaTest::inside(window).httpFtpPane().commentLoaded());
         QTRY_VERIFY(!VorlaTest::child<QProgressBar>(window, "busyBar")->isVisible());
 
@@ -471,7 +488,8 @@ private slots:
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/g"),
                                               QStringLiteral("905"));
         QTRY_COMPARE_WITH_TIMEOUT(vendor.requestsFor(commentPath).size(), 3, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QWebView>(window, "httpftp_comment_webView")->url(), QUrl(realUrl), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QWebView>(window, "httpftp_comment_webView")->url(), QUrl(realUrl),
+                                  20000);
         QVERIFY(VorlaTest::inside(window).httpFtpPane().commentLoaded());
     }
 

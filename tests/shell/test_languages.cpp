@@ -53,7 +53,8 @@ QStringList traySubmenus(MainWindow& window)
 // The search page's first tab and its search button, as the page shows them.
 QStringList searchPageTexts(MainWindow& window)
 {
-    return VorlaTest::child<WebView>(window, "searchView")->page()
+    return VorlaTest::child<WebView>(window, "searchView")
+        ->page()
         ->mainFrame()
         ->evaluateJavaScript(QStringLiteral("(function(){var t=document.querySelector('li[data-tab=\"0\"]');"
                                             "var b=document.getElementById('search_button_0');"
@@ -122,7 +123,9 @@ private slots:
                           bar->actionGeometry(VorlaTest::child<QMenu>(window, "menuLanguages")->menuAction()).center());
         QTRY_VERIFY(VorlaTest::child<QMenu>(window, "menuLanguages")->isVisible());
         QTest::mouseClick(VorlaTest::child<QMenu>(window, "menuLanguages"), Qt::LeftButton, Qt::NoModifier,
-                          VorlaTest::child<QMenu>(window, "menuLanguages")->actionGeometry(VorlaTest::child<QAction>(window, "actionGerman")).center());
+                          VorlaTest::child<QMenu>(window, "menuLanguages")
+                              ->actionGeometry(VorlaTest::child<QAction>(window, "actionGerman"))
+                              .center());
         QTRY_COMPARE(visibleTexts(window), German);
         QCOMPARE(traySubmenus(window), (QStringList{"BT-Download", "Werkzeuge", "Bandbreitenmodus"}));
         QCOMPARE(searchPageTexts(window), (QStringList{"P2P-Dateien", "Suche"}));

@@ -39,7 +39,9 @@ void addTaskRows(MainWindow& window, const QStringList& savePaths,
         row.taskName = QFileInfo(path).fileName();
         row.savePath = path;
         row.taskTypeText = QStringLiteral("HTTP");
-        row.taskKey = QStringLiteral("2026-01-01_00-00-0") + QString::number(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount());
+        row.taskKey =
+            QStringLiteral("2026-01-01_00-00-0")
+            + QString::number(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount());
         VorlaTest::inside(window).addMainDownloadsTableRow(row);
     }
 }
@@ -162,7 +164,9 @@ private slots:
         VorlaTest::child<QDockWidget>(*m_window, "main_dockWidget")->hide();
         VorlaTest::child<QDockWidget>(*m_window, "utilities_dockWidget")->show();
         VorlaTest::child<QDockWidget>(*m_window, "utilities_dockWidget")->raise();
-        for (ApTBit* item : {&VorlaTest::inside(*m_window).downloadWebImagesItem, &VorlaTest::inside(*m_window).playVideoItem, &VorlaTest::inside(*m_window).verifyFileItem}) {
+        for (ApTBit* item :
+             {&VorlaTest::inside(*m_window).downloadWebImagesItem, &VorlaTest::inside(*m_window).playVideoItem,
+              &VorlaTest::inside(*m_window).verifyFileItem}) {
             QTRY_VERIFY(item->isVisible());
             QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, QPoint(10, item->height() / 2));
         }
@@ -186,7 +190,8 @@ private slots:
         clickRow(*m_window, 0);
         clickRow(*m_window, 2, Qt::ShiftModifier);
         // The "Completed" filter hides the unfinished row; the selection stays.
-        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(*m_window, "completed_commandLinkButton"), Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(*m_window, "completed_commandLinkButton"),
+                          Qt::LeftButton);
         QVERIFY(VorlaTest::child<QTableWidget>(*m_window, "maindownloads_tableWidget")->isRowHidden(1));
         QCOMPARE(VorlaTest::child<QTableWidget>(*m_window, "maindownloads_tableWidget")->selectedRanges().size(), 1);
 

@@ -134,16 +134,20 @@ private slots:
         m_window = std::make_unique<MainWindow>();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(*m_window, "mylibrary_commandLinkButton"), Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(*m_window, "mylibrary_commandLinkButton"),
+                          Qt::LeftButton);
         QVERIFY(!VorlaTest::inside(*m_window).bundleFetchDone);
-        QVERIFY(VorlaTest::child<QStackedWidget>(*m_window, "bottom_stackedWidget")->currentWidget() != VorlaTest::child<QWidget>(*m_window, "mylibrary_stackedPage"));
+        QVERIFY(VorlaTest::child<QStackedWidget>(*m_window, "bottom_stackedWidget")->currentWidget()
+                != VorlaTest::child<QWidget>(*m_window, "mylibrary_stackedPage"));
         QCOMPARE(VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget")->topLevelItemCount(), 0);
         m_server->clearOverride(bundle);
 
         openLibrary();
         QTreeWidget* tree = VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget");
-        QCOMPARE(VorlaTest::child<QStackedWidget>(*m_window, "bottom_stackedWidget")->currentWidget(), VorlaTest::child<QWidget>(*m_window, "mylibrary_stackedPage"));
-        QCOMPARE(VorlaTest::inside(*m_window).pageButtons.at(VorlaTest::inside(*m_window).pageButtonIndex), VorlaTest::child<QCommandLinkButton>(*m_window, "mylibrary_commandLinkButton"));
+        QCOMPARE(VorlaTest::child<QStackedWidget>(*m_window, "bottom_stackedWidget")->currentWidget(),
+                 VorlaTest::child<QWidget>(*m_window, "mylibrary_stackedPage"));
+        QCOMPARE(VorlaTest::inside(*m_window).pageButtons.at(VorlaTest::inside(*m_window).pageButtonIndex),
+                 VorlaTest::child<QCommandLinkButton>(*m_window, "mylibrary_commandLinkButton"));
         QStringList sorted = names;
         std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a < b; });
         QCOMPARE(categoryNames(tree), sorted);
@@ -211,7 +215,9 @@ private slots:
             // The next run shows the stored description, the URL.
             m_window.reset();
             openLibrary();
-            QTreeWidgetItem* again = category(VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget"), QStringLiteral("Cat100008"))->child(0);
+            QTreeWidgetItem* again =
+                category(VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget"), QStringLiteral("Cat100008"))
+                    ->child(0);
             QCOMPARE(again->text(0), QStringLiteral("Site"));
             QCOMPARE(again->text(3), url);
         } else {
@@ -281,7 +287,8 @@ private slots:
             QVERIFY(!tree->topLevelItem(i)->isHidden());
             QVERIFY(tree->topLevelItem(i)->isExpanded());
         }
-        QCOMPARE(VorlaTest::child<QLineEdit>(*m_window, "filter_library_lineEdit")->selectedText(), QStringLiteral(" PDF "));
+        QCOMPARE(VorlaTest::child<QLineEdit>(*m_window, "filter_library_lineEdit")->selectedText(),
+                 QStringLiteral(" PDF "));
 
         // Typing replaces the selected text; an empty filter shows everything.
         QTest::keyClick(VorlaTest::child<QLineEdit>(*m_window, "filter_library_lineEdit"), Qt::Key_Backspace);
@@ -359,7 +366,8 @@ private slots:
         // The next run brings Web back, empty.
         m_window.reset();
         openLibrary();
-        QCOMPARE(category(VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget"), "Cat100008")->childCount(), 0);
+        QCOMPARE(category(VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget"), "Cat100008")->childCount(),
+                 0);
     }
 
     // Categories made within one second keep keys of their own across a restart.
@@ -380,7 +388,8 @@ private slots:
 
         m_window.reset();
         openLibrary();
-        QCOMPARE(categoryNames(VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget")).count("New category"), 3);
+        QCOMPARE(categoryNames(VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget")).count("New category"),
+                 3);
     }
 
     // An entry whose file is gone is dropped from the store at the next fill; bookmarks stay.
@@ -479,7 +488,8 @@ private:
             QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         }
         QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(*m_window).bundleFetchDone, 20000);
-        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(*m_window, "mylibrary_commandLinkButton"), Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(*m_window, "mylibrary_commandLinkButton"),
+                          Qt::LeftButton);
     }
 
     // The entries of the context menu opened at `pos` in the tree; separators are "".

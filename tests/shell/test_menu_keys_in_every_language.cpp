@@ -124,7 +124,8 @@ private slots:
         const QString language = switchLanguage(*m_window, action);
         QVERIFY(!language.isEmpty());
         MainWindow& window = *m_window;
-        QCOMPARE(VorlaTest::child<QAction>(window, "actionSettings_menu")->shortcut(), QKeySequence(QStringLiteral("Alt+S")));
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionSettings_menu")->shortcut(),
+                 QKeySequence(QStringLiteral("Alt+S")));
         // The offscreen platform gives the window back no activation when the dialog closes.
         QApplication::setActiveWindow(&window);
         QCOMPARE(QApplication::activeWindow(), &window);

@@ -148,7 +148,8 @@ private slots:
         m_window->findChild<QAction*>(action)->trigger();
         const QString stem = stored(QStringLiteral("Language")).toString();
         QCoreApplication::sendPostedEvents();
-        QTRY_COMPARE(VorlaTest::child<QMenu>(*m_window, "menuTasks")->title(), QCoreApplication::translate("MainWindow", "&Tasks"));
+        QTRY_COMPARE(VorlaTest::child<QMenu>(*m_window, "menuTasks")->title(),
+                     QCoreApplication::translate("MainWindow", "&Tasks"));
         const QSet<QString> kept = keptByFile(stem);
         QVERIFY2(!kept.isEmpty(), qPrintable(stem));
         const QStringList faults = englishLeft(menuTexts(*m_window), m_english, kept);

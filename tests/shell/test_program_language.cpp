@@ -32,10 +32,11 @@ QStringList traySubmenus(MainWindow& window)
 
 QString searchTab(MainWindow& window)
 {
-    return VorlaTest::child<WebView>(window, "searchView")->page()
+    return VorlaTest::child<WebView>(window, "searchView")
+        ->page()
         ->mainFrame()
-        ->evaluateJavaScript(
-            QStringLiteral("(function(){var t=document.querySelector('li[data-tab=\"1\"]');return t ? t.textContent : '';})()"))
+        ->evaluateJavaScript(QStringLiteral(
+            "(function(){var t=document.querySelector('li[data-tab=\"1\"]');return t ? t.textContent : '';})()"))
         .toString();
 }
 
@@ -95,9 +96,12 @@ private slots:
                           bar->actionGeometry(VorlaTest::child<QMenu>(window, "menuLanguages")->menuAction()).center());
         QTRY_VERIFY(VorlaTest::child<QMenu>(window, "menuLanguages")->isVisible());
         QTest::mouseClick(VorlaTest::child<QMenu>(window, "menuLanguages"), Qt::LeftButton, Qt::NoModifier,
-                          VorlaTest::child<QMenu>(window, "menuLanguages")->actionGeometry(VorlaTest::child<QAction>(window, "actionEnglish")).center());
+                          VorlaTest::child<QMenu>(window, "menuLanguages")
+                              ->actionGeometry(VorlaTest::child<QAction>(window, "actionEnglish"))
+                              .center());
         QTRY_COMPARE(VorlaTest::child<QMenu>(window, "menuTasks")->title(), QStringLiteral("&Tasks"));
-        QCOMPARE(VorlaTest::inside(window).utilityToolsBox.header->titleItem->action->text(), QStringLiteral("Utility Tools"));
+        QCOMPARE(VorlaTest::inside(window).utilityToolsBox.header->titleItem->action->text(),
+                 QStringLiteral("Utility Tools"));
         QCOMPARE(traySubmenus(window), (QStringList{"BT Download", "Utility Tools", "Bandwidth Limit Mode"}));
         QCOMPARE(searchTab(window), QStringLiteral("Web Videos"));
         QCOMPARE(stored(QStringLiteral("Language")).toString(), QStringLiteral("english"));

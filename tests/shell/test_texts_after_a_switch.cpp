@@ -67,7 +67,8 @@ private slots:
         answer.start(20);
         VorlaTest::child<QAction>(*m_window, "actionSchedule_Task")->trigger();
         QVERIFY(answered);
-        QCOMPARE(VorlaTest::child<QAction>(*m_window, "actionSchedule_Task")->text(), QStringLiteral("Cancel Scheduled Task"));
+        QCOMPARE(VorlaTest::child<QAction>(*m_window, "actionSchedule_Task")->text(),
+                 QStringLiteral("Cancel Scheduled Task"));
         QCOMPARE(VorlaTest::child<QLabel>(*m_window, "scheduleIconLabel")->toolTip(), QStringLiteral("Stop all tasks"));
     }
 
@@ -90,7 +91,8 @@ private slots:
         QCOMPARE(buttonTip(window, &VorlaTest::inside(window).deleteTaskMenu), translated("Delete Task"));
         QCOMPARE(buttonTip(window, &VorlaTest::inside(window).foldersMenu), translated("Folders"));
         QCOMPARE(buttonTip(window, &VorlaTest::inside(window).utilityToolsMenu), translated("Utility Tools"));
-        QCOMPARE(VorlaTest::child<QToolButton>(window, "bandwidthModeButton")->toolTip(), translated("Bandwidth Limit Mode"));
+        QCOMPARE(VorlaTest::child<QToolButton>(window, "bandwidthModeButton")->toolTip(),
+                 translated("Bandwidth Limit Mode"));
         QStringList rateTips;
         for (QLabel* label : window.statusBar()->findChildren<QLabel*>()) {
             if (!label->toolTip().isEmpty() && label != VorlaTest::child<QLabel>(window, "scheduleIconLabel"))

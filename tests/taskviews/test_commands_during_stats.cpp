@@ -181,7 +181,8 @@ private slots:
         for (int i = 0; i < Tasks; ++i)
             m_http.addFile(QStringLiteral("/f%1.bin").arg(i), 48 * 1024 * 1024, slow);
         g_newLengthsOf = &window().manager->taskRegistry;
-        commandInsidePass(VorlaTest::child<QAction>(window(), "actionPause_All"), [this] { VorlaTest::child<QAction>(window(), "actionStart_All")->trigger(); });
+        commandInsidePass(VorlaTest::child<QAction>(window(), "actionPause_All"),
+                          [this] { VorlaTest::child<QAction>(window(), "actionStart_All")->trigger(); });
         g_newLengthsOf = nullptr;
         QVERIFY(allRows(StatePaused));
         checkStored(StatePaused);

@@ -184,7 +184,8 @@ private slots:
         VorlaAppFixture::storeValue(QStringLiteral("Config/VirusScan/ProgramArgs"), arguments);
         const QString savePath = m_dir.filePath(QStringLiteral("done file.bin"));
         window().notifyTaskCompletion(savePath, QStringLiteral("1"));
-        QCOMPARE(m_played, QStringList{VorlaTest::inside(window()).initDoc.applicationFolder + QStringLiteral("/assets/avs/done.vrlau")});
+        QCOMPARE(m_played, QStringList{VorlaTest::inside(window()).initDoc.applicationFolder
+                                       + QStringLiteral("/assets/avs/done.vrlau")});
         QVERIFY(QFileInfo(m_played.first()).isFile());
         if (starts) {
             QTRY_COMPARE(VorlaAppFixture::standInCalls(QStringLiteral("scanner")).size(), 1);
@@ -208,7 +209,8 @@ private slots:
         QTRY_VERIFY(window().isActiveWindow());
         window().notifyTaskCompletion(savePath, key);
         QTest::qWait(200);
-        QVERIFY(!VorlaTest::inside(window()).completionPopup || !VorlaTest::inside(window()).completionPopup->isVisible());
+        QVERIFY(!VorlaTest::inside(window()).completionPopup
+                || !VorlaTest::inside(window()).completionPopup->isVisible());
         QCOMPARE(m_played.size(), 1);
 
         QWidget other;
@@ -264,11 +266,14 @@ private slots:
         doubleClickRow(1); // missing: the folder that was to hold it
         doubleClickRow(2); // no suffix: its folder
         selectRow(3);
-        VorlaTest::child<QAction>(window(), "actionOpen_Task_File_Folder_Maindownloadtable")->trigger(); // a folder: itself
+        VorlaTest::child<QAction>(window(), "actionOpen_Task_File_Folder_Maindownloadtable")
+            ->trigger(); // a folder: itself
         selectRow(2);
-        VorlaTest::child<QAction>(window(), "actionOpen_Task_File_Folder_Maindownloadtable")->trigger(); // a file: its folder
+        VorlaTest::child<QAction>(window(), "actionOpen_Task_File_Folder_Maindownloadtable")
+            ->trigger(); // a file: its folder
         selectRow(4);
-        VorlaTest::child<QAction>(window(), "actionOpen_Task_File_Folder_Maindownloadtable")->trigger(); // missing, parent missing too
+        VorlaTest::child<QAction>(window(), "actionOpen_Task_File_Folder_Maindownloadtable")
+            ->trigger(); // missing, parent missing too
         const QStringList opened = openedPaths().mid(before);
         QCOMPARE(opened, (QStringList{folder + QLatin1Char('/'), folder, sub, folder,
                                       folder + QStringLiteral("/lost/data/tname")}));

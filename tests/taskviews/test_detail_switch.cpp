@@ -54,7 +54,10 @@ private:
 
     MainWindow& window() { return m_fixture.window(); }
     QTableWidget* table() { return VorlaTest::child<QTableWidget>(window(), "maindownloads_tableWidget"); }
-    QWidget* bottomPage() { return VorlaTest::child<QStackedWidget>(window(), "bottom_stackedWidget")->currentWidget(); }
+    QWidget* bottomPage()
+    {
+        return VorlaTest::child<QStackedWidget>(window(), "bottom_stackedWidget")->currentWidget();
+    }
 
     QString addTask(const QString& savePath, int state, const QString& type)
     {
@@ -87,9 +90,11 @@ private:
     // The default page with its button checked, for the page button group's current index.
     bool showsDefaultPage(int index = 0)
     {
-        QWidget* page = index == 1 ? VorlaTest::child<QWidget>(window(), "mylibrary_stackedPage") : VorlaTest::child<QWidget>(window(), "search_stackedPage");
-        QCommandLinkButton* button =
-            index == 1 ? VorlaTest::child<QCommandLinkButton>(window(), "mylibrary_commandLinkButton") : VorlaTest::child<QCommandLinkButton>(window(), "search_commandLinkButton");
+        QWidget* page = index == 1 ? VorlaTest::child<QWidget>(window(), "mylibrary_stackedPage")
+                                   : VorlaTest::child<QWidget>(window(), "search_stackedPage");
+        QCommandLinkButton* button = index == 1
+                                         ? VorlaTest::child<QCommandLinkButton>(window(), "mylibrary_commandLinkButton")
+                                         : VorlaTest::child<QCommandLinkButton>(window(), "search_commandLinkButton");
         return bottomPage() == page && button->isChecked();
     }
 
@@ -105,7 +110,8 @@ private slots:
         m_fixture.start();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
         QVERIFY(m_fixture.awaitStartupPages());
-        VorlaTest::child<QStackedWidget>(window(), "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window(), "search_stackedPage"));
+        VorlaTest::child<QStackedWidget>(window(), "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window(), "search_stackedPage"));
     }
 
     void cleanup()
@@ -140,7 +146,8 @@ private slots:
         // What the page button leaves behind when clicked.
         VorlaTest::inside(window()).pageButtonIndex = 1;
         VorlaTest::child<QCommandLinkButton>(window(), "mylibrary_commandLinkButton")->setChecked(true);
-        VorlaTest::child<QStackedWidget>(window(), "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window(), "mylibrary_stackedPage"));
+        VorlaTest::child<QStackedWidget>(window(), "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window(), "mylibrary_stackedPage"));
         selectRow(0);
         QTRY_COMPARE(bottomPage(), VorlaTest::child<QWidget>(window(), "taskinfo_httpftp_stackedPage"));
         QVERIFY(!VorlaTest::child<QCommandLinkButton>(window(), "mylibrary_commandLinkButton")->isChecked());
@@ -148,7 +155,8 @@ private slots:
         QVERIFY(showsDefaultPage(1));
         VorlaTest::inside(window()).pageButtonIndex = 0;
         VorlaTest::child<QCommandLinkButton>(window(), "search_commandLinkButton")->setChecked(true);
-        VorlaTest::child<QStackedWidget>(window(), "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window(), "search_stackedPage"));
+        VorlaTest::child<QStackedWidget>(window(), "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window(), "search_stackedPage"));
     }
 
     // A tab shown for the first time since the selection asks for a rebuilt pane; a tab that
@@ -170,13 +178,15 @@ private slots:
         VorlaTest::inside(window()).shownTask = &shown;
         VorlaTest::inside(window()).paneTabFlags[MainWindowTestAccess::BtGeneralTab] = true;
         QTabBar* bar = tabs->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                          bar->tabRect(tabs->indexOf(VorlaTest::child<QWidget>(window(), "taskinfo_bt_peers_tab"))).center());
+        QTest::mouseClick(
+            bar, Qt::LeftButton, Qt::NoModifier,
+            bar->tabRect(tabs->indexOf(VorlaTest::child<QWidget>(window(), "taskinfo_bt_peers_tab"))).center());
         QCOMPARE(tabs->currentWidget(), VorlaTest::child<QWidget>(window(), "taskinfo_bt_peers_tab"));
         QCOMPARE(window().displayedTask(), nullptr);
         VorlaTest::inside(window()).shownTask = &shown;
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                          bar->tabRect(tabs->indexOf(VorlaTest::child<QWidget>(window(), "taskinfo_bt_general_tab"))).center());
+        QTest::mouseClick(
+            bar, Qt::LeftButton, Qt::NoModifier,
+            bar->tabRect(tabs->indexOf(VorlaTest::child<QWidget>(window(), "taskinfo_bt_general_tab"))).center());
         QCOMPARE(tabs->currentWidget(), VorlaTest::child<QWidget>(window(), "taskinfo_bt_general_tab"));
         QCOMPARE(window().displayedTask(), &shown);
         // A new selection clears the flags of its kind.
@@ -224,7 +234,8 @@ private slots:
         const auto status = [this] { return table()->item(0, StatusColumn)->text(); };
         QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Downloading"), 20000);
         selectRow(0);
-        QTRY_COMPARE_WITH_TIMEOUT(bottomPage(), VorlaTest::child<QWidget>(window(), "taskinfo_httpftp_stackedPage"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bottomPage(), VorlaTest::child<QWidget>(window(), "taskinfo_httpftp_stackedPage"),
+                                  10000);
 
         QTest::keyClick(table(), Qt::Key_Pause);
         QCOMPARE(status(), QStringLiteral("Paused"));
@@ -236,7 +247,8 @@ private slots:
         QTest::keyClick(table(), Qt::Key_F9);
         QCOMPARE(status(), QStringLiteral("Downloading"));
         selectRow(0);
-        QTRY_COMPARE_WITH_TIMEOUT(bottomPage(), VorlaTest::child<QWidget>(window(), "taskinfo_httpftp_stackedPage"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bottomPage(), VorlaTest::child<QWidget>(window(), "taskinfo_httpftp_stackedPage"),
+                                  10000);
         QTest::keyClick(table(), Qt::Key_F10);
         QCOMPARE(status(), QStringLiteral("Stopped"));
         QVERIFY(showsDefaultPage());

@@ -44,7 +44,9 @@ namespace {
 class QueuedOperations
 {
 public:
-    explicit QueuedOperations(MainWindow& window) : m_window(window), m_running(VorlaTest::inside(window).policingThread)
+    explicit QueuedOperations(MainWindow& window)
+        : m_window(window)
+        , m_running(VorlaTest::inside(window).policingThread)
     {
         VorlaTest::inside(m_window).policingThread = &m_idle;
     }
@@ -295,7 +297,8 @@ private slots:
         const QList<int> states{StateDownloading, StatePaused, StateDownloading, StateSeeding};
         for (int i = 0; i < states.size(); ++i)
             addTask(dir.filePath(QStringLiteral("s%1").arg(i)), states[i]);
-        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window(), "downloading_commandLinkButton"), Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window(), "downloading_commandLinkButton"),
+                          Qt::LeftButton);
         QVERIFY(table()->isRowHidden(1));
         QueuedOperations queued(window());
         VorlaTest::child<QAction>(window(), "actionStop_All")->trigger();
@@ -325,7 +328,8 @@ private slots:
         QStringList keys;
         for (int i = 0; i < states.size(); ++i)
             keys << addTask(dir.filePath(QStringLiteral("t%1").arg(i)), states[i]);
-        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window(), "completed_commandLinkButton"), Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window(), "completed_commandLinkButton"),
+                          Qt::LeftButton);
         QVERIFY(table()->isRowHidden(1));
         QVERIFY(!table()->isRowHidden(3));
         selectRows({3});

@@ -57,7 +57,8 @@ private slots:
     {
         QTest::addColumn<QString>("action");
         for (QAction* action : VorlaTest::child<QMenu>(m_fixture.window(), "menuLanguages")->actions()) {
-            if (!action->objectName().isEmpty() && action != VorlaTest::child<QAction>(m_fixture.window(), "actionEnglish"))
+            if (!action->objectName().isEmpty()
+                && action != VorlaTest::child<QAction>(m_fixture.window(), "actionEnglish"))
                 QTest::newRow(qPrintable(action->objectName())) << action->objectName();
         }
     }
@@ -68,7 +69,8 @@ private slots:
         MainWindow& window = m_fixture.window();
         window.findChild<QAction*>(action)->trigger();
         QCoreApplication::sendPostedEvents();
-        QTRY_COMPARE(VorlaTest::inside(window).configDialog().windowTitle(), QCoreApplication::translate("ApConfigDialog", "Settings"));
+        QTRY_COMPARE(VorlaTest::inside(window).configDialog().windowTitle(),
+                     QCoreApplication::translate("ApConfigDialog", "Settings"));
         QStringList faults = screenFaults(VorlaTest::inside(window).configDialog());
         faults << configDialogFaults(window);
         QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
@@ -86,11 +88,16 @@ private slots:
         QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
         // The room the longest texts needed is given back.
         QVERIFY2(VorlaTest::inside(window).configDialog().width() < m_widest,
-                 qPrintable(QStringLiteral("%1 px, the widest language %2").arg(VorlaTest::inside(window).configDialog().width()).arg(m_widest)));
+                 qPrintable(QStringLiteral("%1 px, the widest language %2")
+                                .arg(VorlaTest::inside(window).configDialog().width())
+                                .arg(m_widest)));
         // No room that another language needed stays behind: the dialog is as at its first start.
         QCOMPARE(VorlaTest::inside(window).configDialog().size(), m_firstSize);
         // The status line that the content lock page's load set follows the switch too.
-        QCOMPARE(VorlaTest::inside(window).configDialog().findChild<QLabel*>(QStringLiteral("contentlock_resetwarning_label"))->text(),
+        QCOMPARE(VorlaTest::inside(window)
+                     .configDialog()
+                     .findChild<QLabel*>(QStringLiteral("contentlock_resetwarning_label"))
+                     ->text(),
                  QStringLiteral("Content NOT locked. Last modification time:"));
     }
 

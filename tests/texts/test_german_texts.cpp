@@ -29,7 +29,9 @@ private slots:
         m_savePath = m_dir.filePath(QStringLiteral("payload.bin"));
         addDownloadingRow(window, m_savePath);
         const int row = VorlaTest::inside(window).rowOfSavePath(m_savePath);
-        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(row, ApGlobals::Ui::StatusColumn)->text(),
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")
+                     ->item(row, ApGlobals::Ui::StatusColumn)
+                     ->text(),
                  QStringLiteral("Downloading"));
 
         VorlaTest::child<QAction>(window, "actionGerman")->trigger();
@@ -40,7 +42,8 @@ private slots:
     {
         MainWindow& window = m_fixture.window();
         QTableWidgetItem* status =
-            VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(VorlaTest::inside(window).rowOfSavePath(m_savePath), ApGlobals::Ui::StatusColumn);
+            VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")
+                ->item(VorlaTest::inside(window).rowOfSavePath(m_savePath), ApGlobals::Ui::StatusColumn);
         QCOMPARE(status->text(), QStringLiteral("Wird heruntergeladen"));
         QCOMPARE(status->toolTip(), QStringLiteral("Wird heruntergeladen"));
         // The row still knows its state.

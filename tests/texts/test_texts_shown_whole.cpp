@@ -30,7 +30,9 @@ private slots:
         const QStringList faults = taskTableFaults(window, savePath);
         QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
         // The columns the texts fit in are no narrower than the form gives them.
-        QVERIFY(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->columnWidth(ApGlobals::Ui::TaskNameColumn) >= 190);
+        QVERIFY(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")
+                    ->columnWidth(ApGlobals::Ui::TaskNameColumn)
+                >= 190);
     }
 
     void configurationDialogShowsEveryTextOnEveryPage()

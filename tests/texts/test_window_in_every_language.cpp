@@ -142,7 +142,8 @@ private slots:
 
         QStringList faults = sidePanelItemFaults(window);
         faults << settledFaults([&] {
-            return TextFit::clipped(VorlaTest::child<QDockWidget>(window, "main_dockWidget")) + taskTableFaults(window, m_samplePath);
+            return TextFit::clipped(VorlaTest::child<QDockWidget>(window, "main_dockWidget"))
+                   + taskTableFaults(window, m_samplePath);
         });
         faults << httpPaneFaults();
         faults << filesPageFaults();
@@ -172,7 +173,8 @@ private slots:
         }
         // A figure's cell keeps its data: only its drawing is a left-to-right run.
         const int row = VorlaTest::inside(window).rowOfSavePath(m_samplePath);
-        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(row, SizeColumn)->text(), QStringLiteral("1023.99 MB"));
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(row, SizeColumn)->text(),
+                 QStringLiteral("1023.99 MB"));
     }
 
     void settingsTitlesStandOnTheDarkEnd_data()
@@ -245,15 +247,19 @@ private:
             found << figureIn(tasks, row, column);
 
         select(m_torrentPath);
-        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_stackedPage"));
-        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_general_tab"));
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_stackedPage"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_general_tab"));
         window.displayBtDownloadTaskInfo(m_torrentTask, RebuildDisplay);
         if (VorlaTest::child<QTableWidget>(window, "taskinfo_bt_files_tableWidget")->rowCount() > 0)
             found << figureIn(VorlaTest::child<QTableWidget>(window, "taskinfo_bt_files_tableWidget"), 0, 2);
 
         select(m_httpPath);
-        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"));
-        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
         window.displayHttpFtpDownloadTaskInfo(m_httpTask, RebuildDisplay, m_httpPath, m_httpKey);
         if (VorlaTest::child<QTableWidget>(window, "taskinfo_httpftp_connections_tableWidget")->rowCount() > 0)
             found << figureIn(VorlaTest::child<QTableWidget>(window, "taskinfo_httpftp_connections_tableWidget"), 0, 1);
@@ -270,7 +276,8 @@ private:
         MainWindow& window = m_fixture.window();
         window.findChild<QAction*>(action)->trigger();
         QCoreApplication::sendPostedEvents();
-        QTRY_COMPARE(VorlaTest::child<QMenu>(window, "menuTasks")->title(), QCoreApplication::translate("MainWindow", "&Tasks"));
+        QTRY_COMPARE(VorlaTest::child<QMenu>(window, "menuTasks")->title(),
+                     QCoreApplication::translate("MainWindow", "&Tasks"));
         QTRY_COMPARE(window.isRightToLeft(), action == QLatin1String("actionArabic"));
     }
 
@@ -353,8 +360,10 @@ private:
     {
         MainWindow& window = m_fixture.window();
         select(m_httpPath);
-        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"));
-        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
         QTableWidget* table = VorlaTest::child<QTableWidget>(window, "taskinfo_httpftp_connections_tableWidget");
         const QString downloading = QCoreApplication::translate("MainWindow", "Downloading");
         const bool shown = QTest::qWaitFor(
@@ -374,7 +383,8 @@ private:
                         .arg(table->rowCount() ? table->item(0, 0)->text() : QString(),
                              table->rowCount() ? table->item(0, 3)->text() : QString())};
         return settledFaults([&] {
-            return TextFit::clipped(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage")) + tableFaults(table, {0, 1, 2, 3});
+            return TextFit::clipped(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"))
+                   + tableFaults(table, {0, 1, 2, 3});
         });
     }
 
@@ -383,14 +393,17 @@ private:
     {
         MainWindow& window = m_fixture.window();
         select(m_torrentPath);
-        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_stackedPage"));
-        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_general_tab"));
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_stackedPage"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_general_tab"));
         window.displayBtDownloadTaskInfo(m_torrentTask, RebuildDisplay);
         QTableWidget* table = VorlaTest::child<QTableWidget>(window, "taskinfo_bt_files_tableWidget");
         if (table->rowCount() != 2)
             return {QStringLiteral("%1 file rows").arg(table->rowCount())};
         return settledFaults([&] {
-            return TextFit::clipped(VorlaTest::child<QWidget>(window, "taskinfo_bt_general_tab")) + tableFaults(table, {0, 1, 2, 4});
+            return TextFit::clipped(VorlaTest::child<QWidget>(window, "taskinfo_bt_general_tab"))
+                   + tableFaults(table, {0, 1, 2, 4});
         });
     }
 
@@ -398,7 +411,8 @@ private:
     QStringList peersPageFaults()
     {
         MainWindow& window = m_fixture.window();
-        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_peers_tab"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_peers_tab"));
         QTableWidget* table = VorlaTest::child<QTableWidget>(window, "taskinfo_bt_peers_tableWidget");
         const bool shown = QTest::qWaitFor(
             [&] {
@@ -410,7 +424,7 @@ private:
             return {QStringLiteral("no peer rows")};
         return settledFaults([&] {
             return TextFit::clipped(VorlaTest::child<QWidget>(window, "taskinfo_bt_peers_tab"))
-                + tableFaults(table, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11});
+                   + tableFaults(table, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11});
         });
     }
 

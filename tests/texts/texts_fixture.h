@@ -95,7 +95,8 @@ inline QStringList tableFaults(const QTableWidget* table, std::initializer_list<
 inline QStringList sidePanelItemFaults(MainWindow& window)
 {
     QStringList faults;
-    for (QDockWidget* dock : {VorlaTest::child<QDockWidget>(window, "utilities_dockWidget"), VorlaTest::child<QDockWidget>(window, "main_dockWidget")}) {
+    for (QDockWidget* dock : {VorlaTest::child<QDockWidget>(window, "utilities_dockWidget"),
+                              VorlaTest::child<QDockWidget>(window, "main_dockWidget")}) {
         const auto dockFaults = [dock] {
             QStringList found;
             for (const ApTBit* item : dock->findChildren<ApTBit*>()) {
