@@ -12,8 +12,11 @@
 
 namespace {
 
-void setupDropDown(QToolButton& button, QMenu& menu, const QString& icon, const QList<QAction*>& actions)
+// `name` as the form names its widgets, so that the button can be found by it.
+void setupDropDown(QToolButton& button, const char* name, QMenu& menu, const QString& icon,
+                   const QList<QAction*>& actions)
 {
+    button.setObjectName(QLatin1String(name));
     button.setIcon(QIcon(icon));
     button.setToolButtonStyle(Qt::ToolButtonIconOnly);
     button.setPopupMode(QToolButton::InstantPopup);
@@ -30,21 +33,21 @@ void setupDropDown(QToolButton& button, QMenu& menu, const QString& icon, const 
 
 void MainWindow::setupToolBars()
 {
-    setupDropDown(newTaskButton, newTaskMenu, QStringLiteral(":/icons/new.png"),
+    setupDropDown(newTaskButton, "newTaskButton", newTaskMenu, QStringLiteral(":/icons/new.png"),
                   {ui->actionOpen_Torrent_File_menu, ui->actionOpen_Torrent_Url, ui->actionOpen_MagnetUri_InfoHash, nullptr,
                    ui->actionHttp_Ftp, ui->actionWeb_Image_Download, nullptr, ui->actionCreate_Torrent});
     ui->mainToolBar->insertWidget(ui->actionOpen_Torrent_File, &newTaskButton);
 
-    setupDropDown(deleteTaskButton, deleteTaskMenu, QStringLiteral(":/icons/trash.png"),
+    setupDropDown(deleteTaskButton, "deleteTaskButton", deleteTaskMenu, QStringLiteral(":/icons/trash.png"),
                   {ui->actionDelete, ui->actionDelete_Task_Files});
     ui->mainToolBar->insertWidget(ui->actionFull_Screen, &deleteTaskButton);
     ui->mainToolBar->insertSeparator(ui->actionFull_Screen);
 
-    setupDropDown(foldersButton, foldersMenu, QStringLiteral(":/icons/folders.png"),
+    setupDropDown(foldersButton, "foldersButton", foldersMenu, QStringLiteral(":/icons/folders.png"),
                   {ui->actionDownload_Folder, nullptr, ui->actionRootFolder, ui->actionHomeFolder});
     ui->mainToolBar->insertWidget(ui->actionFull_Screen, &foldersButton);
 
-    setupDropDown(utilityToolsButton, utilityToolsMenu, QStringLiteral(":/icons/tools.png"),
+    setupDropDown(utilityToolsButton, "utilityToolsButton", utilityToolsMenu, QStringLiteral(":/icons/tools.png"),
                   {ui->actionWeb_Image_Download, ui->actionPlay_Media, ui->actionVerify_Hash, ui->actionConvert_Media});
     ui->mainToolBar->insertWidget(ui->actionFull_Screen, &utilityToolsButton);
 
@@ -56,6 +59,7 @@ void MainWindow::setupToolBars()
     toolbarSearch->setEnabled(false);
     ui->search_toolbar->addWidget(toolbarSearch);
 
+    searchEngineButton.setObjectName(QStringLiteral("searchEngineButton"));
     searchEngineButton.setIcon(QIcon(QStringLiteral(":/icons/go.png")));
     searchEngineButton.setCursor(Qt::PointingHandCursor);
     searchEngineButton.setPopupMode(QToolButton::InstantPopup);

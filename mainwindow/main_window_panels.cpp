@@ -98,6 +98,9 @@ void MainWindow::setupTasksPanel()
     tasksPanel.layout()->setContentsMargins(4, 4, 4, 4);
     tasksPanel.setMaximumWidth(1000);
     ui->main_verticalLayout->addWidget(&tasksPanel);
+    // Named as the form names its widgets, so that each can be found by its name.
+    tasksBox.setObjectName(QStringLiteral("tasksBox"));
+    resourcesBox.setObjectName(QStringLiteral("resourcesBox"));
 
     const auto fillBox = [this](ApTBb& box, QVBoxLayout& layout, std::initializer_list<QCommandLinkButton*> buttons,
                                 QVector<QCommandLinkButton*>& list) {
@@ -134,6 +137,14 @@ void MainWindow::setupUtilitiesPanel()
     utilitiesPanel.layout()->setContentsMargins(4, 4, 4, 4);
     utilitiesPanel.setMaximumWidth(2000);
     ui->utilities_verticalLayout->addWidget(&utilitiesPanel);
+    // Named as the form names its widgets, so that each can be found by its name.
+    const std::pair<QWidget*, const char*> named[] = {{&utilityToolsBox, "utilityToolsBox"},
+                                                      {&downloadWebImagesItem, "downloadWebImagesItem"},
+                                                      {&playVideoItem, "playVideoItem"},
+                                                      {&verifyFileItem, "verifyFileItem"},
+                                                      {&convertMediaItem, "convertMediaItem"}};
+    for (const auto& [widget, name] : named)
+        widget->setObjectName(QLatin1String(name));
 
     utilitiesPanel.addWidget(&utilityToolsBox);
     utilityToolsBox.groupLayout()->addLayout(&utilityToolsBoxLayout);

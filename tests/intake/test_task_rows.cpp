@@ -258,7 +258,7 @@ private slots:
         QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window, "downloading_commandLinkButton"),
                           Qt::LeftButton);
         QCOMPARE(visibleRows(), QList<int>{0});
-        QCOMPARE(VorlaTest::inside(window).taskFilterIndex, 1);
+        QVERIFY(VorlaTest::child<QCommandLinkButton>(window, "downloading_commandLinkButton")->isChecked());
         QCOMPARE(VorlaTest::child<QStackedWidget>(window, "top_stackedWidget")->currentWidget(),
                  VorlaTest::child<QWidget>(window, "maindownloads_stackedPage"));
         // A new row stays visible until the filter is applied again.
@@ -273,7 +273,8 @@ private slots:
         QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window, "sharingseeding_commandLinkButton"),
                           Qt::LeftButton);
         QCOMPARE(visibleRows(), QList<int>{2});
-        QCOMPARE(VorlaTest::inside(window).taskFilterIndex, 3);
+        QVERIFY(VorlaTest::child<QCommandLinkButton>(window, "sharingseeding_commandLinkButton")->isChecked());
+        QVERIFY(!VorlaTest::child<QCommandLinkButton>(window, "downloading_commandLinkButton")->isChecked());
         QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window, "alltasks_commandLinkButton"), Qt::LeftButton);
         QCOMPARE(visibleRows(), (QList<int>{0, 1, 2, 3, 4}));
     }

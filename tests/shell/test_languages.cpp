@@ -28,13 +28,13 @@ QStringList visibleTexts(MainWindow& window)
             VorlaTest::child<QMenu>(window, "menuUtilities")->title(),
             VorlaTest::child<QMenu>(window, "menuLanguages")->title(),
             VorlaTest::child<QMenu>(window, "menuHelp")->title(),
-            VorlaTest::inside(window).tasksBox.header->titleItem->action->text(),
-            VorlaTest::inside(window).resourcesBox.header->titleItem->action->text(),
-            VorlaTest::inside(window).utilityToolsBox.header->titleItem->action->text(),
-            VorlaTest::inside(window).downloadWebImagesItem.action->text(),
-            VorlaTest::inside(window).playVideoItem.action->text(),
-            VorlaTest::inside(window).verifyFileItem.action->text(),
-            VorlaTest::inside(window).convertMediaItem.action->text()};
+            VorlaTest::child<ApTBb>(window, "tasksBox")->header->titleItem->action->text(),
+            VorlaTest::child<ApTBb>(window, "resourcesBox")->header->titleItem->action->text(),
+            VorlaTest::child<ApTBb>(window, "utilityToolsBox")->header->titleItem->action->text(),
+            VorlaTest::child<ApTBit>(window, "downloadWebImagesItem")->action->text(),
+            VorlaTest::child<ApTBit>(window, "playVideoItem")->action->text(),
+            VorlaTest::child<ApTBit>(window, "verifyFileItem")->action->text(),
+            VorlaTest::child<ApTBit>(window, "convertMediaItem")->action->text()};
 }
 
 // The titles of the tray menu's submenus.
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(stored(QStringLiteral("Language")).toString(), stem);
         QCOMPARE(m_shared->userDoc.language, stem);
         QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-        QTRY_COMPARE(VorlaTest::inside(*m_shared).tasksBox.header->titleItem->action->text(), tasksTitle);
+        QTRY_COMPARE(VorlaTest::child<ApTBb>(*m_shared, "tasksBox")->header->titleItem->action->text(), tasksTitle);
     }
 
     // Choosing the language in force again loads its file again and retranslates.
@@ -201,7 +201,7 @@ private slots:
         MainWindow window;
         VorlaTest::child<QAction>(window, "actionGerman")->trigger();
         QTRY_COMPARE(visibleTexts(window), German);
-        VorlaTest::inside(window).tasksBox.header->titleItem->action->setText(QStringLiteral("stale"));
+        VorlaTest::child<ApTBb>(window, "tasksBox")->header->titleItem->action->setText(QStringLiteral("stale"));
         VorlaTest::child<QMenu>(window, "menuTasks")->setTitle(QStringLiteral("stale"));
         VorlaTest::child<QAction>(window, "actionGerman")->trigger();
         QTRY_COMPARE(visibleTexts(window), German);

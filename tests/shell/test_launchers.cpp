@@ -165,8 +165,8 @@ private slots:
         VorlaTest::child<QDockWidget>(*m_window, "utilities_dockWidget")->show();
         VorlaTest::child<QDockWidget>(*m_window, "utilities_dockWidget")->raise();
         for (ApTBit* item :
-             {&VorlaTest::inside(*m_window).downloadWebImagesItem, &VorlaTest::inside(*m_window).playVideoItem,
-              &VorlaTest::inside(*m_window).verifyFileItem}) {
+             {VorlaTest::child<ApTBit>(*m_window, "downloadWebImagesItem"), VorlaTest::child<ApTBit>(*m_window, "playVideoItem"),
+              VorlaTest::child<ApTBit>(*m_window, "verifyFileItem")}) {
             QTRY_VERIFY(item->isVisible());
             QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, QPoint(10, item->height() / 2));
         }
@@ -206,9 +206,9 @@ private slots:
         VorlaTest::child<QDockWidget>(*m_window, "main_dockWidget")->hide();
         VorlaTest::child<QDockWidget>(*m_window, "utilities_dockWidget")->show();
         VorlaTest::child<QDockWidget>(*m_window, "utilities_dockWidget")->raise();
-        QTRY_VERIFY(VorlaTest::inside(*m_window).convertMediaItem.isVisible());
-        QTest::mouseClick(&VorlaTest::inside(*m_window).convertMediaItem, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(10, VorlaTest::inside(*m_window).convertMediaItem.height() / 2));
+        QTRY_VERIFY(VorlaTest::child<ApTBit>(*m_window, "convertMediaItem")->isVisible());
+        QTest::mouseClick(VorlaTest::child<ApTBit>(*m_window, "convertMediaItem"), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(10, VorlaTest::child<ApTBit>(*m_window, "convertMediaItem")->height() / 2));
         QTRY_COMPARE(standInCalls(QStringLiteral("recast")).size(), 2);
         QCOMPARE(standInCalls(QStringLiteral("recast")).at(1).mid(1), QStringList());
     }

@@ -146,8 +146,8 @@ private slots:
         QTreeWidget* tree = VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget");
         QCOMPARE(VorlaTest::child<QStackedWidget>(*m_window, "bottom_stackedWidget")->currentWidget(),
                  VorlaTest::child<QWidget>(*m_window, "mylibrary_stackedPage"));
-        QCOMPARE(VorlaTest::inside(*m_window).pageButtons.at(VorlaTest::inside(*m_window).pageButtonIndex),
-                 VorlaTest::child<QCommandLinkButton>(*m_window, "mylibrary_commandLinkButton"));
+        QVERIFY(VorlaTest::child<QCommandLinkButton>(*m_window, "mylibrary_commandLinkButton")->isChecked());
+        QVERIFY(!VorlaTest::child<QCommandLinkButton>(*m_window, "search_commandLinkButton")->isChecked());
         QStringList sorted = names;
         std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a < b; });
         QCOMPARE(categoryNames(tree), sorted);

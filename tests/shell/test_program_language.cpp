@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(VorlaTest::child<QMenu>(window, "menuTasks")->title(), QStringLiteral("&Aufgaben"));
         QCOMPARE(VorlaTest::child<QMenu>(window, "menuHelp")->title(), QStringLiteral("&Hilfe"));
         QCOMPARE(VorlaTest::child<QAction>(window, "actionHelp_menu")->text(), QStringLiteral("Hilfe"));
-        QCOMPARE(VorlaTest::inside(window).tasksBox.header->titleItem->action->text(), QStringLiteral("Aufgaben"));
+        QCOMPARE(VorlaTest::child<ApTBb>(window, "tasksBox")->header->titleItem->action->text(), QStringLiteral("Aufgaben"));
         QCOMPARE(traySubmenus(window), (QStringList{"BT-Download", "Werkzeuge", "Bandbreitenmodus"}));
         QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(searchTab(window), QStringLiteral("Web-Videos"), 20000);
@@ -100,7 +100,7 @@ private slots:
                               ->actionGeometry(VorlaTest::child<QAction>(window, "actionEnglish"))
                               .center());
         QTRY_COMPARE(VorlaTest::child<QMenu>(window, "menuTasks")->title(), QStringLiteral("&Tasks"));
-        QCOMPARE(VorlaTest::inside(window).utilityToolsBox.header->titleItem->action->text(),
+        QCOMPARE(VorlaTest::child<ApTBb>(window, "utilityToolsBox")->header->titleItem->action->text(),
                  QStringLiteral("Utility Tools"));
         QCOMPARE(traySubmenus(window), (QStringList{"BT Download", "Utility Tools", "Bandwidth Limit Mode"}));
         QCOMPARE(searchTab(window), QStringLiteral("Web Videos"));

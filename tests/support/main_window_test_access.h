@@ -1,8 +1,8 @@
 #pragma once
 // What tests read and set inside the main window where nothing the user sees shows it: the
-// engine objects the window holds, its state flags, the side panel's boxes, the menus that
-// belong to no widget, the tray, and the steps a test runs without the event that would start
-// them. Widgets that carry object names are reached by name (support/find_child.h).
+// engine objects the window holds, its state flags, the tray, and the steps a test runs
+// without the event that would start them. Widgets that carry object names are reached by
+// name (support/find_child.h).
 #include "mainwindow/main_window.h"
 
 #include <memory>
@@ -16,21 +16,8 @@ public:
         , initDoc(window.initDoc)
         , selfIpSubmit(window.selfIpSubmit)
         , pendingLink(window.pendingLink)
-        , tasksBox(window.tasksBox)
-        , resourcesBox(window.resourcesBox)
-        , utilityToolsBox(window.utilityToolsBox)
-        , convertMediaItem(window.convertMediaItem)
-        , downloadWebImagesItem(window.downloadWebImagesItem)
-        , playVideoItem(window.playVideoItem)
-        , verifyFileItem(window.verifyFileItem)
-        , newTaskMenu(window.newTaskMenu)
-        , deleteTaskMenu(window.deleteTaskMenu)
-        , foldersMenu(window.foldersMenu)
-        , utilityToolsMenu(window.utilityToolsMenu)
-        , searchEngineMenu(window.searchEngineMenu)
         , trayIcon(window.trayIcon)
         , trayMenu(window.trayMenu)
-        , bandwidthModeMenu(window.bandwidthModeMenu)
         , completionPopup(window.completionPopup)
         , shippedBundlePath(window.shippedBundlePath)
         , bundleFetchDone(window.bundleFetchDone)
@@ -39,11 +26,9 @@ public:
         , favoritesUrl(window.favoritesUrl)
         , favoritesPageLoaded(window.favoritesPageLoaded)
         , commentUrl(window.commentUrl)
-        , taskFilterIndex(window.taskFilterIndex)
         , pageButtonIndex(window.pageButtonIndex)
         , paneTabFlags(window.paneTabFlags)
         , trayBalloonText(window.trayBalloonText)
-        , pageButtons(window.pageButtons)
         , searchTalker(window.searchTalker)
         , favoritesTalker(window.favoritesTalker)
         , btCommentTalker(window.btCommentTalker)
@@ -59,21 +44,8 @@ public:
     ApUtilities::VorlaDocs::ApInitDoc& initDoc;
     ApInfoSubmit& selfIpSubmit;
     QString& pendingLink;
-    ApTBb& tasksBox;
-    ApTBb& resourcesBox;
-    ApTBb& utilityToolsBox;
-    ApTBit& convertMediaItem;
-    ApTBit& downloadWebImagesItem;
-    ApTBit& playVideoItem;
-    ApTBit& verifyFileItem;
-    QMenu& newTaskMenu;
-    QMenu& deleteTaskMenu;
-    QMenu& foldersMenu;
-    QMenu& utilityToolsMenu;
-    QMenu& searchEngineMenu;
     QSystemTrayIcon& trayIcon;
     QMenu*& trayMenu;
-    QMenu& bandwidthModeMenu;
     ApCompletionPopup*& completionPopup;
     QString& shippedBundlePath;
     bool& bundleFetchDone;
@@ -82,11 +54,9 @@ public:
     QString& favoritesUrl;
     bool& favoritesPageLoaded;
     QString& commentUrl;
-    int& taskFilterIndex;
     int& pageButtonIndex;
     bool (&paneTabFlags)[6];
     QString& trayBalloonText;
-    QVector<QCommandLinkButton*>& pageButtons;
     ApWebFrameTalker*& searchTalker;
     ApWebFrameTalker*& favoritesTalker;
     ApWebFrameTalker*& btCommentTalker;
