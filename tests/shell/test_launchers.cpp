@@ -164,9 +164,9 @@ private slots:
         VorlaTest::child<QDockWidget>(*m_window, "main_dockWidget")->hide();
         VorlaTest::child<QDockWidget>(*m_window, "utilities_dockWidget")->show();
         VorlaTest::child<QDockWidget>(*m_window, "utilities_dockWidget")->raise();
-        for (ApTBit* item :
-             {VorlaTest::child<ApTBit>(*m_window, "downloadWebImagesItem"), VorlaTest::child<ApTBit>(*m_window, "playVideoItem"),
-              VorlaTest::child<ApTBit>(*m_window, "verifyFileItem")}) {
+        for (ApTBit* item : {VorlaTest::child<ApTBit>(*m_window, "downloadWebImagesItem"),
+                             VorlaTest::child<ApTBit>(*m_window, "playVideoItem"),
+                             VorlaTest::child<ApTBit>(*m_window, "verifyFileItem")}) {
             QTRY_VERIFY(item->isVisible());
             QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, QPoint(10, item->height() / 2));
         }

@@ -48,12 +48,13 @@ QList<Entry> menuTexts(MainWindow& window)
         if (barActions[i]->menu())
             collect(barActions[i]->menu(), QStringLiteral("menu bar %1").arg(i), entries);
     }
-    const QList<QPair<const char*, QMenu*>> buttons{{"new task", VorlaTest::child<QToolButton>(window, "newTaskButton")->menu()},
-                                                    {"delete task", VorlaTest::child<QToolButton>(window, "deleteTaskButton")->menu()},
-                                                    {"folders", VorlaTest::child<QToolButton>(window, "foldersButton")->menu()},
-                                                    {"utility tools", VorlaTest::child<QToolButton>(window, "utilityToolsButton")->menu()},
-                                                    {"search engine", VorlaTest::child<QToolButton>(window, "searchEngineButton")->menu()},
-                                                    {"bandwidth mode", VorlaTest::child<QToolButton>(window, "bandwidthModeButton")->menu()}};
+    const QList<QPair<const char*, QMenu*>> buttons{
+        {"new task", VorlaTest::child<QToolButton>(window, "newTaskButton")->menu()},
+        {"delete task", VorlaTest::child<QToolButton>(window, "deleteTaskButton")->menu()},
+        {"folders", VorlaTest::child<QToolButton>(window, "foldersButton")->menu()},
+        {"utility tools", VorlaTest::child<QToolButton>(window, "utilityToolsButton")->menu()},
+        {"search engine", VorlaTest::child<QToolButton>(window, "searchEngineButton")->menu()},
+        {"bandwidth mode", VorlaTest::child<QToolButton>(window, "bandwidthModeButton")->menu()}};
     for (const auto& button : buttons)
         collect(button.second, QString::fromLatin1(button.first), entries);
     if (VorlaTest::inside(window).trayMenu)

@@ -69,7 +69,8 @@ private slots:
         QCOMPARE(VorlaTest::child<QMenu>(window, "menuTasks")->title(), QStringLiteral("&Aufgaben"));
         QCOMPARE(VorlaTest::child<QMenu>(window, "menuHelp")->title(), QStringLiteral("&Hilfe"));
         QCOMPARE(VorlaTest::child<QAction>(window, "actionHelp_menu")->text(), QStringLiteral("Hilfe"));
-        QCOMPARE(VorlaTest::child<ApTBb>(window, "tasksBox")->header->titleItem->action->text(), QStringLiteral("Aufgaben"));
+        QCOMPARE(VorlaTest::child<ApTBb>(window, "tasksBox")->header->titleItem->action->text(),
+                 QStringLiteral("Aufgaben"));
         QCOMPARE(traySubmenus(window), (QStringList{"BT-Download", "Werkzeuge", "Bandbreitenmodus"}));
         QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(searchTab(window), QStringLiteral("Web-Videos"), 20000);

@@ -87,10 +87,14 @@ private slots:
         MainWindow& window = *m_window;
         QVERIFY(!switchLanguage(window, action).isEmpty());
 
-        QCOMPARE(buttonTip(window, VorlaTest::child<QToolButton>(window, "newTaskButton")->menu()), translated("New Task"));
-        QCOMPARE(buttonTip(window, VorlaTest::child<QToolButton>(window, "deleteTaskButton")->menu()), translated("Delete Task"));
-        QCOMPARE(buttonTip(window, VorlaTest::child<QToolButton>(window, "foldersButton")->menu()), translated("Folders"));
-        QCOMPARE(buttonTip(window, VorlaTest::child<QToolButton>(window, "utilityToolsButton")->menu()), translated("Utility Tools"));
+        QCOMPARE(buttonTip(window, VorlaTest::child<QToolButton>(window, "newTaskButton")->menu()),
+                 translated("New Task"));
+        QCOMPARE(buttonTip(window, VorlaTest::child<QToolButton>(window, "deleteTaskButton")->menu()),
+                 translated("Delete Task"));
+        QCOMPARE(buttonTip(window, VorlaTest::child<QToolButton>(window, "foldersButton")->menu()),
+                 translated("Folders"));
+        QCOMPARE(buttonTip(window, VorlaTest::child<QToolButton>(window, "utilityToolsButton")->menu()),
+                 translated("Utility Tools"));
         QCOMPARE(VorlaTest::child<QToolButton>(window, "bandwidthModeButton")->toolTip(),
                  translated("Bandwidth Limit Mode"));
         QStringList rateTips;
