@@ -34,8 +34,8 @@ void setupDropDown(QToolButton& button, const char* name, QMenu& menu, const QSt
 void MainWindow::setupToolBars()
 {
     setupDropDown(newTaskButton, "newTaskButton", newTaskMenu, QStringLiteral(":/icons/new.png"),
-                  {ui->actionOpen_Torrent_File_menu, ui->actionOpen_Torrent_Url, ui->actionOpen_MagnetUri_InfoHash, nullptr,
-                   ui->actionHttp_Ftp, ui->actionWeb_Image_Download, nullptr, ui->actionCreate_Torrent});
+                  {ui->actionOpen_Torrent_File_menu, ui->actionOpen_Torrent_Url, ui->actionOpen_MagnetUri_InfoHash,
+                   nullptr, ui->actionHttp_Ftp, ui->actionWeb_Image_Download, nullptr, ui->actionCreate_Torrent});
     ui->mainToolBar->insertWidget(ui->actionOpen_Torrent_File, &newTaskButton);
 
     setupDropDown(deleteTaskButton, "deleteTaskButton", deleteTaskMenu, QStringLiteral(":/icons/trash.png"),

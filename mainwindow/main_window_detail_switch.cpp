@@ -125,5 +125,6 @@ void MainWindow::showDefaultBottomStackedPage()
         return;
     if (QCommandLinkButton* button = pageButtons.value(pageButtonIndex))
         button->setChecked(true);
-    ui->bottom_stackedWidget->setCurrentWidget(pageButtonIndex == 1 ? ui->mylibrary_stackedPage : ui->search_stackedPage);
+    ui->bottom_stackedWidget->setCurrentWidget(pageButtonIndex == 1 ? ui->mylibrary_stackedPage
+                                                                    : ui->search_stackedPage);
 }

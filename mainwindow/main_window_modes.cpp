@@ -31,8 +31,8 @@ void storeGeneralFlag(const char* key, bool on)
 void MainWindow::chooseBandwidthMode(QAction* mode, int limit)
 {
     if (mode->isChecked()) {
-        for (QAction* other : {ui->actionBandwidth_Limit_Low, ui->actionBandwidth_Limit_Medium, ui->actionBandwidth_Limit_High,
-                               ui->actionBandwidth_Limit_Auto}) {
+        for (QAction* other : {ui->actionBandwidth_Limit_Low, ui->actionBandwidth_Limit_Medium,
+                               ui->actionBandwidth_Limit_High, ui->actionBandwidth_Limit_Auto}) {
             if (other != mode)
                 other->setChecked(false);
         }

@@ -121,7 +121,8 @@ void MainWindow::setupTasksPanel()
     taskFilterIndex = 0;
     taskFilterButtons.first()->setChecked(true);
 
-    fillBox(resourcesBox, resourcesBoxLayout, {ui->search_commandLinkButton, ui->mylibrary_commandLinkButton}, pageButtons);
+    fillBox(resourcesBox, resourcesBoxLayout, {ui->search_commandLinkButton, ui->mylibrary_commandLinkButton},
+            pageButtons);
     pageButtonIndex = 0;
     ui->search_commandLinkButton->setChecked(true);
 

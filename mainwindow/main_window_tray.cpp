@@ -153,7 +153,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool foldLabel = watched == ui->foldtoolbox_tasksbutton_label || watched == ui->foldtoolbox_utilitiesbutton_label;
+    const bool foldLabel =
+        watched == ui->foldtoolbox_tasksbutton_label || watched == ui->foldtoolbox_utilitiesbutton_label;
     if (foldLabel) {
         auto* label = static_cast<QLabel*>(watched);
         switch (event->type()) {
