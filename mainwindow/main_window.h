@@ -275,11 +275,9 @@ private:
     QVector<QCommandLinkButton*> pageButtons;
     WebView* favoritesView = nullptr;
     WebView* searchView = nullptr;
-public:
     // The new-task dialog, built when first asked for (also for the silent set-ups); the
     // results window of torrent creation is connected to the window then.
     ApNewTaskDialog& newTaskDialog() override;
-private:
     std::unique_ptr<ApNewTaskDialog> m_newTaskDialog;
     ApWebFrameTalker* searchTalker = nullptr;
     ApWebFrameTalker* favoritesTalker = nullptr;

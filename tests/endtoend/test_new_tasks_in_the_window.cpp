@@ -10,6 +10,7 @@
 #include "support/bt_test_peer.h"
 #include "support/find_child.h"
 #include "support/http_test_server.h"
+#include "support/main_window_test_access.h"
 #include "support/testutil.h"
 
 #include <QAction>
@@ -606,7 +607,7 @@ private slots:
         QVERIFY(generated);
         QCOMPARE(proposedTorrent, source + QStringLiteral(".torrent"));
 
-        ApTorrentGenResultsDialog* results = m_fixture.window().newTaskDialog().torrentGenResultsDialog();
+        ApTorrentGenResultsDialog* results = VorlaTest::inside(m_fixture.window()).newTaskDialog().torrentGenResultsDialog();
         auto* finish = widget<QPushButton>(results, "finish_pushButton");
         QTRY_VERIFY_WITH_TIMEOUT(results->isVisible() && finish->isEnabled(), 60000);
         auto* seeding = widget<QCheckBox>(results, "seedingafterfinish_checkBox");

@@ -476,7 +476,7 @@ private slots:
                  QStringLiteral("BT"));
 
         // The generator's result: only a seeding one becomes a task.
-        ApTorrentGenResultsDialog* results = window.newTaskDialog().torrentGenResultsDialog();
+        ApTorrentGenResultsDialog* results = VorlaTest::inside(window).newTaskDialog().torrentGenResultsDialog();
         emit results->finishGeneratingTorrent(false, m_peer.torrentFilePath(), 0);
         QCOMPARE(rows(window), 2);
         emit results->finishGeneratingTorrent(true, m_peer.torrentFilePath(), 1);

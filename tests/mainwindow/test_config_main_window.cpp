@@ -44,11 +44,11 @@ private slots:
         QVERIFY(!dialog.generalSaved);
         QCOMPARE(&VorlaTest::inside(window).configDialog(), &dialog);
 
-        ApNewTaskDialog& newTask = window.newTaskDialog();
+        ApNewTaskDialog& newTask = VorlaTest::inside(window).newTaskDialog();
         QCOMPARE(window.findChildren<ApNewTaskDialog*>(), QList<ApNewTaskDialog*>{&newTask});
         QCOMPARE(newTask.parentWidget(), &window);
         QVERIFY(!newTask.isVisible());
-        QCOMPARE(&window.newTaskDialog(), &newTask);
+        QCOMPARE(&VorlaTest::inside(window).newTaskDialog(), &newTask);
     }
 };
 

@@ -65,9 +65,9 @@ private slots:
                           link.center());
         QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount(),
                                   rows + 1, 20000);
-        const QString key = window.newTaskDialog().newTaskKey;
+        const QString key = VorlaTest::inside(window).newTaskDialog().newTaskKey;
         QCOMPARE(VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/TaskType").arg(key)).toInt(), 0);
-        QVERIFY(!window.newTaskDialog().isVisible());
+        QVERIFY(!VorlaTest::inside(window).newTaskDialog().isVisible());
         QCOMPARE(m_fixture.messages(), QStringList());
         m_fixture.stop();
     }

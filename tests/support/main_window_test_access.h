@@ -77,6 +77,7 @@ public:
         return m_window.addMainDownloadsTableRow(row, checked);
     }
     ApConfigDialog& configDialog() { return m_window.configDialog(); }
+    ApNewTaskDialog& newTaskDialog() { return m_window.newTaskDialog(); }
     ApHttpFtpPane& httpFtpPane() { return *m_window.m_httpFtpPane; }
     ApPeersPane& peersPane() { return *m_window.m_peersPane; }
     void loadSearchPage() { m_window.loadSearchPage(); }

@@ -158,7 +158,7 @@ inline void withTorrentPage(VorlaAppFixture& fixture, const QString& folder, con
         check(modal);
         QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
     };
-    fixture.window().newTaskDialog().showTaskDialog(ApGlobals::Ui::TorrentFileTask, path);
+    VorlaTest::inside(fixture.window()).newTaskDialog().showTaskDialog(ApGlobals::Ui::TorrentFileTask, path);
     fixture.onModal = nullptr;
     QVERIFY(checked);
 }
