@@ -607,7 +607,8 @@ private slots:
         QVERIFY(generated);
         QCOMPARE(proposedTorrent, source + QStringLiteral(".torrent"));
 
-        ApTorrentGenResultsDialog* results = VorlaTest::inside(m_fixture.window()).newTaskDialog().torrentGenResultsDialog();
+        ApTorrentGenResultsDialog* results =
+            VorlaTest::inside(m_fixture.window()).newTaskDialog().torrentGenResultsDialog();
         auto* finish = widget<QPushButton>(results, "finish_pushButton");
         QTRY_VERIFY_WITH_TIMEOUT(results->isVisible() && finish->isEnabled(), 60000);
         auto* seeding = widget<QCheckBox>(results, "seedingafterfinish_checkBox");
