@@ -1,5 +1,7 @@
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/form/ap_mainwindow_form.h"
+
 #include <QLocalSocket>
 
 #include "core/ap_startup_trace.h"
@@ -23,6 +25,7 @@ using namespace ApUtilities::VorlaDocs;
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
+    , ui(std::make_unique<Ui::MainWindow>())
     , tasksBox(QString(), true, this)
     , resourcesBox(QString(), true, this)
     , utilityToolsBox(QString(), true, this)
@@ -51,7 +54,7 @@ MainWindow::MainWindow(QWidget* parent)
     ApStartupTrace::mark("window: loadTranslation");
 
     // 5. Form and hooks.
-    setupUi(this);
+    ui->setupUi(this);
     setWindowTitle(initDoc.displayName + QLatin1Char(' ') + initDoc.versionText);
     loadTrayIcon();
     ApStartupTrace::mark("window: loadTrayIcon");
@@ -69,8 +72,8 @@ MainWindow::MainWindow(QWidget* parent)
     setupDocks();           // 8
     setupTasksPanel();      // 9
     setupUtilitiesPanel();  // 10
-    main_dockWidget->setMinimumSize(0, 0); // 11
-    utilities_dockWidget->setMinimumSize(0, 0);
+    ui->main_dockWidget->setMinimumSize(0, 0); // 11
+    ui->utilities_dockWidget->setMinimumSize(0, 0);
     setupFrameAndSplitter(); // 12
     setupTaskTable();        // 13
     ApStartupTrace::mark("window: setupTaskTable");

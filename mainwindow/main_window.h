@@ -19,8 +19,6 @@
 // the task's files).
 // main_window_languages.cpp (languages), main_window_launchers.cpp (plug-in programs,
 // folders, help pages, About), main_window_library.cpp (My Library).
-#include "mainwindow/form/ap_mainwindow_form.h"
-
 #include "core/ap_settings.h"
 #include "core/ap_vorla_docs.h"
 #include "dialogs/config/ap_config_dialog.h"
@@ -62,8 +60,6 @@
 #include <memory>
 #include <vector>
 
-#include <libtorrent/fwd.hpp>
-
 class ApCompletionPopup;
 class ApTaskIntake;
 class ApPolicingThread;
@@ -83,14 +79,16 @@ class QSplitter;
 class QStyle;
 class QTableWidgetItem;
 class QTimer;
-class QMimeData;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDragLeaveEvent;
 class QTreeWidgetItem;
 
+namespace Ui {
+class MainWindow;
+}
+
 class MainWindow : public QMainWindow,
-                   public Ui::MainWindow,
                    public ApMainWindowServices,
                    public ApFloatingWindowHost,
                    private ApTaskIntakeHost
@@ -107,36 +105,12 @@ public:
     // Keeps the link and classifies it at once.
     void interSessionLoadLink(const QString& link);
 
-    // Task admission. Admits the task whose record was just written: true when it has its
-    // row (the caller queues it), false when refused (the caller removes its record).
-    bool addNewDownloadTaskUi(const QString& taskKey);
-    bool containsDuplicateRow(const QString& savePath) const;
-
-    // Task table rows. The row standing for a save path, or -1.
-    int rowOfSavePath(const QString& savePath) const;
-    // The row's progress in percent, or -1 while its bar is busy (size unknown).
-    int rowProgress(int row) const;
-    // `checked`: what the start-up pass's workers found for the row's task.
-    int addMainDownloadsTableRow(const ApGlobals::Vrl::MainDownloadsTableRowItems& row,
-                                 const ApSavedTask* checked = nullptr);
-
     // Hand-offs that set a task up without the dialog.
     void downloadHttpFtpTaskSilent(const QString& fileUrl, const QString& fileName,
                                    ApGlobals::Vrl::ConvertType convertType);
     void downloadBtTaskSilent(const QString& torrentUrl);
 
     void setDropWindowActionChecked(bool checked);
-    // "hours:minutes:seconds" without padding, as the statistics show the next announce.
-    static QString nextAnnounceText(qint64 microseconds);
-
-    // Peers page (ApPeersPane, forwarded from main_window_panes.cpp).
-    static QString peerClientName(const lt::peer_info& peer);
-    int findBtDownloadTaskPeersTablePeerRowIndex(const QString& key) const;
-    void updateBtPeersTable(const std::vector<lt::peer_info>& peers, ApGlobals::Ui::DisplayMode mode);
-    static QString getDomainFromHostName(const QString& host); // ApHttpFtpPane::domainOfHost
-    ApHttpFtpPane& httpFtpPane() { return *m_httpFtpPane; }
-    // The window's own style (the Fusion style), also given to single widgets.
-    QStyle* windowStyle() const { return m_windowStyle; }
 
     // ApMainWindowServices
     void updateMainDownloadsTableRow(const QString& savePath,
@@ -177,6 +151,25 @@ public:
     void handleDropEvent(QDropEvent* event) override;
 
 private:
+    // Tests read through it what nothing on the screen shows (tests/support/).
+    friend class MainWindowTestAccess;
+
+    // The form: its widgets belong to the window.
+    const std::unique_ptr<Ui::MainWindow> ui;
+
+    // Task admission. Admits the task whose record was just written: true when it has its
+    // row (the caller queues it), false when refused (the caller removes its record).
+    bool addNewDownloadTaskUi(const QString& taskKey);
+    bool containsDuplicateRow(const QString& savePath) const;
+
+    // Task table rows. The row standing for a save path, or -1.
+    int rowOfSavePath(const QString& savePath) const;
+    // The row's progress in percent, or -1 while its bar is busy (size unknown).
+    int rowProgress(int row) const;
+    // `checked`: what the start-up pass's workers found for the row's task.
+    int addMainDownloadsTableRow(const ApGlobals::Vrl::MainDownloadsTableRowItems& row,
+                                 const ApSavedTask* checked = nullptr);
+
     void loadDownloadTasks();
     // The start-up pass's tasks to the supervisor, in the pass's order.
     void handOverSavedTasks();
@@ -190,53 +183,38 @@ private:
     void removeDownloadTaskSettings(const QString& taskKey);
     void switchMainDownloadsListings(ApGlobals::Vrl::DownloadState state);
 
-    // Peers page.
-    using PeerStatus = ApPeersPane::PeerStatus;
-    static PeerStatus peerStatus(const lt::peer_info& peer);
-    static QString peerKey(const lt::peer_info& peer);
-    void addBtDownloadTaskPeersTablePeerRow(int row, const QString& key, const lt::peer_info& peer);
-    void removeNonExistPeersFromBtDownloadTaskPeersTable(const std::vector<lt::peer_info>& peers);
-
-    // Builds the files page shown of the shown torrent (ApBtFilesPane); `status` carries its pieces.
-    void showBtDownloadTaskFiles(const lt::torrent_status& status);
-
 public:
     // Members, in the order they are constructed (and the reverse of their destruction):
     // the access labels among them keep that order.
     ApVrlManager* manager = nullptr;
-    ApPolicingThread* policingThread = nullptr;
 private:
+    ApPolicingThread* policingThread = nullptr;
     QLocalServer ipcServer;
-public:
     ApGlobals::Vrl::DownloadTask* shownTask = nullptr;
+public:
     bool searchRunning = false;
     ApSpeedGui speedGraph;
     ApSpeedGuiFloating* floatingWindow = nullptr;
+private:
     ApUtilities::VorlaDocs::ApInitDoc initDoc;
+public:
     ApUtilities::VorlaDocs::ApUserDoc userDoc;
+private:
     // The configuration dialog, built when first asked for: the first window does not show it.
     ApConfigDialog& configDialog();
-private:
     std::unique_ptr<ApConfigDialog> m_configDialog;
     QTranslator translator;
-public:
     QSplitter* mainSplitter = nullptr;
-private:
     BorderLayout* frameLayout = nullptr;
     bool myLibraryLoaded = false;
-public:
     ApInfoSubmit selfIpSubmit;
-private:
     qint64 bundleBytesReceived = 0;
     qint64 bundleBytesTotal = 0;
-public:
     QString pendingLink;
-private:
     ApTBm tasksPanel;
     // Declared before the boxes it holds, unlike the boxes of tasksPanel would suggest: a
     // panel destroyed before its by-value boxes would delete them a second time.
     ApTBm utilitiesPanel;
-public:
     ApTBb tasksBox;
     ApTBb resourcesBox;
     ApTBb utilityToolsBox;
@@ -244,28 +222,18 @@ public:
     ApTBit downloadWebImagesItem;
     ApTBit playVideoItem;
     ApTBit verifyFileItem;
-private:
     QVBoxLayout tasksBoxLayout;
     QVBoxLayout resourcesBoxLayout;
     QVBoxLayout utilityToolsBoxLayout;
     QToolButton newTaskButton;
-public:
     QMenu newTaskMenu;
-private:
     QToolButton deleteTaskButton;
-public:
     QMenu deleteTaskMenu;
-private:
     QToolButton foldersButton;
-public:
     QMenu foldersMenu;
-private:
     QToolButton utilityToolsButton;
-public:
     QMenu utilityToolsMenu;
-private:
     QToolButton searchEngineButton;
-public:
     QMenu searchEngineMenu;
     QSystemTrayIcon trayIcon;
     QMenu* trayMenu = nullptr;
@@ -275,23 +243,17 @@ public:
     QLabel scheduleTextLabel;
     QLabel downloadRateIconLabel;
     QLabel downloadRateLabel;
-private:
     QLabel uploadRateIconLabel;
-public:
     QLabel uploadRateLabel;
     QToolButton bandwidthModeButton;
     QMenu bandwidthModeMenu;
-private:
     bool completionPopupCreated = false;
     // The status bar's first message as last shown, so that a language change can replace it.
     QString m_readyText;
-public:
     ApCompletionPopup* completionPopup = nullptr;
-private:
     ApQuickUrlDownloader bundleFetcher;
     QString bundleUrl;
     QString bundlePath;
-public:
     QString shippedBundlePath;
     bool bundleFetchDone = false;
     bool searchPageReady = false;
@@ -299,36 +261,30 @@ public:
     QString favoritesUrl;
     bool favoritesPageLoaded = false;
     QString commentUrl;
-private:
     int unfoldState = 0;
-public:
     int taskFilterIndex = 0;
     int pageButtonIndex = 0;
     // Which tabs of the detail panes hold the selected task, indexed by ApPaneTab.
     bool paneTabFlags[PaneTabCount] = {};
     QString trayBalloonText;
+public:
     ApToolbarSearch* toolbarSearch = nullptr;
 private:
     QVector<QCommandLinkButton*> taskFilterButtons;
-public:
     QVector<QCommandLinkButton*> pageButtons;
     WebView* favoritesView = nullptr;
     WebView* searchView = nullptr;
     // The new-task dialog, built when first asked for (also for the silent set-ups); the
     // results window of torrent creation is connected to the window then.
     ApNewTaskDialog& newTaskDialog() override;
-private:
     std::unique_ptr<ApNewTaskDialog> m_newTaskDialog;
-public:
     ApWebFrameTalker* searchTalker = nullptr;
     ApWebFrameTalker* favoritesTalker = nullptr;
     ApWebFrameTalker* btCommentTalker = nullptr;
     ApWebFrameTalker* httpFtpCommentTalker = nullptr;
     bool busy = false;
-private:
     // The "State" that admission read last (before any rewrite); -1 before the first.
     int addedTaskState = -1;
-public:
     // Plays the completion sound; made on the first notice unless a test put its own.
     std::unique_ptr<ApCompletionSound> completionSound;
 
@@ -429,12 +385,8 @@ private slots:
     void on_actionOpen_Task_File_Folder_Maindownloadtable_triggered();
     void on_actionExport_Torrent_triggered();
 
-signals:
-    // The data of a drag entering the window; nothing in the program listens.
-    void changed(const QMimeData* mimeData);
-
     // ---- Built-in pages: search page, favourites, bundle (main_window_web_pages.cpp) ----
-public:
+private:
     // Puts the registered bundle's search page into the search view.
     void loadSearchPage();
 
@@ -557,6 +509,7 @@ private:
 
     QStyle* m_windowStyle = nullptr;
     // The detail panes, made with the form's widgets in setupDetailPanes.
+    class WindowPaneHost;
     std::unique_ptr<ApPaneHost> m_paneHost;
     std::unique_ptr<ApPeersPane> m_peersPane;
     std::unique_ptr<ApHttpFtpPane> m_httpFtpPane;
@@ -584,7 +537,7 @@ private:
     void listenAgainIfClosed();
 
     // ---- Tray icon, quick menu and window display (main_window_tray.cpp) ----
-public:
+private:
     // Rebuilds the tray's quick menu; the old one goes later, as it may be open.
     void setTrayIconContextMenu();
     // The speed summary as a tool tip at the mouse pointer.
@@ -603,10 +556,8 @@ private:
 signals:
     void trayMessageShown(const QString& title, const QString& text, int icon, int milliseconds);
 
-public slots:
-    void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
-
 private slots:
+    void trayIconActivated(QSystemTrayIcon::ActivationReason reason);
     void on_actionShow_Vorla_triggered();
     void on_actionShow_Vorla_2_triggered();
     void on_actionFull_Screen_triggered();
@@ -661,7 +612,7 @@ private:
     void answerSessionSaveRequest();
 
     // ---- Settings after configuration (main_window_settings.cpp) ----
-public:
+private:
     void updateSettingsAfterConfig();
 
 private slots:
@@ -723,7 +674,7 @@ private:
     void setUnmanagedText();
 
     // ---- Plug-in launchers, folders, help links, About (main_window_launchers.cpp) ----
-public:
+private:
     enum VorlaRegisterType { RegisterCheckIn = 0, RegisterCheckOut = 1 };
     // Reports the live status through the companion program; a check-in only once.
     void vorlaRegister(VorlaRegisterType type);

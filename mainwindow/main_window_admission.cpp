@@ -2,6 +2,7 @@
 // row; at start-up every stored record is admitted again and handed to the supervisor.
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/form/ap_mainwindow_form.h"
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
 #include "core/ap_task_record.h"
@@ -223,11 +224,11 @@ void MainWindow::loadDownloadTasks()
             continue;
         }
         if (addedTaskState == StateCompleted) {
-            const QTableWidgetItem* name = maindownloads_tableWidget->item(rowIndex, TaskNameColumn);
+            const QTableWidgetItem* name = ui->maindownloads_tableWidget->item(rowIndex, TaskNameColumn);
             const QString target = name ? name->data(Qt::UserRole).toString() : QString();
             settings.endGroup();
             if (!(task.checked ? task.target.exists : QFileInfo::exists(target))) {
-                if (QTableWidgetItem* status = maindownloads_tableWidget->item(rowIndex, StatusColumn))
+                if (QTableWidgetItem* status = ui->maindownloads_tableWidget->item(rowIndex, StatusColumn))
                     setStatusCell(status, StateFileMissing, true);
             }
             continue;
@@ -240,7 +241,7 @@ void MainWindow::loadDownloadTasks()
     settings.endGroup();
     m_loadingSavedTasks = false;
     m_loadingCopies.clear();
-    maindownloads_tableWidget->scrollToBottom();
+    ui->maindownloads_tableWidget->scrollToBottom();
     // Handed over from the event loop, once the window is shown: the supervisor's work on them
     // would compete with the pass for the store, and a task's start may fork the companion
     // program from this large process, after which every page the window's first steps write

@@ -2,6 +2,7 @@
 // texts of their own that a language change sets again.
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/form/ap_mainwindow_form.h"
 #include "mainwindow/main_window_rules.h"
 #include "widgets/ap_search_toolbar.h"
 
@@ -11,8 +12,11 @@
 
 namespace {
 
-void setupDropDown(QToolButton& button, QMenu& menu, const QString& icon, const QList<QAction*>& actions)
+// `name` as the form names its widgets, so that the button can be found by it.
+void setupDropDown(QToolButton& button, const char* name, QMenu& menu, const QString& icon,
+                   const QList<QAction*>& actions)
 {
+    button.setObjectName(QLatin1String(name));
     button.setIcon(QIcon(icon));
     button.setToolButtonStyle(Qt::ToolButtonIconOnly);
     button.setPopupMode(QToolButton::InstantPopup);
@@ -29,40 +33,41 @@ void setupDropDown(QToolButton& button, QMenu& menu, const QString& icon, const 
 
 void MainWindow::setupToolBars()
 {
-    setupDropDown(newTaskButton, newTaskMenu, QStringLiteral(":/icons/new.png"),
-                  {actionOpen_Torrent_File_menu, actionOpen_Torrent_Url, actionOpen_MagnetUri_InfoHash, nullptr,
-                   actionHttp_Ftp, actionWeb_Image_Download, nullptr, actionCreate_Torrent});
-    mainToolBar->insertWidget(actionOpen_Torrent_File, &newTaskButton);
+    setupDropDown(newTaskButton, "newTaskButton", newTaskMenu, QStringLiteral(":/icons/new.png"),
+                  {ui->actionOpen_Torrent_File_menu, ui->actionOpen_Torrent_Url, ui->actionOpen_MagnetUri_InfoHash,
+                   nullptr, ui->actionHttp_Ftp, ui->actionWeb_Image_Download, nullptr, ui->actionCreate_Torrent});
+    ui->mainToolBar->insertWidget(ui->actionOpen_Torrent_File, &newTaskButton);
 
-    setupDropDown(deleteTaskButton, deleteTaskMenu, QStringLiteral(":/icons/trash.png"),
-                  {actionDelete, actionDelete_Task_Files});
-    mainToolBar->insertWidget(actionFull_Screen, &deleteTaskButton);
-    mainToolBar->insertSeparator(actionFull_Screen);
+    setupDropDown(deleteTaskButton, "deleteTaskButton", deleteTaskMenu, QStringLiteral(":/icons/trash.png"),
+                  {ui->actionDelete, ui->actionDelete_Task_Files});
+    ui->mainToolBar->insertWidget(ui->actionFull_Screen, &deleteTaskButton);
+    ui->mainToolBar->insertSeparator(ui->actionFull_Screen);
 
-    setupDropDown(foldersButton, foldersMenu, QStringLiteral(":/icons/folders.png"),
-                  {actionDownload_Folder, nullptr, actionRootFolder, actionHomeFolder});
-    mainToolBar->insertWidget(actionFull_Screen, &foldersButton);
+    setupDropDown(foldersButton, "foldersButton", foldersMenu, QStringLiteral(":/icons/folders.png"),
+                  {ui->actionDownload_Folder, nullptr, ui->actionRootFolder, ui->actionHomeFolder});
+    ui->mainToolBar->insertWidget(ui->actionFull_Screen, &foldersButton);
 
-    setupDropDown(utilityToolsButton, utilityToolsMenu, QStringLiteral(":/icons/tools.png"),
-                  {actionWeb_Image_Download, actionPlay_Media, actionVerify_Hash, actionConvert_Media});
-    mainToolBar->insertWidget(actionFull_Screen, &utilityToolsButton);
+    setupDropDown(utilityToolsButton, "utilityToolsButton", utilityToolsMenu, QStringLiteral(":/icons/tools.png"),
+                  {ui->actionWeb_Image_Download, ui->actionPlay_Media, ui->actionVerify_Hash, ui->actionConvert_Media});
+    ui->mainToolBar->insertWidget(ui->actionFull_Screen, &utilityToolsButton);
 
-    toolbarSearch = new ApToolbarSearch(search_toolbar, initDoc.organization, initDoc.applicationName);
+    toolbarSearch = new ApToolbarSearch(ui->search_toolbar, initDoc.organization, initDoc.applicationName);
     connect(toolbarSearch, &ApToolbarSearch::search, this, &MainWindow::searchCallback);
     toolbarSearch->setMinimumHeight(26);
     toolbarSearch->setMinimumWidth(160);
     toolbarSearch->setMaximumWidth(160);
     toolbarSearch->setEnabled(false);
-    search_toolbar->addWidget(toolbarSearch);
+    ui->search_toolbar->addWidget(toolbarSearch);
 
+    searchEngineButton.setObjectName(QStringLiteral("searchEngineButton"));
     searchEngineButton.setIcon(QIcon(QStringLiteral(":/icons/go.png")));
     searchEngineButton.setCursor(Qt::PointingHandCursor);
     searchEngineButton.setPopupMode(QToolButton::InstantPopup);
-    searchEngineMenu.addAction(actionSearch_BT);
-    searchEngineMenu.addAction(actionSearch_Web_Video);
-    searchEngineMenu.addAction(actionSearch_More_Online);
+    searchEngineMenu.addAction(ui->actionSearch_BT);
+    searchEngineMenu.addAction(ui->actionSearch_Web_Video);
+    searchEngineMenu.addAction(ui->actionSearch_More_Online);
     searchEngineButton.setMenu(&searchEngineMenu);
-    search_toolbar->addWidget(&searchEngineButton);
+    ui->search_toolbar->addWidget(&searchEngineButton);
 }
 
 void MainWindow::setupWindowGeometry()
@@ -106,16 +111,27 @@ void MainWindow::setupStatusBar()
     bandwidthModeButton.setMaximumSize(11, 16);
     bandwidthModeButton.setCursor(Qt::PointingHandCursor);
     bandwidthModeButton.setPopupMode(QToolButton::InstantPopup);
-    bandwidthModeMenu.addAction(actionBandwidth_Limit_Low);
-    bandwidthModeMenu.addAction(actionBandwidth_Limit_Medium);
-    bandwidthModeMenu.addAction(actionBandwidth_Limit_High);
-    bandwidthModeMenu.addAction(actionBandwidth_Limit_Auto);
+    bandwidthModeMenu.addAction(ui->actionBandwidth_Limit_Low);
+    bandwidthModeMenu.addAction(ui->actionBandwidth_Limit_Medium);
+    bandwidthModeMenu.addAction(ui->actionBandwidth_Limit_High);
+    bandwidthModeMenu.addAction(ui->actionBandwidth_Limit_Auto);
     bandwidthModeButton.setMenu(&bandwidthModeMenu);
 
-    for (QWidget* widget : std::initializer_list<QWidget*>{
-             &busyBar, &encryptionIconLabel, &scheduleIconLabel, &scheduleTextLabel, &downloadRateIconLabel,
-             &downloadRateLabel, &uploadRateIconLabel, &uploadRateLabel, &bandwidthModeButton})
-        statusbar->addPermanentWidget(widget);
+    // Named as the form names its widgets, so that each can be found by its name.
+    const std::pair<QWidget*, const char*> permanentWidgets[] = {
+        {&busyBar, "busyBar"},
+        {&encryptionIconLabel, "encryptionIconLabel"},
+        {&scheduleIconLabel, "scheduleIconLabel"},
+        {&scheduleTextLabel, "scheduleTextLabel"},
+        {&downloadRateIconLabel, "downloadRateIconLabel"},
+        {&downloadRateLabel, "downloadRateLabel"},
+        {&uploadRateIconLabel, "uploadRateIconLabel"},
+        {&uploadRateLabel, "uploadRateLabel"},
+        {&bandwidthModeButton, "bandwidthModeButton"}};
+    for (const auto& [widget, name] : permanentWidgets) {
+        widget->setObjectName(QLatin1String(name));
+        ui->statusbar->addPermanentWidget(widget);
+    }
     // The status bar shows what it receives; these start out of sight.
     busyBar.setVisible(false);
     encryptionIconLabel.setVisible(false);
@@ -134,8 +150,8 @@ void MainWindow::setBarTexts()
     uploadRateIconLabel.setToolTip(tr("Upload Rate"));
     bandwidthModeButton.setToolTip(tr("Bandwidth Limit Mode"));
     // The first message, shown until another replaces it.
-    if (statusbar->currentMessage() == m_readyText) {
+    if (ui->statusbar->currentMessage() == m_readyText) {
         m_readyText = tr("Ready");
-        statusbar->showMessage(m_readyText);
+        ui->statusbar->showMessage(m_readyText);
     }
 }

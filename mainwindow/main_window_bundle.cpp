@@ -2,6 +2,7 @@
 // happens with their results is in main_window_web_pages.cpp.
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/form/ap_mainwindow_form.h"
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
 
@@ -17,8 +18,8 @@ const char* const DefaultSelfIpCheckPhrase = "vorlaprobe";
 
 void MainWindow::setupBundleFetch()
 {
-    loading_progressBar->setStyle(m_windowStyle);
-    bottom_stackedWidget->setCurrentWidget(loading_stackedPage);
+    ui->loading_progressBar->setStyle(m_windowStyle);
+    ui->bottom_stackedWidget->setCurrentWidget(ui->loading_stackedPage);
 
     connect(&bundleFetcher, &ApQuickUrlDownloader::fileDownloadedToDisk, this,
             &MainWindow::sviewDownloadedToDiskCallback);

@@ -4,6 +4,7 @@
 // record, private files) and hands the engine side to the supervisor as one operation.
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/form/ap_mainwindow_form.h"
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
 #include "core/ap_task_commands.h"
@@ -60,7 +61,7 @@ bool isGroupName(const QString& key)
 QList<int> MainWindow::selectedVisibleRows() const
 {
     QList<int> rows;
-    const QTableWidget* table = maindownloads_tableWidget;
+    const QTableWidget* table = ui->maindownloads_tableWidget;
     for (const QTableWidgetSelectionRange& range : table->selectedRanges()) {
         for (int row = range.topRow(); row <= range.bottomRow(); ++row) {
             if (!table->isRowHidden(row))
@@ -72,31 +73,31 @@ QList<int> MainWindow::selectedVisibleRows() const
 
 int MainWindow::firstSelectedRow() const
 {
-    const QList<QTableWidgetItem*> items = maindownloads_tableWidget->selectedItems();
+    const QList<QTableWidgetItem*> items = ui->maindownloads_tableWidget->selectedItems();
     return items.isEmpty() ? -1 : items.first()->row();
 }
 
 QString MainWindow::rowSavePath(int row) const
 {
-    const QTableWidgetItem* item = maindownloads_tableWidget->item(row, TaskNameColumn);
+    const QTableWidgetItem* item = ui->maindownloads_tableWidget->item(row, TaskNameColumn);
     return item ? item->data(Qt::UserRole).toString() : QString();
 }
 
 QString MainWindow::rowTaskKey(int row) const
 {
-    const QTableWidgetItem* item = maindownloads_tableWidget->item(row, TypeColumn);
+    const QTableWidgetItem* item = ui->maindownloads_tableWidget->item(row, TypeColumn);
     return item ? item->data(Qt::UserRole).toString() : QString();
 }
 
 QString MainWindow::rowTypeText(int row) const
 {
-    const QTableWidgetItem* item = maindownloads_tableWidget->item(row, TypeColumn);
+    const QTableWidgetItem* item = ui->maindownloads_tableWidget->item(row, TypeColumn);
     return item ? item->text() : QString();
 }
 
 int MainWindow::rowState(int row) const
 {
-    const QTableWidgetItem* item = maindownloads_tableWidget->item(row, StatusColumn);
+    const QTableWidgetItem* item = ui->maindownloads_tableWidget->item(row, StatusColumn);
     return item ? item->data(Qt::UserRole).toInt() : StateLoading;
 }
 
@@ -119,7 +120,7 @@ void MainWindow::queueOperation(const ScheduledOperationSet& operation)
 
 void MainWindow::runStateCommand(int operation)
 {
-    QTableWidget* table = maindownloads_tableWidget;
+    QTableWidget* table = ui->maindownloads_tableWidget;
     if (table->selectedRanges().isEmpty())
         return;
     applyStateCommand(operation, selectedVisibleRows());
@@ -130,14 +131,14 @@ void MainWindow::runStateCommand(int operation)
 void MainWindow::runStateCommandOnAllTasks(int operation)
 {
     QList<int> rows;
-    for (int row = 0; row < maindownloads_tableWidget->rowCount(); ++row)
+    for (int row = 0; row < ui->maindownloads_tableWidget->rowCount(); ++row)
         rows << row;
     applyStateCommand(operation, rows);
 }
 
 void MainWindow::applyStateCommand(int operation, const QList<int>& rows)
 {
-    QTableWidget* table = maindownloads_tableWidget;
+    QTableWidget* table = ui->maindownloads_tableWidget;
     const StateCommand command = stateCommand(operation);
     ScheduledOperationSet set;
     set.operation = command.operation;
@@ -190,19 +191,19 @@ void MainWindow::on_actionStop_triggered()
 
 void MainWindow::on_actionStart_All_triggered()
 {
-    maindownloads_tableWidget->selectAll();
+    ui->maindownloads_tableWidget->selectAll();
     on_actionStart_triggered();
 }
 
 void MainWindow::on_actionPause_All_triggered()
 {
-    maindownloads_tableWidget->selectAll();
+    ui->maindownloads_tableWidget->selectAll();
     on_actionPause_triggered();
 }
 
 void MainWindow::on_actionStop_All_triggered()
 {
-    maindownloads_tableWidget->selectAll();
+    ui->maindownloads_tableWidget->selectAll();
     on_actionStop_triggered();
 }
 
@@ -303,7 +304,7 @@ void MainWindow::removeCompletedTaskData(QSettings& tasksGroup, const QString& t
 
 void MainWindow::deleteHandler(bool deleteFiles)
 {
-    QTableWidget* table = maindownloads_tableWidget;
+    QTableWidget* table = ui->maindownloads_tableWidget;
     if (table->selectedRanges().isEmpty())
         return;
     if (deleteFiles && ApInfoDialog::showInfoDialog(this, tr("Delete both task and files? Press OK to confirm."), 2) != 0)
@@ -365,12 +366,12 @@ void MainWindow::on_actionDownload_Task_Properties_triggered()
 
 void MainWindow::on_maindownloads_tableWidget_customContextMenuRequested(const QPoint&)
 {
-    QMenu menu(maindownloads_tableWidget);
+    QMenu menu(ui->maindownloads_tableWidget);
     const int row = firstSelectedRow();
     if (row < 0) {
-        menu.addAction(actionOpen_Torrent_File_menu);
+        menu.addAction(ui->actionOpen_Torrent_File_menu);
         menu.addSeparator();
-        menu.addAction(actionHttp_Ftp);
+        menu.addAction(ui->actionHttp_Ftp);
         menu.exec(QCursor::pos());
         return;
     }
@@ -378,36 +379,36 @@ void MainWindow::on_maindownloads_tableWidget_customContextMenuRequested(const Q
     const int state = rowState(row);
     const bool bt = typeText == QLatin1String("BT");
     if (QFileInfo(rowSavePath(row)).isFile())
-        menu.addAction(actionOpen_Task_File_Maindownloadtable);
-    menu.addAction(actionOpen_Task_File_Folder_Maindownloadtable);
+        menu.addAction(ui->actionOpen_Task_File_Maindownloadtable);
+    menu.addAction(ui->actionOpen_Task_File_Folder_Maindownloadtable);
     if (bt)
-        menu.addAction(actionExport_Torrent);
+        menu.addAction(ui->actionExport_Torrent);
     menu.addSeparator();
-    menu.addAction(actionShow_Search_Page);
+    menu.addAction(ui->actionShow_Search_Page);
     menu.addSeparator();
-    menu.addAction(actionConvert_Media);
-    menu.addAction(actionVerify_Hash);
+    menu.addAction(ui->actionConvert_Media);
+    menu.addAction(ui->actionVerify_Hash);
     menu.addSeparator();
     if (state != StateCompleted)
-        menu.addAction(actionStart);
+        menu.addAction(ui->actionStart);
     if (state != StateCompleted && state != StateFailed) {
-        menu.addAction(actionPause);
-        menu.addAction(actionStop);
+        menu.addAction(ui->actionPause);
+        menu.addAction(ui->actionStop);
     }
-    menu.addAction(actionDelete);
-    menu.addAction(actionDelete_Task_Files);
+    menu.addAction(ui->actionDelete);
+    menu.addAction(ui->actionDelete_Task_Files);
     menu.addSeparator();
     if (state != StateCompleted && bt) {
-        menu.addAction(actionMove_To_Top_Of_Queue);
-        menu.addAction(actionMove_Up_Queue);
-        menu.addAction(actionMove_Down_Queue);
-        menu.addAction(actionMove_To_Bottom_Of_Queue);
+        menu.addAction(ui->actionMove_To_Top_Of_Queue);
+        menu.addAction(ui->actionMove_Up_Queue);
+        menu.addAction(ui->actionMove_Down_Queue);
+        menu.addAction(ui->actionMove_To_Bottom_Of_Queue);
         menu.addSeparator();
         QMenu* advanced = menu.addMenu(tr("Advanced..."));
-        advanced->addAction(actionRecheck_Torrent_Files);
-        advanced->addAction(actionReannounce_to_Tracker);
+        advanced->addAction(ui->actionRecheck_Torrent_Files);
+        advanced->addAction(ui->actionReannounce_to_Tracker);
     }
-    actionDownload_Task_Properties->setEnabled(true);
-    menu.addAction(actionDownload_Task_Properties);
+    ui->actionDownload_Task_Properties->setEnabled(true);
+    menu.addAction(ui->actionDownload_Task_Properties);
     menu.exec(QCursor::pos());
 }

@@ -2,6 +2,7 @@
 // open its folder, export a torrent's private copy.
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/form/ap_mainwindow_form.h"
 #include "core/ap_program_start.h"
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
@@ -32,7 +33,7 @@ void MainWindow::notifyTaskCompletion(const QString& savePath, const QString& ta
     if (!userDoc.completionPopup || isMainWindowActive())
         return;
     QString name;
-    QTableWidget* table = maindownloads_tableWidget;
+    QTableWidget* table = ui->maindownloads_tableWidget;
     for (int row = 0; row < table->rowCount(); ++row) {
         if (rowTaskKey(row) == taskKey) {
             if (const QTableWidgetItem* item = table->item(row, TaskNameColumn))

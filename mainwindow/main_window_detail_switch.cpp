@@ -3,6 +3,7 @@
 // which tabs need filling; the pass itself fills the panes and brings their page up.
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/form/ap_mainwindow_form.h"
 #include "core/ap_settings.h"
 #include "engine/ap_policing_thread.h"
 
@@ -48,17 +49,17 @@ void MainWindow::on_maindownloads_tableWidget_itemSelectionChanged()
 void MainWindow::paneTabChanged(QWidget* tabPage)
 {
     ApPaneTab flag = PaneTabCount;
-    if (tabPage == taskinfo_bt_general_tab)
+    if (tabPage == ui->taskinfo_bt_general_tab)
         flag = BtGeneralTab;
-    else if (tabPage == taskinfo_bt_statistics_tab)
+    else if (tabPage == ui->taskinfo_bt_statistics_tab)
         flag = BtStatisticsTab;
-    else if (tabPage == taskinfo_bt_peers_tab)
+    else if (tabPage == ui->taskinfo_bt_peers_tab)
         flag = BtPeersTab;
-    else if (tabPage == taskinfo_bt_comment_tab)
+    else if (tabPage == ui->taskinfo_bt_comment_tab)
         flag = BtCommentTab;
-    else if (tabPage == taskinfo_httpftp_general_tab)
+    else if (tabPage == ui->taskinfo_httpftp_general_tab)
         flag = HttpFtpGeneralTab;
-    else if (tabPage == taskinfo_httpftp_comment_tab)
+    else if (tabPage == ui->taskinfo_httpftp_comment_tab)
         flag = HttpFtpCommentTab;
     if (flag == PaneTabCount || paneTabFlags[flag])
         return;
@@ -74,12 +75,12 @@ void MainWindow::paneTabChanged(QWidget* tabPage)
 
 void MainWindow::on_taskinfo_bt_tabWidget_currentChanged(int index)
 {
-    paneTabChanged(taskinfo_bt_tabWidget->widget(index));
+    paneTabChanged(ui->taskinfo_bt_tabWidget->widget(index));
 }
 
 void MainWindow::on_taskinfo_httpftp_tabWidget_currentChanged(int index)
 {
-    paneTabChanged(taskinfo_httpftp_tabWidget->widget(index));
+    paneTabChanged(ui->taskinfo_httpftp_tabWidget->widget(index));
 }
 
 namespace {
@@ -101,12 +102,12 @@ void showDetailPage(QStackedWidget* stack, QWidget* page, QCommandLinkButton* cu
 
 void MainWindow::showHttpFtpTaskInfoStackedPage()
 {
-    showDetailPage(bottom_stackedWidget, taskinfo_httpftp_stackedPage, pageButtons.value(pageButtonIndex));
+    showDetailPage(ui->bottom_stackedWidget, ui->taskinfo_httpftp_stackedPage, pageButtons.value(pageButtonIndex));
 }
 
 void MainWindow::showBtTaskInfoStackedPage()
 {
-    showDetailPage(bottom_stackedWidget, taskinfo_bt_stackedPage, pageButtons.value(pageButtonIndex));
+    showDetailPage(ui->bottom_stackedWidget, ui->taskinfo_bt_stackedPage, pageButtons.value(pageButtonIndex));
 }
 
 void MainWindow::showDefaultBottomStackedPage()
@@ -119,10 +120,11 @@ void MainWindow::showDefaultBottomStackedPage()
         m_httpFtpPane->forgetTask();
     if (m_btPane)
         m_btPane->forgetTask();
-    QWidget* current = bottom_stackedWidget->currentWidget();
-    if (current != taskinfo_bt_stackedPage && current != taskinfo_httpftp_stackedPage)
+    QWidget* current = ui->bottom_stackedWidget->currentWidget();
+    if (current != ui->taskinfo_bt_stackedPage && current != ui->taskinfo_httpftp_stackedPage)
         return;
     if (QCommandLinkButton* button = pageButtons.value(pageButtonIndex))
         button->setChecked(true);
-    bottom_stackedWidget->setCurrentWidget(pageButtonIndex == 1 ? mylibrary_stackedPage : search_stackedPage);
+    ui->bottom_stackedWidget->setCurrentWidget(pageButtonIndex == 1 ? ui->mylibrary_stackedPage
+                                                                    : ui->search_stackedPage);
 }

@@ -2,6 +2,7 @@
 // it builds on first use.
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/form/ap_mainwindow_form.h"
 #include "core/ap_local_server_name.h"
 #include "dialogs/newtask/ap_torrent_gen_results_dialog.h"
 #include "engine/ap_policing_thread.h"
@@ -24,7 +25,7 @@ void MainWindow::setupEngineAndDialogs()
     speedGraph.setParams([this] { return manager ? manager->globalParams.speedToolTip.snapshot() : QString(); },
                          5242880, 40, 4);
     speedGraph.setMinimumWidth(150);
-    speedgui_toolbar->addWidget(&speedGraph);
+    ui->speedgui_toolbar->addWidget(&speedGraph);
 }
 
 ApNewTaskDialog& MainWindow::newTaskDialog()
@@ -54,7 +55,7 @@ void MainWindow::startSupervisor()
     policingThread = new ApPolicingThread(nullptr);
     policingThread->setParams(&manager->globalParams, &manager->taskRegistry, this, manager);
     if (userDoc.autoUpdate)
-        actionCheck_Updates->setEnabled(false); // until the automatic check reports
+        ui->actionCheck_Updates->setEnabled(false); // until the automatic check reports
     else
         policingThread->stopUpdater();
     policingThread->start();

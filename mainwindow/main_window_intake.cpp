@@ -2,6 +2,7 @@
 // what the intake asks of the window (ApTaskIntakeHost).
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/form/ap_mainwindow_form.h"
 #include "core/ap_local_server_name.h"
 #include "engine/ap_policing_thread.h"
 #include "mainwindow/ap_instance_lock.h"
@@ -53,7 +54,6 @@ void MainWindow::listenAgainIfClosed()
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
 {
     event->acceptProposedAction();
-    emit changed(event->mimeData());
 }
 
 void MainWindow::dragMoveEvent(QDragMoveEvent* event)
@@ -183,8 +183,8 @@ bool MainWindow::admitTask(const QString& taskKey)
 
 bool MainWindow::hasTaskRow(const QString& taskKey) const
 {
-    for (int row = 0; row < maindownloads_tableWidget->rowCount(); ++row) {
-        const QTableWidgetItem* type = maindownloads_tableWidget->item(row, TypeColumn);
+    for (int row = 0; row < ui->maindownloads_tableWidget->rowCount(); ++row) {
+        const QTableWidgetItem* type = ui->maindownloads_tableWidget->item(row, TypeColumn);
         if (type && type->data(Qt::UserRole).toString() == taskKey)
             return true;
     }
@@ -193,8 +193,8 @@ bool MainWindow::hasTaskRow(const QString& taskKey) const
 
 void MainWindow::removeTaskRow(const QString& taskKey)
 {
-    for (int row = maindownloads_tableWidget->rowCount() - 1; row >= 0; --row) {
-        const QTableWidgetItem* type = maindownloads_tableWidget->item(row, TypeColumn);
+    for (int row = ui->maindownloads_tableWidget->rowCount() - 1; row >= 0; --row) {
+        const QTableWidgetItem* type = ui->maindownloads_tableWidget->item(row, TypeColumn);
         if (type && type->data(Qt::UserRole).toString() == taskKey) {
             removeTaskRow(row);
             return;

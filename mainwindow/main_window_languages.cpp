@@ -2,6 +2,8 @@
 // Arabic, remembering the choice, and retranslating what the form does not own.
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/form/ap_mainwindow_form.h"
+
 #include <QApplication>
 #include <QCommandLinkButton>
 #include <QDir>
@@ -57,7 +59,7 @@ void MainWindow::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::LanguageChange)
         return;
-    retranslateUi(this);
+    ui->retranslateUi(this);
     // The built-in pages translate themselves through their bridges; the favourites page
     // keeps its texts.
     for (ApWebFrameTalker* talker : {searchTalker, btCommentTalker, httpFtpCommentTalker}) {
@@ -104,10 +106,10 @@ void MainWindow::fitSidePanel()
         button->setMinimumWidth(needed);
     }
     // The dock itself may be made narrow by hand; it only starts wide enough.
-    const QWidget* contents = main_dockWidget->widget();
+    const QWidget* contents = ui->main_dockWidget->widget();
     const int needed = contents ? contents->minimumSizeHint().width() : 0;
-    if (main_dockWidget->width() < needed)
-        resizeDocks({main_dockWidget}, {needed}, Qt::Horizontal);
+    if (ui->main_dockWidget->width() < needed)
+        resizeDocks({ui->main_dockWidget}, {needed}, Qt::Horizontal);
 }
 
 void MainWindow::fitLimitLabels()
@@ -116,7 +118,7 @@ void MainWindow::fitLimitLabels()
     // form's least width holds the English word; a longer one widens it, so that the sliders
     // give way first.
     static const char* const FormMinimum = "formMinimumWidth";
-    for (QLabel* label : {taskinfo_bt_downloadlimitvalue_label, taskinfo_bt_uploadlimitvalue_label}) {
+    for (QLabel* label : {ui->taskinfo_bt_downloadlimitvalue_label, ui->taskinfo_bt_uploadlimitvalue_label}) {
         if (!label->property(FormMinimum).isValid())
             label->setProperty(FormMinimum, label->minimumWidth());
         const QFontMetrics metrics = label->fontMetrics();

@@ -3,6 +3,7 @@
 // and never waits for a started program.
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/form/ap_mainwindow_form.h"
 #include "core/ap_program_start.h"
 #include "core/ap_settings.h"
 #include "core/ap_utilities.h"
@@ -30,13 +31,13 @@ void MainWindow::openServerPage(const QString& path)
 
 QString MainWindow::savePathOfRow(int row) const
 {
-    const QTableWidgetItem* item = maindownloads_tableWidget->item(row, 1);
+    const QTableWidgetItem* item = ui->maindownloads_tableWidget->item(row, 1);
     return item ? item->data(Qt::UserRole).toString() : QString();
 }
 
 QString MainWindow::firstSelectedSavePath() const
 {
-    const QList<QTableWidgetItem*> selected = maindownloads_tableWidget->selectedItems();
+    const QList<QTableWidgetItem*> selected = ui->maindownloads_tableWidget->selectedItems();
     return selected.isEmpty() ? QString() : savePathOfRow(selected.first()->row());
 }
 
@@ -53,7 +54,7 @@ void MainWindow::downloadwebimagesLink_clicked()
 void MainWindow::on_actionPlay_Media_triggered()
 {
     const QString player = ApUtilities::getPluginPathName(initDoc, ApGlobals::Ui::PlayerPlugin);
-    if (maindownloads_tableWidget->selectedItems().isEmpty()) {
+    if (ui->maindownloads_tableWidget->selectedItems().isEmpty()) {
         startPlugin(player, QStringList());
         return;
     }
@@ -72,7 +73,7 @@ void MainWindow::playflvLink_clicked()
 void MainWindow::on_actionVerify_Hash_triggered()
 {
     const QString verifier = ApUtilities::getPluginPathName(initDoc, ApGlobals::Ui::ChecksumPlugin);
-    if (maindownloads_tableWidget->selectedItems().isEmpty()) {
+    if (ui->maindownloads_tableWidget->selectedItems().isEmpty()) {
         startPlugin(verifier, QStringList());
         return;
     }
@@ -102,7 +103,7 @@ void MainWindow::on_actionConvert_Media_triggered()
             openServerPage(QStringLiteral("/products/recast.html"));
         return;
     }
-    const QList<QTableWidgetSelectionRange> ranges = maindownloads_tableWidget->selectedRanges();
+    const QList<QTableWidgetSelectionRange> ranges = ui->maindownloads_tableWidget->selectedRanges();
     if (ranges.isEmpty()) {
         startPlugin(converter, QStringList());
         return;
@@ -110,7 +111,7 @@ void MainWindow::on_actionConvert_Media_triggered()
     QString paths;
     for (const QTableWidgetSelectionRange& range : ranges) {
         for (int row = range.topRow(); row <= range.bottomRow(); ++row) {
-            if (maindownloads_tableWidget->isRowHidden(row))
+            if (ui->maindownloads_tableWidget->isRowHidden(row))
                 continue; // not shown by the current task filter
             paths += savePathOfRow(row) + QLatin1Char(':');
         }
@@ -170,7 +171,7 @@ void MainWindow::on_actionCheck_Updates_triggered()
 {
     // Enabled again when the supervisor hands over the result. Without one (no updater, no
     // shared memory) it stays disabled; the menu copy is never disabled and can ask again.
-    actionCheck_Updates->setEnabled(false);
+    ui->actionCheck_Updates->setEnabled(false);
     if (policingThread)
         policingThread->resetUpdater(ApGlobals::Ui::ManualCheckNotify);
 }

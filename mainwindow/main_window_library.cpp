@@ -3,6 +3,7 @@
 // settings store. Every operation changes the tree and the store together.
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/form/ap_mainwindow_form.h"
 #include "core/ap_settings.h"
 #include "core/gui/ap_column_fit.h"
 #include "core/gui/ap_left_to_right.h"
@@ -96,9 +97,9 @@ void MainWindow::on_mylibrary_commandLinkButton_clicked()
     // The page waits until no bundle fetch is running.
     if (!bundleFetchDone)
         return;
-    maindownloads_tableWidget->clearSelection();
-    bottom_stackedWidget->setCurrentWidget(mylibrary_stackedPage);
-    pageButtonIndex = pageButtons.indexOf(mylibrary_commandLinkButton);
+    ui->maindownloads_tableWidget->clearSelection();
+    ui->bottom_stackedWidget->setCurrentWidget(ui->mylibrary_stackedPage);
+    pageButtonIndex = pageButtons.indexOf(ui->mylibrary_commandLinkButton);
     if (!myLibraryLoaded) {
         loadMyLibraryCategories();
         myLibraryLoaded = true;
@@ -107,7 +108,7 @@ void MainWindow::on_mylibrary_commandLinkButton_clicked()
 
 void MainWindow::loadMyLibraryCategories()
 {
-    QTreeWidget* tree = mylibrary_treeWidget;
+    QTreeWidget* tree = ui->mylibrary_treeWidget;
     tree->setColumnWidth(0, 270);
     tree->setColumnWidth(1, 80);
     tree->setColumnWidth(2, 150);
@@ -154,10 +155,10 @@ void MainWindow::loadMyLibraryCategories()
 
 void MainWindow::on_filter_library_lineEdit_returnPressed()
 {
-    filter_library_lineEdit->selectAll();
-    const QString filter = filter_library_lineEdit->text().trimmed();
-    for (int i = 0; i < mylibrary_treeWidget->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* category = mylibrary_treeWidget->topLevelItem(i);
+    ui->filter_library_lineEdit->selectAll();
+    const QString filter = ui->filter_library_lineEdit->text().trimmed();
+    for (int i = 0; i < ui->mylibrary_treeWidget->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* category = ui->mylibrary_treeWidget->topLevelItem(i);
         for (int j = 0; j < category->childCount(); ++j) {
             QTreeWidgetItem* entry = category->child(j);
             const bool match = entry->text(0).contains(filter, Qt::CaseInsensitive)
@@ -174,8 +175,8 @@ void MainWindow::on_actionAdd_Category_triggered()
     settings.beginGroup(LibraryGroup);
     const QString key = freeKey(QStringLiteral("Cat"), QDateTime::currentSecsSinceEpoch(), settings.childGroups());
     QTreeWidgetItem* item = newItem(key, UserCategoryIcon, tr("New category"), QString());
-    mylibrary_treeWidget->addTopLevelItem(item);
-    mylibrary_treeWidget->editItem(item, 0);
+    ui->mylibrary_treeWidget->addTopLevelItem(item);
+    ui->mylibrary_treeWidget->editItem(item, 0);
     // The source text is stored: a name the user does not confirm shows untranslated later.
     settings.setValue(key + QStringLiteral("/Name"), QStringLiteral("New category"));
 }
@@ -187,7 +188,7 @@ void MainWindow::on_actionAdd_File_triggered()
 
 void MainWindow::on_add_library_pushButton_clicked()
 {
-    const QList<QTreeWidgetItem*> selected = mylibrary_treeWidget->selectedItems();
+    const QList<QTreeWidgetItem*> selected = ui->mylibrary_treeWidget->selectedItems();
     if (selected.isEmpty()) {
         on_actionAdd_Category_triggered();
         return;
@@ -279,9 +280,9 @@ void MainWindow::on_mylibrary_treeWidget_itemChanged(QTreeWidgetItem* item, int 
 
 void MainWindow::on_remove_library_pushButton_clicked()
 {
-    if (mylibrary_treeWidget->selectedItems().isEmpty())
+    if (ui->mylibrary_treeWidget->selectedItems().isEmpty())
         return;
-    QTreeWidgetItem* item = mylibrary_treeWidget->currentItem();
+    QTreeWidgetItem* item = ui->mylibrary_treeWidget->currentItem();
     const QString key = itemKey(item);
     if (isEntryKey(key)) {
         if (item->parent()) {
@@ -307,26 +308,26 @@ void MainWindow::on_actionRemove_triggered()
 
 void MainWindow::on_mylibrary_treeWidget_customContextMenuRequested(QPoint)
 {
-    QMenu menu(mylibrary_treeWidget);
-    QTreeWidgetItem* current = mylibrary_treeWidget->currentItem();
+    QMenu menu(ui->mylibrary_treeWidget);
+    QTreeWidgetItem* current = ui->mylibrary_treeWidget->currentItem();
     if (isEntryKey(itemKey(current))) {
-        menu.addAction(actionOpen_File);
-        menu.addAction(actionOpen_Folder);
+        menu.addAction(ui->actionOpen_File);
+        menu.addAction(ui->actionOpen_Folder);
         menu.addSeparator();
     }
-    menu.addAction(actionAdd_File);
-    menu.addAction(actionAdd_Category);
+    menu.addAction(ui->actionAdd_File);
+    menu.addAction(ui->actionAdd_Category);
     // Without a current item there is nothing to remove.
     if (current) {
         menu.addSeparator();
-        menu.addAction(actionRemove);
+        menu.addAction(ui->actionRemove);
     }
     menu.exec(QCursor::pos());
 }
 
 void MainWindow::on_actionOpen_File_triggered()
 {
-    QTreeWidgetItem* item = mylibrary_treeWidget->currentItem();
+    QTreeWidgetItem* item = ui->mylibrary_treeWidget->currentItem();
     if (!isEntryKey(itemKey(item)))
         return;
     const QString path = item->data(3, Qt::UserRole).toString();
@@ -340,7 +341,7 @@ void MainWindow::on_actionOpen_File_triggered()
 
 void MainWindow::on_actionOpen_Folder_triggered()
 {
-    QTreeWidgetItem* item = mylibrary_treeWidget->currentItem();
+    QTreeWidgetItem* item = ui->mylibrary_treeWidget->currentItem();
     if (!isEntryKey(itemKey(item)))
         return;
     // A bookmark names no local folder.

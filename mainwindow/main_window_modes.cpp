@@ -2,6 +2,7 @@
 // schedule's status-bar indicators.
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/form/ap_mainwindow_form.h"
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
 #include "engine/ap_policing_thread.h"
@@ -30,8 +31,8 @@ void storeGeneralFlag(const char* key, bool on)
 void MainWindow::chooseBandwidthMode(QAction* mode, int limit)
 {
     if (mode->isChecked()) {
-        for (QAction* other : {actionBandwidth_Limit_Low, actionBandwidth_Limit_Medium, actionBandwidth_Limit_High,
-                               actionBandwidth_Limit_Auto}) {
+        for (QAction* other : {ui->actionBandwidth_Limit_Low, ui->actionBandwidth_Limit_Medium,
+                               ui->actionBandwidth_Limit_High, ui->actionBandwidth_Limit_Auto}) {
             if (other != mode)
                 other->setChecked(false);
         }
@@ -45,33 +46,33 @@ void MainWindow::chooseBandwidthMode(QAction* mode, int limit)
 
 int MainWindow::checkedBandwidthLimit() const
 {
-    if (actionBandwidth_Limit_High->isChecked())
+    if (ui->actionBandwidth_Limit_High->isChecked())
         return HighLimit;
-    if (actionBandwidth_Limit_Medium->isChecked())
+    if (ui->actionBandwidth_Limit_Medium->isChecked())
         return MediumLimit;
-    if (actionBandwidth_Limit_Low->isChecked())
+    if (ui->actionBandwidth_Limit_Low->isChecked())
         return LowLimit;
     return -1;
 }
 
 void MainWindow::on_actionBandwidth_Limit_Auto_triggered()
 {
-    chooseBandwidthMode(actionBandwidth_Limit_Auto, -1);
+    chooseBandwidthMode(ui->actionBandwidth_Limit_Auto, -1);
 }
 
 void MainWindow::on_actionBandwidth_Limit_High_triggered()
 {
-    chooseBandwidthMode(actionBandwidth_Limit_High, HighLimit);
+    chooseBandwidthMode(ui->actionBandwidth_Limit_High, HighLimit);
 }
 
 void MainWindow::on_actionBandwidth_Limit_Medium_triggered()
 {
-    chooseBandwidthMode(actionBandwidth_Limit_Medium, MediumLimit);
+    chooseBandwidthMode(ui->actionBandwidth_Limit_Medium, MediumLimit);
 }
 
 void MainWindow::on_actionBandwidth_Limit_Low_triggered()
 {
-    chooseBandwidthMode(actionBandwidth_Limit_Low, LowLimit);
+    chooseBandwidthMode(ui->actionBandwidth_Limit_Low, LowLimit);
 }
 
 void MainWindow::on_actionShow_Drop_Window_triggered()
@@ -142,7 +143,7 @@ void MainWindow::setScheduleTexts()
     if (!policingThread || !policingThread->isScheduleArmed())
         return;
     const ApPolicingThread::ScheduleRecord schedule = policingThread->scheduleSnapshot();
-    actionSchedule_Task->setText(tr("Cancel Scheduled Task"));
+    ui->actionSchedule_Task->setText(tr("Cancel Scheduled Task"));
     if (schedule.mode == ApScheduleTaskDialog::TurnOffAfterFinishOption) {
         scheduleIconLabel.setToolTip(tr("Turn off computer after download finish"));
     } else {
@@ -157,7 +158,7 @@ void MainWindow::resetScheduleIndicators(const QString& actionText)
 {
     scheduleIconLabel.setVisible(false);
     scheduleTextLabel.setVisible(false);
-    actionSchedule_Task->setText(actionText);
+    ui->actionSchedule_Task->setText(actionText);
 }
 
 void MainWindow::updateStatusbarScheduleTaskInfo(const QString& text)

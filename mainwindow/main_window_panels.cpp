@@ -2,6 +2,7 @@
 // with its splitter, the task table, the web bridges and the detail panes.
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/form/ap_mainwindow_form.h"
 #include "mainwindow/ap_task_progress_delegate.h"
 
 #include "mainwindow/ap_main_document_status.h"
@@ -49,44 +50,46 @@ void setupTable(QTableWidget* table, QStyle* style, std::initializer_list<int> w
 
 void MainWindow::setupWebViews()
 {
-    favoritesView = new WebView(favorites_stackedPage, this, false);
-    insertViewFirst(favorites_stackedPage, favoritesView);
+    favoritesView = new WebView(ui->favorites_stackedPage, this, false);
+    favoritesView->setObjectName(QStringLiteral("favoritesView"));
+    insertViewFirst(ui->favorites_stackedPage, favoritesView);
     setViewSizePolicy(favoritesView);
     connect(favoritesView, &QWebView::loadFinished, this, &MainWindow::on_favorites_webView_loadFinished);
     favoritesView->setContextMenuPolicy(Qt::NoContextMenu);
 
-    searchView = new WebView(search_stackedPage, this, false);
-    insertViewFirst(search_stackedPage, searchView);
+    searchView = new WebView(ui->search_stackedPage, this, false);
+    searchView->setObjectName(QStringLiteral("searchView"));
+    insertViewFirst(ui->search_stackedPage, searchView);
     setViewSizePolicy(searchView);
     searchView->setContextMenuPolicy(Qt::ActionsContextMenu);
-    searchView->addAction(actionSViewCopy);
-    searchView->addAction(actionSViewPaste);
+    searchView->addAction(ui->actionSViewCopy);
+    searchView->addAction(ui->actionSViewPaste);
 
     // A server page that answers with an error page counts as failed (offline page).
-    for (QWebView* view : {static_cast<QWebView*>(favoritesView), bt_comment_webView, httpftp_comment_webView})
+    for (QWebView* view : {static_cast<QWebView*>(favoritesView), ui->bt_comment_webView, ui->httpftp_comment_webView})
         ApMainDocumentStatus::watch(view);
 
-    for (QWidget* view : {static_cast<QWidget*>(searchView), static_cast<QWidget*>(bt_comment_webView),
-                          static_cast<QWidget*>(httpftp_comment_webView)})
+    for (QWidget* view : {static_cast<QWidget*>(searchView), static_cast<QWidget*>(ui->bt_comment_webView),
+                          static_cast<QWidget*>(ui->httpftp_comment_webView)})
         view->setStyle(m_windowStyle);
 }
 
 void MainWindow::setupActions()
 {
-    actionRun_at_System_Startup->setVisible(false);
-    actionMonitor_Clipboard->setChecked(userDoc.monitorClipboard);
-    actionCompletion_Popup_Dialog->setChecked(userDoc.completionPopup);
-    actionBandwidth_Limit_Auto->setChecked(true);
+    ui->actionRun_at_System_Startup->setVisible(false);
+    ui->actionMonitor_Clipboard->setChecked(userDoc.monitorClipboard);
+    ui->actionCompletion_Popup_Dialog->setChecked(userDoc.completionPopup);
+    ui->actionBandwidth_Limit_Auto->setChecked(true);
 }
 
 void MainWindow::setupDocks()
 {
-    tabifyDockWidget(main_dockWidget, utilities_dockWidget);
-    main_dockWidget->raise();
-    foldtoolbox_tasksbutton_label->installEventFilter(this);
-    foldtoolbox_utilitiesbutton_label->installEventFilter(this);
-    main_dockWidget->setTitleBarWidget(foldtoolbox_tasks_widget);
-    utilities_dockWidget->setTitleBarWidget(foldtoolbox_utilities_widget);
+    tabifyDockWidget(ui->main_dockWidget, ui->utilities_dockWidget);
+    ui->main_dockWidget->raise();
+    ui->foldtoolbox_tasksbutton_label->installEventFilter(this);
+    ui->foldtoolbox_utilitiesbutton_label->installEventFilter(this);
+    ui->main_dockWidget->setTitleBarWidget(ui->foldtoolbox_tasks_widget);
+    ui->utilities_dockWidget->setTitleBarWidget(ui->foldtoolbox_utilities_widget);
 }
 
 void MainWindow::setupTasksPanel()
@@ -94,7 +97,10 @@ void MainWindow::setupTasksPanel()
     tasksPanel.layout()->setSpacing(10);
     tasksPanel.layout()->setContentsMargins(4, 4, 4, 4);
     tasksPanel.setMaximumWidth(1000);
-    main_verticalLayout->addWidget(&tasksPanel);
+    ui->main_verticalLayout->addWidget(&tasksPanel);
+    // Named as the form names its widgets, so that each can be found by its name.
+    tasksBox.setObjectName(QStringLiteral("tasksBox"));
+    resourcesBox.setObjectName(QStringLiteral("resourcesBox"));
 
     const auto fillBox = [this](ApTBb& box, QVBoxLayout& layout, std::initializer_list<QCommandLinkButton*> buttons,
                                 QVector<QCommandLinkButton*>& list) {
@@ -109,15 +115,16 @@ void MainWindow::setupTasksPanel()
         }
     };
     fillBox(tasksBox, tasksBoxLayout,
-            {alltasks_commandLinkButton, downloading_commandLinkButton, completed_commandLinkButton,
-             sharingseeding_commandLinkButton},
+            {ui->alltasks_commandLinkButton, ui->downloading_commandLinkButton, ui->completed_commandLinkButton,
+             ui->sharingseeding_commandLinkButton},
             taskFilterButtons);
     taskFilterIndex = 0;
     taskFilterButtons.first()->setChecked(true);
 
-    fillBox(resourcesBox, resourcesBoxLayout, {search_commandLinkButton, mylibrary_commandLinkButton}, pageButtons);
+    fillBox(resourcesBox, resourcesBoxLayout, {ui->search_commandLinkButton, ui->mylibrary_commandLinkButton},
+            pageButtons);
     pageButtonIndex = 0;
-    search_commandLinkButton->setChecked(true);
+    ui->search_commandLinkButton->setChecked(true);
 
     tasksPanel.addStretch(0);
     setUnmanagedText();
@@ -130,7 +137,15 @@ void MainWindow::setupUtilitiesPanel()
     utilitiesPanel.layout()->setSpacing(10);
     utilitiesPanel.layout()->setContentsMargins(4, 4, 4, 4);
     utilitiesPanel.setMaximumWidth(2000);
-    utilities_verticalLayout->addWidget(&utilitiesPanel);
+    ui->utilities_verticalLayout->addWidget(&utilitiesPanel);
+    // Named as the form names its widgets, so that each can be found by its name.
+    const std::pair<QWidget*, const char*> named[] = {{&utilityToolsBox, "utilityToolsBox"},
+                                                      {&downloadWebImagesItem, "downloadWebImagesItem"},
+                                                      {&playVideoItem, "playVideoItem"},
+                                                      {&verifyFileItem, "verifyFileItem"},
+                                                      {&convertMediaItem, "convertMediaItem"}};
+    for (const auto& [widget, name] : named)
+        widget->setObjectName(QLatin1String(name));
 
     utilitiesPanel.addWidget(&utilityToolsBox);
     utilityToolsBox.groupLayout()->addLayout(&utilityToolsBoxLayout);
@@ -151,26 +166,27 @@ void MainWindow::setupUtilitiesPanel()
 
 void MainWindow::setupFrameAndSplitter()
 {
-    mainSplitter = new QSplitter(Qt::Vertical, frame);
-    frameLayout = new BorderLayout(frame, 0, 0);
-    frameLayout->addWidget(unfoldtoolbox_toolButton, BorderLayout::West);
-    unfoldtoolbox_toolButton->setFixedWidth(0);
+    mainSplitter = new QSplitter(Qt::Vertical, ui->frame);
+    mainSplitter->setObjectName(QStringLiteral("mainSplitter"));
+    frameLayout = new BorderLayout(ui->frame, 0, 0);
+    frameLayout->addWidget(ui->unfoldtoolbox_toolButton, BorderLayout::West);
+    ui->unfoldtoolbox_toolButton->setFixedWidth(0);
     unfoldState = 0;
     frameLayout->addWidget(mainSplitter, BorderLayout::Center);
-    mainSplitter->addWidget(top_stackedWidget);
-    mainSplitter->addWidget(bottom_stackedWidget);
+    mainSplitter->addWidget(ui->top_stackedWidget);
+    mainSplitter->addWidget(ui->bottom_stackedWidget);
     mainSplitter->setSizes({120, 220});
     mainSplitter->setChildrenCollapsible(false);
 }
 
 void MainWindow::setupTaskTable()
 {
-    setupTable(maindownloads_tableWidget, m_windowStyle, {95, 190, 70, 160, 90, 90, 70, 60, 50, 90, 90, 160});
-    maindownloads_tableWidget->setItemDelegateForColumn(
+    setupTable(ui->maindownloads_tableWidget, m_windowStyle, {95, 190, 70, 160, 90, 90, 70, 60, 50, 90, 90, 160});
+    ui->maindownloads_tableWidget->setItemDelegateForColumn(
         ApGlobals::Ui::ProgressColumn,
-        new ApTaskProgressDelegate(ApGlobals::Ui::TaskNameColumn, m_windowStyle, maindownloads_tableWidget));
+        new ApTaskProgressDelegate(ApGlobals::Ui::TaskNameColumn, m_windowStyle, ui->maindownloads_tableWidget));
     using namespace ApGlobals::Ui;
-    ApLeftToRight::drawColumns(maindownloads_tableWidget,
+    ApLeftToRight::drawColumns(ui->maindownloads_tableWidget,
                                {SizeColumn, DownloadRateColumn, UploadRateColumn, SourcesColumn, QueueColumn,
                                 TimeLeftColumn, TimeElapsedColumn, CreationTimeColumn});
 }
@@ -191,10 +207,10 @@ void MainWindow::setupWebBridges()
                                         ApWebFrameTalker::SearchView);
     favoritesTalker = new ApWebFrameTalker(this, favoritesView->page()->mainFrame(), &initDoc, this,
                                            ApWebFrameTalker::FavoritesView);
-    btCommentTalker = new ApWebFrameTalker(this, bt_comment_webView->page()->mainFrame(), &initDoc, this,
+    btCommentTalker = new ApWebFrameTalker(this, ui->bt_comment_webView->page()->mainFrame(), &initDoc, this,
                                            ApWebFrameTalker::CommentView);
     btCommentTalker->commentTaskType = 0;
-    httpFtpCommentTalker = new ApWebFrameTalker(this, httpftp_comment_webView->page()->mainFrame(), &initDoc, this,
+    httpFtpCommentTalker = new ApWebFrameTalker(this, ui->httpftp_comment_webView->page()->mainFrame(), &initDoc, this,
                                                 ApWebFrameTalker::CommentView);
     httpFtpCommentTalker->commentTaskType = 1;
 }
@@ -202,22 +218,22 @@ void MainWindow::setupWebBridges()
 void MainWindow::setupDetailPanes()
 {
     createDetailPanes();
-    taskinfo_bt_savepath_label->installEventFilter(this);
+    ui->taskinfo_bt_savepath_label->installEventFilter(this);
 
-    setupTable(taskinfo_bt_files_tableWidget, m_windowStyle, {70, 230, 70, 140, 70, 70});
-    setupTable(taskinfo_bt_peers_tableWidget, m_windowStyle, {140, 100, 60, 100, 80, 140, 90, 90, 80, 80, 90, 90});
+    setupTable(ui->taskinfo_bt_files_tableWidget, m_windowStyle, {70, 230, 70, 140, 70, 70});
+    setupTable(ui->taskinfo_bt_peers_tableWidget, m_windowStyle, {140, 100, 60, 100, 80, 140, 90, 90, 80, 80, 90, 90});
 
-    taskinfo_httpftp_savepath_label->installEventFilter(this);
-    setupTable(taskinfo_httpftp_connections_tableWidget, m_windowStyle, {70, 70, 230, 70, 200});
+    ui->taskinfo_httpftp_savepath_label->installEventFilter(this);
+    setupTable(ui->taskinfo_httpftp_connections_tableWidget, m_windowStyle, {70, 70, 230, 70, 200});
     // The widths above are the least each column gets; longer texts widen it. The columns of
     // slice bars, progress bars and preview marks keep their widths.
-    ApColumnFit::keepFitted(taskinfo_httpftp_connections_tableWidget, {0, 1, 2, 3});
-    ApColumnFit::keepFitted(taskinfo_bt_files_tableWidget, {0, 1, 2, 4});
-    ApColumnFit::keepFitted(taskinfo_bt_peers_tableWidget, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11});
+    ApColumnFit::keepFitted(ui->taskinfo_httpftp_connections_tableWidget, {0, 1, 2, 3});
+    ApColumnFit::keepFitted(ui->taskinfo_bt_files_tableWidget, {0, 1, 2, 4});
+    ApColumnFit::keepFitted(ui->taskinfo_bt_peers_tableWidget, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11});
     // Sizes, rates and addresses.
-    ApLeftToRight::drawColumns(taskinfo_httpftp_connections_tableWidget, {1, 3});
-    ApLeftToRight::drawColumns(taskinfo_bt_files_tableWidget, {2});
-    ApLeftToRight::drawColumns(taskinfo_bt_peers_tableWidget, {0, 6, 7, 8, 9, 10, 11});
+    ApLeftToRight::drawColumns(ui->taskinfo_httpftp_connections_tableWidget, {1, 3});
+    ApLeftToRight::drawColumns(ui->taskinfo_bt_files_tableWidget, {2});
+    ApLeftToRight::drawColumns(ui->taskinfo_bt_peers_tableWidget, {0, 6, 7, 8, 9, 10, 11});
     fitTableColumns();
     fitLimitLabels();
 }

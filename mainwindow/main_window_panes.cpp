@@ -1,7 +1,8 @@
-// The window's side of the detail panes: what it gives them (ApPaneHost) and the window's
-// method names, kept as forwards to the pane objects.
+// The window's side of the detail panes: what it gives them (ApPaneHost) and the form's
+// slots, forwarded to the pane objects.
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/form/ap_mainwindow_form.h"
 #include "mainwindow/ap_shown_task_commands.h"
 #include "mainwindow/panes/ap_pane_host.h"
 #include "mainwindow/panes/ap_pane_task_reader.h"
@@ -13,9 +14,7 @@
 using namespace ApGlobals::Vrl;
 using namespace ApGlobals::Ui;
 
-namespace {
-
-class WindowPaneHost : public ApPaneHost
+class MainWindow::WindowPaneHost : public ApPaneHost
 {
 public:
     explicit WindowPaneHost(MainWindow& window)
@@ -28,7 +27,7 @@ public:
     ApPaneCommands& commands() override { return m_commands; }
     ApUtilities::VorlaDocs::ApInitDoc& documents() override { return m_window.initDoc; }
     QWidget* dialogParent() override { return &m_window; }
-    QStyle* paneStyle() const override { return m_window.windowStyle(); }
+    QStyle* paneStyle() const override { return m_window.m_windowStyle; }
     void openPath(const QString& path) override { m_window.openFileOrFolderByDefault(path); }
     void setBusy(bool busy) override { m_window.busyBar.setVisible(busy); }
     QString commentUrl() const override { return m_window.commentUrl; }
@@ -53,15 +52,13 @@ private:
     ApShownTaskCommands m_commands;
 };
 
-} // namespace
-
 void MainWindow::createDetailPanes()
 {
     m_paneHost = std::make_unique<WindowPaneHost>(*this);
-    m_peersPane = std::make_unique<ApPeersPane>(*this, *m_paneHost);
-    m_httpFtpPane = std::make_unique<ApHttpFtpPane>(*this, *m_paneHost);
-    m_btFilesPane = std::make_unique<ApBtFilesPane>(*this, *m_paneHost);
-    m_btPane = std::make_unique<ApBtPane>(*this, *m_paneHost, *m_btFilesPane, *m_peersPane);
+    m_peersPane = std::make_unique<ApPeersPane>(*ui, *m_paneHost);
+    m_httpFtpPane = std::make_unique<ApHttpFtpPane>(*ui, *m_paneHost);
+    m_btFilesPane = std::make_unique<ApBtFilesPane>(*ui, *m_paneHost);
+    m_btPane = std::make_unique<ApBtPane>(*ui, *m_paneHost, *m_btFilesPane, *m_peersPane);
 }
 
 // HTTP/FTP pane.
@@ -79,7 +76,7 @@ void MainWindow::displayHttpFtpDownloadTaskInfo(DownloadTask* task, DisplayMode 
 
 void MainWindow::on_taskinfo_httpftp_preview_toolButton_clicked()
 {
-    const QList<QTableWidgetItem*> selected = maindownloads_tableWidget->selectedItems();
+    const QList<QTableWidgetItem*> selected = ui->maindownloads_tableWidget->selectedItems();
     if (!selected.isEmpty())
         m_httpFtpPane->previewShownTask(rowProgress(selected.first()->row()));
 }
@@ -89,52 +86,12 @@ void MainWindow::on_taskinfo_httpftp_urlhost_toolButton_clicked()
     m_httpFtpPane->locateHost();
 }
 
-QString MainWindow::getDomainFromHostName(const QString& host)
-{
-    return ApHttpFtpPane::domainOfHost(host);
-}
-
 void MainWindow::on_httpftp_comment_webView_loadFinished(bool ok)
 {
     m_httpFtpPane->commentPageLoaded(ok);
 }
 
 // Peers page.
-MainWindow::PeerStatus MainWindow::peerStatus(const lt::peer_info& peer)
-{
-    return ApPeersPane::peerStatus(peer);
-}
-
-QString MainWindow::peerClientName(const lt::peer_info& peer)
-{
-    return ApPeersPane::peerClientName(peer);
-}
-
-QString MainWindow::peerKey(const lt::peer_info& peer)
-{
-    return ApPeersPane::peerKey(peer);
-}
-
-int MainWindow::findBtDownloadTaskPeersTablePeerRowIndex(const QString& key) const
-{
-    return m_peersPane->findRow(key);
-}
-
-void MainWindow::addBtDownloadTaskPeersTablePeerRow(int row, const QString& key, const lt::peer_info& peer)
-{
-    m_peersPane->addRow(row, key, peer);
-}
-
-void MainWindow::removeNonExistPeersFromBtDownloadTaskPeersTable(const std::vector<lt::peer_info>& peers)
-{
-    m_peersPane->removeGonePeers(peers);
-}
-
-void MainWindow::updateBtPeersTable(const std::vector<lt::peer_info>& peers, DisplayMode mode)
-{
-    m_peersPane->update(peers, mode);
-}
-
 void MainWindow::on_taskinfo_bt_peers_tableWidget_customContextMenuRequested(const QPoint&)
 {
     m_peersPane->showContextMenu();
@@ -166,11 +123,6 @@ void MainWindow::displayBtDownloadTaskInfo(DownloadTask* task, DisplayMode mode)
     m_btPane->show(ApShownTaskCommands::btValues(*task), mode);
 }
 
-QString MainWindow::nextAnnounceText(qint64 microseconds)
-{
-    return ApBtPane::nextAnnounceText(microseconds);
-}
-
 void MainWindow::on_bt_comment_webView_loadFinished(bool ok)
 {
     m_btPane->commentPageLoaded(ok);
@@ -197,11 +149,6 @@ void MainWindow::on_taskinfo_bt_superseeding_checkBox_toggled(bool checked)
 }
 
 // Files page.
-void MainWindow::showBtDownloadTaskFiles(const lt::torrent_status& status)
-{
-    m_btFilesPane->showFiles(status);
-}
-
 void MainWindow::on_taskinfo_bt_pagenav_first_toolButton_clicked()
 {
     m_btFilesPane->showFirstPage();

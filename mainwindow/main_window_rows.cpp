@@ -2,6 +2,7 @@
 // and filtered by the side panel's task buttons. A row is known by its task's save path.
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/form/ap_mainwindow_form.h"
 #include "core/ap_utilities.h"
 #include "mainwindow/ap_saved_task_checks.h"
 #include "mainwindow/ap_task_progress_delegate.h"
@@ -179,7 +180,7 @@ void MainWindow::setStatusCell(QTableWidgetItem* item, int state, bool setItemDa
 
 void MainWindow::retranslateStatusCells()
 {
-    QTableWidget* table = maindownloads_tableWidget;
+    QTableWidget* table = ui->maindownloads_tableWidget;
     for (int row = 0; row < table->rowCount(); ++row) {
         QTableWidgetItem* item = table->item(row, StatusColumn);
         const QVariant shown = item ? item->data(ShownStateRole) : QVariant();
@@ -197,7 +198,7 @@ void MainWindow::retranslateStatusCells()
 
 void MainWindow::fitTableColumns()
 {
-    QTableWidget* table = maindownloads_tableWidget;
+    QTableWidget* table = ui->maindownloads_tableWidget;
     int status = 0;
     for (int state = 0; state <= LastLook; ++state) {
         if (const char* text = stateLook(state).text)
@@ -215,11 +216,11 @@ void MainWindow::fitTableColumns()
     const QString rate = QStringLiteral("1023.99 KB/s");
     widenToSample(table, {SizeColumn}, size);
     widenToSample(table, {DownloadRateColumn, UploadRateColumn}, rate);
-    widenToSample(taskinfo_httpftp_connections_tableWidget, {1}, size);
-    widenToSample(taskinfo_httpftp_connections_tableWidget, {3}, rate);
-    widenToSample(taskinfo_bt_files_tableWidget, {2}, size);
-    widenToSample(taskinfo_bt_peers_tableWidget, {8, 9}, size);
-    widenToSample(taskinfo_bt_peers_tableWidget, {6, 7, 10, 11}, rate);
+    widenToSample(ui->taskinfo_httpftp_connections_tableWidget, {1}, size);
+    widenToSample(ui->taskinfo_httpftp_connections_tableWidget, {3}, rate);
+    widenToSample(ui->taskinfo_bt_files_tableWidget, {2}, size);
+    widenToSample(ui->taskinfo_bt_peers_tableWidget, {8, 9}, size);
+    widenToSample(ui->taskinfo_bt_peers_tableWidget, {6, 7, 10, 11}, rate);
     for (QHeaderView* header : findChildren<QHeaderView*>()) {
         if (header->orientation() == Qt::Horizontal)
             ApColumnFit::widenToTitles(header);
@@ -244,7 +245,7 @@ bool MainWindow::containsDuplicateRow(const QString& savePath) const
 
 int MainWindow::rowProgress(int row) const
 {
-    const QTableWidgetItem* name = maindownloads_tableWidget->item(row, TaskNameColumn);
+    const QTableWidgetItem* name = ui->maindownloads_tableWidget->item(row, TaskNameColumn);
     if (!name)
         return ApTaskProgressDelegate::Busy;
     const QVariant value = name->data(ApTaskProgressDelegate::ProgressRole);
@@ -253,17 +254,17 @@ int MainWindow::rowProgress(int row) const
 
 void MainWindow::setRowProgress(int row, int progress)
 {
-    QTableWidgetItem* name = maindownloads_tableWidget->item(row, TaskNameColumn);
+    QTableWidgetItem* name = ui->maindownloads_tableWidget->item(row, TaskNameColumn);
     if (!name || rowProgress(row) == progress)
         return;
     name->setData(ApTaskProgressDelegate::ProgressRole, progress);
     // The bar is painted in the next cell, which hears nothing of the name cell's change.
-    maindownloads_tableWidget->update(maindownloads_tableWidget->model()->index(row, ProgressColumn));
+    ui->maindownloads_tableWidget->update(ui->maindownloads_tableWidget->model()->index(row, ProgressColumn));
 }
 
 int MainWindow::addMainDownloadsTableRow(const MainDownloadsTableRowItems& record, const ApSavedTask* checked)
 {
-    QTableWidget* table = maindownloads_tableWidget;
+    QTableWidget* table = ui->maindownloads_tableWidget;
     const int row = table->rowCount();
     table->insertRow(row);
 
@@ -302,9 +303,9 @@ int MainWindow::addMainDownloadsTableRow(const MainDownloadsTableRowItems& recor
 
 void MainWindow::removeTaskRow(int row)
 {
-    if (row < 0 || row >= maindownloads_tableWidget->rowCount())
+    if (row < 0 || row >= ui->maindownloads_tableWidget->rowCount())
         return;
-    const QTableWidgetItem* name = maindownloads_tableWidget->item(row, TaskNameColumn);
+    const QTableWidgetItem* name = ui->maindownloads_tableWidget->item(row, TaskNameColumn);
     if (name) {
         const QString savePath = name->data(Qt::UserRole).toString();
         m_rowIndex.remove(savePath);
@@ -312,7 +313,7 @@ void MainWindow::removeTaskRow(int row)
         if (!hash.isEmpty())
             m_torrentRows.remove(hash);
     }
-    maindownloads_tableWidget->removeRow(row);
+    ui->maindownloads_tableWidget->removeRow(row);
 }
 
 void MainWindow::updateMainDownloadsTableRow(const QString& savePath, const QVector<MainDownloadsTableColumn>& columns,
@@ -321,7 +322,7 @@ void MainWindow::updateMainDownloadsTableRow(const QString& savePath, const QVec
     const int row = rowOfSavePath(savePath);
     if (row < 0)
         return;
-    QTableWidget* table = maindownloads_tableWidget;
+    QTableWidget* table = ui->maindownloads_tableWidget;
     auto setText = [table, row](int column, const QString& text) {
         if (QTableWidgetItem* item = table->item(row, column))
             item->setText(text);
@@ -375,7 +376,7 @@ void MainWindow::setCompletedDownloadTaskMainDownloadsTableRow(const QString& sa
     const int row = rowOfSavePath(savePath);
     if (row < 0)
         return;
-    QTableWidget* table = maindownloads_tableWidget;
+    QTableWidget* table = ui->maindownloads_tableWidget;
     if (QTableWidgetItem* status = table->item(row, StatusColumn))
         setStatusCell(status, StateCompleted, true);
     ApVrlDownloadTaskThread* thread = manager ? manager->taskRegistry.value(savePath) : nullptr;
@@ -395,7 +396,7 @@ void MainWindow::setCompletedDownloadTaskMainDownloadsTableRow(const QString& sa
 
 void MainWindow::switchMainDownloadsListings(DownloadState state)
 {
-    QTableWidget* table = maindownloads_tableWidget;
+    QTableWidget* table = ui->maindownloads_tableWidget;
     for (int row = 0; row < table->rowCount(); ++row) {
         const QTableWidgetItem* status = table->item(row, StatusColumn);
         const bool show = status && status->data(Qt::UserRole).toInt() == state;
@@ -407,7 +408,7 @@ void MainWindow::switchMainDownloadsListings(DownloadState state)
 void MainWindow::applyTaskFilter(int index, DownloadState state, bool showAll)
 {
     if (showAll) {
-        QTableWidget* table = maindownloads_tableWidget;
+        QTableWidget* table = ui->maindownloads_tableWidget;
         for (int row = 0; row < table->rowCount(); ++row) {
             if (table->isRowHidden(row))
                 table->setRowHidden(row, false);
@@ -415,7 +416,7 @@ void MainWindow::applyTaskFilter(int index, DownloadState state, bool showAll)
     } else {
         switchMainDownloadsListings(state);
     }
-    top_stackedWidget->setCurrentWidget(maindownloads_stackedPage);
+    ui->top_stackedWidget->setCurrentWidget(ui->maindownloads_stackedPage);
     taskFilterIndex = index;
 }
 

@@ -2,6 +2,7 @@
 // of the window fill say which.
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/form/ap_mainwindow_form.h"
 #include "core/ap_utilities.h"
 #include "engine/ap_vrl_manager.h"
 #include "mainwindow/ap_view_network_access_manager.h"
@@ -60,7 +61,7 @@ void MainWindow::openFileOrFolderByDefault(const QString& path)
 
 void MainWindow::setDropWindowActionChecked(bool checked)
 {
-    actionShow_Drop_Window->setChecked(checked);
+    ui->actionShow_Drop_Window->setChecked(checked);
 }
 
 QWidget* MainWindow::hostWindow()

@@ -2,6 +2,7 @@
 // pages saved during a run.
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/form/ap_mainwindow_form.h"
 #include "core/ap_settings.h"
 #include "engine/ap_vrl_manager.h"
 #include "widgets/ap_speed_gui_floating.h"
@@ -48,17 +49,17 @@ void MainWindow::updateSettingsAfterConfig()
         if (prefs.showFloatingWindowStored) {
             if (floatingWindow)
                 floatingWindow->setVisible(prefs.showFloatingWindow);
-            actionShow_Drop_Window->setChecked(prefs.showFloatingWindow);
+            ui->actionShow_Drop_Window->setChecked(prefs.showFloatingWindow);
         }
         userDoc.autoStartup = prefs.autoStartup;
-        actionRun_at_System_Startup->setChecked(userDoc.autoStartup);
+        ui->actionRun_at_System_Startup->setChecked(userDoc.autoStartup);
         userDoc.monitoredFileTypes = prefs.monitoredFileTypes;
         if (prefs.monitorClipboardStored)
             userDoc.monitorClipboard = prefs.monitorClipboard;
-        actionMonitor_Clipboard->setChecked(userDoc.monitorClipboard);
+        ui->actionMonitor_Clipboard->setChecked(userDoc.monitorClipboard);
         userDoc.minimizeToTray = prefs.minimizeToTray;
         userDoc.completionPopup = prefs.completionPopup;
-        actionCompletion_Popup_Dialog->setChecked(userDoc.completionPopup);
+        ui->actionCompletion_Popup_Dialog->setChecked(userDoc.completionPopup);
         settings.endGroup();
         // Extra connections per task and the retry limit, read as the engine reads them.
         if (manager)

@@ -3,6 +3,7 @@
 // update announcement and the message box.
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/form/ap_mainwindow_form.h"
 #include "core/ap_utilities.h"
 #include "engine/ap_vrl_manager.h"
 #include "widgets/ap_speed_gui_floating.h"
@@ -39,40 +40,40 @@ void MainWindow::setTrayIconContextMenu()
 void MainWindow::setupQuickMenu(QMenu& menu, bool forFloatingWindow)
 {
     if (forFloatingWindow) {
-        actionShow_Vorla->setText(isVisible() ? tr("Hide Vorla") : tr("Show Vorla"));
-        menu.addAction(actionShow_Vorla);
+        ui->actionShow_Vorla->setText(isVisible() ? tr("Hide Vorla") : tr("Show Vorla"));
+        menu.addAction(ui->actionShow_Vorla);
     } else {
-        menu.addAction(actionShow_Vorla_2);
+        menu.addAction(ui->actionShow_Vorla_2);
     }
     menu.addSeparator();
-    menu.addAction(actionDownload_Folder_quickmenu);
+    menu.addAction(ui->actionDownload_Folder_quickmenu);
     menu.addSeparator();
-    menu.addAction(actionStart_All);
-    menu.addAction(actionPause_All);
-    menu.addAction(actionStop_All);
+    menu.addAction(ui->actionStart_All);
+    menu.addAction(ui->actionPause_All);
+    menu.addAction(ui->actionStop_All);
     menu.addSeparator();
     QMenu* bt = menu.addMenu(tr("BT Download"));
-    bt->addAction(actionOpen_Torrent_File_quickmenu);
-    bt->addAction(actionOpen_Torrent_Url_quickmenu);
-    bt->addAction(actionOpen_MagnetUri_InfoHash_quickmenu);
-    menu.addAction(actionHttp_Ftp_quickmenu);
-    menu.addAction(actionWeb_Image_Download);
-    menu.addAction(actionCreate_Torrent_quickmenu);
+    bt->addAction(ui->actionOpen_Torrent_File_quickmenu);
+    bt->addAction(ui->actionOpen_Torrent_Url_quickmenu);
+    bt->addAction(ui->actionOpen_MagnetUri_InfoHash_quickmenu);
+    menu.addAction(ui->actionHttp_Ftp_quickmenu);
+    menu.addAction(ui->actionWeb_Image_Download);
+    menu.addAction(ui->actionCreate_Torrent_quickmenu);
     QMenu* tools = menu.addMenu(tr("Utility Tools"));
-    tools->addAction(actionWeb_Image_Download);
-    tools->addAction(actionPlay_Media);
-    tools->addAction(actionVerify_Hash);
-    tools->addAction(actionConvert_Media);
+    tools->addAction(ui->actionWeb_Image_Download);
+    tools->addAction(ui->actionPlay_Media);
+    tools->addAction(ui->actionVerify_Hash);
+    tools->addAction(ui->actionConvert_Media);
     menu.addSeparator();
-    menu.addAction(actionSchedule_Task);
+    menu.addAction(ui->actionSchedule_Task);
     QMenu* modes = menu.addMenu(tr("Bandwidth Limit Mode"));
-    modes->addAction(actionBandwidth_Limit_Low);
-    modes->addAction(actionBandwidth_Limit_Medium);
-    modes->addAction(actionBandwidth_Limit_High);
-    modes->addAction(actionBandwidth_Limit_Auto);
+    modes->addAction(ui->actionBandwidth_Limit_Low);
+    modes->addAction(ui->actionBandwidth_Limit_Medium);
+    modes->addAction(ui->actionBandwidth_Limit_High);
+    modes->addAction(ui->actionBandwidth_Limit_Auto);
     menu.addSeparator();
-    menu.addAction(actionHome_menu);
-    menu.addAction(actionExit_quickmenu);
+    menu.addAction(ui->actionHome_menu);
+    menu.addAction(ui->actionExit_quickmenu);
 }
 
 void MainWindow::trayIconActivated(QSystemTrayIcon::ActivationReason reason)
@@ -152,7 +153,8 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool foldLabel = watched == foldtoolbox_tasksbutton_label || watched == foldtoolbox_utilitiesbutton_label;
+    const bool foldLabel =
+        watched == ui->foldtoolbox_tasksbutton_label || watched == ui->foldtoolbox_utilitiesbutton_label;
     if (foldLabel) {
         auto* label = static_cast<QLabel*>(watched);
         switch (event->type()) {
@@ -163,16 +165,16 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             label->setPixmap(QPixmap(QStringLiteral(":/icons/fold.png")));
             return true;
         case QEvent::MouseButtonPress:
-            main_dockWidget->hide();
-            utilities_dockWidget->hide();
-            unfoldtoolbox_toolButton->setFixedWidth(8);
-            unfoldState = watched == foldtoolbox_tasksbutton_label ? 0 : 1;
+            ui->main_dockWidget->hide();
+            ui->utilities_dockWidget->hide();
+            ui->unfoldtoolbox_toolButton->setFixedWidth(8);
+            unfoldState = watched == ui->foldtoolbox_tasksbutton_label ? 0 : 1;
             return true;
         default:
             return QMainWindow::eventFilter(watched, event);
         }
     }
-    if ((watched == taskinfo_bt_savepath_label || watched == taskinfo_httpftp_savepath_label)
+    if ((watched == ui->taskinfo_bt_savepath_label || watched == ui->taskinfo_httpftp_savepath_label)
         && event->type() == QEvent::MouseButtonPress) {
         ApUtilities::openFileOrFolderByDefault(static_cast<QLabel*>(watched)->text());
         return true;
@@ -182,13 +184,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 void MainWindow::on_unfoldtoolbox_toolButton_clicked()
 {
-    unfoldtoolbox_toolButton->setFixedWidth(0);
-    main_dockWidget->show();
-    utilities_dockWidget->show();
+    ui->unfoldtoolbox_toolButton->setFixedWidth(0);
+    ui->main_dockWidget->show();
+    ui->utilities_dockWidget->show();
     if (unfoldState == 0)
-        main_dockWidget->raise();
+        ui->main_dockWidget->raise();
     else if (unfoldState == 1)
-        utilities_dockWidget->raise();
+        ui->utilities_dockWidget->raise();
 }
 
 void MainWindow::setTrayIconToolTip(const QString& text)
@@ -198,8 +200,8 @@ void MainWindow::setTrayIconToolTip(const QString& text)
 
 void MainWindow::showUpdateNotifyMessage(const QString& text, ApGlobals::Ui::UpdateNotifyMode mode)
 {
-    actionCheck_Updates->setEnabled(true);
-    statusbar->showMessage(text, 8000);
+    ui->actionCheck_Updates->setEnabled(true);
+    ui->statusbar->showMessage(text, 8000);
     if (mode == ApGlobals::Ui::ManualCheckNotify)
         showTrayMessage(tr("Update Notification"), text, QSystemTrayIcon::Information, 10000);
 }

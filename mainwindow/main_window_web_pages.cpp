@@ -6,6 +6,7 @@
 // a reply that arrived whole and holds the search page is renamed over "sview.vrlr".
 #include "mainwindow/main_window.h"
 
+#include "mainwindow/form/ap_mainwindow_form.h"
 #include "core/ap_resource_bundle_check.h"
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
@@ -112,17 +113,17 @@ QString MainWindow::registerFirstBundle(const QStringList& candidates)
 void MainWindow::sviewDownloadedProgressCallback(int, qint64 bytesReceived, qint64 bytesTotal)
 {
     if (bytesTotal < 0) {
-        loading_progressBar->setRange(0, 0);
+        ui->loading_progressBar->setRange(0, 0);
         return;
     }
     bundleBytesReceived = bytesReceived;
     bundleBytesTotal = bytesTotal;
     if (bytesTotal <= INT_MAX) {
-        loading_progressBar->setMaximum(int(bytesTotal));
-        loading_progressBar->setValue(int(bytesReceived));
+        ui->loading_progressBar->setMaximum(int(bytesTotal));
+        ui->loading_progressBar->setValue(int(bytesReceived));
     } else {
-        loading_progressBar->setMaximum(1000);
-        loading_progressBar->setValue(int(bytesReceived * 1000 / bytesTotal));
+        ui->loading_progressBar->setMaximum(1000);
+        ui->loading_progressBar->setValue(int(bytesReceived * 1000 / bytesTotal));
     }
 }
 
@@ -165,31 +166,31 @@ void MainWindow::loadSearchPage()
     page.close();
     searchView->setContent(content, QString(), QUrl(QStringLiteral("qrc:/sview/")));
     on_actionShow_Search_Page_triggered();
-    loading_progressBar->setValue(0);
+    ui->loading_progressBar->setValue(0);
 }
 
 void MainWindow::on_actionShow_Search_Page_triggered()
 {
-    maindownloads_tableWidget->clearSelection();
-    search_commandLinkButton->setChecked(true);
-    bottom_stackedWidget->setCurrentWidget(search_stackedPage);
-    pageButtonIndex = pageButtons.indexOf(search_commandLinkButton);
+    ui->maindownloads_tableWidget->clearSelection();
+    ui->search_commandLinkButton->setChecked(true);
+    ui->bottom_stackedWidget->setCurrentWidget(ui->search_stackedPage);
+    pageButtonIndex = pageButtons.indexOf(ui->search_commandLinkButton);
 }
 
 void MainWindow::on_search_commandLinkButton_clicked()
 {
     if (!bundleFetchDone)
         return;
-    maindownloads_tableWidget->clearSelection();
+    ui->maindownloads_tableWidget->clearSelection();
     if (searchPageReady) {
-        bottom_stackedWidget->setCurrentWidget(search_stackedPage);
+        ui->bottom_stackedWidget->setCurrentWidget(ui->search_stackedPage);
     } else if (++bundleFetchCount > MaxBundleRetries) {
-        bottom_stackedWidget->setCurrentWidget(search_stackedPage);
+        ui->bottom_stackedWidget->setCurrentWidget(ui->search_stackedPage);
     } else {
-        bottom_stackedWidget->setCurrentWidget(loading_stackedPage);
+        ui->bottom_stackedWidget->setCurrentWidget(ui->loading_stackedPage);
         startBundleFetch();
     }
-    pageButtonIndex = pageButtons.indexOf(search_commandLinkButton);
+    pageButtonIndex = pageButtons.indexOf(ui->search_commandLinkButton);
 }
 
 void MainWindow::on_favorites_commandLinkButton_clicked()
@@ -200,8 +201,8 @@ void MainWindow::on_favorites_commandLinkButton_clicked()
         busyBar.setVisible(true);
         favoritesView->load(QUrl(favoritesUrl));
     }
-    maindownloads_tableWidget->clearSelection();
-    bottom_stackedWidget->setCurrentWidget(favorites_stackedPage);
+    ui->maindownloads_tableWidget->clearSelection();
+    ui->bottom_stackedWidget->setCurrentWidget(ui->favorites_stackedPage);
 }
 
 void MainWindow::showOfflinePage(QWebView* view)
@@ -231,31 +232,31 @@ void MainWindow::searchCallback(const QString& keywords)
 {
     toolbarSearch->startSearchAnimation();
     searchRunning = true;
-    maindownloads_tableWidget->clearSelection();
-    search_commandLinkButton->setChecked(true);
-    bottom_stackedWidget->setCurrentWidget(search_stackedPage);
-    pageButtonIndex = pageButtons.indexOf(search_commandLinkButton);
-    if (actionSearch_BT->isChecked())
+    ui->maindownloads_tableWidget->clearSelection();
+    ui->search_commandLinkButton->setChecked(true);
+    ui->bottom_stackedWidget->setCurrentWidget(ui->search_stackedPage);
+    pageButtonIndex = pageButtons.indexOf(ui->search_commandLinkButton);
+    if (ui->actionSearch_BT->isChecked())
         searchTalker->searchBt(keywords);
-    else if (actionSearch_Web_Video->isChecked())
+    else if (ui->actionSearch_Web_Video->isChecked())
         searchTalker->searchWebVid(keywords);
 }
 
 void MainWindow::on_actionSearch_BT_triggered()
 {
-    if (actionSearch_BT->isChecked())
-        actionSearch_Web_Video->setChecked(false);
+    if (ui->actionSearch_BT->isChecked())
+        ui->actionSearch_Web_Video->setChecked(false);
     else
-        actionSearch_BT->setChecked(true);
+        ui->actionSearch_BT->setChecked(true);
     toolbarSearch->searchNow();
 }
 
 void MainWindow::on_actionSearch_Web_Video_triggered()
 {
-    if (actionSearch_Web_Video->isChecked())
-        actionSearch_BT->setChecked(false);
+    if (ui->actionSearch_Web_Video->isChecked())
+        ui->actionSearch_BT->setChecked(false);
     else
-        actionSearch_Web_Video->setChecked(true);
+        ui->actionSearch_Web_Video->setChecked(true);
     toolbarSearch->searchNow();
 }
 

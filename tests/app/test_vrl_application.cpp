@@ -3,12 +3,14 @@
 #include "app/ap_program_windows.h"
 #include "app/ap_vrl_application.h"
 #include "mainwindow/main_window.h"
+#include "support/main_window_test_access.h"
 #include "support/vorla_test.h"
 #include "vendor_server.h"
 
 #include "app/ap_startup_arguments.h"
 #include "core/ap_settings.h"
 
+#include <QAction>
 #include <QFileOpenEvent>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -47,22 +49,22 @@ private slots:
         // Before the window is set, events are taken and dropped.
         QFileOpenEvent early(path);
         QVERIFY(QCoreApplication::sendEvent(app, &early));
-        QVERIFY(window.pendingLink.isEmpty());
+        QVERIFY(VorlaTest::inside(window).pendingLink.isEmpty());
 
         app->setMainWindow(&window);
         QFileOpenEvent file(path);
         QVERIFY(QCoreApplication::sendEvent(app, &file));
-        QCOMPARE(window.pendingLink, path); // at once, without the start-up delay
+        QCOMPARE(VorlaTest::inside(window).pendingLink, path); // at once, without the start-up delay
 
         const QUrl magnet(QStringLiteral("magnet:?xt=urn:btih:0123456789abcdef0123456789abcdef01234567"));
         QFileOpenEvent url(magnet);
         QVERIFY(QCoreApplication::sendEvent(app, &url));
-        QCOMPARE(window.pendingLink, magnet.toString());
+        QCOMPARE(VorlaTest::inside(window).pendingLink, magnet.toString());
 
         // An event with neither a file nor a URL changes nothing.
         QFileOpenEvent empty{QUrl()};
         QVERIFY(QCoreApplication::sendEvent(app, &empty));
-        QCOMPARE(window.pendingLink, magnet.toString());
+        QCOMPARE(VorlaTest::inside(window).pendingLink, magnet.toString());
         app->setMainWindow(nullptr);
     }
 
@@ -102,12 +104,12 @@ private slots:
         QCOMPARE(windows.mainWindow.isVisible(), windowVisible);
         if (!windowVisible)
             QVERIFY(windows.mainWindow.windowState() & Qt::WindowMinimized);
-        QCOMPARE(windows.mainWindow.pendingLink, pending);
+        QCOMPARE(VorlaTest::inside(windows.mainWindow).pendingLink, pending);
         QCOMPARE(windows.startupLink, pending);
         QCOMPARE(windows.mainWindow.speedGraph.maxSpeedValue(), qint64(2500000));
         QCOMPARE(windows.mainWindow.floatingWindow, &windows.floatingWindow);
         QCOMPARE(windows.floatingWindow.isVisible(), floatingVisible);
-        QCOMPARE(windows.mainWindow.actionShow_Drop_Window->isChecked(), floatingVisible);
+        QCOMPARE(VorlaTest::child<QAction>(windows.mainWindow, "actionShow_Drop_Window")->isChecked(), floatingVisible);
         QCOMPARE(windows.floatingWindow.pos(), QPoint(31, 47));
         QCOMPARE(windows.floatingWindow.height(), 42);
         QCOMPARE(int(windows.floatingWindow.windowFlags()), int(Qt::SplashScreen | Qt::WindowStaysOnTopHint));
@@ -115,7 +117,7 @@ private slots:
         // File-open events reach this window from now on.
         QFileOpenEvent event(QStringLiteral("/tmp/x.torrent"));
         QCoreApplication::sendEvent(app, &event);
-        QCOMPARE(windows.mainWindow.pendingLink, QStringLiteral("/tmp/x.torrent"));
+        QCOMPARE(VorlaTest::inside(windows.mainWindow).pendingLink, QStringLiteral("/tmp/x.torrent"));
     }
 
     void firstFloatingPositionLeavesTheSpeedGraphInView()
@@ -143,7 +145,7 @@ private slots:
     {
         MainWindow window;
         window.startupLoadLink(QStringLiteral("http://127.0.0.1:9/a.zip"));
-        QCOMPARE(window.pendingLink, QStringLiteral("http://127.0.0.1:9/a.zip"));
+        QCOMPARE(VorlaTest::inside(window).pendingLink, QStringLiteral("http://127.0.0.1:9/a.zip"));
     }
 
 private:

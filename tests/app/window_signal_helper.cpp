@@ -5,6 +5,7 @@
 #include "mainwindow/main_window.h"
 #include "widgets/ap_schedule_task_dialog.h"
 
+#include <QAction>
 #include <QTimer>
 
 #include <cstdio>
@@ -28,6 +29,6 @@ int main(int argc, char** argv)
         }
     });
     watch.start(50);
-    QTimer::singleShot(0, &window, [&] { window.actionSchedule_Task->trigger(); });
+    QTimer::singleShot(0, &window, [&] { VorlaTest::child<QAction>(window, "actionSchedule_Task")->trigger(); });
     return app.exec();
 }

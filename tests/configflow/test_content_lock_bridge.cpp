@@ -1,10 +1,13 @@
 // The content lock set in the configuration dialog, as the built-in pages' bridge sees it:
 // locked keywords are filtered until the lock is lifted again in the dialog.
 #include "support/app/vorla_app_fixture.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
 #include "dialogs/config/ap_config_dialog.h"
 #include "mainwindow/ap_web_frame_talker.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -101,11 +104,12 @@ private slots:
             if (dialog->isVisible())
                 dialog->reject();
         };
-        window.actionSettings->trigger();
+        VorlaTest::child<QAction>(window, "actionSettings")->trigger();
         QVERIFY(handled);
         QVERIFY(shownLocked);
         {
-            ApWebFrameTalker bridge(nullptr, nullptr, &window.initDoc, &window, ApWebFrameTalker::SearchView);
+            ApWebFrameTalker bridge(nullptr, nullptr, &VorlaTest::inside(window).initDoc, &window,
+                                    ApWebFrameTalker::SearchView);
             QVERIFY(bridge.isContentLocked());
             QVERIFY(bridge.containsFilteredKeywords(QStringLiteral("beta")));
             QVERIFY(bridge.containsFilteredKeywords(QStringLiteral("some alpha words")));
@@ -137,11 +141,12 @@ private slots:
             if (dialog->isVisible())
                 dialog->reject();
         };
-        window.actionSettings->trigger();
+        VorlaTest::child<QAction>(window, "actionSettings")->trigger();
         QVERIFY(handled);
         QCOMPARE(wrongMessage, QStringLiteral("Passwords do not match."));
         QVERIFY(shownUnlocked);
-        ApWebFrameTalker bridge(nullptr, nullptr, &window.initDoc, &window, ApWebFrameTalker::SearchView);
+        ApWebFrameTalker bridge(nullptr, nullptr, &VorlaTest::inside(window).initDoc, &window,
+                                ApWebFrameTalker::SearchView);
         QVERIFY(!bridge.isContentLocked());
         QVERIFY(!bridge.containsFilteredKeywords(QStringLiteral("beta")));
     }

@@ -8,9 +8,12 @@
 #include "core/ap_settings.h"
 #include "dialogs/config/ap_config_dialog.h"
 #include "engine/ap_vrl_manager.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 #include "support/testutil.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -142,7 +145,7 @@ private slots:
         QVERIFY(m_fixture.awaitStartupPages());
         QVERIFY2(window.manager->sessionLoaded || window.manager->loadSession(), qPrintable(window.manager->lastError()));
         // Under "Auto" the Network page's own bandwidth holds, not one of the fixed modes.
-        window.actionBandwidth_Limit_Auto->trigger();
+        VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Auto")->trigger();
         lt::session& session = *window.manager->globalParams.session;
         const Pack before = session.get_settings();
         QVERIFY(before.get_int(Pack::connections_limit) != 200);
@@ -176,7 +179,7 @@ private slots:
         QToolBar* bar = nullptr;
         QWidget* settingsButton = nullptr;
         for (QToolBar* candidate : window.findChildren<QToolBar*>()) {
-            if (QWidget* button = candidate->widgetForAction(window.actionSettings)) {
+            if (QWidget* button = candidate->widgetForAction(VorlaTest::child<QAction>(window, "actionSettings"))) {
                 bar = candidate;
                 settingsButton = button;
             }
@@ -187,7 +190,7 @@ private slots:
         QTRY_VERIFY(settingsButton->isVisible());
         QTest::mouseClick(settingsButton, Qt::LeftButton);
         QTRY_VERIFY(handled);
-        QTRY_VERIFY(!window.configDialog().isVisible());
+        QTRY_VERIFY(!VorlaTest::inside(window).configDialog().isVisible());
         QVERIFY(!appliedEarly);
 
         QCOMPARE(int(window.manager->globalParams.extraConnections), 11);
@@ -236,12 +239,12 @@ private slots:
             if (dialog->isVisible())
                 dialog->reject();
         };
-        window.actionConfigure_IP_Filter->trigger();
+        VorlaTest::child<QAction>(window, "actionConfigure_IP_Filter")->trigger();
         QVERIFY(handled);
-        QVERIFY(!window.configDialog().isVisible());
+        QVERIFY(!VorlaTest::inside(window).configDialog().isVisible());
         QCOMPARE(shownPage, int(ApConfigDialog::SecurityCategory));
         QCOMPARE(shownRow, (QStringList{"10.0.0.1", "10.0.0.255"}));
-        QVERIFY(window.configDialog().securitySaved);
+        QVERIFY(VorlaTest::inside(window).configDialog().securitySaved);
 
         const lt::ip_filter filter = session.get_ip_filter();
         QCOMPARE(filter.access(inside) & lt::ip_filter::blocked, std::uint32_t(lt::ip_filter::blocked));
@@ -403,10 +406,10 @@ private slots:
                 return;
             }
         };
-        window.actionSettings->trigger();
+        VorlaTest::child<QAction>(window, "actionSettings")->trigger();
         m_fixture.onModal = nullptr;
         QCOMPARE(step, 3);
-        QVERIFY(!window.configDialog().isVisible());
+        QVERIFY(!VorlaTest::inside(window).configDialog().isVisible());
         QCOMPARE(m_fixture.messages(), messages);
         QVERIFY(openAfterOk);
         QCOMPARE(pageAfterOk, page);
@@ -414,9 +417,9 @@ private slots:
         QVERIFY(!VorlaAppFixture::storedValue(QStringLiteral("Config/") + unstoredKey).isValid());
         QVERIFY(!VorlaAppFixture::storedValue(QStringLiteral("Config/General/FailureRetryTimes")).isValid());
         QCOMPARE(storedConfig(), configBefore);
-        QVERIFY(!window.configDialog().generalSaved);
-        QVERIFY(!window.configDialog().networkSaved);
-        QVERIFY(!window.configDialog().securitySaved);
+        QVERIFY(!VorlaTest::inside(window).configDialog().generalSaved);
+        QVERIFY(!VorlaTest::inside(window).configDialog().networkSaved);
+        QVERIFY(!VorlaTest::inside(window).configDialog().securitySaved);
     }
 
 private:

@@ -8,9 +8,12 @@
 #include "dialogs/newtask/ap_torrent_gen_results_dialog.h"
 #include "engine/ap_vrl_manager.h"
 #include "support/bt_test_peer.h"
+#include "support/find_child.h"
 #include "support/http_test_server.h"
+#include "support/main_window_test_access.h"
 #include "support/testutil.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
@@ -125,7 +128,7 @@ class TestNewTasksInTheWindow : public QObject
 {
     Q_OBJECT
 
-    QTableWidget* table() { return m_fixture.window().maindownloads_tableWidget; }
+    QTableWidget* table() { return VorlaTest::child<QTableWidget>(m_fixture.window(), "maindownloads_tableWidget"); }
 
     QString statusOf(int row)
     {
@@ -286,7 +289,7 @@ private slots:
             QTest::mouseClick(widget<QPushButton>(link, "ok_pushButton"), Qt::LeftButton);
         };
         QGuiApplication::clipboard()->setText(QStringLiteral("not a link"));
-        m_fixture.window().actionOpen_MagnetUri_InfoHash->trigger();
+        VorlaTest::child<QAction>(m_fixture.window(), "actionOpen_MagnetUri_InfoHash")->trigger();
         QVERIFY(typed);
         QCOMPARE(offered, QString());
         QTRY_COMPARE(table()->rowCount(), 1);
@@ -432,7 +435,7 @@ private slots:
             QTest::mouseClick(widget<QPushButton>(open, "ok_pushButton"), Qt::LeftButton);
         };
         QGuiApplication::clipboard()->setText(QStringLiteral("not a link"));
-        m_fixture.window().actionOpen_MagnetUri_InfoHash->trigger();
+        VorlaTest::child<QAction>(m_fixture.window(), "actionOpen_MagnetUri_InfoHash")->trigger();
         m_fixture.onModal = nullptr;
         QVERIFY(typed);
         QTRY_COMPARE(table()->rowCount(), 1);
@@ -511,7 +514,7 @@ private slots:
         } else {
             m_fixture.start({QStringLiteral("/bg")});
             QGuiApplication::clipboard()->setText(QStringLiteral("not a link"));
-            m_fixture.window().actionOpen_Torrent_Url->trigger();
+            VorlaTest::child<QAction>(m_fixture.window(), "actionOpen_Torrent_Url")->trigger();
         }
         QTRY_VERIFY_WITH_TIMEOUT(started, 30000);
         QCOMPARE(offered, onTheCommandLine ? url : QString());
@@ -600,13 +603,14 @@ private slots:
             generated = true;
             clickLater(generate);
         };
-        m_fixture.window().actionCreate_Torrent->trigger();
+        VorlaTest::child<QAction>(m_fixture.window(), "actionCreate_Torrent")->trigger();
         QVERIFY(chosen);
         QVERIFY(trackersOff);
         QVERIFY(generated);
         QCOMPARE(proposedTorrent, source + QStringLiteral(".torrent"));
 
-        ApTorrentGenResultsDialog* results = m_fixture.window().newTaskDialog().torrentGenResultsDialog();
+        ApTorrentGenResultsDialog* results =
+            VorlaTest::inside(m_fixture.window()).newTaskDialog().torrentGenResultsDialog();
         auto* finish = widget<QPushButton>(results, "finish_pushButton");
         QTRY_VERIFY_WITH_TIMEOUT(results->isVisible() && finish->isEnabled(), 60000);
         auto* seeding = widget<QCheckBox>(results, "seedingafterfinish_checkBox");

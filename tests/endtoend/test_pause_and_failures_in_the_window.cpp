@@ -3,7 +3,9 @@
 #include "support/app/vorla_app_fixture.h"
 
 #include "dialogs/newtask/ap_new_task_dialog.h"
+#include "support/find_child.h"
 #include "support/http_test_server.h"
+#include "support/main_window_test_access.h"
 #include "support/small_disk.h"
 #include "support/testutil.h"
 
@@ -14,9 +16,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QWidget>
 
 #include <functional>
 
@@ -46,7 +50,7 @@ class TestPauseAndFailuresInTheWindow : public QObject
 {
     Q_OBJECT
 
-    QTableWidget* table() { return m_fixture.window().maindownloads_tableWidget; }
+    QTableWidget* table() { return VorlaTest::child<QTableWidget>(m_fixture.window(), "maindownloads_tableWidget"); }
 
     QString statusOf(int row)
     {
@@ -86,10 +90,10 @@ class TestPauseAndFailuresInTheWindow : public QObject
     }
 
     // The row's figure and the detail pane's, as whole percent; -1 while either shows none.
-    int rowFigure() { return m_fixture.window().rowProgress(0); }
+    int rowFigure() { return VorlaTest::inside(m_fixture.window()).rowProgress(0); }
     int paneFigure()
     {
-        QString text = m_fixture.window().httpFtpPane().downloadedBar().progressText();
+        QString text = VorlaTest::inside(m_fixture.window()).httpFtpPane().downloadedBar().progressText();
         if (!text.endsWith(QLatin1Char('%')))
             return -1;
         text.chop(1);
@@ -231,8 +235,10 @@ private slots:
         QVERIFY(startDownload(m_http.url(QStringLiteral("/stopped.bin"))));
         const QString target = table()->item(0, TaskNameColumn)->data(Qt::UserRole).toString();
         MainWindow& window = m_fixture.window();
-        window.bottom_stackedWidget->setCurrentWidget(window.taskinfo_httpftp_stackedPage);
-        window.taskinfo_httpftp_tabWidget->setCurrentWidget(window.taskinfo_httpftp_general_tab);
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
 
         // Several ranges running and a good part of the file on disk before the Stop.
         QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Downloading"), 30000);
@@ -250,14 +256,15 @@ private slots:
         // Row and pane show what the file holds (slices count whole, so the pane may lag by
         // the parts of slices at the ranges' edges).
         const auto figuresAgree = [&] {
-            return window.bottom_stackedWidget->currentWidget() == window.taskinfo_httpftp_stackedPage
+            return VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget()
+                       == VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage")
                    && rowFigure() >= 15 && paneFigure() >= 0 && qAbs(rowFigure() - paneFigure()) <= 5;
         };
         const auto figures = [&] {
             return QStringLiteral("row %1, pane %2 (%3)")
                 .arg(rowFigure())
                 .arg(paneFigure())
-                .arg(window.bottom_stackedWidget->currentWidget()->objectName());
+                .arg(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget()->objectName());
         };
         // The command's refresh of the table took the selection: the user clicks the row again.
         const QRect rect = table()->visualItemRect(table()->item(0, TaskNameColumn));
@@ -268,7 +275,8 @@ private slots:
             [&] { return m_http.requestsFor(QStringLiteral("/stopped.bin")).size() > requests && statusOf(0) == QLatin1String("Downloading"); },
             60000));
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-        QTRY_COMPARE_WITH_TIMEOUT(window.bottom_stackedWidget->currentWidget(), window.taskinfo_httpftp_stackedPage, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                                  VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"), 30000);
         commandOnRow(0, Qt::Key_Pause);
         QTRY_COMPARE(statusOf(0), QStringLiteral("Paused"));
         QTRY_COMPARE_WITH_TIMEOUT(m_http.openConnections(), 0, 15000);
@@ -369,7 +377,8 @@ private slots:
         const int probed = kind == QLatin1String("loop") ? 11 : kind == QLatin1String("efbig") ? 1 : 0;
         QVERIFY(startDownload(server.url(path), [&] { return server.requestsFor(path).size() >= probed; }));
         MainWindow& window = m_fixture.window();
-        window.taskinfo_httpftp_tabWidget->setCurrentWidget(window.taskinfo_httpftp_general_tab);
+        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
 
         // The restart has run once its requests are in.
         QVERIFY(VorlaTest::waitUntil([&] { return server.requestsFor(path).size() - probed >= requests; }, 90000));
@@ -382,10 +391,11 @@ private slots:
         table()->clearSelection();
         const QRect rect = table()->visualItemRect(table()->item(0, TaskNameColumn));
         QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
-        QTRY_COMPARE_WITH_TIMEOUT(window.bottom_stackedWidget->currentWidget(), window.taskinfo_httpftp_stackedPage, 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                                  VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"), 30000);
         const auto paneStatus = [&window] {
-            auto* label = window.taskinfo_httpftp_general_tab->findChild<QLabel*>(
-                QStringLiteral("taskinfo_httpftp_status_label"));
+            auto* label = VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab")
+                              ->findChild<QLabel*>(QStringLiteral("taskinfo_httpftp_status_label"));
             return label ? label->text() : QStringLiteral("<no status line>");
         };
         QTRY_VERIFY2_WITH_TIMEOUT(paneStatus().startsWith(QLatin1String("Failed: ")) && paneStatus().contains(reason),

@@ -9,6 +9,7 @@
 #include "dialogs/newtask/ap_new_task_dialog.h"
 #include "engine/ap_vrl_manager.h"
 #include "support/bt_test_peer.h"
+#include "support/find_child.h"
 #include "support/small_disk.h"
 #include "support/testutil.h"
 
@@ -20,8 +21,10 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <libtorrent/session.hpp>
 #include <libtorrent/settings_pack.hpp>
@@ -85,7 +88,7 @@ class TestTorrentsInTheWindow : public QObject
 {
     Q_OBJECT
 
-    QTableWidget* table() { return m_fixture.window().maindownloads_tableWidget; }
+    QTableWidget* table() { return VorlaTest::child<QTableWidget>(m_fixture.window(), "maindownloads_tableWidget"); }
 
     QString statusOf(int row)
     {
@@ -350,12 +353,15 @@ private slots:
 
         MainWindow& window = m_fixture.window();
         clickRow(0);
-        QTRY_COMPARE(window.bottom_stackedWidget->currentWidget(), window.taskinfo_bt_stackedPage);
-        QTabBar* tabs = window.taskinfo_bt_tabWidget->tabBar();
-        const int statistics = window.taskinfo_bt_tabWidget->indexOf(window.taskinfo_bt_statistics_tab);
+        QTRY_COMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                     VorlaTest::child<QWidget>(window, "taskinfo_bt_stackedPage"));
+        QTabBar* tabs = VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")->tabBar();
+        const int statistics = VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+                                   ->indexOf(VorlaTest::child<QWidget>(window, "taskinfo_bt_statistics_tab"));
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(statistics).center());
-        QTRY_COMPARE(window.taskinfo_bt_tabWidget->currentWidget(), window.taskinfo_bt_statistics_tab);
-        QLabel* state = window.taskinfo_bt_state_label;
+        QTRY_COMPARE(VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")->currentWidget(),
+                     VorlaTest::child<QWidget>(window, "taskinfo_bt_statistics_tab"));
+        QLabel* state = VorlaTest::child<QLabel>(window, "taskinfo_bt_state_label");
         QTRY_VERIFY2(state->text().startsWith(QLatin1String("Failed: ")) && state->text().contains(reason),
                      qPrintable(state->text()));
         QCOMPARE(m_fixture.messages(), QStringList());

@@ -2,6 +2,7 @@
 // them, the flags and environment it sets, its application folder with the data files and the
 // recording stand-ins, the caught default opener and the answered message boxes.
 #include "support/app/vorla_app_fixture.h"
+#include "support/main_window_test_access.h"
 
 #include "core/ap_utilities.h"
 #include "engine/ap_vrl_manager.h"
@@ -49,13 +50,14 @@ private slots:
         QCOMPARE(QFileInfo(folder).fileName(), QStringLiteral("apptests"));
         QVERIFY(QFileInfo(folder + QStringLiteral("/ldb.vrlc")).isSymLink());
         m_fixture.start({QStringLiteral("/bg")});
-        QCOMPARE(m_fixture.window().initDoc.applicationFolder, folder);
+        QCOMPARE(VorlaTest::inside(m_fixture.window()).initDoc.applicationFolder, folder);
 
         // Outside programs are stand-ins that note how they were started.
         for (const auto& program : {std::make_pair(ApGlobals::Ui::PlayerPlugin, QStringLiteral("reelview")),
                                     std::make_pair(ApGlobals::Ui::LocatorPlugin, QStringLiteral("peerloc"))}) {
             VorlaAppFixture::clearStandInCalls(program.second);
-            const QString path = ApUtilities::getPluginPathName(m_fixture.window().initDoc, program.first);
+            const QString path =
+                ApUtilities::getPluginPathName(VorlaTest::inside(m_fixture.window()).initDoc, program.first);
             QCOMPARE(path, folder + QLatin1Char('/') + program.second);
             QVERIFY(QProcess::startDetached(path, {QStringLiteral("/file"), QStringLiteral("a b\tc"), QStringLiteral("0")},
                                             folder));

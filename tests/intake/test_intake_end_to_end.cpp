@@ -7,9 +7,12 @@
 #include "core/ap_local_server_name.h"
 #include "engine/ap_vrl_manager.h"
 #include "support/bt_test_peer.h"
+#include "support/find_child.h"
 #include "support/http_test_server.h"
+#include "support/main_window_test_access.h"
 #include "support/testutil.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
@@ -120,7 +123,7 @@ private slots:
         m_fixture.start();
         MainWindow& window = m_fixture.window();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTableWidget* table = window.maindownloads_tableWidget;
+        QTableWidget* table = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
         QString shownUrl;
         m_fixture.onModal = [&](QWidget* modal) {
             auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
@@ -131,11 +134,11 @@ private slots:
                               Qt::LeftButton);
         };
         QGuiApplication::clipboard()->setText(QStringLiteral("  ") + http.url(QStringLiteral("/big.dat")));
-        window.actionHttp_Ftp->trigger();
+        VorlaTest::child<QAction>(window, "actionHttp_Ftp")->trigger();
         m_fixture.onModal = nullptr;
         QCOMPARE(shownUrl, http.url(QStringLiteral("/big.dat")));
         QCOMPARE(table->rowCount(), 1);
-        const auto progress = [&window] { return window.rowProgress(0); };
+        const auto progress = [&window] { return VorlaTest::inside(window).rowProgress(0); };
         QCOMPARE(table->item(0, StatusColumn)->text(), QStringLiteral("Loading"));
         QCOMPARE(progress(), -1); // busy
         QCOMPARE(table->item(0, TypeColumn)->text(), QStringLiteral("HTTP"));
@@ -167,7 +170,7 @@ private slots:
         QVERIFY(peer.waitUntilSeeding(20000));
         m_fixture.start({QStringLiteral("/bg")});
         MainWindow& window = m_fixture.window();
-        QTableWidget* table = window.maindownloads_tableWidget;
+        QTableWidget* table = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
         bool dialogShown = false;
         m_fixture.onModal = [&](QWidget*) { dialogShown = true; };
 

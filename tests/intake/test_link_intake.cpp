@@ -8,9 +8,12 @@
 #include "dialogs/newtask/ap_torrent_gen_results_dialog.h"
 #include "engine/ap_vrl_manager.h"
 #include "support/bt_test_peer.h"
+#include "support/find_child.h"
 #include "support/http_test_server.h"
+#include "support/main_window_test_access.h"
 #include "support/testutil.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
@@ -44,7 +47,7 @@ QByteArray message(const QString& link)
 
 int rows(MainWindow& window)
 {
-    return window.maindownloads_tableWidget->rowCount();
+    return VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount();
 }
 
 // A connection to the running window, as a later start makes it.
@@ -205,8 +208,10 @@ private slots:
         QVERIFY(closedByWindow(*first) && closedByWindow(*second));
         QTest::qWait(200);
         QCOMPARE(rows(window), 2);
-        QCOMPARE(window.maindownloads_tableWidget->item(0, TaskNameColumn)->text(), QStringLiteral("m7"));
-        QCOMPARE(window.maindownloads_tableWidget->item(1, TaskNameColumn)->text(), QStringLiteral("m8"));
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, TaskNameColumn)->text(),
+                 QStringLiteral("m7"));
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(1, TaskNameColumn)->text(),
+                 QStringLiteral("m8"));
     }
 
     void dialogInUse()
@@ -240,14 +245,15 @@ private slots:
         QGuiApplication::clipboard()->setText(QStringLiteral("  http://127.0.0.1:1/menu.zip "));
         QTest::qWait(50);
         m_dialogs.clear(); // the clipboard monitor's own dialog
-        window.actionHttp_Ftp->trigger();
+        VorlaTest::child<QAction>(window, "actionHttp_Ftp")->trigger();
         QVERIFY(linkTaken && magnetTaken);
         QCOMPARE(rowsDuringDialog, 1);
         QTRY_COMPARE(m_dialogs, (QStringList{"httpftptask_stackedPage|http://127.0.0.1:1/menu.zip",
                                             "httpftptask_stackedPage|ftp://127.0.0.1:1/handed.bin",
                                             "httpftptask_stackedPage|ftp://127.0.0.1:1/waited.bin"}));
         QCOMPARE(rows(window), 1);
-        QCOMPARE(window.maindownloads_tableWidget->item(0, TaskNameColumn)->text(), QStringLiteral("m20"));
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, TaskNameColumn)->text(),
+                 QStringLiteral("m20"));
     }
 
     void clipboard_data()
@@ -281,17 +287,17 @@ private slots:
         MainWindow& window = m_fixture.window();
         window.userDoc.monitorClipboard = false;
         QGuiApplication::clipboard()->setText(QStringLiteral(" http://127.0.0.1:1/a.zip "));
-        window.actionOpen_Torrent_Url->trigger();
-        window.actionOpen_MagnetUri_InfoHash_quickmenu->trigger();
+        VorlaTest::child<QAction>(window, "actionOpen_Torrent_Url")->trigger();
+        VorlaTest::child<QAction>(window, "actionOpen_MagnetUri_InfoHash_quickmenu")->trigger();
         QGuiApplication::clipboard()->setText(QStringLiteral("MAGNET:?xt=x "));
-        window.actionOpen_MagnetUri_InfoHash->trigger();
+        VorlaTest::child<QAction>(window, "actionOpen_MagnetUri_InfoHash")->trigger();
         // While busy nothing opens, from the actions or the clipboard monitor.
-        window.busy = true;
+        VorlaTest::inside(window).busy = true;
         window.userDoc.monitorClipboard = true;
-        window.actionHttp_Ftp->trigger();
+        VorlaTest::child<QAction>(window, "actionHttp_Ftp")->trigger();
         QGuiApplication::clipboard()->setText(QStringLiteral("http://127.0.0.1:1/busy.zip"));
         QTest::qWait(100);
-        window.busy = false;
+        VorlaTest::inside(window).busy = false;
         QCOMPARE(m_dialogs, (QStringList{"link|", "link|", "link|MAGNET:?xt=x"}));
     }
 
@@ -311,10 +317,8 @@ private slots:
         }
         QMimeData data;
         data.setUrls(urls);
-        QSignalSpy entered(&window, &MainWindow::changed);
         QVERIFY(dropOn(&window, &data));
         QCOMPARE(m_dialogs, names);
-        QCOMPARE(entered.size(), 1);
 
         // The floating window hands its drops to the main window.
         m_dialogs.clear();
@@ -401,11 +405,11 @@ private slots:
             name->setText(QStringLiteral("\"second.torrent\" \"first.torrent\""));
             QTest::keyClick(name, Qt::Key_Return);
         };
-        window.actionOpen_Torrent_File_menu->trigger();
+        VorlaTest::child<QAction>(window, "actionOpen_Torrent_File_menu")->trigger();
         QCOMPARE(m_dialogs, (QStringList{"bttask_stackedPage|second", "bttask_stackedPage|first"}));
         m_dialogs.clear();
         cancel = true;
-        window.actionOpen_Torrent_File->trigger();
+        VorlaTest::child<QAction>(window, "actionOpen_Torrent_File")->trigger();
         QCOMPARE(m_dialogs, QStringList());
         m_fixture.onModal = previous;
     }
@@ -416,7 +420,10 @@ private slots:
         m_acceptDialog = true;
         window.interSessionLoadLink(m_peer.torrentFilePath());
         QCOMPARE(rows(window), 1);
-        const QString key = window.maindownloads_tableWidget->item(0, TypeColumn)->data(Qt::UserRole).toString();
+        const QString key = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")
+                                ->item(0, TypeColumn)
+                                ->data(Qt::UserRole)
+                                .toString();
         // The store on disk holds the record as soon as the intake returns.
         QTemporaryDir copyDir;
         const QString copy = copyDir.filePath("copy.conf");
@@ -424,10 +431,14 @@ private slots:
         QSettings stored(copy, QSettings::IniFormat);
         QCOMPARE(stored.value("DownloadTasks/" + key + "/TaskType").toInt(), 0);
         QVERIFY(!stored.value("DownloadTasks/" + key + "/CreationTime").toString().isEmpty());
-        QCOMPARE(stored.value("DownloadTasks/" + key + "/CreationTime").toString(),
-                 window.maindownloads_tableWidget->item(0, CreationTimeColumn)->text());
+        QCOMPARE(
+            stored.value("DownloadTasks/" + key + "/CreationTime").toString(),
+            VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, CreationTimeColumn)->text());
         // The supervisor takes it over.
-        const QString savePath = window.maindownloads_tableWidget->item(0, TaskNameColumn)->data(Qt::UserRole).toString();
+        const QString savePath = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")
+                                     ->item(0, TaskNameColumn)
+                                     ->data(Qt::UserRole)
+                                     .toString();
         QTRY_VERIFY_WITH_TIMEOUT(window.manager->taskRegistry.contains(savePath), 15000);
 
         // The same torrent again is refused and its new record removed; the first stays.
@@ -444,7 +455,10 @@ private slots:
         MainWindow& window = m_fixture.window();
         window.downloadHttpFtpTaskSilent(m_http.url("/file.zip"), QString(), ApGlobals::Vrl::ConvertNone);
         QCOMPARE(rows(window), 1);
-        const QString key = window.maindownloads_tableWidget->item(0, TypeColumn)->data(Qt::UserRole).toString();
+        const QString key = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")
+                                ->item(0, TypeColumn)
+                                ->data(Qt::UserRole)
+                                .toString();
         // A refused set-up after it leaves that task intact.
         window.downloadHttpFtpTaskSilent(QString(), QString(), ApGlobals::Vrl::ConvertNone);
         QCOMPARE(m_fixture.messages().size(), 1);
@@ -458,16 +472,21 @@ private slots:
         window.downloadBtTaskSilent(QStringLiteral("https://127.0.0.1:1/a.torrent"));
         window.downloadBtTaskSilent(magnetOf(10));
         QCOMPARE(rows(window), 2);
-        QCOMPARE(window.maindownloads_tableWidget->item(1, TypeColumn)->text(), QStringLiteral("BT"));
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(1, TypeColumn)->text(),
+                 QStringLiteral("BT"));
 
         // The generator's result: only a seeding one becomes a task.
-        ApTorrentGenResultsDialog* results = window.newTaskDialog().torrentGenResultsDialog();
+        ApTorrentGenResultsDialog* results = VorlaTest::inside(window).newTaskDialog().torrentGenResultsDialog();
         emit results->finishGeneratingTorrent(false, m_peer.torrentFilePath(), 0);
         QCOMPARE(rows(window), 2);
         emit results->finishGeneratingTorrent(true, m_peer.torrentFilePath(), 1);
         QCOMPARE(rows(window), 3);
-        QCOMPARE(window.maindownloads_tableWidget->item(2, TaskNameColumn)->text(), QStringLiteral("seeded"));
-        const QString seedKey = window.maindownloads_tableWidget->item(2, TypeColumn)->data(Qt::UserRole).toString();
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(2, TaskNameColumn)->text(),
+                 QStringLiteral("seeded"));
+        const QString seedKey = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")
+                                    ->item(2, TypeColumn)
+                                    ->data(Qt::UserRole)
+                                    .toString();
         QTRY_COMPARE(VorlaAppFixture::storedValue("DownloadTasks/" + seedKey + "/SuperSeedingFlag").toInt(), 1);
     }
 

@@ -6,7 +6,10 @@
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
 #include "support/bt_test_peer.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -143,13 +146,17 @@ private slots:
         m_fixture.start({QStringLiteral("/bg")});
         MainWindow& window = m_fixture.window();
         writeRecord(QStringLiteral("100"), record);
-        const bool accepted = window.addNewDownloadTaskUi(QStringLiteral("100"));
+        const bool accepted = VorlaTest::inside(window).addNewDownloadTaskUi(QStringLiteral("100"));
         QCOMPARE(accepted, !typeText.isEmpty());
         QCOMPARE(m_fixture.messages(), message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(window.maindownloads_tableWidget->rowCount(), accepted ? 1 : 0);
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount(), accepted ? 1 : 0);
         if (accepted) {
-            QCOMPARE(window.maindownloads_tableWidget->item(0, TypeColumn)->text(), typeText);
-            QCOMPARE(window.maindownloads_tableWidget->item(0, TypeColumn)->data(Qt::UserRole).toString(),
+            QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, TypeColumn)->text(),
+                     typeText);
+            QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")
+                         ->item(0, TypeColumn)
+                         ->data(Qt::UserRole)
+                         .toString(),
                      QStringLiteral("100"));
         }
         // Admission itself never removes: the caller does.
@@ -162,22 +169,22 @@ private slots:
         MainWindow& window = m_fixture.window();
         const QString save = m_dir.filePath(QStringLiteral("Seeded"));
         writeRecord("1", torrentRecord("1", save, 4, "not bencoded"));
-        QVERIFY(!window.addNewDownloadTaskUi("1"));
+        QVERIFY(!VorlaTest::inside(window).addNewDownloadTaskUi("1"));
         QCOMPARE(m_fixture.messages(),
                  QStringList{QStringLiteral("It is NOT a valid Torrent file. Please choose another one.")});
 
         m_fixture.clearMessages();
         writeRecord("2", torrentRecord("2", save, 4, m_peer.torrentBytes()));
-        QVERIFY(window.addNewDownloadTaskUi("2"));
+        QVERIFY(VorlaTest::inside(window).addNewDownloadTaskUi("2"));
         // Paths differing in letter case are two tasks; the same path is refused.
         writeRecord("3", Record{{"TaskType", 3}, {"URL", "http://h/a"}, {"SavePathName", save.toLower()}});
-        QVERIFY(window.addNewDownloadTaskUi("3"));
+        QVERIFY(VorlaTest::inside(window).addNewDownloadTaskUi("3"));
         writeRecord("4", Record{{"TaskType", 3}, {"URL", "http://h/a"}, {"SavePathName", save}});
-        QVERIFY(!window.addNewDownloadTaskUi("4"));
+        QVERIFY(!VorlaTest::inside(window).addNewDownloadTaskUi("4"));
         QCOMPARE(m_fixture.messages(), QStringList{QStringLiteral(
                                            "A task with the same path already exists. This task cannot be added.")});
-        QVERIFY(window.containsDuplicateRow(save));
-        QVERIFY(!window.containsDuplicateRow(save + QLatin1Char('x')));
+        QVERIFY(VorlaTest::inside(window).containsDuplicateRow(save));
+        QVERIFY(!VorlaTest::inside(window).containsDuplicateRow(save + QLatin1Char('x')));
         // Any task but a completed one loads the session.
         QVERIFY(window.manager->sessionLoaded);
     }
@@ -190,17 +197,19 @@ private slots:
         writeRecord("5", Record{{"TaskType", 3}, {"URL", "http://h/c.bin"}, {"SavePathName", save},
                                 {"CreationTime", "-1"}, {"State", 6}});
         const QString before = QDateTime::currentDateTime().toString(Qt::TextDate);
-        QVERIFY(window.addNewDownloadTaskUi("5"));
+        QVERIFY(VorlaTest::inside(window).addNewDownloadTaskUi("5"));
         const QString stored = VorlaAppFixture::storedValue("DownloadTasks/5/CreationTime").toString();
         const QString after = QDateTime::currentDateTime().toString(Qt::TextDate);
         QVERIFY2(stored == before || stored == after, qPrintable(stored));
-        QCOMPARE(window.maindownloads_tableWidget->item(0, CreationTimeColumn)->text(), stored);
+        QCOMPARE(
+            VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, CreationTimeColumn)->text(),
+            stored);
         // A completed HTTP task alone does not need the session.
         QVERIFY(!window.manager->sessionLoaded);
 
         writeRecord("6", Record{{"TaskType", 3}, {"URL", "http://h/d.bin"}, {"SavePathName", save + "6"},
                                 {"CreationTime", "Mon Jan 1 00:00:00 2024"}});
-        QVERIFY(window.addNewDownloadTaskUi("6"));
+        QVERIFY(VorlaTest::inside(window).addNewDownloadTaskUi("6"));
         QCOMPARE(VorlaAppFixture::storedValue("DownloadTasks/6/CreationTime").toString(),
                  QStringLiteral("Mon Jan 1 00:00:00 2024"));
     }
@@ -240,7 +249,7 @@ private slots:
 
         m_fixture.start({QStringLiteral("/bg")});
         MainWindow& window = m_fixture.window();
-        QTableWidget* table = window.maindownloads_tableWidget;
+        QTableWidget* table = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
         QCOMPARE(m_fixture.messages(),
                  (QStringList{"It is an incorrect URL. Please try another one.",
                               "It is NOT a valid Torrent file. Please choose another one.",
@@ -255,7 +264,9 @@ private slots:
         QVERIFY(QFile::exists(ApTaskRecord::resumeFilePath(data, "211")));
 
         QCOMPARE(table->rowCount(), 6);
-        const auto status = [&](const QString& path) { return table->item(window.rowOfSavePath(path), StatusColumn); };
+        const auto status = [&](const QString& path) {
+            return table->item(VorlaTest::inside(window).rowOfSavePath(path), StatusColumn);
+        };
         for (const char* bt : {"/bt1", "/bt7", "/bt8"}) {
             QCOMPARE(status(folder + bt)->text(), QStringLiteral("Paused"));
             QCOMPARE(status(folder + bt)->data(Qt::UserRole).toInt(), 3);
@@ -268,14 +279,16 @@ private slots:
         const int pausedState = paused->data(Qt::UserRole).toInt();
         QVERIFY2(pausedState == int(StateLoading) || pausedState == int(StateFailed), qPrintable(QString::number(pausedState)));
         if (pausedState == int(StateLoading))
-            QCOMPARE(window.rowProgress(window.rowOfSavePath(folder + "/p.bin")), -1); // busy
+            QCOMPARE(VorlaTest::inside(window).rowProgress(VorlaTest::inside(window).rowOfSavePath(folder + "/p.bin")),
+                     -1); // busy
 
         QTableWidgetItem* missing = status(folder + "/gone.bin");
         QCOMPARE(missing->text(), QStringLiteral("Not exist"));
         QCOMPARE(missing->toolTip(), QStringLiteral("Not exist"));
         QCOMPARE(missing->data(Qt::UserRole).toInt(), int(StateFileMissing));
         QCOMPARE(missing->icon().pixmap(16).toImage(), QIcon(":/icons/cross.png").pixmap(16).toImage());
-        QCOMPARE(table->item(window.rowOfSavePath(folder + "/gone.bin"), SizeColumn)->text(), QStringLiteral("2.00 KB"));
+        QCOMPARE(table->item(VorlaTest::inside(window).rowOfSavePath(folder + "/gone.bin"), SizeColumn)->text(),
+                 QStringLiteral("2.00 KB"));
         QVERIFY(hasRecord("222"));
         QCOMPARE(status(folder + "/here.bin")->text(), QStringLiteral("Completed"));
         QVERIFY(window.manager->sessionLoaded);
@@ -285,14 +298,14 @@ private slots:
 
         // A row of the pass shows the icon that the same row gets outside it.
         const auto nameIcon = [&](int row) { return table->item(row, TaskNameColumn)->icon().pixmap(16).toImage(); };
-        const QImage fileIcon = nameIcon(window.rowOfSavePath(folder + "/bt7"));
-        QVERIFY(fileIcon != nameIcon(window.rowOfSavePath(folder + "/bt8")));
+        const QImage fileIcon = nameIcon(VorlaTest::inside(window).rowOfSavePath(folder + "/bt7"));
+        QVERIFY(fileIcon != nameIcon(VorlaTest::inside(window).rowOfSavePath(folder + "/bt8")));
         MainDownloadsTableRowItems same;
         same.savePath = QDir::toNativeSeparators(folder + "/bt7");
         same.taskName = QStringLiteral("m");
         same.taskTypeText = QStringLiteral("BT");
         same.state = StatePaused;
-        QCOMPARE(nameIcon(window.addMainDownloadsTableRow(same)), fileIcon);
+        QCOMPARE(nameIcon(VorlaTest::inside(window).addMainDownloadsTableRow(same)), fileIcon);
     }
 
     // Two records of one torrent: the second is refused before the session holds either, so
@@ -313,7 +326,7 @@ private slots:
 
         m_fixture.start({QStringLiteral("/bg")});
         MainWindow& window = m_fixture.window();
-        QTableWidget* table = window.maindownloads_tableWidget;
+        QTableWidget* table = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
         const QString same = QStringLiteral("The same Torrent already exists. Please choose another one.");
         QCOMPARE(m_fixture.messages(), (QStringList{same, same}));
         QCOMPARE(table->rowCount(), 1);
@@ -329,7 +342,7 @@ private slots:
 
         m_fixture.clearMessages();
         table->selectRow(0);
-        window.actionDelete_Task_Files->trigger();
+        VorlaTest::child<QAction>(window, "actionDelete_Task_Files")->trigger();
         QCOMPARE(table->rowCount(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(first + "/seeded"), 20000);
         QFile kept(second + "/seeded");
@@ -342,7 +355,7 @@ private slots:
         writeRecord("301", Record{{"TaskType", 3}, {"URL", "http://h/z.bin"}, {"SavePathName", m_dir.filePath("z")},
                                   {"State", 6}});
         m_fixture.start({QStringLiteral("/bg")});
-        QCOMPARE(m_fixture.window().maindownloads_tableWidget->rowCount(), 1);
+        QCOMPARE(VorlaTest::child<QTableWidget>(m_fixture.window(), "maindownloads_tableWidget")->rowCount(), 1);
         QVERIFY(!m_fixture.window().manager->sessionLoaded);
     }
 

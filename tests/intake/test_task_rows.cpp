@@ -1,6 +1,8 @@
 // Task table rows on the real window: how a row is built, refreshed and marked completed,
 // the task filters clicked as a user clicks them, and names shown as the plain text they are.
 #include "support/app/vorla_app_fixture.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
 #include "core/ap_utilities.h"
 
@@ -11,6 +13,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QWidget>
 
 using namespace ApGlobals::Vrl;
 using namespace ApGlobals::Ui;
@@ -50,7 +53,7 @@ QImage resourceImage(const QString& path)
 // The progress cell of the row as the table paints it, at a fixed size.
 QImage progressCell(MainWindow& window, int row)
 {
-    QTableWidget* table = window.maindownloads_tableWidget;
+    QTableWidget* table = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
     QStyleOptionViewItem option;
     option.initFrom(table->viewport());
     option.rect = QRect(0, 0, 201, 24);
@@ -68,7 +71,10 @@ QImage progressCell(MainWindow& window, int row)
 double filledShare(MainWindow& window, int row)
 {
     const QImage image = progressCell(window, row);
-    const int highlightHue = window.maindownloads_tableWidget->palette().color(QPalette::Highlight).hsvHue();
+    const int highlightHue = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")
+                                 ->palette()
+                                 .color(QPalette::Highlight)
+                                 .hsvHue();
     const auto isFill = [&](int x, int y) {
         const QColor c = image.pixelColor(x, y);
         return c.hsvSaturation() > 80 && qAbs(c.hsvHue() - highlightHue) < 20;
@@ -107,10 +113,11 @@ private slots:
 
     void cleanup()
     {
-        QTableWidget* table = m_fixture.window().maindownloads_tableWidget;
+        QTableWidget* table = VorlaTest::child<QTableWidget>(m_fixture.window(), "maindownloads_tableWidget");
         while (table->rowCount() > 0)
             table->removeRow(0);
-        QTest::mouseClick(m_fixture.window().alltasks_commandLinkButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(m_fixture.window(), "alltasks_commandLinkButton"),
+                          Qt::LeftButton);
     }
 
     void progressBarOfNewRows_data()
@@ -129,31 +136,37 @@ private slots:
         QFETCH(qint64, completed);
         QFETCH(int, shown);
         MainWindow& window = m_fixture.window();
-        const int row = window.addMainDownloadsTableRow(record("/tmp/p/a.bin", state, completed, 40));
-        QCOMPARE(window.rowProgress(row), shown);
+        const int row =
+            VorlaTest::inside(window).addMainDownloadsTableRow(record("/tmp/p/a.bin", state, completed, 40));
+        QCOMPARE(VorlaTest::inside(window).rowProgress(row), shown);
         // No widget per row: the column's delegate paints the bar.
-        QVERIFY(!window.maindownloads_tableWidget->cellWidget(row, ProgressColumn));
+        QVERIFY(!VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->cellWidget(row, ProgressColumn));
         if (shown >= 0)
             QCOMPARE(filledShare(window, row), shown / 100.0);
-        QCOMPARE(window.maindownloads_tableWidget->item(row, TaskNameColumn)->data(Qt::UserRole).toString(),
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")
+                     ->item(row, TaskNameColumn)
+                     ->data(Qt::UserRole)
+                     .toString(),
                  QStringLiteral("/tmp/p/a.bin"));
-        QCOMPARE(window.maindownloads_tableWidget->item(row, SizeColumn)->textAlignment(), int(Qt::AlignCenter));
+        QCOMPARE(
+            VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(row, SizeColumn)->textAlignment(),
+            int(Qt::AlignCenter));
     }
 
     void refreshes()
     {
         MainWindow& window = m_fixture.window();
-        QTableWidget* table = window.maindownloads_tableWidget;
+        QTableWidget* table = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
         const QString path = QStringLiteral("/tmp/p/r.bin");
-        window.addMainDownloadsTableRow(record(path, StateDownloading, 10, 10));
-        QCOMPARE(window.rowProgress(0), 10);
+        VorlaTest::inside(window).addMainDownloadsTableRow(record(path, StateDownloading, 10, 10));
+        QCOMPARE(VorlaTest::inside(window).rowProgress(0), 10);
 
         // A loading state turns the bar busy and keeps the status text.
         MainDownloadsTableRowItems update = record(path, StateLoading, 50, 50);
         update.downloadRate = QStringLiteral("5.00 KB/s");
         window.updateMainDownloadsTableRow(path, {StatusColumn, ProgressColumn, DownloadRateColumn}, update,
                                            StateLoading);
-        QCOMPARE(window.rowProgress(0), -1);
+        QCOMPARE(VorlaTest::inside(window).rowProgress(0), -1);
         QCOMPARE(table->item(0, StatusColumn)->text(), QStringLiteral("Downloading"));
         QCOMPARE(table->item(0, StatusColumn)->data(Qt::UserRole).toInt(), 0);
         QCOMPARE(table->item(0, DownloadRateColumn)->text(), QStringLiteral("5.00 KB/s"));
@@ -177,12 +190,12 @@ private slots:
         QCOMPARE(table->item(0, TaskNameColumn)->text(), QStringLiteral("r.bin"));
         QCOMPARE(table->item(0, TypeColumn)->text(), QStringLiteral("HTTP"));
         QCOMPARE(table->item(0, CreationTimeColumn)->text(), QStringLiteral("now"));
-        QCOMPARE(window.rowProgress(0), -1);
+        QCOMPARE(VorlaTest::inside(window).rowProgress(0), -1);
 
         window.updateMainDownloadsTableRow(path, {StatusColumn, ProgressColumn}, update, StateSeeding);
         QCOMPARE(table->item(0, StatusColumn)->text(), QStringLiteral("Seeding"));
         QCOMPARE(iconImage(table->item(0, StatusColumn)->icon()), resourceImage(":/icons/upload.png"));
-        QCOMPARE(window.rowProgress(0), 70);
+        QCOMPARE(VorlaTest::inside(window).rowProgress(0), 70);
         QCOMPARE(filledShare(window, 0), 0.70);
         // A path without a row changes nothing.
         window.updateMainDownloadsTableRow("/tmp/p/none", {StatusColumn}, update, StateSeeding);
@@ -205,7 +218,7 @@ private slots:
         window.setCompletedDownloadTaskMainDownloadsTableRow(path);
         QCOMPARE(table->item(0, StatusColumn)->text(), QStringLiteral("Completed"));
         QCOMPARE(table->item(0, StatusColumn)->data(Qt::UserRole).toInt(), 6);
-        QCOMPARE(window.rowProgress(0), 100);
+        QCOMPARE(VorlaTest::inside(window).rowProgress(0), 100);
         QCOMPARE(table->item(0, TimeLeftColumn)->text(), QStringLiteral("0 s"));
         QCOMPARE(table->item(0, TimeElapsedColumn)->text(), QStringLiteral("5m 1s"));
         QCOMPARE(table->item(0, DownloadRateColumn)->text(), QStringLiteral("0 B/s"));
@@ -217,23 +230,23 @@ private slots:
     {
         MainWindow& window = m_fixture.window();
         for (const char* name : {"/tmp/p/1", "/tmp/p/2", "/tmp/p/3"})
-            window.addMainDownloadsTableRow(record(QString::fromLatin1(name), StateStopped));
-        window.maindownloads_tableWidget->removeRow(0);
-        QCOMPARE(window.rowOfSavePath("/tmp/p/1"), -1);
-        QCOMPARE(window.rowOfSavePath("/tmp/p/3"), 1);
-        QVERIFY(!window.containsDuplicateRow("/tmp/p/1"));
-        QVERIFY(window.containsDuplicateRow("/tmp/p/2"));
-        window.maindownloads_tableWidget->setRowHidden(0, true);
-        QVERIFY(window.containsDuplicateRow("/tmp/p/2")); // hidden rows count
+            VorlaTest::inside(window).addMainDownloadsTableRow(record(QString::fromLatin1(name), StateStopped));
+        VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->removeRow(0);
+        QCOMPARE(VorlaTest::inside(window).rowOfSavePath("/tmp/p/1"), -1);
+        QCOMPARE(VorlaTest::inside(window).rowOfSavePath("/tmp/p/3"), 1);
+        QVERIFY(!VorlaTest::inside(window).containsDuplicateRow("/tmp/p/1"));
+        QVERIFY(VorlaTest::inside(window).containsDuplicateRow("/tmp/p/2"));
+        VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->setRowHidden(0, true);
+        QVERIFY(VorlaTest::inside(window).containsDuplicateRow("/tmp/p/2")); // hidden rows count
     }
 
     void filters()
     {
         MainWindow& window = m_fixture.window();
-        QTableWidget* table = window.maindownloads_tableWidget;
+        QTableWidget* table = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
         const int states[] = {StateDownloading, StateCompleted, StateSeeding, StateFileMissing};
         for (int i = 0; i < 4; ++i)
-            window.addMainDownloadsTableRow(record(QStringLiteral("/tmp/f/%1").arg(i), states[i]));
+            VorlaTest::inside(window).addMainDownloadsTableRow(record(QStringLiteral("/tmp/f/%1").arg(i), states[i]));
         const auto visibleRows = [table] {
             QList<int> rows;
             for (int row = 0; row < table->rowCount(); ++row) {
@@ -242,23 +255,27 @@ private slots:
             }
             return rows;
         };
-        QTest::mouseClick(window.downloading_commandLinkButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window, "downloading_commandLinkButton"),
+                          Qt::LeftButton);
         QCOMPARE(visibleRows(), QList<int>{0});
-        QCOMPARE(window.taskFilterIndex, 1);
-        QCOMPARE(window.top_stackedWidget->currentWidget(), window.maindownloads_stackedPage);
+        QVERIFY(VorlaTest::child<QCommandLinkButton>(window, "downloading_commandLinkButton")->isChecked());
+        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "top_stackedWidget")->currentWidget(),
+                 VorlaTest::child<QWidget>(window, "maindownloads_stackedPage"));
         // A new row stays visible until the filter is applied again.
-        window.addMainDownloadsTableRow(record("/tmp/f/new", StateLoading));
+        VorlaTest::inside(window).addMainDownloadsTableRow(record("/tmp/f/new", StateLoading));
         QCOMPARE(visibleRows(), (QList<int>{0, 4}));
         window.refreshMainDownloadsListings();
         QCOMPARE(visibleRows(), QList<int>{0});
-        QVERIFY(window.downloading_commandLinkButton->isChecked());
+        QVERIFY(VorlaTest::child<QCommandLinkButton>(window, "downloading_commandLinkButton")->isChecked());
 
-        QTest::mouseClick(window.completed_commandLinkButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window, "completed_commandLinkButton"), Qt::LeftButton);
         QCOMPARE(visibleRows(), QList<int>{1});
-        QTest::mouseClick(window.sharingseeding_commandLinkButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window, "sharingseeding_commandLinkButton"),
+                          Qt::LeftButton);
         QCOMPARE(visibleRows(), QList<int>{2});
-        QCOMPARE(window.taskFilterIndex, 3);
-        QTest::mouseClick(window.alltasks_commandLinkButton, Qt::LeftButton);
+        QVERIFY(VorlaTest::child<QCommandLinkButton>(window, "sharingseeding_commandLinkButton")->isChecked());
+        QVERIFY(!VorlaTest::child<QCommandLinkButton>(window, "downloading_commandLinkButton")->isChecked());
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window, "alltasks_commandLinkButton"), Qt::LeftButton);
         QCOMPARE(visibleRows(), (QList<int>{0, 1, 2, 3, 4}));
     }
 
@@ -287,15 +304,18 @@ private slots:
         if (savePath == QLatin1String("%dir"))
             savePath = dir.path();
         MainWindow& window = m_fixture.window();
-        const int row = window.addMainDownloadsTableRow(record(savePath, StateStopped, 0, 0, type, name));
-        QTableWidgetItem* item = window.maindownloads_tableWidget->item(row, TaskNameColumn);
+        const int row =
+            VorlaTest::inside(window).addMainDownloadsTableRow(record(savePath, StateStopped, 0, 0, type, name));
+        QTableWidgetItem* item =
+            VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(row, TaskNameColumn);
         QCOMPARE(item->text(), name);
         QCOMPARE(iconImage(item->icon()), resourceImage(icon));
         // The tool tip is rendered as rich text by the toolkit: it must read as the name.
         QTextDocument tip;
         tip.setHtml(item->toolTip());
         QCOMPARE(tip.toPlainText(), name);
-        QCOMPARE(window.maindownloads_tableWidget->item(row, StatusColumn)->text(), QStringLiteral("Stopped"));
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(row, StatusColumn)->text(),
+                 QStringLiteral("Stopped"));
     }
 
 private:

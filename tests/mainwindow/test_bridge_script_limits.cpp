@@ -1,6 +1,7 @@
 // A site script that a page's bridge runs, in the real main window: a hostile one ends at
 // its limit while the window's event loop keeps turning, the user's message box says why
 // under the hand-off's own refusal, and the demo site works right after.
+#include "support/main_window_test_access.h"
 #include "support/vorla_test.h"
 
 #include "dialogs/dialog_driver.h"
@@ -60,9 +61,9 @@ private slots:
         writeSetting(QStringLiteral("DownloadTasks"), QVariant());
         writeSetting(QStringLiteral("Config/General/DownloadedTo"), m_dir.path());
         m_window = std::make_unique<MainWindow>();
-        m_window->shippedBundlePath = shippedBundle();
+        VorlaTest::inside(*m_window).shippedBundlePath = shippedBundle();
         m_window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->bundleFetchDone, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(*m_window).bundleFetchDone, 20000);
         QVERIFY(QFile::exists(":/sview/vlhostile.js") && QFile::exists(":/sview/vorlademo.js"));
     }
 
@@ -147,9 +148,9 @@ private:
     QWebFrame* favoritesPage()
     {
         MainWindow& w = *m_window;
-        QSignalSpy loaded(w.favoritesView, &QWebView::loadFinished);
-        w.favoritesView->load(QUrl(w.favoritesUrl));
-        return loaded.wait(15000) ? w.favoritesView->page()->mainFrame() : nullptr;
+        QSignalSpy loaded(VorlaTest::child<WebView>(w, "favoritesView"), &QWebView::loadFinished);
+        VorlaTest::child<WebView>(w, "favoritesView")->load(QUrl(VorlaTest::inside(w).favoritesUrl));
+        return loaded.wait(15000) ? VorlaTest::child<WebView>(w, "favoritesView")->page()->mainFrame() : nullptr;
     }
 
     // The demo site's script works on the very next call, under the usual limits (the tight

@@ -1,6 +1,7 @@
 // The main window builds neither the configuration dialog nor the new-task dialog while it
 // starts: each is built as the window's child when first asked for, initialised with the
 // start-up document, and serves every later use. The General page shows the store then.
+#include "support/main_window_test_access.h"
 #include "support/vorla_test.h"
 
 #include "core/ap_settings.h"
@@ -34,20 +35,20 @@ private slots:
         QVERIFY(window.findChildren<ApConfigDialog*>().isEmpty());
         QVERIFY(window.findChildren<ApNewTaskDialog*>().isEmpty());
 
-        ApConfigDialog& dialog = window.configDialog();
+        ApConfigDialog& dialog = VorlaTest::inside(window).configDialog();
         QCOMPARE(window.findChildren<ApConfigDialog*>(), QList<ApConfigDialog*>{&dialog});
         QCOMPARE(dialog.parentWidget(), &window);
         QVERIFY(!dialog.isVisible());
         QCOMPARE(dialog.findChild<QSpinBox*>(QStringLiteral("general_speedpanelbandwidth_spinBox"))->value(), 555);
         QCOMPARE(dialog.findChild<QStackedWidget*>(QStringLiteral("config_stackedWidget"))->currentIndex(), 0);
         QVERIFY(!dialog.generalSaved);
-        QCOMPARE(&window.configDialog(), &dialog);
+        QCOMPARE(&VorlaTest::inside(window).configDialog(), &dialog);
 
-        ApNewTaskDialog& newTask = window.newTaskDialog();
+        ApNewTaskDialog& newTask = VorlaTest::inside(window).newTaskDialog();
         QCOMPARE(window.findChildren<ApNewTaskDialog*>(), QList<ApNewTaskDialog*>{&newTask});
         QCOMPARE(newTask.parentWidget(), &window);
         QVERIFY(!newTask.isVisible());
-        QCOMPARE(&window.newTaskDialog(), &newTask);
+        QCOMPARE(&VorlaTest::inside(window).newTaskDialog(), &newTask);
     }
 };
 

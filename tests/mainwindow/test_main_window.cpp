@@ -1,5 +1,6 @@
 // The main window as it is built: its texts, tables, splitter, language, the bundle fetch
 // against the in-process vendor-server stand-in, and a download through its own supervisor.
+#include "support/main_window_test_access.h"
 #include "support/vorla_test.h"
 
 #include "core/ap_settings.h"
@@ -11,14 +12,22 @@
 #include "widgets/ap_search_toolbar.h"
 #include "widgets/ap_speed_gui_floating.h"
 
+#include <QAction>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QHeaderView>
 #include <QSplitter>
+#include <QProgressBar>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QScreen>
+#include <QToolButton>
+#include <QWidget>
 #include <QWidgetAction>
 
 #include <memory>
@@ -80,35 +89,44 @@ private slots:
     {
         MainWindow window;
         // Until the bundle fetch has an outcome (it needs the event loop): the loading page.
-        QCOMPARE(window.bottom_stackedWidget->currentWidget(), window.loading_stackedPage);
+        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                 VorlaTest::child<QWidget>(window, "loading_stackedPage"));
         QVERIFY(!window.toolbarSearch->isEnabled());
         QCOMPARE(window.windowTitle(), QStringLiteral("Vorla 1.3.5"));
 
         // The form's widths are the least each column gets; longer texts widen a column.
         const QList<int> widths{95, 190, 70, 160, 90, 90, 70, 60, 50, 90, 90, 160};
         for (int column = 0; column < widths.size(); ++column)
-            QVERIFY(window.maindownloads_tableWidget->columnWidth(column) >= widths[column]);
-        QCOMPARE(window.maindownloads_tableWidget->columnWidth(1), 190);
-        QVERIFY(window.maindownloads_tableWidget->horizontalHeader()->stretchLastSection());
-        QVERIFY(window.taskinfo_bt_peers_tableWidget->columnWidth(11) >= 90); // widened for its title
-        QCOMPARE(window.taskinfo_httpftp_connections_tableWidget->columnWidth(4), 200);
+            QVERIFY(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->columnWidth(column)
+                    >= widths[column]);
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->columnWidth(1), 190);
+        QVERIFY(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")
+                    ->horizontalHeader()
+                    ->stretchLastSection());
+        QVERIFY(VorlaTest::child<QTableWidget>(window, "taskinfo_bt_peers_tableWidget")->columnWidth(11)
+                >= 90); // widened for its title
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "taskinfo_httpftp_connections_tableWidget")->columnWidth(4),
+                 200);
 
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.statusbar->currentMessage(), QStringLiteral("Ready"));
-        QCOMPARE(window.downloadRateLabel.text(), QStringLiteral("0 B/s"));
-        QCOMPARE(window.uploadRateLabel.text(), QStringLiteral("0 B/s"));
-        QVERIFY(window.downloadRateLabel.isVisible() && window.uploadRateLabel.isVisible());
-        QVERIFY(window.bandwidthModeButton.isVisible());
-        for (QWidget* hidden : std::initializer_list<QWidget*>{&window.busyBar, &window.encryptionIconLabel,
-                                                              &window.scheduleIconLabel, &window.scheduleTextLabel})
+        QCOMPARE(VorlaTest::child<QStatusBar>(window, "statusbar")->currentMessage(), QStringLiteral("Ready"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "downloadRateLabel")->text(), QStringLiteral("0 B/s"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "uploadRateLabel")->text(), QStringLiteral("0 B/s"));
+        QVERIFY(VorlaTest::child<QLabel>(window, "downloadRateLabel")->isVisible()
+                && VorlaTest::child<QLabel>(window, "uploadRateLabel")->isVisible());
+        QVERIFY(VorlaTest::child<QToolButton>(window, "bandwidthModeButton")->isVisible());
+        for (QWidget* hidden : std::initializer_list<QWidget*>{VorlaTest::child<QProgressBar>(window, "busyBar"),
+                                                               VorlaTest::child<QLabel>(window, "encryptionIconLabel"),
+                                                               VorlaTest::child<QLabel>(window, "scheduleIconLabel"),
+                                                               VorlaTest::child<QLabel>(window, "scheduleTextLabel")})
             QVERIFY(!hidden->isVisible());
-        QCOMPARE(window.downloadRateIconLabel.toolTip(), QStringLiteral("Download Rate"));
-        QCOMPARE(window.bandwidthModeButton.menu()->actions().size(), 4);
+        QCOMPARE(VorlaTest::child<QLabel>(window, "downloadRateIconLabel")->toolTip(), QStringLiteral("Download Rate"));
+        QCOMPARE(VorlaTest::child<QToolButton>(window, "bandwidthModeButton")->menu()->actions().size(), 4);
 
         // The main tool bar in its order: drop-down buttons between the form's actions.
         QStringList order;
-        for (QAction* action : window.mainToolBar->actions()) {
+        for (QAction* action : VorlaTest::child<QToolBar>(window, "mainToolBar")->actions()) {
             if (auto* holder = qobject_cast<QWidgetAction*>(action))
                 order << holder->defaultWidget()->toolTip();
             else if (action->isSeparator())
@@ -122,13 +140,14 @@ private slots:
                                      "actionSettings", "|", "actionHelp", "actionCheck_Updates", "actionHome"}));
 
         // The frame: the unfold button takes no width, the splitter the rest.
-        QTRY_COMPARE(window.mainSplitter->geometry(), window.frame->rect());
-        QCOMPARE(window.unfoldtoolbox_toolButton->width(), 0);
-        QVERIFY(window.actionBandwidth_Limit_Auto->isChecked());
-        QVERIFY(window.actionCheck_Updates->isEnabled()); // no automatic check
-        QVERIFY(!window.actionRun_at_System_Startup->isVisible());
-        QCOMPARE(window.style(), window.windowStyle());
-        QCOMPARE(window.windowStyle()->objectName().toLower(), QStringLiteral("fusion"));
+        QTRY_COMPARE(VorlaTest::child<QSplitter>(window, "mainSplitter")->geometry(),
+                     VorlaTest::child<QFrame>(window, "frame")->rect());
+        QCOMPARE(VorlaTest::child<QToolButton>(window, "unfoldtoolbox_toolButton")->width(), 0);
+        QVERIFY(VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Auto")->isChecked());
+        QVERIFY(VorlaTest::child<QAction>(window, "actionCheck_Updates")->isEnabled()); // no automatic check
+        QVERIFY(!VorlaTest::child<QAction>(window, "actionRun_at_System_Startup")->isVisible());
+        QCOMPARE(window.style()->objectName().toLower(), QStringLiteral("fusion"));
+        QCOMPARE(VorlaTest::child<QProgressBar>(window, "loading_progressBar")->style(), window.style());
     }
 
     void startingStateOfActions_data()
@@ -145,11 +164,11 @@ private slots:
             writeSetting(QStringLiteral("Config/General/") + QLatin1String(key), flags);
         MainWindow window;
         writeSetting(QStringLiteral("Config/General/AutoUpdateFlag"), 0);
-        QCOMPARE(window.actionMonitor_Clipboard->isChecked(), flags == 1);
-        QCOMPARE(window.actionCompletion_Popup_Dialog->isChecked(), flags == 1);
-        QVERIFY(window.actionBandwidth_Limit_Auto->isChecked());
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionMonitor_Clipboard")->isChecked(), flags == 1);
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionCompletion_Popup_Dialog")->isChecked(), flags == 1);
+        QVERIFY(VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Auto")->isChecked());
         // With the automatic update check on, the command waits for its report.
-        QCOMPARE(window.actionCheck_Updates->isEnabled(), flags == 0);
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionCheck_Updates")->isEnabled(), flags == 0);
     }
 
     void whatTheEngineCalls()
@@ -173,21 +192,21 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         window.setStatusbarRates(QStringLiteral("1.00 KB/s"), QStringLiteral("2.00 KB/s"));
-        QCOMPARE(window.downloadRateLabel.text(), QStringLiteral("1.00 KB/s"));
-        QCOMPARE(window.uploadRateLabel.text(), QStringLiteral("2.00 KB/s"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "downloadRateLabel")->text(), QStringLiteral("1.00 KB/s"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "uploadRateLabel")->text(), QStringLiteral("2.00 KB/s"));
         window.setEncryptionIndicator(true, QStringLiteral("Encrypted"));
-        QVERIFY(window.encryptionIconLabel.isVisible());
-        QCOMPARE(window.encryptionIconLabel.toolTip(), QStringLiteral("Encrypted"));
+        QVERIFY(VorlaTest::child<QLabel>(window, "encryptionIconLabel")->isVisible());
+        QCOMPARE(VorlaTest::child<QLabel>(window, "encryptionIconLabel")->toolTip(), QStringLiteral("Encrypted"));
         window.setEncryptionIndicator(false, QString());
-        QVERIFY(!window.encryptionIconLabel.isVisible());
+        QVERIFY(!VorlaTest::child<QLabel>(window, "encryptionIconLabel")->isVisible());
         window.setDropWindowActionChecked(true);
-        QVERIFY(window.actionShow_Drop_Window->isChecked());
+        QVERIFY(VorlaTest::child<QAction>(window, "actionShow_Drop_Window")->isChecked());
         window.setDropWindowActionChecked(false);
-        QVERIFY(!window.actionShow_Drop_Window->isChecked());
+        QVERIFY(!VorlaTest::child<QAction>(window, "actionShow_Drop_Window")->isChecked());
 
         QCOMPARE(window.hostWindow(), static_cast<QWidget*>(&window));
         QCOMPARE(window.globalParams(), &window.manager->globalParams);
-        QCOMPARE(window.displayedTask(), window.shownTask);
+        QCOMPARE(window.displayedTask(), VorlaTest::inside(window).shownTask);
         window.floatingWindow = nullptr;
     }
 
@@ -210,8 +229,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // The splitter shares its room between the panes in the proportion of these sizes.
-        QTRY_VERIFY(window.mainSplitter->sizes().value(1) > 0);
-        const QList<int> shown = window.mainSplitter->sizes();
+        QTRY_VERIFY(VorlaTest::child<QSplitter>(window, "mainSplitter")->sizes().value(1) > 0);
+        const QList<int> shown = VorlaTest::child<QSplitter>(window, "mainSplitter")->sizes();
         const int room = shown[0] + shown[1];
         QVERIFY2(qAbs(shown[0] - qRound(double(room) * sizes[0] / (sizes[0] + sizes[1]))) <= 1,
                  qPrintable(QStringLiteral("%1 / %2").arg(shown[0]).arg(shown[1])));
@@ -315,9 +334,10 @@ private slots:
         ApGlobals::Ui::ScheduledOperationSet add;
         add.operation = ApGlobals::Ui::AddTaskOperation;
         add.taskKey = key;
-        window.policingThread->addOperation(add);
+        VorlaTest::inside(window).policingThread->addOperation(add);
 
-        QTRY_VERIFY_WITH_TIMEOUT(window.downloadRateLabel.text() != QLatin1String("0 B/s"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            VorlaTest::child<QLabel>(window, "downloadRateLabel")->text() != QLatin1String("0 B/s"), 30000);
         const auto state = [&] {
             ApSettings settings;
             return settings.value(QStringLiteral("DownloadTasks/") + key + QStringLiteral("/State")).toInt();

@@ -1,5 +1,6 @@
 // The Options menu: bandwidth modes on the live session, the switches written to the store,
 // and the schedule entry with the real schedule dialog and the window's own supervisor.
+#include "support/main_window_test_access.h"
 #include "support/vorla_test.h"
 
 #include "core/ap_settings.h"
@@ -10,6 +11,7 @@
 #include "widgets/ap_speed_gui_floating.h"
 #include "window_test_env.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -44,8 +46,10 @@ QVariant generalValue(const QString& key)
 QStringList checkedModes(MainWindow& window)
 {
     QStringList names;
-    for (QAction* mode : {window.actionBandwidth_Limit_Low, window.actionBandwidth_Limit_Medium,
-                          window.actionBandwidth_Limit_High, window.actionBandwidth_Limit_Auto}) {
+    for (QAction* mode : {VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Low"),
+                          VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Medium"),
+                          VorlaTest::child<QAction>(window, "actionBandwidth_Limit_High"),
+                          VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Auto")}) {
         if (mode->isChecked())
             names << mode->objectName();
     }
@@ -60,7 +64,7 @@ void answerScheduleDialog(MainWindow& window, std::function<void(ApScheduleTaskD
     QTimer::singleShot(0, &window, [&window, fill, button] {
         ApScheduleTaskDialog* dialog = nullptr;
         QTRY_VERIFY((dialog = window.findChild<ApScheduleTaskDialog*>()) && dialog->isVisible());
-        QVERIFY(window.busy);
+        QVERIFY(VorlaTest::inside(window).busy);
         if (fill)
             fill(dialog);
         QTest::mouseClick(dialog->findChild<QPushButton*>(button), Qt::LeftButton);
@@ -93,8 +97,9 @@ private slots:
         MainWindow window;
         QVERIFY(window.manager->loadSession());
         // Start from another mode so that every row changes something.
-        QAction* other = mode.endsWith(QLatin1String("Low")) ? window.actionBandwidth_Limit_High
-                                                             : window.actionBandwidth_Limit_Low;
+        QAction* other = mode.endsWith(QLatin1String("Low"))
+                             ? VorlaTest::child<QAction>(window, "actionBandwidth_Limit_High")
+                             : VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Low");
         other->trigger();
         QAction* action = window.findChild<QAction*>(mode);
         action->trigger();
@@ -114,7 +119,7 @@ private slots:
     {
         MainWindow window;
         QVERIFY(!window.manager->sessionLoaded);
-        window.actionBandwidth_Limit_Low->trigger();
+        VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Low")->trigger();
         QCOMPARE(checkedModes(window), QStringList{"actionBandwidth_Limit_Low"});
         QVERIFY(window.manager->loadSession());
         QCOMPARE(downloadLimit(window), 49152);
@@ -163,10 +168,10 @@ private slots:
             ApSettings settings;
             settings.remove(QStringLiteral("Config/General/AutoStartupFlag"));
         }
-        const bool checked = window.actionRun_at_System_Startup->isChecked();
-        window.actionRun_at_System_Startup->trigger();
+        const bool checked = VorlaTest::child<QAction>(window, "actionRun_at_System_Startup")->isChecked();
+        VorlaTest::child<QAction>(window, "actionRun_at_System_Startup")->trigger();
         QVERIFY(!generalValue(QStringLiteral("AutoStartupFlag")).isValid());
-        QCOMPARE(window.actionRun_at_System_Startup->isChecked(), !checked);
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionRun_at_System_Startup")->isChecked(), !checked);
     }
 
     void scheduleArmsFiresAndResets()
@@ -178,7 +183,7 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(window.actionSchedule_Task->text(), QStringLiteral("Schedule Task"));
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
 
         answerScheduleDialog(
             window,
@@ -190,28 +195,29 @@ private slots:
                 actions->setCurrentIndex(0);
             },
             QStringLiteral("ok_pushButton"));
-        window.actionSchedule_Task->trigger();
+        VorlaTest::child<QAction>(window, "actionSchedule_Task")->trigger();
 
-        QVERIFY(!window.busy);
+        QVERIFY(!VorlaTest::inside(window).busy);
         QVERIFY(!window.findChild<ApScheduleTaskDialog*>()); // gone after the run
-        QCOMPARE(window.actionSchedule_Task->text(), QStringLiteral("Cancel Scheduled Task"));
-        QVERIFY(window.scheduleIconLabel.isVisible());
-        QVERIFY(window.scheduleTextLabel.isVisible());
-        QCOMPARE(window.scheduleTextLabel.text(), QStringLiteral("Task Scheduled"));
-        QCOMPARE(window.scheduleIconLabel.toolTip(), QStringLiteral("Start all tasks"));
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(),
+                 QStringLiteral("Cancel Scheduled Task"));
+        QVERIFY(VorlaTest::child<QLabel>(window, "scheduleIconLabel")->isVisible());
+        QVERIFY(VorlaTest::child<QLabel>(window, "scheduleTextLabel")->isVisible());
+        QCOMPARE(VorlaTest::child<QLabel>(window, "scheduleTextLabel")->text(), QStringLiteral("Task Scheduled"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "scheduleIconLabel")->toolTip(), QStringLiteral("Start all tasks"));
         QCOMPARE(generalValue(QStringLiteral("ScheduleTaskOption")), QVariant(1));
-        QVERIFY(window.policingThread->isScheduleArmed());
-        const ApPolicingThread::ScheduleRecord armed = window.policingThread->scheduleSnapshot();
+        QVERIFY(VorlaTest::inside(window).policingThread->isScheduleArmed());
+        const ApPolicingThread::ScheduleRecord armed = VorlaTest::inside(window).policingThread->scheduleSnapshot();
         QCOMPARE(armed.mode, 1);
         QCOMPARE(armed.action, 2);
         QCOMPARE(armed.minutes, 0);
 
         // The supervisor's next check fires it.
-        ApPolicingThreadTestAccess::checkSchedule(*window.policingThread);
-        QTRY_COMPARE(window.actionSchedule_Task->text(), QStringLiteral("Schedule Task"));
-        QVERIFY(!window.scheduleIconLabel.isVisible());
-        QVERIFY(!window.scheduleTextLabel.isVisible());
-        QVERIFY(!window.policingThread->isScheduleArmed());
+        ApPolicingThreadTestAccess::checkSchedule(*VorlaTest::inside(window).policingThread);
+        QTRY_COMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
+        QVERIFY(!VorlaTest::child<QLabel>(window, "scheduleIconLabel")->isVisible());
+        QVERIFY(!VorlaTest::child<QLabel>(window, "scheduleTextLabel")->isVisible());
+        QVERIFY(!VorlaTest::inside(window).policingThread->isScheduleArmed());
     }
 
     void triggeringWhileArmedCancels()
@@ -227,22 +233,22 @@ private slots:
                 dialog->findChild<QComboBox*>(QStringLiteral("timedtasks_comboBox"))->setCurrentIndex(2);
             },
             QStringLiteral("ok_pushButton"));
-        window.actionSchedule_Task->trigger();
-        QVERIFY(window.policingThread->isScheduleArmed());
-        QCOMPARE(window.scheduleIconLabel.toolTip(), QStringLiteral("Stop all tasks"));
-        QCOMPARE(window.policingThread->scheduleSnapshot().minutes, 125);
+        VorlaTest::child<QAction>(window, "actionSchedule_Task")->trigger();
+        QVERIFY(VorlaTest::inside(window).policingThread->isScheduleArmed());
+        QCOMPARE(VorlaTest::child<QLabel>(window, "scheduleIconLabel")->toolTip(), QStringLiteral("Stop all tasks"));
+        QCOMPARE(VorlaTest::inside(window).policingThread->scheduleSnapshot().minutes, 125);
 
         // No dialog this time: the trigger cancels at once.
-        window.actionSchedule_Task->trigger();
+        VorlaTest::child<QAction>(window, "actionSchedule_Task")->trigger();
         QVERIFY(!window.findChild<ApScheduleTaskDialog*>());
-        QVERIFY(!window.policingThread->isScheduleArmed());
-        QCOMPARE(window.actionSchedule_Task->text(), QStringLiteral("Schedule Task"));
-        QVERIFY(!window.scheduleIconLabel.isVisible());
-        QVERIFY(!window.scheduleTextLabel.isVisible());
+        QVERIFY(!VorlaTest::inside(window).policingThread->isScheduleArmed());
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
+        QVERIFY(!VorlaTest::child<QLabel>(window, "scheduleIconLabel")->isVisible());
+        QVERIFY(!VorlaTest::child<QLabel>(window, "scheduleTextLabel")->isVisible());
         // A check after the cancel fires nothing.
-        ApPolicingThreadTestAccess::checkSchedule(*window.policingThread);
+        ApPolicingThreadTestAccess::checkSchedule(*VorlaTest::inside(window).policingThread);
         QTest::qWait(100);
-        QCOMPARE(window.actionSchedule_Task->text(), QStringLiteral("Schedule Task"));
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
     }
 
     void cancelInTheDialogWritesNothing()
@@ -253,12 +259,12 @@ private slots:
         }
         MainWindow window;
         answerScheduleDialog(window, nullptr, QStringLiteral("cancel_pushButton"));
-        window.actionSchedule_Task->trigger();
-        QVERIFY(!window.busy);
+        VorlaTest::child<QAction>(window, "actionSchedule_Task")->trigger();
+        QVERIFY(!VorlaTest::inside(window).busy);
         QVERIFY(!generalValue(QStringLiteral("ScheduleTaskOption")).isValid());
-        QVERIFY(!window.policingThread->isScheduleArmed());
-        QCOMPARE(window.actionSchedule_Task->text(), QStringLiteral("Schedule Task"));
-        QVERIFY(!window.scheduleTextLabel.isVisible());
+        QVERIFY(!VorlaTest::inside(window).policingThread->isScheduleArmed());
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), QStringLiteral("Schedule Task"));
+        QVERIFY(!VorlaTest::child<QLabel>(window, "scheduleTextLabel")->isVisible());
     }
 
 private:

@@ -1,5 +1,6 @@
 // What the window takes over after a configuration run: read back from the engine's
 // parameters and from the live session's settings.
+#include "support/main_window_test_access.h"
 #include "support/vorla_test.h"
 
 #include "core/ap_settings.h"
@@ -8,6 +9,7 @@
 #include "widgets/ap_speed_gui_floating.h"
 #include "window_test_env.h"
 
+#include <QAction>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -48,8 +50,8 @@ lt::session& liveSession(MainWindow& window)
 void cancelDialogWhenShown(MainWindow& window)
 {
     QTimer::singleShot(0, &window, [&window] {
-        QTRY_VERIFY(window.configDialog().isVisible());
-        window.configDialog().reject();
+        QTRY_VERIFY(VorlaTest::inside(window).configDialog().isVisible());
+        VorlaTest::inside(window).configDialog().reject();
     });
 }
 
@@ -113,9 +115,10 @@ private slots:
         liveSession(window).apply_settings(different);
 
         storeConfig(stored);
-        window.configDialog().clearSavedPageFlags();
-        (page == QLatin1String("General") ? window.configDialog().generalSaved : window.configDialog().networkSaved) = true;
-        window.updateSettingsAfterConfig();
+        VorlaTest::inside(window).configDialog().clearSavedPageFlags();
+        (page == QLatin1String("General") ? VorlaTest::inside(window).configDialog().generalSaved
+                                          : VorlaTest::inside(window).configDialog().networkSaved) = true;
+        VorlaTest::inside(window).updateSettingsAfterConfig();
 
         const Pack live = liveSession(window).get_settings();
         const QHash<QString, double> readings{
@@ -151,12 +154,12 @@ private slots:
                      {"Proxy/P2P/Port", 1080},
                      {"Security/EncryptDataStreamFlag", 1},
                      {"Network/ShareRatio", 250}});
-        window.configDialog().clearSavedPageFlags();
-        window.configDialog().proxySaved = true;
-        window.configDialog().securitySaved = true;
-        window.configDialog().networkSaved = true;
-        window.updateSettingsAfterConfig();
-        QCOMPARE(window.encryptionIconLabel.isVisible(), withSession);
+        VorlaTest::inside(window).configDialog().clearSavedPageFlags();
+        VorlaTest::inside(window).configDialog().proxySaved = true;
+        VorlaTest::inside(window).configDialog().securitySaved = true;
+        VorlaTest::inside(window).configDialog().networkSaved = true;
+        VorlaTest::inside(window).updateSettingsAfterConfig();
+        QCOMPARE(VorlaTest::child<QLabel>(window, "encryptionIconLabel")->isVisible(), withSession);
         QCOMPARE(float(window.manager->globalParams.shareRatio), withSession ? 2.5f : 0.0f);
 
         if (!withSession)
@@ -165,7 +168,7 @@ private slots:
         QCOMPARE(live.get_str(Pack::proxy_hostname), std::string("127.0.0.1"));
         QCOMPARE(live.get_int(Pack::proxy_port), 1080);
         QCOMPARE(live.get_int(Pack::out_enc_policy), int(Pack::pe_enabled));
-        QVERIFY(window.encryptionIconLabel.isVisible());
+        QVERIFY(VorlaTest::child<QLabel>(window, "encryptionIconLabel")->isVisible());
         QCOMPARE(float(window.manager->globalParams.shareRatio), 2.5f);
     }
 
@@ -174,9 +177,9 @@ private slots:
         MainWindow window;
         QVERIFY(window.manager->loadSession());
         storeConfig({{"Network/PortRangeFrom", 7000}, {"Network/PortRangeTo", 7000}});
-        window.configDialog().clearSavedPageFlags();
-        window.configDialog().networkSaved = true;
-        window.updateSettingsAfterConfig();
+        VorlaTest::inside(window).configDialog().clearSavedPageFlags();
+        VorlaTest::inside(window).configDialog().networkSaved = true;
+        VorlaTest::inside(window).updateSettingsAfterConfig();
         // The test session listens on 127.0.0.1 only; the range shows in the retries.
         QCOMPARE(liveSession(window).get_settings().get_int(Pack::max_retry_port_bind), 6999 - 6881);
     }
@@ -188,7 +191,7 @@ private slots:
         floating.setParams(&window, 300000, 42, 4);
         window.floatingWindow = &floating;
         floating.show();
-        window.actionShow_Drop_Window->setChecked(true);
+        VorlaTest::child<QAction>(window, "actionShow_Drop_Window")->setChecked(true);
         window.userDoc.monitorClipboard = false;
 
         // Above what 32 bits hold once multiplied by 1000.
@@ -198,26 +201,26 @@ private slots:
                      {"General/CompletionPopupDialogFlag", 0},
                      {"General/AutoStartupFlag", 0},
                      {"General/MonitorClipboardFileTypes", ".iso"}});
-        window.configDialog().clearSavedPageFlags();
-        window.configDialog().generalSaved = true;
-        window.updateSettingsAfterConfig();
+        VorlaTest::inside(window).configDialog().clearSavedPageFlags();
+        VorlaTest::inside(window).configDialog().generalSaved = true;
+        VorlaTest::inside(window).updateSettingsAfterConfig();
 
         QCOMPARE(window.speedGraph.maxSpeedValue(), Q_INT64_C(3000000000));
         QVERIFY(!floating.isVisible());
-        QVERIFY(!window.actionShow_Drop_Window->isChecked());
+        QVERIFY(!VorlaTest::child<QAction>(window, "actionShow_Drop_Window")->isChecked());
         QVERIFY(!window.userDoc.minimizeToTray);
         QVERIFY(!window.userDoc.completionPopup);
-        QVERIFY(!window.actionCompletion_Popup_Dialog->isChecked());
+        QVERIFY(!VorlaTest::child<QAction>(window, "actionCompletion_Popup_Dialog")->isChecked());
         QVERIFY(!window.userDoc.autoStartup);
-        QVERIFY(!window.actionRun_at_System_Startup->isChecked());
+        QVERIFY(!VorlaTest::child<QAction>(window, "actionRun_at_System_Startup")->isChecked());
         QCOMPARE(window.userDoc.monitoredFileTypes, QStringLiteral(".iso"));
         // No clipboard key stored: monitoring keeps its state, and the menu follows it.
         QVERIFY(!window.userDoc.monitorClipboard);
-        QVERIFY(!window.actionMonitor_Clipboard->isChecked());
+        QVERIFY(!VorlaTest::child<QAction>(window, "actionMonitor_Clipboard")->isChecked());
 
         // A zero reaches the graphs as it is; they draw nothing while it is not positive.
         storeConfig({{"General/SpeedPanelBandwidth", 0}});
-        window.updateSettingsAfterConfig();
+        VorlaTest::inside(window).updateSettingsAfterConfig();
         QCOMPARE(window.speedGraph.maxSpeedValue(), Q_INT64_C(0));
         window.floatingWindow = nullptr;
     }
@@ -227,9 +230,9 @@ private slots:
         MainWindow window;
         QVERIFY(window.manager->loadSession());
         // An earlier run saved the General and Network pages.
-        window.configDialog().generalSaved = true;
-        window.configDialog().networkSaved = true;
-        window.actionBandwidth_Limit_Low->trigger();
+        VorlaTest::inside(window).configDialog().generalSaved = true;
+        VorlaTest::inside(window).configDialog().networkSaved = true;
+        VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Low")->trigger();
         QCOMPARE(liveSession(window).get_settings().get_int(Pack::download_rate_limit), 49152);
 
         storeConfig({{"Network/BandwidthLimitRadioGroup", 1},
@@ -241,17 +244,20 @@ private slots:
         const float ratioBefore = window.manager->globalParams.shareRatio;
 
         cancelDialogWhenShown(window);
-        window.actionSettings->trigger();
+        VorlaTest::child<QAction>(window, "actionSettings")->trigger();
         cancelDialogWhenShown(window);
-        window.actionConfigure_IP_Filter->trigger();
+        VorlaTest::child<QAction>(window, "actionConfigure_IP_Filter")->trigger();
         // The IP filter opened the Security page.
-        QCOMPARE(window.configDialog().findChild<QStackedWidget*>(QStringLiteral("config_stackedWidget"))->currentIndex(),
+        QCOMPARE(VorlaTest::inside(window)
+                     .configDialog()
+                     .findChild<QStackedWidget*>(QStringLiteral("config_stackedWidget"))
+                     ->currentIndex(),
                  int(ApConfigDialog::SecurityCategory));
 
         QCOMPARE(liveSession(window).get_settings().get_int(Pack::download_rate_limit), 49152);
         QCOMPARE(int(window.manager->globalParams.extraConnections), extraBefore);
         QCOMPARE(float(window.manager->globalParams.shareRatio), ratioBefore);
-        QVERIFY(window.actionBandwidth_Limit_Low->isChecked());
+        QVERIFY(VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Low")->isChecked());
     }
 
     // A real run: one General value changed and OK clicked; only that page is taken over.
@@ -259,20 +265,22 @@ private slots:
     {
         MainWindow window;
         QVERIFY(window.manager->loadSession());
-        window.actionBandwidth_Limit_Medium->trigger();
+        VorlaTest::child<QAction>(window, "actionBandwidth_Limit_Medium")->trigger();
         storeConfig({{"Network/BandwidthLimitRadioGroup", 1}, {"Network/BandwidthLimitDownload", 800}});
         QTimer::singleShot(0, &window, [&window] {
-            QTRY_VERIFY(window.configDialog().isVisible());
-            auto* bandwidth = window.configDialog().findChild<QSpinBox*>(QStringLiteral("general_speedpanelbandwidth_spinBox"));
+            QTRY_VERIFY(VorlaTest::inside(window).configDialog().isVisible());
+            auto* bandwidth = VorlaTest::inside(window).configDialog().findChild<QSpinBox*>(
+                QStringLiteral("general_speedpanelbandwidth_spinBox"));
             QVERIFY(bandwidth);
             bandwidth->setValue(1234);
-            QTest::mouseClick(window.configDialog().findChild<QPushButton*>(QStringLiteral("ok_pushButton")),
-                              Qt::LeftButton);
+            QTest::mouseClick(
+                VorlaTest::inside(window).configDialog().findChild<QPushButton*>(QStringLiteral("ok_pushButton")),
+                Qt::LeftButton);
         });
-        window.actionSettings_menu->trigger();
-        QVERIFY(!window.configDialog().isVisible());
-        QVERIFY(window.configDialog().generalSaved);
-        QVERIFY(!window.configDialog().networkSaved);
+        VorlaTest::child<QAction>(window, "actionSettings_menu")->trigger();
+        QVERIFY(!VorlaTest::inside(window).configDialog().isVisible());
+        QVERIFY(VorlaTest::inside(window).configDialog().generalSaved);
+        QVERIFY(!VorlaTest::inside(window).configDialog().networkSaved);
         QCOMPARE(window.speedGraph.maxSpeedValue(), Q_INT64_C(1234000));
         QCOMPARE(liveSession(window).get_settings().get_int(Pack::download_rate_limit), 131072);
     }
@@ -296,9 +304,9 @@ private slots:
         storeConfig({{"Network/BandwidthLimitRadioGroup", 1},
                      {"Network/BandwidthLimitDownload", 800},
                      {"Network/BandwidthLimitUpload", 800}});
-        window.configDialog().clearSavedPageFlags();
-        window.configDialog().networkSaved = true;
-        window.updateSettingsAfterConfig();
+        VorlaTest::inside(window).configDialog().clearSavedPageFlags();
+        VorlaTest::inside(window).configDialog().networkSaved = true;
+        VorlaTest::inside(window).updateSettingsAfterConfig();
         const Pack live = liveSession(window).get_settings();
         QCOMPARE(live.get_int(Pack::download_rate_limit), download);
         QCOMPARE(live.get_int(Pack::upload_rate_limit), 819200);

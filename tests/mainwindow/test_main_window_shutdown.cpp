@@ -1,6 +1,7 @@
 // Saving on the way out: the window state in the store and, with a live session, the resume
 // data of every running torrent, written by the window's own supervisor.
 #include "support/bt_test_peer.h"
+#include "support/main_window_test_access.h"
 #include "support/test_time_factor.h"
 #include "support/ftp_test_server.h"
 #include "support/http_test_server.h"
@@ -101,7 +102,7 @@ bool dragSplitterTo300And200(MainWindow& window)
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return false;
-    QSplitter* splitter = window.mainSplitter;
+    QSplitter* splitter = VorlaTest::child<QSplitter>(window, "mainSplitter");
     const bool vertical = splitter->orientation() == Qt::Vertical;
     const auto room = [splitter] { return splitter->sizes().value(0) + splitter->sizes().value(1); };
     if (!QTest::qWaitFor([&] { return splitter->sizes().value(1) > 0; }, 5000))
@@ -139,15 +140,16 @@ private slots:
     {
         forget({"Language", "UI/MainWindowGeometry", "UI/MainSplitterSizes", "UI/FloatingWindowPosition"});
         MainWindow window;
-        QVERIFY2(dragSplitterTo300And200(window), qPrintable(QStringLiteral("%1 / %2")
-                                                                 .arg(window.mainSplitter->sizes().value(0))
-                                                                 .arg(window.mainSplitter->sizes().value(1))));
+        QVERIFY2(dragSplitterTo300And200(window),
+                 qPrintable(QStringLiteral("%1 / %2")
+                                .arg(VorlaTest::child<QSplitter>(window, "mainSplitter")->sizes().value(0))
+                                .arg(VorlaTest::child<QSplitter>(window, "mainSplitter")->sizes().value(1))));
         QElapsedTimer timer;
         timer.start();
         window.saveAll();
         QVERIFY(timer.elapsed() < endsSoonWithin(500));
         QVERIFY(!window.manager->sessionLoaded);
-        QVERIFY(window.policingThread->isRunning()); // nothing was asked of it
+        QVERIFY(VorlaTest::inside(window).policingThread->isRunning()); // nothing was asked of it
         QCOMPARE(stored("Language").toString(), window.userDoc.language);
         QCOMPARE(stored("UI/MainWindowGeometry").toRect(), window.geometry());
         QCOMPARE(stored("UI/MainSplitterSizes").toStringList(), (QStringList{"300", "200"}));
@@ -189,7 +191,7 @@ private slots:
             QCOMPARE(stored("DownloadTasks/1700000999/State").toInt(), 6);
             QCOMPARE(stored("DownloadTasks/1700000999/CompletedSize").toInt(), 1000 + request);
             QVERIFY(window.isVisible());
-            QVERIFY(window.policingThread->isRunning());
+            QVERIFY(VorlaTest::inside(window).policingThread->isRunning());
         }
     }
 
@@ -219,7 +221,7 @@ private slots:
             ApGlobals::Ui::ScheduledOperationSet add;
             add.operation = ApGlobals::Ui::AddTaskOperation;
             add.taskKey = QLatin1String(key);
-            window.policingThread->addOperation(add);
+            VorlaTest::inside(window).policingThread->addOperation(add);
         }
         // What a tracker would do: introduce the seeds.
         QTimer introductions;
@@ -255,8 +257,8 @@ private slots:
         timer.start();
         window.saveAll();
         QVERIFY2(timer.elapsed() < endsSoonWithin(10000), qPrintable(QString::number(timer.elapsed())));
-        QVERIFY(window.policingThread->isFinished());
-        QVERIFY(!window.busy);
+        QVERIFY(VorlaTest::inside(window).policingThread->isFinished());
+        QVERIFY(!VorlaTest::inside(window).busy);
         QCOMPARE(stored("UI/MainSplitterSizes").toStringList(), (QStringList{"300", "200"}));
 
         for (const auto& pair : {qMakePair(firstResume, &first), qMakePair(secondResume, &second)}) {

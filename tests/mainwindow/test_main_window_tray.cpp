@@ -1,5 +1,6 @@
 // The window outside its frame: tray clicks, the quick menus, hiding without a tray, full
 // screen, folding the docks and the announcement of an update check's result.
+#include "support/main_window_test_access.h"
 #include "support/vorla_test.h"
 
 #include "engine/ap_vrl_manager.h"
@@ -7,10 +8,13 @@
 #include "widgets/ap_speed_gui_floating.h"
 #include "window_test_env.h"
 
+#include <QAction>
+#include <QDockWidget>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QToolButton>
 #include <QToolTip>
 
 namespace {
@@ -91,19 +95,19 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.busy = true;
-        QMenu* menu = window.trayMenu;
+        VorlaTest::inside(window).busy = true;
+        QMenu* menu = VorlaTest::inside(window).trayMenu;
         for (auto reason : {QSystemTrayIcon::Trigger, QSystemTrayIcon::DoubleClick}) {
-            window.trayIconActivated(reason);
+            VorlaTest::inside(window).trayIconActivated(reason);
             QVERIFY(window.isVisible());
             QVERIFY(!window.isMinimized());
-            QCOMPARE(window.trayMenu, menu); // not rebuilt either
+            QCOMPARE(VorlaTest::inside(window).trayMenu, menu); // not rebuilt either
         }
-        window.trayMenu->popup(QPoint(10, 10));
-        QTRY_VERIFY(window.trayMenu->isVisible());
-        window.trayIconActivated(QSystemTrayIcon::Context);
-        QVERIFY(!window.trayMenu->isVisible());
-        QCOMPARE(window.trayMenu, menu);
+        VorlaTest::inside(window).trayMenu->popup(QPoint(10, 10));
+        QTRY_VERIFY(VorlaTest::inside(window).trayMenu->isVisible());
+        VorlaTest::inside(window).trayIconActivated(QSystemTrayIcon::Context);
+        QVERIFY(!VorlaTest::inside(window).trayMenu->isVisible());
+        QCOMPARE(VorlaTest::inside(window).trayMenu, menu);
     }
 
     void trayClicksWithoutBusyFlag()
@@ -111,19 +115,19 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QPointer<QMenu> first = window.trayMenu;
+        QPointer<QMenu> first = VorlaTest::inside(window).trayMenu;
         // The toolkit shows the menu itself on a context click: nothing more happens here.
-        window.trayIconActivated(QSystemTrayIcon::Context);
-        QCOMPARE(window.trayMenu, first.data());
+        VorlaTest::inside(window).trayIconActivated(QSystemTrayIcon::Context);
+        QCOMPARE(VorlaTest::inside(window).trayMenu, first.data());
         QVERIFY(!first->isVisible());
 
-        window.trayIconActivated(QSystemTrayIcon::DoubleClick);
-        QVERIFY(window.trayMenu != first.data());
-        QCOMPARE(window.trayIcon.contextMenu(), window.trayMenu);
+        VorlaTest::inside(window).trayIconActivated(QSystemTrayIcon::DoubleClick);
+        QVERIFY(VorlaTest::inside(window).trayMenu != first.data());
+        QCOMPARE(VorlaTest::inside(window).trayIcon.contextMenu(), VorlaTest::inside(window).trayMenu);
         QTRY_VERIFY(first.isNull()); // the old menu goes from the event loop
 
         // A click toggles the window; without a tray it is only minimised.
-        window.trayIconActivated(QSystemTrayIcon::Trigger);
+        VorlaTest::inside(window).trayIconActivated(QSystemTrayIcon::Trigger);
         QTRY_VERIFY(window.isMinimized());
         QCOMPARE(window.isVisible(), !QSystemTrayIcon::isSystemTrayAvailable());
     }
@@ -135,7 +139,8 @@ private slots:
         floating.setParams(&window, 300000, 42, 4);
         window.floatingWindow = &floating;
 
-        QCOMPARE(entryTexts(window.trayMenu), QStringList{"Show/Hide Vorla"} + quickMenuAfterFirstEntry());
+        QCOMPARE(entryTexts(VorlaTest::inside(window).trayMenu),
+                 QStringList{"Show/Hide Vorla"} + quickMenuAfterFirstEntry());
 
         QMenu hiddenMenu;
         window.setupQuickMenu(hiddenMenu, true);
@@ -147,8 +152,8 @@ private slots:
         window.setupQuickMenu(shownMenu, true);
         QCOMPARE(entryTexts(&shownMenu).first(), QStringLiteral("Hide Vorla"));
         // The tray's entry keeps its text whatever the window does.
-        window.setTrayIconContextMenu();
-        QCOMPARE(entryTexts(window.trayMenu).first(), QStringLiteral("Show/Hide Vorla"));
+        VorlaTest::inside(window).setTrayIconContextMenu();
+        QCOMPARE(entryTexts(VorlaTest::inside(window).trayMenu).first(), QStringLiteral("Show/Hide Vorla"));
 
         // Its first entry toggles the window.
         shownMenu.actions().first()->trigger();
@@ -159,11 +164,11 @@ private slots:
     void rebuildWhileTheMenuIsOpen()
     {
         MainWindow window;
-        QPointer<QMenu> open = window.trayMenu;
+        QPointer<QMenu> open = VorlaTest::inside(window).trayMenu;
         bool rebuilt = false;
         QTimer::singleShot(50, &window, [&] {
             QVERIFY(open && open->isVisible());
-            window.trayIconActivated(QSystemTrayIcon::Unknown);
+            VorlaTest::inside(window).trayIconActivated(QSystemTrayIcon::Unknown);
             rebuilt = true;
             // Closes the old menu if it is still open by then.
             QPointer<QMenu> stillOpen = open;
@@ -176,9 +181,9 @@ private slots:
         // its handlers.
         open->exec(QPoint(20, 20));
         QVERIFY(rebuilt);
-        QVERIFY(window.trayMenu != open.data());
+        QVERIFY(VorlaTest::inside(window).trayMenu != open.data());
         QTRY_VERIFY(open.isNull());
-        QCOMPARE(window.trayIcon.contextMenu(), window.trayMenu);
+        QCOMPARE(VorlaTest::inside(window).trayIcon.contextMenu(), VorlaTest::inside(window).trayMenu);
     }
 
     void closingWithoutTrayOnlyMinimises()
@@ -210,11 +215,11 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.actionFull_Screen->trigger();
+        VorlaTest::child<QAction>(window, "actionFull_Screen")->trigger();
         QVERIFY(window.windowState() & Qt::WindowFullScreen);
         QTest::keyClick(&window, Qt::Key_Escape, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(bool(window.windowState() & Qt::WindowFullScreen), stillFullScreen);
-        window.actionFull_Screen_menu->trigger();
+        VorlaTest::child<QAction>(window, "actionFull_Screen_menu")->trigger();
         QCOMPARE(bool(window.windowState() & Qt::WindowFullScreen), !stillFullScreen);
     }
 
@@ -235,9 +240,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         // Start from the other dock in front, so the unfold has something to change.
         if (front == QLatin1String("Tasks"))
-            window.utilities_dockWidget->raise();
+            VorlaTest::child<QDockWidget>(window, "utilities_dockWidget")->raise();
         else
-            window.main_dockWidget->raise();
+            VorlaTest::child<QDockWidget>(window, "main_dockWidget")->raise();
         QTRY_VERIFY(!frontDockTitle(window).isEmpty() && frontDockTitle(window) != front);
 
         auto* foldLabel = window.findChild<QLabel*>(label);
@@ -254,12 +259,12 @@ private slots:
         QVERIFY(shows(":/icons/fold.png"));
 
         QTest::mouseClick(foldLabel, Qt::LeftButton);
-        QVERIFY(!window.main_dockWidget->isVisible());
-        QVERIFY(!window.utilities_dockWidget->isVisible());
-        QTRY_COMPARE(window.unfoldtoolbox_toolButton->width(), 8);
+        QVERIFY(!VorlaTest::child<QDockWidget>(window, "main_dockWidget")->isVisible());
+        QVERIFY(!VorlaTest::child<QDockWidget>(window, "utilities_dockWidget")->isVisible());
+        QTRY_COMPARE(VorlaTest::child<QToolButton>(window, "unfoldtoolbox_toolButton")->width(), 8);
 
-        QTest::mouseClick(window.unfoldtoolbox_toolButton, Qt::LeftButton);
-        QTRY_COMPARE(window.unfoldtoolbox_toolButton->width(), 0);
+        QTest::mouseClick(VorlaTest::child<QToolButton>(window, "unfoldtoolbox_toolButton"), Qt::LeftButton);
+        QTRY_COMPARE(VorlaTest::child<QToolButton>(window, "unfoldtoolbox_toolButton")->width(), 0);
         QTRY_COMPARE(frontDockTitle(window), front);
     }
 
@@ -281,11 +286,11 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.trayBalloonText = QStringLiteral("earlier rates");
+        VorlaTest::inside(window).trayBalloonText = QStringLiteral("earlier rates");
         window.manager->globalParams.speedToolTip.set(summary);
-        window.showTrayIconBalloon();
+        VorlaTest::inside(window).showTrayIconBalloon();
         QTRY_COMPARE(QToolTip::text(), shown);
-        QCOMPARE(window.trayBalloonText, kept);
+        QCOMPARE(VorlaTest::inside(window).trayBalloonText, kept);
         QToolTip::hideText();
     }
 
@@ -304,12 +309,12 @@ private slots:
         MainWindow window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.actionCheck_Updates->setEnabled(false);
+        VorlaTest::child<QAction>(window, "actionCheck_Updates")->setEnabled(false);
         QSignalSpy balloon(&window, &MainWindow::trayMessageShown);
         const QString text = QStringLiteral("Vorla 2.0 is available");
         window.showUpdateNotifyMessage(text, ApGlobals::Ui::UpdateNotifyMode(mode));
-        QVERIFY(window.actionCheck_Updates->isEnabled());
-        QCOMPARE(window.statusbar->currentMessage(), text);
+        QVERIFY(VorlaTest::child<QAction>(window, "actionCheck_Updates")->isEnabled());
+        QCOMPARE(VorlaTest::child<QStatusBar>(window, "statusbar")->currentMessage(), text);
         QCOMPARE(balloon.count(), balloons);
         if (balloons) {
             QCOMPARE(balloon.first().value(0).toString(), QStringLiteral("Update Notification"));
@@ -320,8 +325,8 @@ private slots:
         }
         // Shown for 8 s: still there well before, gone a little after.
         QTest::qWait(5000);
-        QCOMPARE(window.statusbar->currentMessage(), text);
-        QTRY_VERIFY(window.statusbar->currentMessage().isEmpty());
+        QCOMPARE(VorlaTest::child<QStatusBar>(window, "statusbar")->currentMessage(), text);
+        QTRY_VERIFY(VorlaTest::child<QStatusBar>(window, "statusbar")->currentMessage().isEmpty());
     }
 
 private:

@@ -2,13 +2,18 @@
 // the shipped search page shows the server's results, and a result's torrent link becomes a
 // BitTorrent task without a dialog.
 #include "support/app/vorla_app_fixture.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
 #include "mainwindow/main_window.h"
 #include "widgets/ap_search_toolbar.h"
 
 #include <QLineEdit>
+#include <QStackedWidget>
+#include <QTableWidget>
 #include <QWebElement>
 #include <QWebFrame>
+#include <QWidget>
 
 class TestSearchInProgram : public QObject
 {
@@ -27,10 +32,10 @@ private slots:
         MainWindow& window = m_fixture.window();
         window.showNormal();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 30000);
-        QVERIFY(window.searchPageReady);
+        QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 30000);
+        QVERIFY(VorlaTest::inside(window).searchPageReady);
         QVERIFY(window.toolbarSearch->isEnabled());
-        QWebFrame* page = window.searchView->page()->mainFrame();
+        QWebFrame* page = VorlaTest::child<WebView>(window, "searchView")->page()->mainFrame();
         // The page has loaded its script and sees its bridge.
         QTRY_COMPARE_WITH_TIMEOUT(
             page->evaluateJavaScript(QStringLiteral("typeof searchBt + ' ' + typeof webFrameTalker")).toString(),
@@ -49,16 +54,20 @@ private slots:
             QStringLiteral("Sample Data Files"), 15000);
         QTRY_VERIFY(!window.searchRunning); // the busy animation stopped
 
-        QCOMPARE(window.bottom_stackedWidget->currentWidget(), window.search_stackedPage);
-        QTRY_VERIFY(window.searchView->isVisible() && window.searchView->height() > 0);
-        const int rows = window.maindownloads_tableWidget->rowCount();
+        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                 VorlaTest::child<QWidget>(window, "search_stackedPage"));
+        QTRY_VERIFY(VorlaTest::child<WebView>(window, "searchView")->isVisible()
+                    && VorlaTest::child<WebView>(window, "searchView")->height() > 0);
+        const int rows = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount();
         QRect link;
         QTRY_VERIFY((link = page->findFirstElement(QStringLiteral("#results_0 a.download")).geometry()).isValid());
-        QTest::mouseClick(window.searchView, Qt::LeftButton, Qt::NoModifier, link.center());
-        QTRY_COMPARE_WITH_TIMEOUT(window.maindownloads_tableWidget->rowCount(), rows + 1, 20000);
-        const QString key = window.newTaskDialog().newTaskKey;
+        QTest::mouseClick(VorlaTest::child<WebView>(window, "searchView"), Qt::LeftButton, Qt::NoModifier,
+                          link.center());
+        QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount(),
+                                  rows + 1, 20000);
+        const QString key = VorlaTest::inside(window).newTaskDialog().newTaskKey;
         QCOMPARE(VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/TaskType").arg(key)).toInt(), 0);
-        QVERIFY(!window.newTaskDialog().isVisible());
+        QVERIFY(!VorlaTest::inside(window).newTaskDialog().isVisible());
         QCOMPARE(m_fixture.messages(), QStringList());
         m_fixture.stop();
     }
@@ -69,10 +78,12 @@ private slots:
         MainWindow& window = m_fixture.window();
         window.showNormal();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 30000);
-        window.bottom_stackedWidget->setCurrentWidget(window.search_stackedPage);
-        QTRY_VERIFY(window.searchView->isVisible() && window.searchView->height() > 0);
-        QWebFrame* page = window.searchView->page()->mainFrame();
+        QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 30000);
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "search_stackedPage"));
+        QTRY_VERIFY(VorlaTest::child<WebView>(window, "searchView")->isVisible()
+                    && VorlaTest::child<WebView>(window, "searchView")->height() > 0);
+        QWebFrame* page = VorlaTest::child<WebView>(window, "searchView")->page()->mainFrame();
         QTRY_COMPARE_WITH_TIMEOUT(page->evaluateJavaScript(QStringLiteral("typeof searchBt")).toString(),
                                   QStringLiteral("function"), 10000);
         const auto noticeShown = [page] {
@@ -85,16 +96,16 @@ private slots:
         };
 
         // Typed into the page's own field and sent with Enter, as a user does.
-        window.searchView->setFocus();
+        VorlaTest::child<WebView>(window, "searchView")->setFocus();
         page->evaluateJavaScript(QStringLiteral("document.getElementById('search_input_0').focus()"));
-        QTest::keyClicks(window.searchView, QStringLiteral("sample"));
-        QTest::keyClick(window.searchView, Qt::Key_Return);
+        QTest::keyClicks(VorlaTest::child<WebView>(window, "searchView"), QStringLiteral("sample"));
+        QTest::keyClick(VorlaTest::child<WebView>(window, "searchView"), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(rows() > 0, 15000);
         QVERIFY(!noticeShown());
 
         page->evaluateJavaScript(QStringLiteral("document.getElementById('search_input_0').value = ''"));
-        QTest::keyClicks(window.searchView, QStringLiteral("zzqxnothing"));
-        QTest::keyClick(window.searchView, Qt::Key_Return);
+        QTest::keyClicks(VorlaTest::child<WebView>(window, "searchView"), QStringLiteral("zzqxnothing"));
+        QTest::keyClick(VorlaTest::child<WebView>(window, "searchView"), Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(noticeShown(), 15000);
         QCOMPARE(rows(), 0);
         QCOMPARE(page->evaluateJavaScript(QStringLiteral("document.getElementById('noresults').textContent")).toString(),

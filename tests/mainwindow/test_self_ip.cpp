@@ -1,5 +1,6 @@
 // The self-IP lookup: the reply reader over the reply forms the vendor's script may give, and
 // the real main window posting to the in-process stand-in and storing "SelfIP".
+#include "support/main_window_test_access.h"
 #include "support/vorla_test.h"
 
 #include "mainwindow/ap_info_submit.h"
@@ -69,7 +70,7 @@ private slots:
         writeSetting(QStringLiteral("SelfIP"), QStringLiteral("198.51.100.1"));
 
         MainWindow window;
-        QSignalSpy answered(&window.selfIpSubmit.manager, &QNetworkAccessManager::finished);
+        QSignalSpy answered(&VorlaTest::inside(window).selfIpSubmit.manager, &QNetworkAccessManager::finished);
         QVERIFY(answered.wait(15000));
         QCOMPARE(readSetting(QStringLiteral("SelfIP")).toString(), selfIp);
         const QList<VendorServer::RequestRecord> posts = server.requestsFor(SelfIpPath);

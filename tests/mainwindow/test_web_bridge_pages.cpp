@@ -1,6 +1,7 @@
 // The bridge in the real main window with the in-process vendor-server stand-in: a foreign
 // page never reaches it, however it is shown; the program's own pages use it for searches,
 // downloads, site-script videos, translations and the user's country.
+#include "support/main_window_test_access.h"
 #include "support/vorla_test.h"
 
 #include "dialogs/dialog_driver.h"
@@ -9,14 +10,18 @@
 #include "web_pages_fixture.h"
 #include "widgets/ap_search_toolbar.h"
 
+#include <QAction>
 #include <QDesktopServices>
 #include <QHostAddress>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QWebElement>
 #include <QWebFrame>
+#include <QWebView>
+#include <QWidget>
 
 #include <memory>
 
@@ -121,26 +126,29 @@ private slots:
         writeSetting(QStringLiteral("Config/General/DownloadedTo"), m_dir.path());
 
         m_window = std::make_unique<MainWindow>();
-        m_window->shippedBundlePath = shippedBundle();
+        VorlaTest::inside(*m_window).shippedBundlePath = shippedBundle();
         // A task whose comment page the favourites bridge stands for in the tests below;
         // written after the start, so that the window's intake leaves it alone.
         writeSetting(QStringLiteral("DownloadTasks/") + KnownTask + QStringLiteral("/TaskType"), 3);
         // The geo table is read only when a page asks for it: no country until then.
-        ApWebFrameTalker early(nullptr, nullptr, &m_window->initDoc, m_window.get(), ApWebFrameTalker::SearchView);
+        ApWebFrameTalker early(nullptr, nullptr, &VorlaTest::inside(*m_window).initDoc, m_window.get(),
+                               ApWebFrameTalker::SearchView);
         writeSetting(QStringLiteral("SelfIP"), QStringLiteral("192.0.2.7"));
         QCOMPARE(early.getSelfCCode(), QString());
 
-        for (ApWebFrameTalker* bridge : {m_window->searchTalker, m_window->favoritesTalker, m_window->btCommentTalker,
-                                         m_window->httpFtpCommentTalker}) {
+        for (ApWebFrameTalker* bridge :
+             {VorlaTest::inside(*m_window).searchTalker, VorlaTest::inside(*m_window).favoritesTalker,
+              VorlaTest::inside(*m_window).btCommentTalker, VorlaTest::inside(*m_window).httpFtpCommentTalker}) {
             connect(bridge, &ApWebFrameTalker::translationMissed, this, [this, bridge](const QString& key) {
                 m_misses << QStringLiteral("%1: %2").arg(int(bridge->viewCat)).arg(key);
             });
         }
         m_window->show();
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->bundleFetchDone, 20000);
-        QVERIFY(m_window->searchPageReady);
-        QTRY_COMPARE_WITH_TIMEOUT(evaluate(m_window->searchView->page()->mainFrame(), "typeof webFrameTalker"),
-                                  QStringLiteral("object"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(*m_window).bundleFetchDone, 20000);
+        QVERIFY(VorlaTest::inside(*m_window).searchPageReady);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            evaluate(VorlaTest::child<WebView>(*m_window, "searchView")->page()->mainFrame(), "typeof webFrameTalker"),
+            QStringLiteral("object"), 10000);
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_catcher, "open");
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_catcher, "open");
     }
@@ -155,7 +163,7 @@ private slots:
     void foreignPagesNeverReachTheBridge()
     {
         MainWindow& w = *m_window;
-        w.favoritesTalker->taskKey = KnownTask;
+        VorlaTest::inside(w).favoritesTalker->taskKey = KnownTask;
         m_foreign->setOverride(QStringLiteral("/foreign.html"), htmlOverride(probePage("webFrameTalker")));
         m_foreign->setOverride(QStringLiteral("/framed.html"), htmlOverride(probePage("parent.webFrameTalker")));
         const QByteArray foreign = m_foreign->url(QStringLiteral("/foreign.html")).toUtf8();
@@ -167,35 +175,39 @@ private slots:
                                            + "\" style=\"display:block;width:300px;height:60px\">pop</a></body></html>"));
         m_server->setOverride(QStringLiteral("/vrl/pub/framer.html"),
                               htmlOverride("<html><body><iframe src=\"" + framed + "\"></iframe></body></html>"));
-        w.bottom_stackedWidget->setCurrentWidget(w.favorites_stackedPage);
-        QWebFrame* main = w.favoritesView->page()->mainFrame();
+        VorlaTest::child<QStackedWidget>(w, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(w, "favorites_stackedPage"));
+        QWebFrame* main = VorlaTest::child<WebView>(w, "favoritesView")->page()->mainFrame();
 
         // 1. Loaded straight into the view.
-        QVERIFY(loadAndWait(w.favoritesView, QUrl(QString::fromUtf8(foreign))));
+        QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"), QUrl(QString::fromUtf8(foreign))));
         QCOMPARE(evaluate(main, "seenType"), QStringLiteral("undefined"));
         QCOMPARE(evaluate(main, "typeof webFrameTalker"), QStringLiteral("undefined"));
         // The program's scripts, and the keywords in them, never run in a foreign page.
-        w.favoritesTalker->searchBt(QStringLiteral("secret words"));
-        w.favoritesTalker->updateViewsTranslation();
+        VorlaTest::inside(w).favoritesTalker->searchBt(QStringLiteral("secret words"));
+        VorlaTest::inside(w).favoritesTalker->updateViewsTranslation();
         QCOMPARE(evaluate(main, "typeof window.leaked"), QStringLiteral("undefined"));
 
         // 2. Reached by a link from the server's own page, in the same frame.
-        QVERIFY(loadAndWait(w.favoritesView, QUrl(m_server->url(QStringLiteral("/vrl/pub/linker.html")))));
+        QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"),
+                            QUrl(m_server->url(QStringLiteral("/vrl/pub/linker.html")))));
         QCOMPARE(evaluate(main, "typeof webFrameTalker"), QStringLiteral("object"));
-        QSignalSpy followed(w.favoritesView, &QWebView::loadFinished);
-        clickElement(w.favoritesView, QStringLiteral("#go"));
+        QSignalSpy followed(VorlaTest::child<WebView>(w, "favoritesView"), &QWebView::loadFinished);
+        clickElement(VorlaTest::child<WebView>(w, "favoritesView"), QStringLiteral("#go"));
         QTRY_COMPARE_WITH_TIMEOUT(main->url(), QUrl(QString::fromUtf8(foreign)), 15000);
         QTRY_COMPARE_WITH_TIMEOUT(evaluate(main, "seenType"), QStringLiteral("undefined"), 15000);
 
         // 3. In a frame of the server's own page, looking at its parent.
-        QVERIFY(loadAndWait(w.favoritesView, QUrl(m_server->url(QStringLiteral("/vrl/pub/framer.html")))));
+        QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"),
+                            QUrl(m_server->url(QStringLiteral("/vrl/pub/framer.html")))));
         QTRY_COMPARE_WITH_TIMEOUT(main->childFrames().size(), 1, 10000);
         QTRY_COMPARE_WITH_TIMEOUT(evaluate(main->childFrames().first(), "seenType"), QStringLiteral("undefined"),
                                   15000);
 
         // 4. In a pop-up opened from the server's own page.
-        QVERIFY(loadAndWait(w.favoritesView, QUrl(m_server->url(QStringLiteral("/vrl/pub/linker.html")))));
-        clickElement(w.favoritesView, QStringLiteral("#popup"));
+        QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"),
+                            QUrl(m_server->url(QStringLiteral("/vrl/pub/linker.html")))));
+        clickElement(VorlaTest::child<WebView>(w, "favoritesView"), QStringLiteral("#popup"));
         QTRY_COMPARE_WITH_TIMEOUT(WebView::getRefCount(), 1, 10000);
         WebView* popup = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -215,7 +227,8 @@ private slots:
         // The same page from the server itself gets the bridge, and its calls work (the file
         // URL still does not open).
         m_server->setOverride(QStringLiteral("/vrl/pub/probe.html"), htmlOverride(probePage("webFrameTalker")));
-        QVERIFY(loadAndWait(w.favoritesView, QUrl(m_server->url(QStringLiteral("/vrl/pub/probe.html")))));
+        QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"),
+                            QUrl(m_server->url(QStringLiteral("/vrl/pub/probe.html")))));
         QCOMPARE(evaluate(main, "seenType"), QStringLiteral("object"));
         QVERIFY(!recordOf(QStringLiteral("http://127.0.0.1:1/x.zip")).isEmpty());
         QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:1/opened"))});
@@ -225,18 +238,18 @@ private slots:
 
     void keywordsReachThePageExactly()
     {
-        QWebFrame* page = m_window->searchView->page()->mainFrame();
+        QWebFrame* page = VorlaTest::child<WebView>(*m_window, "searchView")->page()->mainFrame();
         page->evaluateJavaScript(QStringLiteral("window.canary = 'kept';"));
         const QString keywords = QStringLiteral("a'b\\c\"</script>") + QChar(0x2028) + QStringLiteral("x");
         // Each search runs to its end (the page reports it), so that no late answer of these
         // fills the tables while a later test reads them.
         m_window->searchRunning = true;
-        m_window->searchTalker->searchBt(keywords);
+        VorlaTest::inside(*m_window).searchTalker->searchBt(keywords);
         QCOMPARE(evaluate(page, "document.getElementById('search_input_0').value"), keywords);
         QCOMPARE(evaluate(page, "window.canary"), QStringLiteral("kept"));
         QVERIFY(VorlaTest::waitUntil([this] { return !m_window->searchRunning; }, 15000));
         m_window->searchRunning = true;
-        m_window->searchTalker->searchWebVid(keywords);
+        VorlaTest::inside(*m_window).searchTalker->searchWebVid(keywords);
         QCOMPARE(evaluate(page, "document.getElementById('search_input_1').value"), keywords);
         QCOMPARE(evaluate(page, "window.canary"), QStringLiteral("kept"));
         QVERIFY(VorlaTest::waitUntil([this] { return !m_window->searchRunning; }, 15000));
@@ -250,15 +263,16 @@ private slots:
         field->clear();
         QTest::keyClicks(field, QStringLiteral("sample"));
         QTest::keyClick(field, Qt::Key_Return);
-        QCOMPARE(w.bottom_stackedWidget->currentWidget(), w.search_stackedPage);
-        QWebFrame* page = w.searchView->page()->mainFrame();
+        QCOMPARE(VorlaTest::child<QStackedWidget>(w, "bottom_stackedWidget")->currentWidget(),
+                 VorlaTest::child<QWidget>(w, "search_stackedPage"));
+        QWebFrame* page = VorlaTest::child<WebView>(w, "searchView")->page()->mainFrame();
         QTRY_COMPARE_WITH_TIMEOUT(evaluate(page, "document.querySelector('#results_0 tbody tr td').textContent"),
                                   QStringLiteral("Sample Data Files"), 15000);
         QTRY_VERIFY(!w.searchRunning);
 
         const QStringList before = taskKeys();
         DialogTest::MessageBoxAnswerer answerer;
-        clickElement(w.searchView, QStringLiteral("#results_0 a.download"));
+        clickElement(VorlaTest::child<WebView>(w, "searchView"), QStringLiteral("#results_0 a.download"));
         QTRY_COMPARE_WITH_TIMEOUT(taskKeys().size(), before.size() + 1, 20000);
         QVERIFY(answerer.texts.isEmpty());
         QString key;
@@ -267,29 +281,32 @@ private slots:
         QCOMPARE(readSetting(QStringLiteral("DownloadTasks/%1/TaskType").arg(key)).toInt(), 0);
         // The task intake took it into the task table.
         const QString torrentSave = readSetting(QStringLiteral("DownloadTasks/%1/SavePathName").arg(key)).toString();
-        QTRY_VERIFY(w.rowOfSavePath(QDir::toNativeSeparators(torrentSave)) >= 0);
+        QTRY_VERIFY(VorlaTest::inside(w).rowOfSavePath(QDir::toNativeSeparators(torrentSave)) >= 0);
     }
 
     void searchEngineChoice()
     {
         MainWindow& w = *m_window;
-        QWebFrame* page = w.searchView->page()->mainFrame();
+        QWebFrame* page = VorlaTest::child<WebView>(w, "searchView")->page()->mainFrame();
         // Choosing web videos searches the field's text again there; exactly one stays chosen.
-        w.actionSearch_Web_Video->trigger();
-        QVERIFY(w.actionSearch_Web_Video->isChecked() && !w.actionSearch_BT->isChecked());
+        VorlaTest::child<QAction>(w, "actionSearch_Web_Video")->trigger();
+        QVERIFY(VorlaTest::child<QAction>(w, "actionSearch_Web_Video")->isChecked()
+                && !VorlaTest::child<QAction>(w, "actionSearch_BT")->isChecked());
         QCOMPARE(evaluate(page, "document.getElementById('search_input_1').value"), QStringLiteral("sample"));
         QTRY_VERIFY(!w.searchRunning);
-        w.actionSearch_Web_Video->trigger(); // the chosen one clicked again stays chosen
-        QVERIFY(w.actionSearch_Web_Video->isChecked() && !w.actionSearch_BT->isChecked());
-        w.actionSearch_BT->trigger();
-        QVERIFY(w.actionSearch_BT->isChecked() && !w.actionSearch_Web_Video->isChecked());
+        VorlaTest::child<QAction>(w, "actionSearch_Web_Video")->trigger(); // the chosen one clicked again stays chosen
+        QVERIFY(VorlaTest::child<QAction>(w, "actionSearch_Web_Video")->isChecked()
+                && !VorlaTest::child<QAction>(w, "actionSearch_BT")->isChecked());
+        VorlaTest::child<QAction>(w, "actionSearch_BT")->trigger();
+        QVERIFY(VorlaTest::child<QAction>(w, "actionSearch_BT")->isChecked()
+                && !VorlaTest::child<QAction>(w, "actionSearch_Web_Video")->isChecked());
         QCOMPARE(evaluate(page, "document.getElementById('search_input_0').value"), QStringLiteral("sample"));
         QTRY_VERIFY(!w.searchRunning);
     }
 
     void homeOpensTheServer()
     {
-        m_window->actionHome->trigger();
+        VorlaTest::child<QAction>(*m_window, "actionHome")->trigger();
         QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl(m_server->baseUrl())});
         m_catcher.urls.clear();
     }
@@ -297,8 +314,8 @@ private slots:
     void downloadsFromAPage()
     {
         MainWindow& w = *m_window;
-        QVERIFY(loadAndWait(w.favoritesView, QUrl(w.favoritesUrl)));
-        QWebFrame* page = w.favoritesView->page()->mainFrame();
+        QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"), QUrl(VorlaTest::inside(w).favoritesUrl)));
+        QWebFrame* page = VorlaTest::child<WebView>(w, "favoritesView")->page()->mainFrame();
 
         // downloadFile with the URL alone: an HTTP task named by its key's time.
         page->evaluateJavaScript(QStringLiteral("webFrameTalker.downloadFile('http://127.0.0.1:1/one.bin')"));
@@ -314,7 +331,8 @@ private slots:
         QVERIFY2(!key.isEmpty(), qPrintable(taskKeys().join(',')));
         const QString savePath = readSetting(QStringLiteral("DownloadTasks/%1/SavePathName").arg(key)).toString();
         QVERIFY(savePath.endsWith(QStringLiteral(".flv")));
-        QVERIFY(w.rowOfSavePath(QDir::toNativeSeparators(savePath)) >= 0 || w.rowOfSavePath(savePath) >= 0);
+        QVERIFY(VorlaTest::inside(w).rowOfSavePath(QDir::toNativeSeparators(savePath)) >= 0
+                || VorlaTest::inside(w).rowOfSavePath(savePath) >= 0);
         QTRY_COMPARE_WITH_TIMEOUT(readSetting(QStringLiteral("DownloadTasks/%1/State").arg(key)).toInt(),
                                   int(ApGlobals::Vrl::StateCompleted), 60000);
         QCOMPARE(readAll(savePath), VendorServer::demoFlv(QStringLiteral("clip07")));
@@ -334,10 +352,12 @@ private slots:
     void pagesFollowALanguageChange()
     {
         MainWindow& w = *m_window;
-        QVERIFY(loadAndWait(w.favoritesView, QUrl(w.favoritesUrl)));
-        QVERIFY(loadAndWait(w.bt_comment_webView, QUrl(w.commentUrl)));
-        w.loadSearchPage();
-        QTRY_COMPARE(evaluate(w.searchView->page()->mainFrame(), "document.getElementById('search_button_0').textContent"),
+        QVERIFY(loadAndWait(VorlaTest::child<WebView>(w, "favoritesView"), QUrl(VorlaTest::inside(w).favoritesUrl)));
+        QVERIFY(
+            loadAndWait(VorlaTest::child<QWebView>(w, "bt_comment_webView"), QUrl(VorlaTest::inside(w).commentUrl)));
+        VorlaTest::inside(w).loadSearchPage();
+        QTRY_COMPARE(evaluate(VorlaTest::child<WebView>(w, "searchView")->page()->mainFrame(),
+                              "document.getElementById('search_button_0').textContent"),
                      QStringLiteral("Search"));
 
         const QString ts = m_dir.filePath(QStringLiteral("pages.ts"));
@@ -360,20 +380,23 @@ private slots:
             return evaluate(view->page()->mainFrame(),
                             QStringLiteral("document.querySelector('[data-tr=\"%1\"]').textContent").arg(key));
         };
-        QTRY_COMPARE(dataTr(w.searchView, "Search"), QStringLiteral("Chercher"));
-        QCOMPARE(dataTr(w.searchView, "Software") , QString()); // not on the search page
-        QCOMPARE(dataTr(w.searchView, "Category"), QStringLiteral("Category")); // missing: English
-        QTRY_COMPARE(dataTr(w.bt_comment_webView, "Name"), QStringLiteral("Nom"));
-        QCOMPARE(dataTr(w.bt_comment_webView, "Website"), QStringLiteral("Website"));
-        QCOMPARE(w.btCommentTalker->universeMethod(QStringLiteral("translate"), QStringLiteral("Name")),
-                 QStringLiteral("Nom"));
+        QTRY_COMPARE(dataTr(VorlaTest::child<WebView>(w, "searchView"), "Search"), QStringLiteral("Chercher"));
+        QCOMPARE(dataTr(VorlaTest::child<WebView>(w, "searchView"), "Software"), QString()); // not on the search page
+        QCOMPARE(dataTr(VorlaTest::child<WebView>(w, "searchView"), "Category"),
+                 QStringLiteral("Category")); // missing: English
+        QTRY_COMPARE(dataTr(VorlaTest::child<QWebView>(w, "bt_comment_webView"), "Name"), QStringLiteral("Nom"));
+        QCOMPARE(dataTr(VorlaTest::child<QWebView>(w, "bt_comment_webView"), "Website"), QStringLiteral("Website"));
+        QCOMPARE(
+            VorlaTest::inside(w).btCommentTalker->universeMethod(QStringLiteral("translate"), QStringLiteral("Name")),
+            QStringLiteral("Nom"));
         // The favourites page keeps the language of its bridge's start.
-        QCOMPARE(dataTr(w.favoritesView, "Software"), QStringLiteral("Software"));
-        QCOMPARE(w.favoritesTalker->universeMethod(QStringLiteral("translate"), QStringLiteral("Software")),
+        QCOMPARE(dataTr(VorlaTest::child<WebView>(w, "favoritesView"), "Software"), QStringLiteral("Software"));
+        QCOMPARE(VorlaTest::inside(w).favoritesTalker->universeMethod(QStringLiteral("translate"),
+                                                                      QStringLiteral("Software")),
                  QStringLiteral("Software"));
 
         QCoreApplication::removeTranslator(&translator);
-        QTRY_COMPARE(dataTr(w.searchView, "Search"), QStringLiteral("Search"));
+        QTRY_COMPARE(dataTr(VorlaTest::child<WebView>(w, "searchView"), "Search"), QStringLiteral("Search"));
     }
 
     void offlinePageInEveryView()
@@ -382,13 +405,16 @@ private slots:
         QFile offline(QStringLiteral(":/web/views/offline.html"));
         QVERIFY(offline.open(QIODevice::ReadOnly));
         const QByteArray page = offline.readAll();
-        for (QWebView* view : {static_cast<QWebView*>(w.favoritesView), w.bt_comment_webView, w.httpftp_comment_webView}) {
+        for (QWebView* view : {static_cast<QWebView*>(VorlaTest::child<WebView>(w, "favoritesView")),
+                               VorlaTest::child<QWebView>(w, "bt_comment_webView"),
+                               VorlaTest::child<QWebView>(w, "httpftp_comment_webView")}) {
             view->setContent(page, QString(), QUrl(QStringLiteral("qrc:/web/views/")));
             QTRY_COMPARE(evaluate(view->page()->mainFrame(), "document.getElementById('info').textContent"),
                          QStringLiteral("Unable to connect to server"));
             QCOMPARE(evaluate(view->page()->mainFrame(), "typeof webFrameTalker"), QStringLiteral("object"));
         }
-        QVERIFY(loadAndWait(w.httpftp_comment_webView, QUrl(w.commentUrl)));
+        QVERIFY(loadAndWait(VorlaTest::child<QWebView>(w, "httpftp_comment_webView"),
+                            QUrl(VorlaTest::inside(w).commentUrl)));
     }
 
     void noPageAsksForAnotherKey()
@@ -402,7 +428,7 @@ private slots:
     {
         MainWindow& w = *m_window;
         // The table is read once a page asks the bridge for it.
-        ApWebFrameTalker bridge(nullptr, nullptr, &w.initDoc, &w, ApWebFrameTalker::SearchView);
+        ApWebFrameTalker bridge(nullptr, nullptr, &VorlaTest::inside(w).initDoc, &w, ApWebFrameTalker::SearchView);
         QTRY_VERIFY_WITH_TIMEOUT(bridge.isGeoLocationLoaded(), 30000);
         // The test runs away from the program folder: the shipped table comes from there.
         if (w.manager->geoLocation.locations().isEmpty())

@@ -1,14 +1,18 @@
 // The built-in pages of the real main window against the in-process vendor-server stand-in:
 // which search-view bundle is shown after each fetch outcome, the retries of the Search
 // button, and the offline page that replaces a failed favourites page.
+#include "support/main_window_test_access.h"
 #include "support/vorla_test.h"
 
 #include "mainwindow/main_window.h"
 #include "web_pages_fixture.h"
 #include "widgets/ap_search_toolbar.h"
 
+#include <QCommandLinkButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QWebFrame>
+#include <QWidget>
 
 #include <memory>
 
@@ -106,16 +110,20 @@ private slots:
 
         MainWindow window;
         // The test's own shipped copy; the fetch answers only once the event loop runs.
-        window.shippedBundlePath = m_bundles.value(QStringLiteral("shipped"));
+        VorlaTest::inside(window).shippedBundlePath = m_bundles.value(QStringLiteral("shipped"));
         QVERIFY(!window.toolbarSearch->isEnabled());
-        QCOMPARE(window.bottom_stackedWidget->currentWidget(), window.loading_stackedPage);
+        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                 VorlaTest::child<QWidget>(window, "loading_stackedPage"));
 
-        QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(shownText(window.searchView, QStringLiteral("marker")), expected, 10000);
-        QCOMPARE(window.searchView->page()->mainFrame()->baseUrl(), QUrl(QStringLiteral("qrc:/sview/")));
-        QCOMPARE(window.bottom_stackedWidget->currentWidget(), window.search_stackedPage);
+        QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownText(VorlaTest::child<WebView>(window, "searchView"), QStringLiteral("marker")),
+                                  expected, 10000);
+        QCOMPARE(VorlaTest::child<WebView>(window, "searchView")->page()->mainFrame()->baseUrl(),
+                 QUrl(QStringLiteral("qrc:/sview/")));
+        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                 VorlaTest::child<QWidget>(window, "search_stackedPage"));
         QVERIFY(window.toolbarSearch->isEnabled());
-        QCOMPARE(window.searchPageReady, expected == QLatin1String("served"));
+        QCOMPARE(VorlaTest::inside(window).searchPageReady, expected == QLatin1String("served"));
         // Nothing half-fetched stays behind, and the downloaded copy is always a whole bundle.
         QVERIFY(!QFile::exists(downloaded + QStringLiteral(".part")));
         if (expected != QLatin1String("shipped"))
@@ -134,13 +142,13 @@ private slots:
         m_server->clearLog();
 
         MainWindow window;
-        window.shippedBundlePath = m_bundles.value(QStringLiteral("shipped"));
+        VorlaTest::inside(window).shippedBundlePath = m_bundles.value(QStringLiteral("shipped"));
         window.show();
-        QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(shownText(window.searchView, QStringLiteral("marker")), QStringLiteral("shipped"),
-                                  10000);
-        QVERIFY(!window.searchPageReady);
-        QCommandLinkButton* search = window.search_commandLinkButton;
+        QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownText(VorlaTest::child<WebView>(window, "searchView"), QStringLiteral("marker")),
+                                  QStringLiteral("shipped"), 10000);
+        QVERIFY(!VorlaTest::inside(window).searchPageReady);
+        QCommandLinkButton* search = VorlaTest::child<QCommandLinkButton>(window, "search_commandLinkButton");
 
         for (int press = 1; press <= 17; ++press) {
             if (press == 1) {
@@ -153,24 +161,29 @@ private slots:
                 m_server->setOverride(BundlePath, failing);
             }
             QTest::mouseClick(search, Qt::LeftButton);
-            QVERIFY2(!window.bundleFetchDone, qPrintable(QString::number(press)));
-            QCOMPARE(window.bottom_stackedWidget->currentWidget(), window.loading_stackedPage);
+            QVERIFY2(!VorlaTest::inside(window).bundleFetchDone, qPrintable(QString::number(press)));
+            QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                     VorlaTest::child<QWidget>(window, "loading_stackedPage"));
             if (press == 1) {
                 QTest::mouseClick(search, Qt::LeftButton);
-                QCOMPARE(window.bundleFetchCount, 1);
+                QCOMPARE(VorlaTest::inside(window).bundleFetchCount, 1);
                 QTRY_COMPARE_WITH_TIMEOUT(m_server->requestsFor(BundlePath).size(), 2, 10000);
                 QCOMPARE(readAll(QStringLiteral(":/sview/search.html")).contains("shipped"), true);
-                QCOMPARE(shownText(window.searchView, QStringLiteral("marker")), QStringLiteral("shipped"));
+                QCOMPARE(shownText(VorlaTest::child<WebView>(window, "searchView"), QStringLiteral("marker")),
+                         QStringLiteral("shipped"));
             }
-            QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 20000);
             QCOMPARE(m_server->requestsFor(BundlePath).size(), press + 1);
-            QTRY_COMPARE(window.bottom_stackedWidget->currentWidget(), window.search_stackedPage);
+            QTRY_COMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                         VorlaTest::child<QWidget>(window, "search_stackedPage"));
         }
         // The 18th press only shows the page.
-        window.bottom_stackedWidget->setCurrentWidget(window.mylibrary_stackedPage);
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "mylibrary_stackedPage"));
         QTest::mouseClick(search, Qt::LeftButton);
-        QVERIFY(window.bundleFetchDone);
-        QCOMPARE(window.bottom_stackedWidget->currentWidget(), window.search_stackedPage);
+        QVERIFY(VorlaTest::inside(window).bundleFetchDone);
+        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                 VorlaTest::child<QWidget>(window, "search_stackedPage"));
         QTest::qWait(200);
         QCOMPARE(m_server->requestsFor(BundlePath).size(), 18);
     }
@@ -202,26 +215,30 @@ private slots:
         m_server->setOverride(FavoritesPath, o);
 
         MainWindow window;
-        window.shippedBundlePath = m_bundles.value(QStringLiteral("shipped"));
-        QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 20000);
-        window.favorites_commandLinkButton->click();
-        QVERIFY(window.busyBar.isVisibleTo(&window));
-        QCOMPARE(window.bottom_stackedWidget->currentWidget(), window.favorites_stackedPage);
+        VorlaTest::inside(window).shippedBundlePath = m_bundles.value(QStringLiteral("shipped"));
+        QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 20000);
+        VorlaTest::child<QCommandLinkButton>(window, "favorites_commandLinkButton")->click();
+        QVERIFY(VorlaTest::child<QProgressBar>(window, "busyBar")->isVisibleTo(&window));
+        QCOMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                 VorlaTest::child<QWidget>(window, "favorites_stackedPage"));
 
         if (offline) {
-            QTRY_COMPARE_WITH_TIMEOUT(shownText(window.favoritesView, QStringLiteral("info")),
-                                      QStringLiteral("Unable to connect to server"), 15000);
-            QCOMPARE(window.favoritesView->url(), QUrl(QStringLiteral("qrc:/web/views/")));
-            QTRY_VERIFY(!window.favoritesPageLoaded);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                shownText(VorlaTest::child<WebView>(window, "favoritesView"), QStringLiteral("info")),
+                QStringLiteral("Unable to connect to server"), 15000);
+            QCOMPARE(VorlaTest::child<WebView>(window, "favoritesView")->url(),
+                     QUrl(QStringLiteral("qrc:/web/views/")));
+            QTRY_VERIFY(!VorlaTest::inside(window).favoritesPageLoaded);
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(shownText(window.favoritesView, QStringLiteral("title")),
-                                      QStringLiteral("Server favourites"), 15000);
-            QTRY_VERIFY(window.favoritesPageLoaded);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                shownText(VorlaTest::child<WebView>(window, "favoritesView"), QStringLiteral("title")),
+                QStringLiteral("Server favourites"), 15000);
+            QTRY_VERIFY(VorlaTest::inside(window).favoritesPageLoaded);
         }
-        QTRY_VERIFY(!window.busyBar.isVisibleTo(&window));
+        QTRY_VERIFY(!VorlaTest::child<QProgressBar>(window, "busyBar")->isVisibleTo(&window));
         // A failed page is asked for again at the next press; a loaded one is not.
         const int asked = m_server->requestsFor(FavoritesPath).size();
-        window.favorites_commandLinkButton->click();
+        VorlaTest::child<QCommandLinkButton>(window, "favorites_commandLinkButton")->click();
         QTRY_COMPARE_WITH_TIMEOUT(m_server->requestsFor(FavoritesPath).size(), asked + (offline ? 1 : 0), 10000);
     }
 

@@ -1,6 +1,7 @@
 // The web view of the program's own pages: pop-up windows opened by a real click and counted,
 // files the view cannot show handed to the download engine (and their replies stopped), other
 // content dropped, and a page's print() opening the print dialog.
+#include "support/main_window_test_access.h"
 #include "support/vorla_test.h"
 
 #include "dialogs/dialog_driver.h"
@@ -144,7 +145,7 @@ private slots:
         if (handedOff) {
             QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&window));
             // The hand-off wrote an HTTP task record for the URL, named "<key time>.flv".
-            const QString key = window.newTaskDialog().newTaskKey;
+            const QString key = VorlaTest::inside(window).newTaskDialog().newTaskKey;
             QVERIFY(!key.isEmpty());
             QCOMPARE(readSetting(QStringLiteral("DownloadTasks/%1/URL").arg(key)).toString(), url);
             QVERIFY(readSetting(QStringLiteral("DownloadTasks/%1/SavePathName").arg(key)).toString().endsWith(

@@ -9,8 +9,12 @@
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
 #include "support/bt_test_peer.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 #include "support/testutil.h"
 
+#include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -20,10 +24,13 @@
 #include <QProgressBar>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QWebView>
+#include <QWidget>
 
 #include <libtorrent/add_torrent_params.hpp>
 #include <libtorrent/ip_filter.hpp>
@@ -105,7 +112,7 @@ private slots:
     {
         QFETCH(qint64, seconds);
         QFETCH(QString, text);
-        QCOMPARE(MainWindow::nextAnnounceText(seconds * 1000000), text);
+        QCOMPARE(ApBtPane::nextAnnounceText(seconds * 1000000), text);
     }
 
     void peerRowTexts_data()
@@ -164,8 +171,8 @@ private slots:
         peer.client = "Unknown [xyz]";
         peer.download_limit = -1;
         peer.upload_limit = -1;
-        QTableWidget* table = window.taskinfo_bt_peers_tableWidget;
-        window.updateBtPeersTable({peer}, RebuildDisplay);
+        QTableWidget* table = VorlaTest::child<QTableWidget>(window, "taskinfo_bt_peers_tableWidget");
+        VorlaTest::inside(window).peersPane().update({peer}, RebuildDisplay);
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("127.0.0.1:6881"));
         QCOMPARE(table->item(0, 1)->text(), status);
@@ -181,7 +188,7 @@ private slots:
     {
         lt::peer_info peer = peerAt("127.0.0.1", 1);
         peer.client = std::string("Evil\x01\x1b[31mClient") + std::string(100, 'x');
-        const QString name = MainWindow::peerClientName(peer);
+        const QString name = ApPeersPane::peerClientName(peer);
         QVERIFY(!name.contains(QChar(0x1b)) && !name.contains(QChar(1)));
         QCOMPARE(name.size(), 64);
         QVERIFY(name.startsWith(QLatin1String("Evil[31mClient")));
@@ -190,18 +197,18 @@ private slots:
     void peersMerge()
     {
         MainWindow& window = m_fixture.window();
-        QTableWidget* table = window.taskinfo_bt_peers_tableWidget;
+        QTableWidget* table = VorlaTest::child<QTableWidget>(window, "taskinfo_bt_peers_tableWidget");
 
         // Six rows; the 2nd and 5th peers leave, a new one comes.
         std::vector<lt::peer_info> six = numberedPeers(6);
-        window.updateBtPeersTable(six, RebuildDisplay);
+        VorlaTest::inside(window).peersPane().update(six, RebuildDisplay);
         QCOMPARE(table->rowCount(), 6);
         std::vector<lt::peer_info> left{six[0], six[2], six[3], six[5], peerAt("10.0.0.2", 7)};
         left[1].total_download = 2048;
         // Every other piece: half of them, though no run of them is whole.
         for (int i = 0; i < 10; i += 2)
             left[1].pieces.set_bit(lt::piece_index_t(i));
-        window.updateBtPeersTable(left, UpdateDisplay);
+        VorlaTest::inside(window).peersPane().update(left, UpdateDisplay);
         QCOMPARE(tableKeys(table), (QStringList{"10.0.0.1:1000", "10.0.0.1:1002", "10.0.0.1:1003", "10.0.0.1:1005",
                                                 "10.0.0.2:7"}));
         QCOMPARE(table->item(1, 8)->text(), QStringLiteral("2.00 KB"));
@@ -211,19 +218,19 @@ private slots:
         // The first 200 entries only; an IPv6 entry counts but shows nowhere.
         std::vector<lt::peer_info> many = numberedPeers(250);
         many.insert(many.begin(), peerAt("::1", 80));
-        window.updateBtPeersTable(many, RebuildDisplay);
+        VorlaTest::inside(window).peersPane().update(many, RebuildDisplay);
         QCOMPARE(table->rowCount(), 199);
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("10.0.0.1:1000"));
 
         // A peer moving from place 150 to 250 keeps its row.
         many = numberedPeers(260);
-        window.updateBtPeersTable(many, RebuildDisplay);
+        VorlaTest::inside(window).peersPane().update(many, RebuildDisplay);
         QCOMPARE(table->rowCount(), 200);
         std::swap(many[150], many[250]);
-        window.updateBtPeersTable(many, UpdateDisplay);
-        QVERIFY(window.findBtDownloadTaskPeersTablePeerRowIndex(QStringLiteral("10.0.0.1:1150")) >= 0);
-        QCOMPARE(window.findBtDownloadTaskPeersTablePeerRowIndex(QStringLiteral("10.0.0.1:1150")), 150);
-        window.updateBtPeersTable({}, RebuildDisplay);
+        VorlaTest::inside(window).peersPane().update(many, UpdateDisplay);
+        QVERIFY(VorlaTest::inside(window).peersPane().findRow(QStringLiteral("10.0.0.1:1150")) >= 0);
+        QCOMPARE(VorlaTest::inside(window).peersPane().findRow(QStringLiteral("10.0.0.1:1150")), 150);
+        VorlaTest::inside(window).peersPane().update({}, RebuildDisplay);
     }
 
     // A torrent the session's queue holds back reads "Queued" on the Statistics tab; a task
@@ -257,13 +264,14 @@ private slots:
         task.state = StateDownloading;
         task.params = &window.manager->globalParams;
         task.btHandle.set(handle);
-        window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_statistics_tab);
+        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_statistics_tab"));
         QTRY_VERIFY_WITH_TIMEOUT(handle.status().state == lt::torrent_status::downloading, 20000);
         window.displayBtDownloadTaskInfo(&task, UpdateDisplay);
-        QCOMPARE(window.taskinfo_bt_state_label->text(), QStringLiteral("Queued"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_state_label")->text(), QStringLiteral("Queued"));
         task.state = StatePaused;
         window.displayBtDownloadTaskInfo(&task, UpdateDisplay);
-        QCOMPARE(window.taskinfo_bt_state_label->text(), QStringLiteral("Paused"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_state_label")->text(), QStringLiteral("Paused"));
 
         // Given a slot, it is a download like any other.
         lt::settings_pack oneSlot;
@@ -272,7 +280,7 @@ private slots:
         task.state = StateDownloading;
         QTRY_VERIFY_WITH_TIMEOUT(!(handle.status().flags & lt::torrent_flags::paused), 20000);
         window.displayBtDownloadTaskInfo(&task, UpdateDisplay);
-        QCOMPARE(window.taskinfo_bt_state_label->text(), QStringLiteral("Downloading"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_state_label")->text(), QStringLiteral("Downloading"));
     }
 
     // The General tab with its files page, the Statistics tab and the Peers tab refreshed
@@ -282,10 +290,11 @@ private slots:
     void refreshingWhileTheTorrentIsRemoved()
     {
         MainWindow& window = m_fixture.window();
-        QTableWidget* tasks = window.maindownloads_tableWidget;
-        QTableWidget* peers = window.taskinfo_bt_peers_tableWidget;
-        const QList<QWidget*> tabs{window.taskinfo_bt_general_tab, window.taskinfo_bt_statistics_tab,
-                                   window.taskinfo_bt_peers_tab};
+        QTableWidget* tasks = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
+        QTableWidget* peers = VorlaTest::child<QTableWidget>(window, "taskinfo_bt_peers_tableWidget");
+        const QList<QWidget*> tabs{VorlaTest::child<QWidget>(window, "taskinfo_bt_general_tab"),
+                                   VorlaTest::child<QWidget>(window, "taskinfo_bt_statistics_tab"),
+                                   VorlaTest::child<QWidget>(window, "taskinfo_bt_peers_tab")};
         m_fixture.clearMessages();
         // Two torrents of their own, one after the other: each end meets a fresh transfer.
         for (const QString& name : {QStringLiteral("churn-a"), QStringLiteral("churn-b")}) {
@@ -306,7 +315,8 @@ private slots:
             int round = 0;
             const auto refresh = [&] {
                 ++round;
-                window.taskinfo_bt_tabWidget->setCurrentWidget(tabs.at(round % tabs.size()));
+                VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+                    ->setCurrentWidget(tabs.at(round % tabs.size()));
                 window.displayBtDownloadTaskInfo(task, (round % 5) ? UpdateDisplay : RebuildDisplay);
                 QCoreApplication::processEvents();
             };
@@ -321,7 +331,7 @@ private slots:
                 ScheduledOperationSet operation;
                 operation.operation = code;
                 operation.taskPaths << savePath;
-                window.policingThread->addOperation(operation);
+                VorlaTest::inside(window).policingThread->addOperation(operation);
             };
             const QString seederKey = QStringLiteral("127.0.0.1:%1").arg(peer.port());
             QVERIFY(refreshUntil([&] {
@@ -345,7 +355,7 @@ private slots:
             // before it frees it, so refreshing stops there.
             QTest::mouseClick(tasks->viewport(), Qt::LeftButton, {},
                               tasks->visualItemRect(tasks->item(rows, TaskNameColumn)).center());
-            window.actionDelete->trigger();
+            VorlaTest::child<QAction>(window, "actionDelete")->trigger();
             QCOMPARE(tasks->rowCount(), rows);
             QVERIFY(refreshUntil([&] { return window.displayedTask() != task; }));
             QTRY_VERIFY_WITH_TIMEOUT(!window.manager->taskRegistry.value(savePath), 60000);
@@ -368,7 +378,7 @@ private slots:
         QVERIFY(peer.waitUntilSeeding(20000));
         peer.limitUploads(60 * 1024);
 
-        QTableWidget* tasks = window.maindownloads_tableWidget;
+        QTableWidget* tasks = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
         QCOMPARE(tasks->rowCount(), 0);
         const QString savePath = addMagnet(peer);
         QVERIFY(!savePath.isEmpty());
@@ -393,35 +403,42 @@ private slots:
         QCOMPARE(tasks->selectedItems().isEmpty(), false);
 
         // General: the page counts, the first page, the navigator.
-        window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_general_tab);
+        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_general_tab"));
         task->downloadLimit = 204800;
         task->shareRatio = 0.5f;
         window.displayBtDownloadTaskInfo(task, RebuildDisplay);
         QCOMPARE(window.displayedTask(), task);
-        QCOMPARE(window.taskinfo_bt_pagenav_totalfilepageno_label->text(), QStringLiteral("Total 41 Files - 3 Pages"));
-        QTableWidget* table = window.taskinfo_bt_files_tableWidget;
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_pagenav_totalfilepageno_label")->text(),
+                 QStringLiteral("Total 41 Files - 3 Pages"));
+        QTableWidget* table = VorlaTest::child<QTableWidget>(window, "taskinfo_bt_files_tableWidget");
         QCOMPARE(table->rowCount(), 20);
-        QCOMPARE(window.taskinfo_bt_downloadlimit_horizontalSlider->value(), 200);
-        QCOMPARE(window.taskinfo_bt_downloadlimitvalue_label->text(), QStringLiteral("200 KB/s"));
-        QCOMPARE(window.taskinfo_bt_shareratio_spinBox->value(), 50);
+        QCOMPARE(VorlaTest::child<QSlider>(window, "taskinfo_bt_downloadlimit_horizontalSlider")->value(), 200);
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_downloadlimitvalue_label")->text(),
+                 QStringLiteral("200 KB/s"));
+        QCOMPARE(VorlaTest::child<QSpinBox>(window, "taskinfo_bt_shareratio_spinBox")->value(), 50);
         QCOMPARE(table->item(7, 0)->text(), QStringLiteral("Completed"));
-        QVERIFY(!window.taskinfo_bt_pagenav_prev_toolButton->isEnabled());
-        QVERIFY(window.taskinfo_bt_pagenav_next_toolButton->isEnabled());
+        QVERIFY(!VorlaTest::child<QToolButton>(window, "taskinfo_bt_pagenav_prev_toolButton")->isEnabled());
+        QVERIFY(VorlaTest::child<QToolButton>(window, "taskinfo_bt_pagenav_next_toolButton")->isEnabled());
 
-        QTest::mouseClick(window.taskinfo_bt_pagenav_last_toolButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QToolButton>(window, "taskinfo_bt_pagenav_last_toolButton"), Qt::LeftButton);
         QCOMPARE(table->rowCount(), 1);
         QCOMPARE(table->verticalHeaderItem(0)->text(), QStringLiteral("41"));
-        QVERIFY(!window.taskinfo_bt_pagenav_next_toolButton->isEnabled());
-        QTest::mouseClick(window.taskinfo_bt_pagenav_first_toolButton, Qt::LeftButton);
+        QVERIFY(!VorlaTest::child<QToolButton>(window, "taskinfo_bt_pagenav_next_toolButton")->isEnabled());
+        QTest::mouseClick(VorlaTest::child<QToolButton>(window, "taskinfo_bt_pagenav_first_toolButton"),
+                          Qt::LeftButton);
         QCOMPARE(table->rowCount(), 20);
-        window.taskinfo_bt_pagenav_pageno_lineEdit->setText(QStringLiteral("999"));
-        QTest::keyClick(window.taskinfo_bt_pagenav_pageno_lineEdit, Qt::Key_Return);
-        QCOMPARE(window.taskinfo_bt_pagenav_pageno_lineEdit->text(), QStringLiteral("3"));
+        VorlaTest::child<QLineEdit>(window, "taskinfo_bt_pagenav_pageno_lineEdit")->setText(QStringLiteral("999"));
+        QTest::keyClick(VorlaTest::child<QLineEdit>(window, "taskinfo_bt_pagenav_pageno_lineEdit"), Qt::Key_Return);
+        QCOMPARE(VorlaTest::child<QLineEdit>(window, "taskinfo_bt_pagenav_pageno_lineEdit")->text(),
+                 QStringLiteral("3"));
         QCOMPARE(table->verticalHeaderItem(0)->text(), QStringLiteral("41"));
-        QTest::mouseClick(window.taskinfo_bt_pagenav_first_toolButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QToolButton>(window, "taskinfo_bt_pagenav_first_toolButton"),
+                          Qt::LeftButton);
 
         // Unchecking file 5 excludes it; checking it again brings it back at "Normal".
-        window.bottom_stackedWidget->setCurrentWidget(window.taskinfo_bt_stackedPage);
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_stackedPage"));
         table->scrollToItem(table->item(5, 0));
         const QRect box = table->visualItemRect(table->item(5, 0));
         const QPoint checkPoint(box.left() + 10, box.center().y());
@@ -442,7 +459,7 @@ private slots:
 
         // Raising a media file's priority: "Higher", 5 in the torrent, the head on top, "Medium" after a build.
         table->setCurrentCell(0, 1);
-        window.actionIncrease_BT_File_Download_Priority->trigger();
+        VorlaTest::child<QAction>(window, "actionIncrease_BT_File_Download_Priority")->trigger();
         QCOMPARE(table->item(0, 4)->text(), QStringLiteral("Higher"));
         QTRY_COMPARE(handle.file_priority(lt::file_index_t(0)), lt::download_priority_t(5));
         QTRY_COMPARE(handle.piece_priority(lt::piece_index_t(0)), lt::top_priority);
@@ -459,25 +476,30 @@ private slots:
         QVERIFY(m_fixture.openedUrls().last().toLocalFile().endsWith(QLatin1String("many/file05.bin")));
 
         // Slider to the right end: no limit on the record or the torrent.
-        window.taskinfo_bt_downloadlimit_horizontalSlider->setValue(
-            window.taskinfo_bt_downloadlimit_horizontalSlider->maximum());
-        QCOMPARE(window.taskinfo_bt_downloadlimitvalue_label->text(), QStringLiteral("Unlimited"));
+        VorlaTest::child<QSlider>(window, "taskinfo_bt_downloadlimit_horizontalSlider")
+            ->setValue(VorlaTest::child<QSlider>(window, "taskinfo_bt_downloadlimit_horizontalSlider")->maximum());
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_downloadlimitvalue_label")->text(),
+                 QStringLiteral("Unlimited"));
         QCOMPARE(int(task->downloadLimit), -1);
         QVERIFY(handle.download_limit() <= 0);
 
         // Statistics.
-        window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_statistics_tab);
+        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_statistics_tab"));
         window.displayBtDownloadTaskInfo(task, UpdateDisplay);
-        QCOMPARE(window.taskinfo_bt_globallisteningport_label->text(),
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_globallisteningport_label")->text(),
                  QString::number(window.manager->globalParams.session.load()->listen_port()));
-        QCOMPARE(window.taskinfo_bt_privatetorrent_label->text(), QStringLiteral("False"));
-        QCOMPARE(window.taskinfo_bt_globalcachesize_label->text(), QStringLiteral("-"));
-        QCOMPARE(window.taskinfo_bt_globalreadcachehits_label->text(), QStringLiteral("-"));
-        QCOMPARE(window.taskinfo_bt_globalwritecachehits_label->text(), QStringLiteral("-"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_privatetorrent_label")->text(), QStringLiteral("False"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_globalcachesize_label")->text(), QStringLiteral("-"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_globalreadcachehits_label")->text(),
+                 QStringLiteral("-"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_globalwritecachehits_label")->text(),
+                 QStringLiteral("-"));
 
         // Peers, once the geo table is tried; then a block through the session's filter.
-        window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_peers_tab);
-        QTableWidget* peers = window.taskinfo_bt_peers_tableWidget;
+        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_peers_tab"));
+        QTableWidget* peers = VorlaTest::child<QTableWidget>(window, "taskinfo_bt_peers_tableWidget");
         peers->setRowCount(0);
         QFile geo(m_dir.filePath(QStringLiteral("geo.vrlc")));
         QVERIFY(geo.open(QIODevice::WriteOnly));
@@ -493,7 +515,7 @@ private slots:
                 return tableKeys(peers).contains(seederKey);
             }(),
             20000);
-        const int seederRow = window.findBtDownloadTaskPeersTablePeerRowIndex(seederKey);
+        const int seederRow = VorlaTest::inside(window).peersPane().findRow(seederKey);
         QCOMPARE(peers->item(seederRow, 2)->text(), QStringLiteral("BT Client"));
         QCOMPARE(iconImage(peers->item(seederRow, 0)->icon()), iconImage(QIcon(QStringLiteral(":/icons/flags/de.png"))));
         QVERIFY(!peers->item(seederRow, 1)->text().isEmpty());
@@ -505,14 +527,14 @@ private slots:
             window.displayBtDownloadTaskInfo(task, RebuildDisplay);
             rebuilt = peers->selectedItems().isEmpty();
         };
-        window.actionBlock_Selected_Peer->trigger();
+        VorlaTest::child<QAction>(window, "actionBlock_Selected_Peer")->trigger();
         m_fixture.onMessage = nullptr;
         QVERIFY(rebuilt);
-        QCOMPARE(window.findBtDownloadTaskPeersTablePeerRowIndex(seederKey), -1);
+        QCOMPARE(VorlaTest::inside(window).peersPane().findRow(seederKey), -1);
         lt::session* session = window.manager->globalParams.session.load();
         QCOMPARE(session->get_ip_filter().access(lt::make_address("127.0.0.1")), std::uint32_t(lt::ip_filter::blocked));
         QVERIFY(window.manager->globalParams.ipFilterActive);
-        window.actionUnblock_All_IP->trigger();
+        VorlaTest::child<QAction>(window, "actionUnblock_All_IP")->trigger();
         QCOMPARE(session->get_ip_filter().access(lt::make_address("127.0.0.1")), std::uint32_t(0));
         QVERIFY(!window.manager->globalParams.ipFilterActive);
 
@@ -534,46 +556,49 @@ private slots:
         // Super seeding: OK to the question sets the record and the torrent; unchecking asks nothing.
         m_fixture.clearMessages();
         QCOMPARE(window.displayedTask(), task);
-        window.taskinfo_bt_superseeding_checkBox->setChecked(true);
+        VorlaTest::child<QCheckBox>(window, "taskinfo_bt_superseeding_checkBox")->setChecked(true);
         QCOMPARE(m_fixture.messages().size(), 1);
         QCOMPARE(int(task->superSeeding), 1);
         QVERIFY(handle.flags() & lt::torrent_flags::super_seeding);
-        window.taskinfo_bt_superseeding_checkBox->setChecked(false);
+        VorlaTest::child<QCheckBox>(window, "taskinfo_bt_superseeding_checkBox")->setChecked(false);
         QCOMPARE(m_fixture.messages().size(), 1);
         QCOMPARE(int(task->superSeeding), 0);
         QVERIFY(!(handle.flags() & lt::torrent_flags::super_seeding));
 
         // User Comments: one request per selection, with the torrent's hash in upper case.
         VendorServer::Server& vendor = m_fixture.vendorServer();
-        const QString commentPath = QUrl(window.commentUrl).path();
+        const QString commentPath = QUrl(VorlaTest::inside(window).commentUrl).path();
         vendor.clearLog();
-        window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_comment_tab);
-        QSignalSpy loaded(window.bt_comment_webView, &QWebView::loadFinished);
+        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_comment_tab"));
+        QSignalSpy loaded(VorlaTest::child<QWebView>(window, "bt_comment_webView"), &QWebView::loadFinished);
         window.displayBtDownloadTaskInfo(task, UpdateDisplay);
         QVERIFY(loaded.wait(20000) || loaded.size() > 0);
         window.displayBtDownloadTaskInfo(task, UpdateDisplay);
         QTest::qWait(200);
         QCOMPARE(vendor.requestsFor(commentPath).size(), 1);
-        QCOMPARE(window.btCommentTalker->btInfoHash, peer.infoHashHex().toUpper());
-        QCOMPARE(window.btCommentTalker->taskKey, task->taskKey);
+        QCOMPARE(VorlaTest::inside(window).btCommentTalker->btInfoHash, peer.infoHashHex().toUpper());
+        QCOMPARE(VorlaTest::inside(window).btCommentTalker->taskKey, task->taskKey);
 
         // The task leaves the pane: the controls touch nothing.
         window.displayBtDownloadTaskInfo(nullptr, RebuildDisplay);
         const int uploadLimit = task->uploadLimit;
-        window.taskinfo_bt_uploadlimit_horizontalSlider->setValue(100);
-        window.taskinfo_bt_shareratio_spinBox->setValue(300);
-        emit window.taskinfo_bt_shareratio_spinBox->editingFinished();
+        VorlaTest::child<QSlider>(window, "taskinfo_bt_uploadlimit_horizontalSlider")->setValue(100);
+        VorlaTest::child<QSpinBox>(window, "taskinfo_bt_shareratio_spinBox")->setValue(300);
+        emit VorlaTest::child<QSpinBox>(window, "taskinfo_bt_shareratio_spinBox")->editingFinished();
         QCOMPARE(int(task->uploadLimit), uploadLimit);
         QCOMPARE(float(task->shareRatio), 0.5f);
 
         // A torrent removed behind the pane's back: the next pass leaves the tab as it was.
-        window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_statistics_tab);
+        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_statistics_tab"));
         window.displayBtDownloadTaskInfo(task, UpdateDisplay);
         session->remove_torrent(handle);
         QTRY_VERIFY_WITH_TIMEOUT(!handle.is_valid(), 10000);
-        window.taskinfo_bt_globallisteningport_label->setText(QStringLiteral("kept"));
+        VorlaTest::child<QLabel>(window, "taskinfo_bt_globallisteningport_label")->setText(QStringLiteral("kept"));
         window.displayBtDownloadTaskInfo(task, UpdateDisplay);
-        QCOMPARE(window.taskinfo_bt_globallisteningport_label->text(), QStringLiteral("kept"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_bt_globallisteningport_label")->text(),
+                 QStringLiteral("kept"));
 
         m_fixture.stop();
     }
@@ -583,7 +608,7 @@ private:
     // would; the new row's save path, or an empty text when no row came.
     QString addMagnet(const BtTestPeer& peer)
     {
-        QTableWidget* tasks = m_fixture.window().maindownloads_tableWidget;
+        QTableWidget* tasks = VorlaTest::child<QTableWidget>(m_fixture.window(), "maindownloads_tableWidget");
         const int rows = tasks->rowCount();
         QLocalSocket socket;
         socket.connectToServer(ApUtilities::localServerName(QStringLiteral("vorla")));

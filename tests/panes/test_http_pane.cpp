@@ -7,14 +7,18 @@
 #include "engine/ap_vrl_downloader.h"
 #include "engine/ap_vrl_manager.h"
 #include "engine/ap_policing_thread.h"
+#include "support/find_child.h"
 #include "support/ftp_test_server.h"
 #include "support/http_test_server.h"
+#include "support/main_window_test_access.h"
 #include "support/testutil.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -23,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QWebView>
+#include <QWidget>
 
 #include <functional>
 
@@ -50,9 +55,11 @@ void storeTask(const QString& key, const QVariantMap& values)
 // Every text a user can see or hover on the General tab.
 QStringList visibleTexts(MainWindow& window)
 {
-    QStringList texts{window.taskinfo_httpftp_urlhost_label->text(), window.taskinfo_httpftp_filename_label->text(),
-                      window.taskinfo_httpftp_savepath_label->text(), window.taskinfo_httpftp_sha1hash_label->text()};
-    QTableWidget* table = window.taskinfo_httpftp_connections_tableWidget;
+    QStringList texts{VorlaTest::child<QLabel>(window, "taskinfo_httpftp_urlhost_label")->text(),
+                      VorlaTest::child<QLabel>(window, "taskinfo_httpftp_filename_label")->text(),
+                      VorlaTest::child<QLabel>(window, "taskinfo_httpftp_savepath_label")->text(),
+                      VorlaTest::child<QLabel>(window, "taskinfo_httpftp_sha1hash_label")->text()};
+    QTableWidget* table = VorlaTest::child<QTableWidget>(window, "taskinfo_httpftp_connections_tableWidget");
     for (int row = 0; row < table->rowCount(); ++row) {
         for (int column = 0; column < table->columnCount(); ++column) {
             if (QTableWidgetItem* item = table->item(row, column))
@@ -81,8 +88,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&m_fixture.window()));
         QVERIFY(m_fixture.awaitStartupPages());
         MainWindow& window = m_fixture.window();
-        window.bottom_stackedWidget->setCurrentWidget(window.taskinfo_httpftp_stackedPage);
-        window.taskinfo_httpftp_tabWidget->setCurrentWidget(window.taskinfo_httpftp_general_tab);
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
     }
 
     void cleanup()
@@ -90,7 +99,8 @@ private slots:
         MainWindow& window = m_fixture.window();
         window.manager->geoLocation.unloadDb();
         VorlaAppFixture::clearStandInCalls(QStringLiteral("peerloc"));
-        window.taskinfo_httpftp_tabWidget->setCurrentWidget(window.taskinfo_httpftp_general_tab);
+        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
     }
 
     void domainOfHostName_data()
@@ -109,7 +119,7 @@ private slots:
     {
         QFETCH(QString, host);
         QFETCH(QString, domain);
-        QCOMPARE(MainWindow::getDomainFromHostName(host), domain);
+        QCOMPARE(ApHttpFtpPane::domainOfHost(host), domain);
     }
 
     void unregisteredTaskShownFromTheStore_data()
@@ -134,23 +144,27 @@ private slots:
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, savePath, QStringLiteral("901"));
 
         QCOMPARE(window.displayedTask(), static_cast<DownloadTask*>(nullptr));
-        QCOMPARE(window.taskinfo_httpftp_sha1hash_label->text(), hash);
-        QCOMPARE(window.taskinfo_httpftp_filename_label->text(), QStringLiteral("f <b>x<b>.bin"));
-        QCOMPARE(window.taskinfo_httpftp_filename_label->textFormat(), Qt::PlainText);
-        QCOMPARE(window.taskinfo_httpftp_savepath_label->text(), QDir::toNativeSeparators(m_downloads));
-        QCOMPARE(window.taskinfo_httpftp_urlhost_label->text(), QStringLiteral("files.example.org"));
-        QCOMPARE(iconImage(window.taskinfo_httpftp_urlhost_toolButton->icon()),
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_sha1hash_label")->text(), hash);
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_filename_label")->text(),
+                 QStringLiteral("f <b>x<b>.bin"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_filename_label")->textFormat(), Qt::PlainText);
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_savepath_label")->text(),
+                 QDir::toNativeSeparators(m_downloads));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_urlhost_label")->text(),
+                 QStringLiteral("files.example.org"));
+        QCOMPARE(iconImage(VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_urlhost_toolButton")->icon()),
                  resourceImage(QStringLiteral(":/icons/question.png")));
-        QCOMPARE(window.taskinfo_httpftp_connections_tableWidget->rowCount(), 0);
-        QVERIFY(!window.taskinfo_httpftp_preview_toolButton->isEnabled());
-        auto* bar = window.taskinfo_httpftp_downloaded_horizontalLayout->parentWidget()
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "taskinfo_httpftp_connections_tableWidget")->rowCount(), 0);
+        QVERIFY(!VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_preview_toolButton")->isEnabled());
+        auto* bar = VorlaTest::child<QHBoxLayout>(window, "taskinfo_httpftp_downloaded_horizontalLayout")
+                        ->parentWidget()
                         ->findChild<ApSliceProgressBar*>();
         QVERIFY(bar);
         QCOMPARE(bar->isFull(), fullBar);
         QVERIFY(!visibleTexts(window).join(QLatin1Char(' ')).contains(QLatin1String("secret")));
 
         // A host without an address: the locator button does nothing.
-        QTest::mouseClick(window.taskinfo_httpftp_urlhost_toolButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_urlhost_toolButton"), Qt::LeftButton);
         QCOMPARE(VorlaAppFixture::standInCalls(QStringLiteral("peerloc")).size(), 0);
     }
 
@@ -177,9 +191,9 @@ private slots:
                                           {QStringLiteral("TaskType"), 3}});
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/f"),
                                               QStringLiteral("902"));
-        QCOMPARE(window.taskinfo_httpftp_urlhost_label->text(),
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_urlhost_label")->text(),
                  QUrl(url).host() + QStringLiteral(" [") + address + QStringLiteral("]"));
-        QTest::mouseClick(window.taskinfo_httpftp_urlhost_toolButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_urlhost_toolButton"), Qt::LeftButton);
         if (arguments.isEmpty()) {
             QTest::qWait(300);
             QCOMPARE(VorlaAppFixture::standInCalls(QStringLiteral("peerloc")).size(), 0);
@@ -221,14 +235,16 @@ private slots:
                         {QStringLiteral("URLHostIP"), QStringLiteral("127.0.0.1")},
                         {QStringLiteral("TaskType"), 3}});
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/f"), key);
-        QCOMPARE(iconImage(window.taskinfo_httpftp_urlhost_toolButton->icon()), resourceImage(icon));
+        QCOMPARE(iconImage(VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_urlhost_toolButton")->icon()),
+                 resourceImage(icon));
         QCOMPARE(VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/URLCountryCode").arg(key)).toString(),
                  stored);
 
         // A stored code stands from then on, whatever the table says.
         window.manager->geoLocation.unloadDb();
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/f"), key);
-        QCOMPARE(iconImage(window.taskinfo_httpftp_urlhost_toolButton->icon()), resourceImage(icon));
+        QCOMPARE(iconImage(VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_urlhost_toolButton")->icon()),
+                 resourceImage(icon));
     }
 
     void runningDownloadShowsItsConnections()
@@ -243,7 +259,7 @@ private slots:
         QString url = http.url(QStringLiteral("/pane.dat"));
         url.replace(QStringLiteral("http://"), QStringLiteral("http://user:secret@"));
 
-        QTableWidget* tasks = window.maindownloads_tableWidget;
+        QTableWidget* tasks = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
         const int rowsBefore = tasks->rowCount();
         window.downloadHttpFtpTaskSilent(url, QString(), ConvertType(0));
         QTRY_COMPARE_WITH_TIMEOUT(tasks->rowCount(), rowsBefore + 1, 10000);
@@ -264,7 +280,7 @@ private slots:
             }(),
             20000);
 
-        QTableWidget* table = window.taskinfo_httpftp_connections_tableWidget;
+        QTableWidget* table = VorlaTest::child<QTableWidget>(window, "taskinfo_httpftp_connections_tableWidget");
         window.displayHttpFtpDownloadTaskInfo(task, RebuildDisplay, savePath, taskKey);
         QVERIFY(table->rowCount() >= 2);
         auto* rowBar = qobject_cast<ApSliceProgressBar*>(table->cellWidget(0, 4));
@@ -296,7 +312,8 @@ private slots:
             }(),
             20000);
         QCOMPARE(iconImage(table->item(0, 0)->icon()), resourceImage(QStringLiteral(":/icons/download.png")));
-        auto* overall = window.taskinfo_httpftp_downloaded_horizontalLayout->parentWidget()
+        auto* overall = VorlaTest::child<QHBoxLayout>(window, "taskinfo_httpftp_downloaded_horizontalLayout")
+                            ->parentWidget()
                             ->findChild<ApSliceProgressBar*>();
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
@@ -304,7 +321,7 @@ private slots:
                 return overall->mapDoneColumnCount() > 0;
             }(),
             20000);
-        QVERIFY(!window.taskinfo_httpftp_preview_toolButton->isEnabled());
+        QVERIFY(!VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_preview_toolButton")->isEnabled());
         QVERIFY(!visibleTexts(window).join(QLatin1Char(' ')).contains(QLatin1String("secret")));
         for (int row = 0; row < table->rowCount(); ++row)
             QVERIFY(!table->item(row, 2)->toolTip().contains(QLatin1String("secret")));
@@ -325,11 +342,12 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString sha1 = QString::fromLatin1(QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1).toHex());
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, savePath, taskKey);
-        QCOMPARE(window.taskinfo_httpftp_sha1hash_label->text(), sha1);
-        QCOMPARE(window.taskinfo_httpftp_urlhost_label->text(), QStringLiteral("127.0.0.1 [127.0.0.1]"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_sha1hash_label")->text(), sha1);
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_urlhost_label")->text(),
+                 QStringLiteral("127.0.0.1 [127.0.0.1]"));
         QVERIFY(overall->isFull());
         QCOMPARE(table->rowCount(), 0);
-        QVERIFY(!window.taskinfo_httpftp_preview_toolButton->isEnabled());
+        QVERIFY(!VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_preview_toolButton")->isEnabled());
         QVERIFY(!visibleTexts(window).join(QLatin1Char(' ')).contains(QLatin1String("secret")));
     }
 
@@ -349,7 +367,7 @@ private slots:
                                 .arg(ftp.user(), QString::fromLatin1(QUrl::toPercentEncoding(ftp.password())))
                                 .arg(ftp.port());
 
-        QTableWidget* tasks = window.maindownloads_tableWidget;
+        QTableWidget* tasks = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
         const int row = tasks->rowCount();
         window.downloadHttpFtpTaskSilent(url, QString(), ConvertType(0));
         QTRY_COMPARE_WITH_TIMEOUT(tasks->rowCount(), row + 1, 10000);
@@ -361,9 +379,10 @@ private slots:
             !VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/FileHash").arg(taskKey)).toString().isEmpty(),
             20000);
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, savePath, taskKey);
-        QCOMPARE(window.taskinfo_httpftp_sha1hash_label->text(),
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_sha1hash_label")->text(),
                  QString::fromLatin1(QCryptographicHash::hash(content, QCryptographicHash::Sha1).toHex()));
-        QCOMPARE(window.taskinfo_httpftp_urlhost_label->text(), QStringLiteral("127.0.0.1 [127.0.0.1]"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "taskinfo_httpftp_urlhost_label")->text(),
+                 QStringLiteral("127.0.0.1 [127.0.0.1]"));
         QVERIFY(!visibleTexts(window).join(QLatin1Char(' ')).contains(QLatin1String("sesame")));
     }
 
@@ -376,7 +395,7 @@ private slots:
         options.seed = 5;
         options.bytesPerSecond = 250 * 1024;
         http.addFile(QStringLiteral("/clip.flv"), 8 * 1024 * 1024, options);
-        QTableWidget* tasks = window.maindownloads_tableWidget;
+        QTableWidget* tasks = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
         const int row = tasks->rowCount();
         window.downloadHttpFtpTaskSilent(http.url(QStringLiteral("/clip.flv")), QString(), ConvertType(0));
         QTRY_COMPARE_WITH_TIMEOUT(tasks->rowCount(), row + 1, 10000);
@@ -393,18 +412,19 @@ private slots:
 
         // Enabled exactly when the task can be previewed.
         window.displayHttpFtpDownloadTaskInfo(task, RebuildDisplay, savePath, taskKey);
-        QCOMPARE(window.taskinfo_httpftp_preview_toolButton->isEnabled(), bool(task->previewReady));
+        QCOMPARE(VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_preview_toolButton")->isEnabled(),
+                 bool(task->previewReady));
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
                 window.displayHttpFtpDownloadTaskInfo(task, UpdateDisplay, savePath, taskKey);
-                return window.taskinfo_httpftp_preview_toolButton->isEnabled();
+                return VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_preview_toolButton")->isEnabled();
             }(),
             30000);
         QVERIFY(task->previewReady);
 
         VorlaAppFixture::clearStandInCalls(QStringLiteral("reelview"));
         tasks->selectRow(row);
-        QTest::mouseClick(window.taskinfo_httpftp_preview_toolButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QToolButton>(window, "taskinfo_httpftp_preview_toolButton"), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(VorlaAppFixture::standInCalls(QStringLiteral("reelview")).size(), 1, 15000);
         tasks->clearSelection();
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, savePath, taskKey);
@@ -417,61 +437,64 @@ private slots:
         storeTask(QStringLiteral("904"), {{QStringLiteral("URL"), QStringLiteral("http://127.0.0.1/f")},
                                           {QStringLiteral("FileHash"), QStringLiteral(" %1 ").arg(QString(40, 'a'))},
                                           {QStringLiteral("TaskType"), 3}});
-        window.taskinfo_httpftp_tabWidget->setCurrentWidget(window.taskinfo_httpftp_comment_tab);
-        const QString commentPath = QUrl(window.commentUrl).path();
+        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_comment_tab"));
+        const QString commentPath = QUrl(VorlaTest::inside(window).commentUrl).path();
         vendor.clearLog();
-        QSignalSpy finished(window.httpftp_comment_webView, &QWebView::loadFinished);
+        QSignalSpy finished(VorlaTest::child<QWebView>(window, "httpftp_comment_webView"), &QWebView::loadFinished);
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/f"),
                                               QStringLiteral("904"));
         QVERIFY(finished.wait(20000) || finished.size() > 0);
-        QCOMPARE(window.httpFtpCommentTalker->fileSha1, QString(40, 'a'));
-        QCOMPARE(window.httpFtpCommentTalker->taskKey, QStringLiteral("904"));
-        QTRY_VERIFY(!window.busyBar.isVisible());
+        QCOMPARE(VorlaTest::inside(window).httpFtpCommentTalker->fileSha1, QString(40, 'a'));
+        QCOMPARE(VorlaTest::inside(window).httpFtpCommentTalker->taskKey, QStringLiteral("904"));
+        QTRY_VERIFY(!VorlaTest::child<QProgressBar>(window, "busyBar")->isVisible());
         // A second pass for the same selection requests nothing.
         window.displayHttpFtpDownloadTaskInfo(nullptr, UpdateDisplay, m_downloads + QStringLiteral("/f"),
                                               QStringLiteral("904"));
         QTest::qWait(200);
         QCOMPARE(vendor.requestsFor(commentPath).size(), 1);
-        QVERIFY(window.httpFtpPane().commentLoaded());
+        QVERIFY(VorlaTest::inside(window).httpFtpPane().commentLoaded());
 
         // Another selection (the switching clears the tab flag) reloads with the new hash.
         storeTask(QStringLiteral("905"), {{QStringLiteral("FileHash"), QStringLiteral("short")},
                                           {QStringLiteral("TaskType"), 3}});
-        window.paneTabFlags[5] = false;
+        VorlaTest::inside(window).paneTabFlags[5] = false;
         finished.clear();
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/g"),
                                               QStringLiteral("905"));
         QVERIFY(finished.wait(20000) || finished.size() > 0);
         QCOMPARE(vendor.requestsFor(commentPath).size(), 2);
-        QCOMPARE(window.httpFtpCommentTalker->fileSha1, QString());
-        QCOMPARE(window.httpFtpCommentTalker->taskKey, QStringLiteral("905"));
+        QCOMPARE(VorlaTest::inside(window).httpFtpCommentTalker->fileSha1, QString());
+        QCOMPARE(VorlaTest::inside(window).httpFtpCommentTalker->taskKey, QStringLiteral("905"));
 
         // A server that does not answer: the offline page, the flag cleared, the indicator hidden.
-        const QString realUrl = window.commentUrl;
+        const QString realUrl = VorlaTest::inside(window).commentUrl;
         quint16 closedPort = 0;
         {
             QTcpServer probe;
             QVERIFY(probe.listen(QHostAddress::LocalHost));
             closedPort = probe.serverPort();
         }
-        window.commentUrl = QStringLiteral("http://127.0.0.1:%1/comment.html").arg(closedPort);
-        window.httpFtpPane().resetCommentPage();
-        window.paneTabFlags[5] = false;
+        VorlaTest::inside(window).commentUrl = QStringLiteral("http://127.0.0.1:%1/comment.html").arg(closedPort);
+        VorlaTest::inside(window).httpFtpPane().resetCommentPage();
+        VorlaTest::inside(window).paneTabFlags[5] = false;
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/g"),
                                               QStringLiteral("905"));
-        QTRY_COMPARE_WITH_TIMEOUT(window.httpftp_comment_webView->page()->mainFrame()->baseUrl(),
-                                  QUrl(QStringLiteral("qrc:/web/views/")), 20000);
-        QVERIFY(!window.httpFtpPane().commentLoaded());
-        QTRY_VERIFY(!window.busyBar.isVisible());
+        QTRY_COMPARE_WITH_TIMEOUT(
+            VorlaTest::child<QWebView>(window, "httpftp_comment_webView")->page()->mainFrame()->baseUrl(),
+            QUrl(QStringLiteral("qrc:/web/views/")), 20000);
+        QVERIFY(!VorlaTest::inside(window).httpFtpPane().commentLoaded());
+        QTRY_VERIFY(!VorlaTest::child<QProgressBar>(window, "busyBar")->isVisible());
 
         // The next request loads the page afresh instead of reloading the offline page.
-        window.commentUrl = realUrl;
-        window.paneTabFlags[5] = false;
+        VorlaTest::inside(window).commentUrl = realUrl;
+        VorlaTest::inside(window).paneTabFlags[5] = false;
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/g"),
                                               QStringLiteral("905"));
         QTRY_COMPARE_WITH_TIMEOUT(vendor.requestsFor(commentPath).size(), 3, 20000);
-        QTRY_COMPARE_WITH_TIMEOUT(window.httpftp_comment_webView->url(), QUrl(realUrl), 20000);
-        QVERIFY(window.httpFtpPane().commentLoaded());
+        QTRY_COMPARE_WITH_TIMEOUT(VorlaTest::child<QWebView>(window, "httpftp_comment_webView")->url(), QUrl(realUrl),
+                                  20000);
+        QVERIFY(VorlaTest::inside(window).httpFtpPane().commentLoaded());
     }
 
     // The pane refreshed without pause while its task's connections fail, are deleted when
@@ -488,7 +511,7 @@ private slots:
         options.closeAfter = 300 * 1024; // every connection fails part way
         http.addFile(QStringLiteral("/churn.dat"), 16 * 1024 * 1024, options);
 
-        QTableWidget* tasks = window.maindownloads_tableWidget;
+        QTableWidget* tasks = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
         const int row = tasks->rowCount();
         window.downloadHttpFtpTaskSilent(http.url(QStringLiteral("/churn.dat")), QString(), ConvertType(0));
         QTRY_COMPARE_WITH_TIMEOUT(tasks->rowCount(), row + 1, 10000);
@@ -514,7 +537,7 @@ private slots:
             ScheduledOperationSet operation;
             operation.operation = code;
             operation.taskPaths << savePath;
-            window.policingThread->addOperation(operation);
+            VorlaTest::inside(window).policingThread->addOperation(operation);
         };
         for (int cycle = 0; cycle < 4; ++cycle) {
             QVERIFY(refreshUntil([&] {

@@ -78,7 +78,10 @@ QString switchLanguage(Window& window, const QString& action)
     window.template findChild<QAction*>(action)->trigger();
     QCoreApplication::sendPostedEvents();
     const bool switched = VorlaTest::waitUntil(
-        [&] { return window.menuTasks->title() == QCoreApplication::translate("MainWindow", "&Tasks"); },
+        [&] {
+            return VorlaTest::child<QMenu>(window, "menuTasks")->title()
+                   == QCoreApplication::translate("MainWindow", "&Tasks");
+        },
         VorlaTest::scaledMs(5000));
     return switched ? stored(QStringLiteral("Language")).toString() : QString();
 }

@@ -5,8 +5,12 @@
 #include "shell_fixture.h"
 
 #include "mainwindow/main_window.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
+#include <QAction>
 #include <QDir>
+#include <QMenu>
 #include <QMenuBar>
 #include <QWebFrame>
 #include <QTemporaryDir>
@@ -19,26 +23,26 @@ namespace {
 // What the user reads in the places that follow the language.
 QStringList visibleTexts(MainWindow& window)
 {
-    return {window.menuTasks->title(),
-            window.menuOptions->title(),
-            window.menuUtilities->title(),
-            window.menuLanguages->title(),
-            window.menuHelp->title(),
-            window.tasksBox.header->titleItem->action->text(),
-            window.resourcesBox.header->titleItem->action->text(),
-            window.utilityToolsBox.header->titleItem->action->text(),
-            window.downloadWebImagesItem.action->text(),
-            window.playVideoItem.action->text(),
-            window.verifyFileItem.action->text(),
-            window.convertMediaItem.action->text()};
+    return {VorlaTest::child<QMenu>(window, "menuTasks")->title(),
+            VorlaTest::child<QMenu>(window, "menuOptions")->title(),
+            VorlaTest::child<QMenu>(window, "menuUtilities")->title(),
+            VorlaTest::child<QMenu>(window, "menuLanguages")->title(),
+            VorlaTest::child<QMenu>(window, "menuHelp")->title(),
+            VorlaTest::child<ApTBb>(window, "tasksBox")->header->titleItem->action->text(),
+            VorlaTest::child<ApTBb>(window, "resourcesBox")->header->titleItem->action->text(),
+            VorlaTest::child<ApTBb>(window, "utilityToolsBox")->header->titleItem->action->text(),
+            VorlaTest::child<ApTBit>(window, "downloadWebImagesItem")->action->text(),
+            VorlaTest::child<ApTBit>(window, "playVideoItem")->action->text(),
+            VorlaTest::child<ApTBit>(window, "verifyFileItem")->action->text(),
+            VorlaTest::child<ApTBit>(window, "convertMediaItem")->action->text()};
 }
 
 // The titles of the tray menu's submenus.
 QStringList traySubmenus(MainWindow& window)
 {
     QStringList titles;
-    if (window.trayMenu) {
-        for (QAction* action : window.trayMenu->actions()) {
+    if (VorlaTest::inside(window).trayMenu) {
+        for (QAction* action : VorlaTest::inside(window).trayMenu->actions()) {
             if (action->menu())
                 titles << action->menu()->title();
         }
@@ -49,7 +53,8 @@ QStringList traySubmenus(MainWindow& window)
 // The search page's first tab and its search button, as the page shows them.
 QStringList searchPageTexts(MainWindow& window)
 {
-    return window.searchView->page()
+    return VorlaTest::child<WebView>(window, "searchView")
+        ->page()
         ->mainFrame()
         ->evaluateJavaScript(QStringLiteral("(function(){var t=document.querySelector('li[data-tab=\"0\"]');"
                                             "var b=document.getElementById('search_button_0');"
@@ -109,23 +114,25 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(visibleTexts(window), English);
         QCOMPARE(traySubmenus(window), (QStringList{"BT Download", "Utility Tools", "Bandwidth Limit Mode"}));
-        QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(searchPageTexts(window), (QStringList{"P2P Files", "Search"}), 20000);
 
         // Languages menu, German, with the mouse.
         QMenuBar* bar = window.menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                          bar->actionGeometry(window.menuLanguages->menuAction()).center());
-        QTRY_VERIFY(window.menuLanguages->isVisible());
-        QTest::mouseClick(window.menuLanguages, Qt::LeftButton, Qt::NoModifier,
-                          window.menuLanguages->actionGeometry(window.actionGerman).center());
+                          bar->actionGeometry(VorlaTest::child<QMenu>(window, "menuLanguages")->menuAction()).center());
+        QTRY_VERIFY(VorlaTest::child<QMenu>(window, "menuLanguages")->isVisible());
+        QTest::mouseClick(VorlaTest::child<QMenu>(window, "menuLanguages"), Qt::LeftButton, Qt::NoModifier,
+                          VorlaTest::child<QMenu>(window, "menuLanguages")
+                              ->actionGeometry(VorlaTest::child<QAction>(window, "actionGerman"))
+                              .center());
         QTRY_COMPARE(visibleTexts(window), German);
         QCOMPARE(traySubmenus(window), (QStringList{"BT-Download", "Werkzeuge", "Bandbreitenmodus"}));
         QCOMPARE(searchPageTexts(window), (QStringList{"P2P-Dateien", "Suche"}));
         QCOMPARE(stored(QStringLiteral("Language")).toString(), QStringLiteral("german"));
         QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
 
-        window.actionArabic->trigger();
+        VorlaTest::child<QAction>(window, "actionArabic")->trigger();
         QTRY_COMPARE(visibleTexts(window), Arabic);
         QCOMPARE(traySubmenus(window), (QStringList{"تنزيل BT", "الأدوات", "وضع حد عرض النطاق"}));
         QCOMPARE(searchPageTexts(window), (QStringList{"ملفات P2P", "بحث"}));
@@ -133,9 +140,9 @@ private slots:
         QCOMPARE(window.layoutDirection(), Qt::RightToLeft);
         QCOMPARE(stored(QStringLiteral("Language")).toString(), QStringLiteral("arabic"));
 
-        window.actionGerman->trigger();
+        VorlaTest::child<QAction>(window, "actionGerman")->trigger();
         QTRY_COMPARE(visibleTexts(window), German);
-        window.actionEnglish->trigger();
+        VorlaTest::child<QAction>(window, "actionEnglish")->trigger();
         QTRY_COMPARE(visibleTexts(window), English);
         QCOMPARE(QApplication::layoutDirection(), Qt::LeftToRight);
         QCOMPARE(window.layoutDirection(), Qt::LeftToRight);
@@ -184,7 +191,7 @@ private slots:
         QCOMPARE(stored(QStringLiteral("Language")).toString(), stem);
         QCOMPARE(m_shared->userDoc.language, stem);
         QCOMPARE(QApplication::layoutDirection(), rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-        QTRY_COMPARE(m_shared->tasksBox.header->titleItem->action->text(), tasksTitle);
+        QTRY_COMPARE(VorlaTest::child<ApTBb>(*m_shared, "tasksBox")->header->titleItem->action->text(), tasksTitle);
     }
 
     // Choosing the language in force again loads its file again and retranslates.
@@ -192,13 +199,13 @@ private slots:
     {
         m_shared.reset();
         MainWindow window;
-        window.actionGerman->trigger();
+        VorlaTest::child<QAction>(window, "actionGerman")->trigger();
         QTRY_COMPARE(visibleTexts(window), German);
-        window.tasksBox.header->titleItem->action->setText(QStringLiteral("stale"));
-        window.menuTasks->setTitle(QStringLiteral("stale"));
-        window.actionGerman->trigger();
+        VorlaTest::child<ApTBb>(window, "tasksBox")->header->titleItem->action->setText(QStringLiteral("stale"));
+        VorlaTest::child<QMenu>(window, "menuTasks")->setTitle(QStringLiteral("stale"));
+        VorlaTest::child<QAction>(window, "actionGerman")->trigger();
         QTRY_COMPARE(visibleTexts(window), German);
-        window.actionEnglish->trigger();
+        VorlaTest::child<QAction>(window, "actionEnglish")->trigger();
     }
 
     // The stored choice is the language of the next start.
@@ -208,7 +215,7 @@ private slots:
         {
             MainWindow window;
             QCOMPARE(visibleTexts(window), German);
-            window.actionEnglish->trigger();
+            VorlaTest::child<QAction>(window, "actionEnglish")->trigger();
         }
         QCOMPARE(stored(QStringLiteral("Language")).toString(), QStringLiteral("english"));
         MainWindow window;
@@ -222,10 +229,10 @@ private slots:
         QVERIFY(QFile::copy(QCoreApplication::applicationDirPath() + QStringLiteral("/langs/german.vrll"),
                             folder.filePath(QStringLiteral("german.vrll"))));
         MainWindow window;
-        window.initDoc.applicationFolder = folder.path();
-        window.actionGerman->trigger();
+        VorlaTest::inside(window).initDoc.applicationFolder = folder.path();
+        VorlaTest::child<QAction>(window, "actionGerman")->trigger();
         QTRY_COMPARE(visibleTexts(window), German);
-        window.actionEnglish->trigger();
+        VorlaTest::child<QAction>(window, "actionEnglish")->trigger();
     }
 
 private:

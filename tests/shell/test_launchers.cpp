@@ -5,12 +5,18 @@
 #include "shell_fixture.h"
 
 #include "mainwindow/main_window.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
+#include <QAction>
+#include <QCommandLinkButton>
 #include <QDir>
+#include <QDockWidget>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -33,14 +39,16 @@ void addTaskRows(MainWindow& window, const QStringList& savePaths,
         row.taskName = QFileInfo(path).fileName();
         row.savePath = path;
         row.taskTypeText = QStringLiteral("HTTP");
-        row.taskKey = QStringLiteral("2026-01-01_00-00-0") + QString::number(window.maindownloads_tableWidget->rowCount());
-        window.addMainDownloadsTableRow(row);
+        row.taskKey =
+            QStringLiteral("2026-01-01_00-00-0")
+            + QString::number(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount());
+        VorlaTest::inside(window).addMainDownloadsTableRow(row);
     }
 }
 
 void clickRow(MainWindow& window, int row, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    QTableWidget* table = window.maindownloads_tableWidget;
+    QTableWidget* table = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
     const QRect cell = table->visualItemRect(table->item(row, 1));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, modifiers, cell.center());
 }
@@ -153,10 +161,12 @@ private slots:
         writeFile(file);
         addTaskRows(*m_window, {file});
         clickRow(*m_window, 0);
-        m_window->main_dockWidget->hide();
-        m_window->utilities_dockWidget->show();
-        m_window->utilities_dockWidget->raise();
-        for (ApTBit* item : {&m_window->downloadWebImagesItem, &m_window->playVideoItem, &m_window->verifyFileItem}) {
+        VorlaTest::child<QDockWidget>(*m_window, "main_dockWidget")->hide();
+        VorlaTest::child<QDockWidget>(*m_window, "utilities_dockWidget")->show();
+        VorlaTest::child<QDockWidget>(*m_window, "utilities_dockWidget")->raise();
+        for (ApTBit* item : {VorlaTest::child<ApTBit>(*m_window, "downloadWebImagesItem"),
+                             VorlaTest::child<ApTBit>(*m_window, "playVideoItem"),
+                             VorlaTest::child<ApTBit>(*m_window, "verifyFileItem")}) {
             QTRY_VERIFY(item->isVisible());
             QTest::mouseClick(item, Qt::LeftButton, Qt::NoModifier, QPoint(10, item->height() / 2));
         }
@@ -180,24 +190,25 @@ private slots:
         clickRow(*m_window, 0);
         clickRow(*m_window, 2, Qt::ShiftModifier);
         // The "Completed" filter hides the unfinished row; the selection stays.
-        QTest::mouseClick(m_window->completed_commandLinkButton, Qt::LeftButton);
-        QVERIFY(m_window->maindownloads_tableWidget->isRowHidden(1));
-        QCOMPARE(m_window->maindownloads_tableWidget->selectedRanges().size(), 1);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(*m_window, "completed_commandLinkButton"),
+                          Qt::LeftButton);
+        QVERIFY(VorlaTest::child<QTableWidget>(*m_window, "maindownloads_tableWidget")->isRowHidden(1));
+        QCOMPARE(VorlaTest::child<QTableWidget>(*m_window, "maindownloads_tableWidget")->selectedRanges().size(), 1);
 
-        m_window->actionConvert_Media->trigger();
+        VorlaTest::child<QAction>(*m_window, "actionConvert_Media")->trigger();
         QTRY_COMPARE(standInCalls(QStringLiteral("recast")).size(), 1);
         const QStringList call = standInCalls(QStringLiteral("recast")).first();
         QCOMPARE(QDir(call.first()).canonicalPath(), QDir(appFolder()).canonicalPath());
         QCOMPARE(call.mid(1), (QStringList{"/files", paths[0] + ":" + paths[2] + ":"}));
 
         // Nothing selected: no arguments. The side panel's entry takes the same road.
-        m_window->maindownloads_tableWidget->clearSelection();
-        m_window->main_dockWidget->hide();
-        m_window->utilities_dockWidget->show();
-        m_window->utilities_dockWidget->raise();
-        QTRY_VERIFY(m_window->convertMediaItem.isVisible());
-        QTest::mouseClick(&m_window->convertMediaItem, Qt::LeftButton, Qt::NoModifier,
-                          QPoint(10, m_window->convertMediaItem.height() / 2));
+        VorlaTest::child<QTableWidget>(*m_window, "maindownloads_tableWidget")->clearSelection();
+        VorlaTest::child<QDockWidget>(*m_window, "main_dockWidget")->hide();
+        VorlaTest::child<QDockWidget>(*m_window, "utilities_dockWidget")->show();
+        VorlaTest::child<QDockWidget>(*m_window, "utilities_dockWidget")->raise();
+        QTRY_VERIFY(VorlaTest::child<ApTBit>(*m_window, "convertMediaItem")->isVisible());
+        QTest::mouseClick(VorlaTest::child<ApTBit>(*m_window, "convertMediaItem"), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(10, VorlaTest::child<ApTBit>(*m_window, "convertMediaItem")->height() / 2));
         QTRY_COMPARE(standInCalls(QStringLiteral("recast")).size(), 2);
         QCOMPARE(standInCalls(QStringLiteral("recast")).at(1).mid(1), QStringList());
     }
@@ -224,7 +235,7 @@ private slots:
         UrlCatcher catcher;
         ModalAnswerer answerer;
         answerer.boxAnswers << answer;
-        m_window->actionConvert_Media->trigger();
+        VorlaTest::child<QAction>(*m_window, "actionConvert_Media")->trigger();
         QCOMPARE(answerer.messages,
                  QStringList{"Recaster NOT found on your machine. Do you want to download and install it?"});
         if (answer == 0) {
@@ -280,13 +291,13 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder));
         store(QStringLiteral("Config/General/DownloadedTo"), folder);
         UrlCatcher catcher;
-        m_window->actionDownload_Folder->trigger();
+        VorlaTest::child<QAction>(*m_window, "actionDownload_Folder")->trigger();
         QVERIFY(QFileInfo(folder).isDir());
         QCOMPARE(catcher.urls.size(), 1);
         QCOMPARE(QDir::cleanPath(catcher.urls.first().toLocalFile()), QDir::cleanPath(folder));
 
-        m_window->actionHomeFolder->trigger();
-        m_window->actionRootFolder->trigger();
+        VorlaTest::child<QAction>(*m_window, "actionHomeFolder")->trigger();
+        VorlaTest::child<QAction>(*m_window, "actionRootFolder")->trigger();
         QCOMPARE(catcher.urls.size(), 3);
         QCOMPARE(QDir::cleanPath(catcher.urls.at(1).toLocalFile()), QDir::cleanPath(QDir::homePath()));
         QCOMPARE(catcher.urls.at(2).toLocalFile(), QStringLiteral("/"));
@@ -297,18 +308,18 @@ private slots:
     void liveStatus()
     {
         store(QStringLiteral("LiveStatus"), QVariant());
-        m_window->vorlaRegister(MainWindow::RegisterCheckIn);
-        m_window->vorlaRegister(MainWindow::RegisterCheckIn);
+        VorlaTest::inside(*m_window).vorlaRegisterCheckIn();
+        VorlaTest::inside(*m_window).vorlaRegisterCheckIn();
         QTRY_COMPARE(standInCalls(QStringLiteral("companion")).size(), 1);
         QCOMPARE(standInCalls(QStringLiteral("companion")).first().mid(1), QStringList{"/checkin"});
         QCOMPARE(stored(QStringLiteral("LiveStatus")).toInt(), 1);
 
-        m_window->vorlaRegister(MainWindow::RegisterCheckOut);
+        VorlaTest::inside(*m_window).vorlaRegisterCheckOut();
         QTRY_COMPARE(standInCalls(QStringLiteral("companion")).size(), 2);
         QCOMPARE(standInCalls(QStringLiteral("companion")).at(1).mid(1), QStringList{"/checkout"});
         QCOMPARE(stored(QStringLiteral("LiveStatus")).toInt(), 0);
 
-        m_window->vorlaRegister(MainWindow::RegisterCheckIn);
+        VorlaTest::inside(*m_window).vorlaRegisterCheckIn();
         QTRY_COMPARE(standInCalls(QStringLiteral("companion")).size(), 3);
         QCOMPARE(standInCalls(QStringLiteral("companion")).at(2).mid(1), QStringList{"/checkin"});
     }
@@ -325,9 +336,9 @@ private slots:
         // The updater is a program of its own, started from the supervisor's 3 s slot: on a busy
         // machine its answer can take a while. No outcome from it: no answer, the action stays
         // disabled.
-        m_window->actionCheck_Updates->trigger();
-        QVERIFY(!m_window->actionCheck_Updates->isEnabled());
-        QVERIFY(m_window->actionCheck_Updates_menu->isEnabled());
+        VorlaTest::child<QAction>(*m_window, "actionCheck_Updates")->trigger();
+        QVERIFY(!VorlaTest::child<QAction>(*m_window, "actionCheck_Updates")->isEnabled());
+        QVERIFY(VorlaTest::child<QAction>(*m_window, "actionCheck_Updates_menu")->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(args), 60000);
         QFile record(args);
         QVERIFY(record.open(QIODevice::ReadOnly));
@@ -336,7 +347,7 @@ private slots:
         QCOMPARE(arguments.first(), QStringLiteral("Vorla"));
         QCOMPARE(arguments.last(), QStringLiteral("135"));
         record.close();
-        QVERIFY(!m_window->actionCheck_Updates->isEnabled());
+        QVERIFY(!VorlaTest::child<QAction>(*m_window, "actionCheck_Updates")->isEnabled());
 
         // The menu copy asks again; this time the updater answers "no update".
         QVERIFY(QFile::remove(args));
@@ -344,20 +355,20 @@ private slots:
         QVERIFY(value.open(QIODevice::WriteOnly));
         value.write("0");
         value.close();
-        m_window->actionCheck_Updates_menu->trigger();
-        QVERIFY(!m_window->actionCheck_Updates->isEnabled());
-        QVERIFY(m_window->actionCheck_Updates_menu->isEnabled());
+        VorlaTest::child<QAction>(*m_window, "actionCheck_Updates_menu")->trigger();
+        QVERIFY(!VorlaTest::child<QAction>(*m_window, "actionCheck_Updates")->isEnabled());
+        QVERIFY(VorlaTest::child<QAction>(*m_window, "actionCheck_Updates_menu")->isEnabled());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(args), 60000);
         // The result enables the tool-bar action again and is announced.
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->actionCheck_Updates->isEnabled(), 60000);
-        QCOMPARE(m_window->statusbar->currentMessage(), QStringLiteral("No update"));
+        QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::child<QAction>(*m_window, "actionCheck_Updates")->isEnabled(), 60000);
+        QCOMPARE(VorlaTest::child<QStatusBar>(*m_window, "statusbar")->currentMessage(), QStringLiteral("No update"));
         qunsetenv("VORLA_TEST_UPDATER_DIR");
     }
 
     // The About box names the program and its version, and goes away when closed.
     void aboutBox()
     {
-        m_window->actionAbout_Vorla->trigger();
+        VorlaTest::child<QAction>(*m_window, "actionAbout_Vorla")->trigger();
         QPointer<QMessageBox> box = m_window->findChild<QMessageBox*>();
         QVERIFY(box);
         QTRY_VERIFY(box->isVisible());

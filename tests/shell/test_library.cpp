@@ -5,13 +5,21 @@
 #include "shell_fixture.h"
 
 #include "mainwindow/main_window.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
+#include <QAction>
+#include <QCommandLinkButton>
 #include <QDir>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QWidget>
 
 using namespace ShellTest;
 
@@ -126,16 +134,20 @@ private slots:
         m_window = std::make_unique<MainWindow>();
         m_window->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-        QTest::mouseClick(m_window->mylibrary_commandLinkButton, Qt::LeftButton);
-        QVERIFY(!m_window->bundleFetchDone);
-        QVERIFY(m_window->bottom_stackedWidget->currentWidget() != m_window->mylibrary_stackedPage);
-        QCOMPARE(m_window->mylibrary_treeWidget->topLevelItemCount(), 0);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(*m_window, "mylibrary_commandLinkButton"),
+                          Qt::LeftButton);
+        QVERIFY(!VorlaTest::inside(*m_window).bundleFetchDone);
+        QVERIFY(VorlaTest::child<QStackedWidget>(*m_window, "bottom_stackedWidget")->currentWidget()
+                != VorlaTest::child<QWidget>(*m_window, "mylibrary_stackedPage"));
+        QCOMPARE(VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget")->topLevelItemCount(), 0);
         m_server->clearOverride(bundle);
 
         openLibrary();
-        QTreeWidget* tree = m_window->mylibrary_treeWidget;
-        QCOMPARE(m_window->bottom_stackedWidget->currentWidget(), m_window->mylibrary_stackedPage);
-        QCOMPARE(m_window->pageButtons.at(m_window->pageButtonIndex), m_window->mylibrary_commandLinkButton);
+        QTreeWidget* tree = VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget");
+        QCOMPARE(VorlaTest::child<QStackedWidget>(*m_window, "bottom_stackedWidget")->currentWidget(),
+                 VorlaTest::child<QWidget>(*m_window, "mylibrary_stackedPage"));
+        QVERIFY(VorlaTest::child<QCommandLinkButton>(*m_window, "mylibrary_commandLinkButton")->isChecked());
+        QVERIFY(!VorlaTest::child<QCommandLinkButton>(*m_window, "search_commandLinkButton")->isChecked());
         QStringList sorted = names;
         std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a < b; });
         QCOMPARE(categoryNames(tree), sorted);
@@ -153,7 +165,7 @@ private slots:
             const QString title = tree->headerItem()->text(column);
             QVERIFY2(tree->header()->fontMetrics().horizontalAdvance(title) < tree->columnWidth(column), qPrintable(title));
         }
-        m_window->actionEnglish->trigger();
+        VorlaTest::child<QAction>(*m_window, "actionEnglish")->trigger();
     }
 
     // What the bookmark prompt takes: http, https and ftp at the start in any case, as typed.
@@ -174,7 +186,7 @@ private slots:
         QFETCH(QString, url);
         QFETCH(bool, accepted);
         openLibrary();
-        QTreeWidget* tree = m_window->mylibrary_treeWidget;
+        QTreeWidget* tree = VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget");
         QTreeWidgetItem* web = category(tree, QStringLiteral("Cat100008"));
         clickItem(tree, web);
 
@@ -184,7 +196,7 @@ private slots:
             answerer.inputs << QStringLiteral("Site");
         else
             answerer.inputs << QString(); // Cancel on the URL prompt that comes back
-        QTest::mouseClick(m_window->add_library_pushButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QPushButton>(*m_window, "add_library_pushButton"), Qt::LeftButton);
 
         if (accepted) {
             QCOMPARE(answerer.prompts, (QStringList{"Bookmark a website|Website URL", "Name|Website name"}));
@@ -203,7 +215,9 @@ private slots:
             // The next run shows the stored description, the URL.
             m_window.reset();
             openLibrary();
-            QTreeWidgetItem* again = category(m_window->mylibrary_treeWidget, QStringLiteral("Cat100008"))->child(0);
+            QTreeWidgetItem* again =
+                category(VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget"), QStringLiteral("Cat100008"))
+                    ->child(0);
             QCOMPARE(again->text(0), QStringLiteral("Site"));
             QCOMPARE(again->text(3), url);
         } else {
@@ -222,13 +236,13 @@ private slots:
         const QString small = m_dir.filePath(QStringLiteral("small.txt"));
         writeFile(small, 512);
         openLibrary();
-        QTreeWidget* tree = m_window->mylibrary_treeWidget;
+        QTreeWidget* tree = VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget");
         QTreeWidgetItem* software = category(tree, QStringLiteral("Cat100003"));
         clickItem(tree, software);
 
         ModalAnswerer answerer;
         answerer.chosenFiles << big << small;
-        QTest::mouseClick(m_window->add_library_pushButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QPushButton>(*m_window, "add_library_pushButton"), Qt::LeftButton);
         QCOMPARE(answerer.chooserTitle, QStringLiteral("Add files to library"));
         QCOMPARE(software->childCount(), 2);
         QStringList names = childTexts(software);
@@ -247,7 +261,7 @@ private slots:
 
         // Selecting an entry adds to its category; cancelling the chooser adds nothing.
         clickItem(tree, software->child(0));
-        QTest::mouseClick(m_window->add_library_pushButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QPushButton>(*m_window, "add_library_pushButton"), Qt::LeftButton);
         QCOMPARE(software->childCount(), 2);
     }
 
@@ -261,9 +275,9 @@ private slots:
         storeEntry("Cat100005", "Lib2", "notes.txt", files[1], "pdf copy");
         storeEntry("Cat100001", "Lib3", "song.ogg", files[2], "");
         openLibrary();
-        QTreeWidget* tree = m_window->mylibrary_treeWidget;
-        QTest::keyClicks(m_window->filter_library_lineEdit, QStringLiteral(" PDF "));
-        QTest::keyClick(m_window->filter_library_lineEdit, Qt::Key_Return);
+        QTreeWidget* tree = VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget");
+        QTest::keyClicks(VorlaTest::child<QLineEdit>(*m_window, "filter_library_lineEdit"), QStringLiteral(" PDF "));
+        QTest::keyClick(VorlaTest::child<QLineEdit>(*m_window, "filter_library_lineEdit"), Qt::Key_Return);
 
         QTreeWidgetItem* documents = category(tree, "Cat100005");
         QTreeWidgetItem* audio = category(tree, "Cat100001");
@@ -273,11 +287,12 @@ private slots:
             QVERIFY(!tree->topLevelItem(i)->isHidden());
             QVERIFY(tree->topLevelItem(i)->isExpanded());
         }
-        QCOMPARE(m_window->filter_library_lineEdit->selectedText(), QStringLiteral(" PDF "));
+        QCOMPARE(VorlaTest::child<QLineEdit>(*m_window, "filter_library_lineEdit")->selectedText(),
+                 QStringLiteral(" PDF "));
 
         // Typing replaces the selected text; an empty filter shows everything.
-        QTest::keyClick(m_window->filter_library_lineEdit, Qt::Key_Backspace);
-        QTest::keyClick(m_window->filter_library_lineEdit, Qt::Key_Return);
+        QTest::keyClick(VorlaTest::child<QLineEdit>(*m_window, "filter_library_lineEdit"), Qt::Key_Backspace);
+        QTest::keyClick(VorlaTest::child<QLineEdit>(*m_window, "filter_library_lineEdit"), Qt::Key_Return);
         QVERIFY(!audio->child(0)->isHidden());
     }
 
@@ -288,7 +303,7 @@ private slots:
         writeFile(file, 2048);
         storeEntry("Cat100005", "Lib7", "edit.txt", file, "");
         openLibrary();
-        QTreeWidget* tree = m_window->mylibrary_treeWidget;
+        QTreeWidget* tree = VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget");
         QTreeWidgetItem* entry = category(tree, "Cat100005")->child(0);
         category(tree, "Cat100005")->setExpanded(true);
 
@@ -325,24 +340,24 @@ private slots:
         storeEntry("Cat100008", "Lib1", "site", "http://x", "http://x");
         storeEntry("Cat100005", "Lib2", "keep.txt", file, "");
         openLibrary();
-        QTreeWidget* tree = m_window->mylibrary_treeWidget;
+        QTreeWidget* tree = VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget");
 
         ModalAnswerer answerer;
         answerer.boxAnswers << 1 << 0;
         clickItem(tree, category(tree, "Cat100008"));
-        QTest::mouseClick(m_window->remove_library_pushButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QPushButton>(*m_window, "remove_library_pushButton"), Qt::LeftButton);
         QCOMPARE(answerer.messages, QStringList{"Are you sure to delete this category?"});
         QVERIFY(category(tree, "Cat100008"));
         QVERIFY(storedGroups("MyLibrary").contains("Cat100008"));
 
-        QTest::mouseClick(m_window->remove_library_pushButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QPushButton>(*m_window, "remove_library_pushButton"), Qt::LeftButton);
         QCOMPARE(answerer.messages.size(), 2);
         QVERIFY(!category(tree, "Cat100008"));
         QVERIFY(!storedGroups("MyLibrary").contains("Cat100008"));
 
         category(tree, "Cat100005")->setExpanded(true);
         clickItem(tree, category(tree, "Cat100005")->child(0));
-        m_window->actionRemove->trigger();
+        VorlaTest::child<QAction>(*m_window, "actionRemove")->trigger();
         QCOMPARE(answerer.messages.size(), 2);
         QCOMPARE(category(tree, "Cat100005")->childCount(), 0);
         QVERIFY(storedGroups("MyLibrary/Cat100005").isEmpty());
@@ -351,17 +366,18 @@ private slots:
         // The next run brings Web back, empty.
         m_window.reset();
         openLibrary();
-        QCOMPARE(category(m_window->mylibrary_treeWidget, "Cat100008")->childCount(), 0);
+        QCOMPARE(category(VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget"), "Cat100008")->childCount(),
+                 0);
     }
 
     // Categories made within one second keep keys of their own across a restart.
     void categoriesInOneSecond()
     {
         openLibrary();
-        QTreeWidget* tree = m_window->mylibrary_treeWidget;
+        QTreeWidget* tree = VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget");
         tree->clearSelection();
         for (int i = 0; i < 3; ++i) {
-            QTest::mouseClick(m_window->add_library_pushButton, Qt::LeftButton);
+            QTest::mouseClick(VorlaTest::child<QPushButton>(*m_window, "add_library_pushButton"), Qt::LeftButton);
             if (QWidget* editor = tree->viewport()->findChild<QLineEdit*>())
                 QTest::keyClick(editor, Qt::Key_Escape);
             tree->clearSelection();
@@ -372,7 +388,8 @@ private slots:
 
         m_window.reset();
         openLibrary();
-        QCOMPARE(categoryNames(m_window->mylibrary_treeWidget).count("New category"), 3);
+        QCOMPARE(categoryNames(VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget")).count("New category"),
+                 3);
     }
 
     // An entry whose file is gone is dropped from the store at the next fill; bookmarks stay.
@@ -384,7 +401,7 @@ private slots:
         storeEntry("Cat100008", "Lib2", "odd", "not a url at all", "");
         QVERIFY(QFile::remove(file));
         openLibrary();
-        QTreeWidget* tree = m_window->mylibrary_treeWidget;
+        QTreeWidget* tree = VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget");
         QCOMPARE(category(tree, "Cat100005")->childCount(), 0);
         QVERIFY(storedGroups("MyLibrary/Cat100005").isEmpty());
         QCOMPARE(childTexts(category(tree, "Cat100008")), QStringList{"odd"});
@@ -397,7 +414,7 @@ private slots:
         writeFile(file, 1);
         storeEntry("Cat100005", "Lib1", "menu.txt", file, "");
         openLibrary();
-        QTreeWidget* tree = m_window->mylibrary_treeWidget;
+        QTreeWidget* tree = VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget");
 
         category(tree, "Cat100005")->setExpanded(true);
         clickItem(tree, category(tree, "Cat100005"));
@@ -442,13 +459,13 @@ private slots:
         };
         storeEntry(categoryKey, "Lib1", "entry", resolve(path), "");
         openLibrary();
-        QTreeWidget* tree = m_window->mylibrary_treeWidget;
+        QTreeWidget* tree = VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget");
         category(tree, categoryKey)->setExpanded(true);
         clickItem(tree, category(tree, categoryKey)->child(0));
 
         UrlCatcher catcher;
-        m_window->actionOpen_File->trigger();
-        m_window->actionOpen_Folder->trigger();
+        VorlaTest::child<QAction>(*m_window, "actionOpen_File")->trigger();
+        VorlaTest::child<QAction>(*m_window, "actionOpen_Folder")->trigger();
         QStringList seen;
         for (const QUrl& url : catcher.urls)
             seen << (url.isLocalFile() ? QDir::cleanPath(url.toLocalFile()) : url.toString());
@@ -470,8 +487,9 @@ private:
             m_window->show();
             QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
         }
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->bundleFetchDone, 20000);
-        QTest::mouseClick(m_window->mylibrary_commandLinkButton, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(*m_window).bundleFetchDone, 20000);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(*m_window, "mylibrary_commandLinkButton"),
+                          Qt::LeftButton);
     }
 
     // The entries of the context menu opened at `pos` in the tree; separators are "".
@@ -486,7 +504,7 @@ private:
                 texts << (action->isSeparator() ? QString() : action->text());
             QTest::keyClick(menu, Qt::Key_Escape);
         });
-        QTreeWidget* tree = m_window->mylibrary_treeWidget;
+        QTreeWidget* tree = VorlaTest::child<QTreeWidget>(*m_window, "mylibrary_treeWidget");
         QContextMenuEvent event(QContextMenuEvent::Mouse, pos, tree->viewport()->mapToGlobal(pos));
         QApplication::sendEvent(tree->viewport(), &event);
         return texts;

@@ -4,9 +4,13 @@
 #include "shell_fixture.h"
 
 #include "mainwindow/main_window.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QTabBar>
 
@@ -98,7 +102,7 @@ private slots:
         store(QStringLiteral("Language"), QVariant());
     }
 
-    void menuBarLettersAreFree_data() { addLanguageRows(m_window->menuLanguages); }
+    void menuBarLettersAreFree_data() { addLanguageRows(VorlaTest::child<QMenu>(*m_window, "menuLanguages")); }
 
     void menuBarLettersAreFree()
     {
@@ -112,7 +116,7 @@ private slots:
 
     // The key the Options menu shows beside "Settings" stays Alt+S in every language, and
     // pressing it opens the dialog, with no menu of the menu bar opened instead.
-    void altSOpensSettings_data() { addLanguageRows(m_window->menuLanguages); }
+    void altSOpensSettings_data() { addLanguageRows(VorlaTest::child<QMenu>(*m_window, "menuLanguages")); }
 
     void altSOpensSettings()
     {
@@ -120,16 +124,17 @@ private slots:
         const QString language = switchLanguage(*m_window, action);
         QVERIFY(!language.isEmpty());
         MainWindow& window = *m_window;
-        QCOMPARE(window.actionSettings_menu->shortcut(), QKeySequence(QStringLiteral("Alt+S")));
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionSettings_menu")->shortcut(),
+                 QKeySequence(QStringLiteral("Alt+S")));
         // The offscreen platform gives the window back no activation when the dialog closes.
         QApplication::setActiveWindow(&window);
         QCOMPARE(QApplication::activeWindow(), &window);
         bool opened = false;
         QTimer watch;
         connect(&watch, &QTimer::timeout, this, [&] {
-            if (QApplication::activeModalWidget() == &window.configDialog()) {
+            if (QApplication::activeModalWidget() == &VorlaTest::inside(window).configDialog()) {
                 opened = true;
-                window.configDialog().reject();
+                VorlaTest::inside(window).configDialog().reject();
             }
         });
         watch.start(20);
@@ -148,12 +153,12 @@ private slots:
         MainWindow& window = *m_window;
         QCOMPARE(switchLanguage(window, QStringLiteral("actionEnglish")), QStringLiteral("english"));
         QVERIFY(menuBarFaults(window).isEmpty());
-        window.menuLanguages->setTitle(QStringLiteral("&Sprachen"));
+        VorlaTest::child<QMenu>(window, "menuLanguages")->setTitle(QStringLiteral("&Sprachen"));
         QCOMPARE(menuBarFaults(window),
                  QStringList{QStringLiteral("\"&Sprachen\" takes Alt+S of actionSettings_menu")});
-        window.menuLanguages->setTitle(QStringLiteral("&Hilfe"));
+        VorlaTest::child<QMenu>(window, "menuLanguages")->setTitle(QStringLiteral("&Hilfe"));
         QCOMPARE(menuBarFaults(window), QStringList{QStringLiteral("\"&Hilfe\" and \"&Help\" both take Alt+H")});
-        window.menuLanguages->setTitle(QStringLiteral("&Languages"));
+        VorlaTest::child<QMenu>(window, "menuLanguages")->setTitle(QStringLiteral("&Languages"));
     }
 
 private:

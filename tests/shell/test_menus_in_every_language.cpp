@@ -5,7 +5,11 @@
 #include "shell_fixture.h"
 
 #include "mainwindow/main_window.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QXmlStreamReader>
 
@@ -44,16 +48,17 @@ QList<Entry> menuTexts(MainWindow& window)
         if (barActions[i]->menu())
             collect(barActions[i]->menu(), QStringLiteral("menu bar %1").arg(i), entries);
     }
-    const QList<QPair<const char*, QMenu*>> buttons{{"new task", &window.newTaskMenu},
-                                                    {"delete task", &window.deleteTaskMenu},
-                                                    {"folders", &window.foldersMenu},
-                                                    {"utility tools", &window.utilityToolsMenu},
-                                                    {"search engine", &window.searchEngineMenu},
-                                                    {"bandwidth mode", &window.bandwidthModeMenu}};
+    const QList<QPair<const char*, QMenu*>> buttons{
+        {"new task", VorlaTest::child<QToolButton>(window, "newTaskButton")->menu()},
+        {"delete task", VorlaTest::child<QToolButton>(window, "deleteTaskButton")->menu()},
+        {"folders", VorlaTest::child<QToolButton>(window, "foldersButton")->menu()},
+        {"utility tools", VorlaTest::child<QToolButton>(window, "utilityToolsButton")->menu()},
+        {"search engine", VorlaTest::child<QToolButton>(window, "searchEngineButton")->menu()},
+        {"bandwidth mode", VorlaTest::child<QToolButton>(window, "bandwidthModeButton")->menu()}};
     for (const auto& button : buttons)
         collect(button.second, QString::fromLatin1(button.first), entries);
-    if (window.trayMenu)
-        collect(window.trayMenu, QStringLiteral("tray"), entries);
+    if (VorlaTest::inside(window).trayMenu)
+        collect(VorlaTest::inside(window).trayMenu, QStringLiteral("tray"), entries);
     return entries;
 }
 
@@ -132,8 +137,8 @@ private slots:
     void noEnglishLeft_data()
     {
         QTest::addColumn<QString>("action");
-        for (QAction* action : m_window->menuLanguages->actions()) {
-            if (!action->objectName().isEmpty() && action != m_window->actionEnglish)
+        for (QAction* action : VorlaTest::child<QMenu>(*m_window, "menuLanguages")->actions()) {
+            if (!action->objectName().isEmpty() && action != VorlaTest::child<QAction>(*m_window, "actionEnglish"))
                 QTest::newRow(qPrintable(action->objectName())) << action->objectName();
         }
     }
@@ -144,7 +149,8 @@ private slots:
         m_window->findChild<QAction*>(action)->trigger();
         const QString stem = stored(QStringLiteral("Language")).toString();
         QCoreApplication::sendPostedEvents();
-        QTRY_COMPARE(m_window->menuTasks->title(), QCoreApplication::translate("MainWindow", "&Tasks"));
+        QTRY_COMPARE(VorlaTest::child<QMenu>(*m_window, "menuTasks")->title(),
+                     QCoreApplication::translate("MainWindow", "&Tasks"));
         const QSet<QString> kept = keptByFile(stem);
         QVERIFY2(!kept.isEmpty(), qPrintable(stem));
         const QStringList faults = englishLeft(menuTexts(*m_window), m_english, kept);
@@ -154,17 +160,17 @@ private slots:
     // The check itself: an entry that missed the switch is found, a language's name is not.
     void findsATextLeftInEnglish()
     {
-        m_window->actionGerman->trigger();
+        VorlaTest::child<QAction>(*m_window, "actionGerman")->trigger();
         QCoreApplication::sendPostedEvents();
-        QTRY_COMPARE(m_window->menuTasks->title(), QStringLiteral("&Aufgaben"));
+        QTRY_COMPARE(VorlaTest::child<QMenu>(*m_window, "menuTasks")->title(), QStringLiteral("&Aufgaben"));
         const QSet<QString> kept = keptByFile(QStringLiteral("german"));
         QVERIFY(englishLeft(menuTexts(*m_window), m_english, kept).isEmpty());
-        QAction* exit = m_window->menuTasks->actions().last();
+        QAction* exit = VorlaTest::child<QMenu>(*m_window, "menuTasks")->actions().last();
         const QString german = exit->text();
         exit->setText(QStringLiteral("Exit"));
         QCOMPARE(englishLeft(menuTexts(*m_window), m_english, kept), QStringList{"menu bar 0 > 6: \"Exit\""});
         exit->setText(german);
-        m_window->trayMenu->actions().first()->setText(QStringLiteral("Show/Hide Vorla"));
+        VorlaTest::inside(*m_window).trayMenu->actions().first()->setText(QStringLiteral("Show/Hide Vorla"));
         QCOMPARE(englishLeft(menuTexts(*m_window), m_english, kept), QStringList{"tray > 0: \"Show/Hide Vorla\""});
     }
 

@@ -6,7 +6,11 @@
 #include "app/ap_program_windows.h"
 #include "app/ap_startup_arguments.h"
 #include "app/ap_vrl_application.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QWebFrame>
 
@@ -17,8 +21,8 @@ namespace {
 QStringList traySubmenus(MainWindow& window)
 {
     QStringList titles;
-    if (window.trayMenu) {
-        for (QAction* action : window.trayMenu->actions()) {
+    if (VorlaTest::inside(window).trayMenu) {
+        for (QAction* action : VorlaTest::inside(window).trayMenu->actions()) {
             if (action->menu())
                 titles << action->menu()->title();
         }
@@ -28,10 +32,11 @@ QStringList traySubmenus(MainWindow& window)
 
 QString searchTab(MainWindow& window)
 {
-    return window.searchView->page()
+    return VorlaTest::child<WebView>(window, "searchView")
+        ->page()
         ->mainFrame()
-        ->evaluateJavaScript(
-            QStringLiteral("(function(){var t=document.querySelector('li[data-tab=\"1\"]');return t ? t.textContent : '';})()"))
+        ->evaluateJavaScript(QStringLiteral(
+            "(function(){var t=document.querySelector('li[data-tab=\"1\"]');return t ? t.textContent : '';})()"))
         .toString();
 }
 
@@ -61,12 +66,13 @@ private slots:
     void startsInGerman()
     {
         MainWindow& window = m_windows->mainWindow;
-        QCOMPARE(window.menuTasks->title(), QStringLiteral("&Aufgaben"));
-        QCOMPARE(window.menuHelp->title(), QStringLiteral("&Hilfe"));
-        QCOMPARE(window.actionHelp_menu->text(), QStringLiteral("Hilfe"));
-        QCOMPARE(window.tasksBox.header->titleItem->action->text(), QStringLiteral("Aufgaben"));
+        QCOMPARE(VorlaTest::child<QMenu>(window, "menuTasks")->title(), QStringLiteral("&Aufgaben"));
+        QCOMPARE(VorlaTest::child<QMenu>(window, "menuHelp")->title(), QStringLiteral("&Hilfe"));
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionHelp_menu")->text(), QStringLiteral("Hilfe"));
+        QCOMPARE(VorlaTest::child<ApTBb>(window, "tasksBox")->header->titleItem->action->text(),
+                 QStringLiteral("Aufgaben"));
         QCOMPARE(traySubmenus(window), (QStringList{"BT-Download", "Werkzeuge", "Bandbreitenmodus"}));
-        QTRY_VERIFY_WITH_TIMEOUT(window.bundleFetchDone, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(searchTab(window), QStringLiteral("Web-Videos"), 20000);
     }
 
@@ -88,12 +94,15 @@ private slots:
         MainWindow& window = m_windows->mainWindow;
         QMenuBar* bar = window.menuBar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                          bar->actionGeometry(window.menuLanguages->menuAction()).center());
-        QTRY_VERIFY(window.menuLanguages->isVisible());
-        QTest::mouseClick(window.menuLanguages, Qt::LeftButton, Qt::NoModifier,
-                          window.menuLanguages->actionGeometry(window.actionEnglish).center());
-        QTRY_COMPARE(window.menuTasks->title(), QStringLiteral("&Tasks"));
-        QCOMPARE(window.utilityToolsBox.header->titleItem->action->text(), QStringLiteral("Utility Tools"));
+                          bar->actionGeometry(VorlaTest::child<QMenu>(window, "menuLanguages")->menuAction()).center());
+        QTRY_VERIFY(VorlaTest::child<QMenu>(window, "menuLanguages")->isVisible());
+        QTest::mouseClick(VorlaTest::child<QMenu>(window, "menuLanguages"), Qt::LeftButton, Qt::NoModifier,
+                          VorlaTest::child<QMenu>(window, "menuLanguages")
+                              ->actionGeometry(VorlaTest::child<QAction>(window, "actionEnglish"))
+                              .center());
+        QTRY_COMPARE(VorlaTest::child<QMenu>(window, "menuTasks")->title(), QStringLiteral("&Tasks"));
+        QCOMPARE(VorlaTest::child<ApTBb>(window, "utilityToolsBox")->header->titleItem->action->text(),
+                 QStringLiteral("Utility Tools"));
         QCOMPARE(traySubmenus(window), (QStringList{"BT Download", "Utility Tools", "Bandwidth Limit Mode"}));
         QCOMPARE(searchTab(window), QStringLiteral("Web Videos"));
         QCOMPARE(stored(QStringLiteral("Language")).toString(), QStringLiteral("english"));

@@ -4,9 +4,13 @@
 #include "shell_fixture.h"
 
 #include "mainwindow/main_window.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QToolBar>
@@ -24,7 +28,7 @@ QString translated(const char* source)
 // The tool tip of the main tool bar's button that opens `menu`.
 QString buttonTip(MainWindow& window, QMenu* menu)
 {
-    for (QToolButton* button : window.mainToolBar->findChildren<QToolButton*>()) {
+    for (QToolButton* button : VorlaTest::child<QToolBar>(window, "mainToolBar")->findChildren<QToolButton*>()) {
         if (button->menu() == menu)
             return button->toolTip();
     }
@@ -61,10 +65,11 @@ private slots:
             QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("ok_pushButton")), Qt::LeftButton);
         });
         answer.start(20);
-        m_window->actionSchedule_Task->trigger();
+        VorlaTest::child<QAction>(*m_window, "actionSchedule_Task")->trigger();
         QVERIFY(answered);
-        QCOMPARE(m_window->actionSchedule_Task->text(), QStringLiteral("Cancel Scheduled Task"));
-        QCOMPARE(m_window->scheduleIconLabel.toolTip(), QStringLiteral("Stop all tasks"));
+        QCOMPARE(VorlaTest::child<QAction>(*m_window, "actionSchedule_Task")->text(),
+                 QStringLiteral("Cancel Scheduled Task"));
+        QCOMPARE(VorlaTest::child<QLabel>(*m_window, "scheduleIconLabel")->toolTip(), QStringLiteral("Stop all tasks"));
     }
 
     void cleanupTestCase()
@@ -74,7 +79,7 @@ private slots:
         store(QStringLiteral("Language"), QVariant());
     }
 
-    void textsFollowTheSwitch_data() { addLanguageRows(m_window->menuLanguages); }
+    void textsFollowTheSwitch_data() { addLanguageRows(VorlaTest::child<QMenu>(*m_window, "menuLanguages")); }
 
     void textsFollowTheSwitch()
     {
@@ -82,21 +87,26 @@ private slots:
         MainWindow& window = *m_window;
         QVERIFY(!switchLanguage(window, action).isEmpty());
 
-        QCOMPARE(buttonTip(window, &window.newTaskMenu), translated("New Task"));
-        QCOMPARE(buttonTip(window, &window.deleteTaskMenu), translated("Delete Task"));
-        QCOMPARE(buttonTip(window, &window.foldersMenu), translated("Folders"));
-        QCOMPARE(buttonTip(window, &window.utilityToolsMenu), translated("Utility Tools"));
-        QCOMPARE(window.bandwidthModeButton.toolTip(), translated("Bandwidth Limit Mode"));
+        QCOMPARE(buttonTip(window, VorlaTest::child<QToolButton>(window, "newTaskButton")->menu()),
+                 translated("New Task"));
+        QCOMPARE(buttonTip(window, VorlaTest::child<QToolButton>(window, "deleteTaskButton")->menu()),
+                 translated("Delete Task"));
+        QCOMPARE(buttonTip(window, VorlaTest::child<QToolButton>(window, "foldersButton")->menu()),
+                 translated("Folders"));
+        QCOMPARE(buttonTip(window, VorlaTest::child<QToolButton>(window, "utilityToolsButton")->menu()),
+                 translated("Utility Tools"));
+        QCOMPARE(VorlaTest::child<QToolButton>(window, "bandwidthModeButton")->toolTip(),
+                 translated("Bandwidth Limit Mode"));
         QStringList rateTips;
         for (QLabel* label : window.statusBar()->findChildren<QLabel*>()) {
-            if (!label->toolTip().isEmpty() && label != &window.scheduleIconLabel)
+            if (!label->toolTip().isEmpty() && label != VorlaTest::child<QLabel>(window, "scheduleIconLabel"))
                 rateTips << label->toolTip();
         }
         QCOMPARE(rateTips, (QStringList{translated("Download Rate"), translated("Upload Rate")}));
         QCOMPARE(window.statusBar()->currentMessage(), translated("Ready"));
 
-        QCOMPARE(window.actionSchedule_Task->text(), translated("Cancel Scheduled Task"));
-        QCOMPARE(window.scheduleIconLabel.toolTip(), translated("Stop all tasks"));
+        QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), translated("Cancel Scheduled Task"));
+        QCOMPARE(VorlaTest::child<QLabel>(window, "scheduleIconLabel")->toolTip(), translated("Stop all tasks"));
     }
 
 private:

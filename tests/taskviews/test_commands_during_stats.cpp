@@ -7,8 +7,10 @@
 #include "engine/ap_task_registry.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
+#include "support/find_child.h"
 #include "support/http_test_server.h"
 
+#include <QAction>
 #include <QDir>
 #include <QSemaphore>
 #include <QTableWidget>
@@ -69,7 +71,7 @@ private:
     static constexpr int Tasks = 4;
 
     MainWindow& window() { return m_fixture.window(); }
-    QTableWidget* table() { return window().maindownloads_tableWidget; }
+    QTableWidget* table() { return VorlaTest::child<QTableWidget>(window(), "maindownloads_tableWidget"); }
 
     int rowState(int row) { return table()->item(row, StatusColumn)->data(Qt::UserRole).toInt(); }
 
@@ -145,7 +147,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(allEngineTasks(StateDownloading), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(allRows(StateDownloading), 20000);
 
-        commandInsidePass(window().actionPause_All);
+        commandInsidePass(VorlaTest::child<QAction>(window(), "actionPause_All"));
         QVERIFY(allRows(StatePaused));
         checkStored(StatePaused);
         QTRY_VERIFY_WITH_TIMEOUT(allEngineTasks(StatePaused), 20000);
@@ -155,9 +157,9 @@ private slots:
         QVERIFY(allRows(StatePaused));
         checkStored(StatePaused);
 
-        window().actionStart_All->trigger();
+        VorlaTest::child<QAction>(window(), "actionStart_All")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(allEngineTasks(StateDownloading), 20000);
-        commandInsidePass(window().actionStop_All);
+        commandInsidePass(VorlaTest::child<QAction>(window(), "actionStop_All"));
         QVERIFY(allRows(StateStopped));
         checkStored(StateStopped);
         QTRY_VERIFY_WITH_TIMEOUT(allEngineTasks(StateStopped), 20000);
@@ -179,7 +181,8 @@ private slots:
         for (int i = 0; i < Tasks; ++i)
             m_http.addFile(QStringLiteral("/f%1.bin").arg(i), 48 * 1024 * 1024, slow);
         g_newLengthsOf = &window().manager->taskRegistry;
-        commandInsidePass(window().actionPause_All, [this] { window().actionStart_All->trigger(); });
+        commandInsidePass(VorlaTest::child<QAction>(window(), "actionPause_All"),
+                          [this] { VorlaTest::child<QAction>(window(), "actionStart_All")->trigger(); });
         g_newLengthsOf = nullptr;
         QVERIFY(allRows(StatePaused));
         checkStored(StatePaused);

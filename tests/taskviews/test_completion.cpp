@@ -2,10 +2,13 @@
 // the virus scanner (a stand-in that notes its starts), the pop-up, opening a task's file or
 // folder by kind, and exporting a torrent's private copy.
 #include "support/app/vorla_app_fixture.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
 #include "core/ap_task_record.h"
 #include "widgets/ap_completion_popup.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -63,7 +66,7 @@ private:
     int m_nextKey = 500;
 
     MainWindow& window() { return m_fixture.window(); }
-    QTableWidget* table() { return window().maindownloads_tableWidget; }
+    QTableWidget* table() { return VorlaTest::child<QTableWidget>(window(), "maindownloads_tableWidget"); }
 
     QString addTask(const QString& savePath, const QString& type, const QString& name = QString(),
                     const QString& torrentName = QString())
@@ -75,7 +78,7 @@ private:
         row.taskName = name.isEmpty() ? QFileInfo(savePath).fileName() : name;
         row.taskTypeText = type;
         row.taskKey = key;
-        window().addMainDownloadsTableRow(row);
+        VorlaTest::inside(window()).addMainDownloadsTableRow(row);
         if (!torrentName.isEmpty())
             VorlaAppFixture::storeValue(QStringLiteral("DownloadTasks/") + key + QStringLiteral("/TorrentName"),
                                         torrentName);
@@ -124,7 +127,7 @@ private slots:
         m_fixture.start();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
         QVERIFY(m_fixture.awaitStartupPages());
-        window().completionSound = std::make_unique<SoundRecorder>(&m_played);
+        VorlaTest::inside(window()).completionSound = std::make_unique<SoundRecorder>(&m_played);
         // The stand-ins' notes are shared by every test program of the folder.
         VorlaAppFixture::clearStandInCalls(QStringLiteral("scanner"));
         VorlaAppFixture::clearStandInCalls(QStringLiteral("reelview"));
@@ -181,7 +184,8 @@ private slots:
         VorlaAppFixture::storeValue(QStringLiteral("Config/VirusScan/ProgramArgs"), arguments);
         const QString savePath = m_dir.filePath(QStringLiteral("done file.bin"));
         window().notifyTaskCompletion(savePath, QStringLiteral("1"));
-        QCOMPARE(m_played, QStringList{window().initDoc.applicationFolder + QStringLiteral("/assets/avs/done.vrlau")});
+        QCOMPARE(m_played, QStringList{VorlaTest::inside(window()).initDoc.applicationFolder
+                                       + QStringLiteral("/assets/avs/done.vrlau")});
         QVERIFY(QFileInfo(m_played.first()).isFile());
         if (starts) {
             QTRY_COMPARE(VorlaAppFixture::standInCalls(QStringLiteral("scanner")).size(), 1);
@@ -199,19 +203,20 @@ private slots:
     {
         const QString savePath = m_dir.filePath(QStringLiteral("movie.bin"));
         const QString key = addTask(savePath, QStringLiteral("HTTP"), QStringLiteral("<b>Movie</b>"));
-        if (window().completionPopup)
-            window().completionPopup->hide();
+        if (VorlaTest::inside(window()).completionPopup)
+            VorlaTest::inside(window()).completionPopup->hide();
         QApplication::setActiveWindow(&window());
         QTRY_VERIFY(window().isActiveWindow());
         window().notifyTaskCompletion(savePath, key);
         QTest::qWait(200);
-        QVERIFY(!window().completionPopup || !window().completionPopup->isVisible());
+        QVERIFY(!VorlaTest::inside(window()).completionPopup
+                || !VorlaTest::inside(window()).completionPopup->isVisible());
         QCOMPARE(m_played.size(), 1);
 
         QWidget other;
         deactivateWindow(other);
         window().notifyTaskCompletion(savePath, key);
-        ApCompletionPopup* popup = window().completionPopup;
+        ApCompletionPopup* popup = VorlaTest::inside(window()).completionPopup;
         QVERIFY(popup);
         QTRY_VERIFY(popup->isVisible());
         QVERIFY(popup->findChild<QPlainTextEdit*>()->toPlainText().contains(QStringLiteral("<b>Movie</b>")));
@@ -224,7 +229,7 @@ private slots:
 
         // A task without a row: the same pop-up, with no name.
         window().notifyTaskCompletion(m_dir.filePath(QStringLiteral("gone.bin")), QStringLiteral("9999"));
-        QCOMPARE(window().completionPopup, popup);
+        QCOMPARE(VorlaTest::inside(window()).completionPopup, popup);
         QVERIFY(!popup->findChild<QPlainTextEdit*>()->toPlainText().contains(QStringLiteral("Movie")));
         QCOMPARE(m_played.size(), 4);
         popup->hide();
@@ -250,7 +255,7 @@ private slots:
 
         doubleClickRow(0);
         selectRow(1);
-        window().actionOpen_Task_File_Maindownloadtable->trigger();
+        VorlaTest::child<QAction>(window(), "actionOpen_Task_File_Maindownloadtable")->trigger();
         QTRY_COMPARE(VorlaAppFixture::standInCalls(QStringLiteral("reelview")).size(), 2);
         const QList<QStringList> calls = VorlaAppFixture::standInCalls(QStringLiteral("reelview"));
         QCOMPARE(calls[0].mid(1), (QStringList{"/file", flv, "0"}));
@@ -261,11 +266,14 @@ private slots:
         doubleClickRow(1); // missing: the folder that was to hold it
         doubleClickRow(2); // no suffix: its folder
         selectRow(3);
-        window().actionOpen_Task_File_Folder_Maindownloadtable->trigger(); // a folder: itself
+        VorlaTest::child<QAction>(window(), "actionOpen_Task_File_Folder_Maindownloadtable")
+            ->trigger(); // a folder: itself
         selectRow(2);
-        window().actionOpen_Task_File_Folder_Maindownloadtable->trigger(); // a file: its folder
+        VorlaTest::child<QAction>(window(), "actionOpen_Task_File_Folder_Maindownloadtable")
+            ->trigger(); // a file: its folder
         selectRow(4);
-        window().actionOpen_Task_File_Folder_Maindownloadtable->trigger(); // missing, parent missing too
+        VorlaTest::child<QAction>(window(), "actionOpen_Task_File_Folder_Maindownloadtable")
+            ->trigger(); // missing, parent missing too
         const QStringList opened = openedPaths().mid(before);
         QCOMPARE(opened, (QStringList{folder + QLatin1Char('/'), folder, sub, folder,
                                       folder + QStringLiteral("/lost/data/tname")}));
@@ -276,19 +284,19 @@ private slots:
     {
         const QString key = addTask(m_dir.filePath(QStringLiteral("t")), QStringLiteral("BT"));
         addTask(m_dir.filePath(QStringLiteral("h")), QStringLiteral("HTTP"));
-        const QString source = ApTaskRecord::privateTorrentPath(window().initDoc.dataFolder, key);
+        const QString source = ApTaskRecord::privateTorrentPath(VorlaTest::inside(window()).initDoc.dataFolder, key);
         QFile::remove(source);
 
         // An HTTP row: nothing at all.
         selectRow(1);
-        window().actionExport_Torrent->trigger();
+        VorlaTest::child<QAction>(window(), "actionExport_Torrent")->trigger();
         QVERIFY(m_fixture.messages().isEmpty());
 
         // No private copy: the message, no dialog.
         bool dialogShown = false;
         m_fixture.onModal = [&](QWidget*) { dialogShown = true; };
         selectRow(0);
-        window().actionExport_Torrent->trigger();
+        VorlaTest::child<QAction>(window(), "actionExport_Torrent")->trigger();
         QCOMPARE(m_fixture.messages(), QStringList{"This task is corrupted. Torrent cannot be exported."});
         QVERIFY(!dialogShown);
         m_fixture.clearMessages();
@@ -303,7 +311,7 @@ private slots:
             if (auto* dialog = qobject_cast<QFileDialog*>(modal))
                 dialog->reject();
         };
-        window().actionExport_Torrent->trigger();
+        VorlaTest::child<QAction>(window(), "actionExport_Torrent")->trigger();
         QCOMPARE(readAll(target), QByteArray("old"));
 
         // Confirmed over an existing file (the dialog has asked about replacing it): the
@@ -323,7 +331,7 @@ private slots:
                     static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
             });
         };
-        window().actionExport_Torrent->trigger();
+        VorlaTest::child<QAction>(window(), "actionExport_Torrent")->trigger();
         QCOMPARE(readAll(target), bytes);
         QVERIFY(m_fixture.messages().isEmpty());
         QFile::remove(source);

@@ -6,7 +6,9 @@
 #include "core/ap_local_server_name.h"
 #include "core/ap_task_record.h"
 #include "support/bt_test_peer.h"
+#include "support/find_child.h"
 #include "support/http_test_server.h"
+#include "support/main_window_test_access.h"
 #include "support/testutil.h"
 
 #include <QCommandLinkButton>
@@ -17,6 +19,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QWidget>
 
 using namespace ApGlobals::Vrl;
 using namespace ApGlobals::Ui;
@@ -50,8 +53,11 @@ private:
     int m_nextKey = 700;
 
     MainWindow& window() { return m_fixture.window(); }
-    QTableWidget* table() { return window().maindownloads_tableWidget; }
-    QWidget* bottomPage() { return window().bottom_stackedWidget->currentWidget(); }
+    QTableWidget* table() { return VorlaTest::child<QTableWidget>(window(), "maindownloads_tableWidget"); }
+    QWidget* bottomPage()
+    {
+        return VorlaTest::child<QStackedWidget>(window(), "bottom_stackedWidget")->currentWidget();
+    }
 
     QString addTask(const QString& savePath, int state, const QString& type)
     {
@@ -62,7 +68,7 @@ private:
         row.taskName = QFileInfo(savePath).fileName();
         row.taskTypeText = type;
         row.taskKey = key;
-        window().addMainDownloadsTableRow(row);
+        VorlaTest::inside(window()).addMainDownloadsTableRow(row);
         VorlaAppFixture::storeValue(QStringLiteral("DownloadTasks/") + key + QStringLiteral("/TaskType"),
                                     type == QLatin1String("BT") ? 0 : 3);
         return key;
@@ -84,9 +90,11 @@ private:
     // The default page with its button checked, for the page button group's current index.
     bool showsDefaultPage(int index = 0)
     {
-        QWidget* page = index == 1 ? window().mylibrary_stackedPage : window().search_stackedPage;
-        QCommandLinkButton* button =
-            index == 1 ? window().mylibrary_commandLinkButton : window().search_commandLinkButton;
+        QWidget* page = index == 1 ? VorlaTest::child<QWidget>(window(), "mylibrary_stackedPage")
+                                   : VorlaTest::child<QWidget>(window(), "search_stackedPage");
+        QCommandLinkButton* button = index == 1
+                                         ? VorlaTest::child<QCommandLinkButton>(window(), "mylibrary_commandLinkButton")
+                                         : VorlaTest::child<QCommandLinkButton>(window(), "search_commandLinkButton");
         return bottomPage() == page && button->isChecked();
     }
 
@@ -102,7 +110,8 @@ private slots:
         m_fixture.start();
         QVERIFY(QTest::qWaitForWindowExposed(&window()));
         QVERIFY(m_fixture.awaitStartupPages());
-        window().bottom_stackedWidget->setCurrentWidget(window().search_stackedPage);
+        VorlaTest::child<QStackedWidget>(window(), "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window(), "search_stackedPage"));
     }
 
     void cleanup()
@@ -119,13 +128,13 @@ private slots:
         addTask(m_dir.filePath(QStringLiteral("done.bin")), StateCompleted, QStringLiteral("HTTP"));
         addTask(m_dir.filePath(QStringLiteral("torrent")), StateCompleted, QStringLiteral("BT"));
         selectRow(0);
-        QTRY_COMPARE(bottomPage(), window().taskinfo_httpftp_stackedPage);
-        QVERIFY(!window().search_commandLinkButton->isChecked());
-        QVERIFY(!window().mylibrary_commandLinkButton->isChecked());
+        QTRY_COMPARE(bottomPage(), VorlaTest::child<QWidget>(window(), "taskinfo_httpftp_stackedPage"));
+        QVERIFY(!VorlaTest::child<QCommandLinkButton>(window(), "search_commandLinkButton")->isChecked());
+        QVERIFY(!VorlaTest::child<QCommandLinkButton>(window(), "mylibrary_commandLinkButton")->isChecked());
         selectRow(1);
         QTRY_VERIFY(showsDefaultPage());
         selectRow(0);
-        QTRY_COMPARE(bottomPage(), window().taskinfo_httpftp_stackedPage);
+        QTRY_COMPARE(bottomPage(), VorlaTest::child<QWidget>(window(), "taskinfo_httpftp_stackedPage"));
         table()->clearSelection();
         QVERIFY(showsDefaultPage());
     }
@@ -135,17 +144,19 @@ private slots:
     {
         addTask(m_dir.filePath(QStringLiteral("lib.bin")), StateCompleted, QStringLiteral("HTTP"));
         // What the page button leaves behind when clicked.
-        window().pageButtonIndex = 1;
-        window().mylibrary_commandLinkButton->setChecked(true);
-        window().bottom_stackedWidget->setCurrentWidget(window().mylibrary_stackedPage);
+        VorlaTest::inside(window()).pageButtonIndex = 1;
+        VorlaTest::child<QCommandLinkButton>(window(), "mylibrary_commandLinkButton")->setChecked(true);
+        VorlaTest::child<QStackedWidget>(window(), "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window(), "mylibrary_stackedPage"));
         selectRow(0);
-        QTRY_COMPARE(bottomPage(), window().taskinfo_httpftp_stackedPage);
-        QVERIFY(!window().mylibrary_commandLinkButton->isChecked());
+        QTRY_COMPARE(bottomPage(), VorlaTest::child<QWidget>(window(), "taskinfo_httpftp_stackedPage"));
+        QVERIFY(!VorlaTest::child<QCommandLinkButton>(window(), "mylibrary_commandLinkButton")->isChecked());
         table()->clearSelection();
         QVERIFY(showsDefaultPage(1));
-        window().pageButtonIndex = 0;
-        window().search_commandLinkButton->setChecked(true);
-        window().bottom_stackedWidget->setCurrentWidget(window().search_stackedPage);
+        VorlaTest::inside(window()).pageButtonIndex = 0;
+        VorlaTest::child<QCommandLinkButton>(window(), "search_commandLinkButton")->setChecked(true);
+        VorlaTest::child<QStackedWidget>(window(), "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window(), "search_stackedPage"));
     }
 
     // A tab shown for the first time since the selection asks for a rebuilt pane; a tab that
@@ -153,8 +164,8 @@ private slots:
     void tabSwitchRebuildsOnlyUnfilledTabs()
     {
         addTask(m_dir.filePath(QStringLiteral("tabs")), StateCompleted, QStringLiteral("BT"));
-        QTabWidget* tabs = window().taskinfo_bt_tabWidget;
-        tabs->setCurrentWidget(window().taskinfo_bt_general_tab);
+        QTabWidget* tabs = VorlaTest::child<QTabWidget>(window(), "taskinfo_bt_tabWidget");
+        tabs->setCurrentWidget(VorlaTest::child<QWidget>(window(), "taskinfo_bt_general_tab"));
         selectRow(0);
         // The display passes that follow stay out of the way in the background.
         QTest::qWait(400);
@@ -164,23 +175,25 @@ private slots:
         QTRY_VERIFY(!window().isActiveWindow());
         DownloadTask shown;
         // What the pane leaves after filling its "General" tab.
-        window().shownTask = &shown;
-        window().paneTabFlags[BtGeneralTab] = true;
+        VorlaTest::inside(window()).shownTask = &shown;
+        VorlaTest::inside(window()).paneTabFlags[BtGeneralTab] = true;
         QTabBar* bar = tabs->tabBar();
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                          bar->tabRect(tabs->indexOf(window().taskinfo_bt_peers_tab)).center());
-        QCOMPARE(tabs->currentWidget(), window().taskinfo_bt_peers_tab);
+        QTest::mouseClick(
+            bar, Qt::LeftButton, Qt::NoModifier,
+            bar->tabRect(tabs->indexOf(VorlaTest::child<QWidget>(window(), "taskinfo_bt_peers_tab"))).center());
+        QCOMPARE(tabs->currentWidget(), VorlaTest::child<QWidget>(window(), "taskinfo_bt_peers_tab"));
         QCOMPARE(window().displayedTask(), nullptr);
-        window().shownTask = &shown;
-        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
-                          bar->tabRect(tabs->indexOf(window().taskinfo_bt_general_tab)).center());
-        QCOMPARE(tabs->currentWidget(), window().taskinfo_bt_general_tab);
+        VorlaTest::inside(window()).shownTask = &shown;
+        QTest::mouseClick(
+            bar, Qt::LeftButton, Qt::NoModifier,
+            bar->tabRect(tabs->indexOf(VorlaTest::child<QWidget>(window(), "taskinfo_bt_general_tab"))).center());
+        QCOMPARE(tabs->currentWidget(), VorlaTest::child<QWidget>(window(), "taskinfo_bt_general_tab"));
         QCOMPARE(window().displayedTask(), &shown);
         // A new selection clears the flags of its kind.
         table()->clearSelection();
         table()->selectRow(0);
-        QVERIFY(!window().paneTabFlags[BtGeneralTab]);
-        window().shownTask = nullptr;
+        QVERIFY(!VorlaTest::inside(window()).paneTabFlags[BtGeneralTab]);
+        VorlaTest::inside(window()).shownTask = nullptr;
     }
 
     // In the background nothing below the table changes until the window is active again.
@@ -195,7 +208,7 @@ private slots:
         QTest::qWait(700);
         QVERIFY(showsDefaultPage());
         activate();
-        QTRY_COMPARE(bottomPage(), window().taskinfo_httpftp_stackedPage);
+        QTRY_COMPARE(bottomPage(), VorlaTest::child<QWidget>(window(), "taskinfo_httpftp_stackedPage"));
     }
 
     // A real download: the detail page comes with the running split download; Pause and
@@ -221,7 +234,8 @@ private slots:
         const auto status = [this] { return table()->item(0, StatusColumn)->text(); };
         QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Downloading"), 20000);
         selectRow(0);
-        QTRY_COMPARE_WITH_TIMEOUT(bottomPage(), window().taskinfo_httpftp_stackedPage, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bottomPage(), VorlaTest::child<QWidget>(window(), "taskinfo_httpftp_stackedPage"),
+                                  10000);
 
         QTest::keyClick(table(), Qt::Key_Pause);
         QCOMPARE(status(), QStringLiteral("Paused"));
@@ -233,7 +247,8 @@ private slots:
         QTest::keyClick(table(), Qt::Key_F9);
         QCOMPARE(status(), QStringLiteral("Downloading"));
         selectRow(0);
-        QTRY_COMPARE_WITH_TIMEOUT(bottomPage(), window().taskinfo_httpftp_stackedPage, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bottomPage(), VorlaTest::child<QWidget>(window(), "taskinfo_httpftp_stackedPage"),
+                                  10000);
         QTest::keyClick(table(), Qt::Key_F10);
         QCOMPARE(status(), QStringLiteral("Stopped"));
         QVERIFY(showsDefaultPage());
@@ -276,16 +291,16 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(table()->item(0, StatusColumn)->text(), QStringLiteral("Seeding"), 90000);
         const QString content = m_downloads + QStringLiteral("/peerdata");
         QCOMPARE(readAll(content + QStringLiteral("/a.bin")), BtTestPeer::fileContent(0, 200000));
-        QVERIFY(QFile::exists(ApTaskRecord::privateTorrentPath(window().initDoc.dataFolder, key)));
+        QVERIFY(QFile::exists(ApTaskRecord::privateTorrentPath(VorlaTest::inside(window()).initDoc.dataFolder, key)));
 
         selectRow(0);
-        QTRY_COMPARE_WITH_TIMEOUT(bottomPage(), window().taskinfo_bt_stackedPage, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bottomPage(), VorlaTest::child<QWidget>(window(), "taskinfo_bt_stackedPage"), 10000);
         QTest::keyClick(table(), Qt::Key_D, Qt::ControlModifier);
         QCOMPARE(table()->rowCount(), 0);
         QVERIFY(showsDefaultPage());
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(content), 20000);
-        QVERIFY(!QFile::exists(ApTaskRecord::privateTorrentPath(window().initDoc.dataFolder, key)));
-        QVERIFY(!QFile::exists(ApTaskRecord::resumeFilePath(window().initDoc.dataFolder, key)));
+        QVERIFY(!QFile::exists(ApTaskRecord::privateTorrentPath(VorlaTest::inside(window()).initDoc.dataFolder, key)));
+        QVERIFY(!QFile::exists(ApTaskRecord::resumeFilePath(VorlaTest::inside(window()).initDoc.dataFolder, key)));
         QVERIFY(QFile::exists(m_downloads + QStringLiteral("/sentinel.txt")));
         QVERIFY(QFileInfo(m_downloads).isDir());
         QCOMPARE(window().displayedTask(), nullptr);

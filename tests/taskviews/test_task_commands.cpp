@@ -2,12 +2,15 @@
 // rows under a filter, deletion with and without the downloaded data (never beyond the
 // task's own data, never through a link), and the context menu a user opens on a row.
 #include "support/app/vorla_app_fixture.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
 #include "core/ap_task_record.h"
 #include "dialogs/torrent_fixtures.h"
 #include "engine/ap_policing_thread.h"
 #include "mainwindow/main_window.h"
 
+#include <QAction>
 #include <QCommandLinkButton>
 #include <QContextMenuEvent>
 #include <QDir>
@@ -41,11 +44,13 @@ namespace {
 class QueuedOperations
 {
 public:
-    explicit QueuedOperations(MainWindow& window) : m_window(window), m_running(window.policingThread)
+    explicit QueuedOperations(MainWindow& window)
+        : m_window(window)
+        , m_running(VorlaTest::inside(window).policingThread)
     {
-        m_window.policingThread = &m_idle;
+        VorlaTest::inside(m_window).policingThread = &m_idle;
     }
-    ~QueuedOperations() { m_window.policingThread = m_running; }
+    ~QueuedOperations() { VorlaTest::inside(m_window).policingThread = m_running; }
     QueuedOperations(const QueuedOperations&) = delete;
     QueuedOperations& operator=(const QueuedOperations&) = delete;
 
@@ -104,7 +109,7 @@ private:
     int m_nextKey = 100;
 
     MainWindow& window() { return m_fixture.window(); }
-    QTableWidget* table() { return window().maindownloads_tableWidget; }
+    QTableWidget* table() { return VorlaTest::child<QTableWidget>(window(), "maindownloads_tableWidget"); }
 
     // A row and its record, as admission would leave them; returns the task key.
     QString addTask(const QString& savePath, int state, const QString& type = QStringLiteral("HTTP"),
@@ -122,7 +127,7 @@ private:
         row.taskKey = key;
         row.queuePosition = QStringLiteral("2");
         row.timeLeft = QStringLiteral("9 s");
-        window().addMainDownloadsTableRow(row);
+        VorlaTest::inside(window()).addMainDownloadsTableRow(row);
         const QString group = QStringLiteral("DownloadTasks/") + key + QLatin1Char('/');
         VorlaAppFixture::storeValue(group + QStringLiteral("State"), state);
         VorlaAppFixture::storeValue(group + QStringLiteral("SavePathName"), savePath);
@@ -154,7 +159,7 @@ private:
 
     QString privateTorrent(const QString& key)
     {
-        return ApTaskRecord::privateTorrentPath(window().initDoc.dataFolder, key);
+        return ApTaskRecord::privateTorrentPath(VorlaTest::inside(window()).initDoc.dataFolder, key);
     }
 
     // The entries of the context menu opened on the table, separators as "-", a submenu as
@@ -202,7 +207,7 @@ private slots:
     {
         while (table()->rowCount() > 0)
             table()->removeRow(0);
-        QTest::mouseClick(window().alltasks_commandLinkButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window(), "alltasks_commandLinkButton"), Qt::LeftButton);
     }
 
     void stateCommands_data()
@@ -292,10 +297,11 @@ private slots:
         const QList<int> states{StateDownloading, StatePaused, StateDownloading, StateSeeding};
         for (int i = 0; i < states.size(); ++i)
             addTask(dir.filePath(QStringLiteral("s%1").arg(i)), states[i]);
-        QTest::mouseClick(window().downloading_commandLinkButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window(), "downloading_commandLinkButton"),
+                          Qt::LeftButton);
         QVERIFY(table()->isRowHidden(1));
         QueuedOperations queued(window());
-        window().actionStop_All->trigger();
+        VorlaTest::child<QAction>(window(), "actionStop_All")->trigger();
         QCOMPARE(stateOfRow(0), int(StateStopped));
         QCOMPARE(stateOfRow(1), int(StatePaused));
         QCOMPARE(stateOfRow(2), int(StateStopped));
@@ -303,7 +309,7 @@ private slots:
         const auto path = [&dir](int i) { return dir.filePath(QStringLiteral("s%1").arg(i)); };
         QCOMPARE(described(queued.take()), QStringList{describe(StopTasksOperation, {path(0), path(2)})});
         // The scheduler's entry runs the same command.
-        QTest::mouseClick(window().alltasks_commandLinkButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window(), "alltasks_commandLinkButton"), Qt::LeftButton);
         window().startAllTasks();
         QCOMPARE(stateOfRow(0), int(StateDownloading));
         QCOMPARE(stateOfRow(1), int(StateDownloading));
@@ -322,14 +328,15 @@ private slots:
         QStringList keys;
         for (int i = 0; i < states.size(); ++i)
             keys << addTask(dir.filePath(QStringLiteral("t%1").arg(i)), states[i]);
-        QTest::mouseClick(window().completed_commandLinkButton, Qt::LeftButton);
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window(), "completed_commandLinkButton"),
+                          Qt::LeftButton);
         QVERIFY(table()->isRowHidden(1));
         QVERIFY(!table()->isRowHidden(3));
         selectRows({3});
         const QList<QTableWidgetItem*> selectedBefore = table()->selectedItems();
         QVERIFY(!selectedBefore.isEmpty());
 
-        ApPolicingThread* supervisor = window().policingThread;
+        ApPolicingThread* supervisor = VorlaTest::inside(window()).policingThread;
         QueuedOperations queued(window());
         supervisor->armSchedule(1, 2, 0, QDateTime::currentDateTime());
         ApPolicingThreadTestAccess::checkSchedule(*supervisor);
@@ -544,7 +551,7 @@ private slots:
             modal->close();
         };
         selectRows({0});
-        window().actionDownload_Task_Properties->trigger();
+        VorlaTest::child<QAction>(window(), "actionDownload_Task_Properties")->trigger();
         m_fixture.onModal = nullptr;
         m_fixture.clearMessages();
         QCOMPARE(shown, page);

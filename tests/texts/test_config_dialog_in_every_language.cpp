@@ -3,7 +3,10 @@
 // each of its pages; back in English it has its first size again, and the texts set by a page's
 // load are English again.
 #include "texts_fixture.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QScreen>
 
@@ -43,7 +46,7 @@ private slots:
         QVERIFY2(m_fixture.prepare(&error), qPrintable(error));
         m_fixture.start();
         QVERIFY(QTest::qWaitForWindowExposed(&m_fixture.window()));
-        QDialog& dialog = m_fixture.window().configDialog();
+        QDialog& dialog = VorlaTest::inside(m_fixture.window()).configDialog();
         QVERIFY(screenFaults(dialog).isEmpty());
         // Every page once, so that each has loaded what it shows.
         QVERIFY(configDialogFaults(m_fixture.window()).isEmpty());
@@ -53,8 +56,9 @@ private slots:
     void fitsAfterTheSwitch_data()
     {
         QTest::addColumn<QString>("action");
-        for (QAction* action : m_fixture.window().menuLanguages->actions()) {
-            if (!action->objectName().isEmpty() && action != m_fixture.window().actionEnglish)
+        for (QAction* action : VorlaTest::child<QMenu>(m_fixture.window(), "menuLanguages")->actions()) {
+            if (!action->objectName().isEmpty()
+                && action != VorlaTest::child<QAction>(m_fixture.window(), "actionEnglish"))
                 QTest::newRow(qPrintable(action->objectName())) << action->objectName();
         }
     }
@@ -65,29 +69,35 @@ private slots:
         MainWindow& window = m_fixture.window();
         window.findChild<QAction*>(action)->trigger();
         QCoreApplication::sendPostedEvents();
-        QTRY_COMPARE(window.configDialog().windowTitle(), QCoreApplication::translate("ApConfigDialog", "Settings"));
-        QStringList faults = screenFaults(window.configDialog());
+        QTRY_COMPARE(VorlaTest::inside(window).configDialog().windowTitle(),
+                     QCoreApplication::translate("ApConfigDialog", "Settings"));
+        QStringList faults = screenFaults(VorlaTest::inside(window).configDialog());
         faults << configDialogFaults(window);
         QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
-        m_widest = qMax(m_widest, window.configDialog().width());
+        m_widest = qMax(m_widest, VorlaTest::inside(window).configDialog().width());
     }
 
     void backInEnglish()
     {
         MainWindow& window = m_fixture.window();
-        window.actionEnglish->trigger();
+        VorlaTest::child<QAction>(window, "actionEnglish")->trigger();
         QCoreApplication::sendPostedEvents();
-        QTRY_COMPARE(window.configDialog().windowTitle(), QStringLiteral("Settings"));
-        QStringList faults = screenFaults(window.configDialog());
+        QTRY_COMPARE(VorlaTest::inside(window).configDialog().windowTitle(), QStringLiteral("Settings"));
+        QStringList faults = screenFaults(VorlaTest::inside(window).configDialog());
         faults << configDialogFaults(window);
         QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
         // The room the longest texts needed is given back.
-        QVERIFY2(window.configDialog().width() < m_widest,
-                 qPrintable(QStringLiteral("%1 px, the widest language %2").arg(window.configDialog().width()).arg(m_widest)));
+        QVERIFY2(VorlaTest::inside(window).configDialog().width() < m_widest,
+                 qPrintable(QStringLiteral("%1 px, the widest language %2")
+                                .arg(VorlaTest::inside(window).configDialog().width())
+                                .arg(m_widest)));
         // No room that another language needed stays behind: the dialog is as at its first start.
-        QCOMPARE(window.configDialog().size(), m_firstSize);
+        QCOMPARE(VorlaTest::inside(window).configDialog().size(), m_firstSize);
         // The status line that the content lock page's load set follows the switch too.
-        QCOMPARE(window.configDialog().findChild<QLabel*>(QStringLiteral("contentlock_resetwarning_label"))->text(),
+        QCOMPARE(VorlaTest::inside(window)
+                     .configDialog()
+                     .findChild<QLabel*>(QStringLiteral("contentlock_resetwarning_label"))
+                     ->text(),
                  QStringLiteral("Content NOT locked. Last modification time:"));
     }
 

@@ -3,10 +3,14 @@
 // configuration dialog (on each of its pages) is cut, and the task rows' status texts follow
 // the switch at once.
 #include "texts_fixture.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 
 using namespace TextsTest;
 
@@ -24,19 +28,22 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         m_savePath = m_dir.filePath(QStringLiteral("payload.bin"));
         addDownloadingRow(window, m_savePath);
-        const int row = window.rowOfSavePath(m_savePath);
-        QCOMPARE(window.maindownloads_tableWidget->item(row, ApGlobals::Ui::StatusColumn)->text(),
+        const int row = VorlaTest::inside(window).rowOfSavePath(m_savePath);
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")
+                     ->item(row, ApGlobals::Ui::StatusColumn)
+                     ->text(),
                  QStringLiteral("Downloading"));
 
-        window.actionGerman->trigger();
-        QTRY_COMPARE(window.menuTasks->title(), QStringLiteral("&Aufgaben"));
+        VorlaTest::child<QAction>(window, "actionGerman")->trigger();
+        QTRY_COMPARE(VorlaTest::child<QMenu>(window, "menuTasks")->title(), QStringLiteral("&Aufgaben"));
     }
 
     void statusTextsFollowTheSwitchAtOnce()
     {
         MainWindow& window = m_fixture.window();
         QTableWidgetItem* status =
-            window.maindownloads_tableWidget->item(window.rowOfSavePath(m_savePath), ApGlobals::Ui::StatusColumn);
+            VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")
+                ->item(VorlaTest::inside(window).rowOfSavePath(m_savePath), ApGlobals::Ui::StatusColumn);
         QCOMPARE(status->text(), QStringLiteral("Wird heruntergeladen"));
         QCOMPARE(status->toolTip(), QStringLiteral("Wird heruntergeladen"));
         // The row still knows its state.

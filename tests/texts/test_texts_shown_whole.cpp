@@ -2,8 +2,10 @@
 // a downloading row, the configuration dialog on each page and the new-task dialog's torrent
 // file table. Measured by geometry: each text against the room the style gives it.
 #include "texts_fixture.h"
+#include "support/find_child.h"
 
 #include <QHeaderView>
+#include <QTableWidget>
 
 using namespace TextsTest;
 
@@ -28,7 +30,9 @@ private slots:
         const QStringList faults = taskTableFaults(window, savePath);
         QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
         // The columns the texts fit in are no narrower than the form gives them.
-        QVERIFY(window.maindownloads_tableWidget->columnWidth(ApGlobals::Ui::TaskNameColumn) >= 190);
+        QVERIFY(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")
+                    ->columnWidth(ApGlobals::Ui::TaskNameColumn)
+                >= 190);
     }
 
     void configurationDialogShowsEveryTextOnEveryPage()

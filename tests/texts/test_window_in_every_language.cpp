@@ -11,13 +11,18 @@
 #include "engine/ap_vrl_downloader.h"
 #include "engine/ap_vrl_manager.h"
 #include "support/bt_test_peer.h"
+#include "support/find_child.h"
 #include "support/http_test_server.h"
+#include "support/main_window_test_access.h"
 
 #include <QDir>
+#include <QDockWidget>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTableWidget>
+#include <QWidget>
 
 #include <libtorrent/ip_filter.hpp>
 #include <libtorrent/session.hpp>
@@ -123,7 +128,7 @@ private slots:
     void textsShownWhole_data()
     {
         QTest::addColumn<QString>("action");
-        for (QAction* action : m_fixture.window().menuLanguages->actions()) {
+        for (QAction* action : VorlaTest::child<QMenu>(m_fixture.window(), "menuLanguages")->actions()) {
             if (!action->objectName().isEmpty())
                 QTest::newRow(qPrintable(action->objectName())) << action->objectName();
         }
@@ -137,7 +142,8 @@ private slots:
 
         QStringList faults = sidePanelItemFaults(window);
         faults << settledFaults([&] {
-            return TextFit::clipped(window.main_dockWidget) + taskTableFaults(window, m_samplePath);
+            return TextFit::clipped(VorlaTest::child<QDockWidget>(window, "main_dockWidget"))
+                   + taskTableFaults(window, m_samplePath);
         });
         faults << httpPaneFaults();
         faults << filesPageFaults();
@@ -166,8 +172,9 @@ private slots:
                                 + QStringLiteral(" px, in English ") + described(english[i].words)));
         }
         // A figure's cell keeps its data: only its drawing is a left-to-right run.
-        const int row = window.rowOfSavePath(m_samplePath);
-        QCOMPARE(window.maindownloads_tableWidget->item(row, SizeColumn)->text(), QStringLiteral("1023.99 MB"));
+        const int row = VorlaTest::inside(window).rowOfSavePath(m_samplePath);
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(row, SizeColumn)->text(),
+                 QStringLiteral("1023.99 MB"));
     }
 
     void settingsTitlesStandOnTheDarkEnd_data()
@@ -182,7 +189,7 @@ private slots:
     {
         QFETCH(QString, action);
         switchTo(action);
-        QDialog& dialog = m_fixture.window().configDialog();
+        QDialog& dialog = VorlaTest::inside(m_fixture.window()).configDialog();
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         auto* pages = dialog.findChild<QStackedWidget*>(QStringLiteral("config_stackedWidget"));
@@ -234,24 +241,28 @@ private:
     {
         MainWindow& window = m_fixture.window();
         QList<Figure> found;
-        QTableWidget* tasks = window.maindownloads_tableWidget;
-        const int row = window.rowOfSavePath(m_samplePath);
+        QTableWidget* tasks = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
+        const int row = VorlaTest::inside(window).rowOfSavePath(m_samplePath);
         for (int column : {SizeColumn, DownloadRateColumn, TimeLeftColumn, CreationTimeColumn})
             found << figureIn(tasks, row, column);
 
         select(m_torrentPath);
-        window.bottom_stackedWidget->setCurrentWidget(window.taskinfo_bt_stackedPage);
-        window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_general_tab);
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_stackedPage"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_general_tab"));
         window.displayBtDownloadTaskInfo(m_torrentTask, RebuildDisplay);
-        if (window.taskinfo_bt_files_tableWidget->rowCount() > 0)
-            found << figureIn(window.taskinfo_bt_files_tableWidget, 0, 2);
+        if (VorlaTest::child<QTableWidget>(window, "taskinfo_bt_files_tableWidget")->rowCount() > 0)
+            found << figureIn(VorlaTest::child<QTableWidget>(window, "taskinfo_bt_files_tableWidget"), 0, 2);
 
         select(m_httpPath);
-        window.bottom_stackedWidget->setCurrentWidget(window.taskinfo_httpftp_stackedPage);
-        window.taskinfo_httpftp_tabWidget->setCurrentWidget(window.taskinfo_httpftp_general_tab);
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
         window.displayHttpFtpDownloadTaskInfo(m_httpTask, RebuildDisplay, m_httpPath, m_httpKey);
-        if (window.taskinfo_httpftp_connections_tableWidget->rowCount() > 0)
-            found << figureIn(window.taskinfo_httpftp_connections_tableWidget, 0, 1);
+        if (VorlaTest::child<QTableWidget>(window, "taskinfo_httpftp_connections_tableWidget")->rowCount() > 0)
+            found << figureIn(VorlaTest::child<QTableWidget>(window, "taskinfo_httpftp_connections_tableWidget"), 0, 1);
 
         withTorrentPage(m_fixture, m_dir.path(), [&](QWidget* dialog) {
             auto* files = dialog->findChild<QTableWidget*>(QStringLiteral("bttask_files_tableWidget"));
@@ -265,7 +276,8 @@ private:
         MainWindow& window = m_fixture.window();
         window.findChild<QAction*>(action)->trigger();
         QCoreApplication::sendPostedEvents();
-        QTRY_COMPARE(window.menuTasks->title(), QCoreApplication::translate("MainWindow", "&Tasks"));
+        QTRY_COMPARE(VorlaTest::child<QMenu>(window, "menuTasks")->title(),
+                     QCoreApplication::translate("MainWindow", "&Tasks"));
         QTRY_COMPARE(window.isRightToLeft(), action == QLatin1String("actionArabic"));
     }
 
@@ -277,7 +289,7 @@ private:
         VorlaTest::HttpFileOptions options;
         options.bytesPerSecond = 100 * 1024; // per connection
         m_http.addFile(QStringLiteral("/a-download-with-a-long-name.dat"), 300 * 1024 * 1024LL, options);
-        QTableWidget* tasks = window.maindownloads_tableWidget;
+        QTableWidget* tasks = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
         const int rows = tasks->rowCount();
         window.downloadHttpFtpTaskSilent(m_http.url(QStringLiteral("/a-download-with-a-long-name.dat")), QString(),
                                          ConvertType(0));
@@ -314,7 +326,7 @@ private:
                           1u << static_cast<std::uint32_t>(lt::session::global_peer_class_id));
         m_peer.session().set_peer_class_filter(everyone);
 
-        QTableWidget* tasks = window.maindownloads_tableWidget;
+        QTableWidget* tasks = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
         const int rows = tasks->rowCount();
         QLocalSocket socket;
         socket.connectToServer(ApUtilities::localServerName(QStringLiteral("vorla")));
@@ -336,8 +348,8 @@ private:
     // Selects the task's row as a user would, so that the supervisor's passes show it too.
     void select(const QString& savePath)
     {
-        QTableWidget* tasks = m_fixture.window().maindownloads_tableWidget;
-        const int row = m_fixture.window().rowOfSavePath(savePath);
+        QTableWidget* tasks = VorlaTest::child<QTableWidget>(m_fixture.window(), "maindownloads_tableWidget");
+        const int row = VorlaTest::inside(m_fixture.window()).rowOfSavePath(savePath);
         QTest::mouseClick(tasks->viewport(), Qt::LeftButton, {},
                           tasks->visualItemRect(tasks->item(row, TaskNameColumn)).center());
     }
@@ -348,9 +360,11 @@ private:
     {
         MainWindow& window = m_fixture.window();
         select(m_httpPath);
-        window.bottom_stackedWidget->setCurrentWidget(window.taskinfo_httpftp_stackedPage);
-        window.taskinfo_httpftp_tabWidget->setCurrentWidget(window.taskinfo_httpftp_general_tab);
-        QTableWidget* table = window.taskinfo_httpftp_connections_tableWidget;
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
+        QTableWidget* table = VorlaTest::child<QTableWidget>(window, "taskinfo_httpftp_connections_tableWidget");
         const QString downloading = QCoreApplication::translate("MainWindow", "Downloading");
         const bool shown = QTest::qWaitFor(
             [&] {
@@ -369,7 +383,8 @@ private:
                         .arg(table->rowCount() ? table->item(0, 0)->text() : QString(),
                              table->rowCount() ? table->item(0, 3)->text() : QString())};
         return settledFaults([&] {
-            return TextFit::clipped(window.taskinfo_httpftp_stackedPage) + tableFaults(table, {0, 1, 2, 3});
+            return TextFit::clipped(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"))
+                   + tableFaults(table, {0, 1, 2, 3});
         });
     }
 
@@ -378,14 +393,17 @@ private:
     {
         MainWindow& window = m_fixture.window();
         select(m_torrentPath);
-        window.bottom_stackedWidget->setCurrentWidget(window.taskinfo_bt_stackedPage);
-        window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_general_tab);
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_stackedPage"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_general_tab"));
         window.displayBtDownloadTaskInfo(m_torrentTask, RebuildDisplay);
-        QTableWidget* table = window.taskinfo_bt_files_tableWidget;
+        QTableWidget* table = VorlaTest::child<QTableWidget>(window, "taskinfo_bt_files_tableWidget");
         if (table->rowCount() != 2)
             return {QStringLiteral("%1 file rows").arg(table->rowCount())};
         return settledFaults([&] {
-            return TextFit::clipped(window.taskinfo_bt_general_tab) + tableFaults(table, {0, 1, 2, 4});
+            return TextFit::clipped(VorlaTest::child<QWidget>(window, "taskinfo_bt_general_tab"))
+                   + tableFaults(table, {0, 1, 2, 4});
         });
     }
 
@@ -393,8 +411,9 @@ private:
     QStringList peersPageFaults()
     {
         MainWindow& window = m_fixture.window();
-        window.taskinfo_bt_tabWidget->setCurrentWidget(window.taskinfo_bt_peers_tab);
-        QTableWidget* table = window.taskinfo_bt_peers_tableWidget;
+        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_peers_tab"));
+        QTableWidget* table = VorlaTest::child<QTableWidget>(window, "taskinfo_bt_peers_tableWidget");
         const bool shown = QTest::qWaitFor(
             [&] {
                 window.displayBtDownloadTaskInfo(m_torrentTask, UpdateDisplay);
@@ -404,8 +423,8 @@ private:
         if (!shown)
             return {QStringLiteral("no peer rows")};
         return settledFaults([&] {
-            return TextFit::clipped(window.taskinfo_bt_peers_tab)
-                + tableFaults(table, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11});
+            return TextFit::clipped(VorlaTest::child<QWidget>(window, "taskinfo_bt_peers_tab"))
+                   + tableFaults(table, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11});
         });
     }
 

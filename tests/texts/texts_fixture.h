@@ -1,6 +1,8 @@
 #pragma once
 // What the tests of this folder share: opening the windows whose texts they measure.
 #include "support/app/vorla_app_fixture.h"
+#include "support/find_child.h"
+#include "support/main_window_test_access.h"
 #include "support/text_fit.h"
 
 #include "dialogs/torrent_fixtures.h"
@@ -48,16 +50,16 @@ inline void addDownloadingRow(MainWindow& window, const QString& savePath)
     row.timeLeft = QStringLiteral("1h 2m 3s");
     row.timeElapsed = QStringLiteral("4m 5s");
     row.creationTime = QStringLiteral("2026-01-02 03:04:05");
-    window.addMainDownloadsTableRow(row);
+    VorlaTest::inside(window).addMainDownloadsTableRow(row);
 }
 
 // The cut texts of the task table: its header and the cells of the row of `savePath`.
 inline QStringList taskTableFaults(MainWindow& window, const QString& savePath)
 {
     QStringList faults;
-    QTableWidget* table = window.maindownloads_tableWidget;
+    QTableWidget* table = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
     TextFit::checkHeader(table->horizontalHeader(), faults);
-    const int row = window.rowOfSavePath(savePath);
+    const int row = VorlaTest::inside(window).rowOfSavePath(savePath);
     if (row < 0)
         return faults << QStringLiteral("no row");
     for (int column : {int(ApGlobals::Ui::StatusColumn), int(ApGlobals::Ui::SizeColumn),
@@ -93,7 +95,8 @@ inline QStringList tableFaults(const QTableWidget* table, std::initializer_list<
 inline QStringList sidePanelItemFaults(MainWindow& window)
 {
     QStringList faults;
-    for (QDockWidget* dock : {window.utilities_dockWidget, window.main_dockWidget}) {
+    for (QDockWidget* dock : {VorlaTest::child<QDockWidget>(window, "utilities_dockWidget"),
+                              VorlaTest::child<QDockWidget>(window, "main_dockWidget")}) {
         const auto dockFaults = [dock] {
             QStringList found;
             for (const ApTBit* item : dock->findChildren<ApTBit*>()) {
@@ -121,7 +124,7 @@ inline QStringList sidePanelItemFaults(MainWindow& window)
 inline QStringList configDialogFaults(MainWindow& window)
 {
     QStringList faults;
-    QDialog& dialog = window.configDialog();
+    QDialog& dialog = VorlaTest::inside(window).configDialog();
     dialog.show();
     if (!QTest::qWaitForWindowExposed(&dialog))
         return {QStringLiteral("dialog not shown")};
@@ -155,7 +158,7 @@ inline void withTorrentPage(VorlaAppFixture& fixture, const QString& folder, con
         check(modal);
         QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
     };
-    fixture.window().newTaskDialog().showTaskDialog(ApGlobals::Ui::TorrentFileTask, path);
+    VorlaTest::inside(fixture.window()).newTaskDialog().showTaskDialog(ApGlobals::Ui::TorrentFileTask, path);
     fixture.onModal = nullptr;
     QVERIFY(checked);
 }

@@ -1,6 +1,7 @@
 #include "vorla_app_fixture.h"
 
 #include "core/ap_settings.h"
+#include "support/main_window_test_access.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -57,7 +58,7 @@ void VorlaAppFixture::start(const QStringList& arguments)
 
 bool VorlaAppFixture::awaitStartupPages()
 {
-    return QTest::qWaitFor([this] { return window().bundleFetchDone; }, 60000);
+    return QTest::qWaitFor([this] { return VorlaTest::inside(window()).bundleFetchDone; }, 60000);
 }
 
 void VorlaAppFixture::stop()
