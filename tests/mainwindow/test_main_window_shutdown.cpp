@@ -179,7 +179,7 @@ private slots:
         for (int request = 0; request < 2; ++request) {
             forget({"Language", "UI/MainWindowGeometry", "UI/MainSplitterSizes", "DownloadTasks"});
             // A download that has just ended: its record is written with the window state.
-            ApPolicingThreadTestAccess::noteRecord(*window.policingThread, "1700000999",
+            ApPolicingThreadTestAccess::noteRecord(*VorlaTest::inside(window).policingThread, "1700000999",
                                                    {{"State", 6}, {"CompletedSize", 1000 + request}});
             if (request == 0)
                 emit qApp->commitDataRequest(*sessionManager);
@@ -244,9 +244,10 @@ private slots:
         // The GUI thread takes no event while the supervisor takes a refresh of the detail
         // pane, a hand-off that waits for this thread: the save starts with the supervisor in it.
         QCoreApplication::processEvents();
-        window.policingThread->refreshRequested = true;
-        const auto supervisorWaits = [&window] {
-            return !window.policingThread->refreshRequested.load() && Access::handOversWaiting(*window.policingThread) > 0;
+        ApPolicingThread& supervisor = *VorlaTest::inside(window).policingThread;
+        supervisor.refreshRequested = true;
+        const auto supervisorWaits = [&supervisor] {
+            return !supervisor.refreshRequested.load() && Access::handOversWaiting(supervisor) > 0;
         };
         QElapsedTimer held;
         held.start();
