@@ -347,7 +347,18 @@ int ApPolicingThread::getMaxSeedingTime()
 
 void ApPolicingThread::handleNewDownloadTask(const QString& taskKey)
 {
-    const ApTaskRecord::StoredTask stored = ApTaskRecord::readStoredTask(taskKey);
+    ApTaskRecord::StoredTask stored = ApTaskRecord::readStoredTask(taskKey);
+    // The window writes a task's record before it hands the task over, and every record names
+    // its save path. One read without it met the store while another program (the companion)
+    // was rewriting it: read again for a moment rather than start a task from nothing.
+    for (int attempt = 0; stored.savePathName.isEmpty() && attempt < 20; ++attempt) {
+        QThread::msleep(50);
+        stored = ApTaskRecord::readStoredTask(taskKey);
+    }
+    if (stored.savePathName.isEmpty()) {
+        qWarning("Task %s has no record in the store; it is not started", qPrintable(taskKey));
+        return;
+    }
     // A record without a type is read as a torrent file's.
     const int storedType = stored.taskType < 0 ? StoredTorrentFile : stored.taskType;
 

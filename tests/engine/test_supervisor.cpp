@@ -296,6 +296,31 @@ private slots:
         drop(savePath + ".marker");
     }
 
+    // A task handed over whose record the store does not hold (or holds without its save
+    // path) starts nothing: it is not taken for a torrent.
+    void handOverWithoutARecordStartsNothing_data()
+    {
+        QTest::addColumn<QVariantMap>("record");
+        QTest::newRow("no record") << QVariantMap{};
+        QTest::newRow("no save path") << QVariantMap{{"TaskType", 3}, {"URL", "http://127.0.0.1:9/n"}};
+    }
+    void handOverWithoutARecordStartsNothing()
+    {
+        QFETCH(QVariantMap, record);
+        const QString key = record.isEmpty() ? QString::number(1700000000 + ++keyCounter) : storeTask(record);
+        const int before = manager->taskRegistry.keys().size();
+        supervisor->addOperation(op(AddTaskOperation, {}, key));
+        const QString marker = work.path() + "/after-" + key;
+        const QString markerKey = storeTask({{"TaskType", 3},
+                                             {"URL", "http://127.0.0.1:9/m"},
+                                             {"State", 4},
+                                             {"URLHostIP", "x"},
+                                             {"SavePathName", marker}});
+        QVERIFY(takeIn(markerKey, marker));
+        QCOMPARE(manager->taskRegistry.keys().size(), before + 1);
+        drop(marker);
+    }
+
     void companionSeesNewHostAndCompletedFile()
     {
         QFile::remove(companionLog());
