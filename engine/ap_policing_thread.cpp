@@ -349,8 +349,8 @@ void ApPolicingThread::handleNewDownloadTask(const QString& taskKey)
 {
     ApTaskRecord::StoredTask stored = ApTaskRecord::readStoredTask(taskKey);
     // The window writes a task's record before it hands the task over, and every record names
-    // its save path. One read without it met the store while another program (the companion)
-    // was rewriting it: read again for a moment rather than start a task from nothing.
+    // its save path. On a busy machine one read showed no record for a task just written: read
+    // again for a moment rather than start a task from nothing.
     for (int attempt = 0; stored.savePathName.isEmpty() && attempt < 20; ++attempt) {
         QThread::msleep(50);
         stored = ApTaskRecord::readStoredTask(taskKey);
