@@ -94,22 +94,6 @@ vorla_run() {
     rm -rf "$home.run"
 }
 
-QBT_CONF_TAIL='
-[BitTorrent]
-Session\DHTEnabled=false
-Session\LSDEnabled=false
-Session\PeXEnabled=false
-Session\Interface=lo
-Session\InterfaceName=lo
-Session\Port=0
-Session\AddTorrentPaused=true
-
-[Preferences]
-Connection\UPnP=false
-Connection\ResolvePeerCountries=false
-General\StartMinimized=false
-General\ExitConfirm=false
-'
 
 # The qBittorrent profile of COUNT paused torrents: a first start with its Web UI on a free
 # loopback port takes the torrent files, then shuts down; measured runs start with the Web UI off.
@@ -119,13 +103,16 @@ qbt_profile() {
     fresh_home "$home"
     local conf=$home/profile/qBittorrent/config/qBittorrent.conf
     mkdir -p "$(dirname "$conf")"
-    printf '[LegalNotice]\nAccepted=true\n%s' "$QBT_CONF_TAIL" >"$conf"
+    qbt_loopback_conf 'Session\AddTorrentPaused=true
+' 'Connection\ResolvePeerCountries=false
+General\StartMinimized=false
+General\ExitConfirm=false
+' >"$conf"
     if (( count > 0 )); then
         local port torrents=$BENCH_TMP/vorla-$count/Vorla/.vorla/downloads
         vorla_profile "$count"
         [[ -d $torrents ]] || die "no torrent files in $torrents"
         port=$(free_port)
-        printf '[LegalNotice]\nAccepted=true\n%s' "$QBT_CONF_TAIL" >"$conf"
         printf 'WebUI\\Enabled=true\nWebUI\\Address=127.0.0.1\nWebUI\\Port=%s\nWebUI\\LocalHostAuth=false\nWebUI\\CSRFProtection=false\nWebUI\\HostHeaderValidation=false\n' \
             "$port" >>"$conf"
         log "adding $count paused torrents to qBittorrent"

@@ -86,6 +86,13 @@ find_driver() {
     fi
 }
 
+# qBittorrent's profile settings for the network rule: no DHT, local discovery, PeX or UPnP,
+# bound to loopback. $1: more [BitTorrent] lines, $2: more [Preferences] lines (each ending in
+# a newline). [Preferences] comes last, so a caller may append to it.
+qbt_loopback_conf() {
+    printf '[LegalNotice]\nAccepted=true\n\n[BitTorrent]\nSession\\DHTEnabled=false\nSession\\LSDEnabled=false\nSession\\PeXEnabled=false\nSession\\Interface=lo\nSession\\InterfaceName=lo\nSession\\Port=0\n%s\n[Preferences]\nConnection\\UPnP=false\n%s' "${1:-}" "${2:-}"
+}
+
 free_port() {
     "$PY" - <<'EOF'
 import socket

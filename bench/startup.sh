@@ -73,22 +73,8 @@ qbittorrent_run() {
     fresh_home "$home"
     local conf=$home/profile/qBittorrent/config/qBittorrent.conf
     mkdir -p "$(dirname "$conf")"
-    cat >"$conf" <<'EOF'
-[LegalNotice]
-Accepted=true
-
-[BitTorrent]
-Session\DHTEnabled=false
-Session\LSDEnabled=false
-Session\PeXEnabled=false
-Session\Interface=lo
-Session\InterfaceName=lo
-Session\Port=0
-
-[Preferences]
-Connection\UPnP=false
-General\StartMinimized=false
-EOF
+    qbt_loopback_conf '' 'General\StartMinimized=false
+' >"$conf"
     HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_CACHE_HOME=$home/cache \
         TMPDIR=$home/tmp run_one "$home" "qBittorrent" "$QBITTORRENT" --profile="$home/profile"
 }
