@@ -2,10 +2,10 @@
 // Fetches one URL into one local file in a single request: no ranges, no resume,
 // no retries, at most two redirects (to http, https or ftp only). Owners hold it by value and reuse it.
 
+#include "engine/net/ap_http_access.h"
 #include "engine/net/ap_http_client.h"
 
 #include <QList>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -82,7 +82,7 @@ private:
     // The current reply's body may be written.
     bool bodyIsFile = false;
     QUrl currentUrl;
-    QNetworkAccessManager networkManager;
+    ApHttpAccessManager networkManager;
     QNetworkReply* reply = nullptr;
     std::unique_ptr<QFile> file;
 };

@@ -64,7 +64,8 @@ QString httpTransport(int networkError, const QString& detail)
     case QNetworkReply::OperationCanceledError:
         return transport(Transport::TimedOut, detail);
     case QNetworkReply::RemoteHostClosedError:
-        return transport(Transport::Closed, detail);
+        // A body cut short says so; a close before any reply is the plain close.
+        return detail == closedEarly() ? detail : transport(Transport::Closed, detail);
     case QNetworkReply::SslHandshakeFailedError:
         return transport(Transport::Secure, detail);
     case QNetworkReply::ProxyConnectionRefusedError:

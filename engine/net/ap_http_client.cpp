@@ -1,6 +1,7 @@
 #include "engine/net/ap_http_client.h"
 
 #include "engine/net/ap_failure_reason.h"
+#include "engine/net/ap_http_access.h"
 #include "engine/net/ap_net_timeouts.h"
 
 #include <QAuthenticator>
@@ -199,7 +200,7 @@ QNetworkProxy toNetworkProxy(const ApHttpProxy& p)
 
 ApHttpClient::ApHttpClient(QObject* parent)
     : QObject(parent)
-    , m_manager(new QNetworkAccessManager(this))
+    , m_manager(new ApHttpAccessManager(this))
 {
     connect(m_manager, &QNetworkAccessManager::authenticationRequired, this,
             &ApHttpClient::onAuthenticationRequired);

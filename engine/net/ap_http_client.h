@@ -1,5 +1,5 @@
 #pragma once
-// HTTP client with a QHttp-like surface over a QNetworkAccessManager of its own.
+// HTTP client with a QHttp-like surface over an ApHttpAccessManager of its own.
 // Every client owns its manager, so the connections of one task all run at once
 // (a shared manager runs at most 6 requests per host).
 

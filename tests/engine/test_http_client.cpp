@@ -3,9 +3,15 @@
 #include "support/testutil.h"
 
 #include "engine/net/ap_http_client.h"
+#include "engine/net/ap_http_framing.h"
 
+#include <QCryptographicHash>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 using VorlaTest::HttpFileOptions;
@@ -71,6 +77,58 @@ ApHttpRequestHeader getHeader(const QString& path)
     return h;
 }
 
+// A server of a few lines for what the shared test server does not do: it keeps connections
+// alive and answers each request as `answer` says. An empty answer closes the connection
+// without one, as a server does that has just timed an idle connection out.
+class KeepAliveServer : public QObject {
+public:
+    std::function<QByteArray(const QByteArray& request, int connection, int onConnection)> answer;
+    QList<QByteArray> requests;
+    int connections = 0;
+
+    bool start()
+    {
+        QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                const int connection = ++connections;
+                auto served = std::make_shared<int>(0);
+                auto head = std::make_shared<QByteArray>();
+                QObject::connect(socket, &QTcpSocket::readyRead, socket, [=] {
+                    *head += socket->readAll();
+                    int end;
+                    while ((end = head->indexOf("\r\n\r\n")) >= 0) {
+                        const QByteArray request = head->left(end);
+                        head->remove(0, end + 4);
+                        requests.append(request);
+                        const QByteArray reply = answer(request, connection, ++*served);
+                        if (reply.isEmpty()) {
+                            socket->abort();
+                            return;
+                        }
+                        socket->write(reply);
+                    }
+                });
+                QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+        return m_server.listen(QHostAddress::LocalHost);
+    }
+    quint16 port() const { return m_server.serverPort(); }
+
+private:
+    QTcpServer m_server;
+};
+
+QByteArray fieldOf(const QByteArray& request, const QByteArray& name)
+{
+    for (const QByteArray& line : request.split('\n')) {
+        const int colon = line.indexOf(':');
+        if (colon > 0 && line.left(colon).trimmed().toLower() == name.toLower())
+            return line.mid(colon + 1).trimmed();
+    }
+    return QByteArray();
+}
+
 } // namespace
 
 class HttpClientTest : public QObject {
@@ -87,6 +145,79 @@ private slots:
         slow.seed = 3;
         slow.bytesPerSecond = 64 * 1024;
         m_server.addFile(QStringLiteral("/slow.bin"), 20 * 1024 * 1024, slow);
+    }
+
+    // The body ends where its framing says, and only there: a chunked reply whose framing
+    // breaks, or that ends before its last chunk, fails with what was wrong instead of ending as
+    // a shorter body; a reply cut before its Content-Length does too.
+    void framingIsChecked_data()
+    {
+        QTest::addColumn<QByteArray>("reply"); // after the status line
+        QTest::addColumn<QByteArray>("body"); // the whole body, or what may arrive before the failure
+        QTest::addColumn<QString>("failure"); // empty: the reply ends cleanly
+
+        const QByteArray body = HttpTestServer::pattern(4, 0, 9000);
+        const QByteArray chunked = "Transfer-Encoding: chunked\r\n\r\n";
+        const QByteArray good = "BB8\r\n" + body.left(3000) + "\r\n" + "bb8;part=2\r\n" + body.mid(3000, 3000)
+                                + "\r\n";
+        const QByteArray rest = "BB8 ; last\r\n" + body.mid(6000) + "\r\n";
+        const QString notASize = QStringLiteral("A chunk-size line of the reply is not a size");
+        const QString cut = QStringLiteral("Server closed the connection before the end");
+
+        QTest::newRow("sizes in capitals, extensions and a trailer")
+            << chunked + good + rest + "0\r\nX-Sum: 1\r\n\r\n" << body << QString();
+        QTest::newRow("lines ending in LF alone")
+            << "Transfer-Encoding: chunked\n\n" + QByteArray("bb8\n") + body.left(3000) + "\n1770\n" + body.mid(3000)
+                   + "\n0\n\n"
+            << body << QString();
+        QTest::newRow("size zz") << chunked + good + "zz\r\n" + body.mid(6000) + "\r\n0\r\n\r\n" << body.left(6000)
+                                 << notASize + QStringLiteral(": zz");
+        QTest::newRow("size -5") << chunked + good + "-5\r\n" + body.mid(6000) + "\r\n0\r\n\r\n" << body.left(6000)
+                                 << notASize;
+        QTest::newRow("size 0x10") << chunked + good + "0x10\r\n" + body.mid(6000, 16) + "\r\n0\r\n\r\n"
+                                   << body.left(6000) << notASize;
+        QTest::newRow("size of 16 hex digits")
+            << chunked + good + "0000000000000bb8\r\n" + body.mid(6000) + "\r\n0\r\n\r\n" << body.left(6000) << notASize;
+        QTest::newRow("size with a space inside") << chunked + good + "b b8\r\n" + body.mid(6000) + "\r\n0\r\n\r\n"
+                                                  << body.left(6000) << notASize;
+        QTest::newRow("empty size line") << chunked + good + "\r\n" + body.mid(6000) + "\r\n0\r\n\r\n"
+                                         << body.left(6000) << notASize;
+        QTest::newRow("size line without end")
+            << chunked + good + QByteArray(ApHttpFraming::MaxLineLength + 10, '1') << body.left(6000)
+            << QStringLiteral("A chunk-size line of the reply is too long");
+        QTest::newRow("chunk longer than its size")
+            << chunked + good + "bb7\r\n" + body.mid(6000) + "\r\n0\r\n\r\n" << body.left(8999)
+            << QStringLiteral("A chunk of the reply is longer than its size line says");
+        QTest::newRow("no last chunk") << chunked + good + rest << body << cut;
+        QTest::newRow("cut inside a chunk") << chunked + good + rest.left(100) << body.left(6100 - 6) << cut;
+        QTest::newRow("cut inside the trailer") << chunked + good + rest + "0\r\nX-Sum: 1\r\n" << body << cut;
+        QTest::newRow("cut before the Content-Length")
+            << "Content-Length: 9000\r\n\r\n" + body.left(5000) << body.left(5000) << cut;
+        QTest::newRow("no length: the close ends it") << "\r\n" + body << body << QString();
+    }
+    void framingIsChecked()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, failure);
+        const QString path = QStringLiteral("/framing/")
+                             + QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("-"));
+        m_server.addRaw(path, "HTTP/1.1 200 OK\r\nConnection: close\r\n" + reply);
+
+        ApHttpClient client;
+        Recorder rec(client);
+        client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttp, m_server.port());
+        client.request(getHeader(path));
+        QVERIFY(rec.finished());
+        QCOMPARE(rec.statuses, QList<int>({200}));
+        if (failure.isEmpty()) {
+            QVERIFY2(!rec.doneError, qPrintable(client.errorString()));
+            QCOMPARE(rec.body, body);
+            return;
+        }
+        QVERIFY2(rec.doneError, "a broken reply never ends as a clean one");
+        QVERIFY2(client.errorString().startsWith(failure), qPrintable(client.errorString()));
+        QVERIFY2(body.startsWith(rec.body) && rec.body.size() <= body.size(), qPrintable(QString::number(rec.body.size())));
     }
 
     // A ranged request: the fields go out as given, the body arrives from the range start,
@@ -271,6 +402,87 @@ private slots:
             for (const auto& r : reqs)
                 QVERIFY(!r.hasHeader("Authorization"));
         }
+    }
+
+    // Requests in a row to one server share a kept-alive connection; one the server closed
+    // just as the next request went out is asked again once on a new connection.
+    void keptAliveConnectionCarriesTheNextRequest()
+    {
+        KeepAliveServer server;
+        server.answer = [](const QByteArray&, int connection, int onConnection) -> QByteArray {
+            if (connection == 1 && onConnection == 3)
+                return QByteArray();
+            if (onConnection % 2 == 0)
+                return "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n2\r\nde\r\n0\r\n\r\n";
+            return "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nabcde";
+        };
+        QVERIFY(server.start());
+        ApHttpClient client;
+        client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttp, server.port());
+        for (int i = 0; i < 4; ++i) {
+            Recorder rec(client);
+            ApHttpRequestHeader h = getHeader(QStringLiteral("/k"));
+            h.removeValue(QStringLiteral("Connection"));
+            client.request(h);
+            QVERIFY(rec.finished());
+            QVERIFY2(!rec.doneError, qPrintable(client.errorString()));
+            QCOMPARE(rec.body, QByteArray("abcde"));
+        }
+        // 1 and 2 on the first connection, 3 refused there and asked again on the second with 4.
+        QCOMPARE(server.requests.size(), 5);
+        QCOMPARE(server.connections, 2);
+    }
+
+    // Through an HTTP proxy a plain request names the whole address and the proxy's login;
+    // the server's login goes as Digest when the server asks for it.
+    void proxyAndDigestLogin()
+    {
+        KeepAliveServer server;
+        const QByteArray realm = "files";
+        const QByteArray nonce = "n0nce";
+        server.answer = [&](const QByteArray& request, int, int) -> QByteArray {
+            if (fieldOf(request, "Authorization").isEmpty())
+                return "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Digest realm=\"" + realm + "\", nonce=\"" + nonce
+                       + "\", qop=\"auth\", opaque=\"op\"\r\nContent-Length: 3\r\n\r\nno\n";
+            return "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nfile";
+        };
+        QVERIFY(server.start());
+
+        ApHttpClient client;
+        Recorder rec(client);
+        ApHttpProxy proxy;
+        proxy.type = 2;
+        proxy.host = QStringLiteral("127.0.0.1");
+        proxy.port = server.port();
+        proxy.user = QStringLiteral("pat");
+        proxy.password = QStringLiteral("pw");
+        client.setProxy(proxy);
+        client.setHost(QStringLiteral("files.invalid"), ApHttpClient::ConnectionModeHttp, 8080);
+        client.setUser(QStringLiteral("anna"), QStringLiteral("s3cret"));
+        ApHttpRequestHeader h(QStringLiteral("GET"), QStringLiteral("/a%20b.bin?x=1"));
+        h.setValue(QStringLiteral("Host"), QStringLiteral("files.invalid:8080"));
+        client.request(h);
+        QVERIFY(rec.finished());
+        QVERIFY2(!rec.doneError, qPrintable(client.errorString()));
+        QCOMPARE(rec.body, QByteArray("file"));
+
+        QCOMPARE(server.requests.size(), 2);
+        for (const QByteArray& request : qAsConst(server.requests)) {
+            QVERIFY2(request.startsWith("GET http://files.invalid:8080/a%20b.bin?x=1 HTTP/1.1\r\n"), request.constData());
+            QCOMPARE(fieldOf(request, "Proxy-Authorization"), "Basic " + QByteArray("pat:pw").toBase64());
+        }
+        const QByteArray answer = fieldOf(server.requests.last(), "Authorization");
+        auto param = [&answer](const QByteArray& name) {
+            const QRegularExpression re(QStringLiteral("%1=\"?([^\",]*)").arg(QString::fromLatin1(name)));
+            return re.match(QString::fromLatin1(answer)).captured(1).toLatin1();
+        };
+        auto md5 = [](const QByteArray& text) { return QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex(); };
+        QVERIFY2(answer.startsWith("Digest "), answer.constData());
+        QCOMPARE(param("username"), QByteArray("anna"));
+        QCOMPARE(param("opaque"), QByteArray("op"));
+        const QByteArray expected = md5(md5("anna:" + realm + ":s3cret") + ':' + nonce + ':' + param("nc") + ':'
+                                        + param("cnonce") + ":auth:" + md5("GET:" + param("uri")));
+        QCOMPARE(param("response"), expected);
     }
 
     // A request queued from the header slot (the way a redirect is followed) runs after the

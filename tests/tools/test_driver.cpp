@@ -546,11 +546,13 @@ private slots:
         // the header announced twice what came.
         QTest::newRow("closed before the announced length")
             << "short" << 1 << false << 2 << "Server closed the connection before the end";
-        // The network layer takes a chunk-size line that is not a size for the last chunk and
-        // reports success: nothing in the reply shows what it dropped.
-        QTest::newRow("chunk size zz") << "chunk:zz" << 1 << false << 2 << "";
-        QTest::newRow("chunk size -5") << "chunk:-5" << 1 << false << 2 << "";
-        QTest::newRow("chunk size of 20 hex digits") << "chunk:123456789abcdef01234" << 1 << false << 2 << "";
+        // A chunk-size line that is not a size breaks the reply on both roads: the split
+        // download's and the restart's.
+        QTest::newRow("chunk size zz") << "chunk:zz" << 1 << false << 2 << "A chunk-size line of the reply is not a size: zz";
+        QTest::newRow("chunk size -5") << "chunk:-5" << 1 << false << 2 << "A chunk-size line of the reply is not a size: -5";
+        QTest::newRow("chunk size of 20 hex digits")
+            << "chunk:123456789abcdef01234" << 1 << false << 2 << "A chunk-size line of the reply is not a size";
+        QTest::newRow("no last chunk") << "chunk-end" << 1 << false << 2 << "Server closed the connection before the end";
         // Without a restart, the first run says why itself; with one, the restart says the same.
         QTest::newRow("206 to a request without a range, no restart")
             << "206" << 0 << false << 1 << "Server sent another part of the file than was asked for";
@@ -615,7 +617,9 @@ private slots:
             const QByteArray good = chunkedOf(content.left(9000), 3000, false);
             server.addRaw(path, head + "Transfer-Encoding: chunked\r\n\r\n" + good + kind.mid(6).toLatin1() + "\r\n"
                                     + content.mid(9000) + "\r\n0\r\n\r\n");
-            QEXPECT_FAIL("", "the network layer hides a broken chunk-size line", Abort);
+        } else if (kind == QLatin1String("chunk-end")) {
+            // Good chunks, then the close: the last chunk never came.
+            server.addRaw(path, head + "Transfer-Encoding: chunked\r\n\r\n" + chunkedOf(content, 3000, false));
         } else if (kind == QLatin1String("short")) {
             content = HttpTestServer::pattern(5, 0, 20000);
             server.addRaw(path, head + "Content-Length: 20000, 20000\r\n\r\n" + content.left(10000));
