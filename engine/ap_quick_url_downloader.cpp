@@ -165,8 +165,8 @@ void ApQuickUrlDownloader::metaDataCallback()
     if (!status.isValid() || writeFailed || reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid())
         return;
     const ApHttpHeader header = headerOf(reply);
-    // The length the header announces, not the network layer's figure, which takes a
-    // Content-Length beside a transfer coding at its word.
+    // The length the header announces (none beside a transfer coding); FTP replies leave
+    // the total to the network layer.
     qint64 length = 0;
     announcedLength = header.contentLengthKind(&length) == ApHttpHeader::LengthValid ? length : -1;
     const QString problem = replyProblem(status.toInt(), header);
@@ -256,8 +256,8 @@ void ApQuickUrlDownloader::downloadFinishedCallback()
         if (!stored && lastFailure.isEmpty())
             lastFailure = ApFailureReason::fileError(savePath, file->errorString());
     }
-    // The network layer may end a reply at a close that came before the announced length:
-    // the file holds only what arrived, and that is not the file.
+    // A reply that ended before the announced length, however its reader saw the end: the
+    // file holds only what arrived, and that is not the file.
     if (stored && bodyIsFile && announcedLength >= 0 && written != announcedLength
         && finished->error() == QNetworkReply::NoError) {
         stored = false;

@@ -93,8 +93,8 @@ ApHttpHeader::LengthKind ApHttpHeader::contentLengthKind(qint64* length) const
     }
     if (copies.isEmpty())
         return LengthMissing;
-    // The network layer frames the body by the first copy: any copy that says otherwise, a
-    // number or not, contradicts it.
+    // One length is told once or repeated: any copy that says otherwise, a number or not,
+    // contradicts it.
     qint64 first = -1;
     bool numbers = true;
     bool conflict = false;

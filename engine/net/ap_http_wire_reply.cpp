@@ -174,6 +174,10 @@ ApHttpWireReply::ApHttpWireReply(ApHttpAccessManager* manager, QNetworkAccessMan
             + m_proxy.hostName() + QLatin1Char(':') + QString::number(m_proxy.port()) + QLatin1Char('|')
             + m_proxy.user();
 
+    // A server that took Basic credentials gets them with each request that follows.
+    m_authorization = manager->basicAuthorization(m_authKey);
+    m_authorizationIsBasic = !m_authorization.isEmpty();
+
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &ApHttpWireReply::onTimeout);
     // The caller connects its slots after the request call returns.

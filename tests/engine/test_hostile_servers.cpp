@@ -505,8 +505,8 @@ private slots:
         QVERIFY(waitUntil([&] { return !server.requestsFor("/pause.bin").isEmpty(); }, 30000));
         t->task.state = StatePaused;
         t->requestPause();
-        // Every request ends. (A connection the client's network layer opened for a request
-        // that the pause withdrew before sending may stay open, idle, until that layer drops it.)
+        // Every request ends. (A connection the client opened for a request that the pause
+        // withdrew before sending may stay open, idle, until the client drops it.)
         QVERIFY(waitUntil([&] { return server.servingConnections() == 0 && t->task.activeConnections == 0; }, 15000));
         const int requests = server.requestsFor("/pause.bin").size();
         const qint64 sent = server.bodyBytesSent();

@@ -275,7 +275,7 @@ private slots:
         QTest::newRow("abc") << QStringList{"abc"} << int(ApHttpHeader::LengthUnknown) << qint64(0);
         QTest::newRow("-5") << QStringList{"-5"} << int(ApHttpHeader::LengthUnknown) << qint64(0);
         QTest::newRow("+5") << QStringList{"+5"} << int(ApHttpHeader::LengthUnknown) << qint64(0);
-        // The network layer frames by the first copy: any other value contradicts it.
+        // Copies that do not all say the same number contradict each other.
         QTest::newRow("number and text") << QStringList{"10, abc"} << int(ApHttpHeader::LengthConflict) << qint64(0);
         QTest::newRow("number and text apart") << QStringList{"100", "abc"} << int(ApHttpHeader::LengthConflict) << qint64(0);
         QTest::newRow("text and number apart") << QStringList{"abc", "100"} << int(ApHttpHeader::LengthConflict) << qint64(0);
@@ -389,6 +389,15 @@ private slots:
             QVERIFY(!rec.doneError);
             QCOMPARE(rec.statuses.last(), 200);
             QCOMPARE(rec.body, HttpTestServer::pattern(5, 0, 5000));
+        }
+        {
+            // Taken once, the credentials go with the next request to that server at once.
+            Recorder rec(client);
+            const int asked = m_server.requestsFor(QStringLiteral("/auth.bin")).size();
+            client.request(getHeader(QStringLiteral("/auth.bin")));
+            QVERIFY(rec.finished());
+            QCOMPARE(rec.statuses, QList<int>({200}));
+            QCOMPARE(m_server.requestsFor(QStringLiteral("/auth.bin")).size(), asked + 1);
         }
         {
             Recorder rec(client);

@@ -48,8 +48,8 @@ QByteArray readFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-// The paths asked for, in order. Qt's network layer sends a request once more, unchanged, when
-// the server's close reaches it before the reply it had not read yet: such a copy is one request.
+// The paths asked for, in order. The HTTP reader sends a request once more, unchanged, when a
+// kept-alive connection closes before the reply: such a copy is one request.
 QByteArrayList requestedPaths(const HttpTestServer& server)
 {
     QByteArrayList out;
@@ -101,6 +101,8 @@ private slots:
         const QByteArray chunked = "HTTP/1.1 200 OK\r\n" + close + "Content-Length: 3\r\nTransfer-Encoding: chunked\r\n\r\n"
                                    "6\r\nfinal \r\n5\r\nbody\n\r\n";
         m_server.addRaw(QStringLiteral("/chunked"), chunked + "0\r\n\r\n");
+        m_server.addRaw(QStringLiteral("/chunk-no-size"), chunked + "zz\r\nmore\r\n0\r\n\r\n");
+        m_server.addRaw(QStringLiteral("/chunk-no-end"), chunked);
         m_server.addRaw(QStringLiteral("/short"), "HTTP/1.1 200 OK\r\n" + close + "Content-Length: 20, 20\r\n\r\nfinal body\n");
     }
 
@@ -145,15 +147,23 @@ private slots:
             << "Server sent another part of the file than was asked for";
         QTest::newRow("206 of the whole file")
             << "/whole-part" << true << QByteArray("final body\n") << QByteArrayList{"/whole-part"} << "";
-        // The network layer reads the first of two lengths; they contradict each other.
+        // Two lengths contradict each other: neither tells where the file ends.
         QTest::newRow("lengths 11 and abc")
             << "/two-lengths" << false << QByteArray("<missing>") << QByteArrayList{"/two-lengths"}
             << "Server sent contradicting lengths";
         // A transfer coding frames the body, whatever length stands beside it.
         QTest::newRow("chunked beside a length")
             << "/chunked" << true << QByteArray("final body\n") << QByteArrayList{"/chunked"} << "";
-        // The network layer reads "20, 20" as no length and takes the close for the end; the
-        // header announced 20 bytes, and 11 are not the file. What arrived stays.
+        // A chunked body ends at its last chunk: a size line that is no size, or a close before
+        // the last chunk, is a broken reply, not a shorter file. What arrived stays.
+        QTest::newRow("chunk-size line that is no size")
+            << "/chunk-no-size" << false << QByteArray("final body\n") << QByteArrayList{"/chunk-no-size"}
+            << "Network error: A chunk-size line of the reply is not a size: zz";
+        QTest::newRow("no last chunk")
+            << "/chunk-no-end" << false << QByteArray("final body\n") << QByteArrayList{"/chunk-no-end"}
+            << "Server closed the connection before the end";
+        // Equal copies of a length are that length: the header announced 20 bytes, and 11 are
+        // not the file. What arrived stays.
         QTest::newRow("closed before the announced length")
             << "/short" << false << QByteArray("final body\n") << QByteArrayList{"/short"}
             << "Server closed the connection before the end";

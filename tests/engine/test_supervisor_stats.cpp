@@ -763,8 +763,8 @@ private slots:
         QCOMPARE(sha1(readFile(path)), sha1(HttpTestServer::pattern(1, 0, size)));
         const QList<VorlaTest::HttpRequestRecord> requests = server.requestsFor("/half.bin");
         // The first request and the whole-file restart. On a slow machine a split connection may
-        // have asked for a range in between, and Qt's network access may send the restart's GET
-        // a second time after the first attempt stalled; the file's digest above shows it came
+        // have asked for a range in between, and the HTTP reader may send the restart's GET a
+        // second time when a kept-alive connection closed under it; the file's digest above shows it came
         // out whole either way.
         int wholeFileRequests = 0;
         for (const auto& request : requests)

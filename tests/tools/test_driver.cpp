@@ -501,9 +501,8 @@ private slots:
             QVERIFY2(result.value(QStringLiteral("reason")).contains(reason), qPrintable(run.out));
         }
         if (requests >= 0) {
-            // Qt's network layer sends a request once more, unchanged, when the server's close
-            // reaches it before the reply it had not read yet (seen on a loaded machine): the
-            // task made one request. A restart of the task is a request of its own, not a copy.
+            // The HTTP reader sends a request once more, unchanged, when a kept-alive
+            // connection closes before the reply: the task made one request. A restart of the task is a request of its own, not a copy.
             int attempts = 0;
             QString sent;
             const QList<VorlaTest::HttpRequestRecord> log = server.requestsFor(path);
@@ -542,8 +541,7 @@ private slots:
         QTest::newRow("lengths abc and 10000") << "abc,10000" << 1 << false << 2 << "Server sent contradicting lengths";
         QTest::newRow("chunked beside a shorter length") << "chunked+100" << 1 << true << 1 << "";
         QTest::newRow("chunked beside a longer length") << "chunked+20000" << 1 << true << 1 << "";
-        // The network layer reads "20000, 20000" as no length and ends the body at the close;
-        // the header announced twice what came.
+        // Equal copies of a length are that length: the header announced twice what came.
         QTest::newRow("closed before the announced length")
             << "short" << 1 << false << 2 << "Server closed the connection before the end";
         // A chunk-size line that is not a size breaks the reply on both roads: the split
