@@ -276,7 +276,9 @@ private slots:
         refused.connectToServer(serverName);
         QVERIFY(refused.waitForConnected(3000));
         refused.write("{show-window=>[vrl]@}");
-        QVERIFY(refused.waitForBytesWritten(3000));
+        // On a busy machine the program may have dropped the connection before the write: the
+        // write then fails, and no answer comes either way.
+        refused.waitForBytesWritten(3000);
         QByteArray answer;
         QVERIFY(VorlaTest::waitUntil(
             [&] {
