@@ -1,24 +1,44 @@
 #include "engine/net/ap_http_access.h"
 
+#include "engine/net/ap_http_connections.h"
+#include "engine/net/ap_http_exchange.h"
 #include "engine/net/ap_http_wire_reply.h"
 
-#include <QAbstractSocket>
+#include <QMetaType>
 #include <QNetworkRequest>
+#include <QThread>
 
 ApHttpAccessManager::ApHttpAccessManager(QObject* parent)
     : QNetworkAccessManager(parent)
 {
+    static const int registered = qRegisterMetaType<QList<QSslError>>();
+    Q_UNUSED(registered)
 }
 
 ApHttpAccessManager::~ApHttpAccessManager()
 {
-    for (const QList<QAbstractSocket*>& sockets : qAsConst(m_idle)) {
-        for (QAbstractSocket* socket : sockets) {
-            socket->disconnect(this);
-            delete socket;
-        }
+    // Replies first: each hands its exchange back to the network thread to end.
+    qDeleteAll(findChildren<ApHttpWireReply*>(QString(), Qt::FindDirectChildrenOnly));
+    if (!m_thread)
+        return;
+    ApHttpConnections* connections = m_connections;
+    QMetaObject::invokeMethod(
+        connections, [connections] { delete connections; }, Qt::BlockingQueuedConnection);
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread;
+}
+
+ApHttpConnections* ApHttpAccessManager::connections()
+{
+    if (!m_thread) {
+        m_thread = new QThread;
+        m_thread->setObjectName(QStringLiteral("Vorla HTTP"));
+        m_connections = new ApHttpConnections;
+        m_connections->moveToThread(m_thread);
+        m_thread->start();
     }
-    m_idle.clear();
+    return m_connections;
 }
 
 QNetworkReply* ApHttpAccessManager::createRequest(Operation op, const QNetworkRequest& request, QIODevice* outgoingData)
@@ -27,67 +47,31 @@ QNetworkReply* ApHttpAccessManager::createRequest(Operation op, const QNetworkRe
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
         return QNetworkAccessManager::createRequest(op, request, outgoingData);
 
-    QByteArray verb;
+    ApHttpExchange::Request exchange;
+    exchange.request = request;
     switch (op) {
     case HeadOperation:
-        verb = "HEAD";
+        exchange.verb = "HEAD";
         break;
     case GetOperation:
-        verb = "GET";
+        exchange.verb = "GET";
         break;
     case PutOperation:
-        verb = "PUT";
+        exchange.verb = "PUT";
         break;
     case PostOperation:
-        verb = "POST";
+        exchange.verb = "POST";
         break;
     case DeleteOperation:
-        verb = "DELETE";
+        exchange.verb = "DELETE";
         break;
     default:
-        verb = request.attribute(QNetworkRequest::CustomVerbAttribute).toByteArray();
+        exchange.verb = request.attribute(QNetworkRequest::CustomVerbAttribute).toByteArray();
         break;
     }
-    const QByteArray body = outgoingData ? outgoingData->readAll() : QByteArray();
-    return new ApHttpWireReply(this, op, request, verb.isEmpty() ? QByteArray("GET") : verb, body);
-}
-
-QAbstractSocket* ApHttpAccessManager::takeIdleConnection(const QString& key)
-{
-    QList<QAbstractSocket*>& sockets = m_idle[key];
-    while (!sockets.isEmpty()) {
-        QAbstractSocket* socket = sockets.takeLast();
-        socket->disconnect(this);
-        // Anything the server sent while the connection was idle means it is not waiting
-        // for a request any more.
-        if (socket->state() == QAbstractSocket::ConnectedState && socket->bytesAvailable() == 0)
-            return socket;
-        socket->deleteLater();
-    }
-    m_idle.remove(key);
-    return nullptr;
-}
-
-void ApHttpAccessManager::keepIdleConnection(const QString& key, QAbstractSocket* socket)
-{
-    socket->disconnect();
-    socket->setParent(this);
-    connect(socket, &QAbstractSocket::disconnected, this, [this, socket] { dropIdleConnection(socket); });
-    connect(socket, &QAbstractSocket::readyRead, this, [this, socket] { dropIdleConnection(socket); });
-    QList<QAbstractSocket*>& sockets = m_idle[key];
-    sockets.append(socket);
-    if (sockets.size() > MaxIdlePerKey)
-        dropIdleConnection(sockets.first());
-}
-
-void ApHttpAccessManager::dropIdleConnection(QAbstractSocket* socket)
-{
-    for (auto it = m_idle.begin(); it != m_idle.end(); ++it) {
-        if (it->removeOne(socket)) {
-            socket->disconnect(this);
-            socket->abort();
-            socket->deleteLater();
-            return;
-        }
-    }
+    if (exchange.verb.isEmpty())
+        exchange.verb = "GET";
+    exchange.body = outgoingData ? outgoingData->readAll() : QByteArray();
+    exchange.proxy = proxy();
+    return new ApHttpWireReply(this, op, exchange);
 }

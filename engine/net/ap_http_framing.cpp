@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 
+#include <limits>
+
 namespace {
 QString tr(const char* text)
 {
@@ -152,6 +154,22 @@ ApHttpFraming::Result ApHttpFraming::take(QByteArray& in, QByteArray& out, qint6
         }
         }
     }
+}
+
+qint64 ApHttpFraming::bodyWanted() const
+{
+    if (m_state != StateData)
+        return 0;
+    return m_kind == UntilClose ? std::numeric_limits<qint64>::max() : m_left;
+}
+
+void ApHttpFraming::tookBody(qint64 n)
+{
+    if (m_state != StateData || m_kind == UntilClose)
+        return;
+    m_left -= n;
+    if (m_left == 0)
+        m_state = m_kind == Chunked ? StateDataEnd : StateDone;
 }
 
 ApHttpFraming::Result ApHttpFraming::atClose()

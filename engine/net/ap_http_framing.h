@@ -26,6 +26,11 @@ public:
     // Broken for one whose end was still to come.
     Result atClose();
 
+    // Body bytes the framing would take as they come, with no framing bytes among them: the
+    // caller may read that many straight from the connection and hand them to tookBody().
+    qint64 bodyWanted() const;
+    void tookBody(qint64 n);
+
     bool isDone() const { return m_state == StateDone; }
     // Body bytes still to come by the framing; -1 when the framing does not tell.
     qint64 remainingLength() const { return m_kind == Length ? m_left : -1; }
