@@ -1,5 +1,6 @@
 #include "engine/net/ap_http_access.h"
 
+#include "engine/ap_mutex_locker.h"
 #include "engine/net/ap_http_connections.h"
 #include "engine/net/ap_http_exchange.h"
 #include "engine/net/ap_http_wire_reply.h"
@@ -21,11 +22,12 @@ ApHttpAccessManager::~ApHttpAccessManager()
     qDeleteAll(findChildren<ApHttpWireReply*>(QString(), Qt::FindDirectChildrenOnly));
     if (!m_thread)
         return;
-    ApHttpConnections* connections = m_connections;
-    QMetaObject::invokeMethod(
-        connections, [connections] { delete connections; }, Qt::BlockingQueuedConnection);
+    // Calls queued before this one (an exchange's start or end) run first.
+    QMetaObject::invokeMethod(m_connections, "closeAll", Qt::BlockingQueuedConnection);
     m_thread->quit();
     m_thread->wait();
+    ApGlobals::tsanAcquired(m_connections);
+    delete m_connections;
     delete m_thread;
 }
 

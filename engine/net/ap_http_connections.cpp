@@ -1,5 +1,7 @@
 #include "engine/net/ap_http_connections.h"
 
+#include "engine/ap_mutex_locker.h"
+
 #include <QAbstractSocket>
 
 ApHttpConnections::~ApHttpConnections()
@@ -10,6 +12,14 @@ ApHttpConnections::~ApHttpConnections()
             delete socket;
         }
     }
+}
+
+void ApHttpConnections::closeAll()
+{
+    m_idle.clear();
+    qDeleteAll(children());
+    // The manager deletes this object once the thread has ended.
+    ApGlobals::tsanReleasing(this);
 }
 
 QAbstractSocket* ApHttpConnections::takeIdle(const QString& key)

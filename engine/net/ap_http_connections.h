@@ -16,6 +16,10 @@ public:
     using QObject::QObject;
     ~ApHttpConnections() override;
 
+    // Ends every exchange and closes every connection, in the network thread, before the
+    // manager stops it.
+    Q_INVOKABLE void closeAll();
+
     // A kept-alive connection waiting for `key`'s next request, or nullptr. The caller owns it.
     QAbstractSocket* takeIdle(const QString& key);
     // Keeps a connection whose last reply ended cleanly for the next request to `key`.

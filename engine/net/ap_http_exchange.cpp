@@ -1,5 +1,6 @@
 #include "engine/net/ap_http_exchange.h"
 
+#include "engine/ap_mutex_locker.h"
 #include "engine/net/ap_failure_reason.h"
 #include "engine/net/ap_http_connections.h"
 #include "engine/net/ap_http_client.h"
@@ -145,9 +146,11 @@ QByteArray quoted(const QByteArray& value)
 } // namespace
 
 
-ApHttpExchange::ApHttpExchange(const Request& request, std::shared_ptr<ApHttpSharedBody> body)
+ApHttpExchange::ApHttpExchange(const Request& request, std::shared_ptr<ApHttpSharedBody> body,
+                               ApHttpConnections* connections)
     : m_request(request)
     , m_shared(std::move(body))
+    , m_connections(connections)
 {
     const QUrl url = request.request.url();
     m_secure = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
@@ -176,11 +179,57 @@ ApHttpExchange::~ApHttpExchange()
     releaseSocket(false);
 }
 
-void ApHttpExchange::start(ApHttpConnections* connections)
+namespace {
+QEvent::Type eventTypeOf(ApHttpExchange::Ask ask)
 {
-    m_connections = connections;
+    static const QEvent::Type types[] = {QEvent::Type(QEvent::registerEventType()),
+                                         QEvent::Type(QEvent::registerEventType()),
+                                         QEvent::Type(QEvent::registerEventType()),
+                                         QEvent::Type(QEvent::registerEventType())};
+    return types[int(ask)];
+}
+} // namespace
+
+void ApHttpExchange::post(ApHttpExchange* exchange, Ask ask)
+{
+    // An event, not a queued call: the reader's thread reads nothing of the exchange to post it.
+    auto* event = new QEvent(eventTypeOf(ask));
+    ApGlobals::tsanReleasing(event);
+    QCoreApplication::postEvent(exchange, event);
+}
+
+bool ApHttpExchange::event(QEvent* event)
+{
+    ApGlobals::tsanAcquired(event);
+    for (Ask ask : {Ask::Begin, Ask::Resume, Ask::Cancel, Ask::AnswerChallenge}) {
+        if (event->type() != eventTypeOf(ask))
+            continue;
+        switch (ask) {
+        case Ask::Begin:
+            begin();
+            break;
+        case Ask::Resume:
+            resume();
+            break;
+        case Ask::Cancel:
+            cancel();
+            break;
+        case Ask::AnswerChallenge:
+            answerChallenge();
+            break;
+        }
+        return true;
+    }
+    return QObject::event(event);
+}
+
+void ApHttpExchange::begin()
+{
+    // Everything the reader's thread set up before it queued this call.
+    ApGlobals::tsanAcquired(this);
+    setParent(m_connections);
     // A server that took Basic credentials gets them with each request that follows.
-    m_authorization = connections->basicAuthorization(m_authKey);
+    m_authorization = m_connections->basicAuthorization(m_authKey);
     m_authorizationIsBasic = !m_authorization.isEmpty();
     m_timer = new QTimer(this);
     m_timer->setSingleShot(true);
@@ -190,6 +239,8 @@ void ApHttpExchange::start(ApHttpConnections* connections)
 
 void ApHttpExchange::cancel()
 {
+    // The reader's side is done with this object.
+    ApGlobals::tsanAcquired(this);
     releaseSocket(false);
     m_phase = Done;
     deleteLater();
@@ -235,7 +286,7 @@ void ApHttpExchange::openConnection()
     }
     m_socket->setParent(this);
     {
-        QMutexLocker lock(&m_shared->mutex);
+        ApGlobals::ApMutexLocker lock(&m_shared->mutex);
         m_socket->setReadBufferSize(m_shared->limit);
     }
     connect(m_socket, &QAbstractSocket::readyRead, this, &ApHttpExchange::pump);
@@ -359,7 +410,7 @@ void ApHttpExchange::pump()
     restartTimer();
     {
         // The reader may have set its buffer's size after the connection opened.
-        QMutexLocker lock(&m_shared->mutex);
+        ApGlobals::ApMutexLocker lock(&m_shared->mutex);
         if (m_socket->readBufferSize() != m_shared->limit)
             m_socket->setReadBufferSize(m_shared->limit);
     }
@@ -372,7 +423,7 @@ void ApHttpExchange::pump()
             // Body bytes go from the socket to the reader with no copy in between.
             qint64 room = DirectStep;
             {
-                QMutexLocker lock(&m_shared->mutex);
+                ApGlobals::ApMutexLocker lock(&m_shared->mutex);
                 if (m_shared->limit > 0)
                     room = qMin(room, m_shared->limit - m_shared->held());
             }
@@ -401,7 +452,7 @@ void ApHttpExchange::pump()
         // The body, as far as the reader's buffer has room.
         qint64 room = std::numeric_limits<int>::max() / 2;
         {
-            QMutexLocker lock(&m_shared->mutex);
+            ApGlobals::ApMutexLocker lock(&m_shared->mutex);
             if (m_shared->limit > 0)
                 room = m_shared->limit - m_shared->held();
         }
@@ -411,9 +462,10 @@ void ApHttpExchange::pump()
             m_received += out.size();
             bool notify = false;
             {
-                QMutexLocker lock(&m_shared->mutex);
+                ApGlobals::ApMutexLocker lock(&m_shared->mutex);
                 if (m_shared->held() == 0) {
-                    m_shared->data = out;
+                    // Handed over whole: nothing here shares the bytes any more.
+                    m_shared->data.swap(out);
                     m_shared->pos = 0;
                 } else {
                     m_shared->data += out;
@@ -436,7 +488,7 @@ void ApHttpExchange::pump()
             return;
         }
         {
-            QMutexLocker lock(&m_shared->mutex);
+            ApGlobals::ApMutexLocker lock(&m_shared->mutex);
             if (m_shared->limit > 0 && m_shared->held() >= m_shared->limit) {
                 // The reader has not taken what it has: the socket waits, and so does the server.
                 m_shared->stalled = true;
@@ -547,10 +599,17 @@ bool ApHttpExchange::askForLogin()
     return true;
 }
 
-void ApHttpExchange::answerChallenge(const QString& user, const QString& password)
+void ApHttpExchange::answerChallenge()
 {
     if (m_phase != AwaitingLogin)
         return;
+    QString user;
+    QString password;
+    {
+        ApGlobals::ApMutexLocker lock(&m_shared->mutex);
+        user = m_shared->loginUser;
+        password = m_shared->loginPassword;
+    }
     Challenge chosen;
     for (const auto& c : qAsConst(m_challenges)) {
         const bool digestMd5 = c.first == "digest" && c.second.contains("nonce")
@@ -628,7 +687,19 @@ void ApHttpExchange::deliverHeader()
         m_connections->setBasicAuthorization(m_authKey, m_authorization);
 
     startBody();
-    emit headerArrived(m_status, m_reason, names, values, m_secure);
+    {
+        ApGlobals::ApMutexLocker lock(&m_shared->mutex);
+        m_shared->status = m_status;
+        m_shared->reason = QByteArray(m_reason.constData(), m_reason.size());
+        m_shared->names.clear();
+        m_shared->values.clear();
+        for (int i = 0; i < names.size(); ++i) {
+            m_shared->names.append(QByteArray(names[i].constData(), names[i].size()));
+            m_shared->values.append(QByteArray(values[i].constData(), values[i].size()));
+        }
+        m_shared->encrypted = m_secure;
+    }
+    emit headerArrived();
     if (m_framing.isDone())
         endOfBody();
 }
@@ -672,7 +743,7 @@ void ApHttpExchange::startBody()
         // down by its header; until then the body runs to the close.
         m_framing.start(ApHttpFraming::UntilClose);
     }
-    QMutexLocker lock(&m_shared->mutex);
+    ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     m_shared->total = m_total;
 }
 
@@ -685,7 +756,7 @@ void ApHttpExchange::endOfBody()
         keepAlive = false;
     releaseSocket(keepAlive);
     {
-        QMutexLocker lock(&m_shared->mutex);
+        ApGlobals::ApMutexLocker lock(&m_shared->mutex);
         if (m_total < 0)
             m_total = m_received;
         m_shared->received = m_received;
@@ -755,7 +826,11 @@ void ApHttpExchange::onSocketError(QAbstractSocket::SocketError error)
 
 void ApHttpExchange::onSslErrors(const QList<QSslError>& errors)
 {
-    emit certificateProblems(errors);
+    {
+        ApGlobals::ApMutexLocker lock(&m_shared->mutex);
+        m_shared->sslErrors = errors;
+    }
+    emit certificateProblems();
     if (m_shared->ignoreSslErrors.load()) {
         if (auto* ssl = qobject_cast<QSslSocket*>(m_socket))
             ssl->ignoreSslErrors();
@@ -792,5 +867,10 @@ void ApHttpExchange::finish(QNetworkReply::NetworkError error, const QString& te
     m_phase = Done;
     if (m_timer)
         m_timer->stop();
-    emit ended(int(error), text);
+    {
+        ApGlobals::ApMutexLocker lock(&m_shared->mutex);
+        m_shared->error = int(error);
+        m_shared->errorText = QString(text.constData(), text.size());
+    }
+    emit ended();
 }

@@ -23,7 +23,8 @@
 class ApHttpConnections;
 class QTimer;
 
-// The body between the network thread and the reader.
+// The body between the network thread and the reader, and the answers the reader gives.
+// Locked with ApGlobals::ApMutexLocker, so a sanitizer build sees the hand-over.
 struct ApHttpSharedBody {
     QMutex mutex;
     QByteArray data; // from `pos` on, not read yet
@@ -31,6 +32,18 @@ struct ApHttpSharedBody {
     qint64 limit = 0; // the reader's read buffer size; 0: no limit
     bool stalled = false; // the exchange waits for the reader to take bytes
     bool notifyPending = false; // a "data arrived" is on its way to the reader
+    QString loginUser; // the answer to a login challenge
+    QString loginPassword;
+    // The reply's header, its certificate problems and its end, for the reader to take. Each
+    // is a copy of its own, so no data is shared between the threads but through this lock.
+    int status = 0;
+    QByteArray reason;
+    QByteArrayList names;
+    QByteArrayList values;
+    bool encrypted = false;
+    QList<QSslError> sslErrors;
+    int error = 0;
+    QString errorText;
     qint64 received = 0;
     qint64 total = -1;
     std::atomic<bool> ignoreSslErrors{false};
@@ -48,32 +61,41 @@ public:
         QNetworkProxy proxy; // the manager's, as set when the request was made
     };
 
-    ApHttpExchange(const Request& request, std::shared_ptr<ApHttpSharedBody> body);
+    // Made in the reader's thread, then moved to the network thread of `connections`.
+    ApHttpExchange(const Request& request, std::shared_ptr<ApHttpSharedBody> body, ApHttpConnections* connections);
     ~ApHttpExchange() override;
 
-    // In the network thread, once the exchange lives there.
-    void start(ApHttpConnections* connections);
-    // The reader took bytes: reading from the socket goes on.
-    void resume();
-    // The reader has gone or aborted: the connection closes and the exchange ends itself.
-    void cancel();
-    // The answer to challengeReceived: an empty user keeps the refusal as the reply.
-    void answerChallenge(const QString& user, const QString& password);
+    // What the reader's side asks of the exchange, posted to it as an event of one of these
+    // types: no data travels with it (the answer to a login is in the shared body).
+    enum class Ask { Begin, Resume, Cancel, AnswerChallenge };
+    static void post(ApHttpExchange* exchange, Ask ask);
 
     // The longest header a reply may have, all fields together.
     static constexpr int MaxHeaderLength = 64 * 1024;
 
 signals:
-    void headerArrived(int status, const QByteArray& reason, const QByteArrayList& names, const QByteArrayList& values,
-                       bool encrypted);
+    // Each says that the shared body holds something new for the reader.
+    void headerArrived();
     void dataArrived();
-    void certificateProblems(const QList<QSslError>& errors);
-    // The server asks for a login; answerChallenge() says what to send.
+    void certificateProblems();
+    // The server asks for a login; answerChallenge() finds the answer.
     void challengeReceived();
-    void ended(int error, const QString& text);
+    void ended();
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     enum Phase { Connecting, ReadingHeader, ReadingBody, AwaitingLogin, Done };
+
+    void begin();
+    // The reader took bytes: reading from the socket goes on.
+    void resume();
+    // The reader has gone or aborted: the connection closes and the exchange ends itself.
+    void cancel();
+    // The answer to challengeReceived is in the shared loginUser and loginPassword: an empty
+    // user keeps the refusal as the reply.
+    void answerChallenge();
 
     void openConnection();
     void sendRequest();

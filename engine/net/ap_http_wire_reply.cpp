@@ -1,11 +1,11 @@
 #include "engine/net/ap_http_wire_reply.h"
 
+#include "engine/ap_mutex_locker.h"
 #include "engine/net/ap_http_access.h"
 #include "engine/net/ap_http_connections.h"
 
 #include <QAuthenticator>
 #include <QMetaObject>
-#include <QMutexLocker>
 #include <QNetworkRequest>
 #include <QUrl>
 
@@ -23,21 +23,19 @@ ApHttpWireReply::ApHttpWireReply(ApHttpAccessManager* manager, QNetworkAccessMan
     open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 
     ApHttpConnections* connections = manager->connections();
-    m_exchange = new ApHttpExchange(request, m_shared);
-    connect(m_exchange, &ApHttpExchange::headerArrived, this, &ApHttpWireReply::onHeader, Qt::QueuedConnection);
-    connect(m_exchange, &ApHttpExchange::dataArrived, this, &ApHttpWireReply::onData, Qt::QueuedConnection);
-    connect(m_exchange, &ApHttpExchange::certificateProblems, this, &QNetworkReply::sslErrors, Qt::QueuedConnection);
-    connect(m_exchange, &ApHttpExchange::challengeReceived, this, &ApHttpWireReply::onChallenge, Qt::QueuedConnection);
-    connect(m_exchange, &ApHttpExchange::ended, this, &ApHttpWireReply::onEnded, Qt::QueuedConnection);
+    m_exchange = new ApHttpExchange(request, m_shared, connections);
+    m_links = {
+        connect(m_exchange, &ApHttpExchange::headerArrived, this, &ApHttpWireReply::onHeader, Qt::QueuedConnection),
+        connect(m_exchange, &ApHttpExchange::dataArrived, this, &ApHttpWireReply::onData, Qt::QueuedConnection),
+        connect(m_exchange, &ApHttpExchange::certificateProblems, this, &ApHttpWireReply::onCertificateProblems,
+                Qt::QueuedConnection),
+        connect(m_exchange, &ApHttpExchange::challengeReceived, this, &ApHttpWireReply::onChallenge,
+                Qt::QueuedConnection),
+        connect(m_exchange, &ApHttpExchange::ended, this, &ApHttpWireReply::onEnded, Qt::QueuedConnection),
+    };
     m_exchange->moveToThread(connections->thread());
-    ApHttpExchange* exchange = m_exchange;
-    QMetaObject::invokeMethod(
-        connections,
-        [exchange, connections] {
-            exchange->setParent(connections);
-            exchange->start(connections);
-        },
-        Qt::QueuedConnection);
+    ApGlobals::tsanReleasing(m_exchange);
+    ApHttpExchange::post(m_exchange, ApHttpExchange::Ask::Begin);
 }
 
 ApHttpWireReply::~ApHttpWireReply()
@@ -49,16 +47,32 @@ void ApHttpWireReply::releaseExchange()
 {
     if (!m_exchange)
         return;
-    m_exchange->disconnect(this);
-    QMetaObject::invokeMethod(m_exchange, &ApHttpExchange::cancel, Qt::QueuedConnection);
+    // Through the connections themselves: nothing of the exchange is read here any more.
+    for (const QMetaObject::Connection& link : qAsConst(m_links))
+        disconnect(link);
+    m_links.clear();
+    ApGlobals::tsanReleasing(m_exchange);
+    ApHttpExchange::post(m_exchange, ApHttpExchange::Ask::Cancel);
     m_exchange = nullptr;
 }
 
-void ApHttpWireReply::onHeader(int status, const QByteArray& reason, const QByteArrayList& names,
-                               const QByteArrayList& values, bool encrypted)
+void ApHttpWireReply::onHeader()
 {
     if (m_ended)
         return;
+    int status = 0;
+    QByteArray reason;
+    QByteArrayList names;
+    QByteArrayList values;
+    bool encrypted = false;
+    {
+        ApGlobals::ApMutexLocker lock(&m_shared->mutex);
+        status = m_shared->status;
+        reason.swap(m_shared->reason);
+        names.swap(m_shared->names);
+        values.swap(m_shared->values);
+        encrypted = m_shared->encrypted;
+    }
     setAttribute(QNetworkRequest::HttpStatusCodeAttribute, status);
     setAttribute(QNetworkRequest::HttpReasonPhraseAttribute, reason);
     if (encrypted)
@@ -71,6 +85,18 @@ void ApHttpWireReply::onHeader(int status, const QByteArray& reason, const QByte
     emit metaDataChanged();
 }
 
+void ApHttpWireReply::onCertificateProblems()
+{
+    if (m_ended)
+        return;
+    QList<QSslError> errors;
+    {
+        ApGlobals::ApMutexLocker lock(&m_shared->mutex);
+        errors.swap(m_shared->sslErrors);
+    }
+    emit sslErrors(errors);
+}
+
 void ApHttpWireReply::onData()
 {
     if (m_ended)
@@ -79,7 +105,7 @@ void ApHttpWireReply::onData()
     qint64 total = -1;
     bool any = false;
     {
-        QMutexLocker lock(&m_shared->mutex);
+        ApGlobals::ApMutexLocker lock(&m_shared->mutex);
         m_shared->notifyPending = false;
         received = m_shared->received;
         total = m_shared->total;
@@ -103,20 +129,25 @@ void ApHttpWireReply::onChallenge()
         emit m_manager->authenticationRequired(this, &authenticator);
     if (!self || m_ended || !m_exchange)
         return;
-    const QString user = authenticator.user();
-    const QString password = authenticator.password();
-    ApHttpExchange* exchange = m_exchange;
-    QMetaObject::invokeMethod(
-        exchange, [exchange, user, password] { exchange->answerChallenge(user, password); }, Qt::QueuedConnection);
+    {
+        ApGlobals::ApMutexLocker lock(&m_shared->mutex);
+        m_shared->loginUser = authenticator.user();
+        m_shared->loginPassword = authenticator.password();
+    }
+    ApHttpExchange::post(m_exchange, ApHttpExchange::Ask::AnswerChallenge);
 }
 
-void ApHttpWireReply::onEnded(int error, const QString& text)
+void ApHttpWireReply::onEnded()
 {
     if (m_ended)
         return;
+    int error = 0;
+    QString text;
     {
         // The last figures: the exchange has put every byte in before it ended.
-        QMutexLocker lock(&m_shared->mutex);
+        ApGlobals::ApMutexLocker lock(&m_shared->mutex);
+        error = m_shared->error;
+        text.swap(m_shared->errorText);
         if (m_shared->notifyPending) {
             lock.unlock();
             const QPointer<ApHttpWireReply> self(this);
@@ -175,17 +206,17 @@ void ApHttpWireReply::setReadBufferSize(qint64 size)
     QNetworkReply::setReadBufferSize(size);
     bool resume = false;
     {
-        QMutexLocker lock(&m_shared->mutex);
+        ApGlobals::ApMutexLocker lock(&m_shared->mutex);
         m_shared->limit = size;
         resumeExchangeIfRoom(&resume);
     }
     if (resume && m_exchange)
-        QMetaObject::invokeMethod(m_exchange, &ApHttpExchange::resume, Qt::QueuedConnection);
+        ApHttpExchange::post(m_exchange, ApHttpExchange::Ask::Resume);
 }
 
 qint64 ApHttpWireReply::bytesAvailable() const
 {
-    QMutexLocker lock(&m_shared->mutex);
+    ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     return m_shared->held() + QNetworkReply::bytesAvailable();
 }
 
@@ -194,7 +225,7 @@ qint64 ApHttpWireReply::readData(char* data, qint64 maxSize)
     bool resume = false;
     qint64 n = 0;
     {
-        QMutexLocker lock(&m_shared->mutex);
+        ApGlobals::ApMutexLocker lock(&m_shared->mutex);
         const qint64 held = m_shared->held();
         if (held == 0)
             return m_ended ? -1 : 0;
@@ -211,6 +242,6 @@ qint64 ApHttpWireReply::readData(char* data, qint64 maxSize)
         resumeExchangeIfRoom(&resume);
     }
     if (resume && m_exchange)
-        QMetaObject::invokeMethod(m_exchange, &ApHttpExchange::resume, Qt::QueuedConnection);
+        ApHttpExchange::post(m_exchange, ApHttpExchange::Ask::Resume);
     return n;
 }

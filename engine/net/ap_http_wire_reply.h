@@ -31,11 +31,11 @@ protected:
     qint64 writeData(const char*, qint64) override { return -1; }
 
 private:
-    void onHeader(int status, const QByteArray& reason, const QByteArrayList& names, const QByteArrayList& values,
-                  bool encrypted);
+    void onHeader();
+    void onCertificateProblems();
     void onData();
     void onChallenge();
-    void onEnded(int error, const QString& text);
+    void onEnded();
     void end(NetworkError error, const QString& text);
     // Lets the exchange go: it closes its connection and ends itself in the network thread.
     void releaseExchange();
@@ -43,6 +43,7 @@ private:
 
     QPointer<ApHttpAccessManager> m_manager;
     ApHttpExchange* m_exchange = nullptr;
+    QList<QMetaObject::Connection> m_links; // the exchange's signals to this reply
     std::shared_ptr<ApHttpSharedBody> m_shared;
     bool m_ended = false;
 };

@@ -413,6 +413,60 @@ private slots:
         }
     }
 
+    // The status line and the fields are read as strictly as the body: a reply that is not
+    // HTTP/1.x, or whose header is malformed or endless, fails; interim replies and folded
+    // fields are read as they are meant.
+    void headerIsChecked_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("status"); // 0: none reaches the reader
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("failure");
+
+        QTest::newRow("interim reply first") << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n"
+                                                           "Content-Length: 2\r\n\r\nok")
+                                             << 200 << QByteArray("ok") << QString();
+        QTest::newRow("folded field") << QByteArray("HTTP/1.1 200 OK\r\nX-Note: a\r\n b\r\nContent-Length: 2\r\n\r\nok")
+                                      << 200 << QByteArray("ok") << QString();
+        QTest::newRow("204 with a length has no body")
+            << QByteArray("HTTP/1.1 204 No Content\r\nContent-Length: 5\r\n\r\nnever") << 204 << QByteArray() << QString();
+        QTest::newRow("not HTTP") << QByteArray("ICY 200 OK\r\n\r\nbody") << 0 << QByteArray()
+                                  << QStringLiteral("Invalid HTTP response");
+        QTest::newRow("HTTP/2 status line") << QByteArray("HTTP/2 200\r\n\r\nbody") << 0 << QByteArray()
+                                            << QStringLiteral("Invalid HTTP response");
+        QTest::newRow("field without a colon") << QByteArray("HTTP/1.1 200 OK\r\nno colon here\r\n\r\nbody") << 0
+                                               << QByteArray() << QStringLiteral("Invalid HTTP response");
+        QTest::newRow("endless header")
+            << QByteArray("HTTP/1.1 200 OK\r\nX-Long: ") + QByteArray(200 * 1024, 'a') << 0 << QByteArray()
+            << QStringLiteral("Server sent a header that is too long");
+        QTest::newRow("switching protocols") << QByteArray("HTTP/1.1 101 Switching Protocols\r\n\r\n") << 0
+                                             << QByteArray() << QStringLiteral("Invalid HTTP response");
+    }
+    void headerIsChecked()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, failure);
+        const QString path = QStringLiteral("/header/")
+                             + QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("-"));
+        m_server.addRaw(path, reply);
+
+        ApHttpClient client;
+        Recorder rec(client);
+        client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttp, m_server.port());
+        client.request(getHeader(path));
+        QVERIFY(rec.finished());
+        QCOMPARE(rec.statuses, status ? QList<int>({status}) : QList<int>());
+        if (failure.isEmpty()) {
+            QVERIFY2(!rec.doneError, qPrintable(client.errorString()));
+            QCOMPARE(rec.body, body);
+        } else {
+            QVERIFY(rec.doneError);
+            QCOMPARE(client.errorString(), failure);
+        }
+    }
+
     // Requests in a row to one server share a kept-alive connection; one the server closed
     // just as the next request went out is asked again once on a new connection.
     void keptAliveConnectionCarriesTheNextRequest()
