@@ -68,13 +68,16 @@ bool ApHttpFraming::parseSize(const QByteArray& line)
     // chunk-size = 1*HEXDIG, then optional whitespace and ";extensions", which say nothing
     // about where the chunk ends.
     int i = 0;
+    int significant = 0;
     qint64 size = 0;
     for (; i < line.size(); ++i) {
         const int digit = hexValue(line.at(i));
         if (digit < 0)
             break;
+        if (size == 0 && digit == 0)
+            continue; // leading zeros say nothing
         // 15 hex digits hold every length a file system takes; more is no length at all.
-        if (i >= 15)
+        if (++significant > 15)
             return false;
         size = size * 16 + digit;
     }

@@ -176,8 +176,10 @@ private slots:
                                  << notASize;
         QTest::newRow("size 0x10") << chunked + good + "0x10\r\n" + body.mid(6000, 16) + "\r\n0\r\n\r\n"
                                    << body.left(6000) << notASize;
+        QTest::newRow("size with leading zeros")
+            << chunked + good + "0000000000000000000bb8\r\n" + body.mid(6000) + "\r\n0\r\n\r\n" << body << QString();
         QTest::newRow("size of 16 hex digits")
-            << chunked + good + "0000000000000bb8\r\n" + body.mid(6000) + "\r\n0\r\n\r\n" << body.left(6000) << notASize;
+            << chunked + good + "1000000000000bb8\r\n" + body.mid(6000) + "\r\n0\r\n\r\n" << body.left(6000) << notASize;
         QTest::newRow("size with a space inside") << chunked + good + "b b8\r\n" + body.mid(6000) + "\r\n0\r\n\r\n"
                                                   << body.left(6000) << notASize;
         QTest::newRow("empty size line") << chunked + good + "\r\n" + body.mid(6000) + "\r\n0\r\n\r\n"
