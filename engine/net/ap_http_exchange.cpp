@@ -26,11 +26,6 @@ constexpr int ReadStep = 64 * 1024;
 // Body bytes taken straight from the socket at once, at most.
 constexpr qint64 DirectStep = 1024 * 1024;
 
-bool isRedirect(int status)
-{
-    return status == 301 || status == 302 || status == 303 || status == 305 || status == 307 || status == 308;
-}
-
 // The error Qt's own HTTP reply gives a status; none for a success or a redirect.
 QNetworkReply::NetworkError errorOfStatus(int status)
 {
@@ -830,11 +825,8 @@ void ApHttpExchange::onSslErrors(const QList<QSslError>& errors)
         ApGlobals::ApMutexLocker lock(&m_shared->mutex);
         m_shared->sslErrors = errors;
     }
+    // Certificates are always checked: the problems only say why the handshake failed.
     emit certificateProblems();
-    if (m_shared->ignoreSslErrors.load()) {
-        if (auto* ssl = qobject_cast<QSslSocket*>(m_socket))
-            ssl->ignoreSslErrors();
-    }
 }
 
 void ApHttpExchange::onTimeout()

@@ -17,7 +17,6 @@
 #include <QObject>
 #include <QSslError>
 
-#include <atomic>
 #include <memory>
 
 class ApHttpConnections;
@@ -46,7 +45,6 @@ struct ApHttpSharedBody {
     QString errorText;
     qint64 received = 0;
     qint64 total = -1;
-    std::atomic<bool> ignoreSslErrors{false};
 
     qint64 held() const { return data.size() - pos; }
 };

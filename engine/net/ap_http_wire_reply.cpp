@@ -143,18 +143,19 @@ void ApHttpWireReply::onEnded()
         return;
     int error = 0;
     QString text;
+    bool dataPending = false;
     {
-        // The last figures: the exchange has put every byte in before it ended.
         ApGlobals::ApMutexLocker lock(&m_shared->mutex);
         error = m_shared->error;
         text.swap(m_shared->errorText);
-        if (m_shared->notifyPending) {
-            lock.unlock();
-            const QPointer<ApHttpWireReply> self(this);
-            onData();
-            if (!self || m_ended)
-                return;
-        }
+        dataPending = m_shared->notifyPending;
+    }
+    if (dataPending) {
+        // The last bytes and figures come before the end, as the exchange put them in.
+        const QPointer<ApHttpWireReply> self(this);
+        onData();
+        if (!self || m_ended)
+            return;
     }
     releaseExchange();
     end(NetworkError(error), text);
@@ -188,17 +189,12 @@ void ApHttpWireReply::abort()
     close();
 }
 
-void ApHttpWireReply::ignoreSslErrors()
+bool ApHttpWireReply::takeStall()
 {
-    m_shared->ignoreSslErrors.store(true);
-}
-
-void ApHttpWireReply::resumeExchangeIfRoom(bool* resume)
-{
-    // Called with the mutex held.
-    *resume = m_shared->stalled && (m_shared->limit <= 0 || m_shared->held() < m_shared->limit);
-    if (*resume)
+    const bool resume = m_shared->stalled && (m_shared->limit <= 0 || m_shared->held() < m_shared->limit);
+    if (resume)
         m_shared->stalled = false;
+    return resume;
 }
 
 void ApHttpWireReply::setReadBufferSize(qint64 size)
@@ -208,7 +204,7 @@ void ApHttpWireReply::setReadBufferSize(qint64 size)
     {
         ApGlobals::ApMutexLocker lock(&m_shared->mutex);
         m_shared->limit = size;
-        resumeExchangeIfRoom(&resume);
+        resume = takeStall();
     }
     if (resume && m_exchange)
         ApHttpExchange::post(m_exchange, ApHttpExchange::Ask::Resume);
@@ -239,7 +235,7 @@ qint64 ApHttpWireReply::readData(char* data, qint64 maxSize)
             m_shared->data.remove(0, m_shared->pos);
             m_shared->pos = 0;
         }
-        resumeExchangeIfRoom(&resume);
+        resume = takeStall();
     }
     if (resume && m_exchange)
         ApHttpExchange::post(m_exchange, ApHttpExchange::Ask::Resume);

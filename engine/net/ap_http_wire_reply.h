@@ -21,7 +21,6 @@ public:
     ~ApHttpWireReply() override;
 
     void abort() override;
-    void ignoreSslErrors() override;
     void setReadBufferSize(qint64 size) override;
     qint64 bytesAvailable() const override;
     bool isSequential() const override { return true; }
@@ -39,7 +38,8 @@ private:
     void end(NetworkError error, const QString& text);
     // Lets the exchange go: it closes its connection and ends itself in the network thread.
     void releaseExchange();
-    void resumeExchangeIfRoom(bool* resume);
+    // With the mutex held: whether the exchange waits for room the reader has now made.
+    bool takeStall();
 
     QPointer<ApHttpAccessManager> m_manager;
     ApHttpExchange* m_exchange = nullptr;
