@@ -1,5 +1,6 @@
 #pragma once
 // Records and enumerations shared by the download engine, its supervisor and the main window.
+#include "core/ap_task_record.h"
 #include "engine/ap_guarded.h"
 #include "engine/ap_resume_plan.h"
 #include "engine/ap_wake_signal.h"
@@ -263,6 +264,10 @@ struct ScheduledOperationSet
     // The command count (ApTaskCommands) once the user's command that queued it was counted;
     // 0 for operations no command queued.
     quint64 commandMark = 0;
+    // AddTaskOperation: the task's record as the sender read it once it had written it. The
+    // supervisor starts the task from this copy and does not read it back from the store: a
+    // helper program that rewrote the store at the same moment may have put an older copy back.
+    ApTaskRecord::StoredTask record;
 };
 
 enum MainDownloadsTableColumn {

@@ -197,7 +197,7 @@ void ApPolicingThread::carryOut(const ScheduledOperationSet& operation)
 {
     const int code = operation.operation;
     if (code == AddTaskOperation) {
-        handleNewDownloadTask(operation.taskKey);
+        handleNewDownloadTask(operation.taskKey, operation.record);
         return;
     }
     if (code == SaveSessionOperation) {
@@ -345,18 +345,12 @@ int ApPolicingThread::getMaxSeedingTime()
     return ApSessionSettings::maxSeedingMinutes(settings) * 60;
 }
 
-void ApPolicingThread::handleNewDownloadTask(const QString& taskKey)
+void ApPolicingThread::handleNewDownloadTask(const QString& taskKey, const ApTaskRecord::StoredTask& stored)
 {
-    ApTaskRecord::StoredTask stored = ApTaskRecord::readStoredTask(taskKey);
-    // The window writes a task's record before it hands the task over, and every record names
-    // its save path. On a busy machine one read showed no record for a task just written: read
-    // again for a moment rather than start a task from nothing.
-    for (int attempt = 0; stored.savePathName.isEmpty() && attempt < 20; ++attempt) {
-        QThread::msleep(50);
-        stored = ApTaskRecord::readStoredTask(taskKey);
-    }
+    // Every record names its save path: a task handed over without one is never started from
+    // nothing (in particular not as a torrent, as a record without a type reads).
     if (stored.savePathName.isEmpty()) {
-        qWarning("Task %s has no record in the store; it is not started", qPrintable(taskKey));
+        qWarning("Task %s was handed over without its record; it is not started", qPrintable(taskKey));
         return;
     }
     // A record without a type is read as a torrent file's.

@@ -94,7 +94,7 @@ private:
 
     void handleOperations();
     void carryOut(const ApGlobals::Ui::ScheduledOperationSet& operation);
-    void handleNewDownloadTask(const QString& taskKey);
+    void handleNewDownloadTask(const QString& taskKey, const ApTaskRecord::StoredTask& stored);
     void saveSessionAndStop();
     void deleteAllTaskRecords();
     void endTaskThread(ApVrlDownloadTaskThread* thread);

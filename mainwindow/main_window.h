@@ -524,8 +524,12 @@ private:
     bool m_loadingSavedTasks = false;
     // The file names in the private torrent copies' folder, while the start-up pass runs.
     QSet<QString> m_loadingCopies;
-    // The start-up pass's tasks until the event loop hands them to the supervisor.
-    QStringList m_savedTasksToHandOver;
+    // The start-up pass's tasks, each with its record as the pass read it, until the event
+    // loop hands them to the supervisor.
+    QVector<ApGlobals::Ui::ScheduledOperationSet> m_savedTasksToHandOver;
+    // The task admitted last, with its record as admission read it, until queueTask hands it
+    // to the supervisor: the supervisor starts it from this copy, not from the store.
+    ApGlobals::Ui::ScheduledOperationSet m_admittedTask;
     // One store object for the window's life: a record the store could not write stays
     // readable in it, so that admission can say so instead of losing the task silently.
     std::unique_ptr<ApSettings> m_taskStore;

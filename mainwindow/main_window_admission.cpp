@@ -48,6 +48,16 @@ bool sessionHolds(ApVrlManager* manager, const lt::sha1_hash& hash)
     }
 }
 
+// The supervisor's operation that takes a task in, with the record it starts the task from.
+ScheduledOperationSet addTaskOperation(const QString& taskKey, const QSettings& taskGroup)
+{
+    ScheduledOperationSet add;
+    add.operation = AddTaskOperation;
+    add.taskKey = taskKey;
+    add.record = ApTaskRecord::readStoredTask(taskGroup);
+    return add;
+}
+
 QString creationTime(QSettings& settings, const ApTaskRecord::StoredTask& stored)
 {
     if (!stored.creationTimeStored || stored.creationTime == QLatin1String("-1")) {
@@ -70,6 +80,8 @@ bool MainWindow::addNewDownloadTaskUi(const QString& taskKey)
         settings.beginGroup(taskKey);
         const auto taskType = TaskType(ApTaskRecord::storedTaskType(settings));
         accepted = addNewDownloadTaskUiImpl(taskType, taskKey, settings, rowIndex, nullptr);
+        // Read once admission has written to it: what the supervisor starts the task from.
+        m_admittedTask = accepted ? addTaskOperation(taskKey, settings) : ScheduledOperationSet();
         settings.endGroup();
         settings.endGroup();
     }
@@ -211,7 +223,7 @@ void MainWindow::loadDownloadTasks()
     }
     ApSavedTaskChecks::run(saved, QThread::idealThreadCount());
     // The accepted tasks that run, for the supervisor once the window is shown (below).
-    QStringList queued;
+    QVector<ScheduledOperationSet> queued;
     for (const ApSavedTask& task : saved) {
         const QString& key = task.key;
         settings.beginGroup(key);
@@ -233,10 +245,10 @@ void MainWindow::loadDownloadTasks()
             }
             continue;
         }
+        queued.append(addTaskOperation(key, settings));
         settings.endGroup();
         if (manager && !manager->sessionLoaded)
             manager->loadSession();
-        queued.append(key);
     }
     settings.endGroup();
     m_loadingSavedTasks = false;
@@ -253,15 +265,11 @@ void MainWindow::loadDownloadTasks()
 
 void MainWindow::handOverSavedTasks()
 {
-    const QStringList keys = std::exchange(m_savedTasksToHandOver, QStringList());
+    const QVector<ScheduledOperationSet> tasks = std::exchange(m_savedTasksToHandOver, {});
     if (!policingThread)
         return;
-    for (const QString& key : keys) {
-        ScheduledOperationSet add;
-        add.operation = AddTaskOperation;
-        add.taskKey = key;
+    for (const ScheduledOperationSet& add : tasks)
         policingThread->addOperation(add);
-    }
 }
 
 bool MainWindow::privateTorrentExists(const QString& taskKey) const

@@ -16,6 +16,8 @@
 #include <QLocalSocket>
 #include <QTableWidget>
 
+#include <utility>
+
 using namespace ApGlobals::Ui;
 
 void MainWindow::startupLoadLinkCallback()
@@ -217,9 +219,12 @@ bool MainWindow::saveTaskStore()
 
 void MainWindow::queueTask(const QString& taskKey)
 {
-    ScheduledOperationSet add;
-    add.operation = AddTaskOperation;
-    add.taskKey = taskKey;
+    // Intake queues the task it has just admitted, with the record admission read.
+    const ScheduledOperationSet add = std::exchange(m_admittedTask, ScheduledOperationSet());
+    if (add.taskKey != taskKey) {
+        qWarning("Task %s was not admitted just before; it is not handed over", qPrintable(taskKey));
+        return;
+    }
     if (policingThread)
         policingThread->addOperation(add);
 }

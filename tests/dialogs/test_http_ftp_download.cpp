@@ -8,6 +8,7 @@
 #include "support/vorla_test.h"
 
 #include "core/ap_settings.h"
+#include "core/ap_task_record.h"
 #include "core/ap_vorla_docs.h"
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_vrl_download_task_thread.h"
@@ -71,6 +72,7 @@ private slots:
         ScheduledOperationSet add;
         add.operation = AddTaskOperation;
         add.taskKey = d.newTaskKey;
+        add.record = ApTaskRecord::readStoredTask(d.newTaskKey);
         supervisor.addOperation(add);
         const QString file = target.filePath("f.bin");
         const QString native = QDir::toNativeSeparators(file);

@@ -33,6 +33,7 @@ ScheduledOperationSet addOperation(const QString& key)
     ScheduledOperationSet set;
     set.operation = AddTaskOperation;
     set.taskKey = key;
+    set.record = ApTaskRecord::readStoredTask(key);
     return set;
 }
 

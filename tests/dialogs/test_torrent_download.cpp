@@ -8,6 +8,7 @@
 #include "support/vorla_test.h"
 
 #include "core/ap_settings.h"
+#include "core/ap_task_record.h"
 #include "core/ap_vorla_docs.h"
 #include "dialogs/newtask/ap_open_link_gui.h"
 #include "engine/ap_policing_thread.h"
@@ -51,6 +52,7 @@ class TestTorrentDownload : public QObject
         ScheduledOperationSet add;
         add.operation = AddTaskOperation;
         add.taskKey = key;
+        add.record = ApTaskRecord::readStoredTask(key);
         supervisor->addOperation(add);
     }
 

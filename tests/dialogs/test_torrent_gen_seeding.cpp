@@ -8,6 +8,7 @@
 #include "support/vorla_test.h"
 
 #include "core/ap_settings.h"
+#include "core/ap_task_record.h"
 #include "core/ap_vorla_docs.h"
 #include "dialogs/newtask/ap_new_task_dialog.h"
 #include "dialogs/newtask/ap_torrent_gen_results_dialog.h"
@@ -131,6 +132,7 @@ private slots:
                     ScheduledOperationSet add;
                     add.operation = AddTaskOperation;
                     add.taskKey = key;
+        add.record = ApTaskRecord::readStoredTask(key);
                     supervisor->addOperation(add);
                 });
         QVERIFY(dialog->showTorrentGenDialog());

@@ -8,6 +8,7 @@
 #include "support/vorla_test.h"
 
 #include "core/ap_vorla_docs.h"
+#include "engine/ap_mutex_locker.h"
 #include "engine/ap_quick_url_downloader.h"
 #include "engine/ap_task_file.h"
 #include "engine/ap_vrl_download_task_thread.h"
@@ -609,8 +610,11 @@ private slots:
                 t->task.state = StateDownloading;
                 t->requestResume();
             } else {
+                // As the supervisor's Stop and Start: the thread's end is seen inside QtCore, so
+                // whoever waited for it acquires what its run wrote before it runs it again.
                 t->quit();
                 t->wait();
+                ApGlobals::tsanAcquired(t);
                 t->task.state = StateStopped;
                 t->start();
             }

@@ -5,7 +5,9 @@
 #include "support/vorla_test.h"
 
 #include "core/ap_settings.h"
+#include "core/ap_task_record.h"
 #include "core/ap_vorla_docs.h"
+#include "engine/ap_mutex_locker.h"
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_task_file.h"
 #include "engine/ap_vrl_download_task_thread.h"
@@ -74,6 +76,15 @@ ScheduledOperationSet op(int code, const QStringList& paths = {}, const QString&
     set.taskKey = key;
     return set;
 }
+
+// The operation that takes a task in, with its record as this thread wrote it, as the window
+// hands a task over.
+ScheduledOperationSet newTask(const QString& key)
+{
+    ScheduledOperationSet set = op(AddTaskOperation, {}, key);
+    set.record = ApTaskRecord::readStoredTask(key);
+    return set;
+}
 } // namespace
 
 class TestSupervisor : public QObject
@@ -110,21 +121,25 @@ class TestSupervisor : public QObject
 
     ApVrlDownloadTaskThread* takeIn(const QString& key, const QString& savePath)
     {
-        supervisor->addOperation(op(AddTaskOperation, {}, key));
+        supervisor->addOperation(newTask(key));
         const QString native = QDir::toNativeSeparators(savePath);
         if (!waitUntil([&] { return manager->taskRegistry.contains(native); }, 5000))
             return nullptr;
         return manager->taskRegistry.value(native);
     }
 
-    void drop(const QString& savePath)
+    // Ends a task as the program does: the supervisor takes the delete and its clean-up pass
+    // ends the task's thread and frees it, so no pass of the supervisor still holds it.
+    bool drop(const QString& savePath)
     {
-        ApVrlDownloadTaskThread* t = manager->taskRegistry.take(QDir::toNativeSeparators(savePath));
-        if (t) {
-            t->quit();
-            t->wait();
-            delete t;
-        }
+        const QString native = QDir::toNativeSeparators(savePath);
+        if (!manager->taskRegistry.contains(native))
+            return true;
+        supervisor->addOperation(op(DeleteTasksOperation, {native}));
+        // The clean-up pass now rather than at its period, as a task's last byte asks for it.
+        manager->globalParams.cleanupDue = true;
+        supervisor->requestRefresh();
+        return waitUntil([&] { return !manager->taskRegistry.contains(native); }, 20000);
     }
 
 private slots:
@@ -159,8 +174,15 @@ private slots:
         QVERIFY(waitUntil([this] { return supervisor->isFinished(); }, 20000));
         supervisor->addOperation(op(StartTasksOperation, {"ignored"}));
         QVERIFY(supervisor->hasEnded());
-        for (const QString& path : manager->taskRegistry.keys())
-            drop(path);
+        // The supervisor has ended (its end releases the parameters): the tasks it left are
+        // ended here, as the window ends them after it.
+        ApGlobals::tsanAcquired(&manager->globalParams);
+        for (const QString& path : manager->taskRegistry.keys()) {
+            ApVrlDownloadTaskThread* t = manager->taskRegistry.take(path);
+            t->quit();
+            t->wait();
+            delete t;
+        }
         manager->unloadSession();
         delete supervisor;
         delete manager;
@@ -243,7 +265,7 @@ private slots:
             QCOMPARE(int(task.sourceCount), sources);
             QVERIFY(!task.btReady);
         }
-        drop(savePath);
+        QVERIFY(drop(savePath));
     }
 
     void intakeOfTorrentOptions()
@@ -265,7 +287,7 @@ private slots:
         QVERIFY(t->task.trackerLogin);
         QCOMPARE(t->task.trackerLoginDetails, QStringList({"me", "pw"}));
         QCOMPARE(int(t->task.btInputKind), int(BtTorrentFile));
-        drop(savePath);
+        QVERIFY(drop(savePath));
     }
 
     void refusedRecordsRegisterNothing_data()
@@ -283,7 +305,7 @@ private slots:
         record["SavePathName"] = savePath;
         const QString key = storeTask(record);
         const int before = manager->taskRegistry.keys().size();
-        supervisor->addOperation(op(AddTaskOperation, {}, key));
+        supervisor->addOperation(newTask(key));
         // A later operation proves the first one was carried out.
         const QString marker = storeTask({{"TaskType", 3},
                                           {"URL", "http://127.0.0.1:9/m"},
@@ -293,23 +315,33 @@ private slots:
         QVERIFY(takeIn(marker, savePath + ".marker"));
         QCOMPARE(manager->taskRegistry.keys().size(), before + 1);
         QVERIFY(!manager->taskRegistry.contains(QDir::toNativeSeparators(savePath)));
-        drop(savePath + ".marker");
+        QVERIFY(drop(savePath + ".marker"));
     }
 
-    // A task handed over whose record the store does not hold (or holds without its save
-    // path) starts nothing: it is not taken for a torrent.
+    // A task starts from the record handed over with it, never from the store: handed over
+    // without one (even while the store holds a whole record of it), or with one that names no
+    // save path, it starts nothing, and in particular is not taken for a torrent.
     void handOverWithoutARecordStartsNothing_data()
     {
-        QTest::addColumn<QVariantMap>("record");
-        QTest::newRow("no record") << QVariantMap{};
-        QTest::newRow("no save path") << QVariantMap{{"TaskType", 3}, {"URL", "http://127.0.0.1:9/n"}};
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<bool>("recordHandedOver");
+        QTest::newRow("no record anywhere") << QVariantMap{} << false;
+        QTest::newRow("record only in the store")
+            << QVariantMap{{"TaskType", 3}, {"URL", "http://127.0.0.1:9/s"}, {"State", 4}, {"URLHostIP", "x"}}
+            << false;
+        QTest::newRow("record without a save path")
+            << QVariantMap{{"TaskType", 3}, {"URL", "http://127.0.0.1:9/n"}} << true;
     }
     void handOverWithoutARecordStartsNothing()
     {
-        QFETCH(QVariantMap, record);
-        const QString key = record.isEmpty() ? QString::number(1700000000 + ++keyCounter) : storeTask(record);
+        QFETCH(QVariantMap, stored);
+        QFETCH(bool, recordHandedOver);
+        const QString savePath = work.path() + "/unrecorded-" + QString::number(keyCounter);
+        if (stored.contains("State"))
+            stored["SavePathName"] = savePath;
+        const QString key = stored.isEmpty() ? QString::number(1700000000 + ++keyCounter) : storeTask(stored);
         const int before = manager->taskRegistry.keys().size();
-        supervisor->addOperation(op(AddTaskOperation, {}, key));
+        supervisor->addOperation(recordHandedOver ? newTask(key) : op(AddTaskOperation, {}, key));
         const QString marker = work.path() + "/after-" + key;
         const QString markerKey = storeTask({{"TaskType", 3},
                                              {"URL", "http://127.0.0.1:9/m"},
@@ -318,7 +350,8 @@ private slots:
                                              {"SavePathName", marker}});
         QVERIFY(takeIn(markerKey, marker));
         QCOMPARE(manager->taskRegistry.keys().size(), before + 1);
-        drop(marker);
+        QVERIFY(!manager->taskRegistry.contains(QDir::toNativeSeparators(savePath)));
+        QVERIFY(drop(marker));
     }
 
     void companionSeesNewHostAndCompletedFile()
@@ -434,7 +467,7 @@ private slots:
         VorlaTest::FileEvents events(ApSettings(ApSettings::Access::ReadOnly).fileName());
         QVERIFY(events.isValid());
         for (const QString& key : keys)
-            supervisor->addOperation(op(AddTaskOperation, {}, key));
+            supervisor->addOperation(newTask(key));
         const auto storedStates = [&] {
             ApSettings s(ApSettings::Access::ReadOnly);
             QList<int> states;
@@ -476,8 +509,8 @@ private slots:
         QVERIFY(takeIn(marker, savePath + ".m"));
         QCOMPARE(int(t->task.state), int(StateStopped));
         QVERIFY(!t->isRunning());
-        drop(savePath);
-        drop(savePath + ".m");
+        QVERIFY(drop(savePath));
+        QVERIFY(drop(savePath + ".m"));
     }
 
     void queueingWhileATaskThreadEndsReturnsAtOnce()
@@ -505,8 +538,8 @@ private slots:
         QVERIFY(timer.elapsed() < 1000);
         QVERIFY(waitUntil([other] { return other->task.state == StatePaused; }, 10000));
         QCOMPARE(int(slow->task.state), int(StateStopped));
-        drop(slow->task.savePath);
-        drop(other->task.savePath);
+        QVERIFY(drop(slow->task.savePath));
+        QVERIFY(drop(other->task.savePath));
     }
 
     // "Delete Task and Files" takes the task's own file and nothing beside it: not the

@@ -7,6 +7,7 @@
 #include "support/vorla_test.h"
 
 #include "core/ap_settings.h"
+#include "core/ap_task_record.h"
 #include "core/ap_vorla_docs.h"
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_torrent_controls.h"
@@ -50,6 +51,15 @@ ScheduledOperationSet op(int code, const QStringList& paths = {}, const QString&
     set.operation = code;
     set.taskPaths = paths;
     set.taskKey = key;
+    return set;
+}
+
+// The operation that takes a task in, with its record as this thread wrote it, as the window
+// hands a task over.
+ScheduledOperationSet newTask(const QString& key)
+{
+    ScheduledOperationSet set = op(AddTaskOperation, {}, key);
+    set.record = ApTaskRecord::readStoredTask(key);
     return set;
 }
 
@@ -220,13 +230,13 @@ class TestSupervisorBt : public QObject
         s.setValue("TorrentName", name);
         s.setValue("SavePathName", folder + "/" + name);
         s.setValue("Size", 16384);
-        supervisor->addOperation(op(AddTaskOperation, {}, key));
+        supervisor->addOperation(newTask(key));
         return folder + "/" + name;
     }
 
     ApVrlDownloadTaskThread* takeIn(const QString& key, const QString& savePath)
     {
-        supervisor->addOperation(op(AddTaskOperation, {}, key));
+        supervisor->addOperation(newTask(key));
         const QString native = QDir::toNativeSeparators(savePath);
         if (!waitUntil([&] { return manager->taskRegistry.contains(native); }, 5000))
             return nullptr;
@@ -667,7 +677,7 @@ private slots:
             const QString folder = work.filePath(QString("dl-churn-%1").arg(round));
             const QString savePath = folder + "/churn.bin";
             const QString key = storeTorrentTask(peer, folder, "churn.bin", {}, 60000);
-            supervisor->addOperation(op(AddTaskOperation, {}, key));
+            supervisor->addOperation(newTask(key));
             for (int code : reads)
                 supervisor->addOperation(op(code, {savePath}));
             supervisor->addOperation(op(DeleteTasksOperation, {savePath}));
@@ -772,7 +782,7 @@ private slots:
             QVERIFY(!paths.last().isEmpty());
         }
         const QString wantedKey = storeTorrentTask(peer, folder, "wanted.bin", {{"State", int(StatePaused)}}, size);
-        supervisor->addOperation(op(AddTaskOperation, {}, wantedKey));
+        supervisor->addOperation(newTask(wantedKey));
         const QString wanted = folder + "/wanted.bin";
         paths.append(wanted);
 
@@ -964,7 +974,7 @@ private slots:
         window.clear();
         startEngine();
         introduced = {&big};
-        supervisor->addOperation(op(AddTaskOperation, {}, bigKey));
+        supervisor->addOperation(newTask(bigKey));
         // Watch the torrent's own state while it is taken in: resume data means no check.
         QSet<int> seen;
         QElapsedTimer watch;

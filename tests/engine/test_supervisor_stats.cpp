@@ -10,6 +10,7 @@
 
 #include "core/ap_running_figures.h"
 #include "core/ap_settings.h"
+#include "core/ap_task_record.h"
 #include "core/ap_task_commands.h"
 #include "core/ap_vorla_docs.h"
 #include "engine/ap_policing_thread.h"
@@ -147,6 +148,7 @@ class TestSupervisorStats : public QObject
         ScheduledOperationSet add;
         add.operation = AddTaskOperation;
         add.taskKey = key;
+        add.record = ApTaskRecord::readStoredTask(key);
         supervisor->addOperation(add);
         return path;
     }

@@ -66,6 +66,13 @@ class TestVrlFtp : public QObject
     }
 
     static int connectionCount(ApVrlDownloadTaskThread* t) { return t->task.connections.snapshot().size(); }
+    // Read as the program's panes read a connection: a copy taken under the list's lock, which
+    // a run that ends holds while it takes its connections away, before it frees them.
+    static int firstConnectionState(ApVrlDownloadTaskThread* t)
+    {
+        const QVector<ApConnectionSnapshot> connections = ApVrlHttpFtpDownloader::snapshots(t->task);
+        return connections.isEmpty() ? -1 : connections.first().state;
+    }
 
     static QByteArray sha1(const QByteArray& d) { return QCryptographicHash::hash(d, QCryptographicHash::Sha1); }
     QByteArray expected() const { return sha1(HttpTestServer::pattern(1, 0, size)); }
@@ -153,9 +160,7 @@ private slots:
         FtpTestServer server(root.path(), FtpTestServer::SizeZero);
         QVERIFY2(server.start(), qPrintable(server.errorString()));
         ApVrlDownloadTaskThread* t = startTask(ftpUrl(server, "/pub/a.bin"), {ftpUrl(server, "/pub/b.bin")});
-        QVERIFY(VorlaTest::waitUntil([t] { return !t->task.connections.snapshot().isEmpty(); }, 10000));
-        QVERIFY(VorlaTest::waitUntil(
-            [t] { return t->task.connections.snapshot().first()->state == StateUnknownLength; }, 15000));
+        QVERIFY(VorlaTest::waitUntil([t] { return firstConnectionState(t) == StateUnknownLength; }, 15000));
         QVERIFY(VorlaTest::waitUntil([t, this] { return qint64(t->task.totalSize) == size && finished(t); }, 60000));
         QCOMPARE(connectionCount(t), 1);
         QVERIFY(!t->task.splitStarted);
@@ -168,7 +173,7 @@ private slots:
         QVERIFY2(server.start(), qPrintable(server.errorString()));
         ApVrlDownloadTaskThread* t = startTask(ftpUrl(server, "/pub/a.bin"));
         QVERIFY(VorlaTest::waitUntil([t] { return t->task.failureCount == 1; }, 15000));
-        QCOMPARE(int(t->task.connections.snapshot().first()->state), int(StateFailed));
+        QCOMPARE(firstConnectionState(t), int(StateFailed));
         QVERIFY(!server.commands().contains("RETR /pub/a.bin"));
         endTaskAndRead(t);
     }

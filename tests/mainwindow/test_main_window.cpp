@@ -4,6 +4,7 @@
 #include "support/vorla_test.h"
 
 #include "core/ap_settings.h"
+#include "core/ap_task_record.h"
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_vrl_manager.h"
 #include "mainwindow/main_window.h"
@@ -334,6 +335,7 @@ private slots:
         ApGlobals::Ui::ScheduledOperationSet add;
         add.operation = ApGlobals::Ui::AddTaskOperation;
         add.taskKey = key;
+        add.record = ApTaskRecord::readStoredTask(key);
         VorlaTest::inside(window).policingThread->addOperation(add);
 
         QTRY_VERIFY_WITH_TIMEOUT(

@@ -9,6 +9,7 @@
 
 #include "core/ap_settings.h"
 #include "core/ap_task_commands.h"
+#include "core/ap_task_record.h"
 #include "engine/ap_pending_record_writes.h"
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_vrl_download_task_thread.h"
@@ -221,6 +222,7 @@ private slots:
             ApGlobals::Ui::ScheduledOperationSet add;
             add.operation = ApGlobals::Ui::AddTaskOperation;
             add.taskKey = QLatin1String(key);
+            add.record = ApTaskRecord::readStoredTask(add.taskKey);
             VorlaTest::inside(window).policingThread->addOperation(add);
         }
         // What a tracker would do: introduce the seeds.

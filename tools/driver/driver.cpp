@@ -302,7 +302,9 @@ int Driver::start()
     }
     const QString createdKey = created ? key : QString();
 
-    // What the main window checks before it takes a record in.
+    // What the main window checks before it takes a record in; the supervisor starts the task
+    // from the record as read here.
+    ApTaskRecord::StoredTask record;
     {
         ApSettings settings;
         settings.beginGroup(QLatin1String(TK::Group));
@@ -311,6 +313,7 @@ int Driver::start()
             return refuse(QString::fromLatin1(kBadUrlRefusal), createdKey);
         if (settings.value(QLatin1String(TK::CreationTime), QStringLiteral("-1")).toString() == QLatin1String("-1"))
             settings.setValue(QLatin1String(TK::CreationTime), QDateTime::currentDateTime().toString(Qt::TextDate));
+        record = ApTaskRecord::readStoredTask(settings);
     }
 
     // Only a torrent needs the BitTorrent session: building it would hold up an HTTP or FTP
@@ -328,6 +331,7 @@ int Driver::start()
     ApGlobals::Ui::ScheduledOperationSet add;
     add.operation = ApGlobals::Ui::AddTaskOperation;
     add.taskKey = key;
+    add.record = record;
     m_supervisor->addOperation(add);
     m_queuedAt = elapsedSeconds();
     // Wall-clock moment of queueing, so a server's log can tell when the first request came.

@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QHostAddress>
 #include <QHostInfo>
+#include <QLockFile>
+#include <QStandardPaths>
 
 namespace {
 
@@ -64,7 +66,18 @@ int main(int argc, char** argv)
     const QString value = hostIp ? firstIpv4(args.at(1)) : fileSha1(args.at(1));
     if (value.isEmpty())
         return 0;
+    // The store is read under its lock file, the one QSettings holds while it replaces the file.
+    // Qt 5 reads without it and takes the file's size and time, by which its write later tells
+    // whether the file changed meanwhile, after the read: a read that overlaps the program's
+    // rewrite pairs the older contents with the newer file's figures, and the write would put
+    // the older contents back, erasing what the program had just written (a new task's record).
+    const QString storeFile = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                              + QStringLiteral("/Vorla/vorla.conf");
+    QLockFile storeLock(storeFile + QStringLiteral(".lock"));
+    if (!storeLock.lock())
+        return 0;
     ApSettings settings;
+    storeLock.unlock();
     settings.beginGroup(QLatin1String(ApKeys::Task::Group));
     settings.beginGroup(args.at(2));
     if (!settings.contains(QLatin1String(ApKeys::Task::TaskType)))
