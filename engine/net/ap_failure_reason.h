@@ -10,7 +10,9 @@ namespace ApFailureReason {
 
 // A reply whose status is not a success, e.g. "Server answered 404 Not Found".
 QString httpStatus(int code, const QString& phrase);
-// A transport failure of the HTTP client (QNetworkReply's error code and its text).
+// A transport failure of the HTTP client (QNetworkReply's error code and its text). With
+// OwnReason the text is already one of the reasons below and stands as it is.
+constexpr int OwnReason = -1;
 QString httpTransport(int networkError, const QString& detail);
 // The network layer's text of a failed secure connection followed by the certificate problems
 // that made it fail, e.g. "SSL handshake failed: The certificate is self-signed, and untrusted".
@@ -30,5 +32,20 @@ QString unsupportedRedirect();
 QString closedEarly();
 QString noConnection();
 QString noSize();
+// A reply the HTTP client does not take: a header it cannot read, a length or a transfer
+// coding that does not frame the file, a chunked body whose framing breaks.
+QString invalidReply();
+QString headerTooLong();
+QString unreadableLength();
+QString unreadableCoding(const QString& coding);
+QString notASize();
+QString sizeLineTooLong();
+QString chunkLongerThanItsSize();
+QString malformedTrailer();
+// A value bound for the request holds CR, LF or NUL, which would end its line early.
+QString lineBreakIn(const QString& what);
+// A failure met after redirects names the hop where it happened: `hop` counts the redirects
+// followed, `url` is the address that answered (without its login).
+QString atRedirect(const QString& reason, int hop, const QString& url);
 
 } // namespace ApFailureReason

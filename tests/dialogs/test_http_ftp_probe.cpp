@@ -2,6 +2,8 @@
 #include "dialog_driver.h"
 
 #include "support/http_test_server.h"
+
+#include "engine/net/ap_http_client.h"
 #include "support/testutil.h"
 #include "support/vorla_test.h"
 
@@ -203,6 +205,7 @@ private slots:
         QCOMPARE(answerer.texts, QStringList());
 
         VorlaTest::trustCertificate(tls.certificate());
+        ApHttpClient::addTrustedAuthorities(tls.certificate().toPem());
         const QString answered = probeOnOpen(
             secure.url("/s.bin"), [](ApNewTaskDialog& d) { return renameOf(d) != "typed.bin"; }, QString(),
             QStringLiteral("typed.bin"));
