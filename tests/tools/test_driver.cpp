@@ -413,8 +413,9 @@ private slots:
         // Two attempts for the failing rows: the first run and one automatic restart.
         QTest::newRow("different duplicate lengths") << "conflict" << false << 2 << "contradicting lengths";
         QTest::newRow("equal duplicate lengths") << "equal" << true << 1 << "";
-        QTest::newRow("length abc") << "abc" << true << 1 << "";
-        QTest::newRow("length -5") << "negative" << true << 1 << "";
+        // A length that is not a plain number frames no file: the reply fails, on both roads.
+        QTest::newRow("length abc") << "abc" << false << 2 << "Server sent a length that is not a plain number";
+        QTest::newRow("length -5") << "negative" << false << 2 << "Server sent a length that is not a plain number";
         QTest::newRow("404 with retries") << "404" << false << 2 << "Server answered 404 Not Found";
         QTest::newRow("self-signed TLS") << "tls" << false << 0 << "Secure connection failed";
         QTest::newRow("206 with another ETag") << "etag" << true << -1 << "";
@@ -422,6 +423,11 @@ private slots:
         QTest::newRow("refused connection") << "refused" << false << 0 << "Connection refused";
         // The restart's fetch fails on opening the file, before it asks the server.
         QTest::newRow("unwritable folder") << "readonly" << false << 1 << "Cannot write";
+        // A 308 is followed as a 307 is, through a chain of three.
+        QTest::newRow("3-hop 308 chain") << "308-chain" << true << 1 << "";
+        // A failure after redirects names the hop that met it, on both roads.
+        QTest::newRow("404 after two redirects") << "404-chain" << false << 2
+                                                 << "Server answered 404 Not Found (redirect 2, at http://127.0.0.1:";
     }
 
     void knownAnswersEndAsTheyShould()
@@ -458,7 +464,22 @@ private slots:
         }
         QString url = server.url(path);
         const qint64 bigSize = 4 * 1024 * 1024;
-        if (kind == QLatin1String("404")) {
+        if (kind.endsWith(QLatin1String("-chain"))) {
+            // Three hops of 308 (relative, absolute, relative), or two of 302.
+            if (kind.startsWith(QLatin1String("308"))) {
+                server.addRedirect(QStringLiteral("/r1"), QStringLiteral("/r2"), 308);
+                server.addRedirect(QStringLiteral("/r2"), server.url(QStringLiteral("/r3")), 308);
+                server.addRedirect(QStringLiteral("/r3"), path, 308);
+            } else {
+                server.addRedirect(QStringLiteral("/r1"), server.url(QStringLiteral("/r3")), 302);
+                server.addRedirect(QStringLiteral("/r3"), path, 302);
+            }
+            url = server.url(QStringLiteral("/r1"));
+            if (kind.startsWith(QLatin1String("404")))
+                server.addError(path, 404, "not found\n");
+            else
+                server.addData(path, expected, options);
+        } else if (kind == QLatin1String("404")) {
             server.addError(path, 404, "not found\n");
         } else if (kind == QLatin1String("etag")) {
             server.addFile(path, bigSize, changingFile("\"A\"", "\"B\""));
@@ -537,8 +558,11 @@ private slots:
         QTest::addColumn<bool>("completes");
         QTest::addColumn<int>("requests"); // -1: not counted
         QTest::addColumn<QString>("reason");
-        QTest::newRow("lengths 100 and abc") << "100,abc" << 1 << false << 2 << "Server sent contradicting lengths";
-        QTest::newRow("lengths abc and 10000") << "abc,10000" << 1 << false << 2 << "Server sent contradicting lengths";
+        // The copy that is no number fails the reply before any contradiction is seen.
+        QTest::newRow("lengths 100 and abc") << "100,abc" << 1 << false << 2
+                                             << "Server sent a length that is not a plain number";
+        QTest::newRow("lengths abc and 10000") << "abc,10000" << 1 << false << 2
+                                               << "Server sent a length that is not a plain number";
         QTest::newRow("chunked beside a shorter length") << "chunked+100" << 1 << true << 1 << "";
         QTest::newRow("chunked beside a longer length") << "chunked+20000" << 1 << true << 1 << "";
         // Equal copies of a length are that length: the header announced twice what came.
@@ -546,10 +570,10 @@ private slots:
             << "short" << 1 << false << 2 << "Server closed the connection before the end";
         // A chunk-size line that is not a size breaks the reply on both roads: the split
         // download's and the restart's.
-        QTest::newRow("chunk size zz") << "chunk:zz" << 1 << false << 2 << "A chunk-size line of the reply is not a size: zz";
-        QTest::newRow("chunk size -5") << "chunk:-5" << 1 << false << 2 << "A chunk-size line of the reply is not a size: -5";
+        QTest::newRow("chunk size zz") << "chunk:zz" << 1 << false << 2 << "A chunk-size line of the reply is not a size";
+        QTest::newRow("chunk size -5") << "chunk:-5" << 1 << false << 2 << "A chunk-size line of the reply is not a size";
         QTest::newRow("chunk size of 20 hex digits")
-            << "chunk:123456789abcdef01234" << 1 << false << 2 << "A chunk-size line of the reply is not a size";
+            << "chunk:123456789abcdef01234" << 1 << false << 2 << "A chunk-size line of the reply is too long";
         QTest::newRow("no last chunk") << "chunk-end" << 1 << false << 2 << "Server closed the connection before the end";
         // Without a restart, the first run says why itself; with one, the restart says the same.
         QTest::newRow("206 to a request without a range, no restart")
@@ -567,7 +591,7 @@ private slots:
         QTest::newRow("full disk") << "full" << 1 << false << -1 << "No space left on device";
         QTest::newRow("self-signed TLS")
             << "tls" << 1 << false << 0
-            << "Secure connection failed: SSL handshake failed: The certificate is self-signed, and untrusted";
+            << "Secure connection failed: SSL certificate problem: self-signed certificate";
     }
 
     void repliesThatAreNotTheFile()
