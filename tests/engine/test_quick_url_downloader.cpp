@@ -52,7 +52,7 @@ QByteArray readFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-// The paths asked for, in order. The HTTP reader sends a request once more, unchanged, when a
+// The paths asked for, in order. libcurl sends a request once more, unchanged, when a
 // kept-alive connection closes before the reply: such a copy is one request.
 QByteArrayList requestedPaths(const HttpTestServer& server)
 {

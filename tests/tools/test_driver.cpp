@@ -522,7 +522,7 @@ private slots:
             QVERIFY2(result.value(QStringLiteral("reason")).contains(reason), qPrintable(run.out));
         }
         if (requests >= 0) {
-            // The HTTP reader sends a request once more, unchanged, when a kept-alive
+            // libcurl sends a request once more, unchanged, when a kept-alive
             // connection closes before the reply: the task made one request. A restart of the task is a request of its own, not a copy.
             int attempts = 0;
             QString sent;
