@@ -15,7 +15,8 @@ std::shared_ptr<ApCurlMulti> ApCurlMulti::forThisThread()
     static thread_local std::weak_ptr<ApCurlMulti> current;
     std::shared_ptr<ApCurlMulti> multi = current.lock();
     if (!multi) {
-        multi = std::make_shared<ApCurlMulti>();
+        // It may lose its last holder inside one of its own slots: it goes from the event loop.
+        multi = std::shared_ptr<ApCurlMulti>(new ApCurlMulti, [](ApCurlMulti* m) { m->deleteLater(); });
         current = multi;
     }
     return multi;
@@ -36,6 +37,7 @@ ApCurlMulti::~ApCurlMulti()
 {
     // Kept-alive connections close here, through closeSocketCallback.
     curl_multi_cleanup(m_multi);
+    qDeleteAll(m_watches);
 }
 
 bool ApCurlMulti::add(CURL* easy)
@@ -52,26 +54,23 @@ void ApCurlMulti::remove(CURL* easy)
 
 int ApCurlMulti::closeSocketCallback(void* multi, curl_socket_t socket)
 {
-    static_cast<ApCurlMulti*>(multi)->m_sockets.remove(socket);
+    auto* self = static_cast<ApCurlMulti*>(multi);
+    self->m_sockets.remove(socket);
+    // The socket's notifiers go with it: its number may come back with the next socket.
+    if (Watch* w = self->m_watches.take(socket))
+        self->unwatch(w);
     return ::close(socket);
 }
 
-int ApCurlMulti::socketCallback(CURL*, curl_socket_t socket, int what, void* multi, void* watch)
+int ApCurlMulti::socketCallback(CURL*, curl_socket_t socket, int what, void* multi, void*)
 {
     auto* self = static_cast<ApCurlMulti*>(multi);
-    auto* w = static_cast<Watch*>(watch);
-    if (what == CURL_POLL_REMOVE) {
-        if (w) {
-            self->unwatch(w);
-            curl_multi_assign(self->m_multi, socket, nullptr);
-        }
-        return 0;
-    }
-    if (!w) {
+    Watch*& w = self->m_watches[socket];
+    if (!w)
         w = new Watch;
-        curl_multi_assign(self->m_multi, socket, w);
-    }
-    self->watch(socket, what, w);
+    // While libcurl does not look at a socket (a paused transfer, a kept-alive connection)
+    // its notifiers only rest.
+    self->watch(socket, what == CURL_POLL_REMOVE ? 0 : what, w);
     return 0;
 }
 
@@ -87,16 +86,14 @@ void ApCurlMulti::watch(curl_socket_t socket, int what, Watch* w)
         w->write = new QSocketNotifier(socket, QSocketNotifier::Write, this);
         connect(w->write, &QSocketNotifier::activated, this, [this, socket] { act(socket, CURL_CSELECT_OUT); });
     }
-    if (w->read)
+    if (w->read && w->read->isEnabled() != in)
         w->read->setEnabled(in);
-    if (w->write)
+    if (w->write && w->write->isEnabled() != out)
         w->write->setEnabled(out);
 }
 
 void ApCurlMulti::unwatch(Watch* w)
 {
-    // libcurl may close the socket right after this call, and a new one may take its number:
-    // the notifiers stop now and go once the event loop has left them.
     for (QSocketNotifier* n : {w->read, w->write}) {
         if (!n)
             continue;

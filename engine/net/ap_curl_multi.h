@@ -45,7 +45,7 @@ private:
         QSocketNotifier* write = nullptr;
     };
 
-    static int socketCallback(CURL* easy, curl_socket_t socket, int what, void* multi, void* watch);
+    static int socketCallback(CURL* easy, curl_socket_t socket, int what, void* multi, void*);
     static int timerCallback(CURLM* handle, long timeoutMs, void* multi);
     static int closeSocketCallback(void* multi, curl_socket_t socket);
 
@@ -58,6 +58,7 @@ private:
     CURLM* m_multi = nullptr;
     QTimer m_timer;
     QSet<curl_socket_t> m_sockets;
+    QHash<curl_socket_t, Watch*> m_watches;
     QList<QPointer<ApHttpClient>> m_deliveries;
     bool m_deliveryPosted = false;
     bool m_acting = false;
