@@ -23,7 +23,6 @@ namespace {
 
 QMutex sharedMutex;
 QByteArray trustedPem;
-QStringList testAddresses;
 
 // libcurl's receive buffer per transfer: large reads keep a fast link busy with few calls.
 constexpr long ReceiveBuffer = 128 * 1024;
@@ -80,12 +79,6 @@ void ApHttpClient::addTrustedAuthorities(const QByteArray& pem)
     trustedPem += pem;
     if (!trustedPem.endsWith('\n'))
         trustedPem += '\n';
-}
-
-void ApHttpClient::setTestAddresses(const QStringList& entries)
-{
-    QMutexLocker lock(&sharedMutex);
-    testAddresses = entries;
 }
 
 void ApHttpClient::setHost(const QString& hostName, ConnectionMode mode, quint16 port)
@@ -223,7 +216,7 @@ void ApHttpClient::send()
     m_headerDelivered = false;
     m_ended = false;
     m_endedWithError = false;
-    m_buffer.clear();
+    m_buffer.resize(0);
     m_bufferPos = 0;
     m_received = 0;
     m_announced = 0;
@@ -335,11 +328,6 @@ void ApHttpClient::send()
             blob.flags = CURL_BLOB_COPY;
             curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
         }
-        if (!testAddresses.isEmpty()) {
-            for (const QString& entry : qAsConst(testAddresses))
-                m_resolveList = curl_slist_append(m_resolveList, entry.toUtf8().constData());
-            curl_easy_setopt(e, CURLOPT_RESOLVE, m_resolveList);
-        }
     }
 
     if (!m_multi->add(e)) {
@@ -360,8 +348,6 @@ void ApHttpClient::dropTransfer()
     }
     curl_slist_free_all(m_headerList);
     m_headerList = nullptr;
-    curl_slist_free_all(m_resolveList);
-    m_resolveList = nullptr;
     m_paused = false;
 }
 
@@ -406,7 +392,7 @@ void ApHttpClient::abort()
     dropTransfer();
     m_ended = false;
     m_headerPending = false;
-    m_buffer.clear();
+    m_buffer.resize(0);
     m_bufferPos = 0;
     m_abortPending = true;
     m_errorString = tr("Request aborted");
@@ -438,12 +424,14 @@ void ApHttpClient::finishAll(bool error)
 
 QByteArray ApHttpClient::readAll()
 {
-    QByteArray out;
-    if (m_bufferPos == 0)
-        out.swap(m_buffer);
+    QByteArray out = m_bufferPos == 0 ? m_buffer : m_buffer.mid(m_bufferPos);
+    // Two buffers take turns: the one handed out comes back once its reader has let go of it,
+    // so the body is copied into memory that is already there, not into fresh pages.
+    std::swap(m_buffer, m_spare);
+    if (m_buffer.isDetached() && m_buffer.capacity() > 0)
+        m_buffer.resize(0);
     else
-        out = m_buffer.mid(m_bufferPos);
-    m_buffer.clear();
+        m_buffer = QByteArray();
     m_bufferPos = 0;
     resumeIfRoom();
     return out;
@@ -457,7 +445,7 @@ qint64 ApHttpClient::read(char* data, qint64 maxSize)
     std::memcpy(data, m_buffer.constData() + m_bufferPos, size_t(n));
     m_bufferPos += int(n);
     if (m_bufferPos == m_buffer.size()) {
-        m_buffer.clear();
+        m_buffer.resize(0);
         m_bufferPos = 0;
     }
     resumeIfRoom();
@@ -654,6 +642,8 @@ size_t ApHttpClient::takeBody(const char* data, size_t length)
         m_buffer.remove(0, m_bufferPos);
         m_bufferPos = 0;
     }
+    if (m_buffer.capacity() < int(ReadBufferSize + ReceiveBuffer))
+        m_buffer.reserve(int(ReadBufferSize + ReceiveBuffer));
     m_buffer.append(data, int(length));
     m_received += qint64(length);
     m_peakBuffered = qMax(m_peakBuffered, bytesAvailable());

@@ -69,9 +69,6 @@ public:
     // Certificate authorities trusted beside the system's, for every client of the process
     // (PEM). The program itself adds none; tests trust their own servers' certificates.
     static void addTrustedAuthorities(const QByteArray& pem);
-    // For tests: host names and the addresses they stand for, in libcurl's "name:port:address,
-    // address" form, so that a name can have several addresses on a machine without a resolver.
-    static void setTestAddresses(const QStringList& entries);
 
 signals:
     // 3 once when a request goes out, 0 once after the done() that ends it (and its queue).
@@ -136,7 +133,6 @@ private:
     std::shared_ptr<ApCurlMulti> m_multi;
     CURL* m_easy = nullptr;
     struct curl_slist* m_headerList = nullptr;
-    struct curl_slist* m_resolveList = nullptr;
     char m_curlError[CURL_ERROR_SIZE] = {};
 
     Target m_target;
@@ -177,6 +173,7 @@ private:
     bool m_endedWithError = false;
     bool m_delivering = false;
     QByteArray m_buffer;
+    QByteArray m_spare;
     int m_bufferPos = 0;
     bool m_paused = false;
     bool m_resumePosted = false;
