@@ -114,6 +114,21 @@ QString fileNotAsWritten(const QString& path, qint64 size, qint64 expected)
         .arg(path, QString::number(size), QString::number(expected));
 }
 
+QString notTheTasksFile(const QString& path)
+{
+    return tr("Cannot write %1: another file has taken its place").arg(path);
+}
+
+QString longerThanAnnounced(qint64 size)
+{
+    return tr("Server sent more than the %1 bytes it announced").arg(size);
+}
+
+QString shorterThanAnnounced(qint64 end, qint64 size)
+{
+    return tr("Server ended the file after %1 of the %2 bytes it announced").arg(end).arg(size);
+}
+
 QString conflictingLength()
 {
     return tr("Server sent contradicting lengths");

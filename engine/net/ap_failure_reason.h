@@ -23,6 +23,11 @@ QString ftpTransport(const QString& detail);
 QString fileError(const QString& path, const QString& detail);
 // The target file does not hold what was written into it (someone else changed it).
 QString fileNotAsWritten(const QString& path, qint64 size, qint64 expected);
+// Another file stands where the task's own was (moved or copied there by someone else).
+QString notTheTasksFile(const QString& path);
+// An FTP file that is not as long as the size its server announced.
+QString longerThanAnnounced(qint64 size);
+QString shorterThanAnnounced(qint64 end, qint64 size);
 QString conflictingLength();
 QString changedOnServer();
 // A partial reply (206) to a request that asked for no range, or for another one.

@@ -14,6 +14,7 @@
 #include <zlib.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <unistd.h>
 
 #include <QDir>
@@ -736,6 +737,75 @@ private slots:
         QVERIFY(!run.err.contains(QStringLiteral("sesame")));
     }
 
+    // An FTP server tells a file's size only in its answer to SIZE; the data connection just
+    // ends. A file longer or shorter than that size fails at once, with a reason that says
+    // which, and leaves nothing under the requested name: never a file cut to the size, never
+    // the wait for a connection that brings nothing. Alone and split over a mirror (the range
+    // that ends the file is the mirror's); bytes past the size may come at once or after a
+    // pause, once every announced byte is in.
+    void ftpSizesThatLie_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("mirror");
+        QTest::addColumn<QString>("reason"); // empty: the download completes
+        const QString longer = QStringLiteral("Server sent more than the %1 bytes it announced");
+        const QString shorter = QStringLiteral("Server ended the file after %2 of the %1 bytes it announced");
+        QTest::newRow("size as the file") << int(FtpTestServer::Normal) << false << QString();
+        QTest::newRow("size as the file, with a mirror") << int(FtpTestServer::Normal) << true << QString();
+        QTest::newRow("size 1000 short") << int(FtpTestServer::SizeShort) << false << longer;
+        QTest::newRow("size 1000 short, the rest after a pause")
+            << int(FtpTestServer::SizeShortPaused) << false << longer;
+        QTest::newRow("size 1000 short, with a mirror") << int(FtpTestServer::SizeShort) << true << longer;
+        QTest::newRow("size 1000 long") << int(FtpTestServer::SizeLong) << false << shorter;
+        QTest::newRow("size 1000 long, with a mirror") << int(FtpTestServer::SizeLong) << true << shorter;
+    }
+
+    void ftpSizesThatLie()
+    {
+        QFETCH(int, variant);
+        QFETCH(bool, mirror);
+        QFETCH(QString, reason);
+        QTemporaryDir root;
+        // Above the split threshold, so that a mirror takes the file's second half.
+        const qint64 size = 3 * 1024 * 1024 + 7;
+        const QByteArray content = HttpTestServer::pattern(4, 0, size);
+        QFile data(root.filePath(QStringLiteral("a.bin")));
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        data.write(content);
+        data.close();
+        FtpTestServer server(root.path(), FtpTestServer::Variant(variant));
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        const qint64 announced = variant == FtpTestServer::SizeLong ? size + 1000
+                                 : variant == FtpTestServer::Normal ? size
+                                                                    : size - 1000;
+        QTemporaryDir config;
+        QTemporaryDir out;
+        const QString url = QStringLiteral("ftp://127.0.0.1:%1/a.bin").arg(server.port());
+        const QString target = out.filePath(QStringLiteral("a.bin"));
+        QStringList args{url, target, QStringLiteral("--retries"), QStringLiteral("0"), QStringLiteral("--config-dir"),
+                         config.path(), QStringLiteral("--timeout"), QStringLiteral("60")};
+        if (mirror)
+            args << QStringLiteral("--mirror") << url;
+        const Run run = runDriver(args);
+        const auto result = resultOf(run.out);
+        if (reason.isEmpty()) {
+            QVERIFY2(run.exitCode == 0, qPrintable(diagnostics(run)));
+            QCOMPARE(result.value(QStringLiteral("state")), QStringLiteral("completed"));
+            QVERIFY(readAll(target) == content);
+        } else {
+            QVERIFY2(run.exitCode == 1, qPrintable(diagnostics(run)));
+            QCOMPARE(result.value(QStringLiteral("state")), QStringLiteral("failed"));
+            const QString why = result.value(QStringLiteral("reason"));
+            if (variant == FtpTestServer::SizeLong) {
+                // The data ends where the file does, whichever connection reads its end.
+                QVERIFY2(why == reason.arg(announced).arg(size), qPrintable(run.out));
+            } else {
+                QVERIFY2(why == reason.arg(announced), qPrintable(run.out));
+            }
+            QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        }
+    }
+
     void torrentDownloadsFromLocalSeeder_data()
     {
         QTest::addColumn<bool>("magnet");
@@ -901,8 +971,10 @@ private slots:
         const QString cannotWrite = QStringLiteral("Cannot write %1: ");
         QTest::newRow("save folder removed during the download")
             << "folder-gone" << 0 << false << cannotWrite + qt_error_string(ENOENT);
-        QTest::newRow("file replaced during the download")
-            << "replaced" << 0 << false << cannotWrite + QStringLiteral("the file holds 4 bytes instead of 3145728");
+        const QString notItsOwn = cannotWrite + QStringLiteral("another file has taken its place");
+        QTest::newRow("file replaced during the download") << "replaced" << 0 << false << notItsOwn;
+        // Of the download's very length: only the file's identity tells it from the download.
+        QTest::newRow("user's file of the same length moved over it") << "moved-over" << 0 << false << notItsOwn;
         QTest::newRow("full disk, no retries left") << "full-disk" << 0 << false << cannotWrite + qt_error_string(ENOSPC);
         QTest::newRow("length of 1e17 on a small disk")
             << "huge-length" << 0 << false << cannotWrite + qt_error_string(ENOSPC);
@@ -969,7 +1041,10 @@ private slots:
         bool userFileTouched = false;
         bool acted = false;
         // Rows that change the folder under the run must have done so.
-        bool actedWell = kind != QLatin1String("folder-gone") && kind != QLatin1String("replaced");
+        bool actedWell = kind != QLatin1String("folder-gone") && kind != QLatin1String("replaced")
+                         && kind != QLatin1String("moved-over");
+        // A file of the user's, made beside the folder and moved over the download.
+        const QByteArray moved = HttpTestServer::pattern(7, 0, size);
         const auto watch = [&] {
             if (process.state() == QProcess::NotRunning)
                 return true;
@@ -987,6 +1062,13 @@ private slots:
                 } else if (kind == QLatin1String("replaced")) {
                     QFile other(target);
                     actedWell = QFile::remove(target) && other.open(QIODevice::WriteOnly) && other.write("mine") == 4;
+                } else if (kind == QLatin1String("moved-over")) {
+                    const QString mine = out.filePath(QStringLiteral("mine.bin"));
+                    QFile other(mine);
+                    actedWell = other.open(QIODevice::WriteOnly) && other.write(moved) == size;
+                    other.close();
+                    actedWell = actedWell && std::rename(QFile::encodeName(mine).constData(),
+                                                         QFile::encodeName(target).constData()) == 0;
                 }
             }
             return false;
@@ -1020,6 +1102,9 @@ private slots:
             // Not the task's file: it stays as the one who put it there left it.
             QCOMPARE(left, QStringList{QStringLiteral("f.bin")});
             QCOMPARE(readAll(target), QByteArray("mine"));
+        } else if (kind == QLatin1String("moved-over")) {
+            QCOMPARE(left, QStringList{QStringLiteral("f.bin")});
+            QVERIFY(readAll(target) == moved);
         } else if (userFile) {
             QCOMPARE(left, QStringList{QStringLiteral("f.bin")});
             QVERIFY(readAll(target) == users);
