@@ -158,15 +158,6 @@ private:
     bool m_pressed = false;
 };
 
-template <typename T>
-T* part(QDialog& dialog, const char* name)
-{
-    T* widget = dialog.findChild<T*>(QString::fromLatin1(name));
-    if (!widget)
-        qFatal("no %s", name);
-    return widget;
-}
-
 void typeOver(QWidget* field, const QString& text)
 {
     QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
@@ -192,7 +183,7 @@ void click(QAbstractButton* button)
 
 void choosePage(QDialog& dialog, int row)
 {
-    auto* pages = part<QListWidget>(dialog, "config_listWidget");
+    auto* pages = VorlaTest::child<QListWidget>(dialog, "config_listWidget");
     QTest::mouseClick(pages->viewport(), Qt::LeftButton, {}, pages->visualItemRect(pages->item(row)).center());
 }
 
@@ -214,64 +205,54 @@ QStringList refusalFaults(VorlaAppFixture& fixture, QDialog& dialog, bool englis
     RefusalWatch watch(dialog);
     watch.english = english;
     watch.chosenFile = notAProgram;
-    QAbstractButton* ok = part<QPushButton>(dialog, "ok_pushButton");
-    QAbstractButton* reset = part<QPushButton>(dialog, "reset_pushButton");
+    const auto widget = [&dialog](const char* name) { return VorlaTest::child<QWidget>(dialog, name); };
+    const auto button = [&dialog](const char* name) { return VorlaTest::child<QAbstractButton>(dialog, name); };
+    const auto spinBox = [&dialog](const char* name) { return VorlaTest::child<QSpinBox>(dialog, name); };
+    // Presses the button and expects that refusal, once.
+    const auto refused = [&watch](QAbstractButton* pressed, const QString& what, const QList<const QWidget*>& named,
+                                  const QString& englishPhrase) {
+        watch.expect(what, named, englishPhrase);
+        click(pressed);
+        watch.checkShown();
+    };
 
     choosePage(dialog, 1);
-    typeOver(part<QSpinBox>(dialog, "network_portrangefrom_spinBox"), 7000);
-    typeOver(part<QSpinBox>(dialog, "network_portrangeto_spinBox"), 6999);
-    watch.expect(QStringLiteral("listening ports"),
-                 {part<QLabel>(dialog, "label_114"), part<QLabel>(dialog, "label_115"), part<QLabel>(dialog, "label_116")},
-                 QStringLiteral("must be lower than"));
-    click(ok);
-    watch.checkShown();
-    typeOver(part<QSpinBox>(dialog, "network_portrangefrom_spinBox"), 6881);
-    click(part<QRadioButton>(dialog, "network_bandwidthlimitcustom_radioButton"));
-    typeOver(part<QSpinBox>(dialog, "network_bandwidthlimitupload_spinBox"), 0);
-    watch.expect(QStringLiteral("bandwidth limit of 0"),
-                 {part<QLabel>(dialog, "label_128"), part<QLabel>(dialog, "network_bandwidthlimitupload_label"),
-                  part<QLabel>(dialog, "network_bandwidthlimitdownload_label"),
-                  part<QLabel>(dialog, "network_bandwidthlimituploadbps_label"),
-                  part<QRadioButton>(dialog, "network_bandwidthlimitauto_radioButton")},
-                 QStringLiteral("would not limit anything"));
-    click(ok);
-    watch.checkShown();
-    click(reset);
+    typeOver(spinBox("network_portrangefrom_spinBox"), 7000);
+    typeOver(spinBox("network_portrangeto_spinBox"), 6999);
+    refused(button("ok_pushButton"), QStringLiteral("listening ports"),
+            {widget("label_114"), widget("label_115"), widget("label_116")}, QStringLiteral("must be lower than"));
+    typeOver(spinBox("network_portrangefrom_spinBox"), 6881);
+    click(button("network_bandwidthlimitcustom_radioButton"));
+    typeOver(spinBox("network_bandwidthlimitupload_spinBox"), 0);
+    refused(button("ok_pushButton"), QStringLiteral("bandwidth limit of 0"),
+            {widget("label_128"), widget("network_bandwidthlimitupload_label"),
+             widget("network_bandwidthlimitdownload_label"), widget("network_bandwidthlimituploadbps_label"),
+             widget("network_bandwidthlimitauto_radioButton")},
+            QStringLiteral("would not limit anything"));
+    click(button("reset_pushButton"));
 
     choosePage(dialog, 3);
-    click(part<QCheckBox>(dialog, "security_baniprange_checkBox"));
-    watch.expect(QStringLiteral("blocking without a range"),
-                 {part<QPushButton>(dialog, "security_addiprange_pushButton"),
-                  part<QCheckBox>(dialog, "security_baniprange_checkBox")},
-                 QStringLiteral("Please add a range"));
-    click(ok);
-    watch.checkShown();
-    typeOver(part<QLineEdit>(dialog, "security_ipfrom_lineEdit"), QStringLiteral("10.0.0.9"));
-    typeOver(part<QLineEdit>(dialog, "security_ipto_lineEdit"), QStringLiteral("10.0.0.1"));
-    watch.expect(QStringLiteral("range ending below its start"),
-                 {part<QLabel>(dialog, "label_51"), part<QLabel>(dialog, "label_52")},
-                 QStringLiteral("is not a range of IP addresses"));
-    click(part<QPushButton>(dialog, "security_addiprange_pushButton"));
-    watch.checkShown();
-    click(reset);
+    click(button("security_baniprange_checkBox"));
+    refused(button("ok_pushButton"), QStringLiteral("blocking without a range"),
+            {widget("security_addiprange_pushButton"), widget("security_baniprange_checkBox")},
+            QStringLiteral("Please add a range"));
+    typeOver(widget("security_ipfrom_lineEdit"), QStringLiteral("10.0.0.9"));
+    typeOver(widget("security_ipto_lineEdit"), QStringLiteral("10.0.0.1"));
+    refused(button("security_addiprange_pushButton"), QStringLiteral("range ending below its start"),
+            {widget("label_51"), widget("label_52")}, QStringLiteral("is not a range of IP addresses"));
+    click(button("reset_pushButton"));
 
     choosePage(dialog, 5);
-    click(part<QCheckBox>(dialog, "virusscan_scan_checkBox"));
-    watch.expect(QStringLiteral("scanning without a program"),
-                 {part<QPushButton>(dialog, "virusscan_programpath_pushButton"),
-                  part<QCheckBox>(dialog, "virusscan_scan_checkBox")},
-                 QStringLiteral("Please choose the Anti-Virus program"));
-    click(ok);
-    watch.checkShown();
-    click(part<QPushButton>(dialog, "virusscan_programpath_pushButton"));
-    if (part<QLineEdit>(dialog, "virusscan_programpath_lineEdit")->text() != notAProgram)
+    click(button("virusscan_scan_checkBox"));
+    refused(button("ok_pushButton"), QStringLiteral("scanning without a program"),
+            {widget("virusscan_programpath_pushButton"), widget("virusscan_scan_checkBox")},
+            QStringLiteral("Please choose the Anti-Virus program"));
+    click(button("virusscan_programpath_pushButton"));
+    if (VorlaTest::child<QLineEdit>(dialog, "virusscan_programpath_lineEdit")->text() != notAProgram)
         watch.faults << QStringLiteral("the program was not chosen");
-    watch.expect(QStringLiteral("scanning with a file that cannot run"),
-                 {part<QPushButton>(dialog, "virusscan_programpath_pushButton")},
-                 QStringLiteral("is not a program that can be run"));
-    click(ok);
-    watch.checkShown();
-    click(reset);
+    refused(button("ok_pushButton"), QStringLiteral("scanning with a file that cannot run"),
+            {widget("virusscan_programpath_pushButton")}, QStringLiteral("is not a program that can be run"));
+    click(button("reset_pushButton"));
 
     choosePage(dialog, 0);
     dialog.hide();
