@@ -146,6 +146,15 @@ private slots:
             m_keys << table()->item(row, TypeColumn)->data(Qt::UserRole).toString();
         QTRY_VERIFY_WITH_TIMEOUT(allEngineTasks(StateDownloading), 30000);
         QTRY_VERIFY_WITH_TIMEOUT(allRows(StateDownloading), 20000);
+        // Each was started as the HTTP task the window admitted, at its own save path.
+        for (const QString& key : qAsConst(m_keys)) {
+            const QString savePath = QDir::toNativeSeparators(
+                VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/SavePathName").arg(key)).toString());
+            ApVrlDownloadTaskThread* thread = window().manager->taskRegistry.value(savePath);
+            QVERIFY2(thread, qPrintable(key));
+            QCOMPARE(thread->task.taskKey, key);
+            QCOMPARE(int(thread->task.type), int(HttpEngine));
+        }
 
         commandInsidePass(VorlaTest::child<QAction>(window(), "actionPause_All"));
         QVERIFY(allRows(StatePaused));
