@@ -132,7 +132,7 @@ private slots:
                     ScheduledOperationSet add;
                     add.operation = AddTaskOperation;
                     add.taskKey = key;
-        add.record = ApTaskRecord::readStoredTask(key);
+                    add.record = ApTaskRecord::readStoredTask(key);
                     supervisor->addOperation(add);
                 });
         QVERIFY(dialog->showTorrentGenDialog());
