@@ -306,6 +306,18 @@ class TestSupervisorBt : public QObject
         return rows;
     }
 
+    // The task's last row and its record say it failed (waits for both).
+    bool failureShown(const QString& savePath, const QString& key)
+    {
+        return waitUntil(
+                   [&] {
+                       const auto rows = rowsOf(savePath);
+                       return !rows.isEmpty() && rows.last().value(2) == QString::number(StateFailed);
+                   },
+                   10000)
+               && waitUntil([&] { return stored(key, "State").toInt() == int(StateFailed); }, 15000);
+    }
+
     static bool sameContent(const QString& a, const QString& b)
     {
         const QByteArray x = readAll(a);
@@ -475,13 +487,7 @@ private slots:
         QVERIFY(waitUntil([&] { return t->task.state == StateFailed; }, 30000));
         QVERIFY2(t->task.failureReason.snapshot().contains(QLatin1String("Not a directory")),
                  qPrintable(t->task.failureReason.snapshot()));
-        QVERIFY(waitUntil(
-            [&] {
-                const auto rows = rowsOf(savePath);
-                return !rows.isEmpty() && rows.last().value(2) == QString::number(StateFailed);
-            },
-            10000));
-        QVERIFY(waitUntil([&] { return stored(key, "State").toInt() == int(StateFailed); }, 15000));
+        QVERIFY(failureShown(savePath, key));
         QVERIFY(!ApSettings().contains("Config/General/DownloadedTo"));
         // Later passes leave it failed.
         const int reports = rowsOf(savePath).size();
@@ -591,7 +597,7 @@ private slots:
         QVERIFY(waitUntil([&] { return t->task.state == StateFailed; }, 30000));
         const QString reason = t->task.failureReason.snapshot();
         QVERIFY2(reason.contains(QDir::toNativeSeparators(taken)), qPrintable(reason));
-        QVERIFY(waitUntil([&] { return stored(key, "State").toInt() == int(StateFailed); }, 15000));
+        QVERIFY(failureShown(savePath, key));
         QCOMPARE(stored(key, "TaskType").toInt(), 2);
         QVERIFY(!QFile::exists(savePath));
 
@@ -669,13 +675,7 @@ private slots:
         QVERIFY(t);
         QVERIFY(waitUntil([&] { return t->task.state == StateFailed; }, 30000));
         QCOMPARE(t->task.failureReason.snapshot(), ApFailureReason::metadataTooLarge(limit));
-        QVERIFY(waitUntil(
-            [&] {
-                const auto rows = rowsOf(savePath);
-                return !rows.isEmpty() && rows.last().value(2) == QString::number(StateFailed);
-            },
-            10000));
-        QVERIFY(waitUntil([&] { return stored(key, "State").toInt() == int(StateFailed); }, 15000));
+        QVERIFY(failureShown(savePath, key));
         QCOMPARE(folderListing(folder), QStringList());
         QVERIFY(removeTask(savePath));
     }
