@@ -2,7 +2,7 @@
 """Plain libtorrent peers for bench/bt-local.sh, all on 127.0.0.1 with uTP, DHT, LSD, UPnP
 and NAT-PMP off.
 
-  bt_peer.py make DATA_FILE TORRENT         write a v1 torrent of DATA_FILE
+  bt_peer.py make DATA TORRENT              write a v1 torrent of DATA (a file or a folder)
   bt_peer.py seed TORRENT DATA_DIR          seed; prints "listening: HOST:PORT", then "ready" once
                                             the data is checked; dials every HOST:PORT read from
                                             stdin until connected to it

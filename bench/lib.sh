@@ -27,13 +27,16 @@ bench_cleanup() {
     fi
 }
 
-# bench_init NAME: temporary folder (in /dev/shm when it has room for NEED_MIB), clean-up trap.
+# bench_init NAME [NEED_MIB] [BASE]: temporary folder (in BASE when given, else in /dev/shm when
+# it has room for NEED_MIB), clean-up trap.
 bench_init() {
     local name=$1 need_mib=${2:-0}
     local base=/dev/shm
     local free_mib
     free_mib=$(df -Pm /dev/shm 2>/dev/null | awk 'NR==2 {print $4}')
-    if [[ -z "$free_mib" || "$free_mib" -lt "$need_mib" ]]; then
+    if [[ -n "${3:-}" ]]; then
+        base=$3
+    elif [[ -z "$free_mib" || "$free_mib" -lt "$need_mib" ]]; then
         base=${TMPDIR:-/tmp}
         log "/dev/shm has ${free_mib:-no} MiB free, $need_mib needed: working in $base"
     fi

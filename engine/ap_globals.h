@@ -169,6 +169,9 @@ struct DownloadTask
     ApAtomic<float> shareRatio{0.0f};
     ApAtomic<bool> btReady{false};
     ApAtomic<bool> awaitingMetadata{false};
+    // Why the transfer would not write the data its metadata named (its path is another
+    // task's, or holds what the task did not make); the supervisor fails the task with it.
+    ApGuarded<QString> btRefusal;
     int maxSeedingTime = 0;
     ApAtomic<int> superSeeding{0};
     ApGuarded<QList<bool>> fileIsMedia;
@@ -180,6 +183,12 @@ struct DownloadTask
     // The transfer's torrent handle as other threads (supervisor, statistics) read it: a copy
     // published by the task thread, valid or not, that outlives the transfer object.
     ApGuarded<lt::torrent_handle> btHandle;
+    // The supervisor's own: the library counts a piece as had once its hash has passed, which
+    // can be before its blocks are written. A finished torrent counts as done only once a
+    // flush of its disk work, asked after it finished, has ended (dataOnDisk).
+    int diskFlushesPending = 0;
+    qint64 diskFlushAskedAtMs = 0;
+    bool dataOnDisk = false;
 };
 
 // One row of the task table as the engine hands it to the main window.

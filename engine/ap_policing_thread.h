@@ -159,7 +159,19 @@ private:
     QHash<QString, qint64> runningFigures;
     void cleanupDownloadTasks();
     void checkAlerts();
+    // The BitTorrent task whose torrent this is, or null.
+    Task* btTaskHolding(const lt::torrent_handle& handle);
+    // A finished torrent's task waits for the flush of its disk work (askDiskFlush) before it
+    // counts as seeding or completed; markTorrentWritten takes the flush's end.
     void markTorrentFinished(const lt::torrent_handle& handle);
+    // A magnet's task whose peers announce metadata larger than the session takes fails.
+    void failOversizedMetadata(quint64 commandMark);
+    void markTorrentWritten(const lt::torrent_handle& handle);
+    void askDiskFlush(Task& task, const lt::torrent_handle& handle);
+    // The task state for a torrent in torrentState: seeding or completed only once its data is
+    // written, downloading until then (a flush is asked for when none is on its way).
+    int writtenState(Task& task, const lt::torrent_handle& handle, int torrentState);
+    static constexpr qint64 DiskFlushRetryMs = 30000;
     // A torrent the library stopped with an error (its files cannot be written, for one):
     // its task fails with that reason, unless a command or another state came first.
     void failTorrentTask(const lt::torrent_handle& handle, const QString& reason, quint64 commandMark);

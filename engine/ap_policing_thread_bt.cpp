@@ -10,6 +10,7 @@
 #include "engine/ap_vrl_bt_downloader.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
+#include "engine/net/ap_failure_reason.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -21,6 +22,7 @@
 #include <libtorrent/torrent_status.hpp>
 #include <libtorrent/write_resume_data.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 #include <vector>
@@ -53,15 +55,15 @@ bool withHandle(const DownloadTask& task, Fn fn)
 
 void ApPolicingThread::startBtTask(Task& task)
 {
-    withHandle(task, [&task](const lt::torrent_handle& h) {
+    withHandle(task, [this, &task](const lt::torrent_handle& h) {
         h.clear_error(); // a failed torrent tries again
         h.resume();
         h.set_flags(lt::torrent_flags::auto_managed);
         const lt::torrent_status status = h.status();
         if (status.state == lt::torrent_status::seeding)
-            task.state = StateSeeding;
+            task.state = writtenState(task, h, StateSeeding);
         else if (status.state == lt::torrent_status::finished)
-            task.state = StateCompleted;
+            task.state = writtenState(task, h, StateCompleted);
         else
             task.state = StateDownloading;
     });
@@ -140,25 +142,76 @@ bool ApPolicingThread::btSeedingTimeReached(Task& task)
     return reached;
 }
 
-void ApPolicingThread::markTorrentFinished(const lt::torrent_handle& handle)
+ApGlobals::Vrl::DownloadTask* ApPolicingThread::btTaskHolding(const lt::torrent_handle& handle)
 {
-    // The task shows the torrent's state now (seeding), and the clean-up that follows the
-    // alerts reports its completion.
     const QList<ApVrlDownloadTaskThread*> threads = registry->values();
     for (ApVrlDownloadTaskThread* thread : threads) {
         Task& task = thread->task;
-        if (task.type != BtEngine || !task.btReady || handleOf(task) != handle)
-            continue;
-        BtSample sample;
-        if (!btStatusSample(task, sample))
-            return;
-        const int state = task.state;
-        if (sample.taskState == StateSeeding && (state == StateDownloading || state == StateChecking)) {
-            task.completedSize = sample.totalWantedDone;
-            task.state = StateSeeding;
-            params->cleanupDue = true;
+        if (task.type == BtEngine && handleOf(task) == handle)
+            return &task;
+    }
+    return nullptr;
+}
+
+void ApPolicingThread::askDiskFlush(Task& task, const lt::torrent_handle& handle)
+{
+    task.dataOnDisk = false;
+    ++task.diskFlushesPending;
+    task.diskFlushAskedAtMs = ApPendingRecordWrites::steadyNowMs();
+    // Its end comes as a cache_flushed_alert, after every write the torrent had queued.
+    handle.flush_cache();
+}
+
+int ApPolicingThread::writtenState(Task& task, const lt::torrent_handle& handle, int torrentState)
+{
+    if (torrentState != StateSeeding && torrentState != StateCompleted) {
+        // Downloading again (a file wanted later, a recheck): its next finish is flushed anew.
+        task.dataOnDisk = false;
+        return torrentState;
+    }
+    if (task.dataOnDisk)
+        return torrentState;
+    // An alert the session dropped would leave the task waiting: after a while it asks again.
+    const bool overdue = task.diskFlushesPending > 0
+                         && ApPendingRecordWrites::steadyNowMs() - task.diskFlushAskedAtMs > DiskFlushRetryMs;
+    if (task.diskFlushesPending == 0 || overdue) {
+        task.diskFlushesPending = 0;
+        try {
+            askDiskFlush(task, handle);
+        } catch (const std::exception& error) {
+            qWarning("Flushing a torrent's disk work failed: %s", error.what());
         }
+    }
+    return StateDownloading;
+}
+
+void ApPolicingThread::markTorrentFinished(const lt::torrent_handle& handle)
+{
+    // Finished means every wanted piece passed its hash check; some of their blocks may still
+    // wait for the disk. The task completes once they are written (markTorrentWritten).
+    Task* task = btTaskHolding(handle);
+    if (!task || !task->btReady)
         return;
+    withHandle(*task, [this, task](const lt::torrent_handle& h) { askDiskFlush(*task, h); });
+}
+
+void ApPolicingThread::markTorrentWritten(const lt::torrent_handle& handle)
+{
+    Task* found = btTaskHolding(handle);
+    if (!found || found->diskFlushesPending == 0 || --found->diskFlushesPending > 0)
+        return;
+    Task& task = *found;
+    task.dataOnDisk = true;
+    // The task shows the torrent's state now (seeding), and the clean-up that follows the
+    // alerts reports its completion.
+    BtSample sample;
+    if (!task.btReady || !btStatusSample(task, sample))
+        return;
+    const int state = task.state;
+    if (sample.taskState == StateSeeding && (state == StateDownloading || state == StateChecking)) {
+        task.completedSize = sample.totalWantedDone;
+        task.state = StateSeeding;
+        params->cleanupDue = true;
     }
 }
 
@@ -231,6 +284,10 @@ void ApPolicingThread::checkAlerts()
             markTorrentFinished(finished->handle);
             continue;
         }
+        if (auto* flushed = lt::alert_cast<lt::cache_flushed_alert>(alert)) {
+            markTorrentWritten(flushed->handle);
+            continue;
+        }
         // A torrent removed with its data: the session has let go of its files.
         if (auto* deleted = lt::alert_cast<lt::torrent_deleted_alert>(alert)) {
             manager->torrentDataRemovals.released(deleted->handle);
@@ -266,6 +323,7 @@ void ApPolicingThread::checkAlerts()
                 task.awaitingMetadata = false;
         }
     }
+    failOversizedMetadata(commandMark);
     // A transfer that takes its metadata by itself clears its task's flag, so the polling
     // flag is worked out again on every pass while it is set.
     if (!sawMetadata && !manager->metadataPending)
@@ -277,6 +335,51 @@ void ApPolicingThread::checkAlerts()
         waiting = waiting || (thread->task.type == BtEngine && thread->task.awaitingMetadata);
     manager->metadataPending = waiting;
 }
+
+void ApPolicingThread::failOversizedMetadata(quint64 commandMark)
+{
+    if (!manager->metadataSizeWatch)
+        return;
+    const auto announced = manager->metadataSizeWatch->takeAnnounced();
+    if (announced.empty())
+        return;
+    const qint64 limit = params->session->get_settings().get_int(lt::settings_pack::max_metadata_size);
+    for (const auto& pair : announced) {
+        if (pair.second <= limit)
+            continue;
+        Task* task = btTaskHolding(pair.first);
+        // Only a task still waiting for its metadata: the library would never take it. A
+        // torrent whose task does not hold its handle yet is looked at again next time.
+        if (task && task->awaitingMetadata)
+            failTorrentTask(pair.first, ApFailureReason::metadataTooLarge(limit), commandMark);
+        else if (!task && pair.first.is_valid())
+            manager->metadataSizeWatch->announced(pair.first, pair.second);
+    }
+}
+
+namespace {
+// Takes the session's alerts until `outstanding` of them have counted (take returns whether an
+// alert counts) or none has come for 10 s.
+template <typename Take>
+void takeAlertsUntil(lt::session* session, std::size_t outstanding, Take take)
+{
+    while (outstanding > 0) {
+        if (!session->wait_for_alert(std::chrono::seconds(10)))
+            return;
+        std::vector<lt::alert*> alerts;
+        session->pop_alerts(&alerts);
+        for (lt::alert* alert : alerts) {
+            if (take(alert) && --outstanding == 0)
+                return;
+        }
+    }
+}
+
+bool listed(const std::vector<std::pair<lt::torrent_handle, QString>>& torrents, const lt::torrent_handle& handle)
+{
+    return std::any_of(torrents.begin(), torrents.end(), [&](const auto& pair) { return pair.first == handle; });
+}
+} // namespace
 
 void ApPolicingThread::pauseSessionAndSaveResumeData()
 {
@@ -297,42 +400,45 @@ void ApPolicingThread::pauseSessionAndSaveResumeData()
             const lt::torrent_status status = h.status();
             if ((status.flags & lt::torrent_flags::paused) || !status.has_metadata)
                 return;
-            h.save_resume_data(lt::torrent_handle::flush_disk_cache);
+            h.flush_cache();
             expected.emplace_back(h, task.taskKey);
         });
     }
 
-    const QString folder = initDoc->dataFolder + QStringLiteral("/downloads");
-    std::size_t outstanding = expected.size();
-    while (outstanding > 0) {
-        if (!session->wait_for_alert(std::chrono::seconds(10)))
-            break;
-        std::vector<lt::alert*> alerts;
-        session->pop_alerts(&alerts);
-        for (lt::alert* alert : alerts) {
-            if (lt::alert_cast<lt::save_resume_data_failed_alert>(alert)) {
-                --outstanding;
-                continue;
-            }
-            auto* saved = lt::alert_cast<lt::save_resume_data_alert>(alert);
-            if (!saved)
-                continue;
-            --outstanding;
-            for (const auto& pair : expected) {
-                if (pair.first != saved->handle)
-                    continue;
-                try {
-                    QDir().mkpath(folder);
-                    lt::entry resume = lt::write_resume_data(saved->params);
-                    const QString path = QDir(folder).absoluteFilePath(pair.second + QStringLiteral(".vrlbtr"));
-                    ap_wchar_lib::bt::generate_resume_file(path.toStdString(), resume);
-                } catch (const std::exception& error) {
-                    qWarning("Writing resume data failed: %s", error.what());
-                }
-                break;
-            }
-            if (outstanding == 0)
-                break;
+    // Resume data names the pieces the torrent has, and a piece counts once its hash passed,
+    // perhaps before its blocks are written: it is asked for once the disk has written them.
+    takeAlertsUntil(session, expected.size(), [&](lt::alert* alert) {
+        auto* flushed = lt::alert_cast<lt::cache_flushed_alert>(alert);
+        return flushed && listed(expected, flushed->handle);
+    });
+    for (const auto& pair : expected) {
+        try {
+            pair.first.save_resume_data();
+        } catch (const std::exception& error) {
+            qWarning("Asking for resume data failed: %s", error.what());
         }
     }
+
+    const QString folder = initDoc->dataFolder + QStringLiteral("/downloads");
+    takeAlertsUntil(session, expected.size(), [&](lt::alert* alert) {
+        if (auto* failed = lt::alert_cast<lt::save_resume_data_failed_alert>(alert))
+            return listed(expected, failed->handle);
+        auto* saved = lt::alert_cast<lt::save_resume_data_alert>(alert);
+        if (!saved)
+            return false;
+        for (const auto& pair : expected) {
+            if (pair.first != saved->handle)
+                continue;
+            try {
+                QDir().mkpath(folder);
+                lt::entry resume = lt::write_resume_data(saved->params);
+                const QString path = QDir(folder).absoluteFilePath(pair.second + QStringLiteral(".vrlbtr"));
+                ap_wchar_lib::bt::generate_resume_file(path.toStdString(), resume);
+            } catch (const std::exception& error) {
+                qWarning("Writing resume data failed: %s", error.what());
+            }
+            return true;
+        }
+        return false;
+    });
 }

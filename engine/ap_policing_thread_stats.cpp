@@ -316,6 +316,11 @@ bool ApPolicingThread::btStatusSample(Task& task, BtSample& sample)
 void ApPolicingThread::updateBtTaskInfo(Task& task, StatsPass& pass)
 {
     int state = task.state;
+    const QString refusal = task.btRefusal.snapshot();
+    if (!refusal.isEmpty()) {
+        failTorrentTask(task.btHandle.snapshot(), refusal, pass.commandMark);
+        return;
+    }
     if (task.totalSize == 0 || (state != StateDownloading && state != StateSeeding && state != StateChecking))
         return;
     // A command on its way to the supervisor decides this task's state, not this pass.
@@ -332,6 +337,7 @@ void ApPolicingThread::updateBtTaskInfo(Task& task, StatsPass& pass)
             failTorrentTask(task.btHandle.snapshot(), sample.error, pass.commandMark);
             return;
         }
+        sample.taskState = writtenState(task, task.btHandle.snapshot(), sample.taskState);
         if (sample.totalWanted != task.totalSize) {
             task.totalSize = sample.totalWanted;
             task.sizeReported = false;

@@ -7,6 +7,7 @@
 #include "engine/ap_torrent_data.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
+#include "engine/net/ap_failure_reason.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -488,6 +489,17 @@ void ApVrlBt::takeMetadata()
     // it, as the metadata can arrive before the handle is published.
     task->awaitingMetadata = false;
     try {
+        const QString refusal = refusalOfReceivedData();
+        if (!refusal.isEmpty()) {
+            // Nothing is written: its files stay unwanted, the torrent paused, and the
+            // supervisor fails the task with the reason.
+            qWarning("BitTorrent task %s: %s", qPrintable(task->taskKey), qPrintable(refusal));
+            handle.unset_flags(lt::torrent_flags::auto_managed);
+            handle.pause();
+            task->btRefusal.set(refusal);
+            metadataDone = true;
+            return;
+        }
         nameReceivedFiles();
         startDownloadImpl();
         convertMagnetTask();
@@ -495,6 +507,22 @@ void ApVrlBt::takeMetadata()
         qWarning("BitTorrent task %s: metadata not handled: %s", qPrintable(task->taskKey), e.what());
     }
     metadataDone = true;
+}
+
+QString ApVrlBt::refusalOfReceivedData()
+{
+    const std::shared_ptr<const lt::torrent_info> received = handle.torrent_file();
+    if (!received || !received->is_valid())
+        return QString();
+    const QString path = QDir::cleanPath(saveFolder() + QLatin1Char('/') + dataName(*received, {}, storedName()));
+    ApVrlManager* manager = task->thread ? task->thread->manager : nullptr;
+    if (manager && !manager->takeDataPath(path, task->thread))
+        return ApFailureReason::usedByAnotherTask(QDir::toNativeSeparators(path));
+    // Before its metadata a magnet's task writes nothing: whatever stands there is not its own.
+    const QFileInfo there(path);
+    if (there.exists() || there.isSymLink())
+        return ApFailureReason::notTheTasksData(QDir::toNativeSeparators(path));
+    return QString();
 }
 
 void ApVrlBt::nameReceivedFiles()

@@ -19,6 +19,9 @@
 #include <libtorrent/torrent_info.hpp>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
+#include <thread>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -118,6 +121,8 @@ bool ApVrlManager::loadSession()
             params->supervisorWake.wake();
             ApGlobals::tsanReleasing(params);
         });
+        metadataSizeWatch = std::make_shared<ApMetadataSizeWatch>();
+        session->add_extension(metadataSizeWatch);
         setSessionParams();
     } catch (const std::exception& e) {
         globalParams.session = nullptr;
@@ -134,11 +139,30 @@ bool ApVrlManager::loadSession()
 
 void ApVrlManager::unloadSession()
 {
+    endSession(SessionEndLimitMs);
+}
+
+bool ApVrlManager::endSession(int limitMs)
+{
+    const QDeadlineTimer deadline(limitMs);
+    if (m_session) {
+        // No job of a task may still be inside the session as it goes.
+        const QList<ApVrlDownloadTaskThread*> threads = taskRegistry.values();
+        for (ApVrlDownloadTaskThread* thread : threads)
+            thread->btJobs.close();
+        for (ApVrlDownloadTaskThread* thread : threads) {
+            if (!thread->btJobs.waitIdle(deadline)) {
+                qWarning("Vorla: a job of %s did not end; the BitTorrent session is left running",
+                         qPrintable(thread->task.savePath));
+                return false;
+            }
+        }
+    }
     std::unique_ptr<lt::session> session = std::move(m_session);
     sessionLoaded = false;
     globalParams.session = nullptr;
     if (!session)
-        return;
+        return true;
     // Its alerts must no longer reach this parameter block.
     session->set_alert_notify({});
     try {
@@ -146,9 +170,26 @@ void ApVrlManager::unloadSession()
     } catch (const std::exception& e) {
         qWarning("Pausing the BitTorrent session failed: %s", e.what());
     }
-    // Its end waits for its disk threads: no write can follow, the data still listed goes.
+    // The session ends in its own threads, the disk's queued writes included; the proxy's end
+    // waits for them. It is awaited here for a bounded time, in a thread of its own, so that a
+    // disk that does not answer holds up the program's end no longer than that.
+    auto ended = std::make_shared<std::promise<void>>();
+    std::future<void> endedFuture = ended->get_future();
+    // Only the proxy's destructor waits for the session's thread (an assignment would drop it
+    // unjoined): it is destroyed whole, in that thread.
+    auto proxy = std::make_unique<lt::session_proxy>(session->abort());
     session.reset();
+    std::thread([proxy = std::move(proxy), ended]() mutable {
+        proxy.reset();
+        ended->set_value();
+    }).detach();
+    if (endedFuture.wait_for(std::chrono::milliseconds(deadline.remainingTime())) != std::future_status::ready) {
+        qWarning("Vorla: the BitTorrent session did not end within %d s", limitMs / 1000);
+        return false;
+    }
+    // No write can follow now: the data still listed goes.
     torrentDataRemovals.releaseAll();
+    return true;
 }
 
 void ApVrlManager::setSessionParams()
@@ -307,6 +348,26 @@ void ApVrlManager::removeMetadataReadyTorrentHandle(const lt::torrent_handle& ha
     const auto it = std::find(list.begin(), list.end(), handle);
     if (it != list.end())
         list.erase(it);
+}
+
+bool ApVrlManager::takeDataPath(const QString& path, ApVrlDownloadTaskThread* thread)
+{
+    ApGlobals::ApMutexLocker lock(&m_dataPathsMutex);
+    const ApTaskRegistry::Map tasks = taskRegistry.snapshot();
+    for (auto it = tasks.constBegin(); it != tasks.constEnd(); ++it) {
+        if (it.value() != thread && QDir::cleanPath(QDir::fromNativeSeparators(it.key())) == path)
+            return false;
+    }
+    // A task that has left the registry holds its path no longer.
+    const QString holder = m_dataPaths.value(path);
+    if (!holder.isEmpty() && holder != thread->task.taskKey) {
+        for (ApVrlDownloadTaskThread* registered : tasks) {
+            if (registered->task.taskKey == holder)
+                return false;
+        }
+    }
+    m_dataPaths.insert(path, thread->task.taskKey);
+    return true;
 }
 
 bool ApVrlManager::checkIpRange(const QString& first, const QString& last)

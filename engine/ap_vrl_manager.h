@@ -4,6 +4,7 @@
 #include "core/ap_vorla_docs.h"
 #include "engine/ap_geo_location.h"
 #include "engine/ap_globals.h"
+#include "engine/ap_metadata_size_watch.h"
 #include "engine/ap_guarded.h"
 #include "engine/ap_task_registry.h"
 #include "engine/ap_torrent_data.h"
@@ -50,7 +51,14 @@ public:
     // Creates the session once and applies the configuration. True when the session
     // exists afterwards; on failure nothing is kept and lastError() tells why.
     bool loadSession();
+    // endSession(SessionEndLimitMs).
     void unloadSession();
+    // Ends the session so that its disk work is done: the tasks' jobs are closed and waited for
+    // (none may be inside the session as it goes), the session is paused and shut down, and its
+    // end is awaited for at most limitMs. True when it ended in time; otherwise it goes on
+    // ending in a thread of its own, for a process that ends anyway.
+    bool endSession(int limitMs);
+    static constexpr int SessionEndLimitMs = 20000;
     QString lastError() const;
 
     void setSessionParams();
@@ -81,6 +89,14 @@ public:
     // from the thread that deletes tasks (the supervisor).
     void appendMetadataReadyTorrentHandle(const lt::torrent_handle& handle);
     void removeMetadataReadyTorrentHandle(const lt::torrent_handle& handle);
+
+    // Takes `path` (clean, "/" separated) as the data path of thread's task, once a magnet's
+    // metadata has named it. False when another registered task uses it: registered under
+    // it, or having taken it here before.
+    bool takeDataPath(const QString& path, ApVrlDownloadTaskThread* thread);
+
+    // The metadata sizes peers announce (see ApMetadataSizeWatch), while the session exists.
+    std::shared_ptr<ApMetadataSizeWatch> metadataSizeWatch;
 
     bool checkIpRange(const QString& first, const QString& last);
     // Gives the top priority to count pieces from firstPiece on, stopping at the last
@@ -113,6 +129,8 @@ private:
     ApGlobals::ApGuarded<QString> m_listenAddress;
     ApGlobals::ApGuarded<QString> m_lastError;
     QThreadPool m_taskJobs;
+    QMutex m_dataPathsMutex; // guards m_dataPaths
+    QHash<QString, QString> m_dataPaths; // data path -> the key of the task that took it
     // The one session; globalParams.session points at it while it exists.
     std::unique_ptr<lt::session> m_session;
 };

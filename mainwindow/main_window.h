@@ -601,6 +601,8 @@ private:
     bool supervisorSaves() const;
     // The first and the last steps of every way out.
     void beginEnding();
+    // After the supervisor's save: the BitTorrent session ends, its queued writes done (bounded).
+    void endBtSession();
     [[noreturn]] void endProcess(int code);
     bool savedOnQuit = false;
     static constexpr int SaveWaitMs = 20000;

@@ -1,4 +1,5 @@
-// Ending the program: saving the window state and the BitTorrent resume data, the ways out
+// Ending the program: saving the window state and the BitTorrent resume data, ending the
+// BitTorrent session so that its disk work is done, the ways out
 // (Exit, closing the window, termination signals, the display going away), the desktop
 // session's save requests and the wait before a power action.
 #include "mainwindow/main_window.h"
@@ -9,6 +10,7 @@
 #include "scripting/script_runner_client.h"
 #include "widgets/ap_speed_gui_floating.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -16,6 +18,7 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <csignal>
@@ -121,12 +124,28 @@ void MainWindow::endProcess(int code)
 void MainWindow::closeApplication()
 {
     beginEnding();
-    setVisible(false);
     if (floatingWindow)
         floatingWindow->setVisible(false);
     trayIcon.hide();
+    // A window on screen stays there while the downloads' data is written, and says so.
+    if (isVisible()) {
+        statusBar()->showMessage(tr("Writing the downloads to disk before Vorla ends..."));
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
     saveAll();
+    endBtSession();
+    setVisible(false);
     endProcess(0);
+}
+
+void MainWindow::endBtSession()
+{
+    // The supervisor saved the resume data and ended; a supervisor still inside the session
+    // (its wait ran out) is not pulled from under it.
+    if (!manager || !manager->sessionLoaded || (policingThread && !policingThread->isFinished()
+                                                && policingThread->isRunning()))
+        return;
+    manager->endSession(ApVrlManager::SessionEndLimitMs);
 }
 
 void MainWindow::saveAtLostDisplay()
@@ -153,6 +172,7 @@ void MainWindow::saveAtLostDisplay()
     } else if (policingThread) {
         policingThread->flushPendingRecords();
     }
+    endBtSession();
     // The display is gone: the process ends as the platform meant it to, with 1.
     endProcess(1);
 }

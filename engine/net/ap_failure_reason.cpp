@@ -119,6 +119,21 @@ QString notTheTasksFile(const QString& path)
     return tr("Cannot write %1: another file has taken its place").arg(path);
 }
 
+QString usedByAnotherTask(const QString& path)
+{
+    return tr("Not written: another task uses %1").arg(path);
+}
+
+QString notTheTasksData(const QString& path)
+{
+    return tr("Not written: %1 is already there and is not this task's").arg(path);
+}
+
+QString metadataTooLarge(qint64 limit)
+{
+    return tr("The torrent's metadata is larger than the %1 bytes this program takes").arg(limit);
+}
+
 QString longerThanAnnounced(qint64 size)
 {
     return tr("Server sent more than the %1 bytes it announced").arg(size);

@@ -25,6 +25,12 @@ QString fileError(const QString& path, const QString& detail);
 QString fileNotAsWritten(const QString& path, qint64 size, qint64 expected);
 // Another file stands where the task's own was (moved or copied there by someone else).
 QString notTheTasksFile(const QString& path);
+// A torrent whose data would land on a path another task uses, or where a file or folder
+// stands that the task did not make.
+QString usedByAnotherTask(const QString& path);
+QString notTheTasksData(const QString& path);
+// A torrent whose metadata is larger than the session takes (limit in bytes).
+QString metadataTooLarge(qint64 limit);
 // An FTP file that is not as long as the size its server announced.
 QString longerThanAnnounced(qint64 size);
 QString shorterThanAnnounced(qint64 end, qint64 size);

@@ -5,12 +5,16 @@
 #include "core/ap_local_server_name.h"
 #include "support/bt_test_peer.h"
 #include "support/http_test_server.h"
+#include "support/held_writes.h"
 #include "support/testutil.h"
 
 #include <QDir>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <libtorrent/torrent_handle.hpp>
+#include <libtorrent/torrent_status.hpp>
 
 #include <csignal>
 
@@ -222,6 +226,57 @@ private slots:
         const QByteArray content = VorlaTest::HttpTestServer::pattern(1, 0, size);
         QCOMPARE(readAll(m_downloads + QStringLiteral("/quick-0.bin")), content);
         ApSettings().remove(QStringLiteral("Config/VirusScan"));
+    }
+
+    // A torrent whose last blocks still wait for the disk (held until the test lets them go)
+    // when a termination signal comes: the program ends its BitTorrent session before the
+    // process ends, so that every file is written as it goes.
+    void torrentWrittenBeforeTheProgramEnds()
+    {
+        QList<BtTestPeer::File> files;
+        for (int i = 0; i < 120; ++i)
+            files.append({QStringLiteral("f%1.bin").arg(i), 1 + (i * 7919) % 32768});
+        // Held files come last: a block shared with a later file would hold that one's bytes
+        // too. Few of them: each held block holds one of the library's ten disk threads.
+        files.append({QStringLiteral("slow/s1.bin"), 5001});
+        files.append({QStringLiteral("slow/s2.bin"), 3002});
+        BtTestPeer peer;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed-written")), QStringLiteral("Written"), files));
+        QVERIFY(peer.waitUntilSeeding(20000));
+        const QString root = m_downloads + QStringLiteral("/Written");
+        const auto written = [&](bool heldOnesToo) {
+            for (int i = 0; i < files.size(); ++i) {
+                if (!heldOnesToo && files.at(i).path.startsWith(QLatin1String("slow/")))
+                    continue;
+                if (readAll(root + QLatin1Char('/') + files.at(i).path) != BtTestPeer::fileContent(i, files.at(i).size))
+                    return false;
+            }
+            return true;
+        };
+        // Every piece has passed: the seeder has sent them all.
+        const auto allSent = [&] {
+            const lt::torrent_status status = peer.handle().status();
+            return status.total_payload_upload >= status.total_wanted;
+        };
+
+        VorlaTest::HeldWrites held(QStringLiteral("/Written/slow/"), m_dir.filePath(QStringLiteral("gate")));
+        QVERIFY(held.closed());
+        QProcess vorla;
+        vorla.setProcessChannelMode(QProcess::ForwardedChannels);
+        vorla.setProcessEnvironment(held.environment());
+        vorla.start(vorlaPath(), {peer.magnetUri(true)});
+        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(waitForServer(30000));
+        QVERIFY(VorlaTest::waitUntil([&] { return allSent() && written(false); }, 90000));
+        ::kill(pid_t(vorla.processId()), SIGTERM);
+        // A program that ends at once leaves the held blocks unwritten; one that waits for them
+        // is still there when they go to the disk.
+        vorla.waitForFinished(VorlaTest::scaledMs(2000));
+        held.release();
+        QVERIFY(vorla.state() == QProcess::NotRunning || vorla.waitForFinished(60000));
+        QCOMPARE(vorla.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(vorla.exitCode(), 0);
+        QVERIFY(written(true));
     }
 
 private:

@@ -14,6 +14,7 @@
 #include "engine/ap_vrl_bt_downloader.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
+#include "engine/net/ap_failure_reason.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -207,9 +208,9 @@ class TestSupervisorBt : public QObject
 
     // A paused torrent-file record of a one-piece torrent of its own (its name makes the info
     // hash), whose data nobody has. Returns the save path.
-    QString storePausedStranger(int index, const QString& folder)
+    QString storePausedStranger(int index, const QString& folder, const QString& named = QString())
     {
-        const QString name = QString("idle-%1.bin").arg(index);
+        const QString name = named.isEmpty() ? QString("idle-%1.bin").arg(index) : named;
         lt::file_storage files;
         files.add_file(name.toStdString(), 16384);
         lt::create_torrent maker(files, 16384, lt::create_torrent::v1_only);
@@ -232,6 +233,26 @@ class TestSupervisorBt : public QObject
         s.setValue("Size", 16384);
         supervisor->addOperation(newTask(key));
         return folder + "/" + name;
+    }
+
+    // A magnet record as the new-task dialog stores it: the save path ends in the name the
+    // link shows (its "dn"), which need not be the torrent's own.
+    QString storeMagnetTask(const BtTestPeer& peer, const QString& folder, const QString& shown)
+    {
+        return storeMagnetTask(peer.infoHashHex(), peer.port(), folder, shown);
+    }
+    QString storeMagnetTask(const QString& infoHashHex, int port, const QString& folder, const QString& shown)
+    {
+        const QString key = newKey();
+        ApSettings s;
+        s.beginGroup("DownloadTasks/" + key);
+        s.setValue("TaskType", 2);
+        s.setValue("Size", 1);
+        s.setValue("TorrentInput", "magnet:?xt=urn:btih:" + infoHashHex + "&dn=" + shown
+                                       + "&x.pe=127.0.0.1:" + QString::number(port));
+        s.setValue("SavePathName", folder + "/" + shown);
+        s.setValue("TorrentName", shown);
+        return key;
     }
 
     ApVrlDownloadTaskThread* takeIn(const QString& key, const QString& savePath)
@@ -293,6 +314,18 @@ class TestSupervisorBt : public QObject
             if (c.args.value(0) == QDir::toNativeSeparators(savePath))
                 rows.append(c.args);
         return rows;
+    }
+
+    // The task's last row and its record say it failed (waits for both).
+    bool failureShown(const QString& savePath, const QString& key)
+    {
+        return waitUntil(
+                   [&] {
+                       const auto rows = rowsOf(savePath);
+                       return !rows.isEmpty() && rows.last().value(2) == QString::number(StateFailed);
+                   },
+                   10000)
+               && waitUntil([&] { return stored(key, "State").toInt() == int(StateFailed); }, 15000);
     }
 
     static bool sameContent(const QString& a, const QString& b)
@@ -464,13 +497,7 @@ private slots:
         QVERIFY(waitUntil([&] { return t->task.state == StateFailed; }, 30000));
         QVERIFY2(t->task.failureReason.snapshot().contains(QLatin1String("Not a directory")),
                  qPrintable(t->task.failureReason.snapshot()));
-        QVERIFY(waitUntil(
-            [&] {
-                const auto rows = rowsOf(savePath);
-                return !rows.isEmpty() && rows.last().value(2) == QString::number(StateFailed);
-            },
-            10000));
-        QVERIFY(waitUntil([&] { return stored(key, "State").toInt() == int(StateFailed); }, 15000));
+        QVERIFY(failureShown(savePath, key));
         QVERIFY(!ApSettings().contains("Config/General/DownloadedTo"));
         // Later passes leave it failed.
         const int reports = rowsOf(savePath).size();
@@ -522,6 +549,144 @@ private slots:
         // The task goes on as a torrent and fetches the data.
         QVERIFY(waitUntil([&] { return notices(key) == 1; }, 30000));
         QVERIFY(becomesSameContent(savePath + "/x.bin", work.filePath("seed-magnet") + "/magnetic/x.bin"));
+        QVERIFY(removeTask(savePath));
+    }
+
+    // The metadata names where a magnet's data lands, which its "dn" need not have told: when
+    // that path is another task's, or holds a file or folder the task did not make, nothing is
+    // written there and the task fails with a reason naming the path; its record stays a
+    // magnet's. Each magnet shows another name ("shown") than its torrent's own ("taken").
+    void magnetDataPathTaken_data()
+    {
+        QTest::addColumn<QString>("there");
+        QTest::newRow("the user's file") << "file";
+        QTest::newRow("the user's folder") << "folder";
+        QTest::newRow("another task's save path") << "task";
+        QTest::newRow("another magnet's data") << "magnet";
+    }
+
+    void magnetDataPathTaken()
+    {
+        QFETCH(QString, there);
+        const QString folder = work.filePath("dl-taken-" + there);
+        QVERIFY(QDir().mkpath(folder));
+        const QString taken = folder + "/taken";
+        const QByteArray own("the user's own bytes, not the torrent's");
+        // A single file for the user's file, a folder of two otherwise.
+        const QList<BtTestPeer::File> files = there == "file" ? QList<BtTestPeer::File>{{QString(), 70000}}
+                                                              : QList<BtTestPeer::File>{{"a.bin", 50000}, {"b.bin", 20000}};
+        BtTestPeer peer;
+        QVERIFY(peer.seed(work.filePath("seed-taken-" + there), "taken", files));
+        QVERIFY(peer.waitUntilSeeding(10000));
+
+        BtTestPeer first; // the other magnet's: another torrent of the same name
+        QString firstKey;
+        QString firstPath;
+        if (there == "file") {
+            writeFile(taken, own);
+        } else if (there == "folder") {
+            writeFile(taken + "/a.bin", own);
+        } else if (there == "task") {
+            firstPath = storePausedStranger(0, folder, "taken");
+            QVERIFY(waitUntil([&] { return manager->taskRegistry.contains(QDir::toNativeSeparators(firstPath)); }, 5000));
+        } else {
+            QVERIFY(first.seed(work.filePath("seed-taken-first"), "taken", {{"a.bin", 30000}, {"c.bin", 9000}}));
+            QVERIFY(first.waitUntilSeeding(10000));
+            firstKey = storeMagnetTask(first, folder, "first-shown");
+            firstPath = folder + "/first-shown";
+            QVERIFY(takeIn(firstKey, firstPath));
+            QVERIFY(waitUntil([&] { return stored(firstKey, "TaskType").toInt() == 0; }, 25000));
+        }
+        const QStringList before = folderListing(folder);
+
+        const QString key = storeMagnetTask(peer, folder, "shown");
+        const QString savePath = folder + "/shown";
+        ApVrlDownloadTaskThread* t = takeIn(key, savePath);
+        QVERIFY(t);
+        // The transfer looks for arrived metadata every 10 s; leave room for a loaded machine.
+        QVERIFY(waitUntil([&] { return t->task.state == StateFailed; }, 30000));
+        const QString reason = t->task.failureReason.snapshot();
+        QVERIFY2(reason.contains(QDir::toNativeSeparators(taken)), qPrintable(reason));
+        QVERIFY(failureShown(savePath, key));
+        QCOMPARE(stored(key, "TaskType").toInt(), 2);
+        QVERIFY(!QFile::exists(savePath));
+
+        if (there == "magnet") {
+            // The first magnet's data is its own torrent's, whole.
+            QVERIFY(waitUntil([&] { return notices(firstKey) == 1; }, 30000));
+            QVERIFY(becomesSameContent(taken + "/a.bin", work.filePath("seed-taken-first") + "/taken/a.bin"));
+            QVERIFY(becomesSameContent(taken + "/c.bin", work.filePath("seed-taken-first") + "/taken/c.bin"));
+            QVERIFY(!QFile::exists(taken + "/b.bin"));
+            QCOMPARE(notices(key), 0);
+        } else {
+            // Later passes leave it failed, with nothing written.
+            const int passes = window.callsTo("setSpeed").size();
+            QVERIFY(waitUntil([&] { return window.callsTo("setSpeed").size() > passes + 1; }, 15000));
+            QCOMPARE(int(t->task.state), int(StateFailed));
+            QCOMPARE(folderListing(folder), before);
+            if (there == "file")
+                QCOMPARE(readAll(taken), own);
+            else if (there == "folder")
+                QCOMPARE(readAll(taken + "/a.bin"), own);
+        }
+        QVERIFY(removeTask(savePath));
+        if (!firstPath.isEmpty())
+            QVERIFY(removeTask(firstPath));
+    }
+
+    // A magnet whose metadata is larger than the session takes fails with that reason, in
+    // place of waiting for it forever (the library drops such metadata without a word);
+    // nothing is written. The peer seeds a torrent of 5 MB of metadata it has no data for.
+    void magnetMetadataLargerThanTheSessionTakes()
+    {
+        const int pieces = 260000;
+        lt::file_storage storage;
+        storage.add_file("large/x.bin", std::int64_t(pieces) * 16384);
+        lt::create_torrent maker(storage, 16384, lt::create_torrent::v1_only);
+        for (int i = 0; i < pieces; ++i)
+            maker.set_hash(lt::piece_index_t(i), lt::sha1_hash("0123456789abcdefghij"));
+        std::vector<char> bytes;
+        lt::bencode(std::back_inserter(bytes), maker.generate());
+        auto info = std::make_shared<lt::torrent_info>(lt::span<const char>(bytes), lt::from_span);
+        const int limit = 4 * 1024 * 1024;
+        QVERIFY(info->info_section().size() > limit);
+        lt::session seeder(lt::session_params(BtTestPeer::loopbackSettings()));
+        lt::add_torrent_params seeding;
+        seeding.ti = info;
+        seeding.save_path = work.filePath("seed-large-metadata").toStdString();
+        seeding.flags |= lt::torrent_flags::seed_mode;
+        seeder.add_torrent(seeding);
+        QVERIFY(waitUntil([&] { return seeder.listen_port() != 0; }, 10000));
+
+        struct LimitBack
+        {
+            lt::session* session;
+            int value;
+            ~LimitBack()
+            {
+                lt::settings_pack pack;
+                pack.set_int(lt::settings_pack::max_metadata_size, value);
+                session->apply_settings(pack);
+            }
+        } limitBack{session(), session()->get_settings().get_int(lt::settings_pack::max_metadata_size)};
+        {
+            lt::settings_pack pack;
+            pack.set_int(lt::settings_pack::max_metadata_size, limit);
+            session()->apply_settings(pack);
+        }
+
+        const QString folder = work.filePath("dl-large-metadata");
+        QVERIFY(QDir().mkpath(folder));
+        const lt::sha1_hash hash = info->info_hashes().v1;
+        const QString hex = QByteArray(hash.data(), int(hash.size())).toHex();
+        const QString key = storeMagnetTask(hex, seeder.listen_port(), folder, "large");
+        const QString savePath = folder + "/large";
+        ApVrlDownloadTaskThread* t = takeIn(key, savePath);
+        QVERIFY(t);
+        QVERIFY(waitUntil([&] { return t->task.state == StateFailed; }, 30000));
+        QCOMPARE(t->task.failureReason.snapshot(), ApFailureReason::metadataTooLarge(limit));
+        QVERIFY(failureShown(savePath, key));
+        QCOMPARE(folderListing(folder), QStringList());
         QVERIFY(removeTask(savePath));
     }
 

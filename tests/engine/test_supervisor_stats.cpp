@@ -444,6 +444,9 @@ private slots:
         DownloadTask& task = addTask(BtEngine, StateDownloading, "disc.iso");
         task.totalSize = 1; // as a magnet task before its size is known
         task.btReady = true;
+        // Its data is known to be written: the confirming flush is the engine's own session's
+        // (the peer's alerts never reach this supervisor).
+        task.dataOnDisk = true;
         // What a running transfer publishes for the supervisor.
         task.btHandle.set(peer.handle());
         runPass();

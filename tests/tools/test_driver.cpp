@@ -4,6 +4,7 @@
 #include "support/bt_test_peer.h"
 #include "support/ftp_test_server.h"
 #include "support/http_test_server.h"
+#include "support/held_writes.h"
 #include "support/small_disk.h"
 #include "support/testutil.h"
 
@@ -1117,6 +1118,128 @@ private slots:
         const QStringList keys = store.childGroups();
         QCOMPARE(keys.size(), 1);
         QCOMPARE(store.value(keys.first() + QStringLiteral("/CompletedSize")).toLongLong(), qint64(0));
+    }
+
+    // A torrent of many small files from one local seeder, whose writes into a few of them lag
+    // behind the network (held until the test lets them go): the library has every piece while
+    // those blocks still wait for the disk. The run counts the torrent as completed only once
+    // every file is written, whether it ends then or goes on seeding; stopped by a signal
+    // meanwhile, it ends only once those blocks are written. A restart then finds every file as
+    // it is, with nothing to fetch.
+    void torrentDataOnDiskWhenTheRunEnds_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("ends as soon as completed") << "completed";
+        QTest::newRow("goes on seeding") << "seeding";
+        QTest::newRow("stopped while the disk writes") << "signal";
+    }
+
+    void torrentDataOnDiskWhenTheRunEnds()
+    {
+        QFETCH(QString, ending);
+        QList<BtTestPeer::File> files;
+        quint32 x = 12345;
+        for (int i = 0; i < 400; ++i) {
+            x = x * 1664525u + 1013904223u;
+            files.append({QStringLiteral("d%1/f%2.bin").arg(i / 100).arg(i), 1 + qint64((x >> 8) % 32768)});
+        }
+        // Held files come last: a block shared with a later file would hold that one's bytes
+        // too. Few of them: each held block holds one of the library's ten disk threads.
+        files.append({QStringLiteral("slow/s1.bin"), 5001});
+        files.append({QStringLiteral("slow/s2.bin"), 3002});
+        QTemporaryDir seedDir;
+        BtTestPeer seeder;
+        QVERIFY(seeder.seed(seedDir.path(), QStringLiteral("many"), files));
+        QVERIFY(seeder.waitUntilSeeding(60000));
+        const auto allWritten = [&](const QString& root, QString* first = nullptr, bool slowOnesToo = true) {
+            for (int i = 0; i < files.size(); ++i) {
+                if (!slowOnesToo && files.at(i).path.startsWith(QLatin1String("slow/")))
+                    continue;
+                if (readAll(root + QLatin1Char('/') + files.at(i).path) != BtTestPeer::fileContent(i, files.at(i).size)) {
+                    if (first)
+                        *first = files.at(i).path;
+                    return false;
+                }
+            }
+            return true;
+        };
+
+        QTemporaryDir config;
+        QTemporaryDir save;
+        const QString root = save.filePath(QStringLiteral("many"));
+        const QStringList args{QStringLiteral("--torrent"), seeder.torrentFilePath(), save.path(),
+                               QStringLiteral("--config-dir"), config.path(), QStringLiteral("--timeout"),
+                               QStringLiteral("150")};
+        VorlaTest::HeldWrites held(QStringLiteral("/many/slow/"), config.filePath(QStringLiteral("gate")));
+        QVERIFY(held.closed());
+        QProcess process;
+        process.setProcessEnvironment(held.environment());
+        QStringList first = args;
+        first << QStringLiteral("--peer") << QStringLiteral("127.0.0.1:%1").arg(seeder.port());
+        if (ending == QLatin1String("seeding"))
+            first << QStringLiteral("--seed");
+        process.start(driverPath(), first);
+        QVERIFY(process.waitForStarted(10000));
+        QByteArray errText;
+        const auto readErr = [&] { errText += process.readAllStandardError(); };
+        // Every piece is in and every other file written; blocks of the held files wait.
+        QVERIFY(VorlaTest::waitUntil(
+            [&] {
+                readErr();
+                return (errText.contains("progress: 100.0%") && allWritten(root, nullptr, false))
+                       || process.state() == QProcess::NotRunning;
+            },
+            150000));
+        QVERIFY2(process.state() == QProcess::Running, errText.right(2000).constData());
+        const bool interrupted = ending == QLatin1String("signal");
+        if (interrupted) {
+            process.terminate();
+            // A run that ends at once leaves the held blocks unwritten; one that waits for them
+            // is still there when they go to the disk.
+            process.waitForFinished(VorlaTest::scaledMs(2000));
+        }
+        if (ending == QLatin1String("seeding")) {
+            // Two more reports of its state while the blocks wait: not seeding yet.
+            const int reports = errText.count("progress:");
+            QVERIFY(VorlaTest::waitUntil(
+                [&] {
+                    readErr();
+                    return errText.count("progress:") >= reports + 2 || process.state() == QProcess::NotRunning;
+                },
+                60000));
+            QVERIFY2(!errText.contains(" seeding"), "seeding before its files are written");
+        }
+        held.release();
+        if (ending == QLatin1String("seeding")) {
+            QVERIFY(VorlaTest::waitUntil(
+                [&] {
+                    readErr();
+                    return errText.contains(" seeding") || process.state() == QProcess::NotRunning;
+                },
+                60000));
+            process.terminate();
+        }
+        QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(120000));
+        Run run;
+        run.exitCode = process.exitCode();
+        run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+        run.err = QString::fromLocal8Bit(errText + process.readAllStandardError());
+        QVERIFY2(run.exitCode == (interrupted ? 130 : 0), qPrintable(diagnostics(run)));
+        const auto result = resultOf(run.out);
+        QCOMPARE(result.value(QStringLiteral("state")),
+                 interrupted ? QStringLiteral("interrupted") : QStringLiteral("completed"));
+        QCOMPARE(result.value(QStringLiteral("reason")), QString());
+        // Every block the run had taken in is on disk once it has ended.
+        QString missing;
+        QVERIFY2(allWritten(root, &missing), qPrintable(missing));
+
+        // A restart finds what the first run left, as its resume data says: nothing to fetch
+        // (the seeder has stopped).
+        seeder.handle().pause();
+        const Run restart = runDriver(args);
+        QVERIFY2(restart.exitCode == 0, qPrintable(diagnostics(restart)));
+        QCOMPARE(resultOf(restart.out).value(QStringLiteral("state")), QStringLiteral("completed"));
+        QVERIFY2(allWritten(root, &missing), qPrintable(missing));
     }
 
 private:

@@ -4,6 +4,8 @@ vorla_add_test(tools_test_driver SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_driver.c
 if(TARGET vorla-driver)
   add_dependencies(tools_test_driver vorla-driver)
 endif()
+# Some of the driver's runs write to a disk that lags behind the network.
+vorla_use_held_writes(tools_test_driver)
 # The torrent maker's test runs the built vorla-torrentgen beside it, with mktorrent and the
 # Python binding of libtorrent as independent makers to agree with.
 list(APPEND _special tools_test_torrentgen)

@@ -615,6 +615,10 @@ void Driver::finish(const char* state, int code)
         if (!m_supervisor->isFinished())
             printErr(QStringLiteral("vorla-driver: the engine did not end within 20 s"));
     }
+    // The session ends before the process does, so that every write it has queued is done.
+    if (m_supervisor->isFinished() && !m_manager->endSession(ApVrlManager::SessionEndLimitMs))
+        printErr(QStringLiteral("vorla-driver: the BitTorrent session did not end within %1 s")
+                     .arg(ApVrlManager::SessionEndLimitMs / 1000));
 
     printOut(result);
     endProgram();
