@@ -12,20 +12,28 @@
 ApPageGate::ApPageGate(QWidget* window)
     : QObject(window)
     , m_window(window)
-    , m_warmUp(new ApWebEngineWarmUp(this))
 {
     window->installEventFilter(this);
-    connect(m_warmUp, &ApWebEngineWarmUp::ready, this, &ApPageGate::openIfReady);
 }
 
 bool ApPageGate::open() const
 {
     // A window out of sight has no frame to wait for.
-    return (m_frameShown || !m_window->isVisible()) && m_warmUp->isReady();
+    return (m_frameShown || !m_window->isVisible()) && m_warmUp && m_warmUp->isReady();
+}
+
+void ApPageGate::startWarmUp()
+{
+    if (m_warmUp)
+        return;
+    m_warmUp = new ApWebEngineWarmUp(this);
+    connect(m_warmUp, &ApWebEngineWarmUp::ready, this, &ApPageGate::openIfReady);
 }
 
 void ApPageGate::run(std::function<void()> call)
 {
+    if (!m_window->isVisible())
+        startWarmUp(); // no frame to wait for
     if (!m_running && m_waiting.empty() && open()) {
         call();
         return;
@@ -62,6 +70,7 @@ void ApPageGate::frameOut()
 {
     m_frameShown = true;
     m_window->removeEventFilter(this);
+    startWarmUp();
     openIfReady();
 }
 

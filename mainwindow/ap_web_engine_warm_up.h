@@ -3,11 +3,9 @@
 // beforehand on a thread of its own, at a lower priority than the window's: the MIME database,
 // the image formats' list, and the media framework, which the engine starts for the first page
 // that runs a script. On a first start, with no registry cache yet, the media framework scans
-// every plug-in in a helper process forked from this one: forked early, while the process is
-// small, rather than after the saved tasks are loaded, after which every page the window writes
-// would fault once more. Each part is set up once per process under its own lock, so the GUI
-// thread later finds it ready. `ready` comes on the object's thread when the work has ended;
-// the destructor waits for the thread.
+// every plug-in in a helper process forked from this one. Each part is set up once per process
+// under its own lock, so the GUI thread later finds it ready. `ready` comes on the object's
+// thread when the work has ended; the destructor waits for the thread.
 #include <QObject>
 
 #include <thread>

@@ -39,7 +39,7 @@ MainWindow::MainWindow(QWidget* parent)
     , m_intake(std::make_unique<ApTaskIntake>(static_cast<ApTaskIntakeHost&>(*this), ipcServer))
 {
     ApStartupTrace::mark("window: members");
-    // Started first: the web engine's shared parts get ready beside the window's construction.
+    // Holds the built-in pages' work, and the web engine's set-up, until the first frame is out.
     m_pageGate = new ApPageGate(this);
     // 1. Start-up document.
     loadInitDoc(initDoc);

@@ -46,8 +46,6 @@ private slots:
         QWidget window;
         window.resize(200, 100);
         auto* gate = new ApPageGate(&window);
-        // Out of sight the gate waits for the warm-up alone.
-        QTRY_VERIFY(gate->open());
 
         window.show();
         QVERIFY(!gate->open());
@@ -63,11 +61,14 @@ private slots:
         gate->run([&] { order << QStringLiteral("second"); });
         QVERIFY(order.isEmpty());
         QVERIFY(gate->holding());
+        // The engine's set-up waits for the frame too: it would compete with the first paint.
+        QVERIFY(!gate->warmUpStarted());
 
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(order, (QStringList{"first", "second", "handed on"}));
         QVERIFY(paintsBeforeTheWork >= 1);
         QVERIFY(gate->frameShown());
+        QVERIFY(gate->warmUpStarted());
 
         // Once the frame is out, work runs at once.
         bool ran = false;
@@ -89,7 +90,6 @@ private slots:
     {
         QWidget window;
         auto* gate = new ApPageGate(&window);
-        QTRY_VERIFY(gate->open());
         window.show();
         bool ran = false;
         gate->run([&] { ran = true; });
