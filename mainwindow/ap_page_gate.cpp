@@ -3,6 +3,7 @@
 #include "mainwindow/ap_web_engine_warm_up.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScopeGuard>
 #include <QTimer>
 #include <QWidget>
@@ -70,6 +71,10 @@ void ApPageGate::frameOut()
 {
     m_frameShown = true;
     m_window->removeEventFilter(this);
+    // The frame's requests may still wait in the connection's buffer, which is sent when the
+    // event loop next sleeps: sent and seen through now, before the work that waited keeps this
+    // thread busy.
+    QGuiApplication::sync();
     startWarmUp();
     openIfReady();
 }
