@@ -91,42 +91,41 @@ fresh_copy() {
     echo "$home"
 }
 
+# timed_window TITLE PROGRAM [ARGS...]: starts the program under xvfb-run (pinned when CPUS
+# is set) with the caller's environment, times its window (window_times.py; TITLE is what the
+# window's title begins with) and prints "frame_ms click_ms peak_rss_kib", the peak SETTLE_S
+# seconds after the click.
+timed_window() {
+    "${PIN[@]}" xvfb-run -a -s "-screen 0 1440x900x24" bash -c '
+        py=$1 times=$2 settle=$3 title=$4; shift 4
+        read -r pid mapped painted clicked < <("$py" "$times" "$title" -- "$@")
+        [[ $clicked != - && -n $clicked ]] || { echo "no window answered: $mapped $painted $clicked" >&2; kill $pid 2>/dev/null; exit 1; }
+        sleep "$settle"
+        rss=$(awk "/VmHWM/ {print \$2}" /proc/$pid/status)
+        kill $pid
+        while kill -0 $pid 2>/dev/null; do sleep 0.05; done
+        echo $painted $clicked $rss
+    ' bash "$PY" "$BENCH_DIR/window_times.py" "$SETTLE_S" "$@"
+}
+
 # launch_run PROGRAM COUNT: prints "frame_ms click_ms peak_rss_kib".
 launch_run() {
     local program=$1 count=$2 home
     profile "$count" "$CURVE_RUNNING"
     home=$(fresh_copy "$count" "$CURVE_RUNNING")
     HOME=$home XDG_CONFIG_HOME=$home/config TMPDIR=$home/tmp VORLA_LISTEN_ADDRESS=127.0.0.1:0 \
-        VORLA_SERVER_URL=http://127.0.0.1:9 "${PIN[@]}" xvfb-run -a -s "-screen 0 1440x900x24" bash -c '
-        py=$1 times=$2 settle=$3; shift 3
-        read -r pid mapped painted clicked < <("$py" "$times" "Vorla " -- "$@")
-        [[ $clicked != - && -n $clicked ]] || { echo "no window answered: $mapped $painted $clicked" >&2; kill $pid 2>/dev/null; exit 1; }
-        sleep "$settle"
-        rss=$(awk "/VmHWM/ {print \$2}" /proc/$pid/status)
-        kill $pid
-        while kill -0 $pid 2>/dev/null; do sleep 0.05; done
-        echo $painted $clicked $rss
-    ' bash "$PY" "$BENCH_DIR/window_times.py" "$SETTLE_S" "$program"
+        VORLA_SERVER_URL=http://127.0.0.1:9 timed_window "Vorla " "$program"
 }
 
-# qbittorrent_launch: qBittorrent with an empty loopback-only profile, timed as launch_run;
-# prints "frame_ms click_ms peak_rss_kib".
+# qbittorrent_launch: qBittorrent with an empty loopback-only profile, timed as launch_run.
 qbittorrent_launch() {
     local home=$BENCH_TMP/qbt-home
     rm -rf "$home"
     mkdir -p "$home/profile/qBittorrent/config" "$home/tmp"
     qbt_loopback_conf '' 'General\StartMinimized=false
 ' >"$home/profile/qBittorrent/config/qBittorrent.conf"
-    HOME=$home XDG_CONFIG_HOME=$home/config TMPDIR=$home/tmp "${PIN[@]}" xvfb-run -a -s "-screen 0 1440x900x24" bash -c '
-        py=$1 times=$2 settle=$3; shift 3
-        read -r pid mapped painted clicked < <("$py" "$times" "qBittorrent" -- "$@")
-        [[ $clicked != - && -n $clicked ]] || { echo "no window answered: $mapped $painted $clicked" >&2; kill $pid 2>/dev/null; exit 1; }
-        sleep "$settle"
-        rss=$(awk "/VmHWM/ {print \$2}" /proc/$pid/status)
-        kill $pid
-        while kill -0 $pid 2>/dev/null; do sleep 0.05; done
-        echo $painted $clicked $rss
-    ' bash "$PY" "$BENCH_DIR/window_times.py" "$SETTLE_S" "$QBITTORRENT" --profile="$home/profile"
+    HOME=$home XDG_CONFIG_HOME=$home/config TMPDIR=$home/tmp \
+        timed_window "qBittorrent" "$QBITTORRENT" --profile="$home/profile"
 }
 
 # span_run COUNT: prints "click_ms cpu_ms_per_cycle peak_rss_kib store_kib_per_min
