@@ -3,6 +3,7 @@
 // at once.
 #include "mainwindow/ap_page_gate.h"
 #include "mainwindow/ap_web_engine_warm_up.h"
+#include "support/paint_counter.h"
 #include "support/vorla_test.h"
 
 #include <QEvent>
@@ -12,29 +13,6 @@
 #include <QtTest>
 
 #include <dlfcn.h>
-
-namespace {
-
-// Counts the paint events a widget has had.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget* widget)
-    {
-        widget->installEventFilter(this);
-    }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-} // namespace
 
 class TestPageGate : public QObject
 {

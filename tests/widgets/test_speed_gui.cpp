@@ -1,5 +1,6 @@
 // The tool-bar speed graph: sample trimming, what it draws, and its tool tip.
 #include "engine/ap_globals.h"
+#include "support/paint_counter.h"
 #include "support/vorla_test.h"
 #include "widgets/ap_speed_gui.h"
 #include "widget_pixels.h"
@@ -191,24 +192,6 @@ void TestSpeedGui::newFullScaleWaitsForTheNextSample()
     const QImage after = WidgetPixels::grabImage(*graph);
     VERIFY_NEAR_COLOUR(after, 190, 5, WidgetPixels::over(downloadFill, background), 6);
 }
-
-namespace {
-// Counts the paint events a widget has had.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-} // namespace
 
 void TestSpeedGui::anIdleGraphIsNotDrawnAgain()
 {
