@@ -1,17 +1,13 @@
 #!/bin/bash
-# Hashing speed of the file integrity verifier's workers (build/bin/vorla-hashbench) against
+# Hashing speed of the file integrity verifier's workers (vorla-hashbench of BUILD, default the
+# checkout's build/, or VORLA_HASHBENCH; the script builds nothing) against
 # sha1sum, md5sum and openssl (MD4) on one random file in /dev/shm.
 # Goal: at least 0.9 x sha1sum for SHA-1 and 0.9 x md5sum for MD5; MD4 is reported only.
-# Environment: SIZE_MIB (default 1024), RUNS (default 3), VORLA_HASHBENCH, KEEP_TMP.
+# Environment: SIZE_MIB (default 1024), RUNS (default 3), BUILD, VORLA_HASHBENCH, KEEP_TMP.
 source "$(dirname "$0")/lib.sh"
 
 SIZE_MIB=${SIZE_MIB:-1024}
-HASHBENCH=${VORLA_HASHBENCH:-$REPO_DIR/build/bin/vorla-hashbench}
-if [[ ! -x "$HASHBENCH" ]]; then
-    log "building vorla-hashbench into $REPO_DIR/build"
-    cmake -S "$REPO_DIR" -B "$REPO_DIR/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-    cmake --build "$REPO_DIR/build" --target vorla-hashbench -j"$(nproc)" >/dev/null
-fi
+HASHBENCH=$(bench_program VORLA_HASHBENCH vorla-hashbench) || exit 1
 need openssl openssl
 need bc bc
 bench_init hash $((SIZE_MIB + 64))

@@ -30,8 +30,10 @@ start_nginx mirror1 "$BENCH_TMP/www" "limit_rate $RATE;"
 URL1=http://127.0.0.1:$NGINX_PORT/data.bin
 LOG1=$NGINX_LOG
 start_nginx mirror2 "$BENCH_TMP/www" "limit_rate $RATE;"
-# By name: aria2 limits connections per host name, and both servers are on 127.0.0.1.
+# By name: aria2 limits connections per host name, and both servers are on 127.0.0.1 (aria2
+# runs with --async-dns=false, which resolves the name through /etc/hosts).
 URL2=http://localhost:$NGINX_PORT/data.bin
+[[ $(getent hosts localhost | awk '{print $1; exit}') == 127.0.0.1 ]] || die "localhost does not resolve to 127.0.0.1"
 LOG2=$NGINX_LOG
 SAVE=$BENCH_TMP/down/data.bin
 log "serving $URL1 and $URL2 ($SIZE_MIB MiB, limit_rate $RATE); $RUNS runs per tool"
@@ -45,17 +47,29 @@ goal_pct() {
     awk -v b="$BYTES" -v t="$1" -v n="$2" -v r="$SINGLE_RATE" 'BEGIN {printf "%.1f", 100 * b / t / (n * r)}'
 }
 
+# mirror_notes GROUP LABEL: the requests each server logged, "reqs_1=A,reqs_2=B"; in the group
+# "mirrors" a run that left either server without a request ends the script, whichever tool
+# made it, so that no row compares one source against two.
+mirror_notes() {
+    local a b
+    a=$(wc -l <"$LOG1") b=$(wc -l <"$LOG2")
+    [[ $1 != mirrors ]] || { ((a > 0 && b > 0)) || die "$2 fetched from one mirror only (requests $a/$b)"; }
+    echo "reqs_1=$a,reqs_2=$b"
+}
+
 run_aria2() {
     local group=$1 run=$2 streams=$3 label=$4
     shift 4
     clear_logs
     rm -f "$SAVE"
-    timed "$BENCH_TMP/logs/$group-aria2-$run" aria2c -q --file-allocation=trunc --allow-overwrite=true \
-        --auto-file-renaming=false -d "$BENCH_TMP/down" -o data.bin "$@" || die "aria2c failed"
+    # --async-dns=false: aria2's own resolver does not read /etc/hosts, so the mirror named
+    # localhost would fail and aria2 would quietly fetch everything from the other one.
+    timed "$BENCH_TMP/logs/$group-aria2-$run" aria2c -q --async-dns=false --file-allocation=trunc \
+        --allow-overwrite=true --auto-file-renaming=false -d "$BENCH_TMP/down" -o data.bin "$@" || die "aria2c failed"
     settle
     check_same "$SOURCE" "$SAVE"
     local notes
-    notes=$(tail_notes "$T_WALL" "$T_LAUNCH" "$streams" "$LOG1" "$LOG2")
+    notes=$(tail_notes "$T_WALL" "$T_LAUNCH" "$streams" "$LOG1" "$LOG2"),$(mirror_notes "$group" "$label") || exit 1
     cat "$LOG1" "$LOG2" >"$BENCH_TMP/logs/$group-aria2-$run.access"
     record "$group" "$label" "$run" "$T_WALL" "$BYTES" "" "goal_pct=$(goal_pct "$T_WALL" "$streams"),$notes"
 }
@@ -67,7 +81,7 @@ run_vorla_throttled() {
     run_vorla "$group" "$run" "$URL1" "$SAVE" "$@"
     settle
     local notes
-    notes=$(tail_notes "$V_FILE" "$T_LAUNCH" "$streams" "$LOG1" "$LOG2")
+    notes=$(tail_notes "$V_FILE" "$T_LAUNCH" "$streams" "$LOG1" "$LOG2"),$(mirror_notes "$group" "$label") || exit 1
     cat "$LOG1" "$LOG2" >"$V_PREFIX.access"
     # queue_pct: the same share from the moment the driver hands the task to the engine, which
     # leaves out the program's own start (libraries, settings).
@@ -112,8 +126,12 @@ done
 print_table "http-throttled: $SIZE_MIB MiB, nginx limit_rate $RATE per request, curl single stream \
 $(awk -v r="$SINGLE_RATE" 'BEGIN {printf "%.2f", r / 1048576}') MiB/s"
 # The goal: every Vorla group at >= 98 % of its streams times the single-stream rate (median).
-# The same share counted from the task's hand-over to the engine is given beside it.
-printf '%s' "$RESULTS" | awk -F'\t' '$2 ~ /^vorla/ {
+# The same share counted from the task's hand-over to the engine is given beside it, and aria2's
+# share of the same group (its runs' logs checked the same way) after it.
+printf '%s' "$RESULTS" | awk -F'\t' '$2 ~ /^aria2/ && match($10, /goal_pct=[0-9.]+/) {
+    na[$1]++; pa[$1, na[$1]] = substr($10, RSTART + 9, RLENGTH - 9) + 0
+}
+$2 ~ /^vorla/ {
     if (match($10, /goal_pct=[0-9.]+/)) { v = substr($10, RSTART + 9, RLENGTH - 9); n[$1]++; p[$1, n[$1]] = v + 0 }
     if (match($10, /queue_pct=[0-9.]+/)) q[$1, n[$1]] = substr($10, RSTART + 10, RLENGTH - 10) + 0
 }
@@ -125,8 +143,8 @@ function median(arr, g, k,    i, j, a, t) {
 END {
     for (g in n) {
         m = median(p, g, n[g])
-        printf "%s: Vorla at %.1f %% of streams x single-stream rate (goal >= 98.0, %s); from the task'"'"'s hand-over %.1f %%\n",
-            g, m, (m >= 98 ? "met" : "missed"), median(q, g, n[g])
+        printf "%s: Vorla at %.1f %% of streams x single-stream rate (goal >= 98.0, %s); from the task'"'"'s hand-over %.1f %%; aria2 %.1f %%\n",
+            g, m, (m >= 98 ? "met" : "missed"), median(q, g, n[g]), (na[g] ? median(pa, g, na[g]) : -1)
     }
 }' | sort -V
 cat <<'EOF'
@@ -137,5 +155,6 @@ From the nginx logs: tail_s, end
 of the first initial request to the end of the last request; drain_s, last moment all streams were
 open to the end of the last request; ramp_s, first request's start to all streams open;
 first_req_s, launch to the first request's start; end_lag_s, end of the last request to the end of
-time_s; reqs, requests.
+time_s; reqs, requests; reqs_1 and reqs_2, requests logged by the first and the second server (in the
+group mirrors both must have some, for every tool).
 EOF

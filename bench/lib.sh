@@ -69,24 +69,39 @@ need_python_libtorrent() {
     fi
 }
 
-# find_driver: sets DRIVER to $VORLA_DRIVER or build/bin/vorla-driver, building it if missing.
+# need_python_xlib: the X11 binding window_times.py reads the screen and clicks with.
+need_python_xlib() {
+    if ! "$PY" -c 'import Xlib.ext.xtest' 2>/dev/null; then
+        need /nonexistent/python3-xlib python3-xlib
+    fi
+}
+
+# bench_program ENV_NAME PROGRAM: prints the program named by $ENV_NAME, else BUILD's
+# bin/PROGRAM (BUILD: the checkout's build/ unless set), and says on stderr which one it runs.
+# It ends the script when that program is missing: the scripts build nothing themselves, since a
+# build would change whichever build folder the checkout has. Use as
+#   TOOL=$(bench_program ENV_NAME PROGRAM) || exit 1
+bench_program() {
+    local env=$1 name=$2 path
+    if [[ -n "${!env:-}" ]]; then
+        path=${!env}
+        [[ -x "$path" ]] || die "$env=$path is not executable"
+    else
+        path=${BUILD:-$REPO_DIR/build}/bin/$name
+        [[ -x "$path" ]] || die "$path is missing: build it (scripts/build $name) or name a build's with $env"
+    fi
+    log "$name: $path"
+    echo "$path"
+}
+
+# find_driver: sets DRIVER to $VORLA_DRIVER or the build's vorla-driver (bench_program).
 # BASE_DRIVER, when set, names another build (an earlier one) that the scripts time in the same
 # runs, for before/after figures.
 find_driver() {
     if [[ -n "${BASE_DRIVER:-}" && ! -x "$BASE_DRIVER" ]]; then
         die "BASE_DRIVER=$BASE_DRIVER is not executable"
     fi
-    if [[ -n "${VORLA_DRIVER:-}" ]]; then
-        DRIVER=$VORLA_DRIVER
-        [[ -x "$DRIVER" ]] || die "VORLA_DRIVER=$DRIVER is not executable"
-        return
-    fi
-    DRIVER=$REPO_DIR/build/bin/vorla-driver
-    if [[ ! -x "$DRIVER" ]]; then
-        log "building vorla-driver into $REPO_DIR/build"
-        cmake -S "$REPO_DIR" -B "$REPO_DIR/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-        cmake --build "$REPO_DIR/build" -j"$(nproc)" --target vorla-driver >/dev/null
-    fi
+    DRIVER=$(bench_program VORLA_DRIVER vorla-driver) || exit 1
 }
 
 # qBittorrent's profile settings for the network rule: no DHT, local discovery, PeX or UPnP,

@@ -9,10 +9,12 @@
 #     it writes afterwards fault again;
 #   - first_s, last_s: from the window mapped to the first and to the last download complete (all
 #     of the file's blocks written: it is sized, sparse, at the start);
-#   - store rewrites and MiB written to the store over the WINDOW_S seconds (default 180) that
-#     hold the downloads' ends, and per minute. Each rewrite of the store renames a new file into
-#     its place: inotify counts them, each taken at the store's size.
-# Goals: at most 2 MiB of store written per minute over the window with the downloads' ends.
+#   - over the WINDOW_S seconds (default 180) that hold the downloads' ends: the rewrites of the
+#     store (each renames a new file into its place: inotify counts them), the downloads that
+#     ended, the rewrites per ended download, and the bytes of one rewrite (the store's size).
+#     These do not depend on the window's length, as a rate per minute would: one rewrite of a
+#     large store is a large rate over a short window and a small one over a long window.
+# Goal: at most one rewrite per ended download (downloads that end together share one).
 # SIZE_MIB (default 24) and RATE (nginx limit_rate per connection, default 100k) set when the
 # downloads end: about SIZE_MIB / (5 connections x RATE). VORLA and BASE_VORLA (a second build,
 # run interleaved with the first, for before/after figures), RUNS (default 2), KEEP_TMP.
@@ -48,7 +50,8 @@ start_nginx server "$BENCH_TMP/www" "limit_rate $RATE;"
 URL=http://127.0.0.1:$NGINX_PORT/data.bin
 BYTES=$((SIZE_MIB * 1024 * 1024))
 
-# measure PROGRAM: prints "fault_k cpu_ms first_finish_s last_finish_s rewrites store_kib"
+# measure PROGRAM: prints "fault_k cpu_ms first_finish_s last_finish_s rewrites ended
+# store_bytes"
 measure() {
     local program=$1 home=$BENCH_TMP/home
     rm -rf "$home"
@@ -76,7 +79,7 @@ measure() {
             inotifywait -q -m -e moved_to --format "%f" "$(dirname "$conf")" >"$files.rewrites" 2>/dev/null &
             watcher=$!
             # The downloads ends, polled until the window has passed.
-            ( firstdone="" lastdone=""
+            ( firstdone="" lastdone="" done_now=0
               end=$(( mapped + window * 1000000000 ))
               while (( $(date +%s%N) < end )); do
                   if [[ -z $lastdone ]]; then
@@ -91,7 +94,7 @@ measure() {
                   fi
                   sleep 0.05
               done
-              echo "${firstdone:--1} ${lastdone:--1}" >"$files.store" ) & poller=$!
+              echo "${firstdone:--1} ${lastdone:--1} $done_now" >"$files.store" ) & poller=$!
             sleep "$first"
             read -r f1 t1 < <(stat_of)
             wait $poller
@@ -99,12 +102,12 @@ measure() {
             kill $watcher 2>/dev/null; wait $watcher 2>/dev/null
             hz=$(getconf CLK_TCK)
             kill $pid; wait $pid 2>/dev/null
-            read -r fd ld <"$files.store"
+            read -r fd ld ended <"$files.store"
             # The store keeps its size within a few bytes from one rewrite to the next.
             rw=$(grep -cx "$(basename "$conf")" "$files.rewrites")
-            bw=$(( rw * $(stat -c %s "$conf") ))
             echo $(( (f1 - f0) / 1000 )) $(( (t1 - t0) * 1000 / hz )) \
-                $(awk -v a="$fd" -v b="$ld" "BEGIN {printf \"%.1f %.1f\", a / 1000, b / 1000}") $rw $(( bw / 1024 ))
+                $(awk -v a="$fd" -v b="$ld" "BEGIN {printf \"%.1f %.1f\", a / 1000, b / 1000}") $rw $ended \
+                $(stat -c %s "$conf")
         ' bash "$program" "$conf" "$home/files" "$BYTES" "$RUNNING" "$FIRST_S" "$WINDOW_S" "$CPUS"
     )
 }
@@ -121,7 +124,7 @@ for run in $(seq 1 "$RUNS"); do
         figures=$(measure "$program")
         [[ -n $figures ]] || die "$tool run failed"
         FIG[$tool]+="$figures $load;"
-        log "  $tool: fault_k cpu_ms first_s last_s rewrites store_kib load = $figures $load"
+        log "  $tool: fault_k cpu_ms first_s last_s rewrites ended store_bytes load = $figures $load"
     done
 done
 
@@ -129,16 +132,16 @@ echo "nproc $(nproc), pinned to cores $CPUS"
 echo "cpu $(awk -F: '/model name/ {print $2; exit}' /proc/cpuinfo)"
 echo "date $(date -u +%FT%TZ)"
 echo "$COUNT saved tasks, $RUNNING downloads of $SIZE_MIB MiB at $RATE per connection; first ${FIRST_S} s and ${WINDOW_S} s after the window"
-printf '%-6s %8s %8s %9s %9s %9s %10s %11s %6s\n' tool fault_k cpu_ms first_s last_s rewrites store_kib mib_per_min load
+printf '%-6s %8s %8s %9s %9s %9s %6s %12s %15s %6s\n' tool fault_k cpu_ms first_s last_s rewrites ended rewrites/end bytes/rewrite load
 for tool in "${tools[@]}"; do
     IFS=';' read -r -a runs <<<"${FIG[$tool]}"
     for r in "${runs[@]}"; do
-        read -r fk cpu fd ld rw kib load <<<"$r"
-        awk -v t="$tool" -v fk="$fk" -v cpu="$cpu" -v fd="$fd" -v ld="$ld" -v rw="$rw" -v kib="$kib" -v load="$load" \
-            -v w="$WINDOW_S" 'BEGIN {
-            m = kib / 1024 / (w / 60);
-            printf "%-6s %8s %8s %9s %9s %9s %10s %11.2f %6s  (store goal <= 2.00 MiB/min: %s)\n", t, fk, cpu, fd, ld, rw,
-                   kib, m, load, m <= 2 ? "met" : "missed"
+        read -r fk cpu fd ld rw ended bytes load <<<"$r"
+        awk -v t="$tool" -v fk="$fk" -v cpu="$cpu" -v fd="$fd" -v ld="$ld" -v rw="$rw" -v ended="$ended" \
+            -v bytes="$bytes" -v load="$load" 'BEGIN {
+            per = ended > 0 ? sprintf("%.2f", rw / ended) : "-";
+            printf "%-6s %8s %8s %9s %9s %9s %6s %12s %15s %6s  (goal <= 1 rewrite per ended download: %s)\n", t, fk,
+                   cpu, fd, ld, rw, ended, per, bytes, load, (ended > 0 ? (rw <= ended ? "met" : "missed") : "no download ended")
         }'
     done
 done

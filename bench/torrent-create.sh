@@ -3,7 +3,10 @@
 # random file and on a tree of 10,000 small files, at 4 MiB and 64 KiB pieces. Every run's info
 # hash must equal mktorrent's. The cache is warm: the data lies in /dev/shm when it has room and
 # is read once before the runs.
-# Environment: RUNS (default 3), SIZE_MIB (default 1024), VORLA_TORRENTGEN, KEEP_TMP, and
+# Both hash on as many threads as there are processors online (vorla-torrentgen's count, which
+# an affinity mask does not change). The generator is vorla-torrentgen of BUILD (default the
+# checkout's build/) or VORLA_TORRENTGEN; the script builds nothing.
+# Environment: RUNS (default 3), SIZE_MIB (default 1024), BUILD, VORLA_TORRENTGEN, KEEP_TMP, and
 # BASE_TORRENTGEN: another build (an earlier one) timed in the same runs, for before/after figures.
 source "$(dirname "$0")/lib.sh"
 
@@ -12,17 +15,11 @@ SIZE_MIB=${SIZE_MIB:-1024}
 need mktorrent mktorrent
 need_python_libtorrent
 
-if [[ -n "${VORLA_TORRENTGEN:-}" ]]; then
-    TORRENTGEN=$VORLA_TORRENTGEN
-    [[ -x "$TORRENTGEN" ]] || die "VORLA_TORRENTGEN=$TORRENTGEN is not executable"
-else
-    TORRENTGEN=$REPO_DIR/build/bin/vorla-torrentgen
-    if [[ ! -x "$TORRENTGEN" ]]; then
-        log "building vorla-torrentgen into $REPO_DIR/build"
-        cmake -S "$REPO_DIR" -B "$REPO_DIR/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-        cmake --build "$REPO_DIR/build" -j"$(nproc)" --target vorla-torrentgen >/dev/null
-    fi
-fi
+TORRENTGEN=$(bench_program VORLA_TORRENTGEN vorla-torrentgen) || exit 1
+# vorla-torrentgen hashes on QThread::idealThreadCount() threads, the processors online, which
+# does not follow an affinity mask (taskset); mktorrent gets the same count, not nproc's.
+THREADS=$(getconf _NPROCESSORS_ONLN)
+log "hashing threads: $THREADS for both (nproc: $(nproc))"
 
 if [[ -n "${BASE_TORRENTGEN:-}" ]]; then
     [[ -x "$BASE_TORRENTGEN" ]] || die "BASE_TORRENTGEN=$BASE_TORRENTGEN is not executable"
@@ -81,10 +78,10 @@ one_group() {
     for run in $(seq 1 "$RUNS"); do
         out=$BENCH_TMP/out/$group-mk-$run.torrent
         prefix=$BENCH_TMP/logs/$group-mk-$run
-        timed "$prefix" mktorrent -l "$(log2_of "$piece")" -d -t "$(nproc)" -o "$out" "$source" ||
+        timed "$prefix" mktorrent -l "$(log2_of "$piece")" -d -t "$THREADS" -o "$out" "$source" ||
             die "mktorrent failed: $(tail -n3 "$prefix.err")"
         mk_hash=$(info_hash_of "$out")
-        record "$group" "mktorrent -t $(nproc)" "$run" "$T_WALL" "$bytes"
+        record "$group" "mktorrent -t $THREADS" "$run" "$T_WALL" "$bytes"
         rm -f "$out"
 
         one_generator "$group" "$run" "$TORRENTGEN" vorla-torrentgen "$source" "$piece" "$mk_hash" "$bytes"
@@ -110,7 +107,7 @@ function median(g, tool,    k, i, j, a, x) {
 }
 END {
     for (i = 1; i <= groups; i++) {
-        g = order[i]; mk = median(g, "mktorrent -t '"$(nproc)"'")
+        g = order[i]; mk = median(g, "mktorrent -t '"$THREADS"'")
         r = median(g, "vorla-torrentgen") / mk
         line = sprintf("%s: vorla-torrentgen at %.2f x mktorrent'"'"'s time (goal <= 1.00, %s)", g, r, (r <= 1.0 ? "met" : "missed"))
         if (n[g, "base-torrentgen"]) line = line sprintf("; base build %.2f x", median(g, "base-torrentgen") / mk)

@@ -482,9 +482,15 @@ void ApPolicingThread::failAtCompletion(Task& task, const QString& reason)
     task.failureCount = int(task.sourceCount);
 }
 
+ApTaskRegistry::Map ApPolicingThread::passEntries()
+{
+    registry->refreshSnapshot(m_passEntries, m_passEntriesGeneration);
+    return m_passEntries;
+}
+
 void ApPolicingThread::cleanupDownloadTasks()
 {
-    const ApTaskRegistry::Map entries = registry->snapshot();
+    const ApTaskRegistry::Map entries = passEntries();
     for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
         ApVrlDownloadTaskThread* thread = it.value();
         Task& task = thread->task;

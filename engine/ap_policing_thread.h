@@ -6,6 +6,7 @@
 #include "engine/ap_globals.h"
 #include "engine/ap_guarded.h"
 #include "engine/ap_pending_record_writes.h"
+#include "engine/ap_task_registry.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -20,7 +21,6 @@
 
 class ApMainWindowServices;
 class ApSettings;
-class ApTaskRegistry;
 class ApVrlDownloadTaskThread;
 class ApVrlManager;
 class QSharedMemory;
@@ -254,6 +254,12 @@ private:
 
     ApGlobals::Vrl::GlobalParams* params = nullptr;
     ApTaskRegistry* registry = nullptr;
+    // The registry's tasks for the passes, copied again only after the registry changed: with
+    // a thousand idle tasks, copying them at every pass was most of the idle program's work.
+    // This thread's own copy; a pass walks a copy of it (shared on this thread only).
+    ApTaskRegistry::Map passEntries();
+    ApTaskRegistry::Map m_passEntries;
+    quint64 m_passEntriesGeneration = 0;
     ApMainWindowServices* mainWindow = nullptr;
     ApVrlManager* manager = nullptr;
     ApUtilities::VorlaDocs::ApInitDoc* initDoc = nullptr;

@@ -187,7 +187,7 @@ void ApPolicingThread::storeAllLastFigures()
 
 void ApPolicingThread::updateDownloadTasksInfo()
 {
-    const ApTaskRegistry::Map entries = registry->snapshot();
+    const ApTaskRegistry::Map entries = passEntries();
     StatsPass pass;
     pass.pendingRecords = &pendingRecords;
     pass.now = QDateTime::currentDateTime();
@@ -213,8 +213,10 @@ void ApPolicingThread::updateDownloadTasksInfo()
     }
     // Records removed since keep no running figure.
     QSet<QString> taskKeys;
-    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
-        taskKeys.insert(it.value()->task.taskKey);
+    if (!runningFigures.isEmpty()) {
+        for (auto it = entries.constBegin(); it != entries.constEnd(); ++it)
+            taskKeys.insert(it.value()->task.taskKey);
+    }
     for (auto it = runningFigures.begin(); it != runningFigures.end();) {
         if (taskKeys.contains(it.key())) {
             ++it;

@@ -26,6 +26,7 @@ public:
     {
         ApGlobals::ApMutexLocker lock(&m_mutex);
         m_tasks.insert(savePath, thread);
+        ++m_generation;
     }
     // Registers thread under savePath unless an entry is there; true when it was registered.
     bool insertNew(const QString& savePath, ApVrlDownloadTaskThread* thread)
@@ -34,6 +35,7 @@ public:
         if (m_tasks.contains(savePath))
             return false;
         m_tasks.insert(savePath, thread);
+        ++m_generation;
         return true;
     }
     // The thread registered under savePath, or null.
@@ -51,6 +53,7 @@ public:
     ApVrlDownloadTaskThread* take(const QString& savePath)
     {
         ApGlobals::ApMutexLocker lock(&m_mutex);
+        ++m_generation;
         return m_tasks.take(savePath);
     }
     QStringList keys() const
@@ -75,6 +78,19 @@ public:
             copy.insert(it.key(), it.value());
         return copy;
     }
+    // The same copy into `copy`, only when the registry has changed since `generation` (which is
+    // then brought up to date): a walker that keeps its copy spares rebuilding it at every pass.
+    void refreshSnapshot(Map& copy, quint64& generation) const
+    {
+        ApGlobals::ApMutexLocker lock(&m_mutex);
+        if (generation == m_generation)
+            return;
+        copy = Map();
+        copy.reserve(m_tasks.size());
+        for (auto it = m_tasks.constBegin(); it != m_tasks.constEnd(); ++it)
+            copy.insert(it.key(), it.value());
+        generation = m_generation;
+    }
     int size() const
     {
         ApGlobals::ApMutexLocker lock(&m_mutex);
@@ -85,4 +101,6 @@ public:
 private:
     mutable QMutex m_mutex;
     Map m_tasks;
+    // Changes so far; starts above the 0 a walker's first copy begins with.
+    quint64 m_generation = 1;
 };

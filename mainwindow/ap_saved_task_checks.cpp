@@ -5,6 +5,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSet>
+#include <QSettings>
+#include <QThread>
 
 #include <libtorrent/torrent_info.hpp>
 
@@ -13,6 +16,10 @@
 #include <exception>
 #include <system_error>
 #include <thread>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 namespace {
 
@@ -55,6 +62,53 @@ ApPathLook ApSavedTaskChecks::look(const QString& path)
 QString ApSavedTaskChecks::namedPath(const QString& savePath, const QString& torrentName)
 {
     return QFileInfo(savePath).path() + QLatin1Char('/') + torrentName;
+}
+
+std::vector<ApSavedTask> ApSavedTaskChecks::readAll(QSettings& store, const QString& tasksGroup,
+                                                   const QString& copiesFolder, int threads)
+{
+    store.beginGroup(tasksGroup);
+    const QStringList keys = store.childGroups();
+    // One listing of the private copies instead of a look-up per torrent task.
+    const QStringList copyNames =
+        QDir(copiesFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QSet<QString> copies(copyNames.begin(), copyNames.end());
+    std::vector<ApSavedTask> tasks(size_t(keys.size()));
+    for (int i = 0; i < keys.size(); ++i) {
+        ApSavedTask& task = tasks[size_t(i)];
+        task.key = keys.at(i);
+        store.beginGroup(task.key);
+        task.stored = ApTaskRecord::readRowFields(store);
+        store.endGroup();
+        task.copyListed = task.stored.taskType == ApGlobals::Ui::TorrentFileTask
+                          && copies.contains(task.key + QStringLiteral(".vrlbt"));
+    }
+    store.endGroup();
+    run(tasks, threads);
+    return tasks;
+}
+
+ApSavedTaskReader::ApSavedTaskReader(QSettings& store, const QString& tasksGroup, const QString& copiesFolder,
+                                     int threads)
+    : m_read(std::async(std::launch::async, [&store, tasksGroup, copiesFolder, threads] {
+        return ApSavedTaskChecks::readAll(store, tasksGroup, copiesFolder, threads);
+    }))
+{
+}
+
+std::vector<ApSavedTask> ApSavedTaskReader::take()
+{
+    return m_read.get();
+}
+
+int ApSavedTaskChecks::usableProcessors()
+{
+#ifdef __linux__
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof(set), &set) == 0)
+        return std::max(1, CPU_COUNT(&set));
+#endif
+    return std::max(1, QThread::idealThreadCount());
 }
 
 void ApSavedTaskChecks::run(std::vector<ApSavedTask>& tasks, int threads)

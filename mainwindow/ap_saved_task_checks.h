@@ -10,7 +10,10 @@
 
 #include <libtorrent/sha1_hash.hpp>
 
+#include <future>
 #include <vector>
+
+class QSettings;
 
 struct ApPathLook
 {
@@ -33,12 +36,33 @@ struct ApSavedTask
 };
 
 namespace ApSavedTaskChecks {
+// The whole read of the pass: in the group `tasksGroup` of `store`, every record's row fields in
+// the order the store lists them, which of them have their private copy in `copiesFolder`, and
+// the workers' part (run below).
+std::vector<ApSavedTask> readAll(QSettings& store, const QString& tasksGroup, const QString& copiesFolder,
+                                 int threads);
 // Fills the workers' part of every task, on up to `threads` threads (the caller's among them);
 // returns when all are done.
 void run(std::vector<ApSavedTask>& tasks, int threads);
+// The processors this process may run on (an affinity mask counts), at least 1.
+int usableProcessors();
 // Whether the torrent file at `path` decodes; its hash as the pass compares torrents by it.
 bool decodeCopy(const QString& path, lt::sha1_hash& hash);
 ApPathLook look(const QString& path);
 // The entry beside the save path named after the torrent, as the row's icon looks for it.
 QString namedPath(const QString& savePath, const QString& torrentName);
 } // namespace ApSavedTaskChecks
+
+// readAll on a thread of its own, begun while the window is still being built: the store's parse
+// and the copies' decoding are most of a large pass. Until `take` has returned, the store is the
+// reader's alone.
+class ApSavedTaskReader
+{
+public:
+    ApSavedTaskReader(QSettings& store, const QString& tasksGroup, const QString& copiesFolder, int threads);
+    // Waits for the read and hands its result over; an error in it is raised here.
+    std::vector<ApSavedTask> take();
+
+private:
+    std::future<std::vector<ApSavedTask>> m_read;
+};

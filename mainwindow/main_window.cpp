@@ -5,6 +5,8 @@
 #include <QLocalSocket>
 
 #include "core/ap_startup_trace.h"
+#include "mainwindow/ap_page_gate.h"
+#include "mainwindow/ap_saved_task_checks.h"
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_vrl_manager.h"
 #include "mainwindow/intake/ap_task_intake.h"
@@ -37,6 +39,8 @@ MainWindow::MainWindow(QWidget* parent)
     , m_intake(std::make_unique<ApTaskIntake>(static_cast<ApTaskIntakeHost&>(*this), ipcServer))
 {
     ApStartupTrace::mark("window: members");
+    // Holds the built-in pages' work, and the web engine's set-up, until the first frame is out.
+    m_pageGate = new ApPageGate(this);
     // 1. Start-up document.
     loadInitDoc(initDoc);
 
@@ -52,6 +56,8 @@ MainWindow::MainWindow(QWidget* parent)
     loadUserDoc(initDoc, userDoc);
     loadTranslation();
     ApStartupTrace::mark("window: loadTranslation");
+    // The saved tasks are read and checked while the window is built (loadDownloadTasks, 24).
+    startReadingSavedTasks();
 
     // 5. Form and hooks.
     ui->setupUi(this);

@@ -57,10 +57,12 @@
 #include <QVBoxLayout>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 class ApCompletionPopup;
+class ApPageGate;
 class ApTaskIntake;
 class ApPolicingThread;
 class ApSpeedGuiFloating;
@@ -69,6 +71,7 @@ class ApVrlManager;
 class ApVrlHttpFtpDownloader;
 struct ApConnectionSnapshot;
 struct ApSavedTask;
+class ApSavedTaskReader;
 class QWebView;
 class BorderLayout;
 class QCommandLinkButton;
@@ -402,6 +405,20 @@ private slots:
     void on_actionHome_menu_triggered();
 
 private:
+    // The fetch's outcome applied, and so the search page loaded, once the window has shown
+    // itself and the web engine's warm-up has ended (ApPageGate).
+    void whenPagesMayLoad(std::function<void()> call);
+    void pageWorkAskedFor();
+    void searchPageLoadFinished();
+    // The bridge's search in the search page, by the engine chosen.
+    void runSearch(const QString& keywords);
+    ApPageGate* m_pageGate = nullptr;
+    // From the search page's content set until its load ended; a search asked for meanwhile
+    // waits for it (the page's functions do not exist before).
+    bool m_searchPageLoading = false;
+    bool m_searchWaiting = false;
+    QString m_waitingKeywords;
+
     void startBundleFetch();
     // Registers the first bundle of the list that registers; "" when none does.
     QString registerFirstBundle(const QStringList& candidates);
@@ -522,8 +539,6 @@ private:
     QHash<QByteArray, QString> m_torrentRows;
     QHash<QString, QByteArray> m_rowTorrents;
     bool m_loadingSavedTasks = false;
-    // The file names in the private torrent copies' folder, while the start-up pass runs.
-    QSet<QString> m_loadingCopies;
     // The start-up pass's tasks, each with its record as the pass read it, until the event
     // loop hands them to the supervisor.
     QVector<ApGlobals::Ui::ScheduledOperationSet> m_savedTasksToHandOver;
@@ -533,6 +548,10 @@ private:
     // One store object for the window's life: a record the store could not write stays
     // readable in it, so that admission can say so instead of losing the task silently.
     std::unique_ptr<ApSettings> m_taskStore;
+    // Reads the saved tasks through the store above from the constructor's first steps until
+    // the start-up pass takes them; declared after the store, so that it goes first.
+    void startReadingSavedTasks();
+    std::unique_ptr<ApSavedTaskReader> m_savedTaskReader;
     // Every entry through which a link becomes a task.
     std::unique_ptr<ApTaskIntake> m_intake;
     // Listens again when the toolkit has closed the local server (it does so when accepting

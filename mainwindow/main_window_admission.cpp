@@ -5,6 +5,7 @@
 #include "mainwindow/form/ap_mainwindow_form.h"
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
+#include "core/ap_startup_trace.h"
 #include "core/ap_task_record.h"
 #include "core/ap_utilities.h"
 #include "dialogs/newtask/ap_torrent_loader.h"
@@ -20,6 +21,8 @@
 #include <QTableWidget>
 #include <QThread>
 
+#include <algorithm>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -135,7 +138,7 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
     } else if (taskType == TorrentFileTask || taskType == MagnetTask) {
         lt::sha1_hash hash;
         if (taskType == TorrentFileTask) {
-            if (!privateTorrentExists(taskKey))
+            if (!(saved ? saved->copyListed : privateTorrentExists(taskKey)))
                 return false;
             const bool decoded = checked ? checked->copyDecoded
                                          : ApSavedTaskChecks::decodeCopy(stored.torrentInput, hash);
@@ -195,33 +198,41 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
     return true;
 }
 
-void MainWindow::loadDownloadTasks()
+void MainWindow::startReadingSavedTasks()
 {
     // One store object for the whole pass (each object of its own would re-read the file),
     // kept for the window's life.
     if (!m_taskStore)
         m_taskStore = std::make_unique<ApSettings>();
+    const QString copies = initDoc.dataFolder + QStringLiteral("/downloads");
+    // One processor stays with the window, which goes on being built meanwhile.
+    const int threads = std::max(1, ApSavedTaskChecks::usableProcessors() - 1);
+    try {
+        m_savedTaskReader = std::make_unique<ApSavedTaskReader>(*m_taskStore, TasksGroup, copies, threads);
+    } catch (const std::system_error&) {
+        m_savedTaskReader.reset(); // no thread to spare: the pass reads them itself
+    }
+}
+
+void MainWindow::loadDownloadTasks()
+{
+    // Every record's row fields and the disk's part of all of them (the private copies decoded,
+    // the targets looked up) were read beside the window's construction; then the rows, in the
+    // records' order.
+    std::vector<ApSavedTask> saved;
+    if (m_savedTaskReader) {
+        saved = std::exchange(m_savedTaskReader, nullptr)->take();
+    } else {
+        if (!m_taskStore)
+            m_taskStore = std::make_unique<ApSettings>();
+        saved = ApSavedTaskChecks::readAll(*m_taskStore, TasksGroup, initDoc.dataFolder + QStringLiteral("/downloads"),
+                                           ApSavedTaskChecks::usableProcessors());
+    }
+    ApStartupTrace::mark("window: saved tasks read");
     QSettings& settings = *m_taskStore;
     settings.beginGroup(TasksGroup);
-    const QStringList keys = settings.childGroups();
     m_loadingSavedTasks = true;
-    // One listing of the private copies instead of a look-up per torrent task.
-    const QStringList copies = QDir(initDoc.dataFolder + QStringLiteral("/downloads"))
-                                   .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
-    m_loadingCopies = QSet<QString>(copies.begin(), copies.end());
-    m_rowIndex.reserve(m_rowIndex.size() + keys.size());
-    // Every record's row fields first; then the disk's part of all of them (the private copies
-    // decoded, the targets looked up) on worker threads; then the rows, in the records' order.
-    std::vector<ApSavedTask> saved(size_t(keys.size()));
-    for (int i = 0; i < keys.size(); ++i) {
-        ApSavedTask& task = saved[size_t(i)];
-        task.key = keys.at(i);
-        settings.beginGroup(task.key);
-        task.stored = ApTaskRecord::readRowFields(settings);
-        settings.endGroup();
-        task.copyListed = task.stored.taskType == TorrentFileTask && privateTorrentExists(task.key);
-    }
-    ApSavedTaskChecks::run(saved, QThread::idealThreadCount());
+    m_rowIndex.reserve(m_rowIndex.size() + int(saved.size()));
     // The accepted tasks that run, for the supervisor once the window is shown (below).
     QVector<ScheduledOperationSet> queued;
     for (const ApSavedTask& task : saved) {
@@ -252,7 +263,6 @@ void MainWindow::loadDownloadTasks()
     }
     settings.endGroup();
     m_loadingSavedTasks = false;
-    m_loadingCopies.clear();
     ui->maindownloads_tableWidget->scrollToBottom();
     // Handed over from the event loop, once the window is shown: the supervisor's work on them
     // would compete with the pass for the store, and a task's start may fork the companion
@@ -274,8 +284,6 @@ void MainWindow::handOverSavedTasks()
 
 bool MainWindow::privateTorrentExists(const QString& taskKey) const
 {
-    if (m_loadingSavedTasks)
-        return m_loadingCopies.contains(taskKey + QStringLiteral(".vrlbt"));
     return QFileInfo::exists(ApTaskRecord::privateTorrentPath(initDoc.dataFolder, taskKey));
 }
 

@@ -3,6 +3,7 @@
 #include "mainwindow/main_window.h"
 
 #include "mainwindow/form/ap_mainwindow_form.h"
+#include "mainwindow/ap_page_gate.h"
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QNetworkReply>
 #include <QUrl>
+#include <QWebView>
 
 namespace {
 // The pass phrase is a setting; its default is what the vendor's script expects.
@@ -21,12 +23,16 @@ void MainWindow::setupBundleFetch()
     ui->loading_progressBar->setStyle(m_windowStyle);
     ui->bottom_stackedWidget->setCurrentWidget(ui->loading_stackedPage);
 
+    // The outcome shows the search page, whose web engine sets itself up on the GUI thread at
+    // its first page: it waits for the window's first frame and the engine's warm-up.
     connect(&bundleFetcher, &ApQuickUrlDownloader::fileDownloadedToDisk, this,
-            &MainWindow::sviewDownloadedToDiskCallback);
+            [this](int sessionId) { whenPagesMayLoad([this, sessionId] { sviewDownloadedToDiskCallback(sessionId); }); });
     connect(&bundleFetcher, &ApQuickUrlDownloader::fileDownloadedProgress, this,
             &MainWindow::sviewDownloadedProgressCallback);
-    connect(&bundleFetcher, &ApQuickUrlDownloader::errorMessageSignal, this,
-            &MainWindow::sviewDownloadErrorMessageCallback);
+    connect(&bundleFetcher, &ApQuickUrlDownloader::errorMessageSignal, this, [this](const QString& message) {
+        whenPagesMayLoad([this, message] { sviewDownloadErrorMessageCallback(message); });
+    });
+    connect(searchView, &QWebView::loadFinished, this, &MainWindow::searchPageLoadFinished);
     searchPageReady = false;
 
     const QString views = initDoc.serverBaseUrl + QStringLiteral("/vrl/z_vrl_z/vorla/views_pro_")

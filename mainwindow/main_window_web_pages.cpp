@@ -7,6 +7,7 @@
 #include "mainwindow/main_window.h"
 
 #include "mainwindow/form/ap_mainwindow_form.h"
+#include "mainwindow/ap_page_gate.h"
 #include "core/ap_resource_bundle_check.h"
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
@@ -22,6 +23,7 @@
 #include <QWebFrame>
 
 #include <climits>
+#include <utility>
 
 namespace {
 
@@ -69,6 +71,21 @@ bool replaceFile(const QString& from, const QString& to)
 }
 
 } // namespace
+
+void MainWindow::whenPagesMayLoad(std::function<void()> call)
+{
+    if (m_pageGate)
+        m_pageGate->run(std::move(call));
+    else
+        call();
+}
+
+void MainWindow::pageWorkAskedFor()
+{
+    // A fetch's outcome that still waits for the gate comes first: the user asked for a page.
+    if (m_pageGate)
+        m_pageGate->runWaiting();
+}
 
 void MainWindow::startBundleFetch()
 {
@@ -164,13 +181,25 @@ void MainWindow::loadSearchPage()
         return;
     const QByteArray content = page.readAll();
     page.close();
+    m_searchPageLoading = true;
     searchView->setContent(content, QString(), QUrl(QStringLiteral("qrc:/sview/")));
     on_actionShow_Search_Page_triggered();
     ui->loading_progressBar->setValue(0);
 }
 
+void MainWindow::searchPageLoadFinished()
+{
+    m_searchPageLoading = false;
+    if (!m_searchWaiting)
+        return;
+    m_searchWaiting = false;
+    if (searchRunning)
+        runSearch(m_waitingKeywords);
+}
+
 void MainWindow::on_actionShow_Search_Page_triggered()
 {
+    pageWorkAskedFor();
     ui->maindownloads_tableWidget->clearSelection();
     ui->search_commandLinkButton->setChecked(true);
     ui->bottom_stackedWidget->setCurrentWidget(ui->search_stackedPage);
@@ -179,6 +208,7 @@ void MainWindow::on_actionShow_Search_Page_triggered()
 
 void MainWindow::on_search_commandLinkButton_clicked()
 {
+    pageWorkAskedFor();
     if (!bundleFetchDone)
         return;
     ui->maindownloads_tableWidget->clearSelection();
@@ -195,6 +225,7 @@ void MainWindow::on_search_commandLinkButton_clicked()
 
 void MainWindow::on_favorites_commandLinkButton_clicked()
 {
+    pageWorkAskedFor();
     if (!bundleFetchDone)
         return;
     if (!favoritesPageLoaded) {
@@ -230,12 +261,24 @@ void MainWindow::on_favorites_webView_loadFinished(bool ok)
 
 void MainWindow::searchCallback(const QString& keywords)
 {
+    pageWorkAskedFor();
     toolbarSearch->startSearchAnimation();
     searchRunning = true;
     ui->maindownloads_tableWidget->clearSelection();
     ui->search_commandLinkButton->setChecked(true);
     ui->bottom_stackedWidget->setCurrentWidget(ui->search_stackedPage);
     pageButtonIndex = pageButtons.indexOf(ui->search_commandLinkButton);
+    if (m_searchPageLoading) {
+        // The page's functions exist once it has loaded: the search goes in then.
+        m_searchWaiting = true;
+        m_waitingKeywords = keywords;
+        return;
+    }
+    runSearch(keywords);
+}
+
+void MainWindow::runSearch(const QString& keywords)
+{
     if (ui->actionSearch_BT->isChecked())
         searchTalker->searchBt(keywords);
     else if (ui->actionSearch_Web_Video->isChecked())

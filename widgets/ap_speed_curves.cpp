@@ -16,6 +16,15 @@ void addSample(QList<qint64>& samples, qint64 bytesPerSecond, int graphWidth, in
         samples.removeFirst();
 }
 
+bool allZero(const QList<qint64>& samples)
+{
+    for (qint64 sample : samples) {
+        if (sample != 0)
+            return false;
+    }
+    return true;
+}
+
 qint64 sampleY(qint64 bytesPerSecond, int graphHeight, qint64 maxSpeed)
 {
     if (bytesPerSecond == 0 || maxSpeed <= 0)

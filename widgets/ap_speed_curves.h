@@ -15,6 +15,9 @@ inline int effectiveStep(int step) { return step < 1 ? 1 : step; }
 // Appends one sample and drops the oldest ones that no longer fit the width.
 void addSample(QList<qint64>& samples, qint64 bytesPerSecond, int graphWidth, int step);
 
+// Whether every sample is 0: such a curve draws nothing in sight, however long it is.
+bool allZero(const QList<qint64>& samples);
+
 // Vertical position of a sample; 64-bit arithmetic, so large rates and heights never overflow.
 // Zero lies 4 pixels below the bottom edge, so an idle curve stays out of sight.
 qint64 sampleY(qint64 bytesPerSecond, int graphHeight, qint64 maxSpeed);

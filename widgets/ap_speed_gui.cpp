@@ -34,13 +34,22 @@ void ApSpeedGui::setMaxSpeed(qint64 fullScale) { maxSpeed = fullScale; }
 
 void ApSpeedGui::setSpeed(qint64 bytesPerSecond)
 {
-    ApSpeedCurves::addSample(downloadSpeeds, bytesPerSecond, graphWidth, step);
-    refreshSpeed();
+    addSample(downloadSpeeds, bytesPerSecond);
 }
 
 void ApSpeedGui::setSpeed_2(qint64 bytesPerSecond)
 {
-    ApSpeedCurves::addSample(uploadSpeeds, bytesPerSecond, graphWidth, step);
+    addSample(uploadSpeeds, bytesPerSecond);
+}
+
+void ApSpeedGui::addSample(QList<qint64>& samples, qint64 bytesPerSecond)
+{
+    // A curve of none but zero samples lies below the graph: while nothing moves, the picture
+    // stays as it is and is not drawn again.
+    const bool unseenBefore = ApSpeedCurves::allZero(samples);
+    ApSpeedCurves::addSample(samples, bytesPerSecond, graphWidth, step);
+    if (unseenBefore && bytesPerSecond == 0 && !graphPixmap.isNull() && graphPixmap.size() == size())
+        return;
     refreshSpeed();
 }
 

@@ -47,6 +47,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void addSample(QList<qint64>& samples, qint64 bytesPerSecond);
+
     qint64 maxSpeed = 5242880;
     int step = 4;
     QList<qint64> downloadSpeeds;

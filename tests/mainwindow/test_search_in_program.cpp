@@ -1,13 +1,16 @@
 // The tool-bar search of the program as main builds it, against the vendor-server stand-in:
-// the shipped search page shows the server's results, and a result's torrent link becomes a
-// BitTorrent task without a dialog.
+// the shipped search page shows the server's results, also for a search asked for at once after
+// the show, and a result's torrent link becomes a BitTorrent task without a dialog.
 #include "support/app/vorla_app_fixture.h"
 #include "support/find_child.h"
 #include "support/main_window_test_access.h"
 
+#include "mainwindow/ap_page_gate.h"
 #include "mainwindow/main_window.h"
 #include "widgets/ap_search_toolbar.h"
 
+#include <QCommandLinkButton>
+#include <QSignalSpy>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -110,6 +113,47 @@ private slots:
         QCOMPARE(rows(), 0);
         QCOMPARE(page->evaluateJavaScript(QStringLiteral("document.getElementById('noresults').textContent")).toString(),
                  QStringLiteral("No results were found."));
+        m_fixture.stop();
+    }
+
+    void aSearchAskedForAtOnceAfterTheShowWorks()
+    {
+        // The window as main shows it, but kept from painting: the fetch's answer then meets a
+        // window whose first frame is not out, and the search page waits for it.
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/ShowFloatingWindowFlag"), 0);
+        m_fixture.start();
+        MainWindow& window = m_fixture.window();
+        QVERIFY(window.isVisible());
+        window.setUpdatesEnabled(false);
+        QSignalSpy answered(&VorlaTest::inside(window).bundleFetcher, &ApQuickUrlDownloader::fileDownloadedToDisk);
+        QTRY_VERIFY_WITH_TIMEOUT(answered.count() == 1, 30000);
+        QVERIFY(VorlaTest::inside(window).pageGate->holding());
+        QVERIFY(!VorlaTest::inside(window).bundleFetchDone);
+
+        // The Search button at once shows the search page.
+        auto* bottom = VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget");
+        QTest::mouseClick(VorlaTest::child<QCommandLinkButton>(window, "search_commandLinkButton"), Qt::LeftButton);
+        QVERIFY(VorlaTest::inside(window).bundleFetchDone);
+        QVERIFY(VorlaTest::inside(window).searchPageReady);
+        QCOMPARE(bottom->currentWidget(), VorlaTest::child<QWidget>(window, "search_stackedPage"));
+        QVERIFY(window.toolbarSearch->isEnabled());
+
+        // A search typed at once, while the page still loads, goes in once it has loaded.
+        QLineEdit* field = window.toolbarSearch->findChild<QLineEdit*>();
+        QVERIFY(field);
+        field->setFocus();
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("sample"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(window.searchRunning);
+        window.setUpdatesEnabled(true);
+        QWebFrame* page = VorlaTest::child<WebView>(window, "searchView")->page()->mainFrame();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            page->evaluateJavaScript(QStringLiteral("document.querySelector('#results_0 tbody tr td').textContent"))
+                .toString(),
+            QStringLiteral("Sample Data Files"), 15000);
+        QTRY_VERIFY(!window.searchRunning);
+        QCOMPARE(m_fixture.messages(), QStringList());
         m_fixture.stop();
     }
 

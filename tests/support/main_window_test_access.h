@@ -35,6 +35,8 @@ public:
         , httpFtpCommentTalker(window.httpFtpCommentTalker)
         , busy(window.busy)
         , completionSound(window.completionSound)
+        , bundleFetcher(window.bundleFetcher)
+        , pageGate(window.m_pageGate)
         , m_window(window)
     {
     }
@@ -63,6 +65,9 @@ public:
     ApWebFrameTalker*& httpFtpCommentTalker;
     bool& busy;
     std::unique_ptr<ApCompletionSound>& completionSound;
+    ApQuickUrlDownloader& bundleFetcher;
+    // Holds the fetch's outcome until the window has shown itself (mainwindow/ap_page_gate.h).
+    ApPageGate*& pageGate;
 
     bool addNewDownloadTaskUi(const QString& taskKey) { return m_window.addNewDownloadTaskUi(taskKey); }
     bool containsDuplicateRow(const QString& savePath) const { return m_window.containsDuplicateRow(savePath); }

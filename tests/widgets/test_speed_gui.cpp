@@ -1,5 +1,6 @@
 // The tool-bar speed graph: sample trimming, what it draws, and its tool tip.
 #include "engine/ap_globals.h"
+#include "support/paint_counter.h"
 #include "support/vorla_test.h"
 #include "widgets/ap_speed_gui.h"
 #include "widget_pixels.h"
@@ -44,6 +45,7 @@ private slots:
     void sampleAboveFullScaleLeavesThroughTheTop();
     void uploadCurveLiesOverDownloadCurve();
     void newFullScaleWaitsForTheNextSample();
+    void anIdleGraphIsNotDrawnAgain();
     void toolTipShowsTheEnginesTextOrTheLastOne();
 };
 
@@ -189,6 +191,32 @@ void TestSpeedGui::newFullScaleWaitsForTheNextSample()
     graph->setSpeed(500);
     const QImage after = WidgetPixels::grabImage(*graph);
     VERIFY_NEAR_COLOUR(after, 190, 5, WidgetPixels::over(downloadFill, background), 6);
+}
+
+void TestSpeedGui::anIdleGraphIsNotDrawnAgain()
+{
+    auto graph = makeGraph(nullptr, 1000);
+    QVERIFY(graph);
+    const QImage blank = WidgetPixels::grabImage(*graph);
+    PaintCounter counter(graph.get());
+    // Zero rates, well past the graph's width: nothing in sight moves, so nothing is painted.
+    for (int i = 0; i < 80; ++i) {
+        graph->setSpeed(0);
+        graph->setSpeed_2(0);
+    }
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(counter.paints, 0);
+    QCOMPARE(graph->downloadSamples().size(), 52);
+    QCOMPARE(WidgetPixels::grabImage(*graph), blank);
+
+    // The first rate draws its curve; the zeros after it scroll it out of sight, one by one.
+    graph->setSpeed(800);
+    QTRY_VERIFY(counter.paints > 0);
+    QVERIFY(WidgetPixels::grabImage(*graph) != blank);
+    const int painted = counter.paints;
+    graph->setSpeed(0);
+    QTRY_VERIFY(counter.paints > painted);
 }
 
 void TestSpeedGui::toolTipShowsTheEnginesTextOrTheLastOne()
