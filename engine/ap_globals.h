@@ -51,6 +51,14 @@ enum DownloadState {
     StateFileMissing = 14
 };
 
+// A torrent taken in with this stored state is added paused and keeps that state until the
+// user starts it: a pause or stop stays, and a failure keeps its reason rather than run again
+// into what failed it.
+inline bool torrentHeldAtIntake(int savedState)
+{
+    return savedState == StatePaused || savedState == StateStopped || savedState == StateFailed;
+}
+
 using ProxySettings = ApHttpProxy;
 
 // The engine-wide parameter block, held by the manager and shared by every thread.
@@ -97,6 +105,8 @@ struct DownloadTask
     ApAtomic<bool> lengthKnown{false};
     ApAtomic<qint64> completedSize{0};
     ApAtomic<qint64> lastCompletedSize{0};
+    // When the task last started running: a thread's run, or a Start that resumed it. Its
+    // elapsed time counts from here; invalid while it has not run.
     QDateTime startTime;
     ApAtomic<int> state{StateLoading};
     int reportedState = StateLoading;

@@ -11,6 +11,7 @@
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -55,6 +56,8 @@ void ApPolicingThread::startBtTask(Task& task)
 {
     withHandle(task, [&task](const lt::torrent_handle& h) {
         h.clear_error(); // a failed torrent tries again
+        // Its elapsed time counts from this start, not from an earlier run or the intake.
+        task.startTime = QDateTime::currentDateTime();
         h.resume();
         h.set_flags(lt::torrent_flags::auto_managed);
         const lt::torrent_status status = h.status();
@@ -199,7 +202,10 @@ void ApPolicingThread::failTorrentTask(const lt::torrent_handle& handle, const Q
         withHandle(task, [](const lt::torrent_handle& h) { h.unset_flags(lt::torrent_flags::auto_managed); });
         if (ApTaskCommands::commandedSince(task.taskKey, commandMark))
             return;
-        pendingRecords.note(task.taskKey, commandMark, {{QLatin1String(ApKeys::Task::State), int(StateFailed)}},
+        // The reason goes with the state: after a restart the task comes back failed, saying why.
+        pendingRecords.note(task.taskKey, commandMark,
+                            {{QLatin1String(ApKeys::Task::State), int(StateFailed)},
+                             {QLatin1String(ApKeys::Task::FailureReason), reason}},
                             ApPendingRecordWrites::steadyNowMs());
         MainDownloadsTableRowItems row;
         row.state = StateFailed;

@@ -5,6 +5,7 @@
 #include <QLocalSocket>
 
 #include "core/ap_startup_trace.h"
+#include "core/gui/ap_progress_text_style.h"
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_vrl_manager.h"
 #include "mainwindow/intake/ap_task_intake.h"
@@ -19,7 +20,6 @@
 #include <QEventLoop>
 #include <QSessionManager>
 #include <QStyle>
-#include <QStyleFactory>
 
 using namespace ApUtilities::VorlaDocs;
 
@@ -43,7 +43,9 @@ MainWindow::MainWindow(QWidget* parent)
     // 2. One Fusion style for the window and the widgets that get a style of their own. The
     // application keeps it: widgets look at their style while they are destroyed, and some of
     // them outlive the window's own members.
-    m_windowStyle = QStyleFactory::create(QStringLiteral("Fusion"));
+    // Its progress bars keep their figures readable when they fill from the right.
+    m_windowStyle = new ApProgressTextStyle(QStringLiteral("Fusion"));
+    m_windowStyle->setObjectName(QStringLiteral("fusion"));
     m_windowStyle->setParent(QCoreApplication::instance());
     setStyle(m_windowStyle);
     QApplication::setPalette(style()->standardPalette());
