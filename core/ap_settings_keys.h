@@ -124,6 +124,8 @@ inline constexpr const char* MirrorURLs = "MirrorURLs";
 inline constexpr const char* URLHostIP = "URLHostIP";
 inline constexpr const char* URLCountryCode = "URLCountryCode";
 inline constexpr const char* FileHash = "FileHash";
+// The file an HTTP/FTP task made (ApFileIdentity's text): only that file is the task's.
+inline constexpr const char* FileIdentity = "FileIdentity";
 inline constexpr const char* Description = "Description";
 inline constexpr const char* CreationTime = "CreationTime";
 inline constexpr const char* CommentedFlag = "CommentedFlag";

@@ -93,6 +93,7 @@ StoredTask readStoredTask(const QSettings& g)
     t.urlHostIp = text(TK::URLHostIP);
     t.urlCountryCode = text(TK::URLCountryCode);
     t.fileHash = text(TK::FileHash);
+    t.fileIdentity = text(TK::FileIdentity);
     t.superSeeding = g.value(QLatin1String(TK::SuperSeedingFlag), 0).toInt();
     t.trackerLogin = g.value(QLatin1String(TK::TrackerLoginFlag), 0).toInt() == 1;
     t.trackerLoginDetails = list(TK::TrackerLoginDetails);

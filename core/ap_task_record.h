@@ -116,6 +116,9 @@ struct StoredTask
     QString urlHostIp;
     QString urlCountryCode; // two lower-case letters, once the host's country is known
     QString fileHash;       // the finished file's SHA-1 in hex
+    // The file the task made (ApFileIdentity's text); empty when it has made none, and in a
+    // record of an earlier version, which therefore owns no file at its save path.
+    QString fileIdentity;
     // BitTorrent.
     QString torrentInput;
     QString torrentName;

@@ -1,5 +1,6 @@
 #pragma once
 // Records and enumerations shared by the download engine, its supervisor and the main window.
+#include "core/ap_file_identity.h"
 #include "engine/ap_guarded.h"
 #include "engine/ap_resume_plan.h"
 #include "engine/ap_wake_signal.h"
@@ -145,15 +146,19 @@ struct DownloadTask
     ApResumePlan resumePlan;
     // Slices that earlier runs completed, for the detail pane; empty when there are none.
     ApGuarded<std::vector<int>> heldSlices;
-    // The file at the save path is the task's: it made it, or an earlier run wrote its bytes
-    // there. Only then may the task write, truncate or remove it; a file the user already had
-    // is replaced only by the complete download (ApTaskFile).
-    ApAtomic<bool> fileOwned{false};
+    // The file the task made, as its record keeps it: only that very file is the task's to
+    // write, truncate or remove; whatever else stands at the save path is the user's, and is
+    // replaced only by the complete download (ApTaskFile). Invalid while it has made none.
+    ApGuarded<ApFileIdentity> ownFile;
+    // The supervisor's own: the text of ownFile it last noted for the record.
+    QString ownFileNoted;
     // The file a run writes into while a file not the task's stands at the save path; empty
     // while it writes the save path itself. Chosen by the task thread as a run starts.
     ApGuarded<QString> partPath;
-    // A run of this program has chosen its file (partPath tells which).
-    ApAtomic<bool> fileChosen{false};
+    // FTP tells no length of its own: a connection that holds the file's last byte waits for
+    // the end of its data, which alone shows that nothing follows the size the server
+    // announced. Until then the task is not complete.
+    ApAtomic<bool> fileEndPending{false};
     int retryCount = 0;
     ApAtomic<bool> splitStarted{false};
     bool isMedia = false;

@@ -28,6 +28,16 @@ void ApPendingRecordWrites::note(const QString& taskKey, quint64 commandMark, co
         m_firstAtMs = nowMs;
 }
 
+void ApPendingRecordWrites::noteFacts(const QString& taskKey, const QVariantMap& values, qint64 nowMs)
+{
+    ApGlobals::ApMutexLocker lock(&m_mutex);
+    Entry& entry = m_entries[taskKey];
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        entry.facts.insert(it.key(), it.value());
+    if (m_firstAtMs < 0)
+        m_firstAtMs = nowMs;
+}
+
 bool ApPendingRecordWrites::isEmpty() const
 {
     ApGlobals::ApMutexLocker lock(&m_mutex);
@@ -48,16 +58,27 @@ void ApPendingRecordWrites::writeInto(ApSettings& settings)
         entries.swap(m_entries);
         m_firstAtMs = -1;
     }
+    const auto writeValues = [&settings](const QString& taskKey, const QVariantMap& values, bool onlyIntoRecord) {
+        settings.beginGroup(QLatin1String(ApKeys::Task::Group));
+        settings.beginGroup(taskKey);
+        if (!onlyIntoRecord || settings.contains(QLatin1String(ApKeys::Task::TaskType))) {
+            for (auto value = values.constBegin(); value != values.constEnd(); ++value)
+                settings.setValue(value.key(), value.value());
+        }
+        settings.endGroup();
+        settings.endGroup();
+    };
     for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
         const QString& taskKey = it.key();
         const Entry& entry = it.value();
-        ApTaskCommands::writeUnlessCommanded(taskKey, entry.commandMark, [&] {
-            settings.beginGroup(QLatin1String(ApKeys::Task::Group));
-            settings.beginGroup(taskKey);
-            for (auto value = entry.values.constBegin(); value != entry.values.constEnd(); ++value)
-                settings.setValue(value.key(), value.value());
-            settings.endGroup();
-            settings.endGroup();
-        });
+        if (!entry.values.isEmpty()) {
+            ApTaskCommands::writeUnlessCommanded(taskKey, entry.commandMark,
+                                                 [&] { writeValues(taskKey, entry.values, false); });
+        }
+        // Under the commands' lock, so a record a command removes stays removed.
+        if (!entry.facts.isEmpty()) {
+            ApTaskCommands::writeUnlessCommanded(taskKey, ApTaskCommands::mark(),
+                                                 [&] { writeValues(taskKey, entry.facts, true); });
+        }
     }
 }

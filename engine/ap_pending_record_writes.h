@@ -23,6 +23,9 @@ public:
     // Any thread. Notes `values` for the task's record, as of the command count `commandMark`;
     // later values of the same key replace earlier ones.
     void note(const QString& taskKey, quint64 commandMark, const QVariantMap& values, qint64 nowMs);
+    // Any thread. Notes what the engine learned of the task's file: values that no command
+    // overrides, written as long as the record exists.
+    void noteFacts(const QString& taskKey, const QVariantMap& values, qint64 nowMs);
     bool isEmpty() const;
     // Steady-clock milliseconds by which the noted values are due; -1 when nothing waits.
     qint64 dueAtMs() const;
@@ -36,6 +39,7 @@ private:
     {
         quint64 commandMark = 0;
         QVariantMap values;
+        QVariantMap facts;
     };
     mutable QMutex m_mutex;
     QHash<QString, Entry> m_entries;

@@ -267,6 +267,7 @@ void ApPolicingThread::carryOut(const ScheduledOperationSet& operation)
                 task.splitStarted = false;
                 endTaskThread(thread);
                 task.state = StateStopped;
+                noteOwnFile(task);
             }
             break;
         case DeleteTasksOperation:
@@ -299,6 +300,7 @@ void ApPolicingThread::carryOut(const ScheduledOperationSet& operation)
             if (httpFtp && state == StateFailed) {
                 task.splitStarted = false;
                 endTaskThread(thread);
+                noteOwnFile(task);
             }
             break;
         default:
@@ -432,9 +434,10 @@ void ApPolicingThread::handleNewDownloadTask(const QString& taskKey)
     const qint64 size = stored.size;
     const qint64 done = stored.completedSize;
     task.savedProgress = (size >= 100 && done < size) ? done * 100 / size : 0;
-    // Bytes it downloaded before make the file the task's own, unless that run failed: a
-    // failed run removes its file, so what stands there now is someone else's.
-    task.fileOwned = done > 0 && stored.state != StateFailed;
+    // Only the file the record names is the task's: a record without one (of an earlier
+    // version, or of a task that made none) owns nothing at its save path.
+    task.ownFile.set(ApFileIdentity::fromText(stored.fileIdentity));
+    task.ownFileNoted = task.ownFile.snapshot().toText();
     task.url = url;
     task.referer = stored.referer;
     task.mirrorUrls = stored.mirrorUrls;
@@ -464,14 +467,29 @@ void ApPolicingThread::completeTask(Task& task)
     // row after a restart.
     const quint32 elapsed = ApTaskStatistics::elapsedSeconds(task.startTime, QDateTime::currentDateTime());
     // Downloads that end together share one rewrite of the store.
-    pendingRecords.note(task.taskKey, commandsCarriedOut,
-                        {{QLatin1String(ApKeys::Task::State), int(StateCompleted)},
-                         {QLatin1String(ApKeys::Task::CompletedSize), qint64(task.completedSize)},
-                         {QLatin1String(ApKeys::Task::TimeElapsed), qint64(elapsed)}},
-                        ApPendingRecordWrites::steadyNowMs());
+    QVariantMap values{{QLatin1String(ApKeys::Task::State), int(StateCompleted)},
+                       {QLatin1String(ApKeys::Task::CompletedSize), qint64(task.completedSize)},
+                       {QLatin1String(ApKeys::Task::TimeElapsed), qint64(elapsed)}};
+    if (task.type != BtEngine) {
+        // The completed file as it was left: the window's "Delete Task and Files" takes it
+        // only while it is still that file.
+        task.ownFileNoted = task.ownFile.snapshot().toText();
+        values.insert(QLatin1String(ApKeys::Task::FileIdentity), task.ownFileNoted);
+    }
+    pendingRecords.note(task.taskKey, commandsCarriedOut, values, ApPendingRecordWrites::steadyNowMs());
     setCompletedDownloadTaskMainDownloadsTableRow(task.savePath, ApTaskStatistics::durationText(elapsed));
     refreshMainDownloadsListings();
     notifyTaskCompletion(task.savePath, task.taskKey);
+}
+
+void ApPolicingThread::noteOwnFile(Task& task)
+{
+    const QString text = task.ownFile.snapshot().toText();
+    if (text == task.ownFileNoted)
+        return;
+    task.ownFileNoted = text;
+    pendingRecords.noteFacts(task.taskKey, {{QLatin1String(ApKeys::Task::FileIdentity), text}},
+                             ApPendingRecordWrites::steadyNowMs());
 }
 
 void ApPolicingThread::failAtCompletion(Task& task, const QString& reason)
@@ -501,7 +519,7 @@ void ApPolicingThread::cleanupDownloadTasks()
             }
         } else if (httpFtp && task.state == StateDownloading) {
             const qint64 total = task.totalSize;
-            if ((total != 0 || task.lengthKnown) && task.completedSize == total) {
+            if ((total != 0 || task.lengthKnown) && task.completedSize == total && !task.fileEndPending) {
                 QString reason;
                 if (ApTaskFile::finish(task, total, &reason)) {
                     task.state = StateCompleted;

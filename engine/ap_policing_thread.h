@@ -172,6 +172,8 @@ private:
     // An HTTP/FTP task whose bytes all came in, but whose file is not at its save path as
     // written: it fails with the reason instead of completing.
     void failAtCompletion(Task& task, const QString& reason);
+    // Notes the file an HTTP/FTP task made for its record, when that changed since.
+    void noteOwnFile(Task& task);
     void startCompanion(const QStringList& arguments);
 
     // Runs fn in the GUI thread, later.

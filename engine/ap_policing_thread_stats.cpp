@@ -165,6 +165,11 @@ void ApPolicingThread::storeFigures(Task& task, StatsPass& pass, int state, qint
 void ApPolicingThread::storeAllLastFigures()
 {
     const ApTaskRegistry::Map entries = registry->snapshot();
+    for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
+        Task& task = it.value()->task;
+        if (task.type == HttpEngine || task.type == FtpEngine)
+            noteOwnFile(task);
+    }
     {
         ApSettings settings;
         pendingRecords.writeInto(settings);
@@ -370,6 +375,7 @@ void ApPolicingThread::updateBtTaskInfo(Task& task, StatsPass& pass)
 
 void ApPolicingThread::updateHttpFtpTaskInfo(Task& task, StatsPass& pass)
 {
+    noteOwnFile(task);
     const qint64 total = task.totalSize;
     qint64 completed = task.completedSize;
     const qint64 previous = task.lastCompletedSize;

@@ -2,16 +2,14 @@
 
 #include "core/ap_vorla_docs.h"
 #include "engine/net/ap_failure_reason.h"
-#include "engine/net/ap_http_client.h"
 #include "engine/net/ap_net_timeouts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QSslError>
-#include <QUrl>
 
 ApQuickUrlDownloader::ApQuickUrlDownloader(QObject* /*parent*/, int sessionId)
     : QObject(nullptr)
@@ -21,10 +19,11 @@ ApQuickUrlDownloader::ApQuickUrlDownloader(QObject* /*parent*/, int sessionId)
 
 ApQuickUrlDownloader::~ApQuickUrlDownloader()
 {
-    // The manager takes its replies with it; none of them may call back into a
-    // half-destroyed fetcher.
+    // Neither reply may call back into a half-destroyed fetcher.
     if (reply)
         reply->disconnect(this);
+    if (http)
+        http->disconnect(this);
 }
 
 bool ApQuickUrlDownloader::startDownload(const QString& url, const QString& savePath, bool createFolder)
@@ -46,6 +45,7 @@ bool ApQuickUrlDownloader::startDownload(const QString& url, const QString& save
     // Read-write creates a missing file and keeps an existing one untruncated.
     createdFile = !QFile::exists(savePath);
     written = 0;
+    followed = 0;
     lastFailure.clear();
     file = std::make_unique<QFile>(savePath);
     // Unbuffered, so a full disk shows in the write that hits it, with its reason.
@@ -58,7 +58,6 @@ bool ApQuickUrlDownloader::startDownload(const QString& url, const QString& save
     }
 
     writeFailed = false;
-    certificateProblems.clear();
     currentUrl = QUrl::fromEncoded(url.toLocal8Bit());
     issueGet(currentUrl);
     return true;
@@ -73,48 +72,67 @@ bool ApQuickUrlDownloader::isFetchableScheme(const QUrl& url)
 void ApQuickUrlDownloader::issueGet(const QUrl& url)
 {
     announcedLength = UseNetworkTotal;
-    // FTP replies carry no status: their body is the file. An HTTP reply's header decides.
-    bodyIsFile = !url.scheme().startsWith(QLatin1String("http"), Qt::CaseInsensitive);
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    // The file is the server's bytes: nothing is asked for compressed, so nothing is decoded.
-    request.setRawHeader("Accept-Encoding", "identity");
+    bodyIsFile = false;
+    redirectTarget = QUrl();
     if (userAgent.isEmpty()) {
         ApUtilities::VorlaDocs::ApInitDoc doc;
         ApUtilities::VorlaDocs::loadInitDoc(doc);
         userAgent = doc.displayName + QLatin1Char('/') + doc.versionText;
     }
-    request.setRawHeader("User-Agent", userAgent.toLatin1());
-    request.setTransferTimeout(ApNet::inactivityTimeoutMs.load());
-    reply = networkManager.get(request);
-    connectReply();
+
+    if (!url.scheme().startsWith(QLatin1String("http"), Qt::CaseInsensitive)) {
+        // FTP replies carry no status: their body is the file.
+        bodyIsFile = true;
+        if (!ftpManager)
+            ftpManager = std::make_unique<QNetworkAccessManager>();
+        QNetworkRequest request(url);
+        request.setTransferTimeout(ApNet::inactivityTimeoutMs.load());
+        reply = ftpManager->get(request);
+        // The reader's buffer is bounded here too: the connection waits while it is full.
+        reply->setReadBufferSize(ApHttpClient::ReadBufferSize);
+        connect(reply, &QNetworkReply::downloadProgress, this, &ApQuickUrlDownloader::downloadProgressCallback);
+        connect(reply, &QNetworkReply::readyRead, this, &ApQuickUrlDownloader::readyReadCallback);
+        connect(reply, &QNetworkReply::finished, this, &ApQuickUrlDownloader::downloadFinishedCallback);
+        return;
+    }
+
+    releaseHttp();
+    http = std::make_unique<ApHttpClient>();
+    connect(http.get(), &ApHttpClient::responseHeaderReceived, this, &ApQuickUrlDownloader::httpHeader);
+    connect(http.get(), &ApHttpClient::readyRead, this, &ApQuickUrlDownloader::httpData);
+    connect(http.get(), &ApHttpClient::done, this, &ApQuickUrlDownloader::httpDone);
+    const bool secure = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    http->setHost(url.host(), secure ? ApHttpClient::ConnectionModeHttps : ApHttpClient::ConnectionModeHttp,
+                  quint16(url.port(0)));
+    // The URL's own login, offered to its own host only.
+    if (!url.userName().isEmpty())
+        http->setUser(url.userName(QUrl::FullyDecoded), url.password(QUrl::FullyDecoded));
+    http->setProxy(proxy);
+    QString path = url.path(QUrl::FullyEncoded);
+    if (path.isEmpty())
+        path = QStringLiteral("/");
+    if (url.hasQuery())
+        path += QLatin1Char('?') + url.query(QUrl::FullyEncoded);
+    ApHttpRequestHeader header(QStringLiteral("GET"), path);
+    header.setValue(QStringLiteral("Host"), ApHttpRequestHeader::hostFieldOf(url));
+    header.setValue(QStringLiteral("Accept"), QStringLiteral("*/*"));
+    header.setValue(QStringLiteral("User-Agent"), userAgent);
+    header.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
+    http->request(header);
 }
 
-void ApQuickUrlDownloader::connectReply()
+void ApQuickUrlDownloader::releaseHttp()
 {
-    connect(reply, &QNetworkReply::metaDataChanged, this, &ApQuickUrlDownloader::metaDataCallback);
-    connect(reply, &QNetworkReply::downloadProgress, this, &ApQuickUrlDownloader::downloadProgressCallback);
-    connect(reply, &QNetworkReply::sslErrors, this, &ApQuickUrlDownloader::sslErrorsCallback);
-    connect(reply, &QNetworkReply::readyRead, this, &ApQuickUrlDownloader::readyReadCallback);
-    connect(reply, &QNetworkReply::finished, this, &ApQuickUrlDownloader::downloadFinishedCallback);
+    if (!http)
+        return;
+    peakHeld = qMax(peakHeld, http->peakBuffered());
+    http->disconnect(this);
+    http->abort();
+    // It may be telling us something right now: it goes once it has returned.
+    http.release()->deleteLater();
 }
 
-void ApQuickUrlDownloader::downloadProgressCallback(qint64 bytesRead, qint64 totalBytes)
-{
-    emit fileDownloadedProgress(sessionId, bytesRead, announcedLength == UseNetworkTotal ? totalBytes : announcedLength);
-}
-
-ApHttpHeader ApQuickUrlDownloader::headerOf(QNetworkReply* reply)
-{
-    ApHttpHeader header;
-    QList<ApHttpHeader::Field> fields;
-    for (const QNetworkReply::RawHeaderPair& pair : reply->rawHeaderPairs())
-        fields.append(ApHttpHeader::Field(QString::fromLatin1(pair.first), QString::fromLatin1(pair.second)));
-    header.setValues(fields);
-    return header;
-}
-
-QString ApQuickUrlDownloader::replyProblem(int code, const ApHttpHeader& header) const
+QString ApQuickUrlDownloader::replyProblem(int code, const ApHttpResponseHeader& header) const
 {
     // Only the whole file is the file: a part of it, an empty "No Content" or an "Accepted"
     // page is not.
@@ -124,23 +142,13 @@ QString ApQuickUrlDownloader::replyProblem(int code, const ApHttpHeader& header)
         qint64 complete = 0;
         if (!header.contentRange(&first, &last, &complete) || first != 0 || last + 1 != complete)
             return ApFailureReason::unaskedPart();
-    } else if (code > 200 && code < 300) {
-        return ApFailureReason::httpStatus(code, reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
     } else if (code != 200) {
-        return QString(); // an error status: its page is not written, and the end reports it
+        // An error status or another success: its page is not the file.
+        return ApFailureReason::httpStatus(code, header.reasonPhrase());
     }
     qint64 length = 0;
-    switch (header.contentLengthKind(&length)) {
-    case ApHttpHeader::LengthConflict:
-        // Two different lengths: no way to tell which bytes are the file.
-        return ApFailureReason::conflictingLength();
-    case ApHttpHeader::LengthValid:
-        if (!fileCanHold(length))
-            return ApFailureReason::fileError(savePath, file->errorString());
-        break;
-    default:
-        break;
-    }
+    if (header.contentLengthKind(&length) == ApHttpHeader::LengthValid && !fileCanHold(length))
+        return ApFailureReason::fileError(savePath, file->errorString());
     return QString();
 }
 
@@ -158,33 +166,79 @@ bool ApQuickUrlDownloader::fileCanHold(qint64 length) const
     return file->resize(size);
 }
 
-void ApQuickUrlDownloader::metaDataCallback()
+void ApQuickUrlDownloader::httpHeader(const ApHttpResponseHeader& header)
 {
-    const QVariant status = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute) : QVariant();
-    // FTP replies carry no status; a redirect is judged once it has ended.
-    if (!status.isValid() || writeFailed || reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid())
+    const int code = header.statusCode();
+    const QString location = header.value(QStringLiteral("Location"));
+    if (ApHttpResponseHeader::isRedirect(code) && !location.isEmpty()) {
+        // Resolved against the URL that answered; only a network scheme is followed, never file:.
+        const QUrl target = currentUrl.resolved(QUrl::fromEncoded(location.toLatin1()));
+        const bool followable = target.isValid() && isFetchableScheme(target) && !target.host().isEmpty();
+        ++redirectCount;
+        if (redirectCount <= maxRedirects && followable) {
+            redirectTarget = target; // asked for once this reply has ended
+            return;
+        }
+        // A reply that still redirects after the limit, or elsewhere, is not the file either;
+        // it says so in the words a connection uses.
+        endFetch(followable ? ApFailureReason::tooManyRedirects() : ApFailureReason::unsupportedRedirect());
         return;
-    const ApHttpHeader header = headerOf(reply);
-    // The length the header announces (none beside a transfer coding); FTP replies leave
-    // the total to the network layer.
+    }
     qint64 length = 0;
     announcedLength = header.contentLengthKind(&length) == ApHttpHeader::LengthValid ? length : -1;
-    const QString problem = replyProblem(status.toInt(), header);
-    bodyIsFile = problem.isEmpty() && (status.toInt() == 200 || status.toInt() == 206);
+    const QString problem = replyProblem(code, header);
     if (!problem.isEmpty()) {
-        lastFailure = problem;
-        writeFailed = true;
-        reply->abort();
+        endFetch(problem);
+        return;
     }
+    bodyIsFile = true;
 }
 
-void ApQuickUrlDownloader::readyReadCallback()
+void ApQuickUrlDownloader::httpData()
 {
-    if (!reply)
+    if (!http)
         return;
-    const QByteArray data = reply->readAll();
-    if (!file || writeFailed || !bodyIsFile)
+    const QByteArray data = http->readAll();
+    if (!bodyIsFile || writeFailed)
         return;
+    if (!writeBody(data))
+        return;
+    emit fileDownloadedProgress(sessionId, written, announcedLength);
+}
+
+void ApQuickUrlDownloader::httpDone(bool error)
+{
+    if (!http)
+        return;
+    if (!error && !redirectTarget.isEmpty()) {
+        // Only the final reply's body belongs in the file.
+        if (file && written > 0) {
+            file->resize(0);
+            file->seek(0);
+        }
+        written = 0;
+        ++followed;
+        currentUrl = redirectTarget;
+        issueGet(currentUrl);
+        return;
+    }
+    if (error) {
+        endFetch(ApFailureReason::httpTransport(http->networkError(), http->errorString()));
+        return;
+    }
+    if (!bodyIsFile) {
+        endFetch(ApFailureReason::invalidReply());
+        return;
+    }
+    // A reply that ended before the announced length: the file holds only what arrived,
+    // and that is not the file.
+    endFetch(announcedLength >= 0 && written != announcedLength ? ApFailureReason::closedEarly() : QString());
+}
+
+bool ApQuickUrlDownloader::writeBody(const QByteArray& data)
+{
+    if (!file)
+        return false;
     // A write that falls short is tried again for the rest: the system tells why only when a
     // write takes no byte at all.
     qint64 n = 0;
@@ -194,13 +248,39 @@ void ApQuickUrlDownloader::readyReadCallback()
             break;
     }
     written += n;
-    if (n != data.size()) {
-        // A full disk: the fetch fails instead of reporting a file that is not all there.
-        if (lastFailure.isEmpty())
-            lastFailure = ApFailureReason::fileError(savePath, file->errorString());
-        writeFailed = true;
-        reply->abort();
+    if (n == data.size())
+        return true;
+    // A full disk: the fetch fails instead of reporting a file that is not all there.
+    writeFailed = true;
+    endFetch(ApFailureReason::fileError(savePath, file->errorString()));
+    return false;
+}
+
+void ApQuickUrlDownloader::endFetch(QString failure)
+{
+    if (idle)
+        return;
+    if (failure.isEmpty() && file && !file->flush())
+        failure = ApFailureReason::fileError(savePath, file->errorString());
+    idle = true;
+    redirectCount = 0;
+    redirectTarget = QUrl();
+    releaseHttp();
+    if (reply) {
+        QNetworkReply* ending = reply;
+        reply = nullptr;
+        ending->disconnect(this);
+        ending->abort();
+        ending->deleteLater();
     }
+    if (lastFailure.isEmpty())
+        lastFailure = failure;
+    const bool failed = !failure.isEmpty();
+    releaseFile(failed);
+    if (failed)
+        emit errorMessageSignal(tr("Request failed"));
+    else
+        emit fileDownloadedToDisk(sessionId);
 }
 
 void ApQuickUrlDownloader::releaseFile(bool failed)
@@ -214,11 +294,18 @@ void ApQuickUrlDownloader::releaseFile(bool failed)
     createdFile = false;
 }
 
-void ApQuickUrlDownloader::sslErrorsCallback(const QList<QSslError>& errors)
+void ApQuickUrlDownloader::downloadProgressCallback(qint64 bytesRead, qint64 totalBytes)
 {
-    // Certificates are checked: a rejected one ends the fetch with "Request failed", and the
-    // reason names what was wrong with it.
-    certificateProblems = errors;
+    emit fileDownloadedProgress(sessionId, bytesRead, totalBytes);
+}
+
+void ApQuickUrlDownloader::readyReadCallback()
+{
+    if (!reply)
+        return;
+    const QByteArray data = reply->readAll();
+    if (!writeFailed)
+        writeBody(data);
 }
 
 void ApQuickUrlDownloader::downloadFinishedCallback()
@@ -226,93 +313,19 @@ void ApQuickUrlDownloader::downloadFinishedCallback()
     QNetworkReply* finished = qobject_cast<QNetworkReply*>(sender());
     if (!finished || finished != reply)
         return;
-
-    const QUrl location = finished->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
-    // Resolved against the URL that answered; only a network scheme is followed, never file:.
-    const QUrl target = location.isEmpty() ? QUrl() : currentUrl.resolved(location);
-    const bool followable = !target.isEmpty() && isFetchableScheme(target) && !target.host().isEmpty();
-    ++redirectCount;
-
-    if (redirectCount <= MaxRedirects && followable && !writeFailed) {
-        // Only the final reply's body belongs in the file.
-        if (file && written > 0) {
-            file->resize(0);
-            file->seek(0);
-        }
-        written = 0;
-        finished->disconnect(this);
-        finished->deleteLater();
-        currentUrl = target;
-        issueGet(target);
-        return;
-    }
-
-    idle = true;
-    redirectCount = 0;
-    bool stored = !writeFailed;
-    if (file) {
-        stored = stored && file->flush();
-        stored = stored && file->error() == QFileDevice::NoError;
-        if (!stored && lastFailure.isEmpty())
-            lastFailure = ApFailureReason::fileError(savePath, file->errorString());
-    }
-    // A reply that ended before the announced length, however its reader saw the end: the
-    // file holds only what arrived, and that is not the file.
-    if (stored && bodyIsFile && announcedLength >= 0 && written != announcedLength
-        && finished->error() == QNetworkReply::NoError) {
-        stored = false;
-        if (lastFailure.isEmpty())
-            lastFailure = ApFailureReason::closedEarly();
-    }
     reply = nullptr;
     finished->disconnect(this);
-
-    const QVariant status = finished->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const bool statusFailed = status.isValid() && status.toInt() != 200 && status.toInt() != 206;
-    if (lastFailure.isEmpty()) {
-        // A reply that still redirects after the limit, or elsewhere, is not the file either;
-        // it says so in the words a connection uses.
-        if (!location.isEmpty())
-            lastFailure = followable ? ApFailureReason::tooManyRedirects() : ApFailureReason::unsupportedRedirect();
-        else if (statusFailed)
-            lastFailure = ApFailureReason::httpStatus(
-                status.toInt(), finished->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
-        else if (finished->error() != QNetworkReply::NoError)
-            lastFailure = ApFailureReason::httpTransport(
-                int(finished->error()),
-                ApFailureReason::withCertificateProblems(finished->errorString(), certificateProblems));
-    }
-    const bool failed = finished->error() != QNetworkReply::NoError || !location.isEmpty() || !stored || statusFailed;
-    releaseFile(failed);
-    if (failed) {
-        emit errorMessageSignal(tr("Request failed"));
-    } else {
-        emit fileDownloadedToDisk(sessionId);
-    }
-
     finished->deleteLater();
+    if (finished->error() != QNetworkReply::NoError)
+        endFetch(ApFailureReason::httpTransport(int(finished->error()), finished->errorString()));
+    else
+        endFetch(QString());
 }
 
 void ApQuickUrlDownloader::abortDownload()
 {
     if (idle)
         return;
-    // An aborted reply finishes at once, so the finished handler ends the fetch
-    // and reports "Request failed".
-    if (reply) {
-        reply->abort();
-        if (reply) {
-            // A reply that had already failed delivers its finish later: end the fetch now.
-            QNetworkReply* stale = reply;
-            reply = nullptr;
-            redirectCount = 0;
-            stale->disconnect(this);
-            stale->deleteLater();
-            releaseFile(true);
-            idle = true;
-            emit errorMessageSignal(tr("Request failed"));
-        }
-    }
-    releaseFile(true);
-    idle = true;
+    // The fetch ends here, with its one report.
+    endFetch(tr("Request aborted"));
 }

@@ -1,11 +1,11 @@
 #pragma once
 // Fetches one URL into one local file in a single request: no ranges, no resume,
-// no retries, at most two redirects (to http, https or ftp only). Owners hold it by value and reuse it.
+// no retries, a bounded number of redirects (to http, https or ftp only). HTTP and HTTPS go
+// through the engine's HTTP client, FTP through Qt's network access. Owners hold it by value
+// and reuse it.
 
-#include "engine/net/ap_http_access.h"
 #include "engine/net/ap_http_client.h"
 
-#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -13,8 +13,8 @@
 #include <memory>
 
 class QFile;
+class QNetworkAccessManager;
 class QNetworkReply;
-class QSslError;
 
 class ApQuickUrlDownloader : public QObject {
     Q_OBJECT
@@ -32,10 +32,19 @@ public:
 
     // Sent as "User-Agent"; the program's own name and version unless set.
     void setUserAgent(const QString& agent) { userAgent = agent; }
+    // The proxy of the HTTP requests; without one, the environment's (as libcurl reads it).
+    void setProxy(const ApHttpProxy& value) { proxy = value; }
+    // Redirects one fetch follows; the next redirect fails it.
+    void setMaxRedirects(int hops) { maxRedirects = hops; }
     // Why the last fetch failed, in the program's words; empty after a success.
     QString failureReason() const { return lastFailure; }
+    // Redirects the last fetch followed, and the address that gave its last answer.
+    int redirectsFollowed() const { return followed; }
+    QString lastUrl() const { return currentUrl.toString(QUrl::RemoveUserInfo | QUrl::FullyEncoded); }
     // Body bytes of the final reply written by the last fetch.
     qint64 bytesWritten() const { return written; }
+    // The most body bytes the HTTP client held for this fetcher at once, over its fetches.
+    qint64 peakBuffered() const { return peakHeld; }
 
     static constexpr int MaxRedirects = 2;
 
@@ -45,23 +54,28 @@ signals:
     void errorMessageSignal(const QString& errorMsg);
 
 private slots:
+    // FTP replies.
     void downloadProgressCallback(qint64 bytesRead, qint64 totalBytes);
     void readyReadCallback();
     void downloadFinishedCallback();
-    void sslErrorsCallback(const QList<QSslError>& errors);
 
 private:
-    void connectReply();
     void issueGet(const QUrl& url);
+    void releaseHttp();
+    void httpHeader(const ApHttpResponseHeader& header);
+    void httpData();
+    void httpDone(bool error);
     static bool isFetchableScheme(const QUrl& url);
-    static ApHttpHeader headerOf(QNetworkReply* reply);
     // Why the reply whose header arrived cannot be the file; empty when it may be. Only the
     // whole file belongs in the file: the body of a 200, or of a 206 that covers the file
     // from its first byte to its last. Anything else is a server's page.
-    QString replyProblem(int code, const ApHttpHeader& header) const;
+    QString replyProblem(int code, const ApHttpResponseHeader& header) const;
     // The file can be made as long as the announced length.
     bool fileCanHold(qint64 length) const;
-    void metaDataCallback();
+    // Writes body bytes at the file's position; false when the disk did not take them all.
+    bool writeBody(const QByteArray& data);
+    // Ends the fetch: success when `failure` is empty.
+    void endFetch(QString failure);
     // Ends the fetch's hold on its file; a file it created and never wrote into goes again.
     void releaseFile(bool failed);
 
@@ -69,20 +83,25 @@ private:
     QString savePath;
     bool idle = true;
     int redirectCount = 0;
+    int followed = 0;
+    int maxRedirects = MaxRedirects;
     bool writeFailed = false;
     bool createdFile = false;
     qint64 written = 0;
+    qint64 peakHeld = 0;
     QString userAgent;
     QString lastFailure;
-    QList<QSslError> certificateProblems;
-    // The current HTTP reply's length as its header gives it (-1: none); FTP replies leave
+    ApHttpProxy proxy{3, QString(), 0, QString(), QString()};
+    // The current reply's length as its header gives it (-1: none); FTP replies leave
     // the total to the network layer.
     static constexpr qint64 UseNetworkTotal = -2;
     qint64 announcedLength = UseNetworkTotal;
     // The current reply's body may be written.
     bool bodyIsFile = false;
     QUrl currentUrl;
-    ApHttpAccessManager networkManager;
+    QUrl redirectTarget;
+    std::unique_ptr<ApHttpClient> http;
+    std::unique_ptr<QNetworkAccessManager> ftpManager;
     QNetworkReply* reply = nullptr;
     std::unique_ptr<QFile> file;
 };

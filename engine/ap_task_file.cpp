@@ -39,22 +39,25 @@ QString partPathFor(const QString& savePath, const QString& taskKey)
 void chooseForRun(DownloadTask& task)
 {
     const QString part = partPathFor(task.savePath, task.taskKey);
-    const QFileInfo target(task.savePath);
+    const ApFileIdentity recorded = task.ownFile.snapshot();
+    const ApFileIdentity atPart = ApFileIdentity::ofPath(part);
     QString chosen;
-    if (entryExists(part)) {
-        // An earlier run wrote there: the file at the save path is still not the task's.
+    ApFileIdentity own;
+    if (atPart.isValid()) {
+        // An earlier run wrote there (a record that names no file may come from a program
+        // that ended before it kept one): the file at the save path is still not the task's.
         chosen = part;
-    } else if (!entryExists(task.savePath)) {
-        // Whatever appears at the save path now is the file this run makes.
-        task.fileOwned = true;
-    } else if (!task.fileOwned && !target.isDir()) {
+        own = (recorded.sameFile(atPart) ? recorded : atPart).inUse();
+    } else if (recorded.standsAt(task.savePath)) {
+        own = recorded.inUse();
+    } else if (entryExists(task.savePath) && !QFileInfo(task.savePath).isDir()) {
+        // Not the file the task made, or changed since it let go of it: the user's.
         chosen = part;
     }
-    // A folder at the save path stays the target: opening it fails the run at once.
-    if (!chosen.isEmpty())
-        task.fileOwned = false;
+    // Otherwise the run makes its file at the save path; a folder there stays the target, so
+    // that opening it fails the run at once.
     task.partPath.set(chosen);
-    task.fileChosen = true;
+    task.ownFile.set(own);
 }
 
 QString workPath(const DownloadTask& task)
@@ -63,66 +66,113 @@ QString workPath(const DownloadTask& task)
     return part.isEmpty() ? task.savePath : part;
 }
 
-QString ownFile(const DownloadTask& task)
+bool openWork(DownloadTask& task, QFile& file, QString* reason)
 {
-    const QString part = task.partPath.snapshot();
-    if (!part.isEmpty())
-        return part;
-    if (task.fileChosen)
-        return task.fileOwned ? task.savePath : QString();
-    // No run of this program has chosen yet: a part file left by an earlier one holds the
-    // task's bytes, and the file at the save path is someone else's.
-    const QString earlier = partPathFor(task.savePath, task.taskKey);
-    if (entryExists(earlier))
-        return earlier;
-    return task.savePath;
+    const QString path = workPath(task);
+    file.setFileName(path);
+    // Unbuffered, so a full disk shows in the write that hits it, not in a later flush.
+    const ApFileIdentity own = task.ownFile.snapshot();
+    if (own.isValid()) {
+        if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered)) {
+            *reason = ApFailureReason::fileError(task.savePath, file.errorString());
+            return false;
+        }
+        if (!own.sameFile(ApFileIdentity::ofDescriptor(file.handle()))) {
+            file.close();
+            *reason = ApFailureReason::notTheTasksFile(task.savePath);
+            return false;
+        }
+        return true;
+    }
+    // The run makes its file: whatever stands at the name by now is someone else's.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        *reason = entryExists(path) && !QFileInfo(path).isDir()
+                      ? ApFailureReason::notTheTasksFile(task.savePath)
+                      : ApFailureReason::fileError(task.savePath, file.errorString());
+        return false;
+    }
+    task.ownFile.set(ApFileIdentity::ofDescriptor(file.handle()));
+    return true;
+}
+
+QStringList ownFiles(const DownloadTask& task)
+{
+    QStringList files;
+    const QString part = partPathFor(task.savePath, task.taskKey);
+    // A regular file only: a link or a folder by that name is not the task's doing.
+    if (ApFileIdentity::ofPath(part).isValid())
+        files.append(part);
+    if (task.ownFile.snapshot().standsAt(task.savePath))
+        files.append(task.savePath);
+    return files;
 }
 
 void removeOwnFile(DownloadTask& task)
 {
-    const QString own = ownFile(task);
-    if (own.isEmpty())
-        return;
-    const QFileInfo info(own);
-    // A folder is never the task's file; a link goes itself, not what it points at.
-    if (info.isFile() || info.isSymLink())
+    for (const QString& own : ownFiles(task))
         QFile::remove(own);
-    if (own == task.savePath)
-        task.fileOwned = false;
+    task.ownFile.set(ApFileIdentity());
 }
 
 void startAfresh(DownloadTask& task)
 {
     removeOwnFile(task);
     chooseForRun(task);
+    QFile file;
+    QString reason;
+    if (openWork(task, file, &reason))
+        return;
+    // Another file took the save path since the choice: the download goes beside it. Any
+    // other failure shows again when the fetch opens the file.
+    if (task.partPath.snapshot().isEmpty() && entryExists(task.savePath) && !QFileInfo(task.savePath).isDir()) {
+        task.partPath.set(partPathFor(task.savePath, task.taskKey));
+        openWork(task, file, &reason);
+    }
+}
+
+void leaveAtRest(DownloadTask& task)
+{
+    const ApFileIdentity own = task.ownFile.snapshot();
+    if (!own.isValid())
+        return;
+    const ApFileIdentity now = ApFileIdentity::ofPath(workPath(task));
+    // Gone or replaced meanwhile: the task has no file any more.
+    task.ownFile.set(own.sameFile(now) ? own.leftAtRest(now) : ApFileIdentity());
 }
 
 bool finish(DownloadTask& task, qint64 size, QString* reason)
 {
     const QString part = task.partPath.snapshot();
     const QString work = part.isEmpty() ? task.savePath : part;
-    const QFileInfo info(work);
     // The folder may have gone while the bytes went on into a file no name reaches any more.
-    if (!info.isFile()) {
+    if (!entryExists(work)) {
         *reason = ApFailureReason::fileError(task.savePath, qt_error_string(ENOENT));
         return false;
     }
-    if (info.size() != size) {
-        *reason = ApFailureReason::fileNotAsWritten(task.savePath, info.size(), size);
+    const ApFileIdentity own = task.ownFile.snapshot();
+    const ApFileIdentity now = ApFileIdentity::ofPath(work);
+    // Another file was moved over the task's: it is the user's, and stays as it is.
+    if (!own.sameFile(now)) {
+        *reason = ApFailureReason::notTheTasksFile(task.savePath);
+        task.ownFile.set(ApFileIdentity());
+        return false;
+    }
+    if (now.size != size) {
+        *reason = ApFailureReason::fileNotAsWritten(task.savePath, now.size, size);
         // Someone else's doing: what is there now is not the task's to remove.
-        if (part.isEmpty())
-            task.fileOwned = false;
+        task.ownFile.set(ApFileIdentity());
         return false;
     }
-    if (part.isEmpty())
-        return true;
-    // rename() replaces the user's file in one step: there is never a moment without either.
-    if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(task.savePath).constData()) != 0) {
-        *reason = ApFailureReason::fileError(task.savePath, qt_error_string(errno));
-        return false;
+    if (!part.isEmpty()) {
+        // rename() replaces the user's file in one step: there is never a moment without either.
+        if (std::rename(QFile::encodeName(part).constData(), QFile::encodeName(task.savePath).constData()) != 0) {
+            *reason = ApFailureReason::fileError(task.savePath, qt_error_string(errno));
+            return false;
+        }
+        task.partPath.set(QString());
     }
-    task.partPath.set(QString());
-    task.fileOwned = true;
+    // A rename keeps the file's identity and its time: the record names it as it is now.
+    task.ownFile.set(own.leftAtRest(now));
     return true;
 }
 

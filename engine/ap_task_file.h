@@ -1,11 +1,16 @@
 #pragma once
 // The file an HTTP or FTP task writes on disk. That is the save path itself, unless a file the
 // task did not make was there as a run started: the run then writes into a file of the task's
-// own beside it, which replaces the save path only once every byte is in. So a user's file is
-// never written, truncated or removed by a task that does not complete.
+// own beside it, which replaces the save path only once every byte is in. A file is the
+// task's own only when it is the very file the task made (its identity, kept in the task's
+// record), or its part file, whose name only this program gives; so a user's file is never
+// written, truncated or removed by the task, whenever it comes to the save path.
 #include "engine/ap_globals.h"
 
 #include <QString>
+#include <QStringList>
+
+class QFile;
 
 namespace ApTaskFile {
 
@@ -19,19 +24,28 @@ void chooseForRun(ApGlobals::Vrl::DownloadTask& task);
 // The file the task writes into: its part file or the save path.
 QString workPath(const ApGlobals::Vrl::DownloadTask& task);
 
-// The file that holds the task's downloaded bytes and is the task's to remove; empty when
-// nothing on disk is known to be the task's.
-QString ownFile(const ApGlobals::Vrl::DownloadTask& task);
+// Opens the file the run writes into, for reading and writing and never truncated: the file
+// the task made, or a new one it makes now and keeps as its own. False, with the reason, when
+// that file is gone or another one stands in its place.
+bool openWork(ApGlobals::Vrl::DownloadTask& task, QFile& file, QString* reason);
 
-// Removes the task's own file, and nothing else: never a user's file at the save path, never
-// a folder.
+// The files on disk that are the task's own: its part file, and the file at the save path
+// when that is the one the task made.
+QStringList ownFiles(const ApGlobals::Vrl::DownloadTask& task);
+
+// Removes the task's own files, and nothing else: never a user's file at the save path, never
+// a folder or a link.
 void removeOwnFile(ApGlobals::Vrl::DownloadTask& task);
 
-// Removes the task's own file and chooses again: the next bytes go into a new file.
+// Removes the task's own file, chooses again and makes the new file, for a fetch that opens
+// it by name.
 void startAfresh(ApGlobals::Vrl::DownloadTask& task);
 
-// Before a task counts as completed: its file holds `size` bytes and stands at the save path
-// (a part file is moved there now). Otherwise false, with the reason.
+// The run has let go of the task's file: from now on a change to it is someone else's.
+void leaveAtRest(ApGlobals::Vrl::DownloadTask& task);
+
+// Before a task counts as completed: its file is the one it made, holds `size` bytes and
+// stands at the save path (a part file is moved there now). Otherwise false, with the reason.
 bool finish(ApGlobals::Vrl::DownloadTask& task, qint64 size, QString* reason);
 
 } // namespace ApTaskFile

@@ -28,6 +28,7 @@ void ApVrlDownloadTaskThread::run()
         // A reason belongs to the run that failed; this run gives its own.
         task.failureReason.set(QString());
         task.rangesTracked = false;
+        task.fileEndPending = false;
         ApTaskFile::chooseForRun(task);
         if (!resumeFromPlan()) {
             task.heldSlices.set({});
@@ -331,5 +332,7 @@ void ApVrlDownloadTaskThread::deleteThreadObjects()
 
         if (deleteFile)
             ApTaskFile::removeOwnFile(task);
+        else if (!failed)
+            ApTaskFile::leaveAtRest(task);
     }
 }

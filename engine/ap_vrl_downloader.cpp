@@ -118,10 +118,8 @@ void ApVrlHttpFtpDownloader::restartWhenIdle()
 bool ApVrlHttpFtpDownloader::openFile()
 {
     closeFile();
-    file = new QFile(ApTaskFile::workPath(*task));
-    // Unbuffered, so a full disk shows in the write that hits it, not in a later flush.
-    if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
-        openError = ApFailureReason::fileError(task->savePath, file->errorString());
+    file = new QFile;
+    if (!ApTaskFile::openWork(*task, *file, &openError)) {
         delete file;
         file = nullptr;
         return false;
@@ -262,6 +260,8 @@ bool ApVrlHttpFtpDownloader::writeReceived(const QByteArray& data)
     }
     closeFile();
     task->thread->updateDownloadedPieces(this);
+    if (qint64(rangeEnd) == qint64(task->totalSize) && holdFileEnd())
+        return offset < n;
     {
         ApGlobals::ApMutexLocker lock(&rangeMutex);
         state = StateCompleted;
@@ -272,7 +272,8 @@ bool ApVrlHttpFtpDownloader::writeReceived(const QByteArray& data)
 
 void ApVrlHttpFtpDownloader::reportIfTaskComplete()
 {
-    if (qint64(task->completedSize) != qint64(task->totalSize) || (task->totalSize == 0 && !task->lengthKnown))
+    if (qint64(task->completedSize) != qint64(task->totalSize) || (task->totalSize == 0 && !task->lengthKnown)
+        || task->fileEndPending)
         return;
     task->params->cleanupDue = true;
     task->params->supervisorWake.wake();

@@ -96,7 +96,7 @@ protected:
     bool pausedWithoutRange = false;
     bool resumePending = false;
 
-    // The task's file, opened for reading and writing (created when missing, never
+    // The task's file, opened for reading and writing (made by the task when missing, never
     // truncated) while this connection writes into it.
     QFile* file = nullptr;
     bool openFile();
@@ -114,6 +114,9 @@ protected:
     qint64 writeToFile(const char* data, qint64 length);
     // Wakes the supervisor when the task holds all its bytes, so it completes at once.
     void reportIfTaskComplete();
+    // The range has reached the end of the file: true when the protocol can tell only later
+    // that nothing follows (the range then stays open until it does).
+    virtual bool holdFileEnd() { return false; }
     // A write fell short: the connection fails and its range stays open for another.
     void failWrite();
     // Takes over the range that starts where this one ends, when no reply has begun to write

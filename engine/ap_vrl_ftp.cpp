@@ -14,6 +14,7 @@ ApVrlFtp::ApVrlFtp()
     connect(&ftp, &ApFtpClient::rawCommandReply, this, &ApVrlFtp::rawCommandReplyCallback);
     connect(&ftp, &ApFtpClient::readyRead, this, &ApVrlFtp::readyReadCallback);
     connect(&ftp, &ApFtpClient::stateChanged, this, &ApVrlFtp::stateChangedCallback);
+    connect(&ftp, &ApFtpClient::commandFinished, this, &ApVrlFtp::commandFinishedCallback);
 }
 
 ApVrlFtp::~ApVrlFtp() = default;
@@ -32,7 +33,7 @@ void ApVrlFtp::startDownload()
     ftp.rawCommand(QStringLiteral("SIZE %1").arg(path));
     if (ranged == 1)
         ftp.rawCommand(QStringLiteral("REST %1").arg(qint64(position)));
-    ftp.get(path);
+    getCommand = ftp.get(path);
     ftp.close();
 
     state = StateDownloading;
@@ -152,16 +153,72 @@ void ApVrlFtp::handleSize(qint64 size)
     task->splitStarted = true;
 }
 
+bool ApVrlFtp::holdFileEnd()
+{
+    endPending = true;
+    task->fileEndPending = true;
+    return true;
+}
+
+void ApVrlFtp::failTheFile(const QString& reason)
+{
+    // Whatever came from that file cannot be trusted, from this connection or another, and
+    // no later request brings the rest: say why now, instead of completing a file the server
+    // cut or padded, or waiting for data that never comes. Added to the failures, so that no
+    // takeover of another failed range brings the count below the sources.
+    closeFile();
+    {
+        ApGlobals::ApMutexLocker lock(&rangeMutex);
+        rangeEnd = qint64(position); // nothing waits here for another connection
+        state = StateLoading;
+    }
+    task->failureReason.set(reason);
+    task->failureCount += int(task->sourceCount);
+    abortDownload();
+}
+
 void ApVrlFtp::readyReadCallback()
 {
     const QByteArray data = ftp.readAll();
-    if (writeReceived(data))
-        abortDownload();
+    if (endPending) {
+        if (!data.isEmpty())
+            failTheFile(ApFailureReason::longerThanAnnounced(task->totalSize));
+        return;
+    }
+    if (writeReceived(data)) {
+        if (endPending)
+            failTheFile(ApFailureReason::longerThanAnnounced(task->totalSize));
+        else
+            abortDownload();
+    }
+}
+
+void ApVrlFtp::commandFinishedCallback(int id, bool error)
+{
+    if (id != getCommand || error || aborted)
+        return;
+    // The data has ended, and the server has said the transfer is complete.
+    if (endPending) {
+        endPending = false;
+        closeFile(); // a range resumed at its end opened it again
+        {
+            ApGlobals::ApMutexLocker lock(&rangeMutex);
+            state = StateCompleted;
+        }
+        task->fileEndPending = false;
+        reportIfTaskComplete();
+    } else if (state == StateDownloading && rangeEnd > position) {
+        failTheFile(ApFailureReason::shorterThanAnnounced(position, task->totalSize));
+    }
 }
 
 void ApVrlFtp::doneCallback(bool error)
 {
-    if (finishTransfer(error, error ? ApFailureReason::ftpTransport(ftp.errorString()) : QString()))
+    const QString reason = error ? ApFailureReason::ftpTransport(ftp.errorString()) : QString();
+    const bool failed = finishTransfer(error, reason);
+    if (error && endPending && !aborted)
+        failTheFile(reason); // the end of the file can no longer be seen
+    else if (failed)
         ftp.abort(); // the client keeps the control connection after a failed command
     restartWhenIdle();
 }

@@ -20,17 +20,25 @@ private slots:
     void rawCommandReplyCallback(int replyCode, const QString& detail);
     void readyReadCallback();
     void stateChangedCallback(int state);
+    void commandFinishedCallback(int id, bool error);
 
 protected:
     void takeBuffered() override;
     void abortClient() override;
     bool clientIdle() const override;
+    bool holdFileEnd() override;
 
 private:
     void failAndAbort(const QString& reason);
+    // The server's file is not as long as the size it announced: the task fails at once.
+    void failTheFile(const QString& reason);
     void handleSize(qint64 size);
 
     ApFtpClient ftp;
+    // The retrieval of the running request.
+    int getCommand = 0;
+    // This connection holds the file's last byte and waits for the end of the data.
+    bool endPending = false;
     // Whether this connection is counted in the task's active connections.
     bool countedActive = false;
 };

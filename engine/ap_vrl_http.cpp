@@ -11,19 +11,6 @@
 using namespace ApGlobals::Vrl;
 
 namespace {
-// The Host field: brackets around an IPv6 literal, and the port unless it is the scheme's own.
-QString hostFieldOf(const QUrl& u)
-{
-    QString host = u.host(QUrl::FullyEncoded);
-    if (host.contains(QLatin1Char(':')))
-        host = QLatin1Char('[') + host + QLatin1Char(']');
-    const int defaultPort = u.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80;
-    const int port = u.port(defaultPort);
-    if (port != defaultPort)
-        host += QLatin1Char(':') + QString::number(port);
-    return host;
-}
-
 bool isHttpScheme(const QUrl& u)
 {
     const QString scheme = u.scheme().toLower();
@@ -85,6 +72,9 @@ void ApVrlHttp::startDownload()
         // Only what this task made or wrote is its own to remove; a user's file stays.
         ApTaskFile::startAfresh(*task);
         quickFetcher.setUserAgent(task->params->userAgent);
+        quickFetcher.setProxy(task->params->proxy.snapshot());
+        // The restart follows a redirect chain as far as the connections do.
+        quickFetcher.setMaxRedirects(MaxRedirects);
         const QString target = url.snapshot();
         // Running from here on, so that a fetch that cannot even open its file is seen to
         // fail by the statistics pass, instead of leaving the task looking stopped.
@@ -107,8 +97,9 @@ void ApVrlHttp::sendRequest()
     const int port = u.port(0);
     http.setHost(u.host(), secure ? ApHttpClient::ConnectionModeHttps : ApHttpClient::ConnectionModeHttp,
                  quint16(port));
+    // The login as the user wrote it: "%40" is an "@" of the name, not its end.
     if (!u.userName().isEmpty())
-        http.setUser(u.userName(), u.password());
+        http.setUser(u.userName(QUrl::FullyDecoded), u.password(QUrl::FullyDecoded));
 
     QString path = QString::fromLatin1(
         QUrl::toPercentEncoding(u.path(QUrl::FullyDecoded), QByteArrayLiteral("!$&'()*+,;=:@/")));
@@ -118,7 +109,7 @@ void ApVrlHttp::sendRequest()
         path += QLatin1Char('?') + u.query(QUrl::FullyEncoded);
 
     requestHeader = ApHttpRequestHeader(QStringLiteral("GET"), path, 1, 1);
-    requestHeader.setValue(QStringLiteral("Host"), hostFieldOf(u));
+    requestHeader.setValue(QStringLiteral("Host"), ApHttpRequestHeader::hostFieldOf(u));
     requestHeader.setValue(QStringLiteral("Accept"), QStringLiteral("*/*"));
     requestHeader.setValue(QStringLiteral("User-Agent"), task->params->userAgent);
     if (ranged == 1) {
@@ -130,10 +121,11 @@ void ApVrlHttp::sendRequest()
         if (!validator.isEmpty())
             requestHeader.setValue(QStringLiteral("If-Range"), validator);
     }
-    // Credentials never travel in the Referer.
+    // Credentials never travel in the Referer, and a fragment is the page's own.
     const QString referer = task->referer.isEmpty() ? url.snapshot() : task->referer;
     requestHeader.setValue(QStringLiteral("Referer"),
-                           QUrl::fromEncoded(referer.toLocal8Bit()).toString(QUrl::RemoveUserInfo | QUrl::FullyEncoded));
+                           QUrl::fromEncoded(referer.toLocal8Bit())
+                               .toString(QUrl::RemoveUserInfo | QUrl::RemoveFragment | QUrl::FullyEncoded));
     requestHeader.setValue(QStringLiteral("Cache-Control"), QStringLiteral("no-cache"));
     requestHeader.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
 
@@ -175,8 +167,17 @@ bool ApVrlHttp::clientIdle() const
 void ApVrlHttp::failAndAbort(const QString& reason)
 {
     closeFile();
-    countFailure(reason);
+    countFailure(atHop(reason));
     abortDownload();
+}
+
+QString ApVrlHttp::atHop(const QString& reason) const
+{
+    if (redirectsInRow == 0)
+        return reason;
+    return ApFailureReason::atRedirect(reason, redirectsInRow,
+                                       QUrl::fromEncoded(url.snapshot().toLocal8Bit())
+                                           .toString(QUrl::RemoveUserInfo | QUrl::FullyEncoded));
 }
 
 bool ApVrlHttp::openFile(bool resize, qint64 length, bool seekToStart)
@@ -215,7 +216,7 @@ void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
     const QString location = header.value(QStringLiteral("Location"));
     const int code = header.statusCode();
 
-    if ((code == 301 || code == 302 || code == 303 || code == 307) && !location.isEmpty()) {
+    if (ApHttpResponseHeader::isRedirect(code) && !location.isEmpty()) {
         if (redirectsInRow >= MaxRedirects) {
             failAndAbort(ApFailureReason::tooManyRedirects());
             return;
@@ -254,7 +255,7 @@ void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
         return;
     }
 
-    // A length that does not parse is no length: the reply is read to its end.
+    // The client has refused a length that does not parse; without one the reply is read to its end.
     if (code == 200 && lengthKind == ApHttpHeader::LengthValid) {
         task->rangeValidator.set(validatorOf(header));
         task->rangeEtag.set(header.value(QStringLiteral("ETag")).trimmed());
@@ -309,7 +310,7 @@ void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
             task->thread->startOtherConnections(url.snapshot());
         }
     } else {
-        countFailure(ApFailureReason::httpStatus(code, header.reasonPhrase()));
+        countFailure(atHop(ApFailureReason::httpStatus(code, header.reasonPhrase())));
         abortDownload();
     }
 }
@@ -343,7 +344,7 @@ void ApVrlHttp::readyReadCallback(const ApHttpResponseHeader& responseHeader)
 
 void ApVrlHttp::doneCallback(bool error)
 {
-    finishTransfer(error, error ? ApFailureReason::httpTransport(http.networkError(), http.errorString()) : QString());
+    finishTransfer(error, error ? atHop(ApFailureReason::httpTransport(http.networkError(), http.errorString())) : QString());
     restartWhenIdle();
 }
 
@@ -403,8 +404,12 @@ void ApVrlHttp::qudErrorMessageSignalCallback(const QString& errorMsg)
     // A fetch stopped with its task keeps the progress it had.
     if (aborted)
         return;
-    const QString detail = quickFetcher.failureReason();
-    task->failureReason.set(detail.isEmpty() ? errorMsg : detail);
+    QString detail = quickFetcher.failureReason();
+    if (detail.isEmpty())
+        detail = errorMsg;
+    else if (quickFetcher.redirectsFollowed() > 0)
+        detail = ApFailureReason::atRedirect(detail, quickFetcher.redirectsFollowed(), quickFetcher.lastUrl());
+    task->failureReason.set(detail);
     ++task->failureCount;
     state = StateFailed;
     task->activeConnections = 0;

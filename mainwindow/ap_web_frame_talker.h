@@ -54,6 +54,8 @@ public:
     ViewCat viewCat;
     QHash<QString, QString> translations;
     QString selfCountryCode;
+    // A video call of this page is under way.
+    bool videoCallRunning = false;
 
 public slots:
     void registerJavaScriptWindowObject();
@@ -97,6 +99,9 @@ private:
     // The frame shows one of the program's own pages now.
     bool pageTrusted() const;
     void runSearch(int tab, const QString& keywords, const char* function);
+    // Runs the service's site script on the page URL and hands the address on, or says why
+    // there is none.
+    void runVideoCall(const QString& videoService, const QString& videoUrl, const QString& fileName, int convertType);
     // The group of the shown task in "DownloadTasks", or "" when there is none.
     QString taskGroup() const;
 };

@@ -7,6 +7,8 @@
 #include "core/ap_task_record.h"
 #include "dialogs/newtask/ap_new_task_dialog.h"
 #include "engine/ap_vrl_manager.h"
+#include "mainwindow/ap_busy_cursor_over.h"
+#include "mainwindow/intake/ap_intake_rules.h"
 #include "mainwindow/main_window.h"
 #include "scripting/script_runner_client.h"
 #include "scripting/video_information_plugin.h"
@@ -14,6 +16,7 @@
 #include <QHostAddress>
 #include <QThread>
 #include <QWebFrame>
+#include <QWebPage>
 
 #include <memory>
 
@@ -34,29 +37,62 @@ void ApWebFrameTalker::downloadVideoSHttp(const QString& videoService, const QSt
 {
     if (!pageTrusted())
         return;
+    // One video call per page at a time. The call waits for its script in a local event
+    // loop, where the page's next click would start a second run inside the first: each
+    // would add its own task, and the first could return only after all the later ones.
+    if (videoCallRunning)
+        return;
+    QPointer<ApWebFrameTalker> self(this);
+    videoCallRunning = true;
+    {
+        // Until the call returns, its message box included.
+        const ApBusyCursorOver busy(frame && frame->page() ? frame->page()->view() : nullptr);
+        runVideoCall(videoService, videoUrl, fileName, convertType);
+    }
+    if (self)
+        videoCallRunning = false;
+}
+
+void ApWebFrameTalker::runVideoCall(const QString& videoService, const QString& videoUrl, const QString& fileName,
+                                    int convertType)
+{
     QString mediaUrl;
     ScriptFailure why;
+    const QString scriptName = videoService + QStringLiteral(".js");
     // A name with "/" or ".." would reach other resources: it gets no script, like an
-    // unknown service, and the empty URL is refused by the hand-off with its message.
-    if (isServiceName(videoService)) {
+    // unknown service.
+    if (!isServiceName(videoService)) {
+        why.kind = ScriptFailure::noScript;
+    } else {
         QPointer<ApWebFrameTalker> self(this);
         // The page going away ends the script's runner at once (the load's too).
         QThread* thread = QThread::currentThread();
         const QMetaObject::Connection ending = connect(
             this, &QObject::destroyed, [thread] { ScriptRunnerClient::abortAllInThread(thread); });
-        auto plugin = std::make_unique<VideoInformationPlugin>(nullptr, QStringLiteral(":/sview/") + videoService
-                                                                            + QStringLiteral(".js"));
-        // The script's requests spin the event loop: other calls run meanwhile on their own.
+        auto plugin = std::make_unique<VideoInformationPlugin>(nullptr, QStringLiteral(":/sview/") + scriptName);
+        // The script's requests spin the event loop: other pages' calls run meanwhile.
         mediaUrl = plugin->getVideoInformation(videoUrl).URL;
         why = plugin->lastFailure();
         if (!self)
             return;
         disconnect(ending);
+        if (!plugin->isLoaded() && !why.failed())
+            why.kind = ScriptFailure::noScript;
     }
-    // A run that failed gives the hand-off's refusal of its empty URL, and on a second line why.
-    if (mediaUrl.isEmpty() && why.failed()) {
-        if (pageTrusted())
-            showInfoDialog(ApNewTaskDialog::incorrectUrlText() + QLatin1Char('\n') + why.userText(), 1);
+    // An address the hand-off would refuse is the script's, shown as such.
+    if (!mediaUrl.isEmpty() && !ApIntakeRules::takesSilentHttpFtp(mediaUrl))
+        why = {ScriptFailure::badAddress, mediaUrl};
+    // The hand-off's refusal of an empty URL, and on a second line what happened.
+    if (mediaUrl.isEmpty() || why.kind == ScriptFailure::badAddress) {
+        if (!pageTrusted())
+            return;
+        if (!why.failed())
+            why.kind = ScriptFailure::noVideo;
+        QString text = ApNewTaskDialog::incorrectUrlText() + QLatin1Char('\n') + why.userText();
+        const QString words = why.scriptWords(scriptName);
+        if (!words.isEmpty())
+            text += QLatin1Char('\n') + words;
+        showInfoDialog(text, 1);
         return;
     }
     // The page may have changed while the script ran; downloadFile looks again.

@@ -5,6 +5,7 @@
 #include "mainwindow/main_window.h"
 
 #include "mainwindow/form/ap_mainwindow_form.h"
+#include "core/ap_file_identity.h"
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
 #include "core/ap_task_commands.h"
@@ -278,18 +279,18 @@ void MainWindow::on_actionDelete_Task_Files_triggered()
 void MainWindow::removeCompletedTaskData(QSettings& tasksGroup, const QString& typeText, const QString& savePath,
                                          const QString& taskKey)
 {
+    tasksGroup.beginGroup(taskKey);
+    const ApTaskRecord::StoredTask stored = ApTaskRecord::readStoredTask(tasksGroup);
+    tasksGroup.endGroup();
     if (isHttpFtpType(typeText)) {
-        // A folder at an HTTP/FTP save path is not this task's file.
-        const QFileInfo info(savePath);
-        if (info.isSymLink() || info.isFile())
+        // Only the very file the download left: not one moved or copied there since, not a
+        // folder or a link, nothing a record without the file's identity can vouch for.
+        if (ApFileIdentity::fromText(stored.fileIdentity).standsAt(savePath))
             QFile::remove(savePath);
         return;
     }
     // Only the files the torrent lists go (a folder named like it may hold the user's own
     // files), which only a torrent-file record names for sure.
-    tasksGroup.beginGroup(taskKey);
-    const ApTaskRecord::StoredTask stored = ApTaskRecord::readStoredTask(tasksGroup);
-    tasksGroup.endGroup();
     if (stored.taskType != StoredTorrentFile)
         return;
     const QString torrentFile = stored.torrentInput;

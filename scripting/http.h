@@ -80,9 +80,10 @@ public:
 
     static void setGlobalUserAgent(const QString& userAgent);
     static QString globalUserAgent();
-    // Told when a page request of this process starts and stops waiting for its reply
-    // (the script runner reports it, so the caller's script clock stops meanwhile).
-    static void setPageWaitObserver(void (*observer)(bool waiting));
+    // Told when a page request of this process starts and stops waiting for its reply (the
+    // script runner reports it, so the caller's script clock stops meanwhile); at the stop,
+    // with the request's error code (errNone when the site answered).
+    static void setPageWaitObserver(void (*observer)(bool waiting, int error));
 
 signals:
     void downloadStarted();

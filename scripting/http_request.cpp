@@ -71,10 +71,10 @@ QString Http::head(const QUrl& url)
 }
 
 namespace {
-std::atomic<void (*)(bool)> pageWaitObserver{nullptr};
+std::atomic<void (*)(bool, int)> pageWaitObserver{nullptr};
 } // namespace
 
-void Http::setPageWaitObserver(void (*observer)(bool waiting))
+void Http::setPageWaitObserver(void (*observer)(bool waiting, int error))
 {
     pageWaitObserver = observer;
 }
@@ -91,7 +91,7 @@ QString Http::syncRequest(EnumHTTP::HttpMethod method, const QUrl& url, const QS
     // The wait covers the network layer's own start and end (its thread) too.
     const auto observer = pageWaitObserver.load();
     if (observer)
-        observer(true);
+        observer(true, EnumHTTP::errNone);
     jumpToURL(url);
     // The thread keeps handling its events (other runs included) while the reply is out,
     // sleeping between them rather than spinning.
@@ -101,7 +101,7 @@ QString Http::syncRequest(EnumHTTP::HttpMethod method, const QUrl& url, const QS
     // goes: a script that makes a new Http for each page would otherwise run out of them.
     releaseNetworkManager();
     if (observer)
-        observer(false);
+        observer(false, lastError);
     const QByteArray body = pageBytes;
     pageBytes.clear();
     return isUtf8 ? QString::fromUtf8(body.constData(), body.size()) : QString::fromLatin1(body);

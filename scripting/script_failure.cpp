@@ -1,19 +1,22 @@
 #include "scripting/script_failure.h"
 
+#include "core/ap_outside_text.h"
 #include "scripting/script_runner_protocol.h"
 
 #include <QCoreApplication>
 
 namespace {
 
-const char* const tokens[] = {"",         "time",    "runTime", "cpu",     "memory", "requests",
-                              "nesting",  "error",   "size",    "aborted", "runner"};
+const char* const tokens[] = {"",        "time",    "runTime",  "cpu",  "memory",  "requests",
+                              "nesting", "error",   "size",     "aborted", "runner", "answerSize",
+                              "site",    "noVideo", "noScript", "address"};
+static_assert(sizeof(tokens) / sizeof(*tokens) == ScriptFailure::badAddress + 1, "one token per kind");
 
-// A script's error is its own text: one line, and not a page of it.
+// A script's text is its own: one line, and not a page of it.
 QString shortLine(const QString& text)
 {
     const int maxChars = 200;
-    QString line = text.simplified();
+    QString line = ApOutsideText::cleaned(text);
     if (line.size() > maxChars)
         line = line.left(maxChars - 1) + QChar(0x2026);
     return line;
@@ -39,7 +42,7 @@ QString ScriptFailure::userText() const
     case regExpNesting:
         return QCoreApplication::translate("ScriptFailure", "The site script's regular expression is too deeply nested.");
     case scriptError:
-        return QCoreApplication::translate("ScriptFailure", "The site script stopped with an error: %1").arg(shortLine(detail));
+        return QCoreApplication::translate("ScriptFailure", "The site script stopped with an error.");
     case tooLarge:
         return QCoreApplication::translate("ScriptFailure", "The site script is larger than %1 MiB.")
             .arg(ScriptRunnerProtocol::maxScriptBytes / (1024 * 1024));
@@ -47,8 +50,28 @@ QString ScriptFailure::userText() const
         return QCoreApplication::translate("ScriptFailure", "The site script was stopped.");
     case runnerFailed:
         return QCoreApplication::translate("ScriptFailure", "The site script runner failed.");
+    case answerTooLarge:
+        return QCoreApplication::translate("ScriptFailure", "The site script's answer is larger than %1 MiB.")
+            .arg(ScriptRunnerProtocol::maxMessageBytes / (1024 * 1024));
+    case siteUnanswered:
+        return QCoreApplication::translate("ScriptFailure", "The video site did not answer the site script.");
+    case noVideo:
+        return QCoreApplication::translate("ScriptFailure", "The site script found no video on this page.");
+    case noScript:
+        return QCoreApplication::translate("ScriptFailure", "There is no usable site script for this video site.");
+    case badAddress:
+        return QCoreApplication::translate("ScriptFailure", "The site script gave an address that cannot be downloaded.");
     }
     return QString();
+}
+
+QString ScriptFailure::scriptWords(const QString& scriptName) const
+{
+    if ((kind != scriptError && kind != badAddress) || detail.trimmed().isEmpty())
+        return QString();
+    // Both at once: a "%1" in the script's text stays as it is.
+    return QCoreApplication::translate("ScriptFailure", "From the site script %1: \"%2\"")
+        .arg(ApOutsideText::cleaned(scriptName), shortLine(detail));
 }
 
 QString ScriptFailure::token(Kind kind)
@@ -58,7 +81,7 @@ QString ScriptFailure::token(Kind kind)
 
 ScriptFailure::Kind ScriptFailure::fromToken(const QString& token)
 {
-    for (int kind = timeLimit; kind <= runnerFailed; ++kind) {
+    for (int kind = timeLimit; kind <= badAddress; ++kind) {
         if (token == QLatin1String(tokens[kind]))
             return Kind(kind);
     }

@@ -1,9 +1,10 @@
 #pragma once
 #include <QString>
 
-// Why a load or run of a site script gave no answer of the script's own: a limit it reached,
-// its error, or a runner that failed. The runner names the kind in its messages; the user is
-// told in the program's own words.
+// Why a load or run of a site script gave no video address: a limit it reached, its error, a
+// runner that failed, or a run that ended well without one. The runner names the kind in its
+// messages; the user is told in the program's own words, and what the script itself wrote is
+// shown apart from them, marked as the script's.
 struct ScriptFailure
 {
     enum Kind {
@@ -17,7 +18,12 @@ struct ScriptFailure
         scriptError,     // the script threw: detail holds its error
         tooLarge,        // the script file is over the size cap
         aborted,
-        runnerFailed     // the runner crashed, could not start or broke the protocol
+        runnerFailed,    // the runner crashed, could not start or broke the protocol
+        answerTooLarge,  // the runner's answer is longer than a message may be
+        siteUnanswered,  // the run ended without an address after a page request failed
+        noVideo,         // the run ended without an address, every page request answered
+        noScript,        // no site script for the service, or one that is not accepted
+        badAddress       // the run's address cannot be downloaded: detail holds it
     };
     Kind kind = none;
     QString detail;
@@ -25,6 +31,10 @@ struct ScriptFailure
     bool failed() const { return kind != none; }
     // One sentence for the user, translated; empty for none.
     QString userText() const;
+    // What the script wrote that the user should see (its error, the address it gave), as the
+    // script's: after a label that names the script, quoted, in one line, without control or
+    // bidirectional formatting characters; empty when there is none.
+    QString scriptWords(const QString& scriptName) const;
     // The word that names a kind in the runner's messages, and back (none for an unknown one).
     static QString token(Kind kind);
     static Kind fromToken(const QString& token);

@@ -1,6 +1,8 @@
 #include "scripting/script_runner_client.h"
 
+#include "core/ap_outside_text.h"
 #include "scripting/script_run_guard.h"
+#include "scripting/script_runner_feed.h"
 #include "scripting/script_runner_protocol.h"
 
 #include <QCoreApplication>
@@ -73,7 +75,10 @@ int crashSignal(const QProcess& process)
 
 void reportPluginError(const QString& message)
 {
-    qWarning().noquote() << "Plugin error : " << QLatin1Char('"') + message + QLatin1Char('"');
+    // The message may hold a script's own error text.
+    qWarning().noquote() << "Plugin error : "
+                         << QLatin1Char('"') + ApOutsideText::cleaned(message, ApOutsideText::Lines::Kept)
+                                + QLatin1Char('"');
 }
 
 ScriptRunnerClient::ScriptRunnerClient() = default;
@@ -131,7 +136,11 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
     request.insert(QStringLiteral("memoryLimit"), double(ScriptRunGuard::memoryLimit()));
 
     Outcome outcome;
-    QProcess process;
+    // Declared first, so that it waits for its sender only once the runner is gone.
+    ScriptRunnerFeed feed(script);
+    if (feed.runnerDescriptor() >= 0)
+        request.insert(QStringLiteral("scriptDescriptor"), feed.runnerDescriptor());
+    ScriptRunnerProcess process(feed.runnerDescriptor());
     // A pipe of its own: the runner's file-size limit applies to files, and the program's
     // standard error is not the runner's to fill.
     process.setProcessChannelMode(QProcess::SeparateChannels);
@@ -183,7 +192,8 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
             QJsonObject answer = lookup ? lookup(name, found) : QJsonObject();
             answer.insert(QStringLiteral("op"), QStringLiteral("script"));
             process.write(frame(answer));
-            process.write(frameBytes(found));
+            process.write(frameHeader(found.size()));
+            process.write(found);
         } else if (op == QLatin1String("done")) {
             outcome.answered = true;
             outcome.answer = message;
@@ -200,6 +210,11 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
             const Take taken = take(buffer, message);
             if (taken == Take::incomplete)
                 break;
+            if (taken == Take::tooLong) {
+                fail(QStringLiteral("the script runner's answer is larger than %1 MiB").arg(maxMessageBytes >> 20),
+                     ScriptFailure::answerTooLarge);
+                break;
+            }
             if (taken == Take::bad) {
                 fail(unreadable, ScriptFailure::runnerFailed);
                 break;
@@ -247,9 +262,15 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
     check.start();
 
     process.start(programPath(), {QStringLiteral("--serve")});
-    // Both go to the process's write buffer at once; QProcess feeds the pipe as it drains.
+    // The request goes to the process's write buffer, which QProcess feeds to the pipe as it
+    // drains; the script goes its own way, from the feed's thread.
     process.write(frame(request));
-    process.write(frameBytes(script));
+    if (feed.runnerDescriptor() >= 0) {
+        feed.send();
+    } else {
+        process.write(frameHeader(script.size()));
+        process.write(script);
+    }
     if (!abortRequested)
         loop.exec(QEventLoop::AllEvents);
     else

@@ -5,11 +5,16 @@
 
 namespace ScriptRunnerProtocol {
 
-QByteArray frameBytes(const QByteArray& bytes)
+QByteArray frameHeader(int size)
 {
     QByteArray out(4, '\0');
-    qToBigEndian<quint32>(quint32(bytes.size()), out.data());
-    return out + bytes;
+    qToBigEndian<quint32>(quint32(size), out.data());
+    return out;
+}
+
+QByteArray frameBytes(const QByteArray& bytes)
+{
+    return frameHeader(bytes.size()) + bytes;
 }
 
 QByteArray frame(const QJsonObject& message)
@@ -23,7 +28,7 @@ Take takeBytes(QByteArray& buffer, QByteArray& bytes, int maxBytes)
         return Take::incomplete;
     const quint32 length = qFromBigEndian<quint32>(buffer.constData());
     if (length > quint32(maxBytes))
-        return Take::bad;
+        return Take::tooLong;
     if (quint32(buffer.size()) - 4 < length)
         return Take::incomplete;
     bytes = buffer.mid(4, int(length));

@@ -5,8 +5,9 @@
 // The messages between the program and its site-script runner process: each one is a
 // 4-byte big-endian length followed by that many bytes of one compact JSON object. They
 // carry only data (texts, numbers, flags); nothing in them is ever evaluated. A site
-// script's text travels as a raw frame of its own (the same length, then its bytes) right
-// after the message that it belongs to, so that nobody builds or parses a JSON string of it.
+// script's text travels as a raw frame of its own (the same length, then its bytes), so that
+// nobody builds or parses a JSON string of it: alone on the descriptor that the request names
+// as "scriptDescriptor" (the program's feed), else right after the message it belongs to.
 namespace ScriptRunnerProtocol {
 
 // A longer message is refused: the reader never buffers more than this.
@@ -24,11 +25,16 @@ const int tooManyFilesExit = 6;
 
 QByteArray frame(const QJsonObject& message);
 QByteArray frameBytes(const QByteArray& bytes);
+// The four bytes that go before a raw frame of that many bytes, for a writer that sends the
+// bytes themselves as they are, without copying them into one frame.
+QByteArray frameHeader(int size);
 
-enum class Take { incomplete, taken, bad };
+// tooLong: the frame's length says it is longer than a frame may be (known from its first
+// four bytes, before the rest has come).
+enum class Take { incomplete, taken, bad, tooLong };
 // Takes the first whole message off the front of buffer.
 Take take(QByteArray& buffer, QJsonObject& message);
-// Takes the first whole raw frame off the front of buffer; longer than maxBytes is bad.
+// Takes the first whole raw frame off the front of buffer; longer than maxBytes is tooLong.
 Take takeBytes(QByteArray& buffer, QByteArray& bytes, int maxBytes);
 
 } // namespace ScriptRunnerProtocol

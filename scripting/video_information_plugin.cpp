@@ -8,9 +8,11 @@
 #include "scripting/site_script_host.h"
 #include "scripting/video_information.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QThread>
 
 VideoInformationPlugin::VideoInformationPlugin(VideoInformation* owner, const QString& path)
     : QObject(nullptr)
@@ -45,12 +47,16 @@ void VideoInformationPlugin::load()
     }
 
     // Read here, where the resource tree of the bundle is registered; the runner gets the bytes.
-    QFile file(scriptFile);
-    file.open(QIODevice::ReadOnly);
-    scriptBytes = file.read(ScriptRunnerProtocol::maxScriptBytes);
-    file.close();
-    // Up to the first NUL.
-    scriptBytes.truncate(int(qstrnlen(scriptBytes.constData(), uint(scriptBytes.size()))));
+    bool over = false;
+    scriptBytes = readScript(scriptFile, &over);
+    // A file that grew since it was measured, or one that tells no size (a pipe).
+    if (over) {
+        scriptBytes.clear();
+        failure.kind = ScriptFailure::tooLarge;
+        warn(getScriptFile(true)
+             + QStringLiteral(": refused, the script is larger than %1 MiB").arg(ScriptRunnerProtocol::maxScriptBytes >> 20));
+        return;
+    }
 
     QJsonObject answer;
     if (!callRunner({{QStringLiteral("op"), QStringLiteral("load")}}, answer))
@@ -77,6 +83,40 @@ void VideoInformationPlugin::load()
     searchEngineAvailable = flag("searchEngineAvailable");
     loadIcon(answer.value(QStringLiteral("iconKind")).toInt(),
              QByteArray::fromBase64(text("iconBytes").toLatin1()), text("faviconUrl"));
+}
+
+QByteArray VideoInformationPlugin::readScript(const QString& path, bool* over)
+{
+    // In a thread of its own, while this one (the window's) keeps handling its events: a
+    // script of megabytes, unpacked from the bundle as it is read, would hold the window.
+    // The bytes come back shared, never copied here.
+    struct Read
+    {
+        QByteArray bytes;
+        bool over = false;
+    };
+    const auto read = std::make_shared<Read>();
+    std::unique_ptr<QThread> reader(QThread::create([path, read] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return; // unreadable reads as empty
+        QByteArray bytes = file.read(qint64(ScriptRunnerProtocol::maxScriptBytes) + 1);
+        if (bytes.size() > ScriptRunnerProtocol::maxScriptBytes) {
+            read->over = true;
+            return;
+        }
+        // Up to the first NUL.
+        bytes.truncate(int(qstrnlen(bytes.constData(), uint(bytes.size()))));
+        read->bytes = bytes;
+    }));
+    QEventLoop loop;
+    // Queued to this thread, so an end before exec() still ends the loop.
+    QObject::connect(reader.get(), &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
+    reader->start();
+    loop.exec(QEventLoop::AllEvents);
+    reader->wait();
+    *over = read->over;
+    return read->bytes;
 }
 
 void VideoInformationPlugin::loadIcon(int kind, const QByteArray& bytes, const QString& url)

@@ -81,6 +81,9 @@ public:
 
 private:
     void load();
+    // The file's bytes up to the first NUL, read in a thread of its own; over is set (and
+    // nothing returned) when it holds more than a script may.
+    static QByteArray readScript(const QString& path, bool* over);
     void loadIcon(int kind, const QByteArray& bytes, const QString& url);
     // One request to a fresh runner, refused while another of this runner is under way; on a
     // failure the warning is written and false returned.

@@ -1,6 +1,7 @@
 // Runs and searches of a site script: each one is a request to a fresh runner process.
 #include "scripting/video_information_plugin.h"
 
+#include "core/ap_outside_text.h"
 #include "scripting/script_runner_client.h"
 #include "scripting/video_information.h"
 
@@ -75,10 +76,12 @@ bool VideoInformationPlugin::callRunner(const QJsonObject& request, QJsonObject&
     if (!outcome.answered)
         warn(getScriptFile(true) + QStringLiteral(": ") + outcome.failure);
     // What the runner wrote last (a script's print(), the runner's own reason) helps to see
-    // why it failed; the rest of it is not the program's to show.
+    // why it failed; the rest of it is not the program's to show. The script's escape
+    // sequences would act on the terminal that shows the program's output.
     if (failure.failed() && !outcome.runnerOutput.isEmpty())
         qWarning().noquote() << getScriptFile(true) + QStringLiteral(": the script runner wrote:\n")
-                                    + QString::fromLocal8Bit(outcome.runnerOutput);
+                                    + ApOutsideText::cleaned(QString::fromLocal8Bit(outcome.runnerOutput),
+                                                             ApOutsideText::Lines::Kept);
     if (!outcome.answered)
         return false;
     answer = outcome.answer;
@@ -101,6 +104,10 @@ VideoDefinition VideoInformationPlugin::getVideoInformation(const QString& url)
         result.cookies = text("cookies");
         result.headers = text("headers");
         result.userAgent = text("userAgent");
+        // The run went well but found nothing: after a page the site did not give, or not.
+        if (result.URL.isEmpty() && !failure.failed())
+            failure.kind = answer.value(QStringLiteral("pageFailed")).toBool() ? ScriptFailure::siteUnanswered
+                                                                               : ScriptFailure::noVideo;
     }
     return result;
 }

@@ -4,9 +4,12 @@
 #include "ui_ap_config_dialog.h"
 #include "widgets/infodialog/ap_info_dialog.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
 
 ApConfigDialog::ApConfigDialog(QWidget* parent)
     : QDialog(parent)
@@ -197,7 +200,32 @@ void ApConfigDialog::on_resetall_pushButton_clicked()
 
 int ApConfigDialog::showInfoDialog(const QString& text, int type)
 {
-    return ApInfoDialog::showInfoDialog(this, text, type);
+    // Modal to the dialog: another Return would press "OK" again and stack a second copy of
+    // the same refusal behind the first.
+    if (infoShown)
+        return 1;
+    infoShown = true;
+    QPointer<ApConfigDialog> alive(this);
+    const int answer = ApInfoDialog::showInfoDialog(this, text, type, Qt::WindowModal);
+    if (alive)
+        infoShown = false;
+    return answer;
+}
+
+QString ApConfigDialog::shownWords(const QWidget* widget)
+{
+    QString text;
+    if (const auto* label = qobject_cast<const QLabel*>(widget))
+        text = label->text();
+    else if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        text = button->text();
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    text = text.trimmed();
+    if (text.endsWith(QLatin1Char('-')))
+        text = text.chopped(1).trimmed();
+    return text;
 }
 
 void ApConfigDialog::keyPressEvent(QKeyEvent* event)

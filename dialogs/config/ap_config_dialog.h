@@ -175,9 +175,14 @@ private:
     QString unusableNetworkValues() const;
     QString unusableSecurityValues() const;
     QString unusableVirusScanValues() const;
+    QString unusableRangeText(const QString& first, const QString& last) const;
+    // A label's or button's text as the page shows it, to name it in a message: without its
+    // shortcut mark and a closing dash.
+    static QString shownWords(const QWidget* widget);
     void resetSaveAllSettings();
     void loadPage(int category, LoadMode mode);
     void savePage(int category, LoadMode mode);
+    // The message box, modal to the dialog, one at a time: 1 (as if closed) when one is shown.
     int showInfoDialog(const QString& text, int type);
     void retranslateKeepingValues();
     // Widens the page list, combo boxes and address fields for the texts in force.
@@ -215,6 +220,7 @@ private:
     QHash<QWidget*, QPair<int, int>> formWidths;
     ApUtilities::VorlaDocs::ApInitDoc* initDoc = nullptr;
     bool loading = false;
+    bool infoShown = false;
     QVector<bool> modifiedPages;
     bool generalLoaded = false;
     bool networkLoaded = false;

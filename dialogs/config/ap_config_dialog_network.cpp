@@ -128,13 +128,17 @@ QString ApConfigDialog::unusableNetworkValues() const
 {
     if (!ApSessionSettings::usablePortRange(ui->network_portrangefrom_spinBox->value(),
                                             ui->network_portrangeto_spinBox->value()))
-        return tr("Listening port: the port in \"From:\" must be lower than the port in \"To:\".");
+        return tr("%1: the port in \"%2\" must be lower than the port in \"%3\".")
+            .arg(shownWords(ui->label_114), shownWords(ui->label_115), shownWords(ui->label_116));
     // The library takes a rate of 0 for no limit at all.
     if (ui->network_bandwidthlimitcustom_radioButton->isChecked()
         && (ui->network_bandwidthlimitupload_spinBox->value() == 0
             || ui->network_bandwidthlimitdownload_spinBox->value() == 0))
-        return tr("Bandwidth limit: a customized limit of 0 KB/s would not limit anything. Please enter at least "
-                  "1 KB/s for \"Upload:\" and \"Download:\", or choose \"Automatic\".");
+        return tr("%1: a limit of 0 %2 would not limit anything. Please enter at least 1 %2 for \"%3\" and "
+                  "\"%4\", or choose \"%5\".")
+            .arg(shownWords(ui->label_128), shownWords(ui->network_bandwidthlimituploadbps_label),
+                 shownWords(ui->network_bandwidthlimitupload_label), shownWords(ui->network_bandwidthlimitdownload_label),
+                 shownWords(ui->network_bandwidthlimitauto_radioButton));
     return QString();
 }
 

@@ -107,14 +107,13 @@ void ApConfigDialog::saveConfigSecurity(LoadMode mode)
     securitySaved = true;
 }
 
-namespace {
-QString unusableRangeText(const QString& first, const QString& last)
+QString ApConfigDialog::unusableRangeText(const QString& first, const QString& last) const
 {
-    return ApConfigDialog::tr("\"%1\" to \"%2\" is not a range of IP addresses that can be blocked: \"From:\" and "
-                              "\"To:\" must be whole addresses, and \"To:\" must not be below \"From:\".")
-        .arg(first, last);
+    // All at once: what the user typed is put in as it is, never read for placeholders.
+    return tr("\"%1\" to \"%2\" is not a range of IP addresses that can be blocked: \"%3\" and \"%4\" must be "
+              "whole addresses, and \"%4\" must not be below \"%3\".")
+        .arg(first, last, shownWords(ui->label_51), shownWords(ui->label_52));
 }
-} // namespace
 
 QString ApConfigDialog::unusableSecurityValues() const
 {
@@ -123,7 +122,8 @@ QString ApConfigDialog::unusableSecurityValues() const
     // The filter skips what it cannot use: such a range would block nothing.
     const QTableWidget* table = ui->security_bannediplist_tableWidget;
     if (table->rowCount() == 0)
-        return tr("Please add a range of IP addresses to block, or switch blocking off.");
+        return tr("Please add a range of IP addresses to block with \"%1\", or untick \"%2\".")
+            .arg(shownWords(ui->security_addiprange_pushButton), shownWords(ui->security_baniprange_checkBox));
     for (int row = 0; row < table->rowCount(); ++row) {
         const QString first = cellText(table, row, 0);
         const QString last = cellText(table, row, 1);

@@ -67,12 +67,11 @@ QString ApConfigDialog::unusableVirusScanValues() const
     // The completion handler starts only a program it can run.
     const QString program = ui->virusscan_programpath_lineEdit->text();
     if (program.isEmpty())
-        return tr("Please choose the Anti-Virus program with \"Browse...\", or switch scanning of downloaded files "
-                  "off.");
+        return tr("Please choose the Anti-Virus program with \"%1\", or untick \"%2\".")
+            .arg(shownWords(ui->virusscan_programpath_pushButton), shownWords(ui->virusscan_scan_checkBox));
     if (!ApUtilities::isRunnableProgram(program))
-        return tr("\"%1\" is not a program that can be run. Please choose the Anti-Virus program with "
-                  "\"Browse...\".")
-            .arg(program);
+        return tr("\"%1\" is not a program that can be run. Please choose the Anti-Virus program with \"%2\".")
+            .arg(program, shownWords(ui->virusscan_programpath_pushButton));
     return QString();
 }
 

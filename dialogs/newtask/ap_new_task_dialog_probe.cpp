@@ -36,7 +36,7 @@ void ApNewTaskDialog::startHttpRequest(const QString& url)
     const ApHttpClient::ConnectionMode mode = https ? ApHttpClient::ConnectionModeHttps : ApHttpClient::ConnectionModeHttp;
     probe.setHost(parsed.host(), mode, quint16(parsed.port(https ? 443 : 80)));
     // Always set: a redirect to a URL without a login must not carry the previous one.
-    probe.setUser(parsed.userName(), parsed.password());
+    probe.setUser(parsed.userName(QUrl::FullyDecoded), parsed.password(QUrl::FullyDecoded));
 
     probePath = parsed.path(QUrl::FullyDecoded);
     QString path = QString::fromLatin1(QUrl::toPercentEncoding(probePath, "!$&'()*+,;=:@/"));
@@ -46,13 +46,14 @@ void ApNewTaskDialog::startHttpRequest(const QString& url)
         path += QLatin1Char('?') + parsed.query(QUrl::FullyEncoded);
 
     probeHeader = ApHttpRequestHeader(QStringLiteral("GET"), path, 1, 1);
-    probeHeader.setValue(QStringLiteral("Host"), parsed.host());
+    probeHeader.setValue(QStringLiteral("Host"), ApHttpRequestHeader::hostFieldOf(parsed));
     probeHeader.setValue(QStringLiteral("Accept"), QStringLiteral("*/*"));
     if (params)
         probeHeader.setValue(QStringLiteral("User-Agent"), params->userAgent);
-    // Credentials never travel in the Referer.
+    // Credentials never travel in the Referer, and a fragment is the page's own.
     const QString referer = ui->httpftptask_referer_lineEdit->text().trimmed();
-    probeHeader.setValue(QStringLiteral("Referer"), withoutUserInfo(referer.isEmpty() ? url : referer));
+    probeHeader.setValue(QStringLiteral("Referer"),
+                         QUrl(withoutUserInfo(referer.isEmpty() ? url : referer)).toString(QUrl::RemoveFragment));
     probeHeader.setValue(QStringLiteral("Cache-Control"), QStringLiteral("no-cache"));
     probeHeader.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
     probe.request(probeHeader);
@@ -63,7 +64,7 @@ void ApNewTaskDialog::responseHeaderCallback(const ApHttpResponseHeader& header)
     const QString location = header.value(QStringLiteral("Location"));
     const int status = header.statusCode();
 
-    if ((status == 301 || status == 302 || status == 303 || status == 307) && !location.isEmpty()) {
+    if (ApHttpResponseHeader::isRedirect(status) && !location.isEmpty()) {
         if (probeRedirects >= kMaxProbeRedirects) {
             probe.abort();
             return;

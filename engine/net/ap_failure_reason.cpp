@@ -55,6 +55,8 @@ QString httpStatus(int code, const QString& phrase)
 
 QString httpTransport(int networkError, const QString& detail)
 {
+    if (networkError == OwnReason)
+        return detail;
     switch (QNetworkReply::NetworkError(networkError)) {
     case QNetworkReply::ConnectionRefusedError:
         return transport(Transport::Refused, detail);
@@ -112,6 +114,21 @@ QString fileNotAsWritten(const QString& path, qint64 size, qint64 expected)
         .arg(path, QString::number(size), QString::number(expected));
 }
 
+QString notTheTasksFile(const QString& path)
+{
+    return tr("Cannot write %1: another file has taken its place").arg(path);
+}
+
+QString longerThanAnnounced(qint64 size)
+{
+    return tr("Server sent more than the %1 bytes it announced").arg(size);
+}
+
+QString shorterThanAnnounced(qint64 end, qint64 size)
+{
+    return tr("Server ended the file after %1 of the %2 bytes it announced").arg(end).arg(size);
+}
+
 QString conflictingLength()
 {
     return tr("Server sent contradicting lengths");
@@ -150,6 +167,56 @@ QString noConnection()
 QString noSize()
 {
     return tr("Server did not tell the file's size");
+}
+
+QString invalidReply()
+{
+    return tr("Invalid HTTP response");
+}
+
+QString headerTooLong()
+{
+    return tr("Server sent a header that is too long");
+}
+
+QString unreadableLength()
+{
+    return tr("Server sent a length that is not a plain number");
+}
+
+QString unreadableCoding(const QString& coding)
+{
+    return tr("Server sent the file in a transfer coding that is not read: %1").arg(oneLine(coding));
+}
+
+QString notASize()
+{
+    return tr("A chunk-size line of the reply is not a size");
+}
+
+QString sizeLineTooLong()
+{
+    return tr("A chunk-size line of the reply is too long");
+}
+
+QString chunkLongerThanItsSize()
+{
+    return tr("A chunk of the reply is longer than its size line says");
+}
+
+QString malformedTrailer()
+{
+    return tr("The end of a chunked reply is malformed");
+}
+
+QString lineBreakIn(const QString& what)
+{
+    return tr("The %1 holds a line break or a NUL character; nothing was sent").arg(what);
+}
+
+QString atRedirect(const QString& reason, int hop, const QString& url)
+{
+    return tr("%1 (redirect %2, at %3)").arg(reason).arg(hop).arg(url);
 }
 
 } // namespace ApFailureReason

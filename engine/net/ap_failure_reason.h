@@ -10,7 +10,9 @@ namespace ApFailureReason {
 
 // A reply whose status is not a success, e.g. "Server answered 404 Not Found".
 QString httpStatus(int code, const QString& phrase);
-// A transport failure of the HTTP client (QNetworkReply's error code and its text).
+// A transport failure of the HTTP client (QNetworkReply's error code and its text). With
+// OwnReason the text is already one of the reasons below and stands as it is.
+constexpr int OwnReason = -1;
 QString httpTransport(int networkError, const QString& detail);
 // The network layer's text of a failed secure connection followed by the certificate problems
 // that made it fail, e.g. "SSL handshake failed: The certificate is self-signed, and untrusted".
@@ -21,6 +23,11 @@ QString ftpTransport(const QString& detail);
 QString fileError(const QString& path, const QString& detail);
 // The target file does not hold what was written into it (someone else changed it).
 QString fileNotAsWritten(const QString& path, qint64 size, qint64 expected);
+// Another file stands where the task's own was (moved or copied there by someone else).
+QString notTheTasksFile(const QString& path);
+// An FTP file that is not as long as the size its server announced.
+QString longerThanAnnounced(qint64 size);
+QString shorterThanAnnounced(qint64 end, qint64 size);
 QString conflictingLength();
 QString changedOnServer();
 // A partial reply (206) to a request that asked for no range, or for another one.
@@ -30,5 +37,20 @@ QString unsupportedRedirect();
 QString closedEarly();
 QString noConnection();
 QString noSize();
+// A reply the HTTP client does not take: a header it cannot read, a length or a transfer
+// coding that does not frame the file, a chunked body whose framing breaks.
+QString invalidReply();
+QString headerTooLong();
+QString unreadableLength();
+QString unreadableCoding(const QString& coding);
+QString notASize();
+QString sizeLineTooLong();
+QString chunkLongerThanItsSize();
+QString malformedTrailer();
+// A value bound for the request holds CR, LF or NUL, which would end its line early.
+QString lineBreakIn(const QString& what);
+// A failure met after redirects names the hop where it happened: `hop` counts the redirects
+// followed, `url` is the address that answered (without its login).
+QString atRedirect(const QString& reason, int hop, const QString& url);
 
 } // namespace ApFailureReason

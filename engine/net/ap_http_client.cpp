@@ -1,215 +1,84 @@
 #include "engine/net/ap_http_client.h"
 
+#include "engine/net/ap_curl_multi.h"
 #include "engine/net/ap_failure_reason.h"
-#include "engine/net/ap_http_access.h"
 #include "engine/net/ap_net_timeouts.h"
 
 #include <QAuthenticator>
 #include <QMetaObject>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QRegularExpression>
-#include <QSslError>
-#include <QTimer>
+#include <QPointer>
 #include <QUrl>
 
-// ---------------------------------------------------------------- header types
+#include <cerrno>
+#include <cstring>
 
-void ApHttpHeader::setValue(const QString& key, const QString& value)
-{
-    bool replaced = false;
-    for (int i = 0; i < m_fields.size();) {
-        if (m_fields[i].first.compare(key, Qt::CaseInsensitive) == 0) {
-            if (!replaced) {
-                m_fields[i].second = value;
-                replaced = true;
-                ++i;
-            } else {
-                m_fields.removeAt(i);
-            }
-        } else {
-            ++i;
-        }
-    }
-    if (!replaced)
-        m_fields.append(Field(key, value));
-}
-
-void ApHttpHeader::addValue(const QString& key, const QString& value)
-{
-    m_fields.append(Field(key, value));
-}
-
-void ApHttpHeader::removeValue(const QString& key)
-{
-    for (int i = m_fields.size() - 1; i >= 0; --i) {
-        if (m_fields[i].first.compare(key, Qt::CaseInsensitive) == 0)
-            m_fields.removeAt(i);
-    }
-}
-
-QString ApHttpHeader::value(const QString& key) const
-{
-    for (const Field& f : m_fields) {
-        if (f.first.compare(key, Qt::CaseInsensitive) == 0)
-            return f.second;
-    }
-    return QString();
-}
-
-bool ApHttpHeader::hasKey(const QString& key) const
-{
-    for (const Field& f : m_fields) {
-        if (f.first.compare(key, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
-}
-
-QStringList ApHttpHeader::keys() const
-{
-    QStringList out;
-    for (const Field& f : m_fields)
-        out.append(f.first);
-    return out;
-}
-
-bool ApHttpHeader::hasContentLength() const
-{
-    return hasKey(QStringLiteral("Content-Length"));
-}
-
-ApHttpHeader::LengthKind ApHttpHeader::contentLengthKind(qint64* length) const
-{
-    // A transfer coding frames the body itself: a Content-Length beside it tells nothing.
-    if (hasKey(QStringLiteral("Transfer-Encoding")))
-        return LengthMissing;
-    QStringList copies;
-    for (const Field& f : m_fields) {
-        if (f.first.compare(QLatin1String("Content-Length"), Qt::CaseInsensitive) == 0)
-            copies += f.second.split(QLatin1Char(','));
-    }
-    if (copies.isEmpty())
-        return LengthMissing;
-    // One length is told once or repeated: any copy that says otherwise, a number or not,
-    // contradicts it.
-    qint64 first = -1;
-    bool numbers = true;
-    bool conflict = false;
-    for (const QString& copy : copies) {
-        const QString text = copy.trimmed();
-        bool digits = !text.isEmpty() && text.size() <= 18;
-        for (const QChar c : text)
-            digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        if (!digits) {
-            numbers = false;
-            continue;
-        }
-        const qint64 n = text.toLongLong();
-        if (first >= 0 && n != first)
-            conflict = true;
-        if (first < 0)
-            first = n;
-    }
-    if (copies.size() > 1 && (conflict || !numbers))
-        return LengthConflict;
-    if (!numbers)
-        return LengthUnknown;
-    if (length)
-        *length = first;
-    return LengthValid;
-}
-
-qint64 ApHttpHeader::contentLength() const
-{
-    qint64 length = 0;
-    return contentLengthKind(&length) == LengthValid ? length : 0;
-}
-
-bool ApHttpHeader::contentRange(qint64* first, qint64* last, qint64* complete) const
-{
-    static const QRegularExpression pattern(QStringLiteral("^\\s*bytes\\s+(\\d{1,18})-(\\d{1,18})/(\\d{1,18}|\\*)\\s*$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = pattern.match(value(QStringLiteral("Content-Range")));
-    if (!match.hasMatch())
-        return false;
-    const qint64 from = match.captured(1).toLongLong();
-    const qint64 to = match.captured(2).toLongLong();
-    const QString total = match.captured(3);
-    const qint64 length = total == QLatin1String("*") ? -1 : total.toLongLong();
-    if (to < from || (length >= 0 && to >= length))
-        return false;
-    *first = from;
-    *last = to;
-    *complete = length;
-    return true;
-}
-
-ApHttpRequestHeader::ApHttpRequestHeader(const QString& method, const QString& path, int majorVer, int minorVer)
-{
-    setRequest(method, path, majorVer, minorVer);
-}
-
-void ApHttpRequestHeader::setRequest(const QString& method, const QString& path, int majorVer, int minorVer)
-{
-    m_method = method;
-    m_path = path;
-    m_major = majorVer;
-    m_minor = minorVer;
-}
-
-ApHttpResponseHeader::ApHttpResponseHeader(int statusCode, const QString& reasonPhrase)
-    : m_status(statusCode)
-    , m_reason(reasonPhrase)
-{
-}
-
-// ---------------------------------------------------------------- client
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 
 namespace {
 
-// Errors that QNetworkAccessManager derives from an HTTP status: for us those are replies.
-bool isStatusError(QNetworkReply::NetworkError e)
-{
-    const int c = int(e);
-    return (c >= 201 && c <= 299) || e == QNetworkReply::ProtocolInvalidOperationError || (c >= 401 && c <= 499);
-}
+QMutex sharedMutex;
+QByteArray trustedPem;
+
+// libcurl's receive buffer per transfer: large reads keep a fast link busy with few calls.
+constexpr long ReceiveBuffer = 128 * 1024;
 
 bool holdsLineBreak(const QString& s)
 {
     return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')) || s.contains(QChar(0));
 }
 
-QNetworkProxy toNetworkProxy(const ApHttpProxy& p)
+bool isBlankLine(const char* line, int length)
 {
-    switch (p.type) {
-    case 0:
-        return QNetworkProxy(QNetworkProxy::NoProxy);
-    case 1:
-        return QNetworkProxy(QNetworkProxy::Socks5Proxy, p.host, quint16(p.port), p.user, p.password);
-    case 2:
-        return QNetworkProxy(QNetworkProxy::HttpProxy, p.host, quint16(p.port), p.user, p.password);
-    default:
-        return QNetworkProxy(QNetworkProxy::DefaultProxy);
+    return (length == 2 && line[0] == '\r' && line[1] == '\n') || (length == 1 && line[0] == '\n');
+}
+
+bool offersDigest(const ApHttpHeader& header, const QString& field)
+{
+    for (const ApHttpHeader::Field& f : header.values()) {
+        if (f.first.compare(field, Qt::CaseInsensitive) == 0
+            && f.second.trimmed().startsWith(QLatin1String("digest"), Qt::CaseInsensitive))
+            return true;
     }
+    return false;
+}
+
+int portOf(const sockaddr_storage& address)
+{
+    if (address.ss_family == AF_INET)
+        return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+    if (address.ss_family == AF_INET6)
+        return ntohs(reinterpret_cast<const sockaddr_in6&>(address).sin6_port);
+    return -1;
 }
 
 } // namespace
 
+// ---------------------------------------------------------------- set-up and queue
+
 ApHttpClient::ApHttpClient(QObject* parent)
     : QObject(parent)
-    , m_manager(new ApHttpAccessManager(this))
 {
-    connect(m_manager, &QNetworkAccessManager::authenticationRequired, this,
-            &ApHttpClient::onAuthenticationRequired);
+    m_idleTimer.setSingleShot(true);
+    connect(&m_idleTimer, &QTimer::timeout, this, &ApHttpClient::checkInactivity);
 }
 
 ApHttpClient::~ApHttpClient()
 {
     m_queue.clear();
-    releaseReply();
+    dropTransfer();
+}
+
+void ApHttpClient::addTrustedAuthorities(const QByteArray& pem)
+{
+    QMutexLocker lock(&sharedMutex);
+    trustedPem += pem;
+    if (!trustedPem.endsWith('\n'))
+        trustedPem += '\n';
 }
 
 void ApHttpClient::setHost(const QString& hostName, ConnectionMode mode, quint16 port)
@@ -246,7 +115,8 @@ int ApHttpClient::request(const ApHttpRequestHeader& header, const QByteArray& b
     p.header = header;
     p.body = body;
     m_queue.append(p);
-    if (m_state == Unconnected || m_replyFinished)
+    // A running request starts the next one when it ends.
+    if (m_state == Unconnected)
         scheduleStart();
     return p.id;
 }
@@ -262,17 +132,14 @@ void ApHttpClient::scheduleStart()
 void ApHttpClient::startNext()
 {
     m_startScheduled = false;
-    if (m_abortPending || m_queue.isEmpty() || (m_reply && !m_replyFinished))
+    if (m_abortPending || m_queue.isEmpty() || m_easy)
         return;
-
-    releaseReply();
     m_current = m_queue.takeFirst();
     m_response = ApHttpResponseHeader();
-    m_headerEmitted = false;
-    m_credentialsOffered = false;
-    m_sslErrors.clear();
     m_errorString.clear();
     m_networkError = 0;
+    m_freshConnect = false;
+    m_loginAsked = false;
 
     if (m_state != Sending) {
         m_state = Sending;
@@ -281,47 +148,120 @@ void ApHttpClient::startNext()
         if (gen != m_generation)
             return; // aborted from a slot
     }
+    // A value holding a line break would end its line early and put lines of the server's
+    // choosing into the request: nothing is sent.
+    const QString refused = refusedValue();
+    if (!refused.isEmpty()) {
+        fail(ApFailureReason::OwnReason, ApFailureReason::lineBreakIn(refused));
+        return;
+    }
+    send();
+}
+
+QString ApHttpClient::refusedValue() const
+{
+    const Pending& p = m_current;
+    if (holdsLineBreak(p.target.host))
+        return tr("host name");
+    if (holdsLineBreak(p.header.path()) || p.header.path().contains(QLatin1Char(' ')))
+        return tr("path");
+    if (holdsLineBreak(p.header.method()))
+        return tr("method");
+    for (const ApHttpHeader::Field& f : p.header.values()) {
+        if (holdsLineBreak(f.first) || holdsLineBreak(f.second))
+            return tr("%1 field").arg(f.first.simplified());
+    }
+    if (p.hasCredentials && holdsLineBreak(p.user))
+        return tr("user name");
+    if (p.hasCredentials && holdsLineBreak(p.password))
+        return tr("password");
+    if (holdsLineBreak(p.proxy.host))
+        return tr("proxy's host name");
+    if (holdsLineBreak(p.proxy.user))
+        return tr("proxy's user name");
+    if (holdsLineBreak(p.proxy.password))
+        return tr("proxy's password");
+    return QString();
+}
+
+QString ApHttpClient::targetUrl() const
+{
+    QUrl url;
+    url.setScheme(m_current.target.mode == ConnectionModeHttps ? QStringLiteral("https") : QStringLiteral("http"));
+    url.setHost(m_current.target.host);
+    if (m_current.target.port != 0)
+        url.setPort(m_current.target.port);
+    QString path = m_current.header.path();
+    if (!path.startsWith(QLatin1Char('/')))
+        path.prepend(QLatin1Char('/'));
+    return url.toString(QUrl::FullyEncoded) + path;
+}
+
+// ---------------------------------------------------------------- one transfer
+
+void ApHttpClient::send()
+{
+    dropTransfer();
+    m_openedSocket = false;
+    m_staleRetry = false;
+    m_proxyDigestRetry = false;
+    m_inBlock = false;
+    m_haveCandidate = false;
+    m_inTrailer = false;
+    m_bodyStarted = false;
+    m_block = ApHttpResponseHeader();
+    m_candidate = ApHttpResponseHeader();
+    m_ownFailure.clear();
+    m_headerPending = false;
+    m_headerDelivered = false;
+    m_ended = false;
+    m_endedWithError = false;
+    m_buffer.resize(0);
+    m_bufferPos = 0;
+    m_received = 0;
+    m_announced = 0;
+    m_curlError[0] = 0;
+    if (!m_multi)
+        m_multi = ApCurlMulti::forThisThread();
 
     const Pending& p = m_current;
-    QUrl url;
-    url.setScheme(p.target.mode == ConnectionModeHttps ? QStringLiteral("https") : QStringLiteral("http"));
-    url.setHost(p.target.host);
-    if (p.target.port != 0)
-        url.setPort(p.target.port);
-    QString path = p.header.path();
-    if (path.isEmpty())
-        path = QStringLiteral("/");
-    const int q = path.indexOf(QLatin1Char('?'));
-    url.setPath(q < 0 ? path : path.left(q), QUrl::TolerantMode);
-    if (q >= 0)
-        url.setQuery(path.mid(q + 1), QUrl::TolerantMode);
+    m_easy = curl_easy_init();
+    CURL* e = m_easy;
+    curl_easy_setopt(e, CURLOPT_URL, targetUrl().toUtf8().constData());
+    curl_easy_setopt(e, CURLOPT_PRIVATE, this);
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, m_curlError);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_HTTP_VERSION, long(CURL_HTTP_VERSION_1_1));
+    // Redirects are the caller's to follow; the body is taken as sent, never decoded.
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(e, CURLOPT_BUFFERSIZE, ReceiveBuffer);
+    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &ApHttpClient::headerCallback);
+    curl_easy_setopt(e, CURLOPT_HEADERDATA, this);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &ApHttpClient::writeCallback);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(e, CURLOPT_PREREQFUNCTION, &ApHttpClient::prereqCallback);
+    curl_easy_setopt(e, CURLOPT_PREREQDATA, this);
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, &ApHttpClient::openSocketCallback);
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, this);
 
-    QNetworkRequest req(url);
-    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    req.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    req.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    req.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    req.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    req.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
-    // A server that accepts and then stays silent ends the request as a transport error.
-    req.setTransferTimeout(ApNet::inactivityTimeoutMs.load());
-
-    // Fields go out in the caller's order; repeated names are folded into one line.
+    // Fields go out in the caller's order; repeated names are folded into one line. Nothing
+    // asks for a coding of the body: the file is the server's bytes.
     QList<QByteArray> names;
     QList<QByteArray> lines;
+    bool closeAfter = false;
     for (const ApHttpHeader::Field& f : p.header.values()) {
-        // A field holding a line break would smuggle further fields into the request.
-        if (f.first.isEmpty() || holdsLineBreak(f.first) || holdsLineBreak(f.second))
+        if (f.first.isEmpty() || f.first.compare(QLatin1String("Accept-Encoding"), Qt::CaseInsensitive) == 0
+            || f.first.compare(QLatin1String("TE"), Qt::CaseInsensitive) == 0)
             continue;
-        if (f.first.compare(QLatin1String("Accept-Encoding"), Qt::CaseInsensitive) == 0)
-            continue;
+        if (f.first.compare(QLatin1String("Connection"), Qt::CaseInsensitive) == 0
+            && f.second.contains(QLatin1String("close"), Qt::CaseInsensitive))
+            closeAfter = true;
         const QByteArray name = f.first.toLatin1();
         int at = -1;
-        for (int i = 0; i < names.size(); ++i) {
-            if (qstricmp(names[i].constData(), name.constData()) == 0) {
+        for (int i = 0; i < names.size() && at < 0; ++i) {
+            if (qstricmp(names[i].constData(), name.constData()) == 0)
                 at = i;
-                break;
-            }
         }
         if (at < 0) {
             names.append(name);
@@ -330,44 +270,130 @@ void ApHttpClient::startNext()
             lines[at] += ", " + f.second.toLatin1();
         }
     }
-    for (int i = 0; i < names.size(); ++i)
-        req.setRawHeader(names[i], lines[i]);
-    // Bodies arrive exactly as stored: a ranged part must never be decoded on the fly.
-    req.setRawHeader("Accept-Encoding", "identity");
-
-    m_manager->setProxy(toNetworkProxy(p.proxy));
+    for (int i = 0; i < names.size(); ++i) {
+        // "Name;" is libcurl's way to send a field with an empty value.
+        const QByteArray line = lines[i].isEmpty() ? names[i] + ';' : names[i] + ": " + lines[i];
+        m_headerList = curl_slist_append(m_headerList, line.constData());
+    }
+    curl_easy_setopt(e, CURLOPT_HTTPHEADER, m_headerList);
+    // A request that asks the server to close its connection leaves none behind.
+    curl_easy_setopt(e, CURLOPT_FORBID_REUSE, closeAfter ? 1L : 0L);
+    curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, m_freshConnect ? 1L : 0L);
 
     const QByteArray method = p.header.method().toLatin1().toUpper();
-    QNetworkReply* reply = nullptr;
-    if (method == "GET" && p.body.isEmpty())
-        reply = m_manager->get(req);
-    else if (method == "HEAD")
-        reply = m_manager->head(req);
-    else
-        reply = m_manager->sendCustomRequest(req, method.isEmpty() ? QByteArray("GET") : method, p.body);
+    if (method == "HEAD") {
+        curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+    } else if (!method.isEmpty() && method != "GET") {
+        curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, method.constData());
+    }
+    if (!p.body.isEmpty()) {
+        curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(p.body.size()));
+        curl_easy_setopt(e, CURLOPT_COPYPOSTFIELDS, p.body.constData());
+        if (method.isEmpty() || method == "GET")
+            curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, "GET");
+    }
 
-    m_reply = reply;
-    m_replyFinished = false;
-    reply->setReadBufferSize(ReadBufferSize);
-    connect(reply, &QNetworkReply::metaDataChanged, this, &ApHttpClient::onMetaDataChanged);
-    connect(reply, &QNetworkReply::readyRead, this, &ApHttpClient::onReadyRead);
-    connect(reply, &QNetworkReply::downloadProgress, this, &ApHttpClient::onDownloadProgress);
-    connect(reply, &QNetworkReply::finished, this, &ApHttpClient::onFinished);
-    connect(reply, &QNetworkReply::sslErrors, this, &ApHttpClient::onSslErrors);
+    if (p.hasCredentials) {
+        curl_easy_setopt(e, CURLOPT_USERNAME, p.user.toUtf8().constData());
+        curl_easy_setopt(e, CURLOPT_PASSWORD, p.password.toUtf8().constData());
+        const QString server = p.target.host + QLatin1Char(':') + QString::number(p.target.port);
+        // A server that took Basic once gets it at once; otherwise its challenge tells.
+        curl_easy_setopt(e, CURLOPT_HTTPAUTH,
+                         m_basicServers.contains(server) ? long(CURLAUTH_BASIC) : long(CURLAUTH_BASIC | CURLAUTH_DIGEST));
+    }
+
+    if (p.proxy.type == 0) {
+        curl_easy_setopt(e, CURLOPT_PROXY, "");
+    } else if (p.proxy.type == 1 || p.proxy.type == 2) {
+        QUrl proxy;
+        proxy.setScheme(p.proxy.type == 1 ? QStringLiteral("socks5h") : QStringLiteral("http"));
+        proxy.setHost(p.proxy.host);
+        proxy.setPort(p.proxy.port);
+        curl_easy_setopt(e, CURLOPT_PROXY, proxy.toString(QUrl::FullyEncoded).toUtf8().constData());
+        if (!p.proxy.user.isEmpty()) {
+            curl_easy_setopt(e, CURLOPT_PROXYUSERNAME, p.proxy.user.toUtf8().constData());
+            curl_easy_setopt(e, CURLOPT_PROXYPASSWORD, p.proxy.password.toUtf8().constData());
+            // Basic goes with the first request, as browsers and Qt send it; a proxy that
+            // asks for Digest gets Digest from then on.
+            curl_easy_setopt(e, CURLOPT_PROXYAUTH, m_proxyDigest ? long(CURLAUTH_DIGEST) : long(CURLAUTH_BASIC));
+        }
+    }
+
+    {
+        QMutexLocker lock(&sharedMutex);
+        if (!trustedPem.isEmpty()) {
+            curl_blob blob;
+            blob.data = trustedPem.data();
+            blob.len = size_t(trustedPem.size());
+            blob.flags = CURL_BLOB_COPY;
+            curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
+        }
+    }
+
+    if (!m_multi->add(e)) {
+        fail(QNetworkReply::UnknownNetworkError, tr("The request could not be started"));
+        return;
+    }
+    noteActivity();
+    m_idleTimer.start(ApNet::inactivityTimeoutMs.load());
+}
+
+void ApHttpClient::dropTransfer()
+{
+    m_idleTimer.stop();
+    if (m_easy) {
+        m_multi->remove(m_easy);
+        curl_easy_cleanup(m_easy);
+        m_easy = nullptr;
+    }
+    curl_slist_free_all(m_headerList);
+    m_headerList = nullptr;
+    m_paused = false;
+}
+
+void ApHttpClient::fail(int networkError, const QString& text)
+{
+    dropTransfer();
+    m_networkError = networkError;
+    m_errorString = text;
+    m_ended = true;
+    m_endedWithError = true;
+    if (!m_multi)
+        m_multi = ApCurlMulti::forThisThread();
+    m_multi->wantDelivery(this);
+}
+
+void ApHttpClient::checkInactivity()
+{
+    if (!m_easy)
+        return;
+    const int limit = ApNet::inactivityTimeoutMs.load();
+    if (m_paused) {
+        // The reader holds the transfer, not the server.
+        noteActivity();
+        m_idleTimer.start(limit);
+        return;
+    }
+    const qint64 idle = m_sinceActivity.elapsed();
+    if (idle < limit) {
+        m_idleTimer.start(int(limit - idle));
+        return;
+    }
+    fail(QNetworkReply::OperationCanceledError, tr("Operation timed out"));
 }
 
 void ApHttpClient::abort()
 {
-    const bool busy = m_state == Sending || !m_queue.isEmpty() || (m_reply && !m_replyFinished);
+    const bool busy = m_state == Sending || !m_queue.isEmpty() || m_easy;
     m_queue.clear();
     if (!busy || m_abortPending)
         return;
     ++m_generation;
-    if (m_reply && !m_replyFinished) {
-        m_reply->disconnect(this);
-        m_replyFinished = true;
-        m_reply->abort();
-    }
+    dropTransfer();
+    m_ended = false;
+    m_headerPending = false;
+    m_buffer.resize(0);
+    m_bufferPos = 0;
     m_abortPending = true;
     m_errorString = tr("Request aborted");
     // Never inside the caller's stack: the caller may still be in one of our signals.
@@ -377,7 +403,6 @@ void ApHttpClient::abort()
 void ApHttpClient::finishAborted()
 {
     m_abortPending = false;
-    releaseReply();
     finishAll(true);
 }
 
@@ -385,140 +410,494 @@ void ApHttpClient::finishAll(bool error)
 {
     const bool wasSending = m_state == Sending;
     m_state = Unconnected;
+    QPointer<ApHttpClient> self(this);
     emit done(error);
+    if (!self)
+        return;
     if (wasSending)
         emit stateChanged(Unconnected);
-    if (!m_queue.isEmpty() && m_state == Unconnected)
+    if (self && !m_queue.isEmpty() && m_state == Unconnected)
         scheduleStart();
 }
 
-void ApHttpClient::releaseReply()
-{
-    if (!m_reply)
-        return;
-    QNetworkReply* reply = m_reply;
-    m_reply = nullptr;
-    reply->disconnect(this);
-    if (!m_replyFinished)
-        reply->abort();
-    m_replyFinished = false;
-    reply->deleteLater();
-}
-
-qint64 ApHttpClient::bytesAvailable() const
-{
-    return m_reply ? m_reply->bytesAvailable() : 0;
-}
+// ---------------------------------------------------------------- reading
 
 QByteArray ApHttpClient::readAll()
 {
-    return m_reply ? m_reply->readAll() : QByteArray();
+    QByteArray out = m_bufferPos == 0 ? m_buffer : m_buffer.mid(m_bufferPos);
+    // Two buffers take turns: the one handed out comes back once its reader has let go of it,
+    // so the body is copied into memory that is already there, not into fresh pages.
+    std::swap(m_buffer, m_spare);
+    if (m_buffer.isDetached() && m_buffer.capacity() > 0)
+        m_buffer.resize(0);
+    else
+        m_buffer = QByteArray();
+    m_bufferPos = 0;
+    resumeIfRoom();
+    return out;
 }
 
 qint64 ApHttpClient::read(char* data, qint64 maxSize)
 {
-    return m_reply ? m_reply->read(data, maxSize) : 0;
+    const qint64 n = qMin(maxSize, bytesAvailable());
+    if (n <= 0)
+        return 0;
+    std::memcpy(data, m_buffer.constData() + m_bufferPos, size_t(n));
+    m_bufferPos += int(n);
+    if (m_bufferPos == m_buffer.size()) {
+        m_buffer.resize(0);
+        m_bufferPos = 0;
+    }
+    resumeIfRoom();
+    return n;
 }
 
-void ApHttpClient::emitHeaderOnce()
+void ApHttpClient::resumeIfRoom()
 {
-    if (m_headerEmitted || !m_reply)
+    if (!m_paused || m_resumePosted || bytesAvailable() > ReadBufferSize / 2)
         return;
-    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid() || status.toInt() <= 0)
-        return;
-    m_headerEmitted = true;
-    ApHttpResponseHeader resp(status.toInt(),
-                              m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
-    QList<ApHttpHeader::Field> fields;
-    for (const QNetworkReply::RawHeaderPair& h : m_reply->rawHeaderPairs())
-        fields.append(ApHttpHeader::Field(QString::fromLatin1(h.first), QString::fromLatin1(h.second)));
-    resp.setValues(fields);
-    m_response = resp;
-    emit responseHeaderReceived(m_response);
+    m_resumePosted = true;
+    // From the event loop: resuming hands libcurl's held bytes to the write callback at once.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_resumePosted = false;
+            if (!m_paused || !m_easy)
+                return;
+            m_paused = false;
+            noteActivity();
+            curl_easy_pause(m_easy, CURLPAUSE_CONT);
+        },
+        Qt::QueuedConnection);
 }
 
-void ApHttpClient::onMetaDataChanged()
+// ---------------------------------------------------------------- libcurl's callbacks
+
+curl_socket_t ApHttpClient::openSocketCallback(void* client, curlsocktype, struct curl_sockaddr* address)
 {
-    if (sender() != m_reply)
-        return;
-    emitHeaderOnce();
+    auto* self = static_cast<ApHttpClient*>(client);
+    const curl_socket_t s = ::socket(address->family, address->socktype | SOCK_CLOEXEC, address->protocol);
+    if (s == CURL_SOCKET_BAD)
+        return s;
+    self->m_openedSocket = true;
+    self->m_multi->socketOpened(s);
+    return s;
 }
 
-void ApHttpClient::onReadyRead()
+int ApHttpClient::prereqCallback(void* client, char*, char*, int peerPort, int localPort)
 {
-    if (sender() != m_reply)
-        return;
-    const quint64 gen = m_generation;
-    emitHeaderOnce();
-    if (gen != m_generation || !m_headerEmitted)
-        return;
-    emit readyRead(m_response);
-}
-
-void ApHttpClient::onDownloadProgress(qint64 done, qint64 total)
-{
-    if (sender() != m_reply)
-        return;
-    emit dataReadProgress(done, total < 0 ? 0 : total);
-}
-
-void ApHttpClient::onSslErrors(const QList<QSslError>& errors)
-{
-    // Certificates are always checked: the errors are only recorded for errorString().
-    m_sslErrors = errors;
-}
-
-void ApHttpClient::onFinished()
-{
-    QNetworkReply* reply = m_reply;
-    if (!reply || sender() != reply)
-        return;
-    m_replyFinished = true;
-    const quint64 gen = m_generation;
-
-    const QNetworkReply::NetworkError err = reply->error();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const bool transportError = err != QNetworkReply::NoError && !(status > 0 && isStatusError(err));
-
-    if (!transportError) {
-        emitHeaderOnce();
-        if (gen != m_generation)
-            return;
-        if (!m_headerEmitted) {
-            // A reply without a status line is not an HTTP reply.
-            m_errorString = tr("Invalid HTTP response");
-            m_networkError = int(QNetworkReply::ProtocolFailure);
-            m_queue.clear();
-            finishAll(true);
-            return;
+    auto* self = static_cast<ApHttpClient*>(client);
+    if (self->m_openedSocket)
+        return CURL_PREREQFUNC_OK;
+    // A kept-alive connection carries the request. Bytes that wait on it already came before
+    // the request, so they are no part of its reply: the request goes out on a fresh one.
+    for (curl_socket_t s : self->m_multi->sockets()) {
+        sockaddr_storage local = {};
+        sockaddr_storage peer = {};
+        socklen_t localLength = sizeof local;
+        socklen_t peerLength = sizeof peer;
+        if (::getsockname(s, reinterpret_cast<sockaddr*>(&local), &localLength) != 0
+            || ::getpeername(s, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0)
+            continue;
+        if (portOf(local) != localPort || portOf(peer) != peerPort)
+            continue;
+        pollfd pfd = {s, POLLIN, 0};
+        if (::poll(&pfd, 1, 0) > 0 && pfd.revents != 0) {
+            self->m_staleRetry = true;
+            return CURL_PREREQFUNC_ABORT;
         }
-        if (!m_queue.isEmpty()) {
-            startNext();
-            return;
+    }
+    return CURL_PREREQFUNC_OK;
+}
+
+size_t ApHttpClient::headerCallback(char* data, size_t size, size_t count, void* client)
+{
+    return static_cast<ApHttpClient*>(client)->takeHeaderLine(data, int(size * count));
+}
+
+size_t ApHttpClient::writeCallback(char* data, size_t size, size_t count, void* client)
+{
+    return static_cast<ApHttpClient*>(client)->takeBody(data, size * count);
+}
+
+size_t ApHttpClient::takeHeaderLine(const char* line, int length)
+{
+    noteActivity();
+
+    const bool blank = isBlankLine(line, length);
+    if (m_inTrailer || (m_bodyStarted && !m_inBlock)) {
+        // The fields after a chunked body.
+        m_inTrailer = true;
+        if (blank)
+            return size_t(length);
+        if (line[0] == ' ' || line[0] == '\t' || !ApHttpReplyRules::fieldLineProblem(line, length).isEmpty()) {
+            m_ownFailure = ApFailureReason::malformedTrailer();
+            return 0;
         }
-        finishAll(false);
+        return size_t(length);
+    }
+    if (!m_inBlock) {
+        if (blank)
+            return size_t(length);
+        const bool statusLine = length >= 5 && std::memcmp(line, "HTTP/", 5) == 0;
+        if (m_haveCandidate) {
+            // After a whole header, only a login's second round or a tunnel's reply starts
+            // another; anything else is the trailer of an empty chunked body.
+            const int last = m_candidate.statusCode();
+            const bool tunnel = m_current.proxy.type == 2 && m_current.target.mode == ConnectionModeHttps;
+            if (!(statusLine && (last == 401 || last == 407 || (tunnel && last / 100 == 2)))) {
+                m_inTrailer = true;
+                return takeHeaderLine(line, length);
+            }
+        }
+        if (!statusLine) {
+            m_ownFailure = ApFailureReason::invalidReply();
+            return 0;
+        }
+        QByteArray text(line, length);
+        if (text.contains('\0') || text.trimmed().contains('\r') || text.trimmed().contains('\n')) {
+            m_ownFailure = ApFailureReason::invalidReply();
+            return 0;
+        }
+        text = text.trimmed();
+        // "HTTP/1.1 200 OK": libcurl has read the line; the code and phrase are for the caller.
+        const int space = text.indexOf(' ');
+        const QByteArray rest = space < 0 ? QByteArray() : text.mid(space + 1);
+        const int code = rest.left(3).toInt();
+        const int phraseAt = rest.indexOf(' ');
+        m_block = ApHttpResponseHeader(code, phraseAt < 0 ? QString() : QString::fromLatin1(rest.mid(phraseAt + 1)));
+        m_inBlock = true;
+        return size_t(length);
+    }
+    if (blank) {
+        m_inBlock = false;
+        const int code = m_block.statusCode();
+        if (code >= 100 && code < 200 && code != 101)
+            return size_t(length); // an interim reply: the real one follows
+        long version = 0;
+        curl_easy_getinfo(m_easy, CURLINFO_HTTP_VERSION, &version);
+        if (code < 100 || code == 101 || code > 999 || version == CURL_HTTP_VERSION_2_0
+            || version == CURL_HTTP_VERSION_3) {
+            m_ownFailure = ApFailureReason::invalidReply();
+            return 0;
+        }
+        if (code == 407 && !m_proxyDigest && !m_current.proxy.user.isEmpty()
+            && offersDigest(m_block, QStringLiteral("Proxy-Authenticate"))) {
+            m_proxyDigestRetry = true;
+            return 0;
+        }
+        const bool tunnel = m_current.proxy.type == 2 && m_current.target.mode == ConnectionModeHttps && !m_haveCandidate;
+        const bool bodyless = code == 204 || code == 304 || (tunnel && code / 100 == 2)
+                              || m_current.header.method().compare(QLatin1String("HEAD"), Qt::CaseInsensitive) == 0;
+        if (!bodyless) {
+            const QString problem = ApHttpReplyRules::headerProblem(m_block);
+            if (!problem.isEmpty()) {
+                m_ownFailure = problem;
+                return 0;
+            }
+        }
+        m_candidate = m_block;
+        m_haveCandidate = true;
+        m_announced = m_candidate.contentLength();
+        return size_t(length);
+    }
+    const QString problem = ApHttpReplyRules::fieldLineProblem(line, length);
+    if (!problem.isEmpty()) {
+        m_ownFailure = problem;
+        return 0;
+    }
+    const QString text = QString::fromLatin1(line, length);
+    if (line[0] == ' ' || line[0] == '\t') {
+        QList<ApHttpHeader::Field> fields = m_block.values();
+        if (fields.isEmpty()) {
+            m_ownFailure = ApFailureReason::invalidReply();
+            return 0;
+        }
+        fields.last().second += QLatin1Char(' ') + text.trimmed();
+        m_block.setValues(fields);
+        return size_t(length);
+    }
+    const int colon = text.indexOf(QLatin1Char(':'));
+    m_block.addValue(text.left(colon), text.mid(colon + 1).trimmed());
+    return size_t(length);
+}
+
+size_t ApHttpClient::takeBody(const char* data, size_t length)
+{
+    noteActivity();
+    if (!m_bodyStarted) {
+        m_bodyStarted = true;
+        decideHeader();
+    }
+    if (!m_ownFailure.isEmpty())
+        return 0;
+    const qint64 held = bytesAvailable();
+    if (held > 0 && held + qint64(length) > ReadBufferSize) {
+        // The reader has not taken what it has: libcurl keeps these bytes, stops reading, and
+        // the server waits.
+        m_paused = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
+    if (m_bufferPos > 0) {
+        m_buffer.remove(0, m_bufferPos);
+        m_bufferPos = 0;
+    }
+    if (m_buffer.capacity() < int(ReadBufferSize + ReceiveBuffer))
+        m_buffer.reserve(int(ReadBufferSize + ReceiveBuffer));
+    m_buffer.append(data, int(length));
+    m_received += qint64(length);
+    m_peakBuffered = qMax(m_peakBuffered, bytesAvailable());
+    m_multi->wantDelivery(this);
+    return length;
+}
+
+void ApHttpClient::decideHeader()
+{
+    // The last whole header before the body (or the end) is the reply's: interim replies, a
+    // login's first round and a tunnel's reply came before it.
+    if (!m_haveCandidate || m_headerPending || m_headerDelivered)
+        return;
+    m_response = m_candidate;
+    m_headerPending = true;
+    m_multi->wantDelivery(this);
+}
+
+// ---------------------------------------------------------------- the end of a transfer
+
+void ApHttpClient::transferEnded(CURL* easy, CURLcode result)
+{
+    if (easy != m_easy)
+        return;
+    if (result == CURLE_ABORTED_BY_CALLBACK && m_staleRetry) {
+        m_freshConnect = true;
+        send();
         return;
     }
-
-    m_errorString = ApFailureReason::withCertificateProblems(reply->errorString(), m_sslErrors);
-    m_networkError = int(err);
-    m_queue.clear();
-    finishAll(true);
-}
-
-void ApHttpClient::onAuthenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator)
-{
-    if (reply != m_reply)
-        return;
-    if (m_current.hasCredentials && !m_credentialsOffered) {
-        m_credentialsOffered = true;
-        authenticator->setUser(m_current.user);
-        authenticator->setPassword(m_current.password);
+    if (m_proxyDigestRetry) {
+        m_proxyDigest = true;
+        send();
         return;
     }
-    quint16 port = m_current.target.port;
-    if (port == 0)
-        port = m_current.target.mode == ConnectionModeHttps ? 443 : 80;
-    emit authenticationRequired(m_current.target.host, port, authenticator);
+    if (result == CURLE_OK) {
+        decideHeader();
+        if (!m_haveCandidate) {
+            fail(ApFailureReason::OwnReason, ApFailureReason::invalidReply());
+            return;
+        }
+        if (m_current.hasCredentials && m_response.statusCode() / 100 == 2) {
+            long offered = 0;
+            curl_easy_getinfo(m_easy, CURLINFO_HTTPAUTH_AVAIL, &offered);
+            const QString server = m_current.target.host + QLatin1Char(':') + QString::number(m_current.target.port);
+            if ((offered & CURLAUTH_BASIC) && !(offered & CURLAUTH_DIGEST) && !m_basicServers.contains(server))
+                m_basicServers.append(server);
+        }
+        dropTransfer();
+        m_ended = true;
+        m_endedWithError = false;
+        m_multi->wantDelivery(this);
+        return;
+    }
+    mapFailure(result);
+    const int code = m_networkError;
+    const QString text = m_errorString;
+    fail(code, text);
+}
+
+void ApHttpClient::mapFailure(CURLcode result)
+{
+    QString text = QString::fromUtf8(m_curlError).trimmed();
+    if (text.isEmpty())
+        text = QString::fromUtf8(curl_easy_strerror(result));
+    const bool viaProxy = m_current.proxy.type == 1 || m_current.proxy.type == 2;
+    auto own = [this](const QString& reason) {
+        m_networkError = ApFailureReason::OwnReason;
+        m_errorString = reason;
+    };
+    auto code = [this, &text](QNetworkReply::NetworkError error) {
+        m_networkError = int(error);
+        m_errorString = text;
+    };
+    if (!m_ownFailure.isEmpty()) {
+        own(m_ownFailure);
+        return;
+    }
+    // What libcurl met in a chunked body's framing, whatever code it ended with.
+    if (text.contains(QLatin1String("Illegal or missing hexadecimal"))
+        || text.contains(QLatin1String("chunk hex-length"))) {
+        own(ApFailureReason::notASize());
+        return;
+    }
+    if (text.contains(QLatin1String("Too long hexadecimal"))) {
+        own(ApFailureReason::sizeLineTooLong());
+        return;
+    }
+    if (text.contains(QLatin1String("Malformed encoding"))) {
+        own(ApFailureReason::chunkLongerThanItsSize());
+        return;
+    }
+    if (text.contains(QLatin1String("chunked-encoded stream"))) {
+        own(ApFailureReason::malformedTrailer());
+        return;
+    }
+    long connectCode = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_HTTP_CONNECTCODE, &connectCode);
+    long osErrno = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_OS_ERRNO, &osErrno);
+    switch (result) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+        code(QNetworkReply::HostNotFoundError);
+        return;
+    case CURLE_COULDNT_RESOLVE_PROXY:
+        code(QNetworkReply::ProxyNotFoundError);
+        return;
+    case CURLE_COULDNT_CONNECT:
+        if (osErrno == ECONNREFUSED)
+            code(viaProxy ? QNetworkReply::ProxyConnectionRefusedError : QNetworkReply::ConnectionRefusedError);
+        else if (osErrno == ETIMEDOUT)
+            code(viaProxy ? QNetworkReply::ProxyTimeoutError : QNetworkReply::TimeoutError);
+        else
+            code(viaProxy ? QNetworkReply::UnknownProxyError : QNetworkReply::UnknownNetworkError);
+        return;
+    case CURLE_OPERATION_TIMEDOUT:
+        code(QNetworkReply::TimeoutError);
+        return;
+    case CURLE_PARTIAL_FILE:
+        m_networkError = int(QNetworkReply::RemoteHostClosedError);
+        m_errorString = ApFailureReason::closedEarly();
+        return;
+    case CURLE_GOT_NOTHING:
+        code(QNetworkReply::RemoteHostClosedError);
+        return;
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_ISSUER_ERROR:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_SHUTDOWN_FAILED:
+    case CURLE_USE_SSL_FAILED:
+        // libcurl's text names the certificate's problem ("SSL certificate problem: ...").
+        code(QNetworkReply::SslHandshakeFailedError);
+        return;
+    case CURLE_WEIRD_SERVER_REPLY:
+        own(text.contains(QLatin1String("Content-Length"), Qt::CaseInsensitive) ? ApFailureReason::unreadableLength()
+                                                                                   : ApFailureReason::invalidReply());
+        return;
+    case CURLE_UNSUPPORTED_PROTOCOL:
+        own(ApFailureReason::invalidReply());
+        return;
+    case CURLE_PROXY:
+        code(QNetworkReply::UnknownProxyError);
+        return;
+    case CURLE_OUT_OF_MEMORY:
+    case CURLE_RECV_ERROR:
+    case CURLE_SEND_ERROR:
+    case CURLE_WRITE_ERROR:
+        break;
+    default:
+        code(QNetworkReply::UnknownNetworkError);
+        return;
+    }
+    // What libcurl met while it read: a header it would not hold, a proxy that refused the
+    // tunnel, or a connection that broke.
+    if (text.contains(QLatin1String("header"), Qt::CaseInsensitive)
+        && (text.contains(QLatin1String("max"), Qt::CaseInsensitive)
+            || text.contains(QLatin1String("large"), Qt::CaseInsensitive))) {
+        own(ApFailureReason::headerTooLong());
+    } else if (result == CURLE_WRITE_ERROR) {
+        code(QNetworkReply::UnknownNetworkError);
+    } else if (connectCode >= 300) {
+        code(connectCode == 407 ? QNetworkReply::ProxyAuthenticationRequiredError : QNetworkReply::UnknownProxyError);
+    } else if (result == CURLE_OUT_OF_MEMORY) {
+        // libcurl holds a header line of at most 100 KiB and says no more than that.
+        if (m_haveCandidate || m_bodyStarted)
+            code(QNetworkReply::UnknownNetworkError);
+        else
+            own(ApFailureReason::headerTooLong());
+    } else if (m_haveCandidate) {
+        // A reset or close before the body's end, whether or not a length was told.
+        m_networkError = int(QNetworkReply::RemoteHostClosedError);
+        m_errorString = ApFailureReason::closedEarly();
+    } else {
+        code(QNetworkReply::RemoteHostClosedError);
+    }
+}
+
+void ApHttpClient::deliver()
+{
+    if (m_delivering)
+        return;
+    m_delivering = true;
+    QPointer<ApHttpClient> self(this);
+    const quint64 gen = m_generation;
+    qint64 notified = -1;
+    for (;;) {
+        if (m_headerPending) {
+            m_headerPending = false;
+            if (m_response.statusCode() == 401 && !m_current.hasCredentials && !m_loginAsked) {
+                // Whoever connects may offer a login; the reply stands when none comes.
+                m_loginAsked = true;
+                QAuthenticator login;
+                quint16 port = m_current.target.port;
+                if (port == 0)
+                    port = m_current.target.mode == ConnectionModeHttps ? 443 : 80;
+                emit authenticationRequired(m_current.target.host, port, &login);
+                if (!self)
+                    return;
+                if (gen != m_generation)
+                    break;
+                if (!login.user().isEmpty()) {
+                    m_current.hasCredentials = true;
+                    m_current.user = login.user();
+                    m_current.password = login.password();
+                    const QString refused = refusedValue();
+                    if (refused.isEmpty())
+                        send();
+                    else
+                        fail(ApFailureReason::OwnReason, ApFailureReason::lineBreakIn(refused));
+                    break;
+                }
+            }
+            m_headerDelivered = true;
+            emit responseHeaderReceived(m_response);
+            if (!self)
+                return;
+            if (gen != m_generation)
+                break;
+            continue;
+        }
+        if (m_headerDelivered && bytesAvailable() > 0 && notified != m_received) {
+            notified = m_received;
+            emit readyRead(m_response);
+            if (!self)
+                return;
+            if (gen != m_generation)
+                break;
+            emit dataReadProgress(m_received, m_announced);
+            if (!self)
+                return;
+            if (gen != m_generation)
+                break;
+            continue;
+        }
+        if (m_ended && !m_headerPending) {
+            m_ended = false;
+            if (m_endedWithError) {
+                m_queue.clear();
+                finishAll(true);
+            } else if (!m_queue.isEmpty()) {
+                startNext();
+            } else {
+                finishAll(false);
+            }
+            if (!self)
+                return;
+        }
+        break;
+    }
+    m_delivering = false;
+    resumeIfRoom();
 }

@@ -1,89 +1,26 @@
 #pragma once
-// HTTP client with a QHttp-like surface over an ApHttpAccessManager of its own.
-// Every client owns its manager, so the connections of one task all run at once
-// (a shared manager runs at most 6 requests per host).
+// HTTP client with a QHttp-like surface over libcurl. Each request is a libcurl easy handle
+// on the multi handle of the thread that owns the client, driven by that thread's event
+// loop; the client runs its requests one after the other and tells its caller about them by
+// signals, always from the event loop, never from inside libcurl.
 
+#include "engine/net/ap_http_header.h"
 #include "engine/net/ap_http_proxy.h"
 
+#include <curl/curl.h>
+
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
-#include <QPair>
-#include <QPointer>
-#include <QSslError>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
+#include <memory>
+
+class ApCurlMulti;
 class QAuthenticator;
-class QNetworkAccessManager;
-class QNetworkReply;
-
-// Ordered header fields with case-insensitive look-up, shared by requests and responses.
-class ApHttpHeader {
-public:
-    using Field = QPair<QString, QString>;
-
-    // Replaces the first field of that name (dropping any further ones) or appends it.
-    void setValue(const QString& key, const QString& value);
-    // Appends a field, also when one of that name exists.
-    void addValue(const QString& key, const QString& value);
-    void removeValue(const QString& key);
-    QString value(const QString& key) const;
-    bool hasKey(const QString& key) const;
-    QStringList keys() const;
-    const QList<Field>& values() const { return m_fields; }
-    void setValues(const QList<Field>& fields) { m_fields = fields; }
-
-    bool hasContentLength() const;
-    // How the Content-Length field reads. Repeated fields arrive folded into one
-    // comma-separated value: equal copies count once, copies that are not all the same
-    // number contradict each other, and a lone value that is not a decimal number says
-    // nothing about the length. A reply framed by a Transfer-Encoding has no length here.
-    enum LengthKind { LengthMissing, LengthValid, LengthConflict, LengthUnknown };
-    LengthKind contentLengthKind(qint64* length = nullptr) const;
-    // The Content-Length value when it is valid; 0 otherwise.
-    qint64 contentLength() const;
-    // A 206's "Content-Range: bytes first-last/complete"; complete is -1 for "*". False when
-    // the field is missing or malformed.
-    bool contentRange(qint64* first, qint64* last, qint64* complete) const;
-
-private:
-    QList<Field> m_fields;
-};
-
-class ApHttpRequestHeader : public ApHttpHeader {
-public:
-    ApHttpRequestHeader() = default;
-    // path is already percent-encoded and may carry "?query".
-    ApHttpRequestHeader(const QString& method, const QString& path, int majorVer = 1, int minorVer = 1);
-
-    void setRequest(const QString& method, const QString& path, int majorVer = 1, int minorVer = 1);
-    QString method() const { return m_method; }
-    QString path() const { return m_path; }
-    int majorVersion() const { return m_major; }
-    int minorVersion() const { return m_minor; }
-    bool isValid() const { return !m_method.isEmpty() && !m_path.isEmpty(); }
-
-private:
-    QString m_method;
-    QString m_path;
-    int m_major = 1;
-    int m_minor = 1;
-};
-
-class ApHttpResponseHeader : public ApHttpHeader {
-public:
-    ApHttpResponseHeader() = default;
-    ApHttpResponseHeader(int statusCode, const QString& reasonPhrase);
-
-    int statusCode() const { return m_status; }
-    QString reasonPhrase() const { return m_reason; }
-    bool isValid() const { return m_status > 0; }
-
-private:
-    int m_status = 0;
-    QString m_reason;
-};
 
 class ApHttpClient : public QObject {
     Q_OBJECT
@@ -109,7 +46,7 @@ public:
     void abort();
 
     // Body bytes of the current reply not yet read.
-    qint64 bytesAvailable() const;
+    qint64 bytesAvailable() const { return m_buffer.size() - m_bufferPos; }
     QByteArray readAll();
     qint64 read(char* data, qint64 maxSize);
 
@@ -117,14 +54,21 @@ public:
     bool hasPendingRequests() const { return !m_queue.isEmpty(); }
     ApHttpResponseHeader lastResponse() const { return m_response; }
     QString errorString() const { return m_errorString; }
-    // QNetworkReply's error code of the last transport failure; 0 when none.
+    // QNetworkReply's error code of the last transport failure (ApFailureReason::OwnReason
+    // when the client refused the reply or the request itself); 0 when none.
     int networkError() const { return m_networkError; }
     // No request is sent, queued or being aborted: a new one starts from a clean slate.
     bool isIdle() const { return m_state == Unconnected && m_queue.isEmpty() && !m_abortPending && !m_startScheduled; }
 
-    // Replies keep at most this much unread body in memory; the socket waits for the reader.
-    // Qt holds about twice this per connection; a few hundred KiB still keep a local link full.
+    // Replies keep at most this much unread body in memory: while the reader leaves it
+    // there, the transfer pauses, and the server waits.
     static constexpr qint64 ReadBufferSize = 512 * 1024;
+    // The most unread body bytes this client has held at once.
+    qint64 peakBuffered() const { return m_peakBuffered; }
+
+    // Certificate authorities trusted beside the system's, for every client of the process
+    // (PEM). The program itself adds none; tests trust their own servers' certificates.
+    static void addTrustedAuthorities(const QByteArray& pem);
 
 signals:
     // 3 once when a request goes out, 0 once after the done() that ends it (and its queue).
@@ -138,6 +82,8 @@ signals:
     void authenticationRequired(const QString& hostname, quint16 port, QAuthenticator* authenticator);
 
 private:
+    friend class ApCurlMulti;
+
     struct Target {
         QString host;
         ConnectionMode mode = ConnectionModeHttp;
@@ -157,19 +103,38 @@ private:
 
     void scheduleStart();
     void startNext();
+    // Sends the current request; again after a silent retry (a stale kept-alive connection,
+    // a proxy that asks for Digest, a login the caller gave).
+    void send();
+    QString refusedValue() const;
     void finishAll(bool error);
     void finishAborted();
-    void releaseReply();
-    void emitHeaderOnce();
+    void dropTransfer();
+    void fail(int networkError, const QString& text);
 
-    void onMetaDataChanged();
-    void onReadyRead();
-    void onDownloadProgress(qint64 done, qint64 total);
-    void onFinished();
-    void onSslErrors(const QList<QSslError>& errors);
-    void onAuthenticationRequired(QNetworkReply* reply, QAuthenticator* authenticator);
+    // Called by the multi handle outside libcurl's callbacks.
+    void transferEnded(CURL* easy, CURLcode result);
+    void deliver();
 
-    QNetworkAccessManager* m_manager = nullptr;
+    static size_t headerCallback(char* data, size_t size, size_t count, void* client);
+    static size_t writeCallback(char* data, size_t size, size_t count, void* client);
+    static int prereqCallback(void* client, char*, char*, int, int);
+    static curl_socket_t openSocketCallback(void* client, curlsocktype purpose, struct curl_sockaddr* address);
+    size_t takeHeaderLine(const char* line, int length);
+    size_t takeBody(const char* data, size_t length);
+    bool reusedConnectionHoldsBytes() const;
+    void decideHeader();
+    void mapFailure(CURLcode result);
+    void noteActivity() { m_sinceActivity.start(); }
+    void checkInactivity();
+    void resumeIfRoom();
+    QString targetUrl() const;
+
+    std::shared_ptr<ApCurlMulti> m_multi;
+    CURL* m_easy = nullptr;
+    struct curl_slist* m_headerList = nullptr;
+    char m_curlError[CURL_ERROR_SIZE] = {};
+
     Target m_target;
     Target m_credentialsTarget;
     bool m_hasCredentials = false;
@@ -179,13 +144,6 @@ private:
 
     QList<Pending> m_queue;
     Pending m_current;
-    QPointer<QNetworkReply> m_reply;
-    bool m_replyFinished = false;
-    bool m_headerEmitted = false;
-    bool m_credentialsOffered = false;
-    ApHttpResponseHeader m_response;
-    QList<QSslError> m_sslErrors;
-
     int m_state = Unconnected;
     int m_lastId = 0;
     bool m_startScheduled = false;
@@ -193,4 +151,37 @@ private:
     quint64 m_generation = 0;
     QString m_errorString;
     int m_networkError = 0;
+    ApHttpResponseHeader m_response;
+
+    // The transfer under way.
+    bool m_openedSocket = false;
+    bool m_staleRetry = false; // the kept-alive connection held bytes: ask on a fresh one
+    bool m_freshConnect = false;
+    bool m_proxyDigest = false; // the proxy asked for Digest
+    bool m_proxyDigestRetry = false;
+    bool m_loginAsked = false;
+    bool m_inBlock = false;
+    bool m_haveCandidate = false;
+    bool m_inTrailer = false;
+    bool m_bodyStarted = false;
+    ApHttpResponseHeader m_block; // the header being read
+    ApHttpResponseHeader m_candidate; // the last complete final header
+    QString m_ownFailure; // a rule the reply broke, found in a callback
+    bool m_headerPending = false;
+    bool m_headerDelivered = false;
+    bool m_ended = false;
+    bool m_endedWithError = false;
+    bool m_delivering = false;
+    QByteArray m_buffer;
+    QByteArray m_spare;
+    int m_bufferPos = 0;
+    bool m_paused = false;
+    bool m_resumePosted = false;
+    qint64 m_peakBuffered = 0;
+    qint64 m_received = 0;
+    qint64 m_announced = 0;
+    QElapsedTimer m_sinceActivity;
+    QTimer m_idleTimer;
+    // Servers that took Basic credentials: they get them with the next request at once.
+    QStringList m_basicServers;
 };

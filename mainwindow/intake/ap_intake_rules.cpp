@@ -1,5 +1,6 @@
 #include "mainwindow/intake/ap_intake_rules.h"
 
+#include "dialogs/newtask/ap_http_ftp_task_rules.h"
 #include "engine/ap_globals.h"
 
 #include <QRegularExpression>
@@ -49,6 +50,12 @@ bool isUntrustedOversizeOrControl(const QString& link)
             return true;
     }
     return false;
+}
+
+bool takesSilentHttpFtp(const QString& link)
+{
+    const QString url = link.trimmed();
+    return !isUntrustedOversizeOrControl(url) && ApHttpFtpTaskRules::isAcceptedUrl(url);
 }
 
 Route classifyLink(const QString& link, const std::function<bool(const QString&)>& exists)

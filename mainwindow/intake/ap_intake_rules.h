@@ -31,6 +31,9 @@ QString lastDotSuffix(const QString& link);
 // Outside text that no rule may take: a control character (C0 or DEL) or more than
 // MaxLinkLength characters.
 bool isUntrustedOversizeOrControl(const QString& link);
+// A web page's link that the silent HTTP/FTP hand-off takes as a URL: not untrusted as above,
+// and an accepted URL of the HTTP/FTP page once trimmed.
+bool takesSilentHttpFtp(const QString& link);
 
 // The start-up link, file-open events and the local socket. `exists` tells whether a file or
 // folder lies at a local path.

@@ -459,6 +459,30 @@ Please scan it before opening.</source>
         <source>All Files (*)</source>
         <translation>كل الملفات (*)</translation>
     </message>
+    <message>
+        <source>%1: the port in &quot;%2&quot; must be lower than the port in &quot;%3&quot;.</source>
+        <translation>%1: يجب أن يكون المنفذ في &quot;%2&quot; أصغر من المنفذ في &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: a limit of 0 %2 would not limit anything. Please enter at least 1 %2 for &quot;%3&quot; and &quot;%4&quot;, or choose &quot;%5&quot;.</source>
+        <translation>%1: الحد 0 %2 لا يحدّ من شيء. يُرجى إدخال 1 %2 على الأقل في &quot;%3&quot; و&quot;%4&quot;، أو اختيار &quot;%5&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to &quot;%2&quot; is not a range of IP addresses that can be blocked: &quot;%3&quot; and &quot;%4&quot; must be whole addresses, and &quot;%4&quot; must not be below &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; إلى &quot;%2&quot; ليس نطاق عناوين IP يمكن حظره: يجب أن يكون &quot;%3&quot; و&quot;%4&quot; عنوانين كاملين، وألا يكون &quot;%4&quot; أقل من &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Please add a range of IP addresses to block with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>يُرجى إضافة نطاق عناوين IP لحظره باستخدام &quot;%1&quot;، أو إلغاء تحديد &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Please choose the Anti-Virus program with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>يُرجى اختيار برنامج مكافحة الفيروسات باستخدام &quot;%1&quot;، أو إلغاء تحديد &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a program that can be run. Please choose the Anti-Virus program with &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; ليس برنامجًا يمكن تشغيله. يُرجى اختيار برنامج مكافحة الفيروسات باستخدام &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
@@ -2802,6 +2826,73 @@ Current Time: </source>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>تعذّر تصدير التورنت.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFailure</name>
+    <message>
+        <source>The site script ran longer than its time limit.</source>
+        <translation>تجاوز نص الموقع البرمجي الوقت المسموح له.</translation>
+    </message>
+    <message>
+        <source>The site script did not finish within its run time limit.</source>
+        <translation>لم ينتهِ نص الموقع البرمجي خلال مدة التشغيل المسموح بها.</translation>
+    </message>
+    <message>
+        <source>The site script used more processor time than allowed.</source>
+        <translation>استهلك نص الموقع البرمجي وقت معالج أكثر من المسموح.</translation>
+    </message>
+    <message>
+        <source>The site script used more memory than allowed.</source>
+        <translation>استهلك نص الموقع البرمجي ذاكرة أكثر من المسموح.</translation>
+    </message>
+    <message>
+        <source>The site script opened too many requests.</source>
+        <translation>فتح نص الموقع البرمجي طلبات أكثر من اللازم.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s regular expression is too deeply nested.</source>
+        <translation>التعبير النمطي في نص الموقع البرمجي متداخل بعمق زائد.</translation>
+    </message>
+    <message>
+        <source>The site script stopped with an error.</source>
+        <translation>توقف نص الموقع البرمجي بسبب خطأ.</translation>
+    </message>
+    <message>
+        <source>The site script is larger than %1 MiB.</source>
+        <translation>حجم نص الموقع البرمجي أكبر من %1 ميبيبايت.</translation>
+    </message>
+    <message>
+        <source>The site script was stopped.</source>
+        <translation>أُوقف نص الموقع البرمجي.</translation>
+    </message>
+    <message>
+        <source>The site script runner failed.</source>
+        <translation>فشل مشغّل نصوص المواقع البرمجية.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s answer is larger than %1 MiB.</source>
+        <translation>حجم إجابة نص الموقع البرمجي أكبر من %1 ميبيبايت.</translation>
+    </message>
+    <message>
+        <source>The video site did not answer the site script.</source>
+        <translation>لم يستجب موقع الفيديو لنص الموقع البرمجي.</translation>
+    </message>
+    <message>
+        <source>The site script found no video on this page.</source>
+        <translation>لم يجد نص الموقع البرمجي أي فيديو في هذه الصفحة.</translation>
+    </message>
+    <message>
+        <source>There is no usable site script for this video site.</source>
+        <translation>لا يوجد نص برمجي صالح للاستخدام لموقع الفيديو هذا.</translation>
+    </message>
+    <message>
+        <source>The site script gave an address that cannot be downloaded.</source>
+        <translation>أعطى نص الموقع البرمجي عنوانًا لا يمكن تنزيله.</translation>
+    </message>
+    <message>
+        <source>From the site script %1: &quot;%2&quot;</source>
+        <translation>من نص الموقع البرمجي %1: &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

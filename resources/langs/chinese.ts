@@ -459,6 +459,30 @@ Please scan it before opening.</source>
         <source>All Files (*)</source>
         <translation>所有文件 (*)</translation>
     </message>
+    <message>
+        <source>%1: the port in &quot;%2&quot; must be lower than the port in &quot;%3&quot;.</source>
+        <translation>%1：“%2”中的端口必须小于“%3”中的端口。</translation>
+    </message>
+    <message>
+        <source>%1: a limit of 0 %2 would not limit anything. Please enter at least 1 %2 for &quot;%3&quot; and &quot;%4&quot;, or choose &quot;%5&quot;.</source>
+        <translation>%1：0 %2 的限制不会限制任何东西。请为“%3”和“%4”输入至少 1 %2，或选择“%5”。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to &quot;%2&quot; is not a range of IP addresses that can be blocked: &quot;%3&quot; and &quot;%4&quot; must be whole addresses, and &quot;%4&quot; must not be below &quot;%3&quot;.</source>
+        <translation>“%1”到“%2”不是可以屏蔽的 IP 地址段：“%3”和“%4”必须是完整的地址，且“%4”不能小于“%3”。</translation>
+    </message>
+    <message>
+        <source>Please add a range of IP addresses to block with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>请用“%1”添加要屏蔽的 IP 地址段，或取消勾选“%2”。</translation>
+    </message>
+    <message>
+        <source>Please choose the Anti-Virus program with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>请用“%1”选择杀毒软件，或取消勾选“%2”。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a program that can be run. Please choose the Anti-Virus program with &quot;%2&quot;.</source>
+        <translation>“%1”不是可以运行的程序。请用“%2”选择杀毒软件。</translation>
+    </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
@@ -2802,6 +2826,73 @@ Current Time: </source>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>无法导出种子。</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFailure</name>
+    <message>
+        <source>The site script ran longer than its time limit.</source>
+        <translation>站点脚本的运行时间超出了时间限制。</translation>
+    </message>
+    <message>
+        <source>The site script did not finish within its run time limit.</source>
+        <translation>站点脚本未能在运行时限内完成。</translation>
+    </message>
+    <message>
+        <source>The site script used more processor time than allowed.</source>
+        <translation>站点脚本占用的处理器时间超出了允许范围。</translation>
+    </message>
+    <message>
+        <source>The site script used more memory than allowed.</source>
+        <translation>站点脚本占用的内存超出了允许范围。</translation>
+    </message>
+    <message>
+        <source>The site script opened too many requests.</source>
+        <translation>站点脚本打开的请求过多。</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s regular expression is too deeply nested.</source>
+        <translation>站点脚本的正则表达式嵌套过深。</translation>
+    </message>
+    <message>
+        <source>The site script stopped with an error.</source>
+        <translation>站点脚本因错误而停止。</translation>
+    </message>
+    <message>
+        <source>The site script is larger than %1 MiB.</source>
+        <translation>站点脚本大于 %1 MiB。</translation>
+    </message>
+    <message>
+        <source>The site script was stopped.</source>
+        <translation>站点脚本已被停止。</translation>
+    </message>
+    <message>
+        <source>The site script runner failed.</source>
+        <translation>站点脚本运行程序出错。</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s answer is larger than %1 MiB.</source>
+        <translation>站点脚本的回复大于 %1 MiB。</translation>
+    </message>
+    <message>
+        <source>The video site did not answer the site script.</source>
+        <translation>视频网站没有响应站点脚本。</translation>
+    </message>
+    <message>
+        <source>The site script found no video on this page.</source>
+        <translation>站点脚本在此页面上未找到视频。</translation>
+    </message>
+    <message>
+        <source>There is no usable site script for this video site.</source>
+        <translation>此视频网站没有可用的站点脚本。</translation>
+    </message>
+    <message>
+        <source>The site script gave an address that cannot be downloaded.</source>
+        <translation>站点脚本给出的地址无法下载。</translation>
+    </message>
+    <message>
+        <source>From the site script %1: &quot;%2&quot;</source>
+        <translation>来自站点脚本 %1：“%2”</translation>
     </message>
 </context>
 <context>

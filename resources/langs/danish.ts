@@ -459,6 +459,30 @@ Scan den for virus, før du åbner den.</translation>
         <source>All Files (*)</source>
         <translation>Alle filer (*)</translation>
     </message>
+    <message>
+        <source>%1: the port in &quot;%2&quot; must be lower than the port in &quot;%3&quot;.</source>
+        <translation>%1: porten i &quot;%2&quot; skal være lavere end porten i &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: a limit of 0 %2 would not limit anything. Please enter at least 1 %2 for &quot;%3&quot; and &quot;%4&quot;, or choose &quot;%5&quot;.</source>
+        <translation>%1: en grænse på 0 %2 begrænser ingenting. Angiv mindst 1 %2 for &quot;%3&quot; og &quot;%4&quot;, eller vælg &quot;%5&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to &quot;%2&quot; is not a range of IP addresses that can be blocked: &quot;%3&quot; and &quot;%4&quot; must be whole addresses, and &quot;%4&quot; must not be below &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; til &quot;%2&quot; er ikke et interval af IP-adresser, der kan blokeres: &quot;%3&quot; og &quot;%4&quot; skal være hele adresser, og &quot;%4&quot; må ikke være lavere end &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Please add a range of IP addresses to block with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Tilføj et interval af IP-adresser, der skal blokeres, med &quot;%1&quot;, eller fjern markeringen af &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Please choose the Anti-Virus program with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Vælg antivirusprogrammet med &quot;%1&quot;, eller fjern markeringen af &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a program that can be run. Please choose the Anti-Virus program with &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; er ikke et program, der kan køres. Vælg antivirusprogrammet med &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
@@ -2802,6 +2826,73 @@ Aktuelt klokkeslæt: </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Torrenten kunne ikke eksporteres.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFailure</name>
+    <message>
+        <source>The site script ran longer than its time limit.</source>
+        <translation>Webstedsscriptet kørte længere end sin tidsgrænse.</translation>
+    </message>
+    <message>
+        <source>The site script did not finish within its run time limit.</source>
+        <translation>Webstedsscriptet blev ikke færdigt inden for sin kørselstid.</translation>
+    </message>
+    <message>
+        <source>The site script used more processor time than allowed.</source>
+        <translation>Webstedsscriptet brugte mere processortid end tilladt.</translation>
+    </message>
+    <message>
+        <source>The site script used more memory than allowed.</source>
+        <translation>Webstedsscriptet brugte mere hukommelse end tilladt.</translation>
+    </message>
+    <message>
+        <source>The site script opened too many requests.</source>
+        <translation>Webstedsscriptet åbnede for mange forespørgsler.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s regular expression is too deeply nested.</source>
+        <translation>Webstedsscriptets regulære udtryk er indlejret for dybt.</translation>
+    </message>
+    <message>
+        <source>The site script stopped with an error.</source>
+        <translation>Webstedsscriptet stoppede med en fejl.</translation>
+    </message>
+    <message>
+        <source>The site script is larger than %1 MiB.</source>
+        <translation>Webstedsscriptet er større end %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The site script was stopped.</source>
+        <translation>Webstedsscriptet blev stoppet.</translation>
+    </message>
+    <message>
+        <source>The site script runner failed.</source>
+        <translation>Programmet, der kører webstedsscripts, fejlede.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s answer is larger than %1 MiB.</source>
+        <translation>Webstedsscriptets svar er større end %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The video site did not answer the site script.</source>
+        <translation>Videostedet svarede ikke webstedsscriptet.</translation>
+    </message>
+    <message>
+        <source>The site script found no video on this page.</source>
+        <translation>Webstedsscriptet fandt ingen video på denne side.</translation>
+    </message>
+    <message>
+        <source>There is no usable site script for this video site.</source>
+        <translation>Der findes intet brugbart webstedsscript til dette videosted.</translation>
+    </message>
+    <message>
+        <source>The site script gave an address that cannot be downloaded.</source>
+        <translation>Webstedsscriptet gav en adresse, der ikke kan hentes.</translation>
+    </message>
+    <message>
+        <source>From the site script %1: &quot;%2&quot;</source>
+        <translation>Fra webstedsscriptet %1: &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

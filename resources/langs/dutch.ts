@@ -459,6 +459,30 @@ Scan het op virussen voordat u het opent.</translation>
         <source>All Files (*)</source>
         <translation>Alle bestanden (*)</translation>
     </message>
+    <message>
+        <source>%1: the port in &quot;%2&quot; must be lower than the port in &quot;%3&quot;.</source>
+        <translation>%1: de poort bij &quot;%2&quot; moet lager zijn dan de poort bij &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: a limit of 0 %2 would not limit anything. Please enter at least 1 %2 for &quot;%3&quot; and &quot;%4&quot;, or choose &quot;%5&quot;.</source>
+        <translation>%1: een limiet van 0 %2 beperkt niets. Voer minstens 1 %2 in voor &quot;%3&quot; en &quot;%4&quot;, of kies &quot;%5&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to &quot;%2&quot; is not a range of IP addresses that can be blocked: &quot;%3&quot; and &quot;%4&quot; must be whole addresses, and &quot;%4&quot; must not be below &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; tot &quot;%2&quot; is geen IP-adresbereik dat kan worden geblokkeerd: &quot;%3&quot; en &quot;%4&quot; moeten volledige adressen zijn, en &quot;%4&quot; mag niet lager zijn dan &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Please add a range of IP addresses to block with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Voeg met &quot;%1&quot; een IP-adresbereik toe om te blokkeren, of vink &quot;%2&quot; uit.</translation>
+    </message>
+    <message>
+        <source>Please choose the Anti-Virus program with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Kies het antivirusprogramma met &quot;%1&quot;, of vink &quot;%2&quot; uit.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a program that can be run. Please choose the Anti-Virus program with &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; is geen programma dat kan worden uitgevoerd. Kies het antivirusprogramma met &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
@@ -2802,6 +2826,73 @@ Huidige tijd: </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>De torrent kon niet worden geëxporteerd.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFailure</name>
+    <message>
+        <source>The site script ran longer than its time limit.</source>
+        <translation>Het sitescript liep langer dan zijn tijdslimiet.</translation>
+    </message>
+    <message>
+        <source>The site script did not finish within its run time limit.</source>
+        <translation>Het sitescript was niet klaar binnen zijn looptijdlimiet.</translation>
+    </message>
+    <message>
+        <source>The site script used more processor time than allowed.</source>
+        <translation>Het sitescript gebruikte meer processortijd dan toegestaan.</translation>
+    </message>
+    <message>
+        <source>The site script used more memory than allowed.</source>
+        <translation>Het sitescript gebruikte meer geheugen dan toegestaan.</translation>
+    </message>
+    <message>
+        <source>The site script opened too many requests.</source>
+        <translation>Het sitescript opende te veel verzoeken.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s regular expression is too deeply nested.</source>
+        <translation>De reguliere expressie van het sitescript is te diep genest.</translation>
+    </message>
+    <message>
+        <source>The site script stopped with an error.</source>
+        <translation>Het sitescript stopte met een fout.</translation>
+    </message>
+    <message>
+        <source>The site script is larger than %1 MiB.</source>
+        <translation>Het sitescript is groter dan %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The site script was stopped.</source>
+        <translation>Het sitescript is gestopt.</translation>
+    </message>
+    <message>
+        <source>The site script runner failed.</source>
+        <translation>Het programma dat sitescripts uitvoert, is mislukt.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s answer is larger than %1 MiB.</source>
+        <translation>Het antwoord van het sitescript is groter dan %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The video site did not answer the site script.</source>
+        <translation>De videosite gaf het sitescript geen antwoord.</translation>
+    </message>
+    <message>
+        <source>The site script found no video on this page.</source>
+        <translation>Het sitescript vond geen video op deze pagina.</translation>
+    </message>
+    <message>
+        <source>There is no usable site script for this video site.</source>
+        <translation>Er is geen bruikbaar sitescript voor deze videosite.</translation>
+    </message>
+    <message>
+        <source>The site script gave an address that cannot be downloaded.</source>
+        <translation>Het sitescript gaf een adres dat niet kan worden gedownload.</translation>
+    </message>
+    <message>
+        <source>From the site script %1: &quot;%2&quot;</source>
+        <translation>Van het sitescript %1: &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,30 @@ Tarkista se virustorjunnalla ennen avaamista.</translation>
         <source>All Files (*)</source>
         <translation>Kaikki tiedostot (*)</translation>
     </message>
+    <message>
+        <source>%1: the port in &quot;%2&quot; must be lower than the port in &quot;%3&quot;.</source>
+        <translation>%1: kohdan &quot;%2&quot; portin on oltava pienempi kuin kohdan &quot;%3&quot; portin.</translation>
+    </message>
+    <message>
+        <source>%1: a limit of 0 %2 would not limit anything. Please enter at least 1 %2 for &quot;%3&quot; and &quot;%4&quot;, or choose &quot;%5&quot;.</source>
+        <translation>%1: raja 0 %2 ei rajoita mitään. Anna kohtiin &quot;%3&quot; ja &quot;%4&quot; vähintään 1 %2 tai valitse &quot;%5&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to &quot;%2&quot; is not a range of IP addresses that can be blocked: &quot;%3&quot; and &quot;%4&quot; must be whole addresses, and &quot;%4&quot; must not be below &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot;–&quot;%2&quot; ei ole estettävissä oleva IP-osoitealue: kohtien &quot;%3&quot; ja &quot;%4&quot; on oltava kokonaisia osoitteita, eikä &quot;%4&quot; saa olla pienempi kuin &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Please add a range of IP addresses to block with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Lisää estettävä IP-osoitealue painikkeella &quot;%1&quot; tai poista valinta kohdasta &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Please choose the Anti-Virus program with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Valitse virustorjuntaohjelma painikkeella &quot;%1&quot; tai poista valinta kohdasta &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a program that can be run. Please choose the Anti-Virus program with &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; ei ole suoritettava ohjelma. Valitse virustorjuntaohjelma painikkeella &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
@@ -2802,6 +2826,73 @@ Kellonaika nyt: </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Torrentin vienti epäonnistui.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFailure</name>
+    <message>
+        <source>The site script ran longer than its time limit.</source>
+        <translation>Sivustokomentosarja toimi aikarajaansa pidempään.</translation>
+    </message>
+    <message>
+        <source>The site script did not finish within its run time limit.</source>
+        <translation>Sivustokomentosarja ei valmistunut suoritusaikarajansa sisällä.</translation>
+    </message>
+    <message>
+        <source>The site script used more processor time than allowed.</source>
+        <translation>Sivustokomentosarja käytti suoritinaikaa enemmän kuin on sallittu.</translation>
+    </message>
+    <message>
+        <source>The site script used more memory than allowed.</source>
+        <translation>Sivustokomentosarja käytti muistia enemmän kuin on sallittu.</translation>
+    </message>
+    <message>
+        <source>The site script opened too many requests.</source>
+        <translation>Sivustokomentosarja avasi liian monta pyyntöä.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s regular expression is too deeply nested.</source>
+        <translation>Sivustokomentosarjan säännöllinen lauseke on sisäkkäin liian syvälle.</translation>
+    </message>
+    <message>
+        <source>The site script stopped with an error.</source>
+        <translation>Sivustokomentosarja pysähtyi virheeseen.</translation>
+    </message>
+    <message>
+        <source>The site script is larger than %1 MiB.</source>
+        <translation>Sivustokomentosarja on suurempi kuin %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The site script was stopped.</source>
+        <translation>Sivustokomentosarja pysäytettiin.</translation>
+    </message>
+    <message>
+        <source>The site script runner failed.</source>
+        <translation>Sivustokomentosarjojen suoritusohjelma epäonnistui.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s answer is larger than %1 MiB.</source>
+        <translation>Sivustokomentosarjan vastaus on suurempi kuin %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The video site did not answer the site script.</source>
+        <translation>Videosivusto ei vastannut sivustokomentosarjalle.</translation>
+    </message>
+    <message>
+        <source>The site script found no video on this page.</source>
+        <translation>Sivustokomentosarja ei löytänyt tältä sivulta videota.</translation>
+    </message>
+    <message>
+        <source>There is no usable site script for this video site.</source>
+        <translation>Tälle videosivustolle ei ole käyttökelpoista sivustokomentosarjaa.</translation>
+    </message>
+    <message>
+        <source>The site script gave an address that cannot be downloaded.</source>
+        <translation>Sivustokomentosarja antoi osoitteen, jota ei voi ladata.</translation>
+    </message>
+    <message>
+        <source>From the site script %1: &quot;%2&quot;</source>
+        <translation>Sivustokomentosarjalta %1: &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

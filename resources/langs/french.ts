@@ -459,6 +459,30 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
         <source>All Files (*)</source>
         <translation>Tous les fichiers (*)</translation>
     </message>
+    <message>
+        <source>%1: the port in &quot;%2&quot; must be lower than the port in &quot;%3&quot;.</source>
+        <translation>%1 : le port de « %2 » doit être inférieur au port de « %3 ».</translation>
+    </message>
+    <message>
+        <source>%1: a limit of 0 %2 would not limit anything. Please enter at least 1 %2 for &quot;%3&quot; and &quot;%4&quot;, or choose &quot;%5&quot;.</source>
+        <translation>%1 : une limite de 0 %2 ne limiterait rien. Saisissez au moins 1 %2 pour « %3 » et « %4 », ou choisissez « %5 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to &quot;%2&quot; is not a range of IP addresses that can be blocked: &quot;%3&quot; and &quot;%4&quot; must be whole addresses, and &quot;%4&quot; must not be below &quot;%3&quot;.</source>
+        <translation>« %1 » à « %2 » n&apos;est pas une plage d&apos;adresses IP qui peut être bloquée : « %3 » et « %4 » doivent être des adresses complètes, et « %4 » ne doit pas être inférieur à « %3 ».</translation>
+    </message>
+    <message>
+        <source>Please add a range of IP addresses to block with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Ajoutez une plage d&apos;adresses IP à bloquer avec « %1 », ou décochez « %2 ».</translation>
+    </message>
+    <message>
+        <source>Please choose the Anti-Virus program with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Choisissez l&apos;antivirus avec « %1 », ou décochez « %2 ».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a program that can be run. Please choose the Anti-Virus program with &quot;%2&quot;.</source>
+        <translation>« %1 » n&apos;est pas un programme exécutable. Choisissez l&apos;antivirus avec « %2 ».</translation>
+    </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
@@ -2802,6 +2826,73 @@ Heure actuelle : </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Impossible d&apos;exporter le torrent.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFailure</name>
+    <message>
+        <source>The site script ran longer than its time limit.</source>
+        <translation>Le script du site a dépassé sa limite de temps.</translation>
+    </message>
+    <message>
+        <source>The site script did not finish within its run time limit.</source>
+        <translation>Le script du site ne s&apos;est pas terminé dans sa durée d&apos;exécution maximale.</translation>
+    </message>
+    <message>
+        <source>The site script used more processor time than allowed.</source>
+        <translation>Le script du site a utilisé plus de temps processeur que permis.</translation>
+    </message>
+    <message>
+        <source>The site script used more memory than allowed.</source>
+        <translation>Le script du site a utilisé plus de mémoire que permis.</translation>
+    </message>
+    <message>
+        <source>The site script opened too many requests.</source>
+        <translation>Le script du site a ouvert trop de requêtes.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s regular expression is too deeply nested.</source>
+        <translation>L&apos;expression régulière du script du site est trop profondément imbriquée.</translation>
+    </message>
+    <message>
+        <source>The site script stopped with an error.</source>
+        <translation>Le script du site s&apos;est arrêté sur une erreur.</translation>
+    </message>
+    <message>
+        <source>The site script is larger than %1 MiB.</source>
+        <translation>Le script du site dépasse %1 Mio.</translation>
+    </message>
+    <message>
+        <source>The site script was stopped.</source>
+        <translation>Le script du site a été arrêté.</translation>
+    </message>
+    <message>
+        <source>The site script runner failed.</source>
+        <translation>Le programme qui exécute les scripts de site a échoué.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s answer is larger than %1 MiB.</source>
+        <translation>La réponse du script du site dépasse %1 Mio.</translation>
+    </message>
+    <message>
+        <source>The video site did not answer the site script.</source>
+        <translation>Le site vidéo n&apos;a pas répondu au script du site.</translation>
+    </message>
+    <message>
+        <source>The site script found no video on this page.</source>
+        <translation>Le script du site n&apos;a trouvé aucune vidéo sur cette page.</translation>
+    </message>
+    <message>
+        <source>There is no usable site script for this video site.</source>
+        <translation>Aucun script de site utilisable n&apos;existe pour ce site vidéo.</translation>
+    </message>
+    <message>
+        <source>The site script gave an address that cannot be downloaded.</source>
+        <translation>Le script du site a donné une adresse qui ne peut pas être téléchargée.</translation>
+    </message>
+    <message>
+        <source>From the site script %1: &quot;%2&quot;</source>
+        <translation>Du script de site %1 : « %2 »</translation>
     </message>
 </context>
 <context>

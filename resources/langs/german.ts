@@ -459,6 +459,30 @@ Bitte prüfen Sie sie vor dem Öffnen auf Viren.</translation>
         <source>All Files (*)</source>
         <translation>Alle Dateien (*)</translation>
     </message>
+    <message>
+        <source>%1: the port in &quot;%2&quot; must be lower than the port in &quot;%3&quot;.</source>
+        <translation>%1: Der Port bei „%2“ muss kleiner sein als der Port bei „%3“.</translation>
+    </message>
+    <message>
+        <source>%1: a limit of 0 %2 would not limit anything. Please enter at least 1 %2 for &quot;%3&quot; and &quot;%4&quot;, or choose &quot;%5&quot;.</source>
+        <translation>%1: Ein Limit von 0 %2 würde nichts begrenzen. Bitte geben Sie bei „%3“ und „%4“ mindestens 1 %2 ein oder wählen Sie „%5“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to &quot;%2&quot; is not a range of IP addresses that can be blocked: &quot;%3&quot; and &quot;%4&quot; must be whole addresses, and &quot;%4&quot; must not be below &quot;%3&quot;.</source>
+        <translation>„%1“ bis „%2“ ist kein sperrbarer IP-Adressbereich: „%3“ und „%4“ müssen vollständige Adressen sein, und „%4“ darf nicht unter „%3“ liegen.</translation>
+    </message>
+    <message>
+        <source>Please add a range of IP addresses to block with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Bitte fügen Sie mit „%1“ einen zu sperrenden IP-Adressbereich hinzu oder deaktivieren Sie „%2“.</translation>
+    </message>
+    <message>
+        <source>Please choose the Anti-Virus program with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Bitte wählen Sie den Virenscanner mit „%1“ oder deaktivieren Sie „%2“.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a program that can be run. Please choose the Anti-Virus program with &quot;%2&quot;.</source>
+        <translation>„%1“ ist kein ausführbares Programm. Bitte wählen Sie den Virenscanner mit „%2“.</translation>
+    </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
@@ -2806,6 +2830,73 @@ Aktuelle Zeit: </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Der Torrent konnte nicht exportiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFailure</name>
+    <message>
+        <source>The site script ran longer than its time limit.</source>
+        <translation>Das Website-Skript lief länger als sein Zeitlimit.</translation>
+    </message>
+    <message>
+        <source>The site script did not finish within its run time limit.</source>
+        <translation>Das Website-Skript wurde nicht innerhalb seiner Laufzeitgrenze fertig.</translation>
+    </message>
+    <message>
+        <source>The site script used more processor time than allowed.</source>
+        <translation>Das Website-Skript hat mehr Prozessorzeit verbraucht als erlaubt.</translation>
+    </message>
+    <message>
+        <source>The site script used more memory than allowed.</source>
+        <translation>Das Website-Skript hat mehr Speicher verbraucht als erlaubt.</translation>
+    </message>
+    <message>
+        <source>The site script opened too many requests.</source>
+        <translation>Das Website-Skript hat zu viele Anfragen geöffnet.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s regular expression is too deeply nested.</source>
+        <translation>Der reguläre Ausdruck des Website-Skripts ist zu tief verschachtelt.</translation>
+    </message>
+    <message>
+        <source>The site script stopped with an error.</source>
+        <translation>Das Website-Skript wurde mit einem Fehler beendet.</translation>
+    </message>
+    <message>
+        <source>The site script is larger than %1 MiB.</source>
+        <translation>Das Website-Skript ist größer als %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The site script was stopped.</source>
+        <translation>Das Website-Skript wurde angehalten.</translation>
+    </message>
+    <message>
+        <source>The site script runner failed.</source>
+        <translation>Das Programm, das Website-Skripte ausführt, ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s answer is larger than %1 MiB.</source>
+        <translation>Die Antwort des Website-Skripts ist größer als %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The video site did not answer the site script.</source>
+        <translation>Die Video-Website hat dem Website-Skript nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The site script found no video on this page.</source>
+        <translation>Das Website-Skript hat auf dieser Seite kein Video gefunden.</translation>
+    </message>
+    <message>
+        <source>There is no usable site script for this video site.</source>
+        <translation>Für diese Video-Website gibt es kein verwendbares Website-Skript.</translation>
+    </message>
+    <message>
+        <source>The site script gave an address that cannot be downloaded.</source>
+        <translation>Das Website-Skript hat eine Adresse geliefert, die sich nicht herunterladen lässt.</translation>
+    </message>
+    <message>
+        <source>From the site script %1: &quot;%2&quot;</source>
+        <translation>Vom Website-Skript %1: „%2“</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,30 @@ Please scan it before opening.</source>
         <source>All Files (*)</source>
         <translation>Όλα τα αρχεία (*)</translation>
     </message>
+    <message>
+        <source>%1: the port in &quot;%2&quot; must be lower than the port in &quot;%3&quot;.</source>
+        <translation>%1: η θύρα στο «%2» πρέπει να είναι μικρότερη από τη θύρα στο «%3».</translation>
+    </message>
+    <message>
+        <source>%1: a limit of 0 %2 would not limit anything. Please enter at least 1 %2 for &quot;%3&quot; and &quot;%4&quot;, or choose &quot;%5&quot;.</source>
+        <translation>%1: ένα όριο 0 %2 δεν θα περιόριζε τίποτα. Εισαγάγετε τουλάχιστον 1 %2 στα «%3» και «%4» ή επιλέξτε «%5».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to &quot;%2&quot; is not a range of IP addresses that can be blocked: &quot;%3&quot; and &quot;%4&quot; must be whole addresses, and &quot;%4&quot; must not be below &quot;%3&quot;.</source>
+        <translation>Το «%1» έως «%2» δεν είναι περιοχή διευθύνσεων IP που μπορεί να αποκλειστεί: τα «%3» και «%4» πρέπει να είναι πλήρεις διευθύνσεις και το «%4» δεν πρέπει να είναι μικρότερο από το «%3».</translation>
+    </message>
+    <message>
+        <source>Please add a range of IP addresses to block with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Προσθέστε μια περιοχή διευθύνσεων IP για αποκλεισμό με το «%1» ή καταργήστε την επιλογή «%2».</translation>
+    </message>
+    <message>
+        <source>Please choose the Anti-Virus program with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Επιλέξτε το πρόγραμμα προστασίας από ιούς με το «%1» ή καταργήστε την επιλογή «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a program that can be run. Please choose the Anti-Virus program with &quot;%2&quot;.</source>
+        <translation>Το «%1» δεν είναι πρόγραμμα που μπορεί να εκτελεστεί. Επιλέξτε το πρόγραμμα προστασίας από ιούς με το «%2».</translation>
+    </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
@@ -2802,6 +2826,73 @@ Current Time: </source>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Δεν ήταν δυνατή η εξαγωγή του torrent.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFailure</name>
+    <message>
+        <source>The site script ran longer than its time limit.</source>
+        <translation>Το σενάριο του ιστότοπου έτρεξε περισσότερο από το χρονικό του όριο.</translation>
+    </message>
+    <message>
+        <source>The site script did not finish within its run time limit.</source>
+        <translation>Το σενάριο του ιστότοπου δεν ολοκληρώθηκε μέσα στο όριο χρόνου εκτέλεσης.</translation>
+    </message>
+    <message>
+        <source>The site script used more processor time than allowed.</source>
+        <translation>Το σενάριο του ιστότοπου χρησιμοποίησε περισσότερο χρόνο επεξεργαστή από όσο επιτρέπεται.</translation>
+    </message>
+    <message>
+        <source>The site script used more memory than allowed.</source>
+        <translation>Το σενάριο του ιστότοπου χρησιμοποίησε περισσότερη μνήμη από όση επιτρέπεται.</translation>
+    </message>
+    <message>
+        <source>The site script opened too many requests.</source>
+        <translation>Το σενάριο του ιστότοπου άνοιξε πάρα πολλά αιτήματα.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s regular expression is too deeply nested.</source>
+        <translation>Η κανονική έκφραση του σεναρίου του ιστότοπου είναι υπερβολικά βαθιά ένθετη.</translation>
+    </message>
+    <message>
+        <source>The site script stopped with an error.</source>
+        <translation>Το σενάριο του ιστότοπου σταμάτησε με σφάλμα.</translation>
+    </message>
+    <message>
+        <source>The site script is larger than %1 MiB.</source>
+        <translation>Το σενάριο του ιστότοπου είναι μεγαλύτερο από %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The site script was stopped.</source>
+        <translation>Το σενάριο του ιστότοπου διακόπηκε.</translation>
+    </message>
+    <message>
+        <source>The site script runner failed.</source>
+        <translation>Το πρόγραμμα εκτέλεσης σεναρίων ιστότοπων απέτυχε.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s answer is larger than %1 MiB.</source>
+        <translation>Η απάντηση του σεναρίου του ιστότοπου είναι μεγαλύτερη από %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The video site did not answer the site script.</source>
+        <translation>Ο ιστότοπος βίντεο δεν απάντησε στο σενάριο του ιστότοπου.</translation>
+    </message>
+    <message>
+        <source>The site script found no video on this page.</source>
+        <translation>Το σενάριο του ιστότοπου δεν βρήκε βίντεο σε αυτή τη σελίδα.</translation>
+    </message>
+    <message>
+        <source>There is no usable site script for this video site.</source>
+        <translation>Δεν υπάρχει χρησιμοποιήσιμο σενάριο ιστότοπου για αυτόν τον ιστότοπο βίντεο.</translation>
+    </message>
+    <message>
+        <source>The site script gave an address that cannot be downloaded.</source>
+        <translation>Το σενάριο του ιστότοπου έδωσε μια διεύθυνση που δεν μπορεί να ληφθεί.</translation>
+    </message>
+    <message>
+        <source>From the site script %1: &quot;%2&quot;</source>
+        <translation>Από το σενάριο ιστότοπου %1: «%2»</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,30 @@ Analizzalo con un antivirus prima di aprirlo.</translation>
         <source>All Files (*)</source>
         <translation>Tutti i file (*)</translation>
     </message>
+    <message>
+        <source>%1: the port in &quot;%2&quot; must be lower than the port in &quot;%3&quot;.</source>
+        <translation>%1: la porta in &quot;%2&quot; deve essere inferiore alla porta in &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: a limit of 0 %2 would not limit anything. Please enter at least 1 %2 for &quot;%3&quot; and &quot;%4&quot;, or choose &quot;%5&quot;.</source>
+        <translation>%1: un limite di 0 %2 non limiterebbe nulla. Inserisci almeno 1 %2 per &quot;%3&quot; e &quot;%4&quot;, oppure scegli &quot;%5&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to &quot;%2&quot; is not a range of IP addresses that can be blocked: &quot;%3&quot; and &quot;%4&quot; must be whole addresses, and &quot;%4&quot; must not be below &quot;%3&quot;.</source>
+        <translation>Da &quot;%1&quot; a &quot;%2&quot; non è un intervallo di indirizzi IP che si possa bloccare: &quot;%3&quot; e &quot;%4&quot; devono essere indirizzi completi e &quot;%4&quot; non deve essere inferiore a &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Please add a range of IP addresses to block with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Aggiungi un intervallo di indirizzi IP da bloccare con &quot;%1&quot;, oppure deseleziona &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Please choose the Anti-Virus program with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Scegli l&apos;antivirus con &quot;%1&quot;, oppure deseleziona &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a program that can be run. Please choose the Anti-Virus program with &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; non è un programma eseguibile. Scegli l&apos;antivirus con &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
@@ -2802,6 +2826,73 @@ Ora attuale: </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Impossibile esportare il torrent.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFailure</name>
+    <message>
+        <source>The site script ran longer than its time limit.</source>
+        <translation>Lo script del sito ha superato il suo limite di tempo.</translation>
+    </message>
+    <message>
+        <source>The site script did not finish within its run time limit.</source>
+        <translation>Lo script del sito non è terminato entro il suo tempo massimo di esecuzione.</translation>
+    </message>
+    <message>
+        <source>The site script used more processor time than allowed.</source>
+        <translation>Lo script del sito ha usato più tempo di processore del consentito.</translation>
+    </message>
+    <message>
+        <source>The site script used more memory than allowed.</source>
+        <translation>Lo script del sito ha usato più memoria del consentito.</translation>
+    </message>
+    <message>
+        <source>The site script opened too many requests.</source>
+        <translation>Lo script del sito ha aperto troppe richieste.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s regular expression is too deeply nested.</source>
+        <translation>L&apos;espressione regolare dello script del sito è annidata troppo in profondità.</translation>
+    </message>
+    <message>
+        <source>The site script stopped with an error.</source>
+        <translation>Lo script del sito si è fermato con un errore.</translation>
+    </message>
+    <message>
+        <source>The site script is larger than %1 MiB.</source>
+        <translation>Lo script del sito supera %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The site script was stopped.</source>
+        <translation>Lo script del sito è stato fermato.</translation>
+    </message>
+    <message>
+        <source>The site script runner failed.</source>
+        <translation>Il programma che esegue gli script dei siti non è riuscito.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s answer is larger than %1 MiB.</source>
+        <translation>La risposta dello script del sito supera %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The video site did not answer the site script.</source>
+        <translation>Il sito video non ha risposto allo script del sito.</translation>
+    </message>
+    <message>
+        <source>The site script found no video on this page.</source>
+        <translation>Lo script del sito non ha trovato alcun video in questa pagina.</translation>
+    </message>
+    <message>
+        <source>There is no usable site script for this video site.</source>
+        <translation>Non c&apos;è uno script del sito utilizzabile per questo sito video.</translation>
+    </message>
+    <message>
+        <source>The site script gave an address that cannot be downloaded.</source>
+        <translation>Lo script del sito ha fornito un indirizzo che non si può scaricare.</translation>
+    </message>
+    <message>
+        <source>From the site script %1: &quot;%2&quot;</source>
+        <translation>Dallo script del sito %1: &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,30 @@ Please scan it before opening.</source>
         <source>All Files (*)</source>
         <translation>すべてのファイル (*)</translation>
     </message>
+    <message>
+        <source>%1: the port in &quot;%2&quot; must be lower than the port in &quot;%3&quot;.</source>
+        <translation>%1:「%2」のポートは「%3」のポートより小さくしてください。</translation>
+    </message>
+    <message>
+        <source>%1: a limit of 0 %2 would not limit anything. Please enter at least 1 %2 for &quot;%3&quot; and &quot;%4&quot;, or choose &quot;%5&quot;.</source>
+        <translation>%1: 0 %2 の制限では何も制限されません。「%3」と「%4」に 1 %2 以上を入力するか、「%5」を選んでください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to &quot;%2&quot; is not a range of IP addresses that can be blocked: &quot;%3&quot; and &quot;%4&quot; must be whole addresses, and &quot;%4&quot; must not be below &quot;%3&quot;.</source>
+        <translation>「%1」から「%2」はブロックできる IP アドレス範囲ではありません。「%3」と「%4」は完全なアドレスにし、「%4」を「%3」より小さくしないでください。</translation>
+    </message>
+    <message>
+        <source>Please add a range of IP addresses to block with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>「%1」でブロックする IP アドレス範囲を追加するか、「%2」のチェックを外してください。</translation>
+    </message>
+    <message>
+        <source>Please choose the Anti-Virus program with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>「%1」でウイルス対策ソフトを選ぶか、「%2」のチェックを外してください。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a program that can be run. Please choose the Anti-Virus program with &quot;%2&quot;.</source>
+        <translation>「%1」は実行できるプログラムではありません。「%2」でウイルス対策ソフトを選んでください。</translation>
+    </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
@@ -2802,6 +2826,73 @@ Current Time: </source>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>トレントをエクスポートできませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFailure</name>
+    <message>
+        <source>The site script ran longer than its time limit.</source>
+        <translation>サイトスクリプトの実行が制限時間を超えました。</translation>
+    </message>
+    <message>
+        <source>The site script did not finish within its run time limit.</source>
+        <translation>サイトスクリプトが実行時間の上限内に終わりませんでした。</translation>
+    </message>
+    <message>
+        <source>The site script used more processor time than allowed.</source>
+        <translation>サイトスクリプトが許可された以上のプロセッサ時間を使用しました。</translation>
+    </message>
+    <message>
+        <source>The site script used more memory than allowed.</source>
+        <translation>サイトスクリプトが許可された以上のメモリを使用しました。</translation>
+    </message>
+    <message>
+        <source>The site script opened too many requests.</source>
+        <translation>サイトスクリプトが開いたリクエストが多すぎます。</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s regular expression is too deeply nested.</source>
+        <translation>サイトスクリプトの正規表現の入れ子が深すぎます。</translation>
+    </message>
+    <message>
+        <source>The site script stopped with an error.</source>
+        <translation>サイトスクリプトがエラーで停止しました。</translation>
+    </message>
+    <message>
+        <source>The site script is larger than %1 MiB.</source>
+        <translation>サイトスクリプトが %1 MiB を超えています。</translation>
+    </message>
+    <message>
+        <source>The site script was stopped.</source>
+        <translation>サイトスクリプトは停止されました。</translation>
+    </message>
+    <message>
+        <source>The site script runner failed.</source>
+        <translation>サイトスクリプトの実行プログラムが失敗しました。</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s answer is larger than %1 MiB.</source>
+        <translation>サイトスクリプトの応答が %1 MiB を超えています。</translation>
+    </message>
+    <message>
+        <source>The video site did not answer the site script.</source>
+        <translation>動画サイトがサイトスクリプトに応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The site script found no video on this page.</source>
+        <translation>サイトスクリプトはこのページで動画を見つけられませんでした。</translation>
+    </message>
+    <message>
+        <source>There is no usable site script for this video site.</source>
+        <translation>この動画サイトに使えるサイトスクリプトがありません。</translation>
+    </message>
+    <message>
+        <source>The site script gave an address that cannot be downloaded.</source>
+        <translation>サイトスクリプトが返したアドレスはダウンロードできません。</translation>
+    </message>
+    <message>
+        <source>From the site script %1: &quot;%2&quot;</source>
+        <translation>サイトスクリプト %1 から:「%2」</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,30 @@ Please scan it before opening.</source>
         <source>All Files (*)</source>
         <translation>모든 파일 (*)</translation>
     </message>
+    <message>
+        <source>%1: the port in &quot;%2&quot; must be lower than the port in &quot;%3&quot;.</source>
+        <translation>%1: &quot;%2&quot;의 포트는 &quot;%3&quot;의 포트보다 작아야 합니다.</translation>
+    </message>
+    <message>
+        <source>%1: a limit of 0 %2 would not limit anything. Please enter at least 1 %2 for &quot;%3&quot; and &quot;%4&quot;, or choose &quot;%5&quot;.</source>
+        <translation>%1: 0 %2 제한은 아무것도 제한하지 않습니다. &quot;%3&quot;과 &quot;%4&quot;에 1 %2 이상을 입력하거나 &quot;%5&quot;를 선택하십시오.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to &quot;%2&quot; is not a range of IP addresses that can be blocked: &quot;%3&quot; and &quot;%4&quot; must be whole addresses, and &quot;%4&quot; must not be below &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot;부터 &quot;%2&quot;까지는 차단할 수 있는 IP 주소 범위가 아닙니다. &quot;%3&quot;과 &quot;%4&quot;는 완전한 주소여야 하며 &quot;%4&quot;는 &quot;%3&quot;보다 작으면 안 됩니다.</translation>
+    </message>
+    <message>
+        <source>Please add a range of IP addresses to block with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot;(으)로 차단할 IP 주소 범위를 추가하거나 &quot;%2&quot; 선택을 해제하십시오.</translation>
+    </message>
+    <message>
+        <source>Please choose the Anti-Virus program with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot;(으)로 바이러스 백신 프로그램을 선택하거나 &quot;%2&quot; 선택을 해제하십시오.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a program that can be run. Please choose the Anti-Virus program with &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot;은(는) 실행할 수 있는 프로그램이 아닙니다. &quot;%2&quot;(으)로 바이러스 백신 프로그램을 선택하십시오.</translation>
+    </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
@@ -2802,6 +2826,73 @@ Current Time: </source>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>토렌트를 내보내지 못했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFailure</name>
+    <message>
+        <source>The site script ran longer than its time limit.</source>
+        <translation>사이트 스크립트가 제한 시간보다 오래 실행되었습니다.</translation>
+    </message>
+    <message>
+        <source>The site script did not finish within its run time limit.</source>
+        <translation>사이트 스크립트가 실행 시간 제한 안에 끝나지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The site script used more processor time than allowed.</source>
+        <translation>사이트 스크립트가 허용된 것보다 많은 프로세서 시간을 사용했습니다.</translation>
+    </message>
+    <message>
+        <source>The site script used more memory than allowed.</source>
+        <translation>사이트 스크립트가 허용된 것보다 많은 메모리를 사용했습니다.</translation>
+    </message>
+    <message>
+        <source>The site script opened too many requests.</source>
+        <translation>사이트 스크립트가 너무 많은 요청을 열었습니다.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s regular expression is too deeply nested.</source>
+        <translation>사이트 스크립트의 정규식이 너무 깊게 중첩되어 있습니다.</translation>
+    </message>
+    <message>
+        <source>The site script stopped with an error.</source>
+        <translation>사이트 스크립트가 오류로 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>The site script is larger than %1 MiB.</source>
+        <translation>사이트 스크립트가 %1MiB보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>The site script was stopped.</source>
+        <translation>사이트 스크립트가 중지되었습니다.</translation>
+    </message>
+    <message>
+        <source>The site script runner failed.</source>
+        <translation>사이트 스크립트 실행 프로그램이 실패했습니다.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s answer is larger than %1 MiB.</source>
+        <translation>사이트 스크립트의 응답이 %1MiB보다 큽니다.</translation>
+    </message>
+    <message>
+        <source>The video site did not answer the site script.</source>
+        <translation>동영상 사이트가 사이트 스크립트에 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The site script found no video on this page.</source>
+        <translation>사이트 스크립트가 이 페이지에서 동영상을 찾지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>There is no usable site script for this video site.</source>
+        <translation>이 동영상 사이트에 사용할 수 있는 사이트 스크립트가 없습니다.</translation>
+    </message>
+    <message>
+        <source>The site script gave an address that cannot be downloaded.</source>
+        <translation>사이트 스크립트가 다운로드할 수 없는 주소를 주었습니다.</translation>
+    </message>
+    <message>
+        <source>From the site script %1: &quot;%2&quot;</source>
+        <translation>사이트 스크립트 %1의 메시지: &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,30 @@ Skann den for virus før du åpner den.</translation>
         <source>All Files (*)</source>
         <translation>Alle filer (*)</translation>
     </message>
+    <message>
+        <source>%1: the port in &quot;%2&quot; must be lower than the port in &quot;%3&quot;.</source>
+        <translation>%1: porten i «%2» må være lavere enn porten i «%3».</translation>
+    </message>
+    <message>
+        <source>%1: a limit of 0 %2 would not limit anything. Please enter at least 1 %2 for &quot;%3&quot; and &quot;%4&quot;, or choose &quot;%5&quot;.</source>
+        <translation>%1: en grense på 0 %2 ville ikke begrense noe. Skriv inn minst 1 %2 for «%3» og «%4», eller velg «%5».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to &quot;%2&quot; is not a range of IP addresses that can be blocked: &quot;%3&quot; and &quot;%4&quot; must be whole addresses, and &quot;%4&quot; must not be below &quot;%3&quot;.</source>
+        <translation>«%1» til «%2» er ikke et område med IP-adresser som kan blokkeres: «%3» og «%4» må være hele adresser, og «%4» kan ikke være lavere enn «%3».</translation>
+    </message>
+    <message>
+        <source>Please add a range of IP addresses to block with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Legg til et område med IP-adresser som skal blokkeres, med «%1», eller fjern merket for «%2».</translation>
+    </message>
+    <message>
+        <source>Please choose the Anti-Virus program with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Velg antivirusprogrammet med «%1», eller fjern merket for «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a program that can be run. Please choose the Anti-Virus program with &quot;%2&quot;.</source>
+        <translation>«%1» er ikke et program som kan kjøres. Velg antivirusprogrammet med «%2».</translation>
+    </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
@@ -2802,6 +2826,73 @@ Klokken nå: </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Torrenten kunne ikke eksporteres.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFailure</name>
+    <message>
+        <source>The site script ran longer than its time limit.</source>
+        <translation>Nettstedsskriptet kjørte lenger enn tidsgrensen sin.</translation>
+    </message>
+    <message>
+        <source>The site script did not finish within its run time limit.</source>
+        <translation>Nettstedsskriptet ble ikke ferdig innenfor kjøretidsgrensen sin.</translation>
+    </message>
+    <message>
+        <source>The site script used more processor time than allowed.</source>
+        <translation>Nettstedsskriptet brukte mer prosessortid enn tillatt.</translation>
+    </message>
+    <message>
+        <source>The site script used more memory than allowed.</source>
+        <translation>Nettstedsskriptet brukte mer minne enn tillatt.</translation>
+    </message>
+    <message>
+        <source>The site script opened too many requests.</source>
+        <translation>Nettstedsskriptet åpnet for mange forespørsler.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s regular expression is too deeply nested.</source>
+        <translation>Nettstedsskriptets regulære uttrykk er nøstet for dypt.</translation>
+    </message>
+    <message>
+        <source>The site script stopped with an error.</source>
+        <translation>Nettstedsskriptet stoppet med en feil.</translation>
+    </message>
+    <message>
+        <source>The site script is larger than %1 MiB.</source>
+        <translation>Nettstedsskriptet er større enn %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The site script was stopped.</source>
+        <translation>Nettstedsskriptet ble stoppet.</translation>
+    </message>
+    <message>
+        <source>The site script runner failed.</source>
+        <translation>Programmet som kjører nettstedsskript, mislyktes.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s answer is larger than %1 MiB.</source>
+        <translation>Svaret fra nettstedsskriptet er større enn %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The video site did not answer the site script.</source>
+        <translation>Videonettstedet svarte ikke nettstedsskriptet.</translation>
+    </message>
+    <message>
+        <source>The site script found no video on this page.</source>
+        <translation>Nettstedsskriptet fant ingen video på denne siden.</translation>
+    </message>
+    <message>
+        <source>There is no usable site script for this video site.</source>
+        <translation>Det finnes ikke noe brukbart nettstedsskript for dette videonettstedet.</translation>
+    </message>
+    <message>
+        <source>The site script gave an address that cannot be downloaded.</source>
+        <translation>Nettstedsskriptet ga en adresse som ikke kan lastes ned.</translation>
+    </message>
+    <message>
+        <source>From the site script %1: &quot;%2&quot;</source>
+        <translation>Fra nettstedsskriptet %1: «%2»</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,30 @@ Przed otwarciem sprawdź go programem antywirusowym.</translation>
         <source>All Files (*)</source>
         <translation>Wszystkie pliki (*)</translation>
     </message>
+    <message>
+        <source>%1: the port in &quot;%2&quot; must be lower than the port in &quot;%3&quot;.</source>
+        <translation>%1: port w polu „%2” musi być niższy niż port w polu „%3”.</translation>
+    </message>
+    <message>
+        <source>%1: a limit of 0 %2 would not limit anything. Please enter at least 1 %2 for &quot;%3&quot; and &quot;%4&quot;, or choose &quot;%5&quot;.</source>
+        <translation>%1: limit 0 %2 niczego nie ograniczy. Wpisz co najmniej 1 %2 w polach „%3” i „%4” albo wybierz „%5”.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to &quot;%2&quot; is not a range of IP addresses that can be blocked: &quot;%3&quot; and &quot;%4&quot; must be whole addresses, and &quot;%4&quot; must not be below &quot;%3&quot;.</source>
+        <translation>„%1” do „%2” to nie zakres adresów IP, który można zablokować: „%3” i „%4” muszą być pełnymi adresami, a „%4” nie może być niższy niż „%3”.</translation>
+    </message>
+    <message>
+        <source>Please add a range of IP addresses to block with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Dodaj zakres adresów IP do zablokowania przyciskiem „%1” albo odznacz „%2”.</translation>
+    </message>
+    <message>
+        <source>Please choose the Anti-Virus program with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Wybierz program antywirusowy przyciskiem „%1” albo odznacz „%2”.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a program that can be run. Please choose the Anti-Virus program with &quot;%2&quot;.</source>
+        <translation>„%1” nie jest programem, który można uruchomić. Wybierz program antywirusowy przyciskiem „%2”.</translation>
+    </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
@@ -2802,6 +2826,73 @@ Bieżący czas: </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Nie udało się wyeksportować torrenta.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFailure</name>
+    <message>
+        <source>The site script ran longer than its time limit.</source>
+        <translation>Skrypt witryny działał dłużej, niż pozwala jego limit czasu.</translation>
+    </message>
+    <message>
+        <source>The site script did not finish within its run time limit.</source>
+        <translation>Skrypt witryny nie zakończył się w dozwolonym czasie wykonania.</translation>
+    </message>
+    <message>
+        <source>The site script used more processor time than allowed.</source>
+        <translation>Skrypt witryny zużył więcej czasu procesora, niż jest dozwolone.</translation>
+    </message>
+    <message>
+        <source>The site script used more memory than allowed.</source>
+        <translation>Skrypt witryny zużył więcej pamięci, niż jest dozwolone.</translation>
+    </message>
+    <message>
+        <source>The site script opened too many requests.</source>
+        <translation>Skrypt witryny otworzył zbyt wiele żądań.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s regular expression is too deeply nested.</source>
+        <translation>Wyrażenie regularne skryptu witryny jest zagnieżdżone zbyt głęboko.</translation>
+    </message>
+    <message>
+        <source>The site script stopped with an error.</source>
+        <translation>Skrypt witryny zatrzymał się z błędem.</translation>
+    </message>
+    <message>
+        <source>The site script is larger than %1 MiB.</source>
+        <translation>Skrypt witryny jest większy niż %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The site script was stopped.</source>
+        <translation>Skrypt witryny został zatrzymany.</translation>
+    </message>
+    <message>
+        <source>The site script runner failed.</source>
+        <translation>Program uruchamiający skrypty witryn zawiódł.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s answer is larger than %1 MiB.</source>
+        <translation>Odpowiedź skryptu witryny jest większa niż %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The video site did not answer the site script.</source>
+        <translation>Serwis wideo nie odpowiedział skryptowi witryny.</translation>
+    </message>
+    <message>
+        <source>The site script found no video on this page.</source>
+        <translation>Skrypt witryny nie znalazł filmu na tej stronie.</translation>
+    </message>
+    <message>
+        <source>There is no usable site script for this video site.</source>
+        <translation>Brak użytecznego skryptu witryny dla tego serwisu wideo.</translation>
+    </message>
+    <message>
+        <source>The site script gave an address that cannot be downloaded.</source>
+        <translation>Skrypt witryny podał adres, którego nie można pobrać.</translation>
+    </message>
+    <message>
+        <source>From the site script %1: &quot;%2&quot;</source>
+        <translation>Od skryptu witryny %1: „%2”</translation>
     </message>
 </context>
 <context>

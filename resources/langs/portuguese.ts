@@ -459,6 +459,30 @@ Verifique-o com um antivírus antes de abri-lo.</translation>
         <source>All Files (*)</source>
         <translation>Todos os arquivos (*)</translation>
     </message>
+    <message>
+        <source>%1: the port in &quot;%2&quot; must be lower than the port in &quot;%3&quot;.</source>
+        <translation>%1: a porta em &quot;%2&quot; deve ser menor que a porta em &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>%1: a limit of 0 %2 would not limit anything. Please enter at least 1 %2 for &quot;%3&quot; and &quot;%4&quot;, or choose &quot;%5&quot;.</source>
+        <translation>%1: um limite de 0 %2 não limitaria nada. Digite pelo menos 1 %2 em &quot;%3&quot; e &quot;%4&quot; ou escolha &quot;%5&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to &quot;%2&quot; is not a range of IP addresses that can be blocked: &quot;%3&quot; and &quot;%4&quot; must be whole addresses, and &quot;%4&quot; must not be below &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; a &quot;%2&quot; não é um intervalo de endereços IP que possa ser bloqueado: &quot;%3&quot; e &quot;%4&quot; devem ser endereços completos, e &quot;%4&quot; não pode ser menor que &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Please add a range of IP addresses to block with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Adicione um intervalo de endereços IP para bloquear com &quot;%1&quot; ou desmarque &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Please choose the Anti-Virus program with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Escolha o antivírus com &quot;%1&quot; ou desmarque &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a program that can be run. Please choose the Anti-Virus program with &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; não é um programa que possa ser executado. Escolha o antivírus com &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
@@ -2802,6 +2826,73 @@ Hora atual: </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Não foi possível exportar o torrent.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFailure</name>
+    <message>
+        <source>The site script ran longer than its time limit.</source>
+        <translation>O script do site ultrapassou o seu limite de tempo.</translation>
+    </message>
+    <message>
+        <source>The site script did not finish within its run time limit.</source>
+        <translation>O script do site não terminou dentro do seu tempo máximo de execução.</translation>
+    </message>
+    <message>
+        <source>The site script used more processor time than allowed.</source>
+        <translation>O script do site usou mais tempo de processador do que o permitido.</translation>
+    </message>
+    <message>
+        <source>The site script used more memory than allowed.</source>
+        <translation>O script do site usou mais memória do que o permitido.</translation>
+    </message>
+    <message>
+        <source>The site script opened too many requests.</source>
+        <translation>O script do site abriu solicitações demais.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s regular expression is too deeply nested.</source>
+        <translation>A expressão regular do script do site está aninhada em excesso.</translation>
+    </message>
+    <message>
+        <source>The site script stopped with an error.</source>
+        <translation>O script do site parou com um erro.</translation>
+    </message>
+    <message>
+        <source>The site script is larger than %1 MiB.</source>
+        <translation>O script do site tem mais de %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The site script was stopped.</source>
+        <translation>O script do site foi interrompido.</translation>
+    </message>
+    <message>
+        <source>The site script runner failed.</source>
+        <translation>O programa que executa os scripts de site falhou.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s answer is larger than %1 MiB.</source>
+        <translation>A resposta do script do site tem mais de %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The video site did not answer the site script.</source>
+        <translation>O site de vídeo não respondeu ao script do site.</translation>
+    </message>
+    <message>
+        <source>The site script found no video on this page.</source>
+        <translation>O script do site não encontrou nenhum vídeo nesta página.</translation>
+    </message>
+    <message>
+        <source>There is no usable site script for this video site.</source>
+        <translation>Não há um script de site utilizável para este site de vídeo.</translation>
+    </message>
+    <message>
+        <source>The site script gave an address that cannot be downloaded.</source>
+        <translation>O script do site forneceu um endereço que não pode ser baixado.</translation>
+    </message>
+    <message>
+        <source>From the site script %1: &quot;%2&quot;</source>
+        <translation>Do script de site %1: &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,30 @@ Please scan it before opening.</source>
         <source>All Files (*)</source>
         <translation>Все файлы (*)</translation>
     </message>
+    <message>
+        <source>%1: the port in &quot;%2&quot; must be lower than the port in &quot;%3&quot;.</source>
+        <translation>%1: порт в поле «%2» должен быть меньше порта в поле «%3».</translation>
+    </message>
+    <message>
+        <source>%1: a limit of 0 %2 would not limit anything. Please enter at least 1 %2 for &quot;%3&quot; and &quot;%4&quot;, or choose &quot;%5&quot;.</source>
+        <translation>%1: ограничение 0 %2 ничего не ограничит. Введите не менее 1 %2 в полях «%3» и «%4» или выберите «%5».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to &quot;%2&quot; is not a range of IP addresses that can be blocked: &quot;%3&quot; and &quot;%4&quot; must be whole addresses, and &quot;%4&quot; must not be below &quot;%3&quot;.</source>
+        <translation>«%1» — «%2» не является блокируемым диапазоном IP-адресов: в полях «%3» и «%4» должны быть полные адреса, и «%4» не может быть меньше «%3».</translation>
+    </message>
+    <message>
+        <source>Please add a range of IP addresses to block with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Добавьте диапазон IP-адресов для блокировки кнопкой «%1» или снимите флажок «%2».</translation>
+    </message>
+    <message>
+        <source>Please choose the Anti-Virus program with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Выберите антивирус кнопкой «%1» или снимите флажок «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a program that can be run. Please choose the Anti-Virus program with &quot;%2&quot;.</source>
+        <translation>«%1» не является исполняемой программой. Выберите антивирус кнопкой «%2».</translation>
+    </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
@@ -2802,6 +2826,73 @@ Current Time: </source>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Не удалось экспортировать торрент.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFailure</name>
+    <message>
+        <source>The site script ran longer than its time limit.</source>
+        <translation>Скрипт сайта работал дольше отведённого ему времени.</translation>
+    </message>
+    <message>
+        <source>The site script did not finish within its run time limit.</source>
+        <translation>Скрипт сайта не завершился за допустимое время выполнения.</translation>
+    </message>
+    <message>
+        <source>The site script used more processor time than allowed.</source>
+        <translation>Скрипт сайта использовал больше процессорного времени, чем разрешено.</translation>
+    </message>
+    <message>
+        <source>The site script used more memory than allowed.</source>
+        <translation>Скрипт сайта использовал больше памяти, чем разрешено.</translation>
+    </message>
+    <message>
+        <source>The site script opened too many requests.</source>
+        <translation>Скрипт сайта открыл слишком много запросов.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s regular expression is too deeply nested.</source>
+        <translation>Регулярное выражение скрипта сайта имеет слишком глубокую вложенность.</translation>
+    </message>
+    <message>
+        <source>The site script stopped with an error.</source>
+        <translation>Скрипт сайта остановился с ошибкой.</translation>
+    </message>
+    <message>
+        <source>The site script is larger than %1 MiB.</source>
+        <translation>Скрипт сайта больше %1 МиБ.</translation>
+    </message>
+    <message>
+        <source>The site script was stopped.</source>
+        <translation>Скрипт сайта был остановлен.</translation>
+    </message>
+    <message>
+        <source>The site script runner failed.</source>
+        <translation>Сбой программы, выполняющей скрипты сайтов.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s answer is larger than %1 MiB.</source>
+        <translation>Ответ скрипта сайта больше %1 МиБ.</translation>
+    </message>
+    <message>
+        <source>The video site did not answer the site script.</source>
+        <translation>Видеосайт не ответил скрипту сайта.</translation>
+    </message>
+    <message>
+        <source>The site script found no video on this page.</source>
+        <translation>Скрипт сайта не нашёл видео на этой странице.</translation>
+    </message>
+    <message>
+        <source>There is no usable site script for this video site.</source>
+        <translation>Для этого видеосайта нет пригодного скрипта сайта.</translation>
+    </message>
+    <message>
+        <source>The site script gave an address that cannot be downloaded.</source>
+        <translation>Скрипт сайта выдал адрес, который нельзя загрузить.</translation>
+    </message>
+    <message>
+        <source>From the site script %1: &quot;%2&quot;</source>
+        <translation>От скрипта сайта %1: «%2»</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,30 @@ Analícelo con un antivirus antes de abrirlo.</translation>
         <source>All Files (*)</source>
         <translation>Todos los archivos (*)</translation>
     </message>
+    <message>
+        <source>%1: the port in &quot;%2&quot; must be lower than the port in &quot;%3&quot;.</source>
+        <translation>%1: el puerto de «%2» debe ser menor que el puerto de «%3».</translation>
+    </message>
+    <message>
+        <source>%1: a limit of 0 %2 would not limit anything. Please enter at least 1 %2 for &quot;%3&quot; and &quot;%4&quot;, or choose &quot;%5&quot;.</source>
+        <translation>%1: un límite de 0 %2 no limitaría nada. Introduzca al menos 1 %2 en «%3» y «%4», o elija «%5».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to &quot;%2&quot; is not a range of IP addresses that can be blocked: &quot;%3&quot; and &quot;%4&quot; must be whole addresses, and &quot;%4&quot; must not be below &quot;%3&quot;.</source>
+        <translation>«%1» a «%2» no es un rango de direcciones IP que se pueda bloquear: «%3» y «%4» deben ser direcciones completas, y «%4» no puede ser menor que «%3».</translation>
+    </message>
+    <message>
+        <source>Please add a range of IP addresses to block with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Añada un rango de direcciones IP para bloquear con «%1», o desmarque «%2».</translation>
+    </message>
+    <message>
+        <source>Please choose the Anti-Virus program with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Elija el antivirus con «%1», o desmarque «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a program that can be run. Please choose the Anti-Virus program with &quot;%2&quot;.</source>
+        <translation>«%1» no es un programa que se pueda ejecutar. Elija el antivirus con «%2».</translation>
+    </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
@@ -2802,6 +2826,73 @@ Hora actual: </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>No se pudo exportar el torrent.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFailure</name>
+    <message>
+        <source>The site script ran longer than its time limit.</source>
+        <translation>El script del sitio superó su límite de tiempo.</translation>
+    </message>
+    <message>
+        <source>The site script did not finish within its run time limit.</source>
+        <translation>El script del sitio no terminó dentro de su tiempo máximo de ejecución.</translation>
+    </message>
+    <message>
+        <source>The site script used more processor time than allowed.</source>
+        <translation>El script del sitio usó más tiempo de procesador del permitido.</translation>
+    </message>
+    <message>
+        <source>The site script used more memory than allowed.</source>
+        <translation>El script del sitio usó más memoria de la permitida.</translation>
+    </message>
+    <message>
+        <source>The site script opened too many requests.</source>
+        <translation>El script del sitio abrió demasiadas solicitudes.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s regular expression is too deeply nested.</source>
+        <translation>La expresión regular del script del sitio está anidada demasiado profundamente.</translation>
+    </message>
+    <message>
+        <source>The site script stopped with an error.</source>
+        <translation>El script del sitio se detuvo con un error.</translation>
+    </message>
+    <message>
+        <source>The site script is larger than %1 MiB.</source>
+        <translation>El script del sitio ocupa más de %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The site script was stopped.</source>
+        <translation>El script del sitio fue detenido.</translation>
+    </message>
+    <message>
+        <source>The site script runner failed.</source>
+        <translation>Falló el programa que ejecuta los scripts de sitios.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s answer is larger than %1 MiB.</source>
+        <translation>La respuesta del script del sitio ocupa más de %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The video site did not answer the site script.</source>
+        <translation>El sitio de vídeo no respondió al script del sitio.</translation>
+    </message>
+    <message>
+        <source>The site script found no video on this page.</source>
+        <translation>El script del sitio no encontró ningún vídeo en esta página.</translation>
+    </message>
+    <message>
+        <source>There is no usable site script for this video site.</source>
+        <translation>No hay ningún script de sitio utilizable para este sitio de vídeo.</translation>
+    </message>
+    <message>
+        <source>The site script gave an address that cannot be downloaded.</source>
+        <translation>El script del sitio dio una dirección que no se puede descargar.</translation>
+    </message>
+    <message>
+        <source>From the site script %1: &quot;%2&quot;</source>
+        <translation>Del script de sitio %1: «%2»</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,30 @@ Sök igenom den efter virus innan du öppnar den.</translation>
         <source>All Files (*)</source>
         <translation>Alla filer (*)</translation>
     </message>
+    <message>
+        <source>%1: the port in &quot;%2&quot; must be lower than the port in &quot;%3&quot;.</source>
+        <translation>%1: porten i ”%2” måste vara lägre än porten i ”%3”.</translation>
+    </message>
+    <message>
+        <source>%1: a limit of 0 %2 would not limit anything. Please enter at least 1 %2 for &quot;%3&quot; and &quot;%4&quot;, or choose &quot;%5&quot;.</source>
+        <translation>%1: en gräns på 0 %2 begränsar ingenting. Ange minst 1 %2 för ”%3” och ”%4”, eller välj ”%5”.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to &quot;%2&quot; is not a range of IP addresses that can be blocked: &quot;%3&quot; and &quot;%4&quot; must be whole addresses, and &quot;%4&quot; must not be below &quot;%3&quot;.</source>
+        <translation>”%1” till ”%2” är inte ett IP-adressintervall som kan blockeras: ”%3” och ”%4” måste vara hela adresser, och ”%4” får inte vara lägre än ”%3”.</translation>
+    </message>
+    <message>
+        <source>Please add a range of IP addresses to block with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Lägg till ett IP-adressintervall att blockera med ”%1”, eller avmarkera ”%2”.</translation>
+    </message>
+    <message>
+        <source>Please choose the Anti-Virus program with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Välj antivirusprogrammet med ”%1”, eller avmarkera ”%2”.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a program that can be run. Please choose the Anti-Virus program with &quot;%2&quot;.</source>
+        <translation>”%1” är inte ett program som kan köras. Välj antivirusprogrammet med ”%2”.</translation>
+    </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
@@ -2802,6 +2826,73 @@ Aktuell tid: </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Torrenten kunde inte exporteras.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFailure</name>
+    <message>
+        <source>The site script ran longer than its time limit.</source>
+        <translation>Webbplatsskriptet körde längre än sin tidsgräns.</translation>
+    </message>
+    <message>
+        <source>The site script did not finish within its run time limit.</source>
+        <translation>Webbplatsskriptet blev inte klart inom sin körtidsgräns.</translation>
+    </message>
+    <message>
+        <source>The site script used more processor time than allowed.</source>
+        <translation>Webbplatsskriptet använde mer processortid än tillåtet.</translation>
+    </message>
+    <message>
+        <source>The site script used more memory than allowed.</source>
+        <translation>Webbplatsskriptet använde mer minne än tillåtet.</translation>
+    </message>
+    <message>
+        <source>The site script opened too many requests.</source>
+        <translation>Webbplatsskriptet öppnade för många förfrågningar.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s regular expression is too deeply nested.</source>
+        <translation>Webbplatsskriptets reguljära uttryck är för djupt nästlat.</translation>
+    </message>
+    <message>
+        <source>The site script stopped with an error.</source>
+        <translation>Webbplatsskriptet stoppade med ett fel.</translation>
+    </message>
+    <message>
+        <source>The site script is larger than %1 MiB.</source>
+        <translation>Webbplatsskriptet är större än %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The site script was stopped.</source>
+        <translation>Webbplatsskriptet stoppades.</translation>
+    </message>
+    <message>
+        <source>The site script runner failed.</source>
+        <translation>Programmet som kör webbplatsskript misslyckades.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s answer is larger than %1 MiB.</source>
+        <translation>Webbplatsskriptets svar är större än %1 MiB.</translation>
+    </message>
+    <message>
+        <source>The video site did not answer the site script.</source>
+        <translation>Videowebbplatsen svarade inte webbplatsskriptet.</translation>
+    </message>
+    <message>
+        <source>The site script found no video on this page.</source>
+        <translation>Webbplatsskriptet hittade ingen video på den här sidan.</translation>
+    </message>
+    <message>
+        <source>There is no usable site script for this video site.</source>
+        <translation>Det finns inget användbart webbplatsskript för den här videowebbplatsen.</translation>
+    </message>
+    <message>
+        <source>The site script gave an address that cannot be downloaded.</source>
+        <translation>Webbplatsskriptet gav en adress som inte kan hämtas.</translation>
+    </message>
+    <message>
+        <source>From the site script %1: &quot;%2&quot;</source>
+        <translation>Från webbplatsskriptet %1: ”%2”</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,30 @@ Please scan it before opening.</source>
         <source>All Files (*)</source>
         <translation>ไฟล์ทั้งหมด (*)</translation>
     </message>
+    <message>
+        <source>%1: the port in &quot;%2&quot; must be lower than the port in &quot;%3&quot;.</source>
+        <translation>%1: พอร์ตใน &quot;%2&quot; ต้องน้อยกว่าพอร์ตใน &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1: a limit of 0 %2 would not limit anything. Please enter at least 1 %2 for &quot;%3&quot; and &quot;%4&quot;, or choose &quot;%5&quot;.</source>
+        <translation>%1: ขีดจำกัด 0 %2 จะไม่จำกัดสิ่งใดเลย โปรดป้อนอย่างน้อย 1 %2 ใน &quot;%3&quot; และ &quot;%4&quot; หรือเลือก &quot;%5&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to &quot;%2&quot; is not a range of IP addresses that can be blocked: &quot;%3&quot; and &quot;%4&quot; must be whole addresses, and &quot;%4&quot; must not be below &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; ถึง &quot;%2&quot; ไม่ใช่ช่วงที่อยู่ IP ที่บล็อกได้: &quot;%3&quot; และ &quot;%4&quot; ต้องเป็นที่อยู่ที่สมบูรณ์ และ &quot;%4&quot; ต้องไม่น้อยกว่า &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>Please add a range of IP addresses to block with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>โปรดเพิ่มช่วงที่อยู่ IP ที่จะบล็อกด้วย &quot;%1&quot; หรือยกเลิกการเลือก &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Please choose the Anti-Virus program with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>โปรดเลือกโปรแกรมป้องกันไวรัสด้วย &quot;%1&quot; หรือยกเลิกการเลือก &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a program that can be run. Please choose the Anti-Virus program with &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; ไม่ใช่โปรแกรมที่เรียกใช้ได้ โปรดเลือกโปรแกรมป้องกันไวรัสด้วย &quot;%2&quot;</translation>
+    </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
@@ -2802,6 +2826,73 @@ Current Time: </source>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>ส่งออกทอร์เรนต์ไม่ได้</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFailure</name>
+    <message>
+        <source>The site script ran longer than its time limit.</source>
+        <translation>สคริปต์ของเว็บไซต์ทำงานนานเกินเวลาที่กำหนด</translation>
+    </message>
+    <message>
+        <source>The site script did not finish within its run time limit.</source>
+        <translation>สคริปต์ของเว็บไซต์ทำงานไม่เสร็จภายในเวลาทำงานที่กำหนด</translation>
+    </message>
+    <message>
+        <source>The site script used more processor time than allowed.</source>
+        <translation>สคริปต์ของเว็บไซต์ใช้เวลาประมวลผลเกินกว่าที่อนุญาต</translation>
+    </message>
+    <message>
+        <source>The site script used more memory than allowed.</source>
+        <translation>สคริปต์ของเว็บไซต์ใช้หน่วยความจำเกินกว่าที่อนุญาต</translation>
+    </message>
+    <message>
+        <source>The site script opened too many requests.</source>
+        <translation>สคริปต์ของเว็บไซต์เปิดคำขอมากเกินไป</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s regular expression is too deeply nested.</source>
+        <translation>นิพจน์ปกติของสคริปต์ของเว็บไซต์ซ้อนกันลึกเกินไป</translation>
+    </message>
+    <message>
+        <source>The site script stopped with an error.</source>
+        <translation>สคริปต์ของเว็บไซต์หยุดทำงานเนื่องจากข้อผิดพลาด</translation>
+    </message>
+    <message>
+        <source>The site script is larger than %1 MiB.</source>
+        <translation>สคริปต์ของเว็บไซต์มีขนาดใหญ่กว่า %1 MiB</translation>
+    </message>
+    <message>
+        <source>The site script was stopped.</source>
+        <translation>สคริปต์ของเว็บไซต์ถูกหยุด</translation>
+    </message>
+    <message>
+        <source>The site script runner failed.</source>
+        <translation>โปรแกรมที่เรียกใช้สคริปต์ของเว็บไซต์ทำงานล้มเหลว</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s answer is larger than %1 MiB.</source>
+        <translation>คำตอบของสคริปต์ของเว็บไซต์มีขนาดใหญ่กว่า %1 MiB</translation>
+    </message>
+    <message>
+        <source>The video site did not answer the site script.</source>
+        <translation>เว็บไซต์วิดีโอไม่ตอบสนองต่อสคริปต์ของเว็บไซต์</translation>
+    </message>
+    <message>
+        <source>The site script found no video on this page.</source>
+        <translation>สคริปต์ของเว็บไซต์ไม่พบวิดีโอในหน้านี้</translation>
+    </message>
+    <message>
+        <source>There is no usable site script for this video site.</source>
+        <translation>ไม่มีสคริปต์ของเว็บไซต์ที่ใช้ได้สำหรับเว็บไซต์วิดีโอนี้</translation>
+    </message>
+    <message>
+        <source>The site script gave an address that cannot be downloaded.</source>
+        <translation>สคริปต์ของเว็บไซต์ให้ที่อยู่ที่ไม่สามารถดาวน์โหลดได้</translation>
+    </message>
+    <message>
+        <source>From the site script %1: &quot;%2&quot;</source>
+        <translation>จากสคริปต์ของเว็บไซต์ %1: &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

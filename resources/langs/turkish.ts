@@ -459,6 +459,30 @@ Lütfen açmadan önce virüs taraması yapın.</translation>
         <source>All Files (*)</source>
         <translation>Tüm Dosyalar (*)</translation>
     </message>
+    <message>
+        <source>%1: the port in &quot;%2&quot; must be lower than the port in &quot;%3&quot;.</source>
+        <translation>%1: &quot;%2&quot; içindeki bağlantı noktası &quot;%3&quot; içindekinden küçük olmalıdır.</translation>
+    </message>
+    <message>
+        <source>%1: a limit of 0 %2 would not limit anything. Please enter at least 1 %2 for &quot;%3&quot; and &quot;%4&quot;, or choose &quot;%5&quot;.</source>
+        <translation>%1: 0 %2 sınırı hiçbir şeyi sınırlamaz. Lütfen &quot;%3&quot; ve &quot;%4&quot; için en az 1 %2 girin ya da &quot;%5&quot; seçeneğini seçin.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to &quot;%2&quot; is not a range of IP addresses that can be blocked: &quot;%3&quot; and &quot;%4&quot; must be whole addresses, and &quot;%4&quot; must not be below &quot;%3&quot;.</source>
+        <translation>&quot;%1&quot; - &quot;%2&quot; engellenebilecek bir IP adresi aralığı değil: &quot;%3&quot; ve &quot;%4&quot; tam adres olmalı ve &quot;%4&quot;, &quot;%3&quot; değerinden küçük olmamalıdır.</translation>
+    </message>
+    <message>
+        <source>Please add a range of IP addresses to block with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Lütfen &quot;%1&quot; ile engellenecek bir IP adresi aralığı ekleyin ya da &quot;%2&quot; seçeneğinin işaretini kaldırın.</translation>
+    </message>
+    <message>
+        <source>Please choose the Anti-Virus program with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Lütfen virüs programını &quot;%1&quot; ile seçin ya da &quot;%2&quot; seçeneğinin işaretini kaldırın.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a program that can be run. Please choose the Anti-Virus program with &quot;%2&quot;.</source>
+        <translation>&quot;%1&quot; çalıştırılabilen bir program değil. Lütfen virüs programını &quot;%2&quot; ile seçin.</translation>
+    </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
@@ -2802,6 +2826,73 @@ Current Time: </source>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Torrent dışa aktarılamadı.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFailure</name>
+    <message>
+        <source>The site script ran longer than its time limit.</source>
+        <translation>Site betiği zaman sınırından uzun çalıştı.</translation>
+    </message>
+    <message>
+        <source>The site script did not finish within its run time limit.</source>
+        <translation>Site betiği çalışma süresi sınırı içinde bitmedi.</translation>
+    </message>
+    <message>
+        <source>The site script used more processor time than allowed.</source>
+        <translation>Site betiği izin verilenden fazla işlemci zamanı kullandı.</translation>
+    </message>
+    <message>
+        <source>The site script used more memory than allowed.</source>
+        <translation>Site betiği izin verilenden fazla bellek kullandı.</translation>
+    </message>
+    <message>
+        <source>The site script opened too many requests.</source>
+        <translation>Site betiği çok fazla istek açtı.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s regular expression is too deeply nested.</source>
+        <translation>Site betiğinin düzenli ifadesi çok derin iç içe geçmiş.</translation>
+    </message>
+    <message>
+        <source>The site script stopped with an error.</source>
+        <translation>Site betiği bir hatayla durdu.</translation>
+    </message>
+    <message>
+        <source>The site script is larger than %1 MiB.</source>
+        <translation>Site betiği %1 MiB&apos;tan büyük.</translation>
+    </message>
+    <message>
+        <source>The site script was stopped.</source>
+        <translation>Site betiği durduruldu.</translation>
+    </message>
+    <message>
+        <source>The site script runner failed.</source>
+        <translation>Site betiklerini çalıştıran program başarısız oldu.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s answer is larger than %1 MiB.</source>
+        <translation>Site betiğinin yanıtı %1 MiB&apos;tan büyük.</translation>
+    </message>
+    <message>
+        <source>The video site did not answer the site script.</source>
+        <translation>Video sitesi site betiğine yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>The site script found no video on this page.</source>
+        <translation>Site betiği bu sayfada video bulamadı.</translation>
+    </message>
+    <message>
+        <source>There is no usable site script for this video site.</source>
+        <translation>Bu video sitesi için kullanılabilir bir site betiği yok.</translation>
+    </message>
+    <message>
+        <source>The site script gave an address that cannot be downloaded.</source>
+        <translation>Site betiği indirilemeyen bir adres verdi.</translation>
+    </message>
+    <message>
+        <source>From the site script %1: &quot;%2&quot;</source>
+        <translation>%1 site betiğinden: &quot;%2&quot;</translation>
     </message>
 </context>
 <context>

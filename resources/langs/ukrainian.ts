@@ -459,6 +459,30 @@ Please scan it before opening.</source>
         <source>All Files (*)</source>
         <translation>Усі файли (*)</translation>
     </message>
+    <message>
+        <source>%1: the port in &quot;%2&quot; must be lower than the port in &quot;%3&quot;.</source>
+        <translation>%1: порт у полі «%2» має бути меншим за порт у полі «%3».</translation>
+    </message>
+    <message>
+        <source>%1: a limit of 0 %2 would not limit anything. Please enter at least 1 %2 for &quot;%3&quot; and &quot;%4&quot;, or choose &quot;%5&quot;.</source>
+        <translation>%1: обмеження 0 %2 нічого не обмежить. Введіть щонайменше 1 %2 у полях «%3» і «%4» або виберіть «%5».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; to &quot;%2&quot; is not a range of IP addresses that can be blocked: &quot;%3&quot; and &quot;%4&quot; must be whole addresses, and &quot;%4&quot; must not be below &quot;%3&quot;.</source>
+        <translation>«%1» — «%2» не є діапазоном IP-адрес, який можна заблокувати: у полях «%3» і «%4» мають бути повні адреси, а «%4» не може бути меншим за «%3».</translation>
+    </message>
+    <message>
+        <source>Please add a range of IP addresses to block with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Додайте діапазон IP-адрес для блокування кнопкою «%1» або зніміть позначку «%2».</translation>
+    </message>
+    <message>
+        <source>Please choose the Anti-Virus program with &quot;%1&quot;, or untick &quot;%2&quot;.</source>
+        <translation>Виберіть антивірусну програму кнопкою «%1» або зніміть позначку «%2».</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a program that can be run. Please choose the Anti-Virus program with &quot;%2&quot;.</source>
+        <translation>«%1» не є програмою, яку можна запустити. Виберіть антивірусну програму кнопкою «%2».</translation>
+    </message>
 </context>
 <context>
     <name>ApExLineEdit</name>
@@ -2802,6 +2826,73 @@ Current Time: </source>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Не вдалося експортувати торрент.</translation>
+    </message>
+</context>
+<context>
+    <name>ScriptFailure</name>
+    <message>
+        <source>The site script ran longer than its time limit.</source>
+        <translation>Скрипт сайту працював довше за відведений йому час.</translation>
+    </message>
+    <message>
+        <source>The site script did not finish within its run time limit.</source>
+        <translation>Скрипт сайту не завершився за допустимий час виконання.</translation>
+    </message>
+    <message>
+        <source>The site script used more processor time than allowed.</source>
+        <translation>Скрипт сайту використав більше процесорного часу, ніж дозволено.</translation>
+    </message>
+    <message>
+        <source>The site script used more memory than allowed.</source>
+        <translation>Скрипт сайту використав більше пам&apos;яті, ніж дозволено.</translation>
+    </message>
+    <message>
+        <source>The site script opened too many requests.</source>
+        <translation>Скрипт сайту відкрив забагато запитів.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s regular expression is too deeply nested.</source>
+        <translation>Регулярний вираз скрипту сайту має занадто глибоку вкладеність.</translation>
+    </message>
+    <message>
+        <source>The site script stopped with an error.</source>
+        <translation>Скрипт сайту зупинився з помилкою.</translation>
+    </message>
+    <message>
+        <source>The site script is larger than %1 MiB.</source>
+        <translation>Скрипт сайту більший за %1 МіБ.</translation>
+    </message>
+    <message>
+        <source>The site script was stopped.</source>
+        <translation>Скрипт сайту було зупинено.</translation>
+    </message>
+    <message>
+        <source>The site script runner failed.</source>
+        <translation>Збій програми, що виконує скрипти сайтів.</translation>
+    </message>
+    <message>
+        <source>The site script&apos;s answer is larger than %1 MiB.</source>
+        <translation>Відповідь скрипту сайту більша за %1 МіБ.</translation>
+    </message>
+    <message>
+        <source>The video site did not answer the site script.</source>
+        <translation>Відеосайт не відповів скрипту сайту.</translation>
+    </message>
+    <message>
+        <source>The site script found no video on this page.</source>
+        <translation>Скрипт сайту не знайшов відео на цій сторінці.</translation>
+    </message>
+    <message>
+        <source>There is no usable site script for this video site.</source>
+        <translation>Для цього відеосайту немає придатного скрипту сайту.</translation>
+    </message>
+    <message>
+        <source>The site script gave an address that cannot be downloaded.</source>
+        <translation>Скрипт сайту надав адресу, яку неможливо завантажити.</translation>
+    </message>
+    <message>
+        <source>From the site script %1: &quot;%2&quot;</source>
+        <translation>Від скрипту сайту %1: «%2»</translation>
     </message>
 </context>
 <context>

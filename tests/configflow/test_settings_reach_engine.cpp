@@ -267,15 +267,14 @@ private slots:
             << int(ApConfigDialog::NetworkCategory) << "ports 7000 7000" << QStringList{ports} << "Network/PortRangeTo";
         QTest::newRow("customized limit of 0 KB/s")
             << int(ApConfigDialog::NetworkCategory) << "upload 0"
-            << QStringList{QStringLiteral("Bandwidth limit: a customized limit of 0 KB/s would not limit anything. Please "
-                                          "enter at least 1 KB/s for \"Upload:\" and \"Download:\", or choose "
-                                          "\"Automatic\".")}
+            << QStringList{QStringLiteral("Bandwidth limit: a limit of 0 KB/s would not limit anything. Please enter at "
+                                          "least 1 KB/s for \"Upload:\" and \"Download:\", or choose \"Automatic\".")}
             << "Network/BandwidthLimitRadioGroup";
 
         QTest::newRow("scanning without a program")
             << int(ApConfigDialog::VirusScanCategory) << "scan"
-            << QStringList{QStringLiteral("Please choose the Anti-Virus program with \"Browse...\", or switch scanning of "
-                                          "downloaded files off.")}
+            << QStringList{QStringLiteral("Please choose the Anti-Virus program with \"Browse...\", or untick \"Scan "
+                                          "downloaded files by the following Anti-Virus program\".")}
             << "VirusScan/VirusScanFlag";
         QTest::newRow("scanning with a file that cannot run")
             << int(ApConfigDialog::VirusScanCategory) << "scan file"
@@ -283,7 +282,8 @@ private slots:
                                           "with \"Browse...\".")}
             << "VirusScan/ProgramPath";
 
-        const QString noRange = QStringLiteral("Please add a range of IP addresses to block, or switch blocking off.");
+        const QString noRange = QStringLiteral("Please add a range of IP addresses to block with \"Add\", or untick \"Block "
+                                               "the following ranges of IP addresses\".");
         const auto badRange = [](const char* first, const char* last) {
             return QStringLiteral("\"%1\" to \"%2\" is not a range of IP addresses that can be blocked: \"From:\" and "
                                   "\"To:\" must be whole addresses, and \"To:\" must not be below \"From:\".")

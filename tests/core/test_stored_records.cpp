@@ -64,11 +64,15 @@ private slots:
         // What the engine and the detail pane add to the record later.
         ApTaskRecord::writeValues(QStringLiteral("100"), {{QStringLiteral("URLHostIP"), QStringLiteral("127.0.0.1")},
                                                           {QStringLiteral("URLCountryCode"), QStringLiteral("de")},
-                                                          {QStringLiteral("FileHash"), QStringLiteral("0a1b")}});
+                                                          {QStringLiteral("FileHash"), QStringLiteral("0a1b")},
+                                                          {QStringLiteral("FileIdentity"), QStringLiteral("2049:131:0")}});
         const StoredTask later = ApTaskRecord::readStoredTask(QStringLiteral("100"));
         QCOMPARE(later.urlHostIp, QStringLiteral("127.0.0.1"));
         QCOMPARE(later.urlCountryCode, QStringLiteral("de"));
         QCOMPARE(later.fileHash, QStringLiteral("0a1b"));
+        QCOMPARE(later.fileIdentity, QStringLiteral("2049:131:0"));
+        // A record the dialog writes names no file yet.
+        QVERIFY(w.fileIdentity.isEmpty());
 
         ApTaskRecord::TorrentFileRecord file;
         file.size = Q_INT64_C(5000000000); // beyond 32 bits

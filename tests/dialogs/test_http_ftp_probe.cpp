@@ -2,6 +2,8 @@
 #include "dialog_driver.h"
 
 #include "support/http_test_server.h"
+
+#include "engine/net/ap_http_client.h"
 #include "support/testutil.h"
 #include "support/vorla_test.h"
 
@@ -84,17 +86,18 @@ private slots:
     void requestFields()
     {
         server.addData("/fields/file.bin", "data");
-        const QString url = "http://user:pass@127.0.0.1:" + QString::number(server.port()) + "/fields/file.bin?q=1";
+        const QString url = "http://user:pass@127.0.0.1:" + QString::number(server.port()) + "/fields/file.bin?q=1#part";
         const QString rename = probeOnOpen(url, [](ApNewTaskDialog& d) { return !renameOf(d).isEmpty(); });
         const auto requests = server.requestsFor("/fields/file.bin?q=1");
         QVERIFY(!requests.isEmpty());
         const VorlaTest::HttpRequestRecord& r = requests.first();
         QCOMPARE(r.method, QByteArray("GET"));
-        QVERIFY(r.header("Host").startsWith("127.0.0.1"));
+        // The port is part of the host the server is asked for.
+        QCOMPARE(r.header("Host"), "127.0.0.1:" + QByteArray::number(server.port()));
         QCOMPARE(r.header("Accept"), QByteArray("*/*"));
         QCOMPARE(r.header("User-Agent"), QByteArray("Vorla/1.3.5"));
         QCOMPARE(r.header("Cache-Control"), QByteArray("no-cache"));
-        // The URL itself, without its login.
+        // The URL itself, without its login or its fragment.
         QCOMPARE(r.header("Referer"), server.url("/fields/file.bin?q=1").toUtf8());
         QVERIFY(!r.header("Referer").contains("pass"));
         QCOMPARE(rename, QStringLiteral("file.bin"));
@@ -203,6 +206,7 @@ private slots:
         QCOMPARE(answerer.texts, QStringList());
 
         VorlaTest::trustCertificate(tls.certificate());
+        ApHttpClient::addTrustedAuthorities(tls.certificate().toPem());
         const QString answered = probeOnOpen(
             secure.url("/s.bin"), [](ApNewTaskDialog& d) { return renameOf(d) != "typed.bin"; }, QString(),
             QStringLiteral("typed.bin"));

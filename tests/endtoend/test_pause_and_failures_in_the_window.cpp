@@ -346,7 +346,7 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::newRow("redirect loop") << "loop" << 14 << "Too many redirects";
         QTest::newRow("length the file system cannot hold") << "efbig" << 2 << "File too large";
-        QTest::newRow("self-signed TLS") << "tls" << 0 << "The certificate is self-signed, and untrusted";
+        QTest::newRow("self-signed TLS") << "tls" << 0 << "Secure connection failed: SSL certificate problem: self-signed certificate";
     }
 
     void failedRestartSaysWhyInRowAndPane()

@@ -239,6 +239,44 @@ private slots:
         QCOMPARE(server.requests().size(), 1);
     }
 
+    // The URL's own login works on both roads of a task: its connections and the whole-file
+    // fetch of a restart. A 308 is followed as a 307 is, through a chain of three, on both.
+    // The Referer names the URL without its login or its fragment.
+    void loginAndRedirectsOnEveryRoad_data()
+    {
+        QTest::addColumn<int>("failureCount");
+        QTest::addColumn<bool>("chain");
+        QTest::newRow("login, connection") << 0 << false;
+        QTest::newRow("login, whole-file restart") << -1 << false;
+        QTest::newRow("308 chain, connection") << 0 << true;
+        QTest::newRow("308 chain, whole-file restart") << -1 << true;
+    }
+    void loginAndRedirectsOnEveryRoad()
+    {
+        QFETCH(int, failureCount);
+        QFETCH(bool, chain);
+        HttpTestServer server;
+        QVERIFY(server.start());
+        HttpFileOptions locked;
+        locked.basicAuth = "an@na:s3c ret";
+        server.addFile("/f.bin", 300000, locked);
+        server.addRedirect("/a", "/b", 308);
+        server.addRedirect("/b", server.url("/c"), 308);
+        server.addRedirect("/c", "/d.bin", 308);
+        server.addFile("/d.bin", 300000);
+        const QString url = chain ? server.url("/a") + "#part"
+                                  : "http://an%40na:s3c%20ret@127.0.0.1:" + QString::number(server.port()) + "/f.bin#part";
+        ApVrlDownloadTaskThread* t = startTask(url, {}, QString(), failureCount);
+        QVERIFY(t);
+        QVERIFY(waitUntil([t] { return finished(t); }, 30000));
+        const QString path = endTask(t);
+        QCOMPARE(sha1(readFile(path)), sha1(HttpTestServer::pattern(1, 0, 300000)));
+        if (failureCount == 0) {
+            const QByteArray referer = server.requests().first().header("Referer");
+            QVERIFY2(!referer.contains('#') && !referer.contains('@'), referer.constData());
+        }
+    }
+
     void relativeRedirectOfTheWholeFileFetchIsResolved()
     {
         HttpTestServer server;

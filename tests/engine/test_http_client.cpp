@@ -2,8 +2,8 @@
 #include "support/http_test_server.h"
 #include "support/testutil.h"
 
+#include "engine/net/ap_failure_reason.h"
 #include "engine/net/ap_http_client.h"
-#include "engine/net/ap_http_framing.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <memory>
+
+#include <sys/socket.h>
 
 using VorlaTest::HttpFileOptions;
 using VorlaTest::HttpTestServer;
@@ -85,12 +87,15 @@ public:
     std::function<QByteArray(const QByteArray& request, int connection, int onConnection)> answer;
     QList<QByteArray> requests;
     int connections = 0;
+    QHash<int, QTcpSocket*> sockets; // by connection number, while open
 
     bool start()
     {
         QObject::connect(&m_server, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = m_server.nextPendingConnection()) {
                 const int connection = ++connections;
+                sockets.insert(connection, socket);
+                QObject::connect(socket, &QObject::destroyed, this, [this, connection] { sockets.remove(connection); });
                 auto served = std::make_shared<int>(0);
                 auto head = std::make_shared<QByteArray>();
                 QObject::connect(socket, &QTcpSocket::readyRead, socket, [=] {
@@ -171,21 +176,28 @@ private slots:
                    + "\n0\n\n"
             << body << QString();
         QTest::newRow("size zz") << chunked + good + "zz\r\n" + body.mid(6000) + "\r\n0\r\n\r\n" << body.left(6000)
-                                 << notASize + QStringLiteral(": zz");
+                                 << notASize;
         QTest::newRow("size -5") << chunked + good + "-5\r\n" + body.mid(6000) + "\r\n0\r\n\r\n" << body.left(6000)
                                  << notASize;
+        // Read as the last chunk ("0") with an extension: what follows is no list of fields.
         QTest::newRow("size 0x10") << chunked + good + "0x10\r\n" + body.mid(6000, 16) + "\r\n0\r\n\r\n"
-                                   << body.left(6000) << notASize;
+                                   << body.left(6000) << QStringLiteral("The end of a chunked reply is malformed");
+        // A size line holds at most 16 hex digits, leading zeros included.
         QTest::newRow("size with leading zeros")
-            << chunked + good + "0000000000000000000bb8\r\n" + body.mid(6000) + "\r\n0\r\n\r\n" << body << QString();
+            << chunked + good + "0000000000000000000bb8\r\n" + body.mid(6000) + "\r\n0\r\n\r\n" << body.left(6000)
+            << QStringLiteral("A chunk-size line of the reply is too long");
+        // 16 hex digits are a size (2^60 bytes and more): the close before that chunk's end fails.
         QTest::newRow("size of 16 hex digits")
-            << chunked + good + "1000000000000bb8\r\n" + body.mid(6000) + "\r\n0\r\n\r\n" << body.left(6000) << notASize;
+            << chunked + good + "1000000000000bb8\r\n" + body.mid(6000) + "\r\n0\r\n\r\n"
+            << body.left(6000) + body.mid(6000) + "\r\n0\r\n\r\n" << cut;
+        // Read as a chunk of 0xb bytes with an extension: the bytes after those 11 break it.
         QTest::newRow("size with a space inside") << chunked + good + "b b8\r\n" + body.mid(6000) + "\r\n0\r\n\r\n"
-                                                  << body.left(6000) << notASize;
+                                                  << body.left(6011)
+                                                  << QStringLiteral("A chunk of the reply is longer than its size line says");
         QTest::newRow("empty size line") << chunked + good + "\r\n" + body.mid(6000) + "\r\n0\r\n\r\n"
                                          << body.left(6000) << notASize;
         QTest::newRow("size line without end")
-            << chunked + good + QByteArray(ApHttpFraming::MaxLineLength + 10, '1') << body.left(6000)
+            << chunked + good + QByteArray(1034, '1') << body.left(6000)
             << QStringLiteral("A chunk-size line of the reply is too long");
         QTest::newRow("chunk longer than its size")
             << chunked + good + "bb7\r\n" + body.mid(6000) + "\r\n0\r\n\r\n" << body.left(8999)
@@ -255,7 +267,8 @@ private slots:
         QCOMPARE(r.header("Referer"), QByteArray("http://example.invalid/page"));
         QCOMPARE(r.header("Cache-Control"), QByteArray("no-cache"));
         QCOMPARE(r.header("Connection").toLower(), QByteArray("close"));
-        QCOMPARE(r.header("Accept-Encoding"), QByteArray("identity"));
+        // Nothing asks for a coding: the body is the server's bytes.
+        QVERIFY(!r.hasHeader("Accept-Encoding"));
     }
 
     // An HTTP error status is a reply: done(false), with the status and body readable.
@@ -443,6 +456,41 @@ private slots:
             << QStringLiteral("Server sent a header that is too long");
         QTest::newRow("switching protocols") << QByteArray("HTTP/1.1 101 Switching Protocols\r\n\r\n") << 0
                                              << QByteArray() << QStringLiteral("Invalid HTTP response");
+        // A length is one plain decimal number within range, told once or repeated the same:
+        // anything else frames no file, and the reply fails before its body.
+        const QByteArray ok = "HTTP/1.1 200 OK\r\n";
+        const QByteArray body = "\r\n\r\n" + QByteArray(5000, 'x');
+        const QString notANumber = QStringLiteral("Server sent a length that is not a plain number");
+        const QString invalid = QStringLiteral("Invalid HTTP response");
+        QTest::newRow("length abc") << ok + "Content-Length: abc" + body << 0 << QByteArray() << notANumber;
+        QTest::newRow("length -5") << ok + "Content-Length: -5" + body << 0 << QByteArray() << notANumber;
+        QTest::newRow("length +5") << ok + "Content-Length: +5" + body << 0 << QByteArray() << notANumber;
+        QTest::newRow("length of 19 digits")
+            << ok + "Content-Length: 0000000000000005000" + body << 0 << QByteArray() << notANumber;
+        QTest::newRow("length past 2^63")
+            << ok + "Content-Length: 9223372036854775808" + body << 0 << QByteArray() << notANumber;
+        QTest::newRow("lengths 5000 and 50") << ok + "Content-Length: 5000\r\nContent-Length: 50" + body << 0
+                                             << QByteArray() << QStringLiteral("Server sent contradicting lengths");
+        // A NUL, CR or LF inside a field makes it read two ways.
+        QTest::newRow("NUL inside the length")
+            << ok + QByteArray("Content-Length: 50\0" "00", 22) + body << 0 << QByteArray() << invalid;
+        QTest::newRow("CR inside a field") << ok + "X-Note: a\rb\r\nContent-Length: 5000" + body << 0 << QByteArray()
+                                           << invalid;
+        QTest::newRow("LF inside a field") << ok + "X-Note: a\nb\r\nContent-Length: 5000" + body << 0 << QByteArray()
+                                           << invalid;
+        // Only a lone chunked frames the body as the file was sent.
+        const QString coding = QStringLiteral("Server sent the file in a transfer coding that is not read: %1");
+        QTest::newRow("gzip, chunked") << ok + "Transfer-Encoding: gzip, chunked\r\n\r\n5\r\nabcde\r\n0\r\n\r\n" << 0
+                                       << QByteArray() << coding.arg(QStringLiteral("gzip, chunked"));
+        QTest::newRow("gzip alone") << ok + "Transfer-Encoding: gzip" + body << 0 << QByteArray()
+                                    << coding.arg(QStringLiteral("gzip"));
+        QTest::newRow("chunked twice")
+            << ok + "Transfer-Encoding: chunked\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nabcde\r\n0\r\n\r\n" << 0
+            << QByteArray() << coding.arg(QStringLiteral("chunked, chunked"));
+        // A Content-Encoding is the file's own: its bytes are the file.
+        QTest::newRow("gzip as the file's own encoding")
+            << ok + "Content-Encoding: gzip\r\nContent-Length: 5\r\n\r\n" + QByteArray("\x1f\x8b\x08\x00\x00", 5) << 200
+            << QByteArray("\x1f\x8b\x08\x00\x00", 5) << QString();
     }
     void headerIsChecked()
     {
@@ -496,6 +544,217 @@ private slots:
         // 1 and 2 on the first connection, 3 refused there and asked again on the second with 4.
         QCOMPARE(server.requests.size(), 5);
         QCOMPARE(server.connections, 2);
+    }
+
+    // Bytes that wait on a kept-alive connection came before the next request: they are no
+    // part of its reply, which is read from a fresh connection.
+    void bytesWaitingOnAKeptConnectionAreNoReply()
+    {
+        KeepAliveServer server;
+        server.answer = [](const QByteArray&, int, int) -> QByteArray {
+            return "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nabcde";
+        };
+        QVERIFY(server.start());
+        ApHttpClient client;
+        client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttp, server.port());
+        for (int i = 0; i < 2; ++i) {
+            if (i == 1) {
+                // A server's stray reply, sent while the connection waits for its next request.
+                QTcpSocket* first = server.sockets.value(1);
+                QVERIFY(first);
+                first->write("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nXXXXX");
+                QVERIFY(first->flush() || first->bytesToWrite() == 0);
+            }
+            Recorder rec(client);
+            ApHttpRequestHeader h = getHeader(QStringLiteral("/k"));
+            h.removeValue(QStringLiteral("Connection"));
+            client.request(h);
+            QVERIFY(rec.finished());
+            QVERIFY2(!rec.doneError, qPrintable(client.errorString()));
+            QCOMPARE(rec.body, QByteArray("abcde"));
+        }
+        QCOMPARE(server.requests.size(), 2);
+        QCOMPARE(server.connections, 2);
+    }
+
+    // A connection reset before the body's end fails the reply, whether the body has a length,
+    // runs to the close, or is chunked.
+    void resetBeforeTheEndFails_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        const QByteArray part(5000, 'r');
+        QTest::newRow("with a length") << "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + part;
+        QTest::newRow("without a length") << "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + part;
+        QTest::newRow("chunked") << "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1388\r\n" + part + "\r\n";
+    }
+    void resetBeforeTheEndFails()
+    {
+        QFETCH(QByteArray, reply);
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
+            QTcpSocket* socket = server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, reply] {
+                if (!socket->readAll().contains("\r\n\r\n"))
+                    return;
+                socket->write(reply);
+                socket->waitForBytesWritten(5000);
+                // Closing with no linger sends a reset instead of the end of the stream.
+                const linger hard = {1, 0};
+                ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &hard, sizeof hard);
+                socket->abort();
+                socket->deleteLater();
+            });
+        });
+        ApHttpClient client;
+        Recorder rec(client);
+        client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttp, server.serverPort());
+        client.request(getHeader(QStringLiteral("/reset")));
+        QVERIFY(rec.finished());
+        QVERIFY2(rec.doneError, "a reset is never the end of a body");
+        QVERIFY2(client.errorString().startsWith(QLatin1String("Server closed the connection")),
+                 qPrintable(client.errorString()));
+    }
+
+    // A value bound for the request that holds CR, LF or NUL is refused before anything is sent:
+    // a Digest login would put it into the request as it stands.
+    void lineBreaksNeverReachTheRequest_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("proxyUser");
+        QTest::addColumn<QString>("what");
+        const QString smuggled = QStringLiteral("anna\r\nX-Evil: 1\r\n\r\nGET /other HTTP/1.1");
+        QTest::newRow("Digest user name with CR LF") << smuggled << "pw" << "" << "" << "" << "user name";
+        QTest::newRow("password with LF") << "anna" << "p\nw" << "" << "" << "" << "password";
+        QTest::newRow("Referer with CR") << "" << "" << "Referer" << "http://a.invalid/\rX: 1" << "" << "Referer field";
+        QTest::newRow("field value with NUL") << "" << "" << "User-Agent" << QStringLiteral("Vorla") + QChar(0) + "x"
+                                              << "" << "User-Agent field";
+        QTest::newRow("proxy's user name with LF") << "" << "" << "" << "" << "pat\nX: 1" << "proxy's user name";
+    }
+    void lineBreaksNeverReachTheRequest()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, field);
+        QFETCH(QString, value);
+        QFETCH(QString, proxyUser);
+        QFETCH(QString, what);
+        KeepAliveServer server;
+        server.answer = [](const QByteArray&, int, int) -> QByteArray {
+            return "HTTP/1.1 401 Unauthorized\r\nWWW-Authenticate: Digest realm=\"r\", nonce=\"n\"\r\n"
+                   "Content-Length: 0\r\n\r\n";
+        };
+        QVERIFY(server.start());
+        ApHttpClient client;
+        Recorder rec(client);
+        if (!proxyUser.isEmpty()) {
+            ApHttpProxy proxy;
+            proxy.type = 2;
+            proxy.host = QStringLiteral("127.0.0.1");
+            proxy.port = server.port();
+            proxy.user = proxyUser;
+            client.setProxy(proxy);
+        }
+        client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttp, server.port());
+        if (!user.isEmpty())
+            client.setUser(user, password);
+        ApHttpRequestHeader h = getHeader(QStringLiteral("/f"));
+        if (!field.isEmpty())
+            h.setValue(field, value);
+        client.request(h);
+        QVERIFY(rec.finished());
+        QVERIFY(rec.doneError);
+        QCOMPARE(rec.events, QStringList({"state:3", "done:error", "state:0"}));
+        QCOMPARE(client.errorString(), ApFailureReason::lineBreakIn(what));
+        QCOMPARE(client.networkError(), ApFailureReason::OwnReason);
+        QCOMPARE(server.connections, 0);
+    }
+
+    // A reader that leaves the body unread holds the transfer: the client keeps at most its
+    // buffer's worth, the server waits, and the body arrives whole once it is read.
+    void readerThatLagsPausesTheTransfer()
+    {
+        HttpTestServer server;
+        QVERIFY(server.start());
+        const qint64 size = 32 * 1024 * 1024;
+        server.addFile(QStringLiteral("/big.bin"), size, seeded(11));
+        ApHttpClient client;
+        Recorder rec(client); // reads nothing but the 404 page and 2xx bodies it is handed
+        QByteArray body;
+        bool reading = false;
+        QObject::disconnect(&client, &ApHttpClient::readyRead, &rec.ctx, nullptr);
+        QObject::connect(&client, &ApHttpClient::readyRead, &rec.ctx, [&] {
+            if (reading)
+                body += client.readAll();
+        });
+        client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttp, server.port());
+        client.request(getHeader(QStringLiteral("/big.bin")));
+        // The reader holds still until the server has stopped sending.
+        QVERIFY(VorlaTest::waitUntil([&] { return server.bodyBytesSent() > 0; }, 20000));
+        qint64 sent = -1;
+        QVERIFY(VorlaTest::waitUntil(
+            [&] {
+                const qint64 now = server.bodyBytesSent();
+                const bool still = now == sent;
+                sent = now;
+                return still && VorlaTest::staysFalse([&] { return server.bodyBytesSent() != sent; }, 300);
+            },
+            30000));
+        QVERIFY(server.bodyBytesSent() < size);
+        QVERIFY2(client.peakBuffered() <= ApHttpClient::ReadBufferSize, qPrintable(QString::number(client.peakBuffered())));
+        QVERIFY(!rec.doneSeen);
+        reading = true;
+        body += client.readAll();
+        QVERIFY(rec.finished(60000));
+        QVERIFY2(!rec.doneError, qPrintable(client.errorString()));
+        QVERIFY(body == HttpTestServer::pattern(11, 0, size));
+        QVERIFY(client.peakBuffered() <= ApHttpClient::ReadBufferSize);
+    }
+
+    // A proxy that asks for Digest gets Digest, with its own realm and nonce.
+    void digestLoginAtAnHttpProxy()
+    {
+        KeepAliveServer proxy;
+        const QByteArray realm = "proxy";
+        const QByteArray nonce = "pn0nce";
+        proxy.answer = [&](const QByteArray& request, int, int) -> QByteArray {
+            if (!fieldOf(request, "Proxy-Authorization").startsWith("Digest "))
+                return "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Digest realm=\"" + realm
+                       + "\", nonce=\"" + nonce + "\", qop=\"auth\"\r\nContent-Length: 3\r\n\r\nno\n";
+            return "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nfile";
+        };
+        QVERIFY(proxy.start());
+        ApHttpClient client;
+        Recorder rec(client);
+        ApHttpProxy settings;
+        settings.type = 2;
+        settings.host = QStringLiteral("127.0.0.1");
+        settings.port = proxy.port();
+        settings.user = QStringLiteral("pat");
+        settings.password = QStringLiteral("pw");
+        client.setProxy(settings);
+        client.setHost(QStringLiteral("files.invalid"), ApHttpClient::ConnectionModeHttp, 8080);
+        ApHttpRequestHeader h(QStringLiteral("GET"), QStringLiteral("/d.bin"));
+        h.setValue(QStringLiteral("Host"), QStringLiteral("files.invalid:8080"));
+        client.request(h);
+        QVERIFY(rec.finished());
+        QVERIFY2(!rec.doneError, qPrintable(client.errorString()));
+        QCOMPARE(rec.statuses, QList<int>({200}));
+        QCOMPARE(rec.body, QByteArray("file"));
+        const QByteArray answer = fieldOf(proxy.requests.last(), "Proxy-Authorization");
+        auto param = [&answer](const QByteArray& name) {
+            const QRegularExpression re(QStringLiteral("%1=\"?([^\",]*)").arg(QString::fromLatin1(name)));
+            return re.match(QString::fromLatin1(answer)).captured(1).toLatin1();
+        };
+        auto md5 = [](const QByteArray& text) { return QCryptographicHash::hash(text, QCryptographicHash::Md5).toHex(); };
+        QCOMPARE(param("username"), QByteArray("pat"));
+        QCOMPARE(param("realm"), realm);
+        const QByteArray expected = md5(md5("pat:" + realm + ":pw") + ':' + nonce + ':' + param("nc") + ':'
+                                        + param("cnonce") + ":auth:" + md5("GET:" + param("uri")));
+        QCOMPARE(param("response"), expected);
     }
 
     // Through an HTTP proxy a plain request names the whole address and the proxy's login;
@@ -631,6 +890,7 @@ private slots:
         }
 
         VorlaTest::trustCertificate(tls.certificate());
+        ApHttpClient::addTrustedAuthorities(tls.certificate().toPem());
         ApHttpClient client;
         Recorder rec(client);
         client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttps, server.port());

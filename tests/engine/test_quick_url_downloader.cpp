@@ -10,7 +10,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
 
 using VorlaTest::HttpFileOptions;
 using VorlaTest::HttpTestServer;
@@ -48,7 +52,7 @@ QByteArray readFile(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
-// The paths asked for, in order. The HTTP reader sends a request once more, unchanged, when a
+// The paths asked for, in order. libcurl sends a request once more, unchanged, when a
 // kept-alive connection closes before the reply: such a copy is one request.
 QByteArrayList requestedPaths(const HttpTestServer& server)
 {
@@ -147,10 +151,10 @@ private slots:
             << "Server sent another part of the file than was asked for";
         QTest::newRow("206 of the whole file")
             << "/whole-part" << true << QByteArray("final body\n") << QByteArrayList{"/whole-part"} << "";
-        // Two lengths contradict each other: neither tells where the file ends.
+        // A length that is no plain number tells nowhere the file ends, whatever stands beside it.
         QTest::newRow("lengths 11 and abc")
             << "/two-lengths" << false << QByteArray("<missing>") << QByteArrayList{"/two-lengths"}
-            << "Server sent contradicting lengths";
+            << "Server sent a length that is not a plain number";
         // A transfer coding frames the body, whatever length stands beside it.
         QTest::newRow("chunked beside a length")
             << "/chunked" << true << QByteArray("final body\n") << QByteArrayList{"/chunked"} << "";
@@ -158,7 +162,7 @@ private slots:
         // the last chunk, is a broken reply, not a shorter file. What arrived stays.
         QTest::newRow("chunk-size line that is no size")
             << "/chunk-no-size" << false << QByteArray("final body\n") << QByteArrayList{"/chunk-no-size"}
-            << "Network error: A chunk-size line of the reply is not a size: zz";
+            << "A chunk-size line of the reply is not a size";
         QTest::newRow("no last chunk")
             << "/chunk-no-end" << false << QByteArray("final body\n") << QByteArrayList{"/chunk-no-end"}
             << "Server closed the connection before the end";
@@ -205,7 +209,7 @@ private slots:
             QVERIFY(!r.hasHeader("Range"));
             QVERIFY(!r.hasHeader("Referer"));
             // The bytes are the server's: nothing is asked for compressed.
-            QCOMPARE(r.header("Accept-Encoding"), QByteArray("identity"));
+            QVERIFY(!r.hasHeader("Accept-Encoding"));
             QVERIFY(r.header("User-Agent").startsWith("Vorla/"));
         }
     }
@@ -354,6 +358,66 @@ private slots:
         QVERIFY(m_fetcher.isIdle());
         QVERIFY(QFileInfo(target).size() >= 4 * 1024 * 1024);
         QVERIFY(QFileInfo(target).size() < Q_INT64_C(3221225472));
+    }
+
+    // A fetch whose thread is held still reads what waited meanwhile within the client's
+    // buffer: the transfer pauses instead of taking the backlog into memory, and the fetch
+    // then completes.
+    void threadHeldStillKeepsTheBufferBounded()
+    {
+        HttpTestServer server;
+        QVERIFY(server.start());
+        const qint64 size = 64 * 1024 * 1024;
+        server.addFile(QStringLiteral("/large"), size);
+        QThread worker;
+        worker.start();
+        ApQuickUrlDownloader fetcher;
+        fetcher.moveToThread(&worker);
+        std::atomic<int> ended{0};
+        std::atomic<qint64> progress{0};
+        QObject::connect(&fetcher, &ApQuickUrlDownloader::fileDownloadedToDisk, &fetcher, [&](int) { ended = 1; },
+                         Qt::DirectConnection);
+        QObject::connect(&fetcher, &ApQuickUrlDownloader::errorMessageSignal, &fetcher, [&](const QString&) { ended = 2; },
+                         Qt::DirectConnection);
+        QObject::connect(&fetcher, &ApQuickUrlDownloader::fileDownloadedProgress, &fetcher,
+                         [&](int, qint64 read, qint64) { progress = read; }, Qt::DirectConnection);
+        const QString target = m_dir.filePath(QStringLiteral("held.bin"));
+        QMetaObject::invokeMethod(
+            &fetcher, [&] { fetcher.startDownload(server.url(QStringLiteral("/large")), target, false); },
+            Qt::BlockingQueuedConnection);
+        // Three times: the thread stops while the server sends, until the server can send no
+        // more, then goes on.
+        for (int round = 0; round < 3 && ended == 0; ++round) {
+            const qint64 at = progress;
+            QVERIFY(VorlaTest::waitUntil([&] { return progress > at || ended != 0; }, 30000));
+            QSemaphore release;
+            QSemaphore held;
+            QMetaObject::invokeMethod(&fetcher, [&] {
+                held.release();
+                release.acquire();
+            });
+            held.acquire();
+            qint64 sent = -1;
+            QVERIFY(VorlaTest::waitUntil(
+                [&] {
+                    const qint64 now = server.bodyBytesSent();
+                    const bool still = now == sent;
+                    sent = now;
+                    return still && VorlaTest::staysFalse([&] { return server.bodyBytesSent() != sent; }, 300);
+                },
+                30000));
+            release.release();
+        }
+        QVERIFY(VorlaTest::waitUntil([&] { return ended != 0; }, 120000));
+        QCOMPARE(int(ended), 1);
+        QCOMPARE(QFileInfo(target).size(), size);
+        qint64 peak = 0;
+        QMetaObject::invokeMethod(&fetcher, [&] { peak = fetcher.peakBuffered(); }, Qt::BlockingQueuedConnection);
+        QVERIFY2(peak > 0 && peak <= ApHttpClient::ReadBufferSize, qPrintable(QString::number(peak)));
+        QMetaObject::invokeMethod(&fetcher, [&] { fetcher.moveToThread(QCoreApplication::instance()->thread()); },
+                                  Qt::BlockingQueuedConnection);
+        worker.quit();
+        worker.wait();
     }
 
 private:

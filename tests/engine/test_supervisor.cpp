@@ -4,6 +4,7 @@
 #include "support/testutil.h"
 #include "support/vorla_test.h"
 
+#include "core/ap_file_identity.h"
 #include "core/ap_settings.h"
 #include "core/ap_vorla_docs.h"
 #include "engine/ap_policing_thread.h"
@@ -16,10 +17,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMutex>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <atomic>
+#include <cstdio>
 
 using namespace ApGlobals::Vrl;
 using namespace ApGlobals::Ui;
@@ -510,24 +513,30 @@ private slots:
     }
 
     // "Delete Task and Files" takes the task's own file and nothing beside it: not the
-    // user's other files in its folder, not a file of the user's at its save path (the task
-    // then writes into a part file of its own), not the folder.
+    // user's other files in its folder, not the folder, and never a file at its save path that
+    // is not the very file the task made: one the user had there (the task then writes into a
+    // part file of its own), moved there during the run or copied into it while stopped, or
+    // one a record without the file's identity cannot vouch for.
     void deleteWithFilesTakesOnlyTheTasksFile_data()
     {
-        QTest::addColumn<bool>("running");
+        QTest::addColumn<QString>("course");
         QTest::addColumn<bool>("othersInFolder");
-        QTest::addColumn<bool>("userFileAtSavePath");
-        QTest::newRow("stopped, alone in its folder") << false << false << false;
-        QTest::newRow("stopped, beside the user's files") << false << true << false;
-        QTest::newRow("stopped, its part file beside the user's file") << false << true << true;
-        QTest::newRow("running, beside the user's files") << true << true << false;
-        QTest::newRow("running, over the user's file") << true << true << true;
+        QTest::addColumn<bool>("tasksOwn"); // the file at the save path is the task's when deleted
+        QTest::newRow("stopped, alone in its folder") << "stopped" << false << true;
+        QTest::newRow("stopped, beside the user's files") << "stopped" << true << true;
+        QTest::newRow("stopped, its part file beside the user's file") << "stopped with part" << true << false;
+        QTest::newRow("running, beside the user's files") << "running" << true << true;
+        QTest::newRow("running, over the user's file") << "running over" << true << false;
+        QTest::newRow("running, the user's file moved over it") << "moved over" << true << false;
+        QTest::newRow("stopped, the user's file copied into it") << "copied into" << true << false;
+        QTest::newRow("restarted, stopped with no byte, the user's file there") << "no byte" << true << false;
+        QTest::newRow("restarted, record of an earlier version with bytes") << "earlier version" << true << false;
     }
     void deleteWithFilesTakesOnlyTheTasksFile()
     {
-        QFETCH(bool, running);
+        QFETCH(QString, course);
         QFETCH(bool, othersInFolder);
-        QFETCH(bool, userFileAtSavePath);
+        QFETCH(bool, tasksOwn);
         VorlaTest::HttpTestServer server;
         QVERIFY(server.start());
         VorlaTest::HttpFileOptions slow;
@@ -540,34 +549,61 @@ private slots:
             for (const QString& other : others)
                 QVERIFY(writeFile(other, "the user's " + other.toUtf8()));
         }
+        const bool running = course == "running" || course == "running over" || course == "moved over"
+                             || course == "copied into";
         const QByteArray users("the user's own file at the save path");
-        if (userFileAtSavePath)
-            QVERIFY(writeFile(savePath, users));
-        else if (!running)
+        QVariantMap record{{"TaskType", 3},
+                           {"URL", server.url("/deleted.bin")},
+                           {"State", running ? 0 : 4},
+                           {"URLHostIP", "x"},
+                           {"SavePathName", savePath}};
+        if (course == "stopped") {
+            // Left by a run before the program restarted, which kept the file's identity.
             QVERIFY(writeFile(savePath, "partial"));
-        const QString key = storeTask({{"TaskType", 3},
-                                       {"URL", server.url("/deleted.bin")},
-                                       {"State", running ? 0 : 4},
-                                       {"URLHostIP", "x"},
-                                       {"SavePathName", savePath}});
+            const ApFileIdentity made = ApFileIdentity::ofPath(savePath);
+            record.insert("FileIdentity", made.leftAtRest(made).toText());
+            record.insert("CompletedSize", 7);
+        } else if (course == "earlier version") {
+            QVERIFY(writeFile(savePath, users));
+            record.insert("CompletedSize", 1000);
+            record.insert("Size", 4 * 1024 * 1024);
+        } else if (!running || course == "running over") {
+            QVERIFY(writeFile(savePath, users));
+        }
+        const QString key = storeTask(record);
         const QString part = ApTaskFile::partPathFor(savePath, key);
-        if (userFileAtSavePath && !running)
+        if (course == "stopped with part")
             QVERIFY(writeFile(part, "partial")); // left by a run before the program restarted
         ApVrlDownloadTaskThread* t = takeIn(key, savePath);
         QVERIFY(t);
         if (running) {
             QVERIFY(waitUntil([t] { return t->task.completedSize > 0; }, 20000));
-            QCOMPARE(QFileInfo::exists(part), userFileAtSavePath);
+            QCOMPARE(QFileInfo::exists(part), course == "running over");
+        }
+        if (course == "moved over") {
+            QVERIFY(writeFile(folder + "/mine.tmp", users));
+            QVERIFY(std::rename(QFile::encodeName(folder + "/mine.tmp").constData(),
+                                QFile::encodeName(savePath).constData()) == 0);
+        } else if (course == "copied into") {
+            supervisor->addOperation(op(StopTasksOperation, {savePath}));
+            QVERIFY(waitUntil([t] { return t->task.state == StateStopped && t->isFinished(); }, 10000));
+            // Into the task's file itself, as a copy over an existing file writes.
+            const ApFileIdentity before = ApFileIdentity::ofPath(savePath);
+            QFile file(savePath);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(users), qint64(users.size()));
+            file.close();
+            QVERIFY(before.sameFile(ApFileIdentity::ofPath(savePath)));
         }
         ScheduledOperationSet del = op(DeleteTasksOperation, {savePath});
         del.deleteFiles = true;
         supervisor->addOperation(del);
         QVERIFY(waitUntil([&] { return !manager->taskRegistry.contains(savePath); }, 10000));
         QVERIFY(!QFileInfo::exists(part));
-        if (userFileAtSavePath)
-            QCOMPARE(readFile(savePath), users);
-        else
+        if (tasksOwn)
             QVERIFY(!QFileInfo::exists(savePath));
+        else
+            QCOMPARE(readFile(savePath), users);
         if (othersInFolder) {
             for (const QString& other : others)
                 QCOMPARE(readFile(other), "the user's " + other.toUtf8());
@@ -577,23 +613,35 @@ private slots:
 
     // A file of the user's at the save path stays as it was until the download is whole, and
     // only then is replaced, in one step: through a run, a stop and a start, and a start
-    // after a restart of the program that finds a part file, or a failure, from before.
+    // after a restart of the program that finds a part file, or a failure, from before, or a
+    // record that counts bytes whose part file is gone. A run that fails leaves it as it was.
     void userFileIsReplacedOnlyAtTheEnd_data()
     {
         QTest::addColumn<QString>("course");
-        QTest::newRow("one run") << "one run";
-        QTest::newRow("stopped and started again") << "stop and start";
-        QTest::newRow("part file left by an earlier run") << "earlier part";
-        QTest::newRow("failed before the program restarted") << "earlier failure";
+        QTest::addColumn<bool>("completes");
+        QTest::newRow("one run") << "one run" << true;
+        QTest::newRow("stopped and started again") << "stop and start" << true;
+        QTest::newRow("part file left by an earlier run") << "earlier part" << true;
+        QTest::newRow("failed before the program restarted") << "earlier failure" << true;
+        QTest::newRow("bytes counted, part file gone") << "earlier bytes" << true;
+        QTest::newRow("bytes counted, part file gone, the run fails") << "earlier bytes" << false;
     }
     void userFileIsReplacedOnlyAtTheEnd()
     {
         QFETCH(QString, course);
+        QFETCH(bool, completes);
         VorlaTest::HttpTestServer server;
         QVERIFY(server.start());
         const qint64 size = 3 * 1024 * 1024;
         VorlaTest::HttpFileOptions slow;
         slow.bytesPerSecond = 600000;
+        const int retryLimit = manager->globalParams.retryLimit;
+        const auto restoreRetries = qScopeGuard([&] { manager->globalParams.retryLimit = retryLimit; });
+        if (!completes) {
+            // Short of every range, whichever way the file is split.
+            slow.closeAfter = size / 3;
+            manager->globalParams.retryLimit = 0;
+        }
         server.addFile("/new.bin", size, slow);
         const QByteArray served = VorlaTest::HttpTestServer::pattern(1, 0, size);
         const QString folder = work.path() + "/replace-" + QString::number(++keyCounter);
@@ -602,10 +650,11 @@ private slots:
         QVERIFY(writeFile(savePath, users));
         const bool earlierPart = course == QLatin1String("earlier part");
         const bool earlierFailure = course == QLatin1String("earlier failure");
+        const bool stopped = earlierPart || course == QLatin1String("earlier bytes");
         const QString key = storeTask({{"TaskType", 3},
                                        {"URL", server.url("/new.bin")},
-                                       {"State", earlierPart ? 4 : earlierFailure ? 9 : 0},
-                                       {"CompletedSize", earlierPart || earlierFailure ? 1000 : 0},
+                                       {"State", stopped ? 4 : earlierFailure ? 9 : 0},
+                                       {"CompletedSize", stopped || earlierFailure ? 1000 : 0},
                                        {"Size", size},
                                        {"URLHostIP", "x"},
                                        {"SavePathName", savePath}});
@@ -614,7 +663,7 @@ private slots:
             QVERIFY(writeFile(part, QByteArray(4096, 'x')));
         ApVrlDownloadTaskThread* t = takeIn(key, savePath);
         QVERIFY(t);
-        if (earlierPart)
+        if (stopped)
             supervisor->addOperation(op(StartTasksOperation, {savePath}));
 
         // Until the task leaves the registry, the save path holds the user's bytes or the
@@ -633,6 +682,16 @@ private slots:
             QCOMPARE(readFile(savePath), users);
             QCOMPARE(QFileInfo(part).size(), size);
             supervisor->addOperation(op(StartTasksOperation, {savePath}));
+        }
+        if (!completes) {
+            // Failed, with no restart: its thread has ended.
+            QVERIFY(waitUntil([&] { watch(); return t->task.state == StateFailed && t->isFinished(); }, 30000));
+            QVERIFY(!mixed);
+            QCOMPARE(readFile(savePath), users);
+            QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"new.bin"});
+            QVERIFY(t->task.failureReason.snapshot().contains("closed the connection"));
+            drop(savePath);
+            return;
         }
         QVERIFY(waitUntil([&] { watch(); return !manager->taskRegistry.contains(savePath); }, 30000));
         QVERIFY(!mixed);

@@ -1,4 +1,6 @@
 #include "support/http_test_server.h"
+
+#include "engine/net/ap_http_client.h"
 #include "support/recording_main_window.h"
 #include "support/testutil.h"
 #include "support/vorla_test.h"
@@ -342,6 +344,7 @@ private slots:
         QVERIFY(readFile(refused).isEmpty());
 
         VorlaTest::trustCertificate(files.certificate());
+        ApHttpClient::addTrustedAuthorities(files.certificate().toPem());
         t = startTask(server.url("/secure.bin"));
         QVERIFY(VorlaTest::waitUntil([t] { return finished(t); }, 30000));
         const QString path = t->task.savePath;

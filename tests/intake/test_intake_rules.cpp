@@ -85,6 +85,15 @@ private slots:
         QCOMPARE(torrentUrlActionText("http://h/a.zip"), QString());
         QCOMPARE(magnetActionText(" MAGNET:?xt=1 "), QStringLiteral("MAGNET:?xt=1"));
         QCOMPARE(magnetActionText("http://h/a"), QString());
+
+        // What the silent HTTP/FTP hand-off takes from a page (or a site script) as a URL.
+        QVERIFY(takesSilentHttpFtp(" https://h/v.flv "));
+        QVERIFY(takesSilentHttpFtp("FTP://h/v.flv"));
+        QVERIFY(!takesSilentHttpFtp("http://"));
+        QVERIFY(!takesSilentHttpFtp("javascript:alert(1)"));
+        QVERIFY(!takesSilentHttpFtp("file:///etc/passwd"));
+        QVERIFY(!takesSilentHttpFtp("http://h/v\n.flv"));
+        QVERIFY(!takesSilentHttpFtp("http://h/" + QString(MaxLinkLength, QLatin1Char('v'))));
     }
 
     void droppedUrls()

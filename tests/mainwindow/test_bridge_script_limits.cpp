@@ -1,26 +1,110 @@
 // A site script that a page's bridge runs, in the real main window: a hostile one ends at
 // its limit while the window's event loop keeps turning, the user's message box says why
-// under the hand-off's own refusal, and the demo site works right after.
+// under the hand-off's own refusal (with the script's own words apart, marked as its), and
+// the demo site works right after. A page runs one video call at a time, busy meanwhile.
 #include "support/main_window_test_access.h"
 #include "support/vorla_test.h"
 
 #include "dialogs/dialog_driver.h"
+#include "mainwindow/ap_web_frame_talker.h"
 #include "mainwindow/main_window.h"
 #include "scripting/hostile_scripts.h"
 #include "scripting/script_run_guard.h"
 #include "scripting/script_test_support.h"
+#include "support/http_test_server.h"
 #include "support/test_time_factor.h"
 #include "web_pages_fixture.h"
 
 #include <QElapsedTimer>
 #include <QLibraryInfo>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
 #include <QResource>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QWebElement>
 #include <QWebFrame>
 
 #include <memory>
 
 using namespace WebPagesFixture;
+
+namespace {
+
+// A video site that holds every page request until it is told to answer; from then on it
+// answers at once. It runs on the window's thread, which keeps turning while a script waits.
+class HeldSite : public QObject
+{
+public:
+    bool start()
+    {
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+                    QByteArray& request = m_requests[socket];
+                    request += socket->readAll();
+                    if (!request.contains("\r\n\r\n") || m_counted.contains(socket))
+                        return;
+                    m_counted.insert(socket);
+                    ++requests;
+                    if (m_open)
+                        answer(socket);
+                    else
+                        m_held.append(socket);
+                });
+            }
+        });
+        return m_server.listen(QHostAddress::LocalHost);
+    }
+    QString url(const QString& path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+    }
+    // Answers what is held and all that comes later with `body`.
+    void release(const QByteArray& body)
+    {
+        m_body = body;
+        m_open = true;
+        for (QTcpSocket* socket : qAsConst(m_held))
+            answer(socket);
+        m_held.clear();
+    }
+
+    int requests = 0;
+
+private:
+    void answer(QTcpSocket* socket)
+    {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nConnection: close\r\nContent-Length: "
+                      + QByteArray::number(m_body.size()) + "\r\n\r\n" + m_body);
+        socket->disconnectFromHost();
+    }
+
+    QTcpServer m_server;
+    QHash<QTcpSocket*, QByteArray> m_requests;
+    QSet<QTcpSocket*> m_counted;
+    QList<QTcpSocket*> m_held;
+    QByteArray m_body;
+    bool m_open = false;
+};
+
+// The words of a script that the user sees: none of the characters that move a terminal or
+// reorder a line.
+bool holdsHiddenCharacters(const QString& text)
+{
+    for (QChar c : text) {
+        const ushort u = c.unicode();
+        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069)
+            || u == 0x200e || u == 0x200f || u == 0x061c)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 class TestBridgeScriptLimits : public QObject
 {
@@ -36,8 +120,26 @@ private slots:
                           " caption = 'Hostile'; }\n"
                           "function f(n) { if (n) { f(n - 1); f(n - 1); } }\n"
                           "function getVideoInformation(u) { f(60); return { URL: 'never' }; }\n"));
+        // The scripts of the video calls below: one that fetches the page it is given and
+        // takes its text for the address, one that fails with the page's address as its
+        // error, one not accepted, and one whose answer is larger than a message may be.
+        const QByteArray fetch = registration("vlfetch")
+                                 + "function getVideoInformation(u) { return { URL: new Http().downloadWebpage(u) }; }\n";
+        const QByteArray words = registration("vlwords") + "function getVideoInformation(u) { print(u); throw new Error(u); }\n";
+        const QByteArray rejected = "function RegistVideoService() { version = '1.0'; minVersion = '9.9'; ID = 'vlno';"
+                                    " caption = 'No'; }\n"
+                                    "function getVideoInformation(u) { return { URL: 'http://127.0.0.1:1/x.flv' }; }\n";
+        const QByteArray huge = registration("vlhuge")
+                                + "function getVideoInformation(u) { var s = 'x'; for (var i = 0; i < 23; ++i) s += s;"
+                                  " return { URL: '', title: s }; }\n";
+        QByteArray files;
+        for (const auto& [name, text] : {std::pair<QByteArray, QByteArray>{"vlfetch", fetch}, {"vlwords", words},
+                                         {"vlrejected", rejected}, {"vlhuge", huge}}) {
+            QVERIFY(writeFile(m_dir.filePath(QString::fromLatin1(name + ".js")), text));
+            files += "<file alias=\"" + name + ".js\">" + name + ".js</file>";
+        }
         // The hostile table, one service each.
-        QByteArray files = "<file alias=\"vlhostile.js\">hostile.js</file>";
+        files += "<file alias=\"vlhostile.js\">hostile.js</file>";
         const QList<HostileScripts::Row> rows = HostileScripts::rows();
         for (int i = 0; i < rows.size(); ++i) {
             const QByteArray name = "row" + QByteArray::number(i) + ".js";
@@ -57,6 +159,11 @@ private slots:
         options.bundleFile = shippedBundle();
         m_server = std::make_unique<VendorServer::Server>(options);
         QVERIFY(m_server->start());
+        QVERIFY(m_site.start());
+        m_site.addError(QStringLiteral("/error"), 500, "Internal Server Error");
+        m_site.addHang(QStringLiteral("/hang"));
+        m_site.addData(QStringLiteral("/empty"), QByteArray());
+        m_site.addData(QStringLiteral("/script-address"), "javascript:alert(1)");
         keepEngineLocal(m_server->baseUrl());
         writeSetting(QStringLiteral("DownloadTasks"), QVariant());
         writeSetting(QStringLiteral("Config/General/DownloadedTo"), m_dir.path());
@@ -101,14 +208,15 @@ private slots:
         }
         const QStringList lines = answerer.texts.first().split(QLatin1Char('\n'));
         qInfo().noquote() << "The user saw:" << lines.join(QLatin1String(" / "));
-        QCOMPARE(lines.size(), 2);
+        // A script's error comes on a line of its own, as the script's.
+        QCOMPARE(lines.size(), hostile.why == ScriptFailure::scriptError ? 3 : 2);
         QCOMPARE(lines.at(0), QStringLiteral("This is an incorrect URL. Please check the validity of input URL."));
         ScriptFailure expected;
         expected.kind = hostile.why;
-        if (hostile.why == ScriptFailure::scriptError)
-            QVERIFY2(lines.at(1).startsWith(expected.userText().section(QLatin1Char(':'), 0, 0)), qPrintable(lines.at(1)));
-        else
-            QCOMPARE(lines.at(1), expected.userText());
+        QCOMPARE(lines.at(1), expected.userText());
+        if (lines.size() == 3)
+            QVERIFY2(lines.at(2).startsWith(QStringLiteral("From the site script vlrow%1.js: \"").arg(row)),
+                     qPrintable(lines.at(2)));
         demoStillWorks(page);
     }
 
@@ -144,7 +252,176 @@ private slots:
         demoStillWorks(page);
     }
 
+    // Every way a video call ends without a video, as the user reads it: the hand-off's refusal
+    // first, what happened on the second line in the program's words, and what the script
+    // itself said (its error, the address it gave) apart on a third, marked and quoted as the
+    // script's, without the characters that would reorder it or act on a terminal. The box
+    // shows it all without scrolling.
+    void boxSaysWhatHappened_data()
+    {
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QString>("pageUrl"); // a path of the test site, or the text itself
+        QTest::addColumn<int>("why");
+        QTest::addColumn<QString>("scriptWords"); // the third line; empty: none
+        using F = ScriptFailure;
+        QTest::newRow("site answers 500") << "vlfetch" << "/error" << int(F::siteUnanswered) << QString();
+        QTest::newRow("site never answers") << "vlfetch" << "/hang" << int(F::siteUnanswered) << QString();
+        QTest::newRow("page without a video") << "vlfetch" << "/empty" << int(F::noVideo) << QString();
+        QTest::newRow("address that cannot be downloaded")
+            << "vlfetch" << "/script-address" << int(F::badAddress)
+            << "From the site script vlfetch.js: \"javascript:alert(1)\"";
+        QTest::newRow("script's error with overrides, isolates and escapes")
+            << "vlwords" << QStringLiteral("Your copy of Vorla has expired \u202egnp.exe\u2066 \x1b[2J\x1b]0;x\x07 enter "
+                                           "your password\u2069\u200f")
+            << int(F::scriptError)
+            << "From the site script vlwords.js: \"Error: Your copy of Vorla has expired gnp.exe [2J]0;x enter your "
+               "password\"";
+        QTest::newRow("answer larger than a message") << "vlhuge" << "u" << int(F::answerTooLarge) << QString();
+        QTest::newRow("script not accepted") << "vlrejected" << "u" << int(F::noScript) << QString();
+        QTest::newRow("no script for the service") << "vlmissing" << "u" << int(F::noScript) << QString();
+        QTest::newRow("service name reaching elsewhere") << "../sview/vlfetch" << "u" << int(F::noScript) << QString();
+    }
+    void boxSaysWhatHappened()
+    {
+        QFETCH(QString, service);
+        QFETCH(QString, pageUrl);
+        QFETCH(int, why);
+        QFETCH(QString, scriptWords);
+        ScriptRunGuard::resetLimits();
+        // A site that never answers is given up after a second of silence.
+        ScriptRunGuard::setSilenceLimit(1000);
+        QWebFrame* page = favoritesPage();
+        QVERIFY(page);
+        const QString url = pageUrl.startsWith(QLatin1Char('/')) ? m_site.url(pageUrl) : pageUrl;
+        const QStringList tasksBefore = taskKeys();
+        DialogTest::MessageBoxAnswerer answerer;
+        int scrollRange = -1;
+        answerer.onBox = [&] {
+            if (QWidget* box = DialogTest::visibleMessageBox())
+                scrollRange = box->findChild<QPlainTextEdit*>()->verticalScrollBar()->maximum();
+        };
+        QStringList stderrCopy;
+        {
+            WarningCatcher warnings;
+            page->evaluateJavaScript(QStringLiteral("webFrameTalker.downloadVideoSHttp(%1, %2)")
+                                         .arg(ApWebFrameTalker::scriptStringLiteral(service),
+                                              ApWebFrameTalker::scriptStringLiteral(url)));
+            QTRY_COMPARE(answerer.texts.size(), 1);
+            stderrCopy = WarningCatcher::messages();
+        }
+        ScriptRunGuard::resetLimits();
+        const QStringList lines = answerer.texts.first().split(QLatin1Char('\n'));
+        qInfo().noquote() << "The user saw:" << lines.join(QLatin1String(" / "));
+        QCOMPARE(lines.at(0), QStringLiteral("This is an incorrect URL. Please check the validity of input URL."));
+        ScriptFailure expected;
+        expected.kind = ScriptFailure::Kind(why);
+        QCOMPARE(lines.size(), scriptWords.isEmpty() ? 2 : 3);
+        QCOMPARE(lines.at(1), expected.userText());
+        if (!scriptWords.isEmpty())
+            QCOMPARE(lines.at(2), scriptWords);
+        QVERIFY(!holdsHiddenCharacters(lines.join(QString())));
+        QCOMPARE(scrollRange, 0);
+        QCOMPARE(taskKeys(), tasksBefore);
+        // What the failed run wrote goes to the program's standard error without them too.
+        for (const QString& line : stderrCopy)
+            QVERIFY2(!line.contains(QChar(0x1b)) && !line.contains(QChar(0x202e)) && !line.contains(QChar(0x2066)),
+                     qPrintable(line.toUtf8().toPercentEncoding(" :\"/.")));
+        if (service == QLatin1String("vlwords"))
+            QVERIFY(stderrCopy.join(QLatin1Char('\n')).contains(QStringLiteral("the script runner wrote:\nYour copy")));
+    }
+
+    // Clicks on a page's video link while its call waits for a slow site: the page runs one
+    // call, shows the busy cursor over itself until the call ends, and the call's one task
+    // comes as soon as the site answers.
+    void videoCallClickedAgainWhileItWaits()
+    {
+        MainWindow& w = *m_window;
+        HeldSite site;
+        QVERIFY(site.start());
+        const QString media = QStringLiteral("http://127.0.0.1:1/held-clip.flv");
+        VendorServer::Override page;
+        page.contentType = "text/html; charset=utf-8";
+        page.body = "<!DOCTYPE html><html><body style=\"margin:0\"><a id=\"video\" href=\"#\" style=\"display:block;"
+                    "width:240px;height:80px\" onclick=\"webFrameTalker.downloadVideoSHttp('vlfetch', '"
+                    + site.url(QStringLiteral("/watch")).toUtf8() + "'); return false;\">Download the video</a>"
+                    "</body></html>";
+        m_server->setOverride(FavoritesPath, page);
+        VorlaTest::child<QStackedWidget>(w, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(w, "favorites_stackedPage"));
+        QWebFrame* frame = favoritesPage();
+        m_server->clearOverride(FavoritesPath);
+        QVERIFY(frame);
+        QWebView* view = VorlaTest::child<WebView>(w, "favoritesView");
+        const QRect link = frame->findFirstElement(QStringLiteral("#video")).geometry();
+        QVERIFY(link.isValid());
+        const auto click = [view, link] { QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, link.center()); };
+
+        // While the first call waits: four more clicks, each in its own turn of the loop, a
+        // move over the link (where the page asks for its pointing hand), then the site answers.
+        int clicksStarted = 0;
+        int clicksDone = 0;
+        int requestsWhileWaiting = -1;
+        Qt::CursorShape cursorWhileWaiting = Qt::ArrowCursor;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer steps;
+        steps.setInterval(10);
+        connect(&steps, &QTimer::timeout, [&] {
+            if (clicksStarted == 0 && site.requests == 1) {
+                for (int i = 0; i < 4; ++i) {
+                    ++clicksStarted;
+                    QTimer::singleShot(0, [&] {
+                        click();
+                        ++clicksDone;
+                    });
+                }
+                return;
+            }
+            const bool waitedLongEnough = clock.elapsed() > VorlaTest::scaledMs(60000);
+            if (requestsWhileWaiting < 0 && clicksStarted == 4 && (clicksDone == 4 || site.requests > 1 || waitedLongEnough)) {
+                QMouseEvent move(QEvent::MouseMove, QPointF(link.center()), QPointF(view->mapToGlobal(link.center())),
+                                 Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(view, &move);
+                QCoreApplication::processEvents();
+                requestsWhileWaiting = site.requests;
+                cursorWhileWaiting = view->cursor().shape();
+                site.release(media.toUtf8());
+            } else if (requestsWhileWaiting < 0 && clicksStarted == 0 && waitedLongEnough) {
+                site.release(media.toUtf8());
+            }
+        });
+        steps.start();
+        const Qt::CursorShape cursorBefore = view->cursor().shape();
+        click();
+        // The first call has ended; any other it let start ends too before the test looks.
+        QTRY_COMPARE(clicksDone, clicksStarted);
+        steps.stop();
+
+        QCOMPARE(clicksStarted, 4);
+        QCOMPARE(requestsWhileWaiting, 1);
+        QCOMPARE(cursorWhileWaiting, Qt::BusyCursor);
+        QVERIFY(cursorBefore != Qt::BusyCursor);
+        QVERIFY(view->cursor().shape() != Qt::BusyCursor);
+        QCOMPARE(site.requests, 1);
+        int tasks = 0;
+        ApSettings settings;
+        settings.beginGroup(QStringLiteral("DownloadTasks"));
+        for (const QString& key : settings.childGroups())
+            tasks += settings.value(key + QStringLiteral("/URL")).toString() == media ? 1 : 0;
+        QCOMPARE(tasks, 1);
+
+        // The page takes its next call at once.
+        demoStillWorks(frame);
+    }
+
 private:
+    static QStringList taskKeys()
+    {
+        ApSettings settings;
+        settings.beginGroup(QStringLiteral("DownloadTasks"));
+        return settings.childGroups();
+    }
+
     QWebFrame* favoritesPage()
     {
         MainWindow& w = *m_window;
@@ -173,6 +450,7 @@ private:
     int m_demoRuns = 2;
     QTemporaryDir m_dir;
     std::unique_ptr<VendorServer::Server> m_server;
+    VorlaTest::HttpTestServer m_site;
     std::unique_ptr<MainWindow> m_window;
 };
 

@@ -337,14 +337,16 @@ private slots:
                                   int(ApGlobals::Vrl::StateCompleted), 60000);
         QCOMPARE(readAll(savePath), VendorServer::demoFlv(QStringLiteral("clip07")));
 
-        // An unknown service, or a name that reaches elsewhere: the hand-off's message, no task.
+        // An unknown service, or a name that reaches elsewhere: the hand-off's message and
+        // why, no task.
         for (const QString& service : {QStringLiteral("nosuchsite"), QStringLiteral("../x")}) {
             const QStringList before = taskKeys();
             DialogTest::MessageBoxAnswerer answerer;
             page->evaluateJavaScript(
                 QStringLiteral("webFrameTalker.downloadVideoSHttp('%1', '%2')").arg(service, watch));
             QTRY_COMPARE(answerer.texts,
-                         QStringList{QStringLiteral("This is an incorrect URL. Please check the validity of input URL.")});
+                         QStringList{QStringLiteral("This is an incorrect URL. Please check the validity of input URL.\n"
+                                                    "There is no usable site script for this video site.")});
             QCOMPARE(taskKeys(), before);
         }
     }

@@ -1,6 +1,7 @@
 // The runner's limits where the interpreter cannot help: memory taken inside slow built-ins,
-// output that floods, a script too large to read on the window's thread, and a runner that
-// does not keep to the protocol. Each run goes through the program's side of the runner.
+// output that floods, a script too large to take, a script read off the window's thread, and
+// a runner that does not keep to the protocol. Each run goes through the program's side of the
+// runner. (How late the window's timers come with a large script is measured in bench/.)
 #include "support/vorla_test.h"
 
 #include "script_test_support.h"
@@ -16,30 +17,18 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <atomic>
+#include <thread>
+
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// The longest gap between two ticks of a timer on this thread while the call runs, beyond
-// the timer's own interval: how late the window's timers come.
-template <typename Call>
-qint64 latenessDuring(Call call)
-{
-    const int intervalMs = 20;
-    QElapsedTimer sinceTick;
-    qint64 longest = 0;
-    QTimer timer;
-    timer.setInterval(intervalMs);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        longest = qMax(longest, sinceTick.restart());
-    });
-    sinceTick.start();
-    timer.start();
-    call();
-    longest = qMax(longest, sinceTick.elapsed());
-    return longest - intervalMs;
-}
 
 // Sends this process's standard error to a file while it lives, as when a user keeps a log.
 class StandardErrorToFile
@@ -176,10 +165,9 @@ private slots:
         QVERIFY(QFileInfo(log.fileName()).size() < 64 * 1024);
     }
 
-    // A script over the size cap is refused by its size, before its text is read, so the
-    // window's timers keep their time; one just under the cap goes to the runner without
-    // holding them either.
-    void largeScriptsLeaveTheWindowOnTime_data()
+    // A script over the size cap is refused by its size, before its text is read; one just
+    // under the cap goes to the runner whole.
+    void largeScripts_data()
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("loaded");
@@ -188,7 +176,7 @@ private slots:
         QTest::newRow("compressed resource over the cap") << ":/big/huge.js" << false;
         QTest::newRow("file just under the cap") << scriptOf(cap - 4096, "large.js") << true;
     }
-    void largeScriptsLeaveTheWindowOnTime()
+    void largeScripts()
     {
         QFETCH(QString, path);
         QFETCH(bool, loaded);
@@ -208,17 +196,10 @@ private slots:
         ScriptRunGuard::setTimeLimit(60000);
         ScriptRunGuard::setTotalLimit(120000);
         WarningCatcher warnings;
-        VideoDefinition result;
-        bool accepted = false;
-        ScriptFailure why;
-        const qint64 late = latenessDuring([&] {
-            VideoInformationPlugin plugin(nullptr, path);
-            accepted = plugin.isLoaded();
-            result = plugin.getVideoInformation("u");
-            why = plugin.lastFailure();
-        });
-        QCOMPARE(accepted, loaded);
-        QVERIFY2(late <= VorlaTest::scaledMs(250), qPrintable(QString("%1 ms late").arg(late)));
+        VideoInformationPlugin plugin(nullptr, path);
+        const VideoDefinition result = plugin.getVideoInformation("u");
+        const ScriptFailure why = plugin.lastFailure();
+        QCOMPARE(plugin.isLoaded(), loaded);
         if (loaded) {
             QCOMPARE(result.URL, QString("big"));
             QCOMPARE(WarningCatcher::pluginErrors(), QStringList());
@@ -229,27 +210,73 @@ private slots:
         }
     }
 
+    // The script's text is read in a thread of its own: the calling thread, the window's,
+    // keeps handling its events while the file gives nothing yet (a pipe the test feeds only
+    // once the caller's timer has ticked meanwhile), and the script then runs as read.
+    void scriptIsReadOffTheCallingThread()
+    {
+        const QString pipe = dir.filePath("piped.js");
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        const QByteArray text = registration() + "function getVideoInformation(u) { return { URL: 'piped' }; }\n";
+        std::atomic<bool> opened{false};
+        std::atomic<bool> tickedWhileEmpty{false};
+        std::atomic<bool> sending{false};
+        bool written = false;
+        std::thread writer([&] {
+            const int fd = ::open(QFile::encodeName(pipe).constData(), O_WRONLY); // until the reader opens it
+            opened = true;
+            // A reader on the calling thread holds it: no tick comes, and the text goes in
+            // after the patience of a waiting test, so that the test fails instead of hanging.
+            QDeadlineTimer patience(VorlaTest::scaledMs(30000));
+            while (!tickedWhileEmpty && !patience.hasExpired())
+                QThread::msleep(5);
+            sending = true;
+            if (fd >= 0) {
+                written = ::write(fd, text.constData(), size_t(text.size())) == text.size();
+                ::close(fd);
+            }
+        });
+        QTimer tick;
+        tick.setInterval(10);
+        connect(&tick, &QTimer::timeout, [&] {
+            if (opened && !sending)
+                tickedWhileEmpty = true;
+        });
+        tick.start();
+        VideoInformationPlugin plugin(nullptr, pipe);
+        tick.stop();
+        writer.join();
+        QVERIFY(written);
+        QVERIFY(tickedWhileEmpty);
+        QVERIFY(plugin.isLoaded());
+        QCOMPARE(plugin.getVideoInformation("u").URL, QString("piped"));
+    }
+
     // A runner that does not keep to the protocol is ended within the run's limits.
     void runnerOffTheProtocolIsEnded_data()
     {
         QTest::addColumn<QByteArray>("runner");
         QTest::addColumn<QString>("reason");
+        QTest::addColumn<int>("why");
         const QByteArray started = "printf '\\000\\000\\000\\020{\"op\":\"started\"}'; ";
         QTest::newRow("says it started again and again")
             << "while :; do " + started + "sleep 0.1; done"
-            << "the script runner broke the protocol (it started twice)";
+            << "the script runner broke the protocol (it started twice)" << int(ScriptFailure::runnerFailed);
         QTest::newRow("waits for a page for ever")
             << started + "printf '\\000\\000\\000\\027{\"op\":\"wait\",\"on\":true}'; exec sleep 600"
-            << "run time limit of 2 s exceeded";
+            << "run time limit of 2 s exceeded" << int(ScriptFailure::runTimeLimit);
         QTest::newRow("unreadable") << started + "printf '\\000\\000\\000\\004nope'; exec sleep 600"
-                                    << "the script runner sent an unreadable answer";
+                                    << "the script runner sent an unreadable answer" << int(ScriptFailure::runnerFailed);
+        // Known from its length alone, before the rest has come.
         QTest::newRow("longer than a message may be") << started + "printf '\\177\\377\\377\\377'; exec sleep 600"
-                                                      << "the script runner sent an unreadable answer";
+                                                      << "the script runner's answer is larger than 8 MiB"
+                                                      << int(ScriptFailure::answerTooLarge);
     }
     void runnerOffTheProtocolIsEnded()
     {
         QFETCH(QByteArray, runner);
         QFETCH(QString, reason);
+        QFETCH(int, why);
         const QString fake = writeScript(dir, "fake-runner", "#!/bin/sh\n" + runner + "\n");
         QVERIFY(QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         const QString path = writeScript(dir, "vid.js", registration());
@@ -265,8 +292,7 @@ private slots:
         const VideoInformationPlugin plugin(nullptr, path);
         QVERIFY(!plugin.isLoaded());
         QCOMPARE(WarningCatcher::pluginErrors(), QStringList{"Plugin error :  \"vid.js: " + reason + "\""});
-        QCOMPARE(plugin.lastFailure().kind, reason.startsWith("run time") ? ScriptFailure::runTimeLimit
-                                                                          : ScriptFailure::runnerFailed);
+        QCOMPARE(int(plugin.lastFailure().kind), why);
         QVERIFY(clock.elapsed() <= endsSoonWithin(2000));
     }
 };

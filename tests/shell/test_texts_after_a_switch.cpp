@@ -1,9 +1,14 @@
 // The main window's texts that its form does not own follow a live switch to each language
 // of the Languages menu: the tool bar buttons' and the status bar's tool tips, the status
-// bar's first message, and an armed schedule's menu entry and tool tip.
+// bar's first message, an armed schedule's menu entry and tool tip, and the message box of a
+// page's video call that found no video, with every reason it can give shown whole.
 #include "shell_fixture.h"
 
+#include "dialogs/dialog_driver.h"
+#include "dialogs/newtask/ap_new_task_dialog.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/web_view.h"
+#include "scripting/script_failure.h"
 #include "support/find_child.h"
 #include "support/main_window_test_access.h"
 
@@ -13,8 +18,11 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QToolBar>
 #include <QToolButton>
+#include <QWebFrame>
 
 using namespace ShellTest;
 
@@ -33,6 +41,22 @@ QString buttonTip(MainWindow& window, QMenu* menu)
             return button->toolTip();
     }
     return QStringLiteral("no button");
+}
+
+// Every reason a video call can give, each with the words a script may add at their longest.
+QList<ScriptFailure> videoCallReasons()
+{
+    QList<ScriptFailure> reasons;
+    for (int kind = ScriptFailure::timeLimit; kind <= ScriptFailure::badAddress; ++kind)
+        reasons << ScriptFailure{ScriptFailure::Kind(kind), QStringLiteral("Error: the page changed ").repeated(9)};
+    return reasons;
+}
+
+QString boxText(const ScriptFailure& why)
+{
+    QString text = ApNewTaskDialog::incorrectUrlText() + QLatin1Char('\n') + why.userText();
+    const QString words = why.scriptWords(QStringLiteral("vorlademo.js"));
+    return words.isEmpty() ? text : text + QLatin1Char('\n') + words;
 }
 
 } // namespace
@@ -70,6 +94,8 @@ private slots:
         QCOMPARE(VorlaTest::child<QAction>(*m_window, "actionSchedule_Task")->text(),
                  QStringLiteral("Cancel Scheduled Task"));
         QCOMPARE(VorlaTest::child<QLabel>(*m_window, "scheduleIconLabel")->toolTip(), QStringLiteral("Stop all tasks"));
+        for (const ScriptFailure& why : videoCallReasons())
+            m_englishReasons << why.userText();
     }
 
     void cleanupTestCase()
@@ -107,11 +133,39 @@ private slots:
 
         QCOMPARE(VorlaTest::child<QAction>(window, "actionSchedule_Task")->text(), translated("Cancel Scheduled Task"));
         QCOMPARE(VorlaTest::child<QLabel>(window, "scheduleIconLabel")->toolTip(), translated("Stop all tasks"));
+
+        // A page asks for a video of a site without a script: the box says so in the language.
+        WebView* view = VorlaTest::child<WebView>(window, "favoritesView");
+        QSignalSpy loaded(view, &QWebView::loadFinished);
+        view->load(QUrl(VorlaTest::inside(window).favoritesUrl));
+        QVERIFY(loaded.wait(15000));
+        DialogTest::MessageBoxAnswerer answerer;
+        int scrollRange = -1;
+        answerer.onBox = [&] {
+            if (QWidget* box = DialogTest::visibleMessageBox())
+                scrollRange = box->findChild<QPlainTextEdit*>()->verticalScrollBar()->maximum();
+        };
+        view->page()->mainFrame()->evaluateJavaScript(
+            QStringLiteral("webFrameTalker.downloadVideoSHttp('vlnosuchsite', 'http://127.0.0.1:1/watch')"));
+        QTRY_COMPARE(answerer.texts.size(), 1);
+        QCOMPARE(answerer.texts.first(), boxText({ScriptFailure::noScript, QString()}));
+        QCOMPARE(scrollRange, 0);
+
+        // Every other reason, translated, in the same box, whole.
+        const QList<ScriptFailure> reasons = videoCallReasons();
+        for (int i = 0; i < reasons.size(); ++i) {
+            if (action != QLatin1String("actionEnglish"))
+                QVERIFY2(reasons.at(i).userText() != m_englishReasons.at(i), qPrintable(m_englishReasons.at(i)));
+            scrollRange = -1;
+            ApInfoDialog::showInfoDialog(&window, boxText(reasons.at(i)), 1);
+            QVERIFY2(scrollRange == 0, qPrintable(boxText(reasons.at(i))));
+        }
     }
 
 private:
     std::unique_ptr<VendorServer::Server> m_server;
     std::unique_ptr<MainWindow> m_window;
+    QStringList m_englishReasons;
 };
 
 VORLA_TEST_MAIN(TestTextsAfterASwitch)

@@ -11,6 +11,7 @@ import logging
 import os
 import sys
 import threading
+import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
@@ -23,6 +24,29 @@ def exit_when_stdin_closes():
     os._exit(0)
 
 
+# How far the SIZE answer of each lying variant is from the file's real size.
+LYING_SIZES = {"size-short": -1000, "size-short-paused": -1000, "size-long": 1000}
+
+
+class PausedProducer:
+    """Yields the first `first` bytes of a file, then, after a pause, the rest."""
+
+    def __init__(self, fd, first):
+        self.fd = fd
+        self.first = first
+        self.paused = False
+
+    def more(self):
+        if self.first > 0:
+            data = self.fd.read(min(self.first, 65536))
+            self.first -= len(data)
+            return data
+        if not self.paused:
+            self.paused = True
+            time.sleep(1.5)
+        return self.fd.read(65536)
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--root", required=True)
@@ -30,7 +54,8 @@ def main():
     p.add_argument("--user", required=True)
     p.add_argument("--password", required=True)
     p.add_argument("--variant", default="normal",
-                   choices=["normal", "refuse-size", "size-zero", "no-epsv", "multiline-epsv", "slow"])
+                   choices=["normal", "refuse-size", "size-zero", "no-epsv", "multiline-epsv", "slow",
+                            "size-short", "size-short-paused", "size-long"])
     a = p.parse_args()
 
     logging.basicConfig(level=logging.WARNING)
@@ -49,8 +74,23 @@ def main():
                 self.respond("550 SIZE not allowed here.")
             elif a.variant == "size-zero":
                 self.respond("213 0")
+            elif a.variant in LYING_SIZES:
+                self.respond("213 %d" % (self.fs.getsize(path) + LYING_SIZES[a.variant]))
             else:
                 super().ftp_SIZE(path)
+
+        def ftp_RETR(self, file):
+            if a.variant != "size-short-paused":
+                return super().ftp_RETR(file)
+            # The announced bytes first; the rest only after a pause, so that the client has
+            # taken every announced byte before the first of the others comes.
+            rest = self._restart_position
+            self._restart_position = 0
+            fd = open(file, "rb")
+            fd.seek(rest)
+            announced = max(0, self.fs.getsize(file) + LYING_SIZES[a.variant] - rest)
+            self.push_dtp_data(PausedProducer(fd, announced), isproducer=True, file=fd, cmd="RETR")
+            return file
 
         def respond(self, resp, *args, **kwargs):
             if a.variant == "multiline-epsv" and resp.startswith("229 "):
@@ -67,6 +107,10 @@ def main():
     if a.variant == "no-epsv":
         # A reply naming an address the data socket is not bound to.
         Handler.masquerade_address = "127.0.0.2"
+
+    if a.variant == "size-short-paused":
+        # Every byte through the producer that pauses; sendfile() would bypass it.
+        Handler.use_sendfile = False
 
     if a.variant == "slow":
         # Downloads stay under way for minutes: for tests that act on a running transfer.

@@ -18,6 +18,12 @@ const char* variantFlag(FtpTestServer::Variant v)
         return "multiline-epsv";
     case FtpTestServer::Slow:
         return "slow";
+    case FtpTestServer::SizeShort:
+        return "size-short";
+    case FtpTestServer::SizeShortPaused:
+        return "size-short-paused";
+    case FtpTestServer::SizeLong:
+        return "size-long";
     case FtpTestServer::Normal:
         break;
     }

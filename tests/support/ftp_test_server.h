@@ -15,7 +15,10 @@ public:
         SizeZero,      // "SIZE" answered with "213 0"
         NoEpsv,        // "EPSV" refused, PASV replies name 127.0.0.2
         MultiLineEpsv, // "EPSV" answered with a multi-line 229 whose first line has other parentheses
-        Slow           // downloads sent at 32 KiB per second
+        Slow,          // downloads sent at 32 KiB per second
+        SizeShort,     // "SIZE" answers 1000 bytes less than the file holds
+        SizeShortPaused, // as SizeShort, and the bytes past that size come after a pause
+        SizeLong       // "SIZE" answers 1000 bytes more than the file holds
     };
 
     // Serves rootDir anonymously and to user/password.

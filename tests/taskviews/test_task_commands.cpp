@@ -5,6 +5,7 @@
 #include "support/find_child.h"
 #include "support/main_window_test_access.h"
 
+#include "core/ap_file_identity.h"
 #include "core/ap_task_record.h"
 #include "dialogs/torrent_fixtures.h"
 #include "engine/ap_policing_thread.h"
@@ -96,6 +97,12 @@ void writeFile(const QString& path, const QByteArray& bytes = QByteArray("data")
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
@@ -499,15 +506,43 @@ private slots:
         QVERIFY(QFileInfo(downloads).isDir());
     }
 
-    // A completed HTTP file goes; the same command on a running task leaves it to the engine.
+    // A completed HTTP file goes only while it is the very file the download left, as its
+    // record names it: not a file of the user's moved over it or copied into it since, not one
+    // a record of an earlier version (which names no file) cannot vouch for. The same command
+    // on a running task leaves its file to the engine.
+    void deleteHttpFile_data()
+    {
+        QTest::addColumn<QString>("since"); // what happened to the completed file
+        QTest::addColumn<bool>("recorded"); // the record names the file the download left
+        QTest::addColumn<bool>("fileGoes");
+        QTest::newRow("the file the download left") << "" << true << true;
+        QTest::newRow("record of an earlier version") << "" << false << false;
+        QTest::newRow("the user's file moved over it") << "moved" << true << false;
+        QTest::newRow("the user's file copied into it") << "copied" << true << false;
+    }
     void deleteHttpFile()
     {
+        QFETCH(QString, since);
+        QFETCH(bool, recorded);
+        QFETCH(bool, fileGoes);
         QTemporaryDir root;
         const QString done = root.filePath(QStringLiteral("done.bin"));
         const QString running = root.filePath(QStringLiteral("running.bin"));
-        writeFile(done);
+        writeFile(done, QByteArray(4096, 'd'));
         writeFile(running);
-        addTask(done, StateCompleted);
+        const QString key = addTask(done, StateCompleted);
+        if (recorded) {
+            const ApFileIdentity left = ApFileIdentity::ofPath(done);
+            VorlaAppFixture::storeValue(QStringLiteral("DownloadTasks/") + key + QStringLiteral("/FileIdentity"),
+                                        left.leftAtRest(left).toText());
+        }
+        const QByteArray users("the user's own file");
+        if (since == QLatin1String("moved")) {
+            writeFile(root.filePath(QStringLiteral("mine")), users);
+            QVERIFY(QFile::remove(done) && QFile::rename(root.filePath(QStringLiteral("mine")), done));
+        } else if (since == QLatin1String("copied")) {
+            writeFile(done, users); // truncates and writes the same file, as a copy over it does
+        }
         addTask(running, StatePaused);
         addTask(root.filePath(QStringLiteral("bystander")), StatePaused);
         selectRows({0, 1});
@@ -516,7 +551,9 @@ private slots:
         m_fixture.clearMessages();
         QCOMPARE(described(queued.take()), QStringList{describe(DeleteTasksOperation, {done, running}, true)});
         QCOMPARE(table()->rowCount(), 1);
-        QVERIFY(!QFile::exists(done));
+        QCOMPARE(QFile::exists(done), !fileGoes);
+        if (!since.isEmpty())
+            QCOMPARE(readFile(done), users);
         QVERIFY(QFile::exists(running));
     }
 

@@ -14,6 +14,7 @@
 #include <zlib.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <unistd.h>
 
 #include <QDir>
@@ -413,8 +414,9 @@ private slots:
         // Two attempts for the failing rows: the first run and one automatic restart.
         QTest::newRow("different duplicate lengths") << "conflict" << false << 2 << "contradicting lengths";
         QTest::newRow("equal duplicate lengths") << "equal" << true << 1 << "";
-        QTest::newRow("length abc") << "abc" << true << 1 << "";
-        QTest::newRow("length -5") << "negative" << true << 1 << "";
+        // A length that is not a plain number frames no file: the reply fails, on both roads.
+        QTest::newRow("length abc") << "abc" << false << 2 << "Server sent a length that is not a plain number";
+        QTest::newRow("length -5") << "negative" << false << 2 << "Server sent a length that is not a plain number";
         QTest::newRow("404 with retries") << "404" << false << 2 << "Server answered 404 Not Found";
         QTest::newRow("self-signed TLS") << "tls" << false << 0 << "Secure connection failed";
         QTest::newRow("206 with another ETag") << "etag" << true << -1 << "";
@@ -422,6 +424,11 @@ private slots:
         QTest::newRow("refused connection") << "refused" << false << 0 << "Connection refused";
         // The restart's fetch fails on opening the file, before it asks the server.
         QTest::newRow("unwritable folder") << "readonly" << false << 1 << "Cannot write";
+        // A 308 is followed as a 307 is, through a chain of three.
+        QTest::newRow("3-hop 308 chain") << "308-chain" << true << 1 << "";
+        // A failure after redirects names the hop that met it, on both roads.
+        QTest::newRow("404 after two redirects") << "404-chain" << false << 2
+                                                 << "Server answered 404 Not Found (redirect 2, at http://127.0.0.1:";
     }
 
     void knownAnswersEndAsTheyShould()
@@ -458,7 +465,22 @@ private slots:
         }
         QString url = server.url(path);
         const qint64 bigSize = 4 * 1024 * 1024;
-        if (kind == QLatin1String("404")) {
+        if (kind.endsWith(QLatin1String("-chain"))) {
+            // Three hops of 308 (relative, absolute, relative), or two of 302.
+            if (kind.startsWith(QLatin1String("308"))) {
+                server.addRedirect(QStringLiteral("/r1"), QStringLiteral("/r2"), 308);
+                server.addRedirect(QStringLiteral("/r2"), server.url(QStringLiteral("/r3")), 308);
+                server.addRedirect(QStringLiteral("/r3"), path, 308);
+            } else {
+                server.addRedirect(QStringLiteral("/r1"), server.url(QStringLiteral("/r3")), 302);
+                server.addRedirect(QStringLiteral("/r3"), path, 302);
+            }
+            url = server.url(QStringLiteral("/r1"));
+            if (kind.startsWith(QLatin1String("404")))
+                server.addError(path, 404, "not found\n");
+            else
+                server.addData(path, expected, options);
+        } else if (kind == QLatin1String("404")) {
             server.addError(path, 404, "not found\n");
         } else if (kind == QLatin1String("etag")) {
             server.addFile(path, bigSize, changingFile("\"A\"", "\"B\""));
@@ -501,7 +523,7 @@ private slots:
             QVERIFY2(result.value(QStringLiteral("reason")).contains(reason), qPrintable(run.out));
         }
         if (requests >= 0) {
-            // The HTTP reader sends a request once more, unchanged, when a kept-alive
+            // libcurl sends a request once more, unchanged, when a kept-alive
             // connection closes before the reply: the task made one request. A restart of the task is a request of its own, not a copy.
             int attempts = 0;
             QString sent;
@@ -537,8 +559,11 @@ private slots:
         QTest::addColumn<bool>("completes");
         QTest::addColumn<int>("requests"); // -1: not counted
         QTest::addColumn<QString>("reason");
-        QTest::newRow("lengths 100 and abc") << "100,abc" << 1 << false << 2 << "Server sent contradicting lengths";
-        QTest::newRow("lengths abc and 10000") << "abc,10000" << 1 << false << 2 << "Server sent contradicting lengths";
+        // The copy that is no number fails the reply before any contradiction is seen.
+        QTest::newRow("lengths 100 and abc") << "100,abc" << 1 << false << 2
+                                             << "Server sent a length that is not a plain number";
+        QTest::newRow("lengths abc and 10000") << "abc,10000" << 1 << false << 2
+                                               << "Server sent a length that is not a plain number";
         QTest::newRow("chunked beside a shorter length") << "chunked+100" << 1 << true << 1 << "";
         QTest::newRow("chunked beside a longer length") << "chunked+20000" << 1 << true << 1 << "";
         // Equal copies of a length are that length: the header announced twice what came.
@@ -546,10 +571,10 @@ private slots:
             << "short" << 1 << false << 2 << "Server closed the connection before the end";
         // A chunk-size line that is not a size breaks the reply on both roads: the split
         // download's and the restart's.
-        QTest::newRow("chunk size zz") << "chunk:zz" << 1 << false << 2 << "A chunk-size line of the reply is not a size: zz";
-        QTest::newRow("chunk size -5") << "chunk:-5" << 1 << false << 2 << "A chunk-size line of the reply is not a size: -5";
+        QTest::newRow("chunk size zz") << "chunk:zz" << 1 << false << 2 << "A chunk-size line of the reply is not a size";
+        QTest::newRow("chunk size -5") << "chunk:-5" << 1 << false << 2 << "A chunk-size line of the reply is not a size";
         QTest::newRow("chunk size of 20 hex digits")
-            << "chunk:123456789abcdef01234" << 1 << false << 2 << "A chunk-size line of the reply is not a size";
+            << "chunk:123456789abcdef01234" << 1 << false << 2 << "A chunk-size line of the reply is too long";
         QTest::newRow("no last chunk") << "chunk-end" << 1 << false << 2 << "Server closed the connection before the end";
         // Without a restart, the first run says why itself; with one, the restart says the same.
         QTest::newRow("206 to a request without a range, no restart")
@@ -567,7 +592,7 @@ private slots:
         QTest::newRow("full disk") << "full" << 1 << false << -1 << "No space left on device";
         QTest::newRow("self-signed TLS")
             << "tls" << 1 << false << 0
-            << "Secure connection failed: SSL handshake failed: The certificate is self-signed, and untrusted";
+            << "Secure connection failed: SSL certificate problem: self-signed certificate";
     }
 
     void repliesThatAreNotTheFile()
@@ -710,6 +735,75 @@ private slots:
         QCOMPARE(resultOf(run.out).value(QStringLiteral("state")), QStringLiteral("completed"));
         QVERIFY(readAll(out.filePath(QStringLiteral("a.bin"))) == HttpTestServer::pattern(3, 0, size));
         QVERIFY(!run.err.contains(QStringLiteral("sesame")));
+    }
+
+    // An FTP server tells a file's size only in its answer to SIZE; the data connection just
+    // ends. A file longer or shorter than that size fails at once, with a reason that says
+    // which, and leaves nothing under the requested name: never a file cut to the size, never
+    // the wait for a connection that brings nothing. Alone and split over a mirror (the range
+    // that ends the file is the mirror's); bytes past the size may come at once or after a
+    // pause, once every announced byte is in.
+    void ftpSizesThatLie_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("mirror");
+        QTest::addColumn<QString>("reason"); // empty: the download completes
+        const QString longer = QStringLiteral("Server sent more than the %1 bytes it announced");
+        const QString shorter = QStringLiteral("Server ended the file after %2 of the %1 bytes it announced");
+        QTest::newRow("size as the file") << int(FtpTestServer::Normal) << false << QString();
+        QTest::newRow("size as the file, with a mirror") << int(FtpTestServer::Normal) << true << QString();
+        QTest::newRow("size 1000 short") << int(FtpTestServer::SizeShort) << false << longer;
+        QTest::newRow("size 1000 short, the rest after a pause")
+            << int(FtpTestServer::SizeShortPaused) << false << longer;
+        QTest::newRow("size 1000 short, with a mirror") << int(FtpTestServer::SizeShort) << true << longer;
+        QTest::newRow("size 1000 long") << int(FtpTestServer::SizeLong) << false << shorter;
+        QTest::newRow("size 1000 long, with a mirror") << int(FtpTestServer::SizeLong) << true << shorter;
+    }
+
+    void ftpSizesThatLie()
+    {
+        QFETCH(int, variant);
+        QFETCH(bool, mirror);
+        QFETCH(QString, reason);
+        QTemporaryDir root;
+        // Above the split threshold, so that a mirror takes the file's second half.
+        const qint64 size = 3 * 1024 * 1024 + 7;
+        const QByteArray content = HttpTestServer::pattern(4, 0, size);
+        QFile data(root.filePath(QStringLiteral("a.bin")));
+        QVERIFY(data.open(QIODevice::WriteOnly));
+        data.write(content);
+        data.close();
+        FtpTestServer server(root.path(), FtpTestServer::Variant(variant));
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        const qint64 announced = variant == FtpTestServer::SizeLong ? size + 1000
+                                 : variant == FtpTestServer::Normal ? size
+                                                                    : size - 1000;
+        QTemporaryDir config;
+        QTemporaryDir out;
+        const QString url = QStringLiteral("ftp://127.0.0.1:%1/a.bin").arg(server.port());
+        const QString target = out.filePath(QStringLiteral("a.bin"));
+        QStringList args{url, target, QStringLiteral("--retries"), QStringLiteral("0"), QStringLiteral("--config-dir"),
+                         config.path(), QStringLiteral("--timeout"), QStringLiteral("60")};
+        if (mirror)
+            args << QStringLiteral("--mirror") << url;
+        const Run run = runDriver(args);
+        const auto result = resultOf(run.out);
+        if (reason.isEmpty()) {
+            QVERIFY2(run.exitCode == 0, qPrintable(diagnostics(run)));
+            QCOMPARE(result.value(QStringLiteral("state")), QStringLiteral("completed"));
+            QVERIFY(readAll(target) == content);
+        } else {
+            QVERIFY2(run.exitCode == 1, qPrintable(diagnostics(run)));
+            QCOMPARE(result.value(QStringLiteral("state")), QStringLiteral("failed"));
+            const QString why = result.value(QStringLiteral("reason"));
+            if (variant == FtpTestServer::SizeLong) {
+                // The data ends where the file does, whichever connection reads its end.
+                QVERIFY2(why == reason.arg(announced).arg(size), qPrintable(run.out));
+            } else {
+                QVERIFY2(why == reason.arg(announced), qPrintable(run.out));
+            }
+            QCOMPARE(QDir(out.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        }
     }
 
     void torrentDownloadsFromLocalSeeder_data()
@@ -877,8 +971,10 @@ private slots:
         const QString cannotWrite = QStringLiteral("Cannot write %1: ");
         QTest::newRow("save folder removed during the download")
             << "folder-gone" << 0 << false << cannotWrite + qt_error_string(ENOENT);
-        QTest::newRow("file replaced during the download")
-            << "replaced" << 0 << false << cannotWrite + QStringLiteral("the file holds 4 bytes instead of 3145728");
+        const QString notItsOwn = cannotWrite + QStringLiteral("another file has taken its place");
+        QTest::newRow("file replaced during the download") << "replaced" << 0 << false << notItsOwn;
+        // Of the download's very length: only the file's identity tells it from the download.
+        QTest::newRow("user's file of the same length moved over it") << "moved-over" << 0 << false << notItsOwn;
         QTest::newRow("full disk, no retries left") << "full-disk" << 0 << false << cannotWrite + qt_error_string(ENOSPC);
         QTest::newRow("length of 1e17 on a small disk")
             << "huge-length" << 0 << false << cannotWrite + qt_error_string(ENOSPC);
@@ -945,7 +1041,10 @@ private slots:
         bool userFileTouched = false;
         bool acted = false;
         // Rows that change the folder under the run must have done so.
-        bool actedWell = kind != QLatin1String("folder-gone") && kind != QLatin1String("replaced");
+        bool actedWell = kind != QLatin1String("folder-gone") && kind != QLatin1String("replaced")
+                         && kind != QLatin1String("moved-over");
+        // A file of the user's, made beside the folder and moved over the download.
+        const QByteArray moved = HttpTestServer::pattern(7, 0, size);
         const auto watch = [&] {
             if (process.state() == QProcess::NotRunning)
                 return true;
@@ -963,6 +1062,13 @@ private slots:
                 } else if (kind == QLatin1String("replaced")) {
                     QFile other(target);
                     actedWell = QFile::remove(target) && other.open(QIODevice::WriteOnly) && other.write("mine") == 4;
+                } else if (kind == QLatin1String("moved-over")) {
+                    const QString mine = out.filePath(QStringLiteral("mine.bin"));
+                    QFile other(mine);
+                    actedWell = other.open(QIODevice::WriteOnly) && other.write(moved) == size;
+                    other.close();
+                    actedWell = actedWell && std::rename(QFile::encodeName(mine).constData(),
+                                                         QFile::encodeName(target).constData()) == 0;
                 }
             }
             return false;
@@ -996,6 +1102,9 @@ private slots:
             // Not the task's file: it stays as the one who put it there left it.
             QCOMPARE(left, QStringList{QStringLiteral("f.bin")});
             QCOMPARE(readAll(target), QByteArray("mine"));
+        } else if (kind == QLatin1String("moved-over")) {
+            QCOMPARE(left, QStringList{QStringLiteral("f.bin")});
+            QVERIFY(readAll(target) == moved);
         } else if (userFile) {
             QCOMPARE(left, QStringList{QStringLiteral("f.bin")});
             QVERIFY(readAll(target) == users);

@@ -140,7 +140,7 @@ private slots:
         box.show();
         QCoreApplication::processEvents();
         // The picture's size for a short message; a long one makes the box taller (its first
-        // five lines show, the rest scrolls).
+        // sixteen lines show, the rest scrolls).
         QCOMPARE(box.width(), 278);
         if (length <= 10)
             QCOMPARE(box.height(), 133);

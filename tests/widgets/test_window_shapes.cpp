@@ -128,6 +128,8 @@ private slots:
         // A 71-character message used to scroll from its third line.
         QTest::newRow("71 characters") << Words.left(71) << -1 << -1;
         QTest::newRow("five lines") << QStringLiteral("One\nTwo\nThree\nFour\nFive") << 5 << 1;
+        // A refusal or a site script's reason with the script's own words, in a long language.
+        QTest::newRow("sixteen lines") << QStringLiteral("Line\n").repeated(15) + QStringLiteral("Line") << 16 << 1;
         QTest::newRow("wrapped to five lines") << QString() << 5 << 1;
     }
 

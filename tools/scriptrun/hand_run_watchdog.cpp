@@ -21,7 +21,7 @@ Clock::duration waited{};
 int pageWaits = 0;
 Clock::time_point waitStart;
 
-void onPageWait(bool waiting)
+void onPageWait(bool waiting, int)
 {
     std::lock_guard<std::mutex> lock(mutex);
     if (waiting && pageWaits++ == 0) {

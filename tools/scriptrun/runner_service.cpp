@@ -36,43 +36,50 @@ bool send(const QJsonObject& message)
     return writeAll(messagesOut, ScriptRunnerProtocol::frame(message));
 }
 
-// Blocks until one whole frame has come from the program (the runner has nothing else to
-// do meanwhile); take is ScriptRunnerProtocol::take or takeBytes.
+// Blocks until one whole frame has come from the program on fd, into buffer (the runner has
+// nothing else to do meanwhile); take is ScriptRunnerProtocol::take or takeBytes.
 template <typename Take>
-bool receiveFrame(Take take)
+bool receiveFrame(int fd, QByteArray& buffer, Take take)
 {
     for (;;) {
-        switch (take(received)) {
+        switch (take(buffer)) {
         case ScriptRunnerProtocol::Take::taken:
             return true;
         case ScriptRunnerProtocol::Take::bad:
+        case ScriptRunnerProtocol::Take::tooLong:
             return false;
         case ScriptRunnerProtocol::Take::incomplete:
             break;
         }
         char chunk[65536];
-        const ssize_t n = ::read(0, chunk, sizeof chunk);
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             return false;
-        received.append(chunk, int(n));
+        buffer.append(chunk, int(n));
     }
 }
 
 bool receive(QJsonObject& message)
 {
-    return receiveFrame([&message](QByteArray& buffer) { return ScriptRunnerProtocol::take(buffer, message); });
+    return receiveFrame(0, received,
+                        [&message](QByteArray& buffer) { return ScriptRunnerProtocol::take(buffer, message); });
 }
 
-// A site script's text: the raw frame after the message that it belongs to.
-bool receiveScript(QString& script)
+// A site script's text: the raw frame after the message that it belongs to on standard
+// input (fd 0), or alone on a descriptor of its own, the program's feed, when the message
+// names one.
+bool receiveScript(int fd, QString& script)
 {
+    QByteArray ownBuffer;
     QByteArray bytes;
-    if (!receiveFrame([&bytes](QByteArray& buffer) {
+    if (!receiveFrame(fd, fd == 0 ? received : ownBuffer, [&bytes](QByteArray& buffer) {
             return ScriptRunnerProtocol::takeBytes(buffer, bytes, ScriptRunnerProtocol::maxScriptBytes);
         }))
         return false;
+    if (fd != 0)
+        ::close(fd);
     script = RunnerService::scriptText(bytes);
     return true;
 }
@@ -85,8 +92,15 @@ void warnProgram(const QString& message, const ScriptFailure& failure)
           {QStringLiteral("detail"), failure.detail}});
 }
 
-void reportPageWait(bool waiting)
+// A page request of the run that the site did not answer (its error, its refusal, a reply
+// that never came): with no address at the end, the user is told the site did not answer.
+bool pageFailed = false;
+
+void reportPageWait(bool waiting, int error)
 {
+    // An address the script made up that is not a web page's is the script's fault.
+    if (!waiting && error != EnumHTTP::errNone && error != EnumHTTP::errInvalidUrl)
+        pageFailed = true;
     send({{QStringLiteral("op"), QStringLiteral("wait")}, {QStringLiteral("on"), waiting}});
 }
 
@@ -95,7 +109,7 @@ SiteScriptHost::Lookup askProgram(const QString& fileName)
     SiteScriptHost::Lookup found;
     QJsonObject answer;
     if (!send({{QStringLiteral("op"), QStringLiteral("lookup")}, {QStringLiteral("name"), fileName}})
-        || !receive(answer) || !receiveScript(found.script))
+        || !receive(answer) || !receiveScript(0, found.script))
         _exit(RunnerLimits::failureExit); // the program is gone
     found.registry = answer.value(QStringLiteral("registry")).toBool();
     found.found = answer.value(QStringLiteral("found")).toBool();
@@ -119,9 +133,11 @@ QJsonObject registrationMessage(const SiteScriptRegistration& r)
             {QStringLiteral("faviconUrl"), r.faviconUrl}};
 }
 
-QJsonObject definitionMessage(const VideoDefinition& d)
+// With whether a page request of the run failed.
+QJsonObject definitionMessage(const VideoDefinition& d, bool pageRequestFailed)
 {
-    return {{QStringLiteral("title"), d.title},
+    return {{QStringLiteral("pageFailed"), pageRequestFailed},
+            {QStringLiteral("title"), d.title},
             {QStringLiteral("URL"), d.URL},
             {QStringLiteral("extension"), d.extension},
             {QStringLiteral("isAudioFile"), d.isAudioFile},
@@ -174,13 +190,15 @@ QJsonObject runRequest(SiteScriptHost& host, const QJsonObject& request, const Q
     const QString op = request.value(QStringLiteral("op")).toString();
     const QString name = request.value(QStringLiteral("name")).toString();
     QJsonObject answer;
-    if (op == QLatin1String("load"))
+    if (op == QLatin1String("load")) {
         answer = registrationMessage(host.load(name, script));
-    else if (op == QLatin1String("run"))
-        answer = definitionMessage(host.run(name, script, request.value(QStringLiteral("url")).toString()));
-    else if (op == QLatin1String("search"))
+    } else if (op == QLatin1String("run")) {
+        const VideoDefinition found = host.run(name, script, request.value(QStringLiteral("url")).toString());
+        answer = definitionMessage(found, pageFailed);
+    } else if (op == QLatin1String("search")) {
         answer = searchMessage(host.search(name, script, request.value(QStringLiteral("words")).toString(),
                                            request.value(QStringLiteral("page")).toInt()));
+    }
     answer.insert(QStringLiteral("op"), QStringLiteral("done"));
     return answer;
 }
@@ -194,7 +212,9 @@ int serve()
         return RunnerLimits::failureExit;
     QJsonObject request;
     QString script;
-    if (!receive(request) || !receiveScript(script))
+    if (!receive(request))
+        return RunnerLimits::failureExit;
+    if (!receiveScript(request.value(QStringLiteral("scriptDescriptor")).toInt(0), script))
         return RunnerLimits::failureExit;
     applyGuardLimits(request);
     QString error;

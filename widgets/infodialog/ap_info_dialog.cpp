@@ -65,9 +65,10 @@ int ApInfoDialog::exec()
     return result;
 }
 
-int ApInfoDialog::showInfoDialog(QWidget* parent, const QString& text, int type)
+int ApInfoDialog::showInfoDialog(QWidget* parent, const QString& text, int type, Qt::WindowModality modality)
 {
     QPointer<ApInfoDialog> box = new ApInfoDialog(parent);
+    box->setWindowModality(modality);
     box->setInfo(text, type);
     const int answer = box->exec();
     delete box.data();

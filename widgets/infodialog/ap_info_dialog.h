@@ -23,7 +23,9 @@ public:
     int exec();
 
     // Asks once with a new box parented to `parent` and deletes it: 0 OK, 1 Cancel or closed.
-    static int showInfoDialog(QWidget* parent, const QString& text, int type);
+    // Qt::WindowModal keeps the parent's window from taking input while the box is up.
+    static int showInfoDialog(QWidget* parent, const QString& text, int type,
+                              Qt::WindowModality modality = Qt::NonModal);
 
     // The last answer: 0 OK, 1 Cancel or closed.
     int result = 0;

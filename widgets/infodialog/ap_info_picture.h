@@ -9,7 +9,7 @@ class QSplashScreen;
 namespace ApInfoPicture {
 
 // A message of up to this many lines shows whole; a longer one scrolls.
-constexpr int unscrolledLines = 5;
+constexpr int unscrolledLines = 16;
 
 // The picture's own size, the smallest such a window takes.
 QSize pictureSize();

@@ -86,6 +86,8 @@ void VorlaAppFixture::answerModals()
         if (!widget->isVisible())
             continue;
         if (widget->inherits("ApInfoDialog")) {
+            if (!answersMessageBoxes)
+                continue;
             const QPlainTextEdit* text = widget->findChild<QPlainTextEdit*>();
             const QString shown = text ? text->toPlainText() : QString();
             // A box is noted once: it may take a moment to go after its OK.

@@ -54,6 +54,8 @@ public:
     void clearMessages() { m_messages.clear(); }
     // Runs while a box is on screen, before it is answered.
     std::function<void(const QString& text)> onMessage;
+    // Cleared, message boxes are left to the test to answer.
+    bool answersMessageBoxes = true;
     // Runs whenever a modal window other than a message box is on screen (the new-task
     // dialog, the open-link window, a file chooser), every 20 ms until it goes away.
     std::function<void(QWidget* modal)> onModal;

@@ -1,0 +1,94 @@
+#pragma once
+// The header value types the engine passes around (QHttp's request and response headers),
+// and the rules a reply's header must keep before its body is taken.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+class QUrl;
+
+// Ordered header fields with case-insensitive look-up, shared by requests and responses.
+class ApHttpHeader {
+public:
+    using Field = QPair<QString, QString>;
+
+    // Replaces the first field of that name (dropping any further ones) or appends it.
+    void setValue(const QString& key, const QString& value);
+    // Appends a field, also when one of that name exists.
+    void addValue(const QString& key, const QString& value);
+    void removeValue(const QString& key);
+    QString value(const QString& key) const;
+    bool hasKey(const QString& key) const;
+    QStringList keys() const;
+    const QList<Field>& values() const { return m_fields; }
+    void setValues(const QList<Field>& fields) { m_fields = fields; }
+
+    bool hasContentLength() const;
+    // How the Content-Length field reads. Repeated fields arrive folded into one
+    // comma-separated value: equal copies count once, copies that are not all the same
+    // number contradict each other, and a lone value that is not a decimal number says
+    // nothing about the length. A reply framed by a Transfer-Encoding has no length here.
+    enum LengthKind { LengthMissing, LengthValid, LengthConflict, LengthUnknown };
+    LengthKind contentLengthKind(qint64* length = nullptr) const;
+    // The Content-Length value when it is valid; 0 otherwise.
+    qint64 contentLength() const;
+    // A 206's "Content-Range: bytes first-last/complete"; complete is -1 for "*". False when
+    // the field is missing or malformed.
+    bool contentRange(qint64* first, qint64* last, qint64* complete) const;
+
+private:
+    QList<Field> m_fields;
+};
+
+class ApHttpRequestHeader : public ApHttpHeader {
+public:
+    ApHttpRequestHeader() = default;
+    // path is already percent-encoded and may carry "?query".
+    ApHttpRequestHeader(const QString& method, const QString& path, int majorVer = 1, int minorVer = 1);
+
+    void setRequest(const QString& method, const QString& path, int majorVer = 1, int minorVer = 1);
+    QString method() const { return m_method; }
+    QString path() const { return m_path; }
+    int majorVersion() const { return m_major; }
+    int minorVersion() const { return m_minor; }
+    bool isValid() const { return !m_method.isEmpty() && !m_path.isEmpty(); }
+
+    // The Host field for a URL: brackets around an IPv6 literal, and the port unless it is
+    // the scheme's own.
+    static QString hostFieldOf(const QUrl& url);
+
+private:
+    QString m_method;
+    QString m_path;
+    int m_major = 1;
+    int m_minor = 1;
+};
+
+class ApHttpResponseHeader : public ApHttpHeader {
+public:
+    ApHttpResponseHeader() = default;
+    ApHttpResponseHeader(int statusCode, const QString& reasonPhrase);
+
+    int statusCode() const { return m_status; }
+    QString reasonPhrase() const { return m_reason; }
+    bool isValid() const { return m_status > 0; }
+    // The statuses that send the request on to their Location: 308 keeps the method and the
+    // request as 307 does.
+    static bool isRedirect(int status);
+
+private:
+    int m_status = 0;
+    QString m_reason;
+};
+
+// What a reply's header may not hold, checked line by line as it arrives and as a whole
+// before the first body byte is taken. Each returns the reason a reply breaks a rule, or an
+// empty string.
+namespace ApHttpReplyRules {
+// One field line (or a continuation line) as the server sent it, line end included.
+QString fieldLineProblem(const char* line, int length);
+// A complete header whose status is final: its length and its transfer coding.
+QString headerProblem(const ApHttpResponseHeader& header);
+} // namespace ApHttpReplyRules
