@@ -131,8 +131,6 @@ inline constexpr const char* CreationTime = "CreationTime";
 inline constexpr const char* CommentedFlag = "CommentedFlag";
 // A completed task's elapsed time, whole seconds from its last start to its end.
 inline constexpr const char* TimeElapsed = "TimeElapsed";
-// A failed torrent's reason, in the program's words.
-inline constexpr const char* FailureReason = "FailureReason";
 }
 
 // Group "ToolbarSearch": the search field's history.

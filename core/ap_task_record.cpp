@@ -42,9 +42,8 @@ QString ApTaskKeyIssuer::keyTimeText(const QString& key)
 namespace ApTaskRecord {
 
 namespace {
-// The stored states these readers tell apart (the engine's StateCompleted and StateFailed).
+// The stored state whose record holds an elapsed time (the engine's StateCompleted).
 constexpr int CompletedState = 6;
-constexpr int FailedState = 9;
 
 QPair<QString, QVariant> value(const char* key, const QVariant& v)
 {
@@ -68,15 +67,13 @@ StoredTask readRowFields(const QSettings& g)
     t.url = text(TK::URL);
     t.torrentInput = text(TK::TorrentInput);
     t.torrentName = text(TK::TorrentName);
-    // Looked up only for the state they belong to: most records are in neither.
+    // Looked up only for the state it belongs to.
     if (t.state == CompletedState) {
         const QVariant elapsed = g.value(QLatin1String(TK::TimeElapsed));
         bool read = false;
         const qint64 seconds = elapsed.toLongLong(&read);
         if (read && seconds >= 0)
             t.timeElapsed = seconds;
-    } else if (t.state == FailedState) {
-        t.failureReason = text(TK::FailureReason);
     }
     return t;
 }

@@ -106,8 +106,6 @@ struct StoredTask
     // A completed task's elapsed seconds; -1 when the record holds none (records older than
     // the figure, and every task that has not completed).
     qint64 timeElapsed = -1;
-    // A failed task's reason; empty unless the task failed and its reason was stored.
-    QString failureReason;
     QString description;
     // HTTP and FTP.
     QString url;

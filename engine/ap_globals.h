@@ -53,11 +53,10 @@ enum DownloadState {
 };
 
 // A torrent taken in with this stored state is added paused and keeps that state until the
-// user starts it: a pause or stop stays, and a failure keeps its reason rather than run again
-// into what failed it.
+// user starts it.
 inline bool torrentHeldAtIntake(int savedState)
 {
-    return savedState == StatePaused || savedState == StateStopped || savedState == StateFailed;
+    return savedState == StatePaused || savedState == StateStopped;
 }
 
 using ProxySettings = ApHttpProxy;

@@ -402,12 +402,6 @@ void ApPolicingThread::handleNewDownloadTask(const QString& taskKey)
             task.trackerLogin = true;
             task.trackerLoginDetails = stored.trackerLoginDetails;
         }
-        // A torrent that failed stays failed, and says why, until the user starts it.
-        if (stored.state == StateFailed) {
-            task.state = StateFailed;
-            task.reportedState = StateFailed;
-            task.failureReason.set(stored.failureReason);
-        }
         // Set before the task is registered, so a reader that finds the task also sees it.
         const bool wasPending = manager->metadataPending;
         if (magnet)

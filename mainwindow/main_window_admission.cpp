@@ -107,7 +107,6 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
     row.timeElapsed = stored.timeElapsed >= 0
                           ? ApUtilities::parseTimeDuration(static_cast<unsigned long>(stored.timeElapsed))
                           : QStringLiteral("0 s");
-    row.failureReason = stored.failureReason;
 
     if (taskType == HttpFtpTask) {
         row.savePath = QDir::toNativeSeparators(stored.savePathName);

@@ -61,7 +61,6 @@ ApBtPane::ApBtPane(Ui::MainWindow& form, ApPaneHost& host, ApBtFilesPane& files,
     m_form.taskinfo_bt_availability_horizontalLayout->addWidget(&m_availabilityBar);
     // A failure's reason names files of the torrent: shown as it is, never as markup.
     m_form.taskinfo_bt_state_label->setTextFormat(Qt::PlainText);
-    // A reason with a long path takes more lines (a path breaks after its "/"), not a cut.
 }
 
 void ApBtPane::forgetTask()

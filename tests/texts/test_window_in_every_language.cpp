@@ -358,7 +358,8 @@ private slots:
             m_fixture.onModal = nullptr;
             QDialog& settings = VorlaTest::inside(window).configDialog();
             settings.show();
-            QTest::qWaitForWindowExposed(&settings);
+            if (!QTest::qWaitForWindowExposed(&settings))
+                return found; // fewer drawings: the comparison below fails
             auto* field = settings.findChild<QLineEdit*>(QStringLiteral("general_downloadedto_lineEdit"));
             const QString kept = field->text();
             field->selectAll();
