@@ -129,6 +129,8 @@ inline constexpr const char* FileIdentity = "FileIdentity";
 inline constexpr const char* Description = "Description";
 inline constexpr const char* CreationTime = "CreationTime";
 inline constexpr const char* CommentedFlag = "CommentedFlag";
+// A completed task's elapsed time, whole seconds from its last start to its end.
+inline constexpr const char* TimeElapsed = "TimeElapsed";
 }
 
 // Group "ToolbarSearch": the search field's history.

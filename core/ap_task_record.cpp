@@ -42,6 +42,9 @@ QString ApTaskKeyIssuer::keyTimeText(const QString& key)
 namespace ApTaskRecord {
 
 namespace {
+// The stored state whose record holds an elapsed time (the engine's StateCompleted).
+constexpr int CompletedState = 6;
+
 QPair<QString, QVariant> value(const char* key, const QVariant& v)
 {
     return qMakePair(QString::fromLatin1(key), v);
@@ -64,6 +67,14 @@ StoredTask readRowFields(const QSettings& g)
     t.url = text(TK::URL);
     t.torrentInput = text(TK::TorrentInput);
     t.torrentName = text(TK::TorrentName);
+    // Looked up only for the state it belongs to.
+    if (t.state == CompletedState) {
+        const QVariant elapsed = g.value(QLatin1String(TK::TimeElapsed));
+        bool read = false;
+        const qint64 seconds = elapsed.toLongLong(&read);
+        if (read && seconds >= 0)
+            t.timeElapsed = seconds;
+    }
     return t;
 }
 

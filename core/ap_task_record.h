@@ -103,6 +103,9 @@ struct StoredTask
     QString savePathName;    // as stored; readers make the separators native
     QString creationTime;    // empty when missing
     bool creationTimeStored = false;
+    // A completed task's elapsed seconds; -1 when the record holds none (records older than
+    // the figure, and every task that has not completed).
+    qint64 timeElapsed = -1;
     QString description;
     // HTTP and FTP.
     QString url;

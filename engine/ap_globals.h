@@ -53,6 +53,13 @@ enum DownloadState {
     StateFileMissing = 14
 };
 
+// A torrent taken in with this stored state is added paused and keeps that state until the
+// user starts it.
+inline bool torrentHeldAtIntake(int savedState)
+{
+    return savedState == StatePaused || savedState == StateStopped;
+}
+
 using ProxySettings = ApHttpProxy;
 
 // The engine-wide parameter block, held by the manager and shared by every thread.
@@ -99,6 +106,8 @@ struct DownloadTask
     ApAtomic<bool> lengthKnown{false};
     ApAtomic<qint64> completedSize{0};
     ApAtomic<qint64> lastCompletedSize{0};
+    // When the task last started running: a thread's run, or a Start that resumed it. Its
+    // elapsed time counts from here; invalid while it has not run.
     QDateTime startTime;
     ApAtomic<int> state{StateLoading};
     int reportedState = StateLoading;

@@ -18,7 +18,7 @@ public:
                                              const QVector<ApGlobals::Ui::MainDownloadsTableColumn>& columns,
                                              const ApGlobals::Vrl::MainDownloadsTableRowItems& row,
                                              ApGlobals::Vrl::DownloadState state) = 0;
-    virtual void setCompletedDownloadTaskMainDownloadsTableRow(const QString& savePath) = 0;
+    virtual void setCompletedDownloadTaskMainDownloadsTableRow(const QString& savePath, const QString& timeElapsed) = 0;
     virtual void refreshMainDownloadsListings() = 0;
     virtual void notifyTaskCompletion(const QString& savePath, const QString& taskKey) = 0;
 

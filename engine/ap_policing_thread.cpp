@@ -10,9 +10,11 @@
 #include "engine/ap_session_settings.h"
 #include "engine/ap_task_file.h"
 #include "engine/ap_task_registry.h"
+#include "engine/ap_task_statistics.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -232,6 +234,8 @@ void ApPolicingThread::carryOut(const ScheduledOperationSet& operation)
                     if (!thread->isRunning())
                         thread->start(QThread::InheritPriority);
                 } else if (state == StatePaused) {
+                    // The same run goes on, but its elapsed time counts from this start.
+                    task.startTime = QDateTime::currentDateTime();
                     task.state = StateDownloading;
                     // The ranges go on where they stopped, in the same run.
                     thread->requestResume();
@@ -447,9 +451,13 @@ void ApPolicingThread::startCompanion(const QStringList& arguments)
 
 void ApPolicingThread::completeTask(Task& task)
 {
+    // The row keeps the time the task ran up to its end, and so does the record, for the
+    // row after a restart.
+    const quint32 elapsed = ApTaskStatistics::elapsedSeconds(task.startTime, QDateTime::currentDateTime());
     // Downloads that end together share one rewrite of the store.
     QVariantMap values{{QLatin1String(ApKeys::Task::State), int(StateCompleted)},
-                       {QLatin1String(ApKeys::Task::CompletedSize), qint64(task.completedSize)}};
+                       {QLatin1String(ApKeys::Task::CompletedSize), qint64(task.completedSize)},
+                       {QLatin1String(ApKeys::Task::TimeElapsed), qint64(elapsed)}};
     if (task.type != BtEngine) {
         // The completed file as it was left: the window's "Delete Task and Files" takes it
         // only while it is still that file.
@@ -457,7 +465,7 @@ void ApPolicingThread::completeTask(Task& task)
         values.insert(QLatin1String(ApKeys::Task::FileIdentity), task.ownFileNoted);
     }
     pendingRecords.note(task.taskKey, commandsCarriedOut, values, ApPendingRecordWrites::steadyNowMs());
-    setCompletedDownloadTaskMainDownloadsTableRow(task.savePath);
+    setCompletedDownloadTaskMainDownloadsTableRow(task.savePath, ApTaskStatistics::durationText(elapsed));
     refreshMainDownloadsListings();
     notifyTaskCompletion(task.savePath, task.taskKey);
 }

@@ -209,7 +209,7 @@ private:
                                      const QVector<ApGlobals::Ui::MainDownloadsTableColumn>& columns,
                                      const ApGlobals::Vrl::MainDownloadsTableRowItems& row,
                                      ApGlobals::Vrl::DownloadState state);
-    void setCompletedDownloadTaskMainDownloadsTableRow(const QString& savePath);
+    void setCompletedDownloadTaskMainDownloadsTableRow(const QString& savePath, const QString& timeElapsed);
     void notifyTaskCompletion(const QString& savePath, const QString& taskKey);
     void displayDownloadTaskInfo();
     void showDefaultBottomStackedPage();
@@ -227,7 +227,7 @@ private:
                                         const QVector<ApGlobals::Ui::MainDownloadsTableColumn>& columns,
                                         const ApGlobals::Vrl::MainDownloadsTableRowItems& row,
                                         ApGlobals::Vrl::DownloadState state);
-    void setCompletedDownloadTaskMainDownloadsTableRow_TS(const QString& savePath);
+    void setCompletedDownloadTaskMainDownloadsTableRow_TS(const QString& savePath, const QString& timeElapsed);
     void setSpeed_TS(qint64 downloadSpeed, qint64 uploadSpeed);
     void setTrayIconToolTip_TS(qint64 completedBytes, qint64 totalBytes);
     void setStatusbarRates_TS(const QString& downloadText, const QString& uploadText);

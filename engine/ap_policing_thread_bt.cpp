@@ -12,6 +12,7 @@
 #include "engine/ap_vrl_manager.h"
 #include "engine/net/ap_failure_reason.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -57,6 +58,8 @@ void ApPolicingThread::startBtTask(Task& task)
 {
     withHandle(task, [this, &task](const lt::torrent_handle& h) {
         h.clear_error(); // a failed torrent tries again
+        // Its elapsed time counts from this start, not from an earlier run or the intake.
+        task.startTime = QDateTime::currentDateTime();
         h.resume();
         h.set_flags(lt::torrent_flags::auto_managed);
         const lt::torrent_status status = h.status();

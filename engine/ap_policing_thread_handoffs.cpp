@@ -74,9 +74,10 @@ bool ApPolicingThread::updateMainDownloadsTableRow(const QString& taskKey, quint
     return applied;
 }
 
-void ApPolicingThread::setCompletedDownloadTaskMainDownloadsTableRow(const QString& savePath)
+void ApPolicingThread::setCompletedDownloadTaskMainDownloadsTableRow(const QString& savePath,
+                                                                     const QString& timeElapsed)
 {
-    blocking(this, [=] { setCompletedDownloadTaskMainDownloadsTableRow_TS(savePath); });
+    blocking(this, [=] { setCompletedDownloadTaskMainDownloadsTableRow_TS(savePath, timeElapsed); });
 }
 
 void ApPolicingThread::notifyTaskCompletion(const QString& savePath, const QString& taskKey)
@@ -147,9 +148,10 @@ void ApPolicingThread::updateMainDownloadsTableRow_TS(const QString& savePath,
     mainWindow->updateMainDownloadsTableRow(savePath, columns, row, state);
 }
 
-void ApPolicingThread::setCompletedDownloadTaskMainDownloadsTableRow_TS(const QString& savePath)
+void ApPolicingThread::setCompletedDownloadTaskMainDownloadsTableRow_TS(const QString& savePath,
+                                                                        const QString& timeElapsed)
 {
-    mainWindow->setCompletedDownloadTaskMainDownloadsTableRow(savePath);
+    mainWindow->setCompletedDownloadTaskMainDownloadsTableRow(savePath, timeElapsed);
 }
 
 void ApPolicingThread::setSpeed_TS(qint64 downloadSpeed, qint64 uploadSpeed)

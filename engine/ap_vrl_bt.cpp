@@ -389,7 +389,7 @@ void ApVrlBt::addMagnetUri(lt::add_torrent_params& params, const std::string& ur
 void ApVrlBt::applyStateStep()
 {
     state = 1;
-    if (task->savedState == StatePaused || task->savedState == StateStopped) {
+    if (torrentHeldAtIntake(task->savedState)) {
         handle.unset_flags(lt::torrent_flags::auto_managed);
         handle.pause();
         moveTaskState(task->state, task->savedState);

@@ -13,8 +13,9 @@ bool ApVrlManager::createDownloadTask(ApGlobals::Vrl::DownloadTask& task, bool s
     task.shareRatio = globalParams.shareRatio;
 
     // A torrent runs without the thread, whose run() would otherwise stamp the start: its
-    // elapsed time counts from here. Set before registering, so readers see it.
-    if (start && task.type == ApGlobals::Vrl::BtEngine)
+    // elapsed time counts from here, unless it is held until the user starts it. Set before
+    // registering, so readers see it.
+    if (start && task.type == ApGlobals::Vrl::BtEngine && !ApGlobals::Vrl::torrentHeldAtIntake(task.savedState))
         task.startTime = QDateTime::currentDateTime();
 
     auto* thread = new ApVrlDownloadTaskThread(nullptr);

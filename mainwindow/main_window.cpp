@@ -5,6 +5,7 @@
 #include <QLocalSocket>
 
 #include "core/ap_startup_trace.h"
+#include "core/gui/ap_progress_text_style.h"
 #include "mainwindow/ap_page_gate.h"
 #include "mainwindow/ap_saved_task_checks.h"
 #include "engine/ap_policing_thread.h"
@@ -21,7 +22,6 @@
 #include <QEventLoop>
 #include <QSessionManager>
 #include <QStyle>
-#include <QStyleFactory>
 
 using namespace ApUtilities::VorlaDocs;
 
@@ -47,7 +47,9 @@ MainWindow::MainWindow(QWidget* parent)
     // 2. One Fusion style for the window and the widgets that get a style of their own. The
     // application keeps it: widgets look at their style while they are destroyed, and some of
     // them outlive the window's own members.
-    m_windowStyle = QStyleFactory::create(QStringLiteral("Fusion"));
+    // Its progress bars keep their figures readable when they fill from the right.
+    m_windowStyle = new ApProgressTextStyle(QStringLiteral("Fusion"));
+    m_windowStyle->setObjectName(QStringLiteral("fusion"));
     m_windowStyle->setParent(QCoreApplication::instance());
     setStyle(m_windowStyle);
     QApplication::setPalette(style()->standardPalette());

@@ -120,7 +120,7 @@ public:
                                      const QVector<ApGlobals::Ui::MainDownloadsTableColumn>& columns,
                                      const ApGlobals::Vrl::MainDownloadsTableRowItems& row,
                                      ApGlobals::Vrl::DownloadState state) override;
-    void setCompletedDownloadTaskMainDownloadsTableRow(const QString& savePath) override;
+    void setCompletedDownloadTaskMainDownloadsTableRow(const QString& savePath, const QString& timeElapsed) override;
     void refreshMainDownloadsListings() override;
     void notifyTaskCompletion(const QString& savePath, const QString& taskKey) override;
     bool isMainWindowActive() const override;
@@ -482,6 +482,8 @@ private:
 
     // Rows.
     void setStatusCell(QTableWidgetItem* item, int state, bool setItemData);
+    // A failed row says why where the pointer rests.
+    void setFailureToolTip(QTableWidgetItem* item, const QString& reason);
     void setRowProgress(int row, int progress);
     // Widens the tables' columns where a title, the task table's status texts or the longest
     // usual sizes and rates in the language in force would otherwise be cut.

@@ -117,7 +117,11 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
     row.taskKey = taskKey;
     row.queuePosition = QStringLiteral("-");
     row.timeLeft = QStringLiteral("-");
-    row.timeElapsed = QStringLiteral("0 s");
+    // A completed task shows the time it ran up to its end; a task that runs again counts
+    // from its next start.
+    row.timeElapsed = stored.timeElapsed >= 0
+                          ? ApUtilities::parseTimeDuration(static_cast<unsigned long>(stored.timeElapsed))
+                          : QStringLiteral("0 s");
 
     if (taskType == HttpFtpTask) {
         row.savePath = QDir::toNativeSeparators(stored.savePathName);

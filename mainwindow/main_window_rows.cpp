@@ -178,6 +178,12 @@ void MainWindow::setStatusCell(QTableWidgetItem* item, int state, bool setItemDa
         item->setData(Qt::UserRole, state);
 }
 
+void MainWindow::setFailureToolTip(QTableWidgetItem* item, const QString& reason)
+{
+    if (!reason.isEmpty())
+        item->setToolTip(Qt::convertFromPlainText(tr("Failed: %1").arg(reason), Qt::WhiteSpaceNormal));
+}
+
 void MainWindow::retranslateStatusCells()
 {
     QTableWidget* table = ui->maindownloads_tableWidget;
@@ -270,6 +276,8 @@ int MainWindow::addMainDownloadsTableRow(const MainDownloadsTableRowItems& recor
 
     auto* status = new QTableWidgetItem;
     setStatusCell(status, record.state, true);
+    if (record.state == StateFailed)
+        setFailureToolTip(status, record.failureReason);
     table->setItem(row, StatusColumn, status);
 
     auto* name = new TaskNameItem(taskNameIcon(record, checked), record.taskName);
@@ -335,10 +343,8 @@ void MainWindow::updateMainDownloadsTableRow(const QString& savePath, const QVec
                 // Loading keeps what the cell showed last.
                 if (record.state != StateLoading)
                     setStatusCell(item, record.queued ? QueuedLook : record.state, false);
-                // A failed row says why where the pointer rests.
-                if (record.state == StateFailed && !record.failureReason.isEmpty())
-                    item->setToolTip(Qt::convertFromPlainText(tr("Failed: %1").arg(record.failureReason),
-                                                              Qt::WhiteSpaceNormal));
+                if (record.state == StateFailed)
+                    setFailureToolTip(item, record.failureReason);
             }
             break;
         case SizeColumn:
@@ -371,7 +377,7 @@ void MainWindow::updateMainDownloadsTableRow(const QString& savePath, const QVec
     }
 }
 
-void MainWindow::setCompletedDownloadTaskMainDownloadsTableRow(const QString& savePath)
+void MainWindow::setCompletedDownloadTaskMainDownloadsTableRow(const QString& savePath, const QString& timeElapsed)
 {
     const int row = rowOfSavePath(savePath);
     if (row < 0)
@@ -385,6 +391,9 @@ void MainWindow::setCompletedDownloadTaskMainDownloadsTableRow(const QString& sa
             size->setText(ApUtilities::parseDataSize(float(thread->task.totalSize.load()), 'f', 2));
     }
     setRowProgress(row, 100);
+    // The time the task ran up to its end stays.
+    if (QTableWidgetItem* elapsed = table->item(row, TimeElapsedColumn))
+        elapsed->setText(timeElapsed);
     const QPair<int, const char*> texts[] = {{DownloadRateColumn, "0 B/s"}, {UploadRateColumn, "0 B/s"},
                                              {SourcesColumn, "0/0"},        {QueueColumn, "-"},
                                              {TimeLeftColumn, "0 s"}};

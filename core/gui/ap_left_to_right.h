@@ -1,5 +1,5 @@
 #pragma once
-// Figures (sizes, rates, times, dates) read left to right in every language. In a
+// Figures (sizes, rates, times, dates) and paths read left to right in every language. In a
 // right-to-left layout the bidirectional algorithm would otherwise show "200.00 MB" as
 // "MB 200.00", since the number and the unit form two runs there.
 #include <QStyledItemDelegate>
@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 class QAbstractItemView;
+class QWidget;
 
 namespace ApLeftToRight {
 
@@ -20,6 +21,12 @@ QString plain(const QString& text);
 
 // Draws the cells of `columns` of `view` each as one left-to-right run (ApLeftToRightDelegate).
 void drawColumns(QAbstractItemView* view, std::initializer_list<int> columns);
+
+// Lays out and draws `fields` left to right in every language: a path reads as it is
+// written, its leading "/" first, where a right-to-left layout would move that "/" to the far
+// end. For fields whose text must stay the path itself (no marks added), such as a combo box
+// that offers folders; its list goes along.
+void keepFields(std::initializer_list<QWidget*> fields);
 
 } // namespace ApLeftToRight
 

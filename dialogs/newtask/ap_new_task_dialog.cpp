@@ -6,6 +6,7 @@
 #include "dialogs/newtask/ap_open_link_gui.h"
 
 #include "core/gui/ap_column_fit.h"
+#include "core/gui/ap_left_to_right.h"
 #include "widgets/infodialog/ap_info_dialog.h"
 
 #include <QCloseEvent>
@@ -36,6 +37,10 @@ ApNewTaskDialog::ApNewTaskDialog(QWidget* parent) : QDialog(parent), ui(new Ui::
     ui->bttask_files_tableWidget->setColumnWidth(1, 170);
     ui->bttask_files_tableWidget->setColumnWidth(2, 70);
     fitFileColumns();
+
+    // The folders offered read left to right in every language (a line edit takes the
+    // direction of the path it holds by itself; these boxes do not).
+    ApLeftToRight::keepFields({ui->bttask_savepath_comboBox, ui->httpftptask_saveto_comboBox});
 
     setWindowFlags(Qt::Dialog | Qt::WindowMaximizeButtonHint);
     openLinkDialog = new ApOpenLinkGui(this);

@@ -106,8 +106,11 @@ void RecordingMainWindow::updateMainDownloadsTableRow(const QString& savePath,
             row.timeLeft, row.timeElapsed, row.creationTime, QString::number(int(row.queued))});
 }
 
-void RecordingMainWindow::setCompletedDownloadTaskMainDownloadsTableRow(const QString& savePath)
+void RecordingMainWindow::setCompletedDownloadTaskMainDownloadsTableRow(const QString& savePath,
+                                                                        const QString& timeElapsed)
 {
+    // The figure is checked in the window; the calls are told apart by their task.
+    Q_UNUSED(timeElapsed)
     record(QStringLiteral("setCompletedDownloadTaskMainDownloadsTableRow"), {savePath});
 }
 

@@ -1,8 +1,8 @@
 // The main window in each language of the Languages menu, with a running HTTP download and a
 // running torrent from local peers: the side panel, the task table and the detail panes'
-// tables (connections, torrent files, peers) show their texts whole. In Arabic, sizes and
-// rates read left to right, and the settings pages' titles stand on the dark end of their
-// bands.
+// tables (connections, torrent files, peers) show their texts whole. In Arabic, sizes,
+// rates and paths read left to right, the bars' percentages read over both parts of a bar
+// filled from the right, and the settings pages' titles stand on the dark end of their bands.
 #include "texts_fixture.h"
 
 #include "core/ap_local_server_name.h"
@@ -16,13 +16,19 @@
 #include "support/main_window_test_access.h"
 
 #include <QDir>
+#include <QComboBox>
 #include <QDockWidget>
+#include <QLineEdit>
+#include <QPainter>
+#include <QProgressBar>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <libtorrent/ip_filter.hpp>
 #include <libtorrent/session.hpp>
@@ -92,6 +98,93 @@ QVector<int> cellWords(QTableWidget* table, int row, int column)
     table->scrollToItem(table->item(row, column));
     const QRect cell = table->visualItemRect(table->item(row, column));
     return wordWidths(table->viewport()->grab(cell).toImage());
+}
+
+// The columns of `area` in `image` where a pixel of rows [top, bottom] stands off the colour
+// the same column has in row `plainRow`, where no text is drawn: the text's ink over a
+// background that changes along the row (a bar's filled and empty parts).
+QVector<int> inkedColumns(const QImage& image, int left, int right, int top, int bottom, int plainRow)
+{
+    QVector<int> columns;
+    for (int x = qMax(0, left); x <= right && x < image.width(); ++x) {
+        const int plain = qGray(image.pixel(x, plainRow));
+        for (int y = top; y <= bottom; ++y) {
+            if (qAbs(qGray(image.pixel(x, y)) - plain) > 60) {
+                columns << x;
+                break;
+            }
+        }
+    }
+    return columns;
+}
+
+// What keeps the figure `text`, drawn centred on the bar `bar` of `drawn`, from reading
+// whole; empty when nothing does. Its inked columns are counted against those of the same
+// text drawn black on white in `font`, and where the bar's edge between its filled part and
+// the rest runs through the text, both sides must show ink.
+QString barTextFault(const QImage& drawn, const QRect& bar, const QString& text, const QFont& font, int percent,
+                     bool rightToLeft)
+{
+    const QImage image = drawn.convertToFormat(QImage::Format_RGB32);
+    const int advance = QFontMetrics(font).horizontalAdvance(text);
+    QImage plain(advance + 8, bar.height(), QImage::Format_RGB32);
+    plain.fill(Qt::white);
+    {
+        QPainter painter(&plain);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(plain.rect(), Qt::AlignCenter, text);
+    }
+    const int expected = inkedColumns(plain, 0, plain.width() - 1, 0, plain.height() - 1, 0).size();
+    const int middle = bar.left() + bar.width() / 2;
+    const QVector<int> inked = inkedColumns(image, middle - advance / 2 - 4, middle + advance / 2 + 4, bar.top() + 4,
+                                            bar.bottom() - 3, bar.top() + 2);
+    const QString drawnAs = QStringLiteral("\"%1\" at %2%: %3 columns of ink where a plain drawing has %4")
+                                .arg(text)
+                                .arg(percent)
+                                .arg(inked.size())
+                                .arg(expected);
+    if (expected < 10 || inked.size() < expected - 3)
+        return drawnAs;
+    const int filled = percent * bar.width() / 100;
+    const int edge = rightToLeft ? bar.right() + 1 - filled : bar.left() + filled;
+    if (edge > middle - advance / 2 + 3 && edge < middle + advance / 2 - 3) {
+        const auto onLeft = std::count_if(inked.begin(), inked.end(), [edge](int x) { return x < edge; });
+        if (onLeft == 0 || onLeft == inked.size())
+            return drawnAs + QStringLiteral(", all on one side of the bar's edge");
+    }
+    return QString();
+}
+
+// Whether the first 40 columns of text drawn in `area` of each image read the same: a path
+// drawn left to right begins with its "/" in both, where a right-to-left drawing begins
+// with the first folder's name. Each image is read from its first column of ink, so fields
+// of different widths compare.
+QString leadingInkDiffers(const QImage& first, const QImage& second)
+{
+    const auto profile = [](const QImage& drawn) {
+        const QImage image = drawn.convertToFormat(QImage::Format_RGB32);
+        const int background = qGray(image.pixel(image.width() / 2, 2));
+        QVector<bool> columns;
+        for (int x = 3; x < image.width() - 3; ++x) {
+            bool inked = false;
+            for (int y = 4; y < image.height() - 4 && !inked; ++y)
+                inked = qAbs(qGray(image.pixel(x, y)) - background) > 100;
+            if (inked || !columns.isEmpty())
+                columns << inked;
+            if (columns.size() == 40)
+                break;
+        }
+        return columns;
+    };
+    const QVector<bool> a = profile(first);
+    const QVector<bool> b = profile(second);
+    int differing = qAbs(a.size() - b.size());
+    for (int i = 0; i < qMin(a.size(), b.size()); ++i)
+        differing += a[i] != b[i] ? 1 : 0;
+    if (a.size() < 20 || differing > 3)
+        return QStringLiteral("%1 of %2 leading columns differ").arg(differing).arg(a.size());
+    return QString();
 }
 
 } // namespace
@@ -175,6 +268,137 @@ private slots:
         const int row = VorlaTest::inside(window).rowOfSavePath(m_samplePath);
         QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(row, SizeColumn)->text(),
                  QStringLiteral("1023.99 MB"));
+    }
+
+    // A bar's percentage reads whole over its filled part and over the rest, in both
+    // directions (Arabic fills from the right): on the task table's rows and on the bars of
+    // the torrent's files.
+    void progressFiguresReadOverBothParts_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("percent");
+        for (const char* action : {"actionEnglish", "actionArabic"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, over the empty part").arg(action))) << action << 20;
+            QTest::newRow(qPrintable(QStringLiteral("%1, across the edge").arg(action))) << action << 46;
+            QTest::newRow(qPrintable(QStringLiteral("%1, over the filled part").arg(action))) << action << 80;
+        }
+    }
+
+    void progressFiguresReadOverBothParts()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, percent);
+        MainWindow& window = m_fixture.window();
+        switchTo(action);
+        const bool rightToLeft = window.isRightToLeft();
+        const QString text = QStringLiteral("%1%").arg(percent);
+        QStringList faults;
+
+        QTableWidget* tasks = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
+        const QString path = m_dir.filePath(QStringLiteral("at-%1-percent.bin").arg(percent));
+        if (VorlaTest::inside(window).rowOfSavePath(path) < 0)
+            addDownloadingRow(window, path, percent);
+        tasks->clearSelection();
+        const QModelIndex cell = tasks->model()->index(VorlaTest::inside(window).rowOfSavePath(path), ProgressColumn);
+        tasks->scrollTo(cell);
+        const QRect rect = tasks->visualRect(cell);
+        const int height = qMin(18, rect.height());
+        const QString rowFault = barTextFault(tasks->viewport()->grab(rect).toImage(),
+                                              QRect(0, (rect.height() - height) / 2, rect.width(), height), text,
+                                              tasks->font(), percent, rightToLeft);
+        if (!rowFault.isEmpty())
+            faults << QStringLiteral("task table: ") + rowFault;
+
+        select(m_torrentPath);
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_stackedPage"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_general_tab"));
+        window.displayBtDownloadTaskInfo(m_torrentTask, RebuildDisplay);
+        QTableWidget* files = VorlaTest::child<QTableWidget>(window, "taskinfo_bt_files_tableWidget");
+        auto* bar = files->rowCount() > 0 ? qobject_cast<QProgressBar*>(files->cellWidget(0, 3)) : nullptr;
+        QVERIFY2(bar, "no bar on the files page");
+        // The file's bar as it shows that figure.
+        bar->setValue(percent);
+        const QString fileFault = barTextFault(bar->grab().toImage(), bar->rect(), text, bar->font(), percent,
+                                               bar->isRightToLeft());
+        if (!fileFault.isEmpty())
+            faults << QStringLiteral("files page: ") + fileFault;
+        QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
+    }
+
+    // Paths read left to right in Arabic as in English: the save-path fields of the new-task
+    // dialog and of the settings, and the save paths the detail panes show.
+    void pathsReadLeftToRightInArabic()
+    {
+        MainWindow& window = m_fixture.window();
+        const QString typed = QStringLiteral("/srv/shared/downloads/");
+        // A label's drawing once the layout has given it the room its new text asks for.
+        const auto settled = [](QLabel* label) {
+            VorlaTest::waitUntil([label] { return label->width() >= qMin(label->sizeHint().width(), label->maximumWidth()); },
+                                 VorlaTest::scaledMs(3000));
+            return label->grab().toImage();
+        };
+        const auto drawings = [&] {
+            QList<QPair<QString, QImage>> found;
+            withTorrentPage(m_fixture, m_dir.path(), [&](QWidget* dialog) {
+                auto* folder = dialog->findChild<QComboBox*>(QStringLiteral("bttask_savepath_comboBox"));
+                found << qMakePair(folder->objectName(), folder->grab().toImage());
+            });
+            bool shown = false;
+            m_fixture.onModal = [&](QWidget* modal) {
+                if (shown || !modal->inherits("ApNewTaskDialog"))
+                    return;
+                shown = true;
+                auto* folder = modal->findChild<QComboBox*>(QStringLiteral("httpftptask_saveto_comboBox"));
+                found << qMakePair(folder->objectName(), folder->grab().toImage());
+                QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+            };
+            VorlaTest::inside(window).newTaskDialog().showTaskDialog(HttpFtpTask, QString());
+            m_fixture.onModal = nullptr;
+            QDialog& settings = VorlaTest::inside(window).configDialog();
+            settings.show();
+            if (!QTest::qWaitForWindowExposed(&settings))
+                return found; // fewer drawings: the comparison below fails
+            auto* field = settings.findChild<QLineEdit*>(QStringLiteral("general_downloadedto_lineEdit"));
+            const QString kept = field->text();
+            field->selectAll();
+            QTest::keyClicks(field, typed);
+            field->setCursorPosition(0);
+            found << qMakePair(field->objectName(), field->grab().toImage());
+            field->setText(kept);
+            settings.hide();
+
+            select(m_torrentPath);
+            VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
+                ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_stackedPage"));
+            VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+                ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_general_tab"));
+            window.displayBtDownloadTaskInfo(m_torrentTask, RebuildDisplay);
+            QLabel* label = VorlaTest::child<QLabel>(window, "taskinfo_bt_savepath_label");
+            found << qMakePair(label->objectName(), settled(label));
+
+            select(m_httpPath);
+            VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
+                ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"));
+            window.displayHttpFtpDownloadTaskInfo(m_httpTask, RebuildDisplay, m_httpPath, m_httpKey);
+            label = VorlaTest::child<QLabel>(window, "taskinfo_httpftp_savepath_label");
+            found << qMakePair(label->objectName(), settled(label));
+            return found;
+        };
+        switchTo(QStringLiteral("actionEnglish"));
+        const QList<QPair<QString, QImage>> english = drawings();
+        switchTo(QStringLiteral("actionArabic"));
+        const QList<QPair<QString, QImage>> arabic = drawings();
+        QCOMPARE(arabic.size(), english.size());
+        QStringList faults;
+        for (int i = 0; i < arabic.size(); ++i) {
+            const QString fault = leadingInkDiffers(english[i].second, arabic[i].second);
+            if (!fault.isEmpty())
+                faults << arabic[i].first + QStringLiteral(": ") + fault;
+        }
+        switchTo(QStringLiteral("actionEnglish"));
+        QVERIFY2(faults.isEmpty(), qPrintable(joined(faults)));
     }
 
     void settingsTitlesStandOnTheDarkEnd_data()

@@ -32,14 +32,14 @@ inline QStringList settledFaults(const std::function<QStringList()>& find)
 }
 
 // A downloading row with the widest usual size and rate texts.
-inline void addDownloadingRow(MainWindow& window, const QString& savePath)
+inline void addDownloadingRow(MainWindow& window, const QString& savePath, int progress = 40)
 {
     ApGlobals::Vrl::MainDownloadsTableRowItems row;
     row.state = ApGlobals::Vrl::StateDownloading;
     row.taskName = QStringLiteral("payload.bin");
     row.savePath = savePath;
     row.sizeText = QStringLiteral("1023.99 MB");
-    row.progress = 40;
+    row.progress = progress;
     row.completedSize = 1;
     row.downloadRate = QStringLiteral("1023.99 KB/s");
     row.uploadRate = QStringLiteral("1023.99 KB/s");

@@ -1,0 +1,320 @@
+// The "Time Elapsed" column as a user meets it in the real window, with a throttled local
+// server and a slow local seeder: a task's figure counts from its last start, so after a
+// pause, or a stop and a restart of the program, Start All begins it anew rather than
+// counting the time the task stood still or the program's age; and a completed row keeps
+// the figure it reached, also after a restart.
+#include "support/app/vorla_app_fixture.h"
+
+#include "core/ap_settings.h"
+#include "dialogs/newtask/ap_new_task_dialog.h"
+#include "engine/ap_vrl_download_task_thread.h"
+#include "engine/ap_vrl_manager.h"
+#include "support/bt_test_peer.h"
+#include "support/find_child.h"
+#include "support/ftp_test_server.h"
+#include "support/http_test_server.h"
+#include "support/main_window_test_access.h"
+#include "support/testutil.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <libtorrent/session.hpp>
+#include <libtorrent/torrent_handle.hpp>
+#include <libtorrent/torrent_status.hpp>
+
+#include <cmath>
+
+using namespace ApGlobals::Ui;
+using VorlaTest::HttpTestServer;
+
+namespace {
+
+// The seconds a figure such as "1h 2m 3s", "45s" or "0 s" stands for; -1 for any other text.
+int secondsOf(const QString& text)
+{
+    static const QRegularExpression figure(QStringLiteral("^(?:(\\d+)h )?(?:(\\d+)m )?(\\d+) ?s$"));
+    const QRegularExpressionMatch match = figure.match(text);
+    if (!match.hasMatch())
+        return -1;
+    return match.captured(1).toInt() * 3600 + match.captured(2).toInt() * 60 + match.captured(3).toInt();
+}
+
+template <typename T>
+T* widget(QWidget* parent, const char* name)
+{
+    T* found = parent->findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("no widget %s", name);
+    return found;
+}
+
+bool onPage(QWidget* modal, const char* page)
+{
+    auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
+    return dialog && widget<QStackedWidget>(dialog, "tasks_stackedWidget")->currentWidget()->objectName()
+                         == QLatin1String(page);
+}
+
+} // namespace
+
+class TestElapsedTimeInTheWindow : public QObject
+{
+    Q_OBJECT
+
+    QTableWidget* table() { return VorlaTest::child<QTableWidget>(m_fixture.window(), "maindownloads_tableWidget"); }
+    QString cell(int column)
+    {
+        QTableWidgetItem* item = table()->rowCount() > 0 ? table()->item(0, column) : nullptr;
+        return item ? item->text() : QString();
+    }
+    QString status() { return cell(StatusColumn); }
+    QString elapsed() { return cell(TimeElapsedColumn); }
+    QString savePath() { return table()->item(0, TaskNameColumn)->data(Qt::UserRole).toString(); }
+
+    // The link or torrent file goes in on the command line; the new-task dialog's Start adds
+    // the row.
+    bool startTask(const QString& input, bool torrent)
+    {
+        bool started = false;
+        m_fixture.onModal = [&](QWidget* modal) {
+            if (started)
+                return;
+            if (torrent && onPage(modal, "bttask_stackedPage")) {
+                started = true;
+                QTest::mouseClick(widget<QPushButton>(modal, "bttask_startdownload_pushButton"), Qt::LeftButton);
+            } else if (!torrent && onPage(modal, "httpftptask_stackedPage")) {
+                // A link the dialog's look could not name (FTP) keeps an empty name: the user
+                // types one.
+                auto* name = widget<QLineEdit>(modal, "httpftptask_rename_lineEdit");
+                if (name->text().isEmpty())
+                    QTest::keyClicks(name, QStringLiteral("named.bin"));
+                started = true;
+                QTest::mouseClick(widget<QPushButton>(modal, "httpftptask_startdownload_pushButton"), Qt::LeftButton);
+            }
+        };
+        m_fixture.start({input});
+        const bool added = VorlaTest::waitUntil([&] { return started && table()->rowCount() == 1; }, 30000);
+        m_fixture.onModal = nullptr;
+        return added;
+    }
+
+    // The engine's torrent is told where the seeder is, as a tracker would, until the
+    // condition holds.
+    bool whileConnected(BtTestPeer& peer, const std::function<bool()>& condition, int timeoutMs = 90000)
+    {
+        return VorlaTest::waitUntil(
+            [&] {
+                lt::session* session = m_fixture.window().manager->globalParams.session;
+                const lt::torrent_handle h = session ? session->find_torrent(peer.infoHash()) : lt::torrent_handle();
+                if (h.is_valid()) {
+                    const lt::torrent_status st = h.status();
+                    if (!st.paused && st.num_peers == 0 && !st.is_seeding)
+                        h.connect_peer(peer.endpoint());
+                }
+                return condition();
+            },
+            timeoutMs);
+    }
+
+    // The task the engine runs for the row; null when there is none.
+    ApGlobals::Vrl::DownloadTask* engineTask()
+    {
+        ApVrlDownloadTaskThread* thread = m_fixture.window().manager->taskRegistry.value(savePath());
+        return thread ? &thread->task : nullptr;
+    }
+
+    // The user picks the command from the tray icon's menu.
+    void fromTrayMenu(const char* actionName)
+    {
+        MainWindow& window = m_fixture.window();
+        QMenu* menu = VorlaTest::inside(window).trayMenu;
+        QAction* action = VorlaTest::child<QAction>(window, actionName);
+        menu->popup(QPoint(40, 40));
+        QTRY_VERIFY(menu->isVisible());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+        QTRY_VERIFY(!menu->isVisible());
+    }
+
+    void commandOnRow(Qt::Key key)
+    {
+        QApplication::setActiveWindow(&m_fixture.window());
+        QTRY_VERIFY(m_fixture.window().isActiveWindow());
+        table()->clearSelection();
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table()->visualItemRect(table()->item(0, TaskNameColumn)).center());
+        QTest::keyClick(table(), key);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QString error;
+        QVERIFY2(m_fixture.prepare(&error), qPrintable(error));
+        QVERIFY(m_dir.isValid());
+        QVERIFY(m_http.start());
+    }
+
+    void init()
+    {
+        m_downloads = m_dir.filePath(QStringLiteral("downloads%1").arg(++m_round));
+        QVERIFY(QDir().mkpath(m_downloads));
+        VorlaAppFixture::storeQuietWindowSettings(m_downloads);
+    }
+
+    void cleanup()
+    {
+        m_fixture.onModal = nullptr;
+        m_fixture.stop();
+        m_fixture.clearMessages();
+        ApSettings settings;
+        settings.remove(QStringLiteral("DownloadTasks"));
+    }
+
+    // A task runs a few seconds and then stands still: paused, or stopped and the program
+    // restarted (a torrent comes back stopped, an HTTP download too). Start All from the
+    // tray begins its figure anew: the row never shows more than the time since the click,
+    // and the engine's start moment is that of the click, none while the task stood still
+    // after the restart.
+    void elapsedTimeCountsFromTheLastStart_data()
+    {
+        QTest::addColumn<bool>("torrent");
+        QTest::addColumn<bool>("restart"); // stopped and the program restarted, else paused
+        QTest::newRow("download, paused") << false << false;
+        QTest::newRow("download, stopped before a restart") << false << true;
+        QTest::newRow("torrent, paused") << true << false;
+        QTest::newRow("torrent, stopped before a restart") << true << true;
+    }
+
+    void elapsedTimeCountsFromTheLastStart()
+    {
+        QFETCH(bool, torrent);
+        QFETCH(bool, restart);
+        BtTestPeer peer;
+        if (torrent) {
+            QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed%1").arg(m_round)), QStringLiteral("Slow"),
+                              {{QStringLiteral("slow.bin"), 8 * 1024 * 1024}}));
+            QVERIFY(peer.waitUntilSeeding(20000));
+            peer.limitUploads(32 * 1024);
+            QVERIFY(startTask(peer.torrentFilePath(), true));
+        } else {
+            VorlaTest::HttpFileOptions options;
+            options.bytesPerSecond = 20000; // per connection
+            const QString path = QStringLiteral("/slow%1.bin").arg(m_round);
+            m_http.addFile(path, 64 * 1024 * 1024, options);
+            QVERIFY(startTask(m_http.url(path), false));
+        }
+        const auto running = [&] { return status() == QLatin1String("Downloading") && secondsOf(elapsed()) >= 3; };
+        QVERIFY2(torrent ? whileConnected(peer, running) : VorlaTest::waitUntil(running, 60000),
+                 qPrintable(status() + QStringLiteral(", ") + elapsed()));
+
+        if (restart) {
+            commandOnRow(Qt::Key_F10);
+            QTRY_COMPARE(status(), QStringLiteral("Stopped"));
+            m_fixture.stop();
+            m_fixture.start();
+            QTRY_COMPARE(table()->rowCount(), 1);
+            QTRY_COMPARE(status(), QStringLiteral("Stopped"));
+            // Taken in and held: it has not started in this run of the program.
+            QVERIFY(VorlaTest::waitUntil(
+                [&] { return engineTask() && (!torrent || engineTask()->btReady); }, 60000));
+            QVERIFY2(!engineTask()->startTime.isValid(), qPrintable(engineTask()->startTime.toString()));
+        } else {
+            fromTrayMenu("actionPause_All");
+            QTRY_COMPARE(status(), QStringLiteral("Paused"));
+        }
+
+        const QString before = elapsed();
+        const QDateTime clicked = QDateTime::currentDateTime();
+        QElapsedTimer sinceClick;
+        sinceClick.start();
+        fromTrayMenu("actionStart_All");
+        // A statistics pass after the start gives the row its figure.
+        const auto counted = [&] { return status() == QLatin1String("Downloading") && elapsed() != before; };
+        QVERIFY2(torrent ? whileConnected(peer, counted) : VorlaTest::waitUntil(counted, 60000),
+                 qPrintable(status() + QStringLiteral(", ") + elapsed()));
+        const int shown = secondsOf(elapsed());
+        const int sinceStart = int(std::ceil(sinceClick.elapsed() / 1000.0));
+        QVERIFY2(shown >= 0 && shown <= sinceStart,
+                 qPrintable(QStringLiteral("\"%1\" %2 s after Start All").arg(elapsed()).arg(sinceStart)));
+        QVERIFY(engineTask());
+        QVERIFY2(engineTask()->startTime >= clicked, qPrintable(engineTask()->startTime.toString(Qt::ISODateWithMs)
+                                                                 + QStringLiteral(" before ")
+                                                                 + clicked.toString(Qt::ISODateWithMs)));
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+    // A download runs a few seconds to its end: its row keeps the time it ran, and shows the
+    // same after a restart. A record written before the figure was kept reads "0 s".
+    void completedRowKeepsItsTimeAfterARestart_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("HTTP") << "http";
+        QTest::newRow("FTP") << "ftp";
+    }
+
+    void completedRowKeepsItsTimeAfterARestart()
+    {
+        QFETCH(QString, scheme);
+        QString url;
+        std::unique_ptr<FtpTestServer> ftp;
+        if (scheme == QLatin1String("ftp")) {
+            const QString served = m_dir.filePath(QStringLiteral("served%1").arg(m_round));
+            QVERIFY(QDir().mkpath(served));
+            QFile file(served + QStringLiteral("/done.bin"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(HttpTestServer::pattern(5, 0, 96 * 1024)), qint64(96 * 1024));
+            file.close();
+            ftp = std::make_unique<FtpTestServer>(served, FtpTestServer::Slow);
+            if (!ftp->start())
+                QSKIP(qPrintable(QStringLiteral("no FTP server: ") + ftp->errorString()));
+            url = QStringLiteral("ftp://127.0.0.1:%1/done.bin").arg(ftp->port());
+        } else {
+            VorlaTest::HttpFileOptions options;
+            options.bytesPerSecond = 100000; // per connection
+            const QString path = QStringLiteral("/done%1.bin").arg(m_round);
+            m_http.addFile(path, 600000, options);
+            url = m_http.url(path);
+        }
+        QVERIFY(startTask(url, false));
+        QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Completed"), 60000);
+        const QString reached = elapsed();
+        QVERIFY2(secondsOf(reached) >= 1, qPrintable(reached));
+        const QString key = table()->item(0, TypeColumn)->data(Qt::UserRole).toString();
+
+        m_fixture.stop();
+        m_fixture.start();
+        QTRY_COMPARE(table()->rowCount(), 1);
+        QCOMPARE(status(), QStringLiteral("Completed"));
+        QCOMPARE(elapsed(), reached);
+
+        // The same record as an earlier version stored it.
+        m_fixture.stop();
+        ApSettings settings;
+        settings.remove(QStringLiteral("DownloadTasks/") + key + QStringLiteral("/TimeElapsed"));
+        settings.sync();
+        m_fixture.start();
+        QTRY_COMPARE(table()->rowCount(), 1);
+        QCOMPARE(status(), QStringLiteral("Completed"));
+        QCOMPARE(elapsed(), QStringLiteral("0 s"));
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+private:
+    VorlaAppFixture m_fixture;
+    QTemporaryDir m_dir;
+    QString m_downloads;
+    int m_round = 0;
+    HttpTestServer m_http;
+};
+
+VORLA_APP_TEST_MAIN(TestElapsedTimeInTheWindow)
+#include "test_elapsed_time_in_the_window.moc"
