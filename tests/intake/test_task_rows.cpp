@@ -199,7 +199,7 @@ private slots:
         QCOMPARE(filledShare(window, 0), 0.70);
         // A path without a row changes nothing.
         window.updateMainDownloadsTableRow("/tmp/p/none", {StatusColumn}, update, StateSeeding);
-        window.setCompletedDownloadTaskMainDownloadsTableRow("/tmp/p/none");
+        window.setCompletedDownloadTaskMainDownloadsTableRow("/tmp/p/none", QStringLiteral("1 s"));
 
         // A download the session's queue holds back says so, with the queue's icon; the cell
         // keeps the task's state, which commands and filters go by.
@@ -215,7 +215,7 @@ private slots:
 
         update.timeElapsed = QStringLiteral("5m 1s");
         window.updateMainDownloadsTableRow(path, {TimeElapsedColumn}, update, StateSeeding);
-        window.setCompletedDownloadTaskMainDownloadsTableRow(path);
+        window.setCompletedDownloadTaskMainDownloadsTableRow(path, update.timeElapsed);
         QCOMPARE(table->item(0, StatusColumn)->text(), QStringLiteral("Completed"));
         QCOMPARE(table->item(0, StatusColumn)->data(Qt::UserRole).toInt(), 6);
         QCOMPARE(VorlaTest::inside(window).rowProgress(0), 100);

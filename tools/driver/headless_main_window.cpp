@@ -37,8 +37,9 @@ void HeadlessMainWindow::updateMainDownloadsTableRow(const QString& savePath,
         m_finalFailureSeen = true;
 }
 
-void HeadlessMainWindow::setCompletedDownloadTaskMainDownloadsTableRow(const QString& savePath)
+void HeadlessMainWindow::setCompletedDownloadTaskMainDownloadsTableRow(const QString& savePath, const QString& timeElapsed)
 {
+    Q_UNUSED(timeElapsed)
     if (isWatched(savePath))
         m_completionSeen = true;
 }

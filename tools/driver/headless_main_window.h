@@ -32,7 +32,7 @@ public:
                                      const QVector<ApGlobals::Ui::MainDownloadsTableColumn>& columns,
                                      const ApGlobals::Vrl::MainDownloadsTableRowItems& row,
                                      ApGlobals::Vrl::DownloadState state) override;
-    void setCompletedDownloadTaskMainDownloadsTableRow(const QString& savePath) override;
+    void setCompletedDownloadTaskMainDownloadsTableRow(const QString& savePath, const QString& timeElapsed) override;
     void refreshMainDownloadsListings() override {}
     void notifyTaskCompletion(const QString& savePath, const QString& taskKey) override;
     bool isMainWindowActive() const override { return false; }
