@@ -173,8 +173,9 @@ void ApSavedTaskCheckPass::check(size_t index)
 {
     try {
         checkTask(m_tasks[index]);
-    } catch (const std::exception&) {
-        // Left unchecked: the pass checks that task itself.
+    } catch (...) {
+        // Left unchecked: admission checks that task itself. Done all the same, so that no
+        // thread waits for it.
     }
     m_states[index].store(Done, std::memory_order_release);
 }
