@@ -80,9 +80,15 @@ StoredTask readRowFields(const QSettings& g)
 
 StoredTask readStoredTask(const QSettings& g)
 {
+    StoredTask t = readRowFields(g);
+    readOtherFields(g, t);
+    return t;
+}
+
+void readOtherFields(const QSettings& g, StoredTask& t)
+{
     const auto text = [&g](const char* key) { return g.value(QLatin1String(key)).toString(); };
     const auto list = [&g](const char* key) { return g.value(QLatin1String(key)).toStringList(); };
-    StoredTask t = readRowFields(g);
     t.sizeStored = g.contains(QLatin1String(TK::Size));
     t.description = text(TK::Description);
     t.referer = text(TK::Referer);
@@ -97,7 +103,6 @@ StoredTask readStoredTask(const QSettings& g)
     t.ignoredFiles = list(TK::IgnoredFiles);
     t.newSaveFileNames = list(TK::NewSaveFileNames);
     t.commented = g.value(QLatin1String(TK::CommentedFlag), 0).toInt() == 1;
-    return t;
 }
 
 StoredFigures readStoredFigures(const QSettings& g)

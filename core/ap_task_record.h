@@ -147,6 +147,8 @@ StoredTask readStoredTask(const QString& key);
 // the torrent's input and name), read as readStoredTask reads them: a pass over
 // thousands of records looks up each of the others for nothing.
 StoredTask readRowFields(const QSettings& taskGroup);
+// The keys readRowFields leaves out, into `task`: the two together read what readStoredTask reads.
+void readOtherFields(const QSettings& taskGroup, StoredTask& task);
 // Only the record's type, as readStoredTask reads it: for passes over every record.
 int storedTaskType(const QSettings& taskGroup);
 StoredFigures readStoredFigures(const QSettings& taskGroup);

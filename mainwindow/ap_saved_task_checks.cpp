@@ -1,5 +1,6 @@
 #include "mainwindow/ap_saved_task_checks.h"
 
+#include "core/ap_startup_trace.h"
 #include "engine/ap_globals.h"
 #include "dialogs/newtask/ap_torrent_loader.h"
 
@@ -23,7 +24,7 @@
 
 namespace {
 
-void check(ApSavedTask& task)
+void checkTask(ApSavedTask& task)
 {
     const ApTaskRecord::StoredTask& stored = task.stored;
     if (stored.taskType == ApGlobals::Ui::TorrentFileTask && task.copyListed)
@@ -64,11 +65,12 @@ QString ApSavedTaskChecks::namedPath(const QString& savePath, const QString& tor
     return QFileInfo(savePath).path() + QLatin1Char('/') + torrentName;
 }
 
-std::vector<ApSavedTask> ApSavedTaskChecks::readAll(QSettings& store, const QString& tasksGroup,
-                                                   const QString& copiesFolder, int threads)
+std::vector<ApSavedTask> ApSavedTaskChecks::readRecords(QSettings& store, const QString& tasksGroup,
+                                                       const QString& copiesFolder)
 {
     store.beginGroup(tasksGroup);
     const QStringList keys = store.childGroups();
+    ApStartupTrace::mark("reader: tasks listed");
     // One listing of the private copies instead of a look-up per torrent task.
     const QStringList copyNames =
         QDir(copiesFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
@@ -79,26 +81,25 @@ std::vector<ApSavedTask> ApSavedTaskChecks::readAll(QSettings& store, const QStr
         task.key = keys.at(i);
         store.beginGroup(task.key);
         task.stored = ApTaskRecord::readRowFields(store);
+        // A task that is not completed goes to the supervisor with its whole record: read here,
+        // not once more by the rows' thread.
+        if (task.stored.state != ApGlobals::Vrl::StateCompleted)
+            ApTaskRecord::readOtherFields(store, task.stored);
         store.endGroup();
         task.copyListed = task.stored.taskType == ApGlobals::Ui::TorrentFileTask
                           && copies.contains(task.key + QStringLiteral(".vrlbt"));
     }
     store.endGroup();
-    run(tasks, threads);
+    ApStartupTrace::mark("reader: records read");
     return tasks;
 }
 
-ApSavedTaskReader::ApSavedTaskReader(QSettings& store, const QString& tasksGroup, const QString& copiesFolder,
-                                     int threads)
-    : m_read(std::async(std::launch::async, [&store, tasksGroup, copiesFolder, threads] {
-        return ApSavedTaskChecks::readAll(store, tasksGroup, copiesFolder, threads);
-    }))
+std::vector<ApSavedTask> ApSavedTaskChecks::readAll(QSettings& store, const QString& tasksGroup,
+                                                   const QString& copiesFolder, int threads)
 {
-}
-
-std::vector<ApSavedTask> ApSavedTaskReader::take()
-{
-    return m_read.get();
+    std::vector<ApSavedTask> tasks = readRecords(store, tasksGroup, copiesFolder);
+    run(tasks, threads);
+    return tasks;
 }
 
 int ApSavedTaskChecks::usableProcessors()
@@ -113,22 +114,34 @@ int ApSavedTaskChecks::usableProcessors()
 
 void ApSavedTaskChecks::run(std::vector<ApSavedTask>& tasks, int threads)
 {
-    std::atomic<size_t> next{0};
-    const auto work = [&tasks, &next] {
-        for (size_t i = next++; i < tasks.size(); i = next++) {
-            try {
-                check(tasks[i]);
-            } catch (const std::exception&) {
-                // Left unchecked: the pass checks that task itself.
-            }
-        }
-    };
-    const size_t helpers = size_t(std::max(0, std::min(threads, int(tasks.size() / 64) + 1) - 1));
+    ApSavedTaskCheckPass pass(tasks);
+    pass.workOn(threads);
+}
+
+ApSavedTaskCheckPass::ApSavedTaskCheckPass(std::vector<ApSavedTask>& tasks)
+    : m_tasks(tasks)
+    , m_states(std::make_unique<std::atomic<int>[]>(tasks.size()))
+{
+    for (size_t i = 0; i < tasks.size(); ++i)
+        m_states[i].store(Open, std::memory_order_relaxed);
+}
+
+void ApSavedTaskCheckPass::work()
+{
+    for (size_t i = m_next++; i < m_tasks.size(); i = m_next++) {
+        if (take(i))
+            check(i);
+    }
+}
+
+void ApSavedTaskCheckPass::workOn(int threads)
+{
+    const size_t helpers = size_t(std::max(0, std::min(threads, int(m_tasks.size() / 64) + 1) - 1));
     std::vector<std::thread> workers;
     workers.reserve(helpers);
     for (size_t i = 0; i < helpers; ++i) {
         try {
-            workers.emplace_back(work);
+            workers.emplace_back([this] { work(); });
         } catch (const std::system_error&) {
             break; // fewer threads do the same work
         }
@@ -136,4 +149,68 @@ void ApSavedTaskChecks::run(std::vector<ApSavedTask>& tasks, int threads)
     work();
     for (std::thread& worker : workers)
         worker.join();
+}
+
+ApSavedTask& ApSavedTaskCheckPass::checked(size_t index)
+{
+    if (take(index)) {
+        check(index);
+    } else {
+        // A worker has it: one task's check is short.
+        while (m_states[index].load(std::memory_order_acquire) != Done)
+            std::this_thread::yield();
+    }
+    return m_tasks[index];
+}
+
+bool ApSavedTaskCheckPass::take(size_t index)
+{
+    int open = Open;
+    return m_states[index].compare_exchange_strong(open, Taken, std::memory_order_acq_rel);
+}
+
+void ApSavedTaskCheckPass::check(size_t index)
+{
+    try {
+        checkTask(m_tasks[index]);
+    } catch (...) {
+        // Left unchecked: admission checks that task itself. Done all the same, so that no
+        // thread waits for it.
+    }
+    m_states[index].store(Done, std::memory_order_release);
+}
+
+ApSavedTaskReader::ApSavedTaskReader(QSettings& store, const QString& tasksGroup, const QString& copiesFolder,
+                                     int threads)
+    : m_records(m_recordsRead.get_future())
+{
+    m_work = std::async(std::launch::async, [this, &store, tasksGroup, copiesFolder, threads] {
+        try {
+            m_tasks = ApSavedTaskChecks::readRecords(store, tasksGroup, copiesFolder);
+            m_pass = std::make_unique<ApSavedTaskCheckPass>(m_tasks);
+        } catch (...) {
+            m_recordsRead.set_exception(std::current_exception());
+            return;
+        }
+        m_recordsRead.set_value();
+        m_pass->workOn(threads);
+        ApStartupTrace::mark("reader: tasks checked");
+    });
+}
+
+ApSavedTaskReader::~ApSavedTaskReader()
+{
+    if (m_work.valid())
+        m_work.wait();
+}
+
+std::vector<ApSavedTask>& ApSavedTaskReader::records()
+{
+    m_records.get();
+    return m_tasks;
+}
+
+ApSavedTask& ApSavedTaskReader::checked(size_t index)
+{
+    return m_pass->checked(index);
 }

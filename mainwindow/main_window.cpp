@@ -12,6 +12,7 @@
 #include "engine/ap_vrl_manager.h"
 #include "mainwindow/intake/ap_task_intake.h"
 #include "mainwindow/main_window_rules.h"
+#include "widgets/ap_search_toolbar.h"
 
 #include <QApplication>
 #include <QWebPage>
@@ -58,6 +59,9 @@ MainWindow::MainWindow(QWidget* parent)
     loadUserDoc(initDoc, userDoc);
     loadTranslation();
     ApStartupTrace::mark("window: loadTranslation");
+    // The search field reads its history from the store before the saved tasks' reader starts:
+    // while that reader parses the store's task records, every other use of the store waits.
+    toolbarSearch = new ApToolbarSearch(this, initDoc.organization, initDoc.applicationName);
     // The saved tasks are read and checked while the window is built (loadDownloadTasks, 24).
     startReadingSavedTasks();
 

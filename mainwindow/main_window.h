@@ -179,9 +179,10 @@ private:
 
     // Task admission and rows.
     // The checks and the row; `settings` stands in the task's group. `saved` is the start-up
-    // pass's entry of the task, null outside that pass.
+    // pass's entry of the task, null outside that pass: what admission writes to the record it
+    // writes into that entry's copy too.
     bool addNewDownloadTaskUiImpl(ApGlobals::Ui::TaskType taskType, const QString& taskKey, QSettings& settings,
-                                  int& rowIndex, const ApSavedTask* saved);
+                                  int& rowIndex, ApSavedTask* saved);
     // Removes the task's record, private torrent copy and resume data.
     void removeDownloadTaskSettings(const QString& taskKey);
     void switchMainDownloadsListings(ApGlobals::Vrl::DownloadState state);

@@ -61,12 +61,14 @@ ScheduledOperationSet addTaskOperation(const QString& taskKey, const QSettings& 
     return add;
 }
 
-QString creationTime(QSettings& settings, const ApTaskRecord::StoredTask& stored)
+// The record's creation time; a missing one is set to now, in the store and in `stored`.
+QString creationTime(QSettings& settings, ApTaskRecord::StoredTask& stored)
 {
     if (!stored.creationTimeStored || stored.creationTime == QLatin1String("-1")) {
         const QString now = QDateTime::currentDateTime().toString(Qt::TextDate);
         settings.setValue(QLatin1String(TK::CreationTime), now);
-        return now;
+        stored.creationTime = now;
+        stored.creationTimeStored = true;
     }
     return stored.creationTime;
 }
@@ -95,7 +97,7 @@ bool MainWindow::addNewDownloadTaskUi(const QString& taskKey)
 }
 
 bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& taskKey, QSettings& settings,
-                                          int& rowIndex, const ApSavedTask* saved)
+                                          int& rowIndex, ApSavedTask* saved)
 {
     const bool loadingSavedTasks = saved != nullptr;
     // What the pass's workers found holds only for a task they finished.
@@ -109,7 +111,9 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
     ApTaskRecord::StoredTask read;
     if (!saved)
         read = ApTaskRecord::readRowFields(settings);
-    const ApTaskRecord::StoredTask& stored = saved ? saved->stored : read;
+    // What admission writes to the record it writes here too, so that the pass's copy stays the
+    // record as stored.
+    ApTaskRecord::StoredTask& stored = saved ? saved->stored : read;
     MainDownloadsTableRowItems row;
     row.downloadRate = QStringLiteral("0 B/s");
     row.uploadRate = QStringLiteral("0 B/s");
@@ -177,8 +181,10 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
                                              "A task with the same path already exists. This task cannot be added."));
         addedTaskState = stored.state;
         row.state = ApIntakeRules::btRowState(stored.state, loadingSavedTasks);
-        if (row.state != stored.state && loadingSavedTasks)
+        if (row.state != stored.state && loadingSavedTasks) {
             settings.setValue(QLatin1String(TK::State), int(StatePaused));
+            stored.state = StatePaused;
+        }
         row.taskName = stored.torrentName;
         if (row.taskName.isEmpty())
             return false;
@@ -220,18 +226,19 @@ void MainWindow::startReadingSavedTasks()
 
 void MainWindow::loadDownloadTasks()
 {
-    // Every record's row fields and the disk's part of all of them (the private copies decoded,
-    // the targets looked up) were read beside the window's construction; then the rows, in the
+    // Every record was read beside the window's construction (an unfinished task's whole record,
+    // a completed one's row fields); the disk's part of each (the private copies decoded, the
+    // targets looked up) is done by the reader's workers while the rows are built here, in the
     // records' order.
-    std::vector<ApSavedTask> saved;
-    if (m_savedTaskReader) {
-        saved = std::exchange(m_savedTaskReader, nullptr)->take();
-    } else {
+    std::unique_ptr<ApSavedTaskReader> reader = std::exchange(m_savedTaskReader, nullptr);
+    std::vector<ApSavedTask> readHere;
+    if (!reader) {
         if (!m_taskStore)
             m_taskStore = std::make_unique<ApSettings>();
-        saved = ApSavedTaskChecks::readAll(*m_taskStore, TasksGroup, initDoc.dataFolder + QStringLiteral("/downloads"),
-                                           ApSavedTaskChecks::usableProcessors());
+        readHere = ApSavedTaskChecks::readAll(*m_taskStore, TasksGroup, initDoc.dataFolder + QStringLiteral("/downloads"),
+                                              ApSavedTaskChecks::usableProcessors());
     }
+    std::vector<ApSavedTask>& saved = reader ? reader->records() : readHere;
     ApStartupTrace::mark("window: saved tasks read");
     QSettings& settings = *m_taskStore;
     settings.beginGroup(TasksGroup);
@@ -239,34 +246,40 @@ void MainWindow::loadDownloadTasks()
     m_rowIndex.reserve(m_rowIndex.size() + int(saved.size()));
     // The accepted tasks that run, for the supervisor once the window is shown (below).
     QVector<ScheduledOperationSet> queued;
-    for (const ApSavedTask& task : saved) {
+    for (size_t i = 0; i < saved.size(); ++i) {
+        ApSavedTask& task = reader ? reader->checked(i) : saved[i];
         const QString& key = task.key;
         settings.beginGroup(key);
         const auto taskType = TaskType(task.stored.taskType);
         int rowIndex = -1;
         const bool accepted = addNewDownloadTaskUiImpl(taskType, key, settings, rowIndex, &task);
+        settings.endGroup();
         if (!accepted) {
-            settings.endGroup();
             removeDownloadTaskSettings(settings, key);
             continue;
         }
         if (addedTaskState == StateCompleted) {
             const QTableWidgetItem* name = ui->maindownloads_tableWidget->item(rowIndex, TaskNameColumn);
             const QString target = name ? name->data(Qt::UserRole).toString() : QString();
-            settings.endGroup();
             if (!(task.checked ? task.target.exists : QFileInfo::exists(target))) {
                 if (QTableWidgetItem* status = ui->maindownloads_tableWidget->item(rowIndex, StatusColumn))
                     setStatusCell(status, StateFileMissing, true);
             }
             continue;
         }
-        queued.append(addTaskOperation(key, settings));
-        settings.endGroup();
+        // The whole record, as admission left it in the store.
+        ScheduledOperationSet add;
+        add.operation = AddTaskOperation;
+        add.taskKey = key;
+        add.record = std::move(task.stored);
+        queued.append(add);
         if (manager && !manager->sessionLoaded)
             manager->loadSession();
     }
     settings.endGroup();
     m_loadingSavedTasks = false;
+    ApStartupTrace::mark("window: rows built");
+    reader.reset(); // its workers are done: every task was checked
     ui->maindownloads_tableWidget->scrollToBottom();
     // Handed over from the event loop, once the window is shown: the supervisor's work on them
     // would compete with the pass for the store, and a task's start may fork the companion

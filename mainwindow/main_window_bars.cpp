@@ -51,7 +51,6 @@ void MainWindow::setupToolBars()
                   {ui->actionWeb_Image_Download, ui->actionPlay_Media, ui->actionVerify_Hash, ui->actionConvert_Media});
     ui->mainToolBar->insertWidget(ui->actionFull_Screen, &utilityToolsButton);
 
-    toolbarSearch = new ApToolbarSearch(ui->search_toolbar, initDoc.organization, initDoc.applicationName);
     connect(toolbarSearch, &ApToolbarSearch::search, this, &MainWindow::searchCallback);
     toolbarSearch->setMinimumHeight(26);
     toolbarSearch->setMinimumWidth(160);

@@ -239,8 +239,11 @@ private slots:
         // The same save path as an earlier row of this pass.
         writeRecord("214", Record{{"TaskType", 3}, {"URL", "http://h/a"}, {"SavePathName", folder + "/bt8"}});
         // A paused HTTP task loads; a completed one without its file is marked.
+        // The supervisor starts it from its whole record, not only the row's fields.
         writeRecord("221", Record{{"TaskType", 3}, {"URL", "http://127.0.0.1:9/p.bin"},
-                                  {"SavePathName", folder + "/p.bin"}, {"State", 3}, {"Size", 1000}});
+                                  {"SavePathName", folder + "/p.bin"}, {"State", 3}, {"Size", 1000},
+                                  {"Referer", "http://127.0.0.1:9/page"},
+                                  {"MirrorURLs", QStringList{"http://127.0.0.1:9/m1.bin", "http://127.0.0.1:9/m2.bin"}}});
         writeRecord("222", Record{{"TaskType", 3}, {"URL", "http://h/gone.bin"}, {"SavePathName", folder + "/gone.bin"},
                                   {"State", 6}, {"Size", 10}, {"CompletedSize", 2048}});
         touch(folder + "/here.bin");
@@ -295,6 +298,15 @@ private slots:
         // The paused HTTP task was handed over and runs (or fails) in the engine.
         QTRY_VERIFY_WITH_TIMEOUT(window.manager->taskRegistry.contains(folder + "/p.bin"), 15000);
         QVERIFY(!window.manager->taskRegistry.contains(folder + "/gone.bin"));
+        const auto registered = window.manager->taskRegistry.value(folder + "/p.bin");
+        QCOMPARE(registered->task.referer, QStringLiteral("http://127.0.0.1:9/page"));
+        QCOMPARE(registered->task.mirrorUrls,
+                 (QStringList{"http://127.0.0.1:9/m1.bin", "http://127.0.0.1:9/m2.bin"}));
+        // A torrent that was running is handed over as admission stored it: paused.
+        for (const char* bt : {"/bt1", "/bt7"}) {
+            QTRY_VERIFY_WITH_TIMEOUT(window.manager->taskRegistry.contains(folder + bt), 15000);
+            QCOMPARE(window.manager->taskRegistry.value(folder + bt)->task.savedState, int(StatePaused));
+        }
 
         // A row of the pass shows the icon that the same row gets outside it.
         const auto nameIcon = [&](int row) { return table->item(row, TaskNameColumn)->icon().pixmap(16).toImage(); };
