@@ -4,6 +4,7 @@
 
 #include <libtorrent/bdecode.hpp>
 #include <libtorrent/peer_connection_handle.hpp>
+#include <libtorrent/session.hpp>
 
 #include <algorithm>
 #include <cstdint>
@@ -13,7 +14,11 @@ namespace {
 class SizePeer : public lt::peer_plugin
 {
 public:
-    SizePeer(std::shared_ptr<ApMetadataSizeWatch> watch, lt::torrent_handle handle) : m_watch(std::move(watch)), m_handle(std::move(handle)) {}
+    SizePeer(std::shared_ptr<ApMetadataSizeWatch> watch, lt::torrent_handle handle) : m_watch(std::move(watch)), m_handle(std::move(handle))
+    {
+        ApGlobals::tsanReleasing(this);
+    }
+    ~SizePeer() override { ApGlobals::tsanAcquired(this); }
     bool on_extension_handshake(const lt::bdecode_node& handshake) override
     {
         if (handshake.type() == lt::bdecode_node::dict_t) {
@@ -33,7 +38,13 @@ private:
 class SizeTorrent : public lt::torrent_plugin
 {
 public:
-    SizeTorrent(std::shared_ptr<ApMetadataSizeWatch> watch, lt::torrent_handle handle) : m_watch(std::move(watch)), m_handle(std::move(handle)) {}
+    // Made in the library's network thread; the last reference may go in another (the session's
+    // end), through the library's own hand-over.
+    SizeTorrent(std::shared_ptr<ApMetadataSizeWatch> watch, lt::torrent_handle handle) : m_watch(std::move(watch)), m_handle(std::move(handle))
+    {
+        ApGlobals::tsanReleasing(this);
+    }
+    ~SizeTorrent() override { ApGlobals::tsanAcquired(this); }
     std::shared_ptr<lt::peer_plugin> new_connection(const lt::peer_connection_handle&) override
     {
         return std::make_shared<SizePeer>(m_watch, m_handle);
@@ -49,7 +60,15 @@ private:
 std::shared_ptr<lt::torrent_plugin> ApMetadataSizeWatch::new_torrent(const lt::torrent_handle& handle,
                                                                      lt::client_data_t)
 {
+    // The session hands the plugin to its network thread inside the library (see handOver).
+    ApGlobals::tsanAcquired(this);
     return std::make_shared<SizeTorrent>(shared_from_this(), handle);
+}
+
+void ApMetadataSizeWatch::handOver(lt::session& session)
+{
+    ApGlobals::tsanReleasing(this);
+    session.add_extension(shared_from_this());
 }
 
 void ApMetadataSizeWatch::announced(const lt::torrent_handle& handle, qint64 size)

@@ -7,6 +7,7 @@
 #include <QMutex>
 
 #include <libtorrent/extensions.hpp>
+#include <libtorrent/fwd.hpp>
 #include <libtorrent/torrent_handle.hpp>
 
 #include <memory>
@@ -16,6 +17,8 @@
 class ApMetadataSizeWatch : public lt::plugin, public std::enable_shared_from_this<ApMetadataSizeWatch>
 {
 public:
+    // Adds the watch to the session, whose network thread then calls it.
+    void handOver(lt::session& session);
     std::shared_ptr<lt::torrent_plugin> new_torrent(const lt::torrent_handle& handle, lt::client_data_t) override;
 
     // The largest size announced for each torrent since the last call, and forgets them.

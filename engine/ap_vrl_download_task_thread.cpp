@@ -1,5 +1,6 @@
 #include "engine/ap_vrl_download_task_thread.h"
 
+#include "engine/ap_queued_call.h"
 #include "engine/ap_task_file.h"
 #include "engine/ap_vrl_downloader.h"
 
@@ -131,7 +132,7 @@ void ApVrlDownloadTaskThread::post(void (ApVrlDownloadTaskThread::*work)())
     // The lock keeps the context alive while the work is posted; the loop may end right after.
     ApGlobals::ApMutexLocker lock(&loopMutex);
     if (QObject* context = loopContext.load())
-        QMetaObject::invokeMethod(context, [this, work] { (this->*work)(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(context, ApGlobals::queuedCall([this, work] { (this->*work)(); }), Qt::QueuedConnection);
 }
 
 void ApVrlDownloadTaskThread::requestPause()

@@ -112,6 +112,11 @@ bool ApVrlManager::loadSession()
         m_session = std::make_unique<lt::session>(
             lt::session_params(ApSessionSettings::constructionPack(globalParams.userAgent)));
         lt::session* session = m_session.get();
+        // The supervisor reads the watch whenever it sees a session: made once, before the
+        // first session is published, and never replaced.
+        if (!metadataSizeWatch)
+            metadataSizeWatch = std::make_shared<ApMetadataSizeWatch>();
+        metadataSizeWatch->handOver(*session);
         globalParams.session = session;
         // Called in libtorrent's thread when alerts arrive: only wakes the supervisor, which
         // takes them (a finished torrent then completes without waiting for a pass).
@@ -121,8 +126,6 @@ bool ApVrlManager::loadSession()
             params->supervisorWake.wake();
             ApGlobals::tsanReleasing(params);
         });
-        metadataSizeWatch = std::make_shared<ApMetadataSizeWatch>();
-        session->add_extension(metadataSizeWatch);
         setSessionParams();
     } catch (const std::exception& e) {
         globalParams.session = nullptr;

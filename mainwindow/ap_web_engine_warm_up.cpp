@@ -1,5 +1,7 @@
 #include "mainwindow/ap_web_engine_warm_up.h"
 
+#include "engine/ap_queued_call.h"
+
 #include <QImageReader>
 #include <QImageWriter>
 #include <QMimeDatabase>
@@ -37,7 +39,7 @@ ApWebEngineWarmUp::ApWebEngineWarmUp(QObject* parent)
         warmMimeDatabase();
         warmImageFormats();
         warmMediaFramework();
-        QMetaObject::invokeMethod(this, &ApWebEngineWarmUp::finish, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, ApGlobals::queuedCall([this] { finish(); }), Qt::QueuedConnection);
     });
 }
 

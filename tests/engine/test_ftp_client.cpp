@@ -2,6 +2,7 @@
 #include "support/ftp_test_server.h"
 #include "support/testutil.h"
 
+#include "engine/ap_mutex_locker.h"
 #include "engine/net/ap_ftp_client.h"
 #include "engine/net/ap_net_timeouts.h"
 
@@ -92,6 +93,8 @@ public:
     {
         m_stop = true;
         wait();
+        // The thread's end is seen inside QtCore: the next row's server may take this one's place.
+        ApGlobals::tsanAcquired(this);
     }
     bool listen()
     {
@@ -105,6 +108,13 @@ public:
 
 protected:
     void run() override
+    {
+        serve();
+        ApGlobals::tsanReleasing(this);
+    }
+
+private:
+    void serve()
     {
         if (!m_server.waitForNewConnection(30000))
             return;
@@ -134,7 +144,6 @@ protected:
         }
     }
 
-private:
     Mode m_mode;
     QTcpServer m_server;
     quint16 m_port = 0;

@@ -4,6 +4,7 @@
 
 #include "support/small_disk.h"
 
+#include "engine/ap_queued_call.h"
 #include "engine/ap_quick_url_downloader.h"
 #include "engine/net/ap_failure_reason.h"
 #include "engine/net/ap_http_client.h"
@@ -382,9 +383,9 @@ private slots:
         QObject::connect(&fetcher, &ApQuickUrlDownloader::fileDownloadedProgress, &fetcher,
                          [&](int, qint64 read, qint64) { progress = read; }, Qt::DirectConnection);
         const QString target = m_dir.filePath(QStringLiteral("held.bin"));
-        QMetaObject::invokeMethod(
-            &fetcher, [&] { fetcher.startDownload(server.url(QStringLiteral("/large")), target, false); },
-            Qt::BlockingQueuedConnection);
+        // Calls into the worker are handed over inside QtCore: ApGlobals' wrappers tell a
+        // ThreadSanitizer build, from the fetcher's move onwards.
+        ApGlobals::invokeAndWait(&fetcher, [&] { fetcher.startDownload(server.url(QStringLiteral("/large")), target, false); });
         // Three times: the thread stops while the server sends, until the server can send no
         // more, then goes on.
         for (int round = 0; round < 3 && ended == 0; ++round) {
@@ -392,10 +393,10 @@ private slots:
             QVERIFY(VorlaTest::waitUntil([&] { return progress > at || ended != 0; }, 30000));
             QSemaphore release;
             QSemaphore held;
-            QMetaObject::invokeMethod(&fetcher, [&] {
+            QMetaObject::invokeMethod(&fetcher, ApGlobals::queuedCall([&] {
                 held.release();
                 release.acquire();
-            });
+            }));
             held.acquire();
             qint64 sent = -1;
             QVERIFY(VorlaTest::waitUntil(
@@ -412,10 +413,9 @@ private slots:
         QCOMPARE(int(ended), 1);
         QCOMPARE(QFileInfo(target).size(), size);
         qint64 peak = 0;
-        QMetaObject::invokeMethod(&fetcher, [&] { peak = fetcher.peakBuffered(); }, Qt::BlockingQueuedConnection);
+        ApGlobals::invokeAndWait(&fetcher, [&] { peak = fetcher.peakBuffered(); });
         QVERIFY2(peak > 0 && peak <= ApHttpClient::ReadBufferSize, qPrintable(QString::number(peak)));
-        QMetaObject::invokeMethod(&fetcher, [&] { fetcher.moveToThread(QCoreApplication::instance()->thread()); },
-                                  Qt::BlockingQueuedConnection);
+        ApGlobals::invokeAndWait(&fetcher, [&] { fetcher.moveToThread(QCoreApplication::instance()->thread()); });
         worker.quit();
         worker.wait();
     }

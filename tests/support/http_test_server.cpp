@@ -1,6 +1,7 @@
 #include "http_test_server.h"
 
 #include "engine/ap_mutex_locker.h"
+#include "engine/ap_queued_call.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -502,15 +503,8 @@ bool HttpRequestRecord::hasHeader(const QByteArray& name) const
 
 void HttpTestServer::runInServerThread(const std::function<void()>& work)
 {
-    // The hand-over both ways happens inside QtCore; a ThreadSanitizer build is told of it.
-    Shared* s = m_shared.get();
-    ApGlobals::tsanReleasing(s);
-    QMetaObject::invokeMethod(s->anchor, [s, &work] {
-        ApGlobals::tsanAcquired(s);
-        work();
-        ApGlobals::tsanReleasing(s);
-    }, Qt::BlockingQueuedConnection);
-    ApGlobals::tsanAcquired(s);
+    // The call and its end are handed over inside QtCore; a ThreadSanitizer build is told.
+    ApGlobals::invokeAndWait(m_shared->anchor, work);
 }
 
 HttpTestServer::HttpTestServer()

@@ -1,5 +1,7 @@
 #include "vendor_server.h"
 
+#include "engine/ap_queued_call.h"
+
 #include <QFile>
 #include <QHash>
 #include <QMutex>
@@ -196,16 +198,15 @@ bool Server::start(QString* error)
     bool listening = false;
     QString message;
     const quint16 wanted = m_shared->options.port;
-    QMetaObject::invokeMethod(
-        listener,
-        [&] {
-            listening = listener->listen(QHostAddress::LocalHost, wanted);
-            if (!listening)
-                message = listener->errorString();
-        },
-        Qt::BlockingQueuedConnection);
+    // Calls into the server thread are handed over inside QtCore; a ThreadSanitizer build is
+    // told of them.
+    ApGlobals::invokeAndWait(listener, [&] {
+        listening = listener->listen(QHostAddress::LocalHost, wanted);
+        if (!listening)
+            message = listener->errorString();
+    });
     if (!listening) {
-        QMetaObject::invokeMethod(listener, [listener] { delete listener; }, Qt::BlockingQueuedConnection);
+        ApGlobals::invokeAndWait(listener, [listener] { delete listener; });
         m_shared->thread.quit();
         m_shared->thread.wait();
         if (error)
@@ -226,7 +227,7 @@ void Server::stop()
         return;
     m_shared->listener = nullptr;
     // Deleting the listener in its own thread also closes the connections that are still open.
-    QMetaObject::invokeMethod(listener, [listener] { delete listener; }, Qt::BlockingQueuedConnection);
+    ApGlobals::invokeAndWait(listener, [listener] { delete listener; });
     m_shared->thread.quit();
     m_shared->thread.wait();
 }

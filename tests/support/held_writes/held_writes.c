@@ -4,6 +4,7 @@
  * test decides when they happen by removing the gate. */
 #define _GNU_SOURCE
 #include <dlfcn.h>
+#include <pthread.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -12,6 +13,13 @@
 #include <unistd.h>
 
 static ssize_t (*real_pwrite64)(int, const void*, size_t, off_t);
+/* The engine writes from several threads at once: the real function is looked up once. */
+static pthread_once_t real_found = PTHREAD_ONCE_INIT;
+
+static void find_real(void)
+{
+    real_pwrite64 = (ssize_t(*)(int, const void*, size_t, off_t))dlsym(RTLD_NEXT, "pwrite64");
+}
 
 static int is_held(int fd)
 {
@@ -32,8 +40,7 @@ static int is_held(int fd)
 ssize_t pwrite64(int fd, const void* buffer, size_t count, off_t offset)
 {
     const char* gate = getenv("VORLA_HELD_WRITES_GATE");
-    if (!real_pwrite64)
-        real_pwrite64 = (ssize_t(*)(int, const void*, size_t, off_t))dlsym(RTLD_NEXT, "pwrite64");
+    pthread_once(&real_found, find_real);
     if (gate && is_held(fd)) {
         const struct timespec step = {0, 10 * 1000000L};
         while (access(gate, F_OK) == 0)
