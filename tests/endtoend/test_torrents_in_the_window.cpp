@@ -2,7 +2,8 @@
 // the names a torrent or a magnet link gives land in the download folder without a leading
 // dot and the row names what is there, also after a restart; "Delete Task and Files" on an
 // unfinished torrent leaves the file the user already had and left out; and a torrent that
-// fails names the disk's reason in its row and in its Statistics tab.
+// fails names the disk's reason, whole, in its row and in its Statistics tab, also after a
+// restart, which holds it failed until the user starts it.
 #include "support/app/vorla_app_fixture.h"
 
 #include "core/ap_settings.h"
@@ -19,6 +20,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -233,6 +235,17 @@ class TestTorrentsInTheWindow : public QObject
         option.state |= QStyle::State_Enabled;
         const QRect box = files->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, files);
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, box.center());
+    }
+
+    // The engine's failures noted since the last restart of the program.
+    static inline int s_failuresNoted = 0;
+    static inline QtMessageHandler s_previousHandler = nullptr;
+    static void noteFailures(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (text.startsWith(QLatin1String("BitTorrent task ")) && text.contains(QLatin1String(" failed: ")))
+            ++s_failuresNoted;
+        if (s_previousHandler)
+            s_previousHandler(type, context, text);
     }
 
 private slots:
@@ -455,6 +468,10 @@ private slots:
         } else {
             m_fixture.stop();
         }
+        s_failuresNoted = 0;
+        const QtMessageHandler previous = qInstallMessageHandler(noteFailures);
+        s_previousHandler = previous;
+        const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
         m_fixture.start();
         QTRY_COMPARE(table()->rowCount(), 1);
 
@@ -469,7 +486,8 @@ private slots:
         } else {
             QCOMPARE(statusOf(0), QStringLiteral("Failed"));
             QVERIFY2(statusToolTipOf(0).contains(reason), qPrintable(statusToolTipOf(0)));
-            // Held: in the session, paused, and failed still once the supervisor has seen it.
+            // Held: in the session, paused, and not run into its cause again, which would fail
+            // it anew.
             lt::session* session = m_fixture.window().manager->globalParams.session;
             const auto held = [&] {
                 const lt::torrent_handle h = session ? session->find_torrent(peer.infoHash()) : lt::torrent_handle();
@@ -484,6 +502,7 @@ private slots:
                 return;
             QVERIFY(held());
             QCOMPARE(statusOf(0), QStringLiteral("Failed"));
+            QCOMPARE(s_failuresNoted, 0);
         }
         if (!users.isEmpty())
             QCOMPARE(readAll(users), usersBytes);
