@@ -131,6 +131,8 @@ inline constexpr const char* CreationTime = "CreationTime";
 inline constexpr const char* CommentedFlag = "CommentedFlag";
 // A completed task's elapsed time, whole seconds from its last start to its end.
 inline constexpr const char* TimeElapsed = "TimeElapsed";
+// A failed torrent's reason, in the program's words, so that it comes back failed and says why.
+inline constexpr const char* FailureReason = "FailureReason";
 }
 
 // Group "ToolbarSearch": the search field's history.

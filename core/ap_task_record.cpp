@@ -42,8 +42,10 @@ QString ApTaskKeyIssuer::keyTimeText(const QString& key)
 namespace ApTaskRecord {
 
 namespace {
-// The stored state whose record holds an elapsed time (the engine's StateCompleted).
+// The stored states whose record holds an elapsed time or a reason (the engine's
+// StateCompleted and StateFailed).
 constexpr int CompletedState = 6;
+constexpr int FailedState = 9;
 
 QPair<QString, QVariant> value(const char* key, const QVariant& v)
 {
@@ -74,6 +76,8 @@ StoredTask readRowFields(const QSettings& g)
         const qint64 seconds = elapsed.toLongLong(&read);
         if (read && seconds >= 0)
             t.timeElapsed = seconds;
+    } else if (t.state == FailedState) {
+        t.failureReason = text(TK::FailureReason);
     }
     return t;
 }

@@ -106,6 +106,8 @@ struct StoredTask
     // A completed task's elapsed seconds; -1 when the record holds none (records older than
     // the figure, and every task that has not completed).
     qint64 timeElapsed = -1;
+    // A failed torrent's reason; empty for every other state and in a record older than it.
+    QString failureReason;
     QString description;
     // HTTP and FTP.
     QString url;

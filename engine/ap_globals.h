@@ -54,10 +54,11 @@ enum DownloadState {
 };
 
 // A torrent taken in with this stored state is added paused and keeps that state until the
-// user starts it.
+// user starts it: a pause or stop stays, and a failure keeps its reason rather than run again
+// into what failed it.
 inline bool torrentHeldAtIntake(int savedState)
 {
-    return savedState == StatePaused || savedState == StateStopped;
+    return savedState == StatePaused || savedState == StateStopped || savedState == StateFailed;
 }
 
 using ProxySettings = ApHttpProxy;

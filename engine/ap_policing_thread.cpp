@@ -396,6 +396,18 @@ void ApPolicingThread::handleNewDownloadTask(const QString& taskKey, const ApTas
             task.trackerLogin = true;
             task.trackerLoginDetails = stored.trackerLoginDetails;
         }
+        // A torrent that failed stays failed, and says why, until the user starts it. A record
+        // from before reasons were stored has none to show: it runs, and a lasting fault fails
+        // it anew with its reason.
+        if (stored.state == StateFailed) {
+            if (stored.failureReason.isEmpty()) {
+                task.savedState = StateDownloading;
+            } else {
+                task.state = StateFailed;
+                task.reportedState = StateFailed;
+                task.failureReason.set(stored.failureReason);
+            }
+        }
         // Set before the task is registered, so a reader that finds the task also sees it.
         const bool wasPending = manager->metadataPending;
         if (magnet)

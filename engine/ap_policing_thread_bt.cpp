@@ -255,7 +255,10 @@ void ApPolicingThread::failTorrentTask(const lt::torrent_handle& handle, const Q
         withHandle(task, [](const lt::torrent_handle& h) { h.unset_flags(lt::torrent_flags::auto_managed); });
         if (ApTaskCommands::commandedSince(task.taskKey, commandMark))
             return;
-        pendingRecords.note(task.taskKey, commandMark, {{QLatin1String(ApKeys::Task::State), int(StateFailed)}},
+        // The reason goes with the state: after a restart the task comes back failed, saying why.
+        pendingRecords.note(task.taskKey, commandMark,
+                            {{QLatin1String(ApKeys::Task::State), int(StateFailed)},
+                             {QLatin1String(ApKeys::Task::FailureReason), reason}},
                             ApPendingRecordWrites::steadyNowMs());
         MainDownloadsTableRowItems row;
         row.state = StateFailed;

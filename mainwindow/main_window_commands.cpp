@@ -166,8 +166,12 @@ void MainWindow::applyStateCommand(int operation, const QList<int>& rows)
             const QString key = rowTaskKey(row);
             // Counted as a command, so a statistics pass already under way does not undo it.
             if (isGroupName(key)) {
-                set.commandMark = ApTaskCommands::command(
-                    key, [&] { settings.setValue(key + QStringLiteral("/State"), command.newState); });
+                set.commandMark = ApTaskCommands::command(key, [&] {
+                    settings.setValue(key + QStringLiteral("/State"), command.newState);
+                    // A failure's reason belongs to the run that failed.
+                    if (command.operation == StartTasksOperation)
+                        settings.remove(key + QLatin1Char('/') + QLatin1String(ApKeys::Task::FailureReason));
+                });
             }
         }
         settings.endGroup();

@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFormLayout>
 #include <QProgressBar>
 #include <QTableWidget>
 #include <QWebView>
@@ -247,6 +248,8 @@ void ApBtPane::fillStatisticsTab(const ApBtTaskValues& task)
     else if (task.state == StateFailed)
         m_form.taskinfo_bt_state_label->setText(
             task.failureReason.isEmpty() ? tr("Failed") : tr("Failed: %1").arg(task.failureReason));
+    placeStateRow(task.state == StateFailed && !task.failureReason.isEmpty());
+    m_form.taskinfo_bt_state_label->setToolTip(m_form.taskinfo_bt_state_label->text());
 
     m_form.taskinfo_bt_totalsize_label->setText(sizeText(values.totalSize));
     m_form.taskinfo_bt_downloadsize_label->setText(sizeText(task.totalSize));
@@ -288,6 +291,36 @@ void ApBtPane::fillStatisticsTab(const ApBtTaskValues& task)
     m_form.taskinfo_bt_globalreadcachehits_label->setText(QStringLiteral("-"));
     m_form.taskinfo_bt_globalwritecachehits_label->setText(QStringLiteral("-"));
     m_host.tabFilled(BtStatisticsTab) = true;
+}
+
+// A failure's reason, often a long path, is too wide for the figures' column: it takes a row
+// of the form's whole width below "State:", on as many lines as it needs. Every other state
+// keeps its place beside "State:".
+void ApBtPane::placeStateRow(bool wide)
+{
+    QFormLayout* form = m_form.formLayout_5;
+    QLabel* state = m_form.taskinfo_bt_state_label;
+    int row = -1;
+    QFormLayout::ItemRole role = QFormLayout::FieldRole;
+    form->getWidgetPosition(state, &row, &role);
+    if (row < 0 || (role == QFormLayout::SpanningRole) == wide)
+        return;
+    const auto take = [form](int at) {
+        const QFormLayout::TakeRowResult taken = form->takeRow(at);
+        delete taken.labelItem;
+        delete taken.fieldItem;
+    };
+    if (wide) {
+        take(row);
+        form->insertRow(row, m_form.label_4);
+        form->insertRow(row + 1, state);
+        state->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    } else {
+        take(row);
+        take(row - 1);
+        form->insertRow(row - 1, m_form.label_4, state);
+        state->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
+    }
 }
 
 void ApBtPane::requestCommentPage(const ApBtTaskValues& task)

@@ -54,6 +54,7 @@ private:
     void rebuildGeneralTab(const ApBtTaskValues& task, const ApBtGeneralValues& values);
     void refreshFileRows(const ApBtTaskValues& task, const ApBtGeneralValues& values);
     void fillStatisticsTab(const ApBtTaskValues& task);
+    void placeStateRow(bool wide);
     void requestCommentPage(const ApBtTaskValues& task);
 
     Ui::MainWindow& m_form;

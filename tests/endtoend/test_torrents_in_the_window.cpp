@@ -2,7 +2,8 @@
 // the names a torrent or a magnet link gives land in the download folder without a leading
 // dot and the row names what is there, also after a restart; "Delete Task and Files" on an
 // unfinished torrent leaves the file the user already had and left out; and a torrent that
-// fails names the disk's reason in its row and in its Statistics tab.
+// fails names the disk's reason, whole, in its row and in its Statistics tab, also after a
+// restart, which holds it failed until the user starts it.
 #include "support/app/vorla_app_fixture.h"
 
 #include "core/ap_settings.h"
@@ -13,10 +14,13 @@
 #include "support/small_disk.h"
 #include "support/testutil.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -24,6 +28,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QWidget>
 
 #include <libtorrent/session.hpp>
@@ -100,6 +105,7 @@ class TestTorrentsInTheWindow : public QObject
         QTableWidgetItem* item = table()->item(row, StatusColumn);
         return item ? item->toolTip() : QString();
     }
+    QString taskKeyOf(int row) { return table()->item(row, TypeColumn)->data(Qt::UserRole).toString(); }
     QString nameOf(int row) { return table()->item(row, TaskNameColumn)->text(); }
     QString savePathOf(int row) { return table()->item(row, TaskNameColumn)->data(Qt::UserRole).toString(); }
 
@@ -151,6 +157,73 @@ class TestTorrentsInTheWindow : public QObject
                           table()->visualItemRect(table()->item(row, TaskNameColumn)).center());
     }
 
+    // The user opens the row's Statistics tab, in the window at its size and then in a small
+    // one: its state says "Failed: " and the reason, whole, and so does its tool tip.
+    void statisticsSayWhy(const QString& reason)
+    {
+        MainWindow& window = m_fixture.window();
+        // The start-up pages clear the selection and the lower page when they end.
+        QVERIFY(m_fixture.awaitStartupPages());
+        clickRow(0);
+        QTRY_COMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
+                     VorlaTest::child<QWidget>(window, "taskinfo_bt_stackedPage"));
+        auto* tabWidget = VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget");
+        QWidget* statistics = VorlaTest::child<QWidget>(window, "taskinfo_bt_statistics_tab");
+        QTest::mouseClick(tabWidget->tabBar(), Qt::LeftButton, {},
+                          tabWidget->tabBar()->tabRect(tabWidget->indexOf(statistics)).center());
+        QTRY_COMPARE(tabWidget->currentWidget(), statistics);
+        QLabel* state = VorlaTest::child<QLabel>(window, "taskinfo_bt_state_label");
+        QVERIFY2(VorlaTest::waitUntil(
+                     [&] { return state->text().startsWith(QLatin1String("Failed: ")) && state->text().contains(reason); },
+                     30000),
+                 qPrintable(state->text()));
+        QCOMPARE(state->toolTip(), state->text());
+        // The window as it opens, a large one and the smallest it goes.
+        const QSize size = window.size();
+        for (const QSize& shown : {size, QSize(1280, 900), QSize(320, 240)}) {
+            window.resize(shown);
+            QVERIFY2(VorlaTest::waitUntil([&] { return stateShownWhole(state).isEmpty(); }, 10000),
+                     qPrintable(QStringLiteral("%1x%2: %3").arg(window.width()).arg(window.height()).arg(stateShownWhole(state))));
+        }
+        window.resize(size);
+    }
+
+    // Empty when the label shows its text whole, readable and uncut: it has room for twenty
+    // characters a line, its height holds every line the text needs at its width (lines
+    // broken anywhere, as a path must be), its last line is drawn, and no frame around it
+    // cuts it.
+    static QString stateShownWhole(QLabel* state)
+    {
+        const QFontMetrics metrics = state->fontMetrics();
+        const QRect room = state->contentsRect().adjusted(state->margin(), state->margin(), -state->margin(),
+                                                          -state->margin());
+        if (room.width() < 20 * metrics.averageCharWidth())
+            return QStringLiteral("%1 px wide, too narrow to read").arg(room.width());
+        const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), 1 << 20), Qt::TextWrapAnywhere, state->text());
+        if (needed.height() > room.height())
+            return QStringLiteral("needs %1 px high at %2 px wide, has %3").arg(needed.height()).arg(room.width()).arg(room.height());
+        // Each ancestor up to the scroll area's contents holds the label whole.
+        for (QWidget* w = state; w->parentWidget() && w->objectName() != QLatin1String("scrollAreaWidgetContents_2");
+             w = w->parentWidget()) {
+            const QRect inParent(state->mapTo(w->parentWidget(), QPoint(0, 0)), state->size());
+            if (!w->parentWidget()->rect().contains(inParent))
+                return QStringLiteral("cut by %1").arg(w->parentWidget()->objectName());
+        }
+        // The text's colour in the band of its last line.
+        const QImage image = state->grab().toImage();
+        const QColor ink = state->palette().color(QPalette::WindowText);
+        const qreal ratio = image.devicePixelRatio();
+        const int bottom = int((room.top() + needed.height()) * ratio);
+        for (int y = qMax(0, bottom - int(metrics.height() * ratio)); y < qMin(bottom, image.height()); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (qAbs(c.red() - ink.red()) + qAbs(c.green() - ink.green()) + qAbs(c.blue() - ink.blue()) < 90)
+                    return QString();
+            }
+        }
+        return QStringLiteral("nothing drawn on its last line");
+    }
+
     // The torrent's own check box on its page: a click where the box is drawn.
     static void untick(ApNewTaskDialog* dialog, int row)
     {
@@ -162,6 +235,17 @@ class TestTorrentsInTheWindow : public QObject
         option.state |= QStyle::State_Enabled;
         const QRect box = files->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, files);
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, box.center());
+    }
+
+    // The engine's failures noted since the last restart of the program.
+    static inline int s_failuresNoted = 0;
+    static inline QtMessageHandler s_previousHandler = nullptr;
+    static void noteFailures(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        if (text.startsWith(QLatin1String("BitTorrent task ")) && text.contains(QLatin1String(" failed: ")))
+            ++s_failuresNoted;
+        if (s_previousHandler)
+            s_previousHandler(type, context, text);
     }
 
 private slots:
@@ -315,26 +399,41 @@ private slots:
     }
 
     // A torrent whose folder cannot take its data fails, and says why where the user looks:
-    // in its row's tool tip and in the Statistics tab of its detail pane.
+    // in its row's tool tip and in the Statistics tab of its detail pane, whole, at the
+    // window's size and in a small window. After a restart of the program on the same profile
+    // it is failed still, with its reason, and held: not run into what failed it. The user's
+    // own things in its way stay as they were. Once the cause is gone, Start fetches it; an
+    // older record, which holds no reason, runs as it did and finds its reason anew.
     void failedTorrentSaysWhy_data()
     {
         QTest::addColumn<QString>("folder");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("read-only folder") << "read-only" << "Read-only file system";
-        QTest::newRow("full disk") << "full" << "No space left on device";
-        QTest::newRow("a file where the folder should be") << "file" << "Not a directory";
+        QTest::addColumn<QString>("then"); // after the restart: "held", "started" or "older record"
+        QTest::newRow("read-only folder") << "read-only" << "Read-only file system" << "held";
+        QTest::newRow("full disk") << "full" << "No space left on device" << "held";
+        QTest::newRow("a file where the folder should be") << "file" << "Not a directory" << "held";
+        QTest::newRow("a folder where the file should be") << "folder" << "No such device" << "held";
+        QTest::newRow("started again once the file is gone") << "file" << "Not a directory" << "started";
+        QTest::newRow("an older record without its reason") << "file" << "Not a directory" << "older record";
     }
 
     void failedTorrentSaysWhy()
     {
         QFETCH(QString, folder);
         QFETCH(QString, reason);
+        QFETCH(QString, then);
         VorlaTest::SmallDisk readOnly(1024 * 1024, true);
         VorlaTest::SmallDisk full(64 * 1024);
         QString target = m_downloads;
+        // What of the user's is in the torrent's way, and must stay as it is.
+        QString users;
         if (folder == QLatin1String("file")) {
             target = m_downloads + QStringLiteral("/not-a-folder");
-            writeFile(target, "a file of the user's");
+            users = target;
+            writeFile(users, "a file of the user's");
+        } else if (folder == QLatin1String("folder")) {
+            users = m_downloads + QStringLiteral("/Blocked/big.bin/notes.txt");
+            writeFile(users, "the user's notes");
         } else {
             const VorlaTest::SmallDisk& disk = folder == QLatin1String("full") ? full : readOnly;
             if (!disk.mounted())
@@ -350,20 +449,84 @@ private slots:
         QVERIFY(startTorrentFile(peer.torrentFilePath()));
         QVERIFY(fetchFrom(peer, [&] { return statusOf(0) == QLatin1String("Failed"); }));
         QTRY_VERIFY2(statusToolTipOf(0).contains(reason), qPrintable(statusToolTipOf(0)));
+        statisticsSayWhy(reason);
+        if (QTest::currentTestFailed())
+            return;
+        const QByteArray usersBytes = users.isEmpty() ? QByteArray() : readAll(users);
 
-        MainWindow& window = m_fixture.window();
-        clickRow(0);
-        QTRY_COMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
-                     VorlaTest::child<QWidget>(window, "taskinfo_bt_stackedPage"));
-        QTabBar* tabs = VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")->tabBar();
-        const int statistics = VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
-                                   ->indexOf(VorlaTest::child<QWidget>(window, "taskinfo_bt_statistics_tab"));
-        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(statistics).center());
-        QTRY_COMPARE(VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")->currentWidget(),
-                     VorlaTest::child<QWidget>(window, "taskinfo_bt_statistics_tab"));
-        QLabel* state = VorlaTest::child<QLabel>(window, "taskinfo_bt_state_label");
-        QTRY_VERIFY2(state->text().startsWith(QLatin1String("Failed: ")) && state->text().contains(reason),
-                     qPrintable(state->text()));
+        if (then == QLatin1String("older record")) {
+            // A record written before reasons were kept: the same, without the reason.
+            m_fixture.stop();
+            ApSettings settings;
+            settings.beginGroup(QStringLiteral("DownloadTasks"));
+            const QStringList keys = settings.childGroups();
+            QCOMPARE(keys.size(), 1);
+            QCOMPARE(settings.value(keys.first() + QStringLiteral("/State")).toInt(), int(ApGlobals::Vrl::StateFailed));
+            QVERIFY(settings.contains(keys.first() + QStringLiteral("/FailureReason")));
+            settings.remove(keys.first() + QStringLiteral("/FailureReason"));
+            settings.sync();
+        } else {
+            m_fixture.stop();
+        }
+        s_failuresNoted = 0;
+        const QtMessageHandler previous = qInstallMessageHandler(noteFailures);
+        s_previousHandler = previous;
+        const auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        m_fixture.start();
+        QTRY_COMPARE(table()->rowCount(), 1);
+
+        if (then == QLatin1String("older record")) {
+            // It runs, as such a record always did, and says why it fails once it does.
+            QVERIFY(fetchFrom(peer, [&] {
+                return statusOf(0) == QLatin1String("Failed") && statusToolTipOf(0).contains(reason);
+            }));
+            statisticsSayWhy(reason);
+            if (QTest::currentTestFailed())
+                return;
+        } else {
+            QCOMPARE(statusOf(0), QStringLiteral("Failed"));
+            QVERIFY2(statusToolTipOf(0).contains(reason), qPrintable(statusToolTipOf(0)));
+            // Held: in the session, paused, and not run into its cause again, which would fail
+            // it anew.
+            lt::session* session = m_fixture.window().manager->globalParams.session;
+            const auto held = [&] {
+                const lt::torrent_handle h = session ? session->find_torrent(peer.infoHash()) : lt::torrent_handle();
+                if (!h.is_valid())
+                    return false;
+                const lt::torrent_status st = h.status();
+                return bool(st.flags & lt::torrent_flags::paused) && !(st.flags & lt::torrent_flags::auto_managed);
+            };
+            QVERIFY2(VorlaTest::waitUntil(held, 30000), qPrintable(statusOf(0)));
+            statisticsSayWhy(reason);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(held());
+            QCOMPARE(statusOf(0), QStringLiteral("Failed"));
+            QCOMPARE(s_failuresNoted, 0);
+        }
+        if (!users.isEmpty())
+            QCOMPARE(readAll(users), usersBytes);
+
+        if (then == QLatin1String("started")) {
+            // The cause goes; the user's Start fetches the torrent, and it says so.
+            QVERIFY(QFile::remove(users));
+            clickRow(0);
+            QToolBar* bar = VorlaTest::child<QToolBar>(m_fixture.window(), "mainToolBar");
+            QWidget* start = bar->widgetForAction(VorlaTest::child<QAction>(m_fixture.window(), "actionStart"));
+            QVERIFY(start && start->isEnabled());
+            QTest::mouseClick(start, Qt::LeftButton);
+            QVERIFY2(fetchFrom(peer,
+                               [&] {
+                                   return statusOf(0) == QLatin1String("Completed")
+                                          || statusOf(0) == QLatin1String("Seeding");
+                               }),
+                     qPrintable(statusOf(0)));
+            QCOMPARE(readAll(target + QStringLiteral("/Blocked/big.bin")),
+                     readAll(peer.contentPath() + QStringLiteral("/big.bin")));
+            // The reason went with the run that failed.
+            QVERIFY(!VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/FailureReason").arg(taskKeyOf(0)))
+                         .isValid());
+        }
         QCOMPARE(m_fixture.messages(), QStringList());
     }
 

@@ -443,8 +443,10 @@ private slots:
             QVERIFY(!path->wordWrap());
             QCOMPARE(path->textInteractionFlags(), fullSelect);
         }
-        QCOMPARE(f.ui.taskinfo_bt_state_label->textInteractionFlags(),
-                 Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
+        // The state draws its own lines, broken anywhere for a long reason: no selection is
+        // drawn over them, so none is offered; its tool tip holds the whole text.
+        QCOMPARE(f.ui.taskinfo_bt_state_label->textInteractionFlags(), Qt::LinksAccessibleByMouse);
+        QVERIFY(f.ui.taskinfo_bt_state_label->hasHeightForWidth());
         QCOMPARE(f.ui.taskinfo_httpftp_filename_label->textInteractionFlags(), fullSelect);
         QCOMPARE(f.ui.taskinfo_bt_copies_name_label->indent(), 8);
         QCOMPARE(f.ui.label_2->margin(), 8);
