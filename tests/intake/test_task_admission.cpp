@@ -352,6 +352,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window.manager->taskRegistry.contains(firstPath), 15000);
         QTRY_VERIFY_WITH_TIMEOUT(window.manager->taskRegistry.value(firstPath)->task.btReady, 15000);
 
+        // The start-up pages clear the selection when they arrive: select after them.
+        QVERIFY(m_fixture.awaitStartupPages());
         m_fixture.clearMessages();
         table->selectRow(0);
         VorlaTest::child<QAction>(window, "actionDelete_Task_Files")->trigger();

@@ -131,7 +131,9 @@ inline QStringList configDialogFaults(MainWindow& window)
     auto* pages = dialog.findChild<QListWidget*>(QStringLiteral("config_listWidget"));
     for (int row = 0; row < pages->count(); ++row) {
         pages->setCurrentRow(row);
-        QCoreApplication::processEvents();
+        // A page that needs more room grows the dialog, which the X server applies later:
+        // a clipped text counts once that resize has had its time.
+        QTest::qWaitFor([&dialog] { return TextFit::clipped(&dialog).isEmpty(); }, 5000);
         for (const QString& fault : TextFit::clipped(&dialog))
             faults << pages->item(row)->text() + QStringLiteral(": ") + fault;
     }
