@@ -117,7 +117,7 @@ class TestElapsedTimeInTheWindow : public QObject
                 const lt::torrent_handle h = session ? session->find_torrent(peer.infoHash()) : lt::torrent_handle();
                 if (h.is_valid()) {
                     const lt::torrent_status st = h.status();
-                    if (!st.paused && st.num_peers == 0 && !st.is_seeding)
+                    if (!(st.flags & lt::torrent_flags::paused) && st.num_peers == 0 && !st.is_seeding)
                         h.connect_peer(peer.endpoint());
                 }
                 return condition();
@@ -172,11 +172,7 @@ private slots:
 
     void cleanup()
     {
-        m_fixture.onModal = nullptr;
-        m_fixture.stop();
-        m_fixture.clearMessages();
-        ApSettings settings;
-        settings.remove(QStringLiteral("DownloadTasks"));
+        m_fixture.endRound();
     }
 
     // A task runs a few seconds and then stands still: paused, or stopped and the program

@@ -169,11 +169,7 @@ private slots:
 
     void cleanup()
     {
-        m_fixture.onModal = nullptr;
-        m_fixture.stop();
-        m_fixture.clearMessages();
-        ApSettings settings;
-        settings.remove(QStringLiteral("DownloadTasks"));
+        m_fixture.endRound();
     }
 
     void httpLinkOnTheCommandLine_data()

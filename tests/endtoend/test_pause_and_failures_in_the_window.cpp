@@ -162,11 +162,7 @@ private slots:
 
     void cleanup()
     {
-        m_fixture.onModal = nullptr;
-        m_fixture.stop();
-        m_fixture.clearMessages();
-        ApSettings settings;
-        settings.remove(QStringLiteral("DownloadTasks"));
+        m_fixture.endRound();
     }
 
     // Pause closes the connections of a throttled download: the server sees no request and

@@ -265,11 +265,7 @@ private slots:
 
     void cleanup()
     {
-        m_fixture.onModal = nullptr;
-        m_fixture.stop();
-        m_fixture.clearMessages();
-        ApSettings settings;
-        settings.remove(QStringLiteral("DownloadTasks"));
+        m_fixture.endRound();
     }
 
     // A torrent named like a login script or a configuration folder lands under a name without

@@ -309,12 +309,7 @@ private slots:
         if (!rowFault.isEmpty())
             faults << QStringLiteral("task table: ") + rowFault;
 
-        select(m_torrentPath);
-        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
-            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_stackedPage"));
-        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
-            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_general_tab"));
-        window.displayBtDownloadTaskInfo(m_torrentTask, RebuildDisplay);
+        showTorrentPane();
         QTableWidget* files = VorlaTest::child<QTableWidget>(window, "taskinfo_bt_files_tableWidget");
         auto* bar = files->rowCount() > 0 ? qobject_cast<QProgressBar*>(files->cellWidget(0, 3)) : nullptr;
         QVERIFY2(bar, "no bar on the files page");
@@ -369,12 +364,7 @@ private slots:
             field->setText(kept);
             settings.hide();
 
-            select(m_torrentPath);
-            VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
-                ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_stackedPage"));
-            VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
-                ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_general_tab"));
-            window.displayBtDownloadTaskInfo(m_torrentTask, RebuildDisplay);
+            showTorrentPane();
             QLabel* label = VorlaTest::child<QLabel>(window, "taskinfo_bt_savepath_label");
             found << qMakePair(label->objectName(), settled(label));
 
@@ -470,12 +460,7 @@ private:
         for (int column : {SizeColumn, DownloadRateColumn, TimeLeftColumn, CreationTimeColumn})
             found << figureIn(tasks, row, column);
 
-        select(m_torrentPath);
-        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
-            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_stackedPage"));
-        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
-            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_general_tab"));
-        window.displayBtDownloadTaskInfo(m_torrentTask, RebuildDisplay);
+        showTorrentPane();
         if (VorlaTest::child<QTableWidget>(window, "taskinfo_bt_files_tableWidget")->rowCount() > 0)
             found << figureIn(VorlaTest::child<QTableWidget>(window, "taskinfo_bt_files_tableWidget"), 0, 2);
 
@@ -578,6 +563,18 @@ private:
                           tasks->visualItemRect(tasks->item(row, TaskNameColumn)).center());
     }
 
+    // The torrent's row selected and its detail pane on its first tab, drawn anew.
+    void showTorrentPane()
+    {
+        MainWindow& window = m_fixture.window();
+        select(m_torrentPath);
+        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_stackedPage"));
+        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
+            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_general_tab"));
+        window.displayBtDownloadTaskInfo(m_torrentTask, RebuildDisplay);
+    }
+
     // The connections of the running download, with their statuses in the language in force
     // and their rates.
     QStringList httpPaneFaults()
@@ -616,12 +613,7 @@ private:
     QStringList filesPageFaults()
     {
         MainWindow& window = m_fixture.window();
-        select(m_torrentPath);
-        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
-            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_stackedPage"));
-        VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget")
-            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_general_tab"));
-        window.displayBtDownloadTaskInfo(m_torrentTask, RebuildDisplay);
+        showTorrentPane();
         QTableWidget* table = VorlaTest::child<QTableWidget>(window, "taskinfo_bt_files_tableWidget");
         if (table->rowCount() != 2)
             return {QStringLiteral("%1 file rows").arg(table->rowCount())};

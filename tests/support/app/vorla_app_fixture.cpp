@@ -66,6 +66,15 @@ void VorlaAppFixture::stop()
     m_windows.reset();
 }
 
+void VorlaAppFixture::endRound()
+{
+    onModal = nullptr;
+    stop();
+    clearMessages();
+    ApSettings settings;
+    settings.remove(QStringLiteral("DownloadTasks"));
+}
+
 MainWindow& VorlaAppFixture::window()
 {
     if (!m_windows)

@@ -39,6 +39,9 @@ public:
     void start(const QStringList& arguments = QStringList());
     // Ends the windows as the program's exit would: the supervisor stops first.
     void stop();
+    // Between two test functions: stop(), no modal handler or noted message left, and no
+    // saved task for the next start to take in.
+    void endRound();
     // Waits until the start-up fetch of the search pages has ended. Its end shows the search
     // page, which clears the task table's selection and replaces the lower page: a test that
     // selects rows or picks a lower page waits for it first.
