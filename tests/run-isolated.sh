@@ -26,11 +26,22 @@ export VORLA_TEST_TIME_FACTOR="${VORLA_TEST_TIME_FACTOR:-2}"
 # QtTest ends a test function after 5 minutes; hashing several GiB on a crowded machine can take
 # longer, so allow 10.
 export QTEST_FUNCTION_TIMEOUT="${QTEST_FUNCTION_TIMEOUT:-600000}"
-if [ "$xvfb" = 1 ]; then
-  export QT_QPA_PLATFORM=xcb
-  # -a moves on to the next free display when two tests start at once.
-  xvfb-run -a -s "-screen 0 1440x900x24" "$@"
-else
-  export QT_QPA_PLATFORM=offscreen
-  "$@"
+# The output is kept, so that a failure's own lines can be printed again at the end: a long
+# program's output is often shown only in part, its beginning and its end.
+run() {
+  if [ "$xvfb" = 1 ]; then
+    export QT_QPA_PLATFORM=xcb
+    # -a moves on to the next free display when two tests start at once.
+    xvfb-run -a -s "-screen 0 1440x900x24" "$@"
+  else
+    export QT_QPA_PLATFORM=offscreen
+    "$@"
+  fi
+}
+run "$@" 2>&1 | tee "$root/output"
+status=${PIPESTATUS[0]}
+if [ "$status" != 0 ]; then
+  echo "=== what failed (exit status $status) ==="
+  grep -E -A3 '^(FAIL!|XPASS|QFATAL|Received signal)|Caught unhandled exception' "$root/output" | cut -c1-600
 fi
+exit "$status"
