@@ -183,6 +183,7 @@ private:
     // writes into that entry's copy too.
     bool addNewDownloadTaskUiImpl(ApGlobals::Ui::TaskType taskType, const QString& taskKey, QSettings& settings,
                                   int& rowIndex, ApSavedTask* saved);
+    void showMissingTarget(ApGlobals::Vrl::MainDownloadsTableRowItems& row, const ApSavedTask* saved) const;
     // Removes the task's record, private torrent copy and resume data.
     void removeDownloadTaskSettings(const QString& taskKey);
     void switchMainDownloadsListings(ApGlobals::Vrl::DownloadState state);

@@ -197,6 +197,7 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
         row.completedSize = completed;
         row.taskTypeText = QStringLiteral("BT");
         row.creationTime = creationTime(settings, stored);
+        showMissingTarget(row, saved);
         rowIndex = addMainDownloadsTableRow(row, checked);
         m_torrentRows.insert(hashKey, row.savePath);
         m_rowTorrents.insert(row.savePath, hashKey);
@@ -206,8 +207,19 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
     }
 
     row.creationTime = creationTime(settings, stored);
+    showMissingTarget(row, saved);
     rowIndex = addMainDownloadsTableRow(row, checked);
     return true;
+}
+
+// At start-up a completed task whose file is gone comes back saying so. Its row is made with
+// that state: a cell changed after its row is in the table tells every view of it again.
+void MainWindow::showMissingTarget(MainDownloadsTableRowItems& row, const ApSavedTask* saved) const
+{
+    if (!saved || addedTaskState != StateCompleted)
+        return;
+    if (!(saved->checked ? saved->target.exists : QFileInfo::exists(row.savePath)))
+        row.state = StateFileMissing;
 }
 
 void MainWindow::startReadingSavedTasks()
@@ -260,15 +272,8 @@ void MainWindow::loadDownloadTasks()
             removeDownloadTaskSettings(settings, key);
             continue;
         }
-        if (addedTaskState == StateCompleted) {
-            const QTableWidgetItem* name = ui->maindownloads_tableWidget->item(rowIndex, TaskNameColumn);
-            const QString target = name ? name->data(Qt::UserRole).toString() : QString();
-            if (!(task.checked ? task.target.exists : QFileInfo::exists(target))) {
-                if (QTableWidgetItem* status = ui->maindownloads_tableWidget->item(rowIndex, StatusColumn))
-                    setStatusCell(status, StateFileMissing, true);
-            }
+        if (addedTaskState == StateCompleted)
             continue;
-        }
         // The whole record, as admission left it in the store.
         ScheduledOperationSet add;
         add.operation = AddTaskOperation;

@@ -13,6 +13,7 @@
 #include <QCommandLinkButton>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTextDocument>
 
@@ -278,29 +279,34 @@ int MainWindow::addMainDownloadsTableRow(const MainDownloadsTableRowItems& recor
     setStatusCell(status, record.state, true);
     if (record.state == StateFailed)
         setFailureToolTip(status, record.failureReason);
-    table->setItem(row, StatusColumn, status);
 
     auto* name = new TaskNameItem(taskNameIcon(record, checked), record.taskName);
     name->setData(Qt::UserRole, record.savePath);
-    table->setItem(row, TaskNameColumn, name);
-
-    table->setItem(row, SizeColumn, centredItem(record.sizeText));
-
     // The progress column is painted by its delegate from the name cell's figure.
     const bool sized = record.completedSize != 0 || record.state != StateLoading;
     name->setData(ApTaskProgressDelegate::ProgressRole, sized ? qBound(0, record.progress, 100)
                                                               : ApTaskProgressDelegate::Busy);
-
-    table->setItem(row, DownloadRateColumn, centredItem(record.downloadRate));
-    table->setItem(row, UploadRateColumn, centredItem(record.uploadRate));
-    table->setItem(row, SourcesColumn, centredItem(record.sources));
     QTableWidgetItem* type = centredItem(record.taskTypeText);
     type->setData(Qt::UserRole, record.taskKey);
-    table->setItem(row, TypeColumn, type);
-    table->setItem(row, QueueColumn, centredItem(record.queuePosition));
-    table->setItem(row, TimeLeftColumn, centredItem(record.timeLeft));
-    table->setItem(row, TimeElapsedColumn, centredItem(record.timeElapsed));
-    table->setItem(row, CreationTimeColumn, centredItem(record.creationTime));
+
+    {
+        // The start-up pass fills thousands of rows before the window is first shown: each cell
+        // put in would tell the views and the table's change signals of itself, which is most of
+        // a row's cost, while the view lays out and paints every row once it is shown anyway.
+        // The row's insertion itself is told, so that the views count it.
+        const QSignalBlocker quiet(m_loadingSavedTasks ? table->model() : nullptr);
+        table->setItem(row, StatusColumn, status);
+        table->setItem(row, TaskNameColumn, name);
+        table->setItem(row, SizeColumn, centredItem(record.sizeText));
+        table->setItem(row, DownloadRateColumn, centredItem(record.downloadRate));
+        table->setItem(row, UploadRateColumn, centredItem(record.uploadRate));
+        table->setItem(row, SourcesColumn, centredItem(record.sources));
+        table->setItem(row, TypeColumn, type);
+        table->setItem(row, QueueColumn, centredItem(record.queuePosition));
+        table->setItem(row, TimeLeftColumn, centredItem(record.timeLeft));
+        table->setItem(row, TimeElapsedColumn, centredItem(record.timeElapsed));
+        table->setItem(row, CreationTimeColumn, centredItem(record.creationTime));
+    }
 
     m_rowIndex.insert(record.savePath, QPersistentModelIndex(table->model()->index(row, TaskNameColumn)));
     // The start-up pass scrolls once, after its last row.

@@ -23,6 +23,7 @@ namespace {
 
 const QString Hex40 = QStringLiteral("0123456789abcdefABCDEF0123456789abcdef01");
 const QString OtherHex40 = QStringLiteral("fedcba9876543210fedcba9876543210fedcba98");
+const QString ThirdHex40 = QStringLiteral("00112233445566778899aabbccddeeff00112233");
 
 using Record = QVariantMap;
 
@@ -246,6 +247,9 @@ private slots:
                                   {"MirrorURLs", QStringList{"http://127.0.0.1:9/m1.bin", "http://127.0.0.1:9/m2.bin"}}});
         writeRecord("222", Record{{"TaskType", 3}, {"URL", "http://h/gone.bin"}, {"SavePathName", folder + "/gone.bin"},
                                   {"State", 6}, {"Size", 10}, {"CompletedSize", 2048}});
+        // A completed torrent whose data is gone is marked as well, and not handed over.
+        writeRecord("224", Record{{"TaskType", 2}, {"TorrentInput", "magnet:?xt=urn:btih:" + ThirdHex40},
+                                  {"SavePathName", folder + "/bt9"}, {"TorrentName", "m9"}, {"State", 6}});
         touch(folder + "/here.bin");
         writeRecord("223", Record{{"TaskType", 3}, {"URL", "http://h/here.bin"}, {"SavePathName", folder + "/here.bin"},
                                   {"State", 6}, {"CompletedSize", 1}});
@@ -266,7 +270,7 @@ private slots:
         QVERIFY(QFile::exists(ApTaskRecord::privateTorrentPath(data, "211")));
         QVERIFY(QFile::exists(ApTaskRecord::resumeFilePath(data, "211")));
 
-        QCOMPARE(table->rowCount(), 6);
+        QCOMPARE(table->rowCount(), 7);
         const auto status = [&](const QString& path) {
             return table->item(VorlaTest::inside(window).rowOfSavePath(path), StatusColumn);
         };
@@ -293,11 +297,16 @@ private slots:
         QCOMPARE(table->item(VorlaTest::inside(window).rowOfSavePath(folder + "/gone.bin"), SizeColumn)->text(),
                  QStringLiteral("2.00 KB"));
         QVERIFY(hasRecord("222"));
+        QTableWidgetItem* gone = status(folder + "/bt9");
+        QCOMPARE(gone->text(), QStringLiteral("Not exist"));
+        QCOMPARE(gone->data(Qt::UserRole).toInt(), int(StateFileMissing));
+        QVERIFY(hasRecord("224"));
         QCOMPARE(status(folder + "/here.bin")->text(), QStringLiteral("Completed"));
         QVERIFY(window.manager->sessionLoaded);
         // The paused HTTP task was handed over and runs (or fails) in the engine.
         QTRY_VERIFY_WITH_TIMEOUT(window.manager->taskRegistry.contains(folder + "/p.bin"), 15000);
         QVERIFY(!window.manager->taskRegistry.contains(folder + "/gone.bin"));
+        QVERIFY(!window.manager->taskRegistry.contains(folder + "/bt9"));
         const auto registered = window.manager->taskRegistry.value(folder + "/p.bin");
         QCOMPARE(registered->task.referer, QStringLiteral("http://127.0.0.1:9/page"));
         QCOMPARE(registered->task.mirrorUrls,
