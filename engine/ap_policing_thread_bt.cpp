@@ -6,6 +6,7 @@
 #include "core/ap_settings_keys.h"
 #include "core/ap_task_commands.h"
 #include "core/ap_wchar_lib.h"
+#include "engine/ap_alert_wait.h"
 #include "engine/ap_task_registry.h"
 #include "engine/ap_vrl_bt_downloader.h"
 #include "engine/ap_vrl_download_task_thread.h"
@@ -364,23 +365,6 @@ void ApPolicingThread::failOversizedMetadata(quint64 commandMark)
 }
 
 namespace {
-// Takes the session's alerts until `outstanding` of them have counted (take returns whether an
-// alert counts) or none has come for 10 s.
-template <typename Take>
-void takeAlertsUntil(lt::session* session, std::size_t outstanding, Take take)
-{
-    while (outstanding > 0) {
-        if (!session->wait_for_alert(std::chrono::seconds(10)))
-            return;
-        std::vector<lt::alert*> alerts;
-        session->pop_alerts(&alerts);
-        for (lt::alert* alert : alerts) {
-            if (take(alert) && --outstanding == 0)
-                return;
-        }
-    }
-}
-
 bool listed(const std::vector<std::pair<lt::torrent_handle, QString>>& torrents, const lt::torrent_handle& handle)
 {
     return std::any_of(torrents.begin(), torrents.end(), [&](const auto& pair) { return pair.first == handle; });
@@ -413,7 +397,7 @@ void ApPolicingThread::pauseSessionAndSaveResumeData()
 
     // Resume data names the pieces the torrent has, and a piece counts once its hash passed,
     // perhaps before its blocks are written: it is asked for once the disk has written them.
-    takeAlertsUntil(session, expected.size(), [&](lt::alert* alert) {
+    ApAlertWait::takeUntil(*session, expected.size(), [&](lt::alert* alert) {
         auto* flushed = lt::alert_cast<lt::cache_flushed_alert>(alert);
         return flushed && listed(expected, flushed->handle);
     });
@@ -426,7 +410,7 @@ void ApPolicingThread::pauseSessionAndSaveResumeData()
     }
 
     const QString folder = initDoc->dataFolder + QStringLiteral("/downloads");
-    takeAlertsUntil(session, expected.size(), [&](lt::alert* alert) {
+    ApAlertWait::takeUntil(*session, expected.size(), [&](lt::alert* alert) {
         if (auto* failed = lt::alert_cast<lt::save_resume_data_failed_alert>(alert))
             return listed(expected, failed->handle);
         auto* saved = lt::alert_cast<lt::save_resume_data_alert>(alert);

@@ -444,6 +444,13 @@ private slots:
 
         QVERIFY(startTorrentFile(peer.torrentFilePath()));
         QVERIFY(fetchFrom(peer, [&] { return statusOf(0) == QLatin1String("Failed"); }));
+        // The library names a full disk in one of two ways, whichever of its paths meets it
+        // first on the machine's timing (both seen on loaded machines): a write's "No space
+        // left on device", or "Bad address", the error the kernel gives a copy into a mapped
+        // page it cannot back, which the library reports as the torrent's own error. Either
+        // way the row shows that reason, and so does everything after it.
+        if (folder == QLatin1String("full") && statusToolTipOf(0).contains(QLatin1String("Bad address")))
+            reason = QStringLiteral("Bad address");
         QTRY_VERIFY2(statusToolTipOf(0).contains(reason), qPrintable(statusToolTipOf(0)));
         statisticsSayWhy(reason);
         if (QTest::currentTestFailed())
