@@ -368,10 +368,7 @@ private slots:
             QLabel* label = VorlaTest::child<QLabel>(window, "taskinfo_bt_savepath_label");
             found << qMakePair(label->objectName(), settled(label));
 
-            select(m_httpPath);
-            VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
-                ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"));
-            window.displayHttpFtpDownloadTaskInfo(m_httpTask, RebuildDisplay, m_httpPath, m_httpKey);
+            showHttpPane();
             label = VorlaTest::child<QLabel>(window, "taskinfo_httpftp_savepath_label");
             found << qMakePair(label->objectName(), settled(label));
             return found;
@@ -464,12 +461,7 @@ private:
         if (VorlaTest::child<QTableWidget>(window, "taskinfo_bt_files_tableWidget")->rowCount() > 0)
             found << figureIn(VorlaTest::child<QTableWidget>(window, "taskinfo_bt_files_tableWidget"), 0, 2);
 
-        select(m_httpPath);
-        VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")
-            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"));
-        VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")
-            ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
-        window.displayHttpFtpDownloadTaskInfo(m_httpTask, RebuildDisplay, m_httpPath, m_httpKey);
+        showHttpPane();
         if (VorlaTest::child<QTableWidget>(window, "taskinfo_httpftp_connections_tableWidget")->rowCount() > 0)
             found << figureIn(VorlaTest::child<QTableWidget>(window, "taskinfo_httpftp_connections_tableWidget"), 0, 1);
 
@@ -575,9 +567,8 @@ private:
         window.displayBtDownloadTaskInfo(m_torrentTask, RebuildDisplay);
     }
 
-    // The connections of the running download, with their statuses in the language in force
-    // and their rates.
-    QStringList httpPaneFaults()
+    // The download's row selected and its detail pane on its first tab, drawn anew.
+    void showHttpPane()
     {
         MainWindow& window = m_fixture.window();
         select(m_httpPath);
@@ -585,6 +576,15 @@ private:
             ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_stackedPage"));
         VorlaTest::child<QTabWidget>(window, "taskinfo_httpftp_tabWidget")
             ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_httpftp_general_tab"));
+        window.displayHttpFtpDownloadTaskInfo(m_httpTask, RebuildDisplay, m_httpPath, m_httpKey);
+    }
+
+    // The connections of the running download, with their statuses in the language in force
+    // and their rates.
+    QStringList httpPaneFaults()
+    {
+        MainWindow& window = m_fixture.window();
+        showHttpPane();
         QTableWidget* table = VorlaTest::child<QTableWidget>(window, "taskinfo_httpftp_connections_tableWidget");
         const QString downloading = QCoreApplication::translate("MainWindow", "Downloading");
         const bool shown = QTest::qWaitFor(
