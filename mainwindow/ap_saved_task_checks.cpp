@@ -24,31 +24,43 @@
 
 namespace {
 
-void checkTask(ApSavedTask& task)
+void checkTask(ApSavedTask& task, ApFolderLookups& folders)
 {
     const ApTaskRecord::StoredTask& stored = task.stored;
     if (stored.taskType == ApGlobals::Ui::TorrentFileTask && task.copyListed)
-        task.copyDecoded = ApSavedTaskChecks::decodeCopy(stored.torrentInput, task.infoHash);
+        task.copyDecoded = ApSavedTaskChecks::decodeCopy(folders, stored.torrentInput, task.infoHash);
     const QString savePath = QDir::toNativeSeparators(stored.savePathName);
-    task.target = ApSavedTaskChecks::look(savePath);
+    task.target = folders.look(savePath);
     const bool torrent = stored.taskType == ApGlobals::Ui::TorrentFileTask || stored.taskType == ApGlobals::Ui::MagnetTask;
     if (torrent && !task.target.exists)
-        task.named = ApSavedTaskChecks::look(ApSavedTaskChecks::namedPath(savePath, stored.torrentName));
+        task.named = folders.look(ApSavedTaskChecks::namedPath(savePath, stored.torrentName));
     task.checked = true;
 }
 
-} // namespace
-
-bool ApSavedTaskChecks::decodeCopy(const QString& path, lt::sha1_hash& hash)
+bool hashOf(const ApLoadedTorrent& torrent, lt::sha1_hash& hash)
 {
     // Only the hash is kept: the decoded torrents of all tasks at once would hold much memory.
-    const ApLoadedTorrent torrent = ApTorrentLoader::load(path, ApTorrentLoader::PageMaxBytes);
     if (!torrent.ok() || !torrent.info)
         return false;
     // The v1 hash where there is one: the one a magnet link of the same torrent names.
     const lt::info_hash_t hashes = torrent.info->info_hashes();
     hash = hashes.has_v1() ? hashes.v1 : hashes.get_best();
     return true;
+}
+
+} // namespace
+
+bool ApSavedTaskChecks::decodeCopy(const QString& path, lt::sha1_hash& hash)
+{
+    return hashOf(ApTorrentLoader::load(path, ApTorrentLoader::PageMaxBytes), hash);
+}
+
+bool ApSavedTaskChecks::decodeCopy(ApFolderLookups& folders, const QString& path, lt::sha1_hash& hash)
+{
+    std::vector<char> bytes;
+    if (!folders.read(path, ApTorrentLoader::PageMaxBytes, bytes))
+        return false;
+    return hashOf(ApTorrentLoader::decode(bytes), hash);
 }
 
 ApPathLook ApSavedTaskChecks::look(const QString& path)
@@ -128,9 +140,10 @@ ApSavedTaskCheckPass::ApSavedTaskCheckPass(std::vector<ApSavedTask>& tasks)
 
 void ApSavedTaskCheckPass::work()
 {
+    ApFolderLookups folders;
     for (size_t i = m_next++; i < m_tasks.size(); i = m_next++) {
         if (take(i))
-            check(i);
+            check(i, folders);
     }
 }
 
@@ -154,7 +167,7 @@ void ApSavedTaskCheckPass::workOn(int threads)
 ApSavedTask& ApSavedTaskCheckPass::checked(size_t index)
 {
     if (take(index)) {
-        check(index);
+        check(index, m_checkedFolders);
     } else {
         // A worker has it: one task's check is short.
         while (m_states[index].load(std::memory_order_acquire) != Done)
@@ -169,10 +182,10 @@ bool ApSavedTaskCheckPass::take(size_t index)
     return m_states[index].compare_exchange_strong(open, Taken, std::memory_order_acq_rel);
 }
 
-void ApSavedTaskCheckPass::check(size_t index)
+void ApSavedTaskCheckPass::check(size_t index, ApFolderLookups& folders)
 {
     try {
-        checkTask(m_tasks[index]);
+        checkTask(m_tasks[index], folders);
     } catch (...) {
         // Left unchecked: admission checks that task itself. Done all the same, so that no
         // thread waits for it.

@@ -4,6 +4,7 @@
 // status and icon depend on are looked up. The rows take the answers in their own order, so
 // refusals and their messages keep the pass's order.
 
+#include "core/ap_folder_lookups.h"
 #include "core/ap_task_record.h"
 
 #include <QString>
@@ -17,11 +18,7 @@
 
 class QSettings;
 
-struct ApPathLook
-{
-    bool exists = false;
-    bool isDir = false;
-};
+using ApPathLook = ApFolderEntry;
 
 struct ApSavedTask
 {
@@ -53,6 +50,8 @@ void run(std::vector<ApSavedTask>& tasks, int threads);
 int usableProcessors();
 // Whether the torrent file at `path` decodes; its hash as the pass compares torrents by it.
 bool decodeCopy(const QString& path, lt::sha1_hash& hash);
+// The same through `folders`, as the pass's workers read the copies.
+bool decodeCopy(ApFolderLookups& folders, const QString& path, lt::sha1_hash& hash);
 ApPathLook look(const QString& path);
 // The entry beside the save path named after the torrent, as the row's icon looks for it.
 QString namedPath(const QString& savePath, const QString& torrentName);
@@ -70,17 +69,18 @@ public:
     void work();
     // work() on up to `threads` threads, the caller's among them; returns when they are done.
     void workOn(int threads);
-    // The task at `index` once its check is done.
+    // The task at `index` once its check is done; asked from one thread only.
     ApSavedTask& checked(size_t index);
 
 private:
     enum : int { Open, Taken, Done };
     bool take(size_t index);
-    void check(size_t index);
+    void check(size_t index, ApFolderLookups& folders);
 
     std::vector<ApSavedTask>& m_tasks;
     std::unique_ptr<std::atomic<int>[]> m_states;
     std::atomic<size_t> m_next{0};
+    ApFolderLookups m_checkedFolders; // for the tasks `checked` checks itself
 };
 
 // The pass on a thread of its own, begun while the window is still being built: the store's parse

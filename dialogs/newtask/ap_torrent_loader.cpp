@@ -49,13 +49,27 @@ ApLoadedTorrent ApTorrentLoader::load(const QString& path, qint64 maxBytes)
         result.status = ApLoadedTorrent::Empty;
         return result;
     }
+    // An unreadable file leaves zeros, which fail to decode.
+    std::vector<char> buffer;
     try {
-        // An unreadable file leaves zeros, which fail to decode.
-        std::vector<char> buffer(size_t(size), '\0');
-        QFile in(path);
-        if (in.open(QIODevice::ReadOnly))
-            in.read(buffer.data(), size);
+        buffer.assign(size_t(size), '\0');
+    } catch (const std::exception& e) {
+        result.status = ApLoadedTorrent::LibraryError;
+        result.libraryText = QString::fromLocal8Bit(e.what());
+        return result;
+    }
+    QFile in(path);
+    if (in.open(QIODevice::ReadOnly))
+        in.read(buffer.data(), size);
+    return decode(buffer);
+}
 
+ApLoadedTorrent ApTorrentLoader::decode(const std::vector<char>& buffer)
+{
+    ApLoadedTorrent result;
+    if (buffer.empty())
+        return result; // Empty
+    try {
         lt::error_code ec;
         int errorPos = 0;
         const lt::bdecode_node root = lt::bdecode(buffer, ec, &errorPos, 1000, 3000000);

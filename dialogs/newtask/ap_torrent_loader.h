@@ -8,6 +8,7 @@
 #include <libtorrent/fwd.hpp>
 
 #include <memory>
+#include <vector>
 
 struct ApLoadedTorrent
 {
@@ -34,4 +35,6 @@ inline constexpr qint64 PageMaxBytes = 30000000;
 inline constexpr qint64 SilentMaxBytes = 5000000;
 
 ApLoadedTorrent load(const QString& path, qint64 maxBytes);
+// A torrent file's bytes, read by the caller (an empty one is Empty).
+ApLoadedTorrent decode(const std::vector<char>& bytes);
 } // namespace ApTorrentLoader

@@ -1,0 +1,90 @@
+#include "core/ap_folder_lookups.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+constexpr size_t KeptFolders = 4;
+}
+
+ApFolderLookups::~ApFolderLookups()
+{
+    for (const Folder& folder : m_folders) {
+        if (folder.fd >= 0)
+            ::close(folder.fd);
+    }
+}
+
+int ApFolderLookups::folderOf(const QByteArray& path, QByteArray& name)
+{
+    const int slash = path.lastIndexOf('/');
+    if (slash <= 0 || slash == path.size() - 1)
+        return -1;
+    name = path.mid(slash + 1);
+    const QByteArray folder = path.left(slash);
+    auto found = std::find_if(m_folders.begin(), m_folders.end(),
+                              [&folder](const Folder& kept) { return kept.path == folder; });
+    if (found == m_folders.end()) {
+        if (m_folders.size() == KeptFolders) {
+            if (m_folders.back().fd >= 0)
+                ::close(m_folders.back().fd);
+            m_folders.pop_back();
+        }
+        const int fd = ::open(folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        m_folders.insert(m_folders.begin(), Folder{folder, fd});
+        found = m_folders.begin();
+    } else if (found != m_folders.begin()) {
+        std::rotate(m_folders.begin(), found, found + 1);
+        found = m_folders.begin();
+    }
+    return found->fd;
+}
+
+ApFolderEntry ApFolderLookups::look(const QString& path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    QByteArray name;
+    const int folder = folderOf(encoded, name);
+    struct stat st;
+    const int rc = folder >= 0 ? ::fstatat(folder, name.constData(), &st, 0) : ::stat(encoded.constData(), &st);
+    ApFolderEntry entry;
+    entry.exists = rc == 0;
+    entry.isDir = entry.exists && S_ISDIR(st.st_mode);
+    return entry;
+}
+
+bool ApFolderLookups::read(const QString& path, qint64 maxBytes, std::vector<char>& bytes)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    QByteArray name;
+    const int folder = folderOf(encoded, name);
+    // Not blocking: a pipe put where the file was must not hold the pass.
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    const int fd = folder >= 0 ? ::openat(folder, name.constData(), flags) : ::open(encoded.constData(), flags);
+    if (fd < 0)
+        return false;
+    bool ok = false;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && st.st_size <= maxBytes) {
+        bytes.resize(size_t(st.st_size));
+        size_t done = 0;
+        while (done < bytes.size()) {
+            const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            done += size_t(got);
+        }
+        // A file cut short while it was read keeps what it had.
+        bytes.resize(done);
+        ok = done > 0;
+    }
+    ::close(fd);
+    return ok;
+}
