@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,16 +21,19 @@ ApFolderLookups::~ApFolderLookups()
     }
 }
 
-int ApFolderLookups::folderOf(const QByteArray& path, QByteArray& name)
+int ApFolderLookups::folderOf(const QByteArray& path, const char*& name)
 {
     const int slash = path.lastIndexOf('/');
     if (slash <= 0 || slash == path.size() - 1)
         return -1;
-    name = path.mid(slash + 1);
-    const QByteArray folder = path.left(slash);
-    auto found = std::find_if(m_folders.begin(), m_folders.end(),
-                              [&folder](const Folder& kept) { return kept.path == folder; });
+    // Compared and named in place: no copy of either part for the thousands of paths in a kept
+    // folder.
+    name = path.constData() + slash + 1;
+    auto found = std::find_if(m_folders.begin(), m_folders.end(), [&path, slash](const Folder& kept) {
+        return kept.path.size() == slash && std::memcmp(kept.path.constData(), path.constData(), size_t(slash)) == 0;
+    });
     if (found == m_folders.end()) {
+        const QByteArray folder = path.left(slash);
         if (m_folders.size() == KeptFolders) {
             if (m_folders.back().fd >= 0)
                 ::close(m_folders.back().fd);
@@ -48,10 +52,10 @@ int ApFolderLookups::folderOf(const QByteArray& path, QByteArray& name)
 ApFolderEntry ApFolderLookups::look(const QString& path)
 {
     const QByteArray encoded = QFile::encodeName(path);
-    QByteArray name;
+    const char* name = nullptr;
     const int folder = folderOf(encoded, name);
     struct stat st;
-    const int rc = folder >= 0 ? ::fstatat(folder, name.constData(), &st, 0) : ::stat(encoded.constData(), &st);
+    const int rc = folder >= 0 ? ::fstatat(folder, name, &st, 0) : ::stat(encoded.constData(), &st);
     ApFolderEntry entry;
     entry.exists = rc == 0;
     entry.isDir = entry.exists && S_ISDIR(st.st_mode);
@@ -61,11 +65,11 @@ ApFolderEntry ApFolderLookups::look(const QString& path)
 bool ApFolderLookups::read(const QString& path, qint64 maxBytes, std::vector<char>& bytes)
 {
     const QByteArray encoded = QFile::encodeName(path);
-    QByteArray name;
+    const char* name = nullptr;
     const int folder = folderOf(encoded, name);
     // Not blocking: a pipe put where the file was must not hold the pass.
     const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    const int fd = folder >= 0 ? ::openat(folder, name.constData(), flags) : ::open(encoded.constData(), flags);
+    const int fd = folder >= 0 ? ::openat(folder, name, flags) : ::open(encoded.constData(), flags);
     if (fd < 0)
         return false;
     bool ok = false;

@@ -30,9 +30,10 @@ public:
     bool read(const QString& path, qint64 maxBytes, std::vector<char>& bytes);
 
 private:
-    // The open folder holding `path` and the entry's name in it; -1 when the path is better
-    // looked up whole (no folder part, a trailing slash, a folder that cannot be opened).
-    int folderOf(const QByteArray& path, QByteArray& name);
+    // The open folder holding `path`, and in `name` the entry's name in it (within `path`); -1
+    // when the path is better looked up whole (no folder part, a trailing slash, a folder that
+    // cannot be opened).
+    int folderOf(const QByteArray& path, const char*& name);
 
     struct Folder
     {
