@@ -3,6 +3,7 @@
 #include "app/ap_program_windows.h"
 #include "app/ap_startup_arguments.h"
 #include "app/ap_vrl_application.h"
+#include "core/ap_launch_heap.h"
 #include "core/ap_local_server_name.h"
 #include "core/ap_running_figures.h"
 #include "core/ap_startup_trace.h"
@@ -14,6 +15,7 @@
 
 int main(int argc, char** argv)
 {
+    ApLaunchHeap::begin();
     ApStartupTrace::mark("main");
     Q_INIT_RESOURCE(ApBase);
     // No window of this program draws with OpenGL: plain raster windows spare the start the
@@ -56,6 +58,10 @@ int main(int argc, char** argv)
     ApStartupTrace::mark("lock");
     ApProgramWindows windows(app, arguments);
     ApStartupTrace::mark("windows shown");
-    QTimer::singleShot(0, [] { ApStartupTrace::mark("event loop"); });
+    QTimer::singleShot(0, [] {
+        ApStartupTrace::mark("event loop");
+        ApLaunchHeap::end();
+        ApStartupTrace::mark("heap trimmed");
+    });
     return app.exec();
 }

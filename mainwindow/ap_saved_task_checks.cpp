@@ -1,4 +1,5 @@
 #include "mainwindow/ap_saved_task_checks.h"
+#include "core/ap_launch_heap.h"
 
 #include "core/ap_startup_trace.h"
 #include "engine/ap_globals.h"
@@ -198,6 +199,7 @@ ApSavedTaskReader::ApSavedTaskReader(QSettings& store, const QString& tasksGroup
     : m_records(m_recordsRead.get_future())
 {
     m_work = std::async(std::launch::async, [this, &store, tasksGroup, copiesFolder, threads] {
+        ApLaunchHeap::adoptThisThread();
         try {
             m_tasks = ApSavedTaskChecks::readRecords(store, tasksGroup, copiesFolder);
             m_pass = std::make_unique<ApSavedTaskCheckPass>(m_tasks);
