@@ -15,6 +15,12 @@ constexpr std::uintptr_t HugePage = std::uintptr_t(2) << 20;
 constexpr int LaunchPadding = 64 << 20;
 // The C library's default padding.
 constexpr int DefaultPadding = 128 * 1024;
+// Setting the padding also ends the library's own rise of the size from which it maps a block on
+// its own (at first 128 KiB, raised as large blocks are freed): without that rise every buffer of
+// a download's connections would be mapped and faulted in anew. After the launch the program
+// takes fixed sizes above those buffers (bench/README.md, "The launch's heap").
+constexpr int MappedFrom = 1 << 20;
+constexpr int TrimmedFrom = 2 << 20;
 // A thread's own heap is a reservation of this size, aligned to it (the C library's layout on
 // 64-bit systems). Advice over a range that is not such a heap changes only how the memory there
 // is backed, never what it holds.
@@ -75,7 +81,17 @@ void end()
 {
     if (!launching.exchange(false))
         return;
+    settle();
+}
+
+void settle()
+{
+#if defined(VORLA_ASAN) || defined(VORLA_TSAN)
+    return;
+#endif
     mallopt(M_TOP_PAD, DefaultPadding);
+    mallopt(M_MMAP_THRESHOLD, MappedFrom);
+    mallopt(M_TRIM_THRESHOLD, TrimmedFrom);
     malloc_trim(0);
 }
 

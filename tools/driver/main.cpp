@@ -1,4 +1,5 @@
 // vorla-driver: runs one download in the engine without the window.
+#include "core/ap_launch_heap.h"
 #include "driver.h"
 #include "driver_options.h"
 
@@ -22,6 +23,7 @@ void writeErr(const QString& text)
 
 int main(int argc, char** argv)
 {
+    ApLaunchHeap::settle();
     QElapsedTimer clock;
     clock.start();
 
