@@ -193,10 +193,7 @@ private slots:
     {
         QFETCH(int, row);
         const HostileScripts::Row hostile = HostileScripts::rows().at(row);
-        ScriptRunGuard::setTimeLimit(HostileScripts::timeLimitMs);
-        ScriptRunGuard::setSilenceLimit(HostileScripts::timeLimitMs);
-        ScriptRunGuard::setTotalLimit(HostileScripts::runLimitMs);
-        ScriptRunGuard::setMemoryLimit(HostileScripts::memoryLimit);
+        HostileScripts::setTableLimits();
         QWebFrame* page = favoritesPage();
         QVERIFY(page);
         DialogTest::MessageBoxAnswerer answerer;

@@ -4,7 +4,9 @@
 // the real window (test_bridge_script_limits). Each ends its run within the tight limits below
 // (or is refused at load), for the reason given.
 #include "scripting/script_failure.h"
+#include "scripting/script_run_guard.h"
 #include "scripting/script_test_support.h"
+#include "support/test_time_factor.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,6 +16,24 @@ namespace HostileScripts {
 const int timeLimitMs = 1000;
 const int runLimitMs = 2000;
 const qint64 memoryLimit = 256LL * 1024 * 1024;
+
+// The limits the table runs under: the times grow with the machine's slowness, so that on a
+// loaded machine a script meant to end for another reason (nesting, an error) reaches it before
+// its time runs out.
+inline void setTableLimits()
+{
+    const double factor = testTimeFactor();
+    ScriptRunGuard::setTimeLimit(int(timeLimitMs * factor));
+    ScriptRunGuard::setSilenceLimit(int(timeLimitMs * factor));
+    ScriptRunGuard::setTotalLimit(int(runLimitMs * factor));
+    ScriptRunGuard::setMemoryLimit(memoryLimit);
+}
+
+// How long a row may take at most: its run limit as set above, and room for the ending.
+inline qint64 tableRowBound()
+{
+    return endsSoonWithin(qint64(runLimitMs * testTimeFactor()));
+}
 
 struct Row
 {

@@ -95,6 +95,7 @@ private slots:
         QFETCH(QByteArray, script);
         QFETCH(bool, atLoad);
         QFETCH(int, why);
+        HostileScripts::setTableLimits();
         const QString path = writeScript(dir, "vid.js", script);
         WarningCatcher warnings;
         QElapsedTimer clock;
@@ -110,7 +111,7 @@ private slots:
             QCOMPARE(int(plugin.lastFailure().kind), why);
         }
         const qint64 elapsed = clock.elapsed();
-        const qint64 allowed = endsSoonWithin(runLimitMs);
+        const qint64 allowed = HostileScripts::tableRowBound();
         QVERIFY2(elapsed <= allowed, qPrintable(QString("%1 ms").arg(elapsed)));
         QCOMPARE(result.URL, QString());
         const QStringList errors = WarningCatcher::pluginErrors();
