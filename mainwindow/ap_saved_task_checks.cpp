@@ -1,6 +1,6 @@
 #include "mainwindow/ap_saved_task_checks.h"
-#include "core/ap_launch_heap.h"
 
+#include "core/ap_launch_heap.h"
 #include "core/ap_startup_trace.h"
 #include "engine/ap_globals.h"
 #include "dialogs/newtask/ap_torrent_loader.h"
