@@ -78,29 +78,41 @@ QString ApSavedTaskChecks::namedPath(const QString& savePath, const QString& tor
     return QFileInfo(savePath).path() + QLatin1Char('/') + torrentName;
 }
 
+QStringList ApSavedTaskChecks::listRecords(QSettings& store, const QString& copiesFolder, QSet<QString>& copyNames)
+{
+    const QStringList keys = store.childGroups();
+    ApStartupTrace::mark("reader: tasks listed");
+    // One listing of the private copies instead of a look-up per torrent task.
+    const QStringList names =
+        QDir(copiesFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+    copyNames = QSet<QString>(names.begin(), names.end());
+    return keys;
+}
+
+void ApSavedTaskChecks::readRecord(QSettings& store, const QSet<QString>& copyNames, ApSavedTask& task)
+{
+    store.beginGroup(task.key);
+    task.stored = ApTaskRecord::readRowFields(store);
+    // A task that is not completed goes to the supervisor with its whole record: read here,
+    // not once more by the rows' thread.
+    if (task.stored.state != ApGlobals::Vrl::StateCompleted)
+        ApTaskRecord::readOtherFields(store, task.stored);
+    store.endGroup();
+    task.copyListed = task.stored.taskType == ApGlobals::Ui::TorrentFileTask
+                      && copyNames.contains(task.key + QStringLiteral(".vrlbt"));
+}
+
 std::vector<ApSavedTask> ApSavedTaskChecks::readRecords(QSettings& store, const QString& tasksGroup,
                                                        const QString& copiesFolder)
 {
     store.beginGroup(tasksGroup);
-    const QStringList keys = store.childGroups();
-    ApStartupTrace::mark("reader: tasks listed");
-    // One listing of the private copies instead of a look-up per torrent task.
-    const QStringList copyNames =
-        QDir(copiesFolder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
-    const QSet<QString> copies(copyNames.begin(), copyNames.end());
+    QSet<QString> copyNames;
+    const QStringList keys = listRecords(store, copiesFolder, copyNames);
     std::vector<ApSavedTask> tasks(size_t(keys.size()));
     for (int i = 0; i < keys.size(); ++i) {
         ApSavedTask& task = tasks[size_t(i)];
         task.key = keys.at(i);
-        store.beginGroup(task.key);
-        task.stored = ApTaskRecord::readRowFields(store);
-        // A task that is not completed goes to the supervisor with its whole record: read here,
-        // not once more by the rows' thread.
-        if (task.stored.state != ApGlobals::Vrl::StateCompleted)
-            ApTaskRecord::readOtherFields(store, task.stored);
-        store.endGroup();
-        task.copyListed = task.stored.taskType == ApGlobals::Ui::TorrentFileTask
-                          && copies.contains(task.key + QStringLiteral(".vrlbt"));
+        readRecord(store, copyNames, task);
     }
     store.endGroup();
     ApStartupTrace::mark("reader: records read");
@@ -131,8 +143,51 @@ void ApSavedTaskChecks::run(std::vector<ApSavedTask>& tasks, int threads)
     pass.workOn(threads);
 }
 
-ApSavedTaskCheckPass::ApSavedTaskCheckPass(std::vector<ApSavedTask>& tasks)
+void ApSavedRecordsRead::publish(size_t count)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_count.store(count, std::memory_order_release);
+    }
+    m_changed.notify_all();
+}
+
+void ApSavedRecordsRead::fail(std::exception_ptr error)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_error = std::move(error);
+    }
+    m_changed.notify_all();
+}
+
+size_t ApSavedRecordsRead::count() const
+{
+    return m_count.load(std::memory_order_acquire);
+}
+
+bool ApSavedRecordsRead::waitFor(size_t index)
+{
+    if (index < m_count.load(std::memory_order_acquire))
+        return true;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_changed.wait(lock, [&] { return index < m_count.load(std::memory_order_acquire) || m_error; });
+    return index < m_count.load(std::memory_order_acquire);
+}
+
+void ApSavedRecordsRead::raise()
+{
+    std::exception_ptr error;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        error = m_error;
+    }
+    std::rethrow_exception(error);
+}
+
+ApSavedTaskCheckPass::ApSavedTaskCheckPass(std::vector<ApSavedTask>& tasks, ApSavedRecordsRead* read)
     : m_tasks(tasks)
+    , m_read(read)
     , m_states(std::make_unique<std::atomic<int>[]>(tasks.size()))
 {
     for (size_t i = 0; i < tasks.size(); ++i)
@@ -143,12 +198,14 @@ void ApSavedTaskCheckPass::work()
 {
     ApFolderLookups folders;
     for (size_t i = m_next++; i < m_tasks.size(); i = m_next++) {
+        if (m_read && !m_read->waitFor(i))
+            return;
         if (take(i))
             check(i, folders);
     }
 }
 
-void ApSavedTaskCheckPass::workOn(int threads)
+void ApSavedTaskCheckPass::workOn(int threads, const std::function<void()>& before)
 {
     const size_t helpers = size_t(std::max(0, std::min(threads, int(m_tasks.size() / 64) + 1) - 1));
     std::vector<std::thread> workers;
@@ -160,6 +217,8 @@ void ApSavedTaskCheckPass::workOn(int threads)
             break; // fewer threads do the same work
         }
     }
+    if (before)
+        before();
     work();
     for (std::thread& worker : workers)
         worker.join();
@@ -167,13 +226,26 @@ void ApSavedTaskCheckPass::workOn(int threads)
 
 ApSavedTask& ApSavedTaskCheckPass::checked(size_t index)
 {
+    if (m_read && !m_read->waitFor(index))
+        m_read->raise();
     if (take(index)) {
         check(index, m_checkedFolders);
-    } else {
-        // A worker has it: one task's check is short.
-        while (m_states[index].load(std::memory_order_acquire) != Done)
-            std::this_thread::yield();
+        return m_tasks[index];
     }
+    // A worker has it. Rather than wait idle, check one of the next open tasks whose record is
+    // read: when the workers check no faster than the rows are built, the two would otherwise go
+    // on in step, this thread waiting for every task.
+    size_t ahead = std::max(index + 1, m_aheadFrom);
+    while (m_states[index].load(std::memory_order_acquire) != Done) {
+        const size_t readCount = m_read ? m_read->count() : m_tasks.size();
+        while (ahead < readCount && ahead < index + LookAhead && m_states[ahead].load(std::memory_order_relaxed) != Open)
+            ++ahead;
+        if (ahead < readCount && ahead < index + LookAhead && take(ahead))
+            check(ahead, m_checkedFolders);
+        else
+            std::this_thread::yield(); // one task's check is short
+    }
+    m_aheadFrom = ahead;
     return m_tasks[index];
 }
 
@@ -194,21 +266,45 @@ void ApSavedTaskCheckPass::check(size_t index, ApFolderLookups& folders)
     m_states[index].store(Done, std::memory_order_release);
 }
 
-ApSavedTaskReader::ApSavedTaskReader(QSettings& store, const QString& tasksGroup, const QString& copiesFolder,
-                                     int threads)
-    : m_records(m_recordsRead.get_future())
+ApSavedTaskReader::ApSavedTaskReader(std::unique_ptr<QSettings> store, const QString& tasksGroup,
+                                     const QString& copiesFolder, int threads)
+    : m_store(std::move(store))
+    , m_listed(m_listing.get_future())
 {
-    m_work = std::async(std::launch::async, [this, &store, tasksGroup, copiesFolder, threads] {
+    m_work = std::async(std::launch::async, [this, tasksGroup, copiesFolder, threads] {
         ApLaunchHeap::adoptThisThread();
+        QSettings& store = *m_store;
+        QStringList keys;
+        QSet<QString> copyNames;
         try {
-            m_tasks = ApSavedTaskChecks::readRecords(store, tasksGroup, copiesFolder);
-            m_pass = std::make_unique<ApSavedTaskCheckPass>(m_tasks);
+            store.beginGroup(tasksGroup);
+            keys = ApSavedTaskChecks::listRecords(store, copiesFolder, copyNames);
+            m_tasks.resize(size_t(keys.size()));
+            for (int i = 0; i < keys.size(); ++i)
+                m_tasks[size_t(i)].key = keys.at(i);
+            m_pass = std::make_unique<ApSavedTaskCheckPass>(m_tasks, &m_read);
         } catch (...) {
-            m_recordsRead.set_exception(std::current_exception());
+            m_listing.set_exception(std::current_exception());
             return;
         }
-        m_recordsRead.set_value();
-        m_pass->workOn(threads);
+        m_listing.set_value();
+        m_pass->workOn(threads, [&] {
+            // Handed on in small batches: the rows' thread starts on the first ones at once,
+            // and the waiting threads are woken a few hundred times, not once per record.
+            constexpr size_t Batch = 64;
+            try {
+                for (size_t i = 0; i < m_tasks.size(); ++i) {
+                    ApSavedTaskChecks::readRecord(store, copyNames, m_tasks[i]);
+                    if ((i + 1) % Batch == 0)
+                        m_read.publish(i + 1);
+                }
+                store.endGroup();
+                m_read.publish(m_tasks.size());
+                ApStartupTrace::mark("reader: records read");
+            } catch (...) {
+                m_read.fail(std::current_exception());
+            }
+        });
         ApStartupTrace::mark("reader: tasks checked");
     });
 }
@@ -219,10 +315,10 @@ ApSavedTaskReader::~ApSavedTaskReader()
         m_work.wait();
 }
 
-std::vector<ApSavedTask>& ApSavedTaskReader::records()
+size_t ApSavedTaskReader::size()
 {
-    m_records.get();
-    return m_tasks;
+    m_listed.get();
+    return m_tasks.size();
 }
 
 ApSavedTask& ApSavedTaskReader::checked(size_t index)

@@ -224,15 +224,17 @@ void MainWindow::showMissingTarget(MainDownloadsTableRowItems& row, const ApSave
 
 void MainWindow::startReadingSavedTasks()
 {
-    // One store object for the whole pass (each object of its own would re-read the file),
-    // kept for the window's life.
+    // The rows' store object, kept for the window's life. The reader reads through one of its
+    // own on the same file: while both live they share the file's contents (a new object made
+    // once the other is gone would read the file again), and each keeps its own group.
     if (!m_taskStore)
         m_taskStore = std::make_unique<ApSettings>();
     const QString copies = initDoc.dataFolder + QStringLiteral("/downloads");
     // One processor stays with the window, which goes on being built meanwhile.
     const int threads = std::max(1, ApSavedTaskChecks::usableProcessors() - 1);
     try {
-        m_savedTaskReader = std::make_unique<ApSavedTaskReader>(*m_taskStore, TasksGroup, copies, threads);
+        m_savedTaskReader = std::make_unique<ApSavedTaskReader>(
+            std::make_unique<ApSettings>(ApSettings::Access::ReadOnly), TasksGroup, copies, threads);
     } catch (const std::system_error&) {
         m_savedTaskReader.reset(); // no thread to spare: the pass reads them itself
     }
@@ -240,10 +242,10 @@ void MainWindow::startReadingSavedTasks()
 
 void MainWindow::loadDownloadTasks()
 {
-    // Every record was read beside the window's construction (an unfinished task's whole record,
-    // a completed one's row fields); the disk's part of each (the private copies decoded, the
-    // targets looked up) is done by the reader's workers while the rows are built here, in the
-    // records' order.
+    // The records are read beside the window's construction (an unfinished task's whole record,
+    // a completed one's row fields), and the rows are built here in their order as they come;
+    // the disk's part of each (the private copies decoded, the targets looked up) is done by the
+    // reader's workers meanwhile.
     std::unique_ptr<ApSavedTaskReader> reader = std::exchange(m_savedTaskReader, nullptr);
     std::vector<ApSavedTask> readHere;
     if (!reader) {
@@ -252,16 +254,16 @@ void MainWindow::loadDownloadTasks()
         readHere = ApSavedTaskChecks::readAll(*m_taskStore, TasksGroup, initDoc.dataFolder + QStringLiteral("/downloads"),
                                               ApSavedTaskChecks::usableProcessors());
     }
-    std::vector<ApSavedTask>& saved = reader ? reader->records() : readHere;
-    ApStartupTrace::mark("window: saved tasks read");
+    const size_t count = reader ? reader->size() : readHere.size();
+    ApStartupTrace::mark("window: saved tasks listed");
     QSettings& settings = *m_taskStore;
     settings.beginGroup(TasksGroup);
     m_loadingSavedTasks = true;
-    m_rowIndex.reserve(m_rowIndex.size() + int(saved.size()));
+    m_rowIndex.reserve(m_rowIndex.size() + int(count));
     // The accepted tasks that run, for the supervisor once the window is shown (below).
     QVector<ScheduledOperationSet> queued;
-    for (size_t i = 0; i < saved.size(); ++i) {
-        ApSavedTask& task = reader ? reader->checked(i) : saved[i];
+    for (size_t i = 0; i < count; ++i) {
+        ApSavedTask& task = reader ? reader->checked(i) : readHere[i];
         const QString& key = task.key;
         settings.beginGroup(key);
         const auto taskType = TaskType(task.stored.taskType);

@@ -129,17 +129,19 @@ private slots:
         std::vector<ApSavedTask> readHere;
         std::unique_ptr<ApSavedTaskReader> reader;
         if (ownThread)
-            reader = std::make_unique<ApSavedTaskReader>(store, Group, copies, threads);
+            reader = std::make_unique<ApSavedTaskReader>(
+                std::make_unique<QSettings>(store.fileName(), QSettings::IniFormat), Group, copies, threads);
         else
             readHere = ApSavedTaskChecks::readAll(store, Group, copies, threads);
-        std::vector<ApSavedTask>& tasks = reader ? reader->records() : readHere;
+        const size_t count = reader ? reader->size() : readHere.size();
+        const auto taskAt = [&](size_t i) -> const ApSavedTask& { return reader ? reader->checked(i) : readHere[i]; };
 
         store.beginGroup(Group);
         const QStringList keys = store.childGroups();
         QCOMPARE(keys, (QStringList{"100", "101", "102", "103", escapedKey}));
-        QCOMPARE(int(tasks.size()), keys.size());
-        for (size_t i = 0; i < tasks.size(); ++i) {
-            const ApSavedTask& task = reader ? reader->checked(i) : tasks[i];
+        QCOMPARE(int(count), keys.size());
+        for (size_t i = 0; i < count; ++i) {
+            const ApSavedTask& task = taskAt(i);
             QCOMPARE(task.key, keys.at(int(i)));
             store.beginGroup(task.key);
             const StoredTask stored = ApTaskRecord::readStoredTask(store);
@@ -160,14 +162,79 @@ private slots:
         store.endGroup();
         // Spot checks against what was written, so a reader and a store that agree on nothing
         // do not pass.
-        QCOMPARE(tasks[0].stored.state, 2);
-        QCOMPARE(tasks[0].stored.mirrorUrls.size(), 2);
-        QCOMPARE(tasks[1].stored.trackerLoginDetails, (QStringList{"user", "secret"}));
-        QCOMPARE(tasks[2].stored.timeElapsed, qint64(75));
-        QVERIFY(tasks[2].target.exists);
-        QCOMPARE(tasks[3].stored.referer, QStringLiteral("http://127.0.0.1:9/new-page"));
-        QCOMPARE(tasks[4].stored.savePathName, files + "/m \"q\"=;");
-        QVERIFY(!tasks[4].stored.creationTimeStored);
+        QCOMPARE(taskAt(0).stored.state, 2);
+        QCOMPARE(taskAt(0).stored.mirrorUrls.size(), 2);
+        QCOMPARE(taskAt(1).stored.trackerLoginDetails, (QStringList{"user", "secret"}));
+        QCOMPARE(taskAt(2).stored.timeElapsed, qint64(75));
+        QVERIFY(taskAt(2).target.exists);
+        QCOMPARE(taskAt(3).stored.referer, QStringLiteral("http://127.0.0.1:9/new-page"));
+        QCOMPARE(taskAt(4).stored.savePathName, files + "/m \"q\"=;");
+        QVERIFY(!taskAt(4).stored.creationTimeStored);
+    }
+
+    // As the window takes them: each task as soon as its record is read, while the rows' own
+    // store object removes the tasks it refuses. Many records, so that they are handed on in
+    // several batches and the last batch is a partial one.
+    void tasksTakenWhileRecordsAreRead_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("threads");
+        QTest::addRow("one batch and a part, reader alone") << 100 << 1;
+        QTest::addRow("whole batches, reader alone") << 256 << 1;
+        QTest::addRow("many batches, reader and two workers") << 1000 << 3;
+        QTest::addRow("one record, reader and two workers") << 1 << 3;
+        QTest::addRow("no record") << 0 << 3;
+    }
+
+    void tasksTakenWhileRecordsAreRead()
+    {
+        QFETCH(int, records);
+        QFETCH(int, threads);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString files = dir.filePath(QStringLiteral("files"));
+        QSettings store(dir.filePath(QStringLiteral("vorla.conf")), QSettings::IniFormat);
+        store.setValue(QStringLiteral("Other/Kept"), 1);
+        QStringList keys;
+        for (int i = 0; i < records; ++i) {
+            const QString key = QStringLiteral("%1").arg(1000 + i);
+            keys.append(key);
+            const QString prefix = Group + QLatin1Char('/') + key + QLatin1Char('/');
+            store.setValue(prefix + "TaskType", 3);
+            store.setValue(prefix + "State", i % 3 == 0 ? 6 : 3);
+            store.setValue(prefix + "URL", QStringLiteral("http://127.0.0.1:9/%1").arg(i));
+            store.setValue(prefix + "SavePathName", files + QStringLiteral("/%1").arg(i));
+            store.setValue(prefix + "Referer", QStringLiteral("http://127.0.0.1:9/page%1").arg(i));
+            if (i % 7 == 0)
+                touch(files + QStringLiteral("/%1").arg(i));
+        }
+        store.sync();
+        QCOMPARE(store.status(), QSettings::NoError);
+
+        ApSavedTaskReader reader(std::make_unique<QSettings>(store.fileName(), QSettings::IniFormat), Group,
+                                 dir.filePath(QStringLiteral("downloads")), threads);
+        QCOMPARE(int(reader.size()), records);
+        store.beginGroup(Group);
+        for (int i = 0; i < records; ++i) {
+            const ApSavedTask& task = reader.checked(size_t(i));
+            QCOMPARE(task.key, keys.at(i));
+            QCOMPARE(task.stored.url, QStringLiteral("http://127.0.0.1:9/%1").arg(i));
+            QCOMPARE(task.stored.savePathName, files + QStringLiteral("/%1").arg(i));
+            QCOMPARE(task.stored.referer, i % 3 == 0 ? QString() : QStringLiteral("http://127.0.0.1:9/page%1").arg(i));
+            QVERIFY(task.checked);
+            QCOMPARE(task.target.exists, i % 7 == 0);
+            if (i % 2 == 0)
+                store.remove(task.key); // refused, as the rows' thread removes it
+        }
+        store.endGroup();
+        store.sync();
+        QCOMPARE(store.status(), QSettings::NoError);
+        // Every other record went, the rest and the store's other groups stayed.
+        QSettings after(store.fileName(), QSettings::IniFormat);
+        after.beginGroup(Group);
+        QCOMPARE(after.childGroups().size(), records / 2);
+        after.endGroup();
+        QCOMPARE(after.value(QStringLiteral("Other/Kept")).toInt(), 1);
     }
 };
 
