@@ -543,6 +543,7 @@ private:
     QHash<QByteArray, QString> m_torrentRows;
     QHash<QString, QByteArray> m_rowTorrents;
     bool m_loadingSavedTasks = false;
+    int m_loadedRowsEnd = 0; // the start-up pass's next row to fill
     // The start-up pass's tasks, each with its record as the pass read it, until the event
     // loop hands them to the supervisor.
     QVector<ApGlobals::Ui::ScheduledOperationSet> m_savedTasksToHandOver;

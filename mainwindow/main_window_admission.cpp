@@ -260,6 +260,11 @@ void MainWindow::loadDownloadTasks()
     settings.beginGroup(TasksGroup);
     m_loadingSavedTasks = true;
     m_rowIndex.reserve(m_rowIndex.size() + int(count));
+    // The rows are made at once and filled in order (a row inserted alone tells every view of
+    // the table of itself); those of refused tasks go at the end.
+    QTableWidget* table = ui->maindownloads_tableWidget;
+    m_loadedRowsEnd = table->rowCount();
+    table->setRowCount(m_loadedRowsEnd + int(count));
     // The accepted tasks that run, for the supervisor once the window is shown (below).
     QVector<ScheduledOperationSet> queued;
     for (size_t i = 0; i < count; ++i) {
@@ -286,6 +291,7 @@ void MainWindow::loadDownloadTasks()
             manager->loadSession();
     }
     settings.endGroup();
+    table->setRowCount(m_loadedRowsEnd);
     m_loadingSavedTasks = false;
     ApStartupTrace::mark("window: rows built");
     reader.reset(); // its workers are done: every task was checked

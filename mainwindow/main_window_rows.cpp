@@ -272,8 +272,13 @@ void MainWindow::setRowProgress(int row, int progress)
 int MainWindow::addMainDownloadsTableRow(const MainDownloadsTableRowItems& record, const ApSavedTask* checked)
 {
     QTableWidget* table = ui->maindownloads_tableWidget;
-    const int row = table->rowCount();
-    table->insertRow(row);
+    int row = m_loadedRowsEnd;
+    if (m_loadingSavedTasks && row < table->rowCount()) {
+        ++m_loadedRowsEnd;
+    } else {
+        row = table->rowCount();
+        table->insertRow(row);
+    }
 
     auto* status = new QTableWidgetItem;
     setStatusCell(status, record.state, true);
