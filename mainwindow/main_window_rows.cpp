@@ -272,9 +272,9 @@ void MainWindow::setRowProgress(int row, int progress)
 int MainWindow::addMainDownloadsTableRow(const MainDownloadsTableRowItems& record, const ApSavedTask* checked)
 {
     QTableWidget* table = ui->maindownloads_tableWidget;
-    int row = m_loadedRowsEnd;
-    if (m_loadingSavedTasks && row < table->rowCount()) {
-        ++m_loadedRowsEnd;
+    int row = 0;
+    if (m_loadingSavedTasks) {
+        row = m_loadedRowsEnd++; // made by the start-up pass, one for each of its tasks
     } else {
         row = table->rowCount();
         table->insertRow(row);
