@@ -1,5 +1,6 @@
 // Files looked at by way of their open folder: the same answers as a look by the whole path, in
-// any order of folders, and a read that takes only a regular file of a sensible size.
+// any order of folders, whether the folder is listed or not, and a read that takes only a regular
+// file of a sensible size.
 #include "support/vorla_test.h"
 
 #include "core/ap_folder_lookups.h"
@@ -39,13 +40,26 @@ struct Fixture
         QFile::link(root + "/missing", root + "/broken-link");
         QFile::link(root + "/folder", root + "/folder-link");
         ::mkfifo(QFile::encodeName(root + "/pipe").constData(), 0600);
+        // Folders that can be read but not searched, and searched but not read (both open to
+        // a process that may do anything, as the test may be).
+        write(root + "/unsearchable/file", "hidden");
+        write(root + "/unreadable/file", "kept");
+        ::chmod(QFile::encodeName(root + "/unsearchable").constData(), 0644);
+        ::chmod(QFile::encodeName(root + "/unreadable").constData(), 0311);
         paths = QStringList{
             root + "/file", root + "/empty", root + "/folder", root + "/folder/", root + "/folder/inner",
             root + "/folder/missing", root + QString::fromUtf8("/\u00e9t\u00e9 \u00fc/na\u00efve.bin"),
             root + QString::fromUtf8("/\u00e9t\u00e9 \u00fc"), root + "/link", root + "/broken-link",
             root + "/folder-link", root + "/folder-link/inner", root + "/pipe", root + "/missing",
             root + "/missing-folder/x", root + "/file/x", root + "/folder/../file", root + "/./file",
-            "file", "folder/inner", "missing", "", "/", "//", root};
+            "file", "folder/inner", "missing", "", "/", "//", root, root + "/folder/..", root + "/.",
+            root + "/unsearchable/file", root + "/unsearchable/missing", root + "/unsearchable",
+            root + "/unreadable/file", root + "/unreadable/missing"};
+    }
+    ~Fixture()
+    {
+        ::chmod(QFile::encodeName(dir.path() + "/unsearchable").constData(), 0755);
+        ::chmod(QFile::encodeName(dir.path() + "/unreadable").constData(), 0755);
     }
 };
 
@@ -60,15 +74,24 @@ private slots:
     {
         QTest::addColumn<bool>("reversed");
         QTest::addColumn<bool>("objectPerPath");
-        QTest::addRow("one object, in order") << false << false;
-        QTest::addRow("one object, reversed") << true << false;
-        QTest::addRow("an object per path") << false << true;
+        QTest::addColumn<int>("listAfter");
+        QTest::addColumn<int>("listAtMost");
+        QTest::addRow("one object, in order") << false << false << 32 << 65536;
+        QTest::addRow("one object, reversed") << true << false << 32 << 65536;
+        QTest::addRow("an object per path") << false << true << 32 << 65536;
+        QTest::addRow("listed at the first look, in order") << false << false << 1 << 65536;
+        QTest::addRow("listed at the first look, reversed") << true << false << 1 << 65536;
+        QTest::addRow("listed at the first look, an object per path") << false << true << 1 << 65536;
+        QTest::addRow("listed at the third look") << false << false << 3 << 65536;
+        QTest::addRow("folders too large to list") << false << false << 1 << 3;
     }
 
     void looksAsTheWholePathDoes()
     {
         QFETCH(bool, reversed);
         QFETCH(bool, objectPerPath);
+        QFETCH(int, listAfter);
+        QFETCH(int, listAtMost);
         Fixture fixture;
         QVERIFY(fixture.dir.isValid());
         // Relative paths are the current folder's, as for QFileInfo.
@@ -79,9 +102,9 @@ private slots:
             std::reverse(paths.begin(), paths.end());
         // Each path twice, between others, so that a folder kept open is met again and left.
         paths += fixture.paths;
-        ApFolderLookups shared;
+        ApFolderLookups shared(listAfter, listAtMost);
         for (const QString& path : qAsConst(paths)) {
-            ApFolderLookups own;
+            ApFolderLookups own(listAfter, listAtMost);
             const ApFolderEntry entry = (objectPerPath ? own : shared).look(path);
             const QFileInfo info(path);
             if (entry.exists != info.exists() || entry.isDir != (info.exists() && info.isDir())) {
