@@ -20,6 +20,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QEventLoop>
 #include <QSessionManager>
 #include <QStyle>
@@ -58,6 +59,11 @@ MainWindow::MainWindow(QWidget* parent)
     // 3. User document; 4. translation.
     loadUserDoc(initDoc, userDoc);
     loadTranslation();
+    // Installing the translator posts a language change to this window, which hands it to every
+    // child. All below is built in that language already: applied again once the window is shown,
+    // it would set each text and style sheet of the form anew and polish every widget again
+    // before the first frame.
+    QCoreApplication::removePostedEvents(this, QEvent::LanguageChange);
     ApStartupTrace::mark("window: loadTranslation");
     // The search field reads its history from the store before the saved tasks' reader starts:
     // while that reader parses the store's task records, every other use of the store waits.

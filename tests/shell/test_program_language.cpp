@@ -12,7 +12,11 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
+#include <QToolButton>
 #include <QWebFrame>
+
+#include <algorithm>
 
 using namespace ShellTest;
 
@@ -72,6 +76,11 @@ private slots:
         QCOMPARE(VorlaTest::child<ApTBb>(window, "tasksBox")->header->titleItem->action->text(),
                  QStringLiteral("Aufgaben"));
         QCOMPARE(traySubmenus(window), (QStringList{"BT-Download", "Werkzeuge", "Bandbreitenmodus"}));
+        // Texts the window sets itself, beside the form's, and the first message.
+        QCOMPARE(window.statusBar()->currentMessage(), QStringLiteral("Bereit"));
+        const QList<QToolButton*> buttons = window.findChildren<QToolButton*>();
+        QVERIFY(std::any_of(buttons.begin(), buttons.end(),
+                            [](QToolButton* button) { return button->toolTip() == QLatin1String("Neue Aufgabe"); }));
         QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(searchTab(window), QStringLiteral("Web-Videos"), 20000);
     }
