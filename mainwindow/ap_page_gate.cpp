@@ -1,5 +1,6 @@
 #include "mainwindow/ap_page_gate.h"
 
+#include "core/ap_startup_trace.h"
 #include "mainwindow/ap_web_engine_warm_up.h"
 
 #include <QEvent>
@@ -70,6 +71,7 @@ bool ApPageGate::eventFilter(QObject* watched, QEvent* event)
 void ApPageGate::frameOut()
 {
     m_frameShown = true;
+    ApStartupTrace::mark("window: first frame");
     m_window->removeEventFilter(this);
     // The frame's requests may still wait in the connection's buffer, which is sent when the
     // event loop next sleeps: sent and seen through now, before the work that waited keeps this
