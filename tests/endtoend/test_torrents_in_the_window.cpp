@@ -448,9 +448,15 @@ private slots:
         // first on the machine's timing (both seen on loaded machines): a write's "No space
         // left on device", or "Bad address", the error the kernel gives a copy into a mapped
         // page it cannot back, which the library reports as the torrent's own error. Either
-        // way the row shows that reason, and so does everything after it.
+        // way the row shows that reason, and so does everything after it. A read-only disk is
+        // named so by a write, or as the missing file's "No such file or directory" when the
+        // library's first access to the file is a read (its hashing thread coming before its
+        // writing one; seen on a loaded machine).
         if (folder == QLatin1String("full") && statusToolTipOf(0).contains(QLatin1String("Bad address")))
             reason = QStringLiteral("Bad address");
+        if (folder == QLatin1String("read-only")
+            && statusToolTipOf(0).contains(QLatin1String("No such file or directory")))
+            reason = QStringLiteral("No such file or directory");
         QTRY_VERIFY2(statusToolTipOf(0).contains(reason), qPrintable(statusToolTipOf(0)));
         statisticsSayWhy(reason);
         if (QTest::currentTestFailed())
