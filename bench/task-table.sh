@@ -42,6 +42,7 @@ VORLA=${VORLA:-$BUILD/bin/vorla}
 BASE_VORLA=${BASE_VORLA:-}
 QBITTORRENT=${QBITTORRENT:-}
 GENERATOR=$BUILD/bin/vorla-bench-task-records
+FIRST_TOUCH=$BUILD/bin/vorla-bench-first-touch
 RUNNING=10
 CURVE_RUNNING=${CURVE_RUNNING:-0}
 FILE_BYTES=$((64 * 1024 * 1024))
@@ -186,7 +187,12 @@ header() {
     echo "cpu $(awk -F: '/model name/ {print $2; exit}' /proc/cpuinfo)"
     echo "date $(date -u +%FT%TZ)"
     echo "load average at the end: $(cut -d" " -f1-3 /proc/loadavg)"
+    [[ -z $TOUCH_COST ]] || echo "$TOUCH_COST"
 }
+
+# What new memory costs here, once before the runs: the launch with many tasks touches tens of MB.
+TOUCH_COST=""
+[[ -x $FIRST_TOUCH ]] && TOUCH_COST=$("${PIN[@]}" "$FIRST_TOUCH" 2>&1 || true)
 
 # ---- 1. The launch's growth curve.
 if [[ -n "$CURVE" ]]; then
@@ -261,10 +267,11 @@ if [[ -n "$CURVE" ]]; then
             -v n0="$first" -v m="${!mid}" -v cm="${MC[${!mid}]}" 'BEGIN {
             ratio = c / c0; per = (r - r0) * 1024 / 1000 / (n - n0);
             low = m > n0 && cm > c0 ? (cm - c0) / (m - n0) : 0; high = (c - cm) / (n - m);
-            growth = low > 0 ? high / low : 0;
-            printf "%s, %d tasks: takes a click at %.2f x the empty program'"'"'s (goal <= 1.50, %s); %.2f KB per saved task (goal <= 5.00, %s); cost per record %d-%d at %.2f x that below %d (goal <= 1.20, %s)\n",
+            # Without growth below the middle count there is nothing to compare with: no verdict.
+            growth = low > 0 ? sprintf("%.2f", high / low) : "-";
+            printf "%s, %d tasks: takes a click at %.2f x the empty program'"'"'s (goal <= 1.50, %s); %.2f KB per saved task (goal <= 5.00, %s); cost per record %d-%d at %s x that below %d (goal <= 1.20, %s)\n",
                 t, n, ratio, ratio <= 1.5 ? "met" : "missed", per, per <= 5 ? "met" : "missed", m, n, growth, m,
-                growth <= 1.2 ? "met" : (low > 0 ? "missed" : "not measurable: no growth below")
+                (low > 0 ? (high / low <= 1.2 ? "met" : "missed") : "not judged: no growth below")
         }'
     done
 fi

@@ -1,0 +1,49 @@
+// Prints what the first write to new memory costs here, in milliseconds per MiB: memory advised
+// onto transparent huge pages as it comes from the system, the same amount again at once after
+// its release, and memory on 4 KiB pages. Under a hypervisor that takes freed memory back, the
+// first figure holds the host's own faults; the launch with many saved tasks pays it for each
+// MiB it touches.
+#include <sys/mman.h>
+
+#include <chrono>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr std::size_t Bytes = std::size_t(64) << 20;
+constexpr std::size_t Page = 4096;
+
+// Milliseconds per MiB for the first write to each page of a new mapping, or -1.
+double touchNew(int advice)
+{
+    void* at = mmap(nullptr, Bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (at == MAP_FAILED)
+        return -1;
+    madvise(at, Bytes, advice);
+    auto* bytes = static_cast<volatile char*>(at);
+    const auto from = std::chrono::steady_clock::now();
+    for (std::size_t i = 0; i < Bytes; i += Page)
+        bytes[i] = 1;
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - from;
+    munmap(at, Bytes);
+    return took.count() / double(Bytes >> 20);
+}
+
+} // namespace
+
+int main()
+{
+    const double fresh = touchNew(MADV_HUGEPAGE);
+    const double reused = touchNew(MADV_HUGEPAGE);
+    const double small = touchNew(MADV_NOHUGEPAGE);
+    if (fresh < 0 || reused < 0 || small < 0) {
+        std::fprintf(stderr, "cannot map %zu MiB\n", Bytes >> 20);
+        return EXIT_FAILURE;
+    }
+    std::printf("first write to new memory, ms per MiB: huge pages %.2f, the same again at once %.2f, "
+                "4 KiB pages %.2f\n",
+                fresh, reused, small);
+    return EXIT_SUCCESS;
+}
