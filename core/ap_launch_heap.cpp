@@ -18,7 +18,7 @@ constexpr int DefaultPadding = 128 * 1024;
 // Setting the padding also ends the library's own rise of the size from which it maps a block on
 // its own (at first 128 KiB, raised as large blocks are freed): without that rise every buffer of
 // a download's connections would be mapped and faulted in anew. After the launch the program
-// takes fixed sizes above those buffers (bench/README.md, "The launch's heap").
+// takes fixed sizes above those buffers (bench/HISTORY.md, "The launch's heap").
 constexpr int MappedFrom = 1 << 20;
 constexpr int TrimmedFrom = 2 << 20;
 // A thread's own heap is a reservation of this size, aligned to it (the C library's layout on

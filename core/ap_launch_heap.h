@@ -2,7 +2,7 @@
 // The launch with thousands of saved tasks allocates tens of MiB in small blocks: Qt's parse of
 // the store, the tasks' records, the table's rows. While it lasts, the heap grows in large steps
 // and that memory is advised onto transparent huge pages, so it costs a fraction of the page
-// faults and growth calls (bench/README.md, "The launch's heap"). The C library reads its own
+// faults and growth calls (bench/HISTORY.md, "The launch's heap"). The C library reads its own
 // tunables only when a process starts, so the program sets this up itself. Afterwards the heap
 // grows by the library's default steps again, with fixed sizes for blocks mapped on their own
 // (settle()), and the memory freed meanwhile goes back to the system.
