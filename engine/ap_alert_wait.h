@@ -12,12 +12,12 @@ namespace ApAlertWait {
 
 // Takes the session's alerts until `outstanding` of them have counted (`take` returns whether an
 // alert counts) or none has counted for `patience`. Alerts that do not count (a failed torrent's
-// errors, say) do not hold the wait open: the program's exit waits here.
-template <typename Take>
+// errors, say) do not hold the wait open: the program's exit waits here. Clock tells the time
+// the patience runs on (tests give one they move themselves).
+template <typename Clock = std::chrono::steady_clock, typename Take>
 void takeUntil(lt::session& session, std::size_t outstanding, Take take,
                std::chrono::milliseconds patience = std::chrono::seconds(10))
 {
-    using Clock = std::chrono::steady_clock;
     auto deadline = Clock::now() + patience;
     while (outstanding > 0) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());

@@ -69,6 +69,51 @@ private slots:
         QCOMPARE(left.inUse().standsAt(path), sameFile);
     }
 
+    // Each part of the identity counts: a file on another device with the same inode number
+    // (another disk, a mount over the folder), a reused inode born later, or the task's own
+    // file changed since it was let go of, is not the file the task left.
+    void everyPartCounts_data()
+    {
+        QTest::addColumn<QString>("differs");
+        QTest::addColumn<bool>("sameFile");
+        QTest::addColumn<bool>("held");
+        QTest::newRow("nothing") << "" << true << true;
+        QTest::newRow("device") << "device" << false << false;
+        QTest::newRow("inode") << "inode" << false << false;
+        QTest::newRow("birth time") << "birth" << false << false;
+        QTest::newRow("birth time not kept on disk") << "no birth" << true << true;
+        QTest::newRow("size") << "size" << true << false;
+        QTest::newRow("modification time") << "modified" << true << false;
+    }
+    void everyPartCounts()
+    {
+        QFETCH(QString, differs);
+        QFETCH(bool, sameFile);
+        QFETCH(bool, held);
+        const ApFileIdentity left =
+            ApFileIdentity::fromText(QStringLiteral("2049:131:1700000000123456789:4096:1700000500000000000"));
+        QVERIFY(left.isValid() && left.atRest);
+        ApFileIdentity onDisk = left.inUse();
+        onDisk.size = left.size;
+        onDisk.modifiedNs = left.modifiedNs;
+        if (differs == QLatin1String("device"))
+            onDisk.device = 2050;
+        else if (differs == QLatin1String("inode"))
+            onDisk.inode = 132;
+        else if (differs == QLatin1String("birth"))
+            onDisk.birthNs += 1;
+        else if (differs == QLatin1String("no birth"))
+            onDisk.birthNs = 0;
+        else if (differs == QLatin1String("size"))
+            onDisk.size += 1;
+        else if (differs == QLatin1String("modified"))
+            onDisk.modifiedNs += 1;
+        QCOMPARE(left.sameFile(onDisk), sameFile);
+        QCOMPARE(left.holds(onDisk), held);
+        // While the task still writes, size and time are its own doing.
+        QCOMPARE(left.inUse().holds(onDisk), sameFile);
+    }
+
     // The record's text reads back as the identity it was written from; anything else reads
     // as no file at all, so that a damaged record lets the task touch nothing.
     void textReadsBack_data()

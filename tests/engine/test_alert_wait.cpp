@@ -1,5 +1,6 @@
 // The wait for a session's alerts of one kind, which the program's exit goes through: alerts of
-// other kinds, however many keep coming, do not hold it open.
+// other kinds, however many keep coming, do not hold it open, and its patience runs from the
+// last alert it wanted.
 #include "engine/ap_alert_wait.h"
 #include "support/bt_test_peer.h"
 #include "support/testutil.h"
@@ -50,6 +51,20 @@ bool isStats(lt::alert* alert)
 {
     return lt::alert_cast<lt::session_stats_alert>(alert) != nullptr;
 }
+
+// A clock that moves only when the test moves it, so that a patience of seconds is measured
+// without waiting for it.
+struct StepClock
+{
+    using duration = std::chrono::milliseconds;
+    using rep = duration::rep;
+    using period = duration::period;
+    using time_point = std::chrono::time_point<StepClock>;
+    static constexpr bool is_steady = true;
+    static time_point now() { return time_point(duration(elapsedMs.load())); }
+    static std::atomic<long long> elapsedMs;
+};
+std::atomic<long long> StepClock::elapsedMs{0};
 
 } // namespace
 
@@ -104,6 +119,27 @@ private slots:
             std::chrono::milliseconds(VorlaTest::scaledMs(10000)));
         QCOMPARE(counted, 5);
         QVERIFY(!stream.exhausted());
+    }
+
+    // The patience (the exit's 10 s) counts from the last alert that counted, not from the
+    // start of the wait: four wanted alerts 6 s apart are all taken, 18 s after the first.
+    // Each is asked for once the one before has counted; the clock moves 6 s as it comes.
+    void patienceRunsFromTheLastWantedAlert()
+    {
+        lt::session session(lt::session_params(BtTestPeer::loopbackSettings()));
+        StepClock::elapsedMs = 0;
+        int seen = 0;
+        session.post_session_stats();
+        ApAlertWait::takeUntil<StepClock>(session, 4, [&](lt::alert* alert) {
+            if (!isStats(alert))
+                return false;
+            if (seen++ > 0)
+                StepClock::elapsedMs += 6000;
+            session.post_session_stats();
+            return true;
+        });
+        QCOMPARE(seen, 4);
+        QCOMPARE(StepClock::elapsedMs.load(), 18000LL);
     }
 };
 
