@@ -4,6 +4,8 @@
 
 #include <QMutexLocker>
 
+std::atomic<void (*)()> ApGenerateTorrentThread::runStartSeam{nullptr};
+
 ApGenerateTorrentThread::ApGenerateTorrentThread(QObject* parent)
     : QThread(parent)
 {
@@ -58,6 +60,8 @@ void ApGenerateTorrentThread::run()
     m_piecesHashed = 0;
     m_totalPieces = 0;
     setOutcome(QString());
+    if (void (*seam)() = runStartSeam.load())
+        seam();
     // The outcome is in place before anyone hears that the thread is done.
     setOutcome(generateTorrent());
     emit generatingThreadDone();

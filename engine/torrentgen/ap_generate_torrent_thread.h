@@ -28,6 +28,9 @@ public:
     int totalPieces() const;
     int piecesHashed() const;
 
+    // Test seam: when set, runs in the generating thread as each run begins.
+    static std::atomic<void (*)()> runStartSeam;
+
 signals:
     // pieceIndex + 1 pieces of total are hashed.
     void updateTorrentGenerationProgress(int pieceIndex, int total);

@@ -19,6 +19,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -26,6 +28,7 @@
 #include <libtorrent/bdecode.hpp>
 #include <libtorrent/entry.hpp>
 
+#include <atomic>
 #include <memory>
 
 using namespace DialogTest;
@@ -78,6 +81,16 @@ void answerFileDialog(const QString& path)
         QTest::keyClick(name, Qt::Key_Return);
     });
     timer->start();
+}
+
+// Holds a generation as it begins until the test lets it go (never longer than two minutes,
+// so that a failing test ends).
+std::atomic<bool> g_generatorHeld{false};
+QSemaphore g_generatorRelease;
+void holdGenerator()
+{
+    g_generatorHeld = true;
+    g_generatorRelease.tryAcquire(1, 120000);
 }
 
 lt::entry decodeTorrent(const QString& path)
@@ -477,12 +490,25 @@ private slots:
         ApNewTaskDialog d;
         setUp(d);
         ApTorrentGenResultsDialog* results = d.torrentGenResultsDialog();
+        // The first generation is held as it begins, so it still runs at the second click
+        // however fast or slow this machine is.
+        g_generatorHeld = false;
+        ApGenerateTorrentThread::runStartSeam = &holdGenerator;
+        bool released = false;
+        const auto letGo = [&released] {
+            ApGenerateTorrentThread::runStartSeam = nullptr;
+            if (!released && g_generatorHeld)
+                g_generatorRelease.release();
+            released = true;
+        };
+        const auto letGoAtTheEnd = qScopeGuard(letGo);
         during([&] { d.showTaskDialog(CreateTorrentTask, QString()); },
                [&] {
                    chooseSource(d, big, false);
                    choosePiece(d, 1); // 32 KB
                    click(d, "newtorrenttask_generate_pushButton");
                });
+        QTRY_VERIFY(g_generatorHeld.load());
         QVERIFY(results->isGenerating());
 
         MessageBoxAnswerer answerer;
@@ -491,13 +517,13 @@ private slots:
                [&] {
                    chooseSource(d, small, false);
                    click(d, "newtorrenttask_generate_pushButton");
-                   // The message shows that the first one was running at the click; it may
-                   // finish while the message is up, so only the dialog's staying open is read.
                    stillOpen = d.isVisible();
                    click(d, "newtorrenttask_cancel_pushButton");
                });
         QCOMPARE(answerer.texts, QStringList{QStringLiteral("A torrent is being created. Please wait until it has finished.")});
         QVERIFY(stillOpen);
+        QVERIFY(results->isGenerating());
+        letGo();
         QTRY_VERIFY_WITH_TIMEOUT(!results->isGenerating(), 120000);
         QVERIFY(!QFileInfo::exists(small + QStringLiteral(".torrent")));
         const ApTorrentFileIdentity identity = apReadTorrentFileIdentity(big + QStringLiteral(".torrent"));
