@@ -744,24 +744,29 @@ private slots:
         QCOMPARE(readAll(folder + "/keep.txt"), QByteArray("not the torrent's"));
     }
 
-    // The user already has a version of their own of a file of the torrent and leaves it out.
-    // The download writes none of it, not even the edges of the pieces it shares with wanted
-    // files; deleting the unfinished task with its data takes only what the task wrote (its
-    // files, the library's part file and the folders only they filled), running or paused.
+    // The user has a version of their own of a file of the torrent and leaves it out, or puts
+    // one at a left-out file's path once the task runs. The download writes none of it, not
+    // even the edges of the pieces it shares with wanted files; deleting the unfinished task
+    // with its data takes only what the task wrote (its files, the library's part file and the
+    // folders only they filled), running or paused.
     void deleteWithDataKeepsTheUsersSkippedFile_data()
     {
         QTest::addColumn<bool>("paused");
         QTest::addColumn<bool>("sharedPieces"); // the skipped file shares its edge pieces
-        QTest::newRow("downloading") << false << false;
-        QTest::newRow("paused") << true << false;
-        QTest::newRow("edge pieces shared, downloading") << false << true;
-        QTest::newRow("edge pieces shared, paused") << true << true;
+        QTest::addColumn<bool>("afterStart");   // the user's file came once the task ran
+        QTest::newRow("downloading") << false << false << false;
+        QTest::newRow("paused") << true << false << false;
+        QTest::newRow("edge pieces shared, downloading") << false << true << false;
+        QTest::newRow("edge pieces shared, paused") << true << true << false;
+        QTest::newRow("put there after the start, downloading") << false << false << true;
+        QTest::newRow("put there after the start, edge pieces shared, paused") << true << true << true;
     }
     void deleteWithDataKeepsTheUsersSkippedFile()
     {
         QFETCH(bool, paused);
         QFETCH(bool, sharedPieces);
-        const QString round = QString::number(paused) + QString::number(sharedPieces);
+        QFETCH(bool, afterStart);
+        const QString round = QString::number(paused) + QString::number(sharedPieces) + QString::number(afterStart);
         BtTestPeer peer;
         const qint64 first = sharedPieces ? 40000 : 32768;
         const qint64 skipped = sharedPieces ? 30000 : 32768;
@@ -774,13 +779,19 @@ private slots:
         const QString folder = work.filePath("dl-users-" + round);
         const QString savePath = folder + "/shared";
         const QByteArray users = QByteArray("the user's own b.bin, not the torrent's: ").repeated(500);
-        writeFile(savePath + "/sub/b.bin", users);
+        if (!afterStart)
+            writeFile(savePath + "/sub/b.bin", users);
+        else
+            QVERIFY(QDir().mkpath(folder));
         const QString key = storeTorrentTask(peer, folder, "shared", {{"IgnoredFiles", QStringList{"1"}}}, 440000);
         ApVrlDownloadTaskThread* t = takeInSequential(key, savePath);
         QVERIFY(t);
         QVERIFY(waitUntil([&] { return QFile::exists(savePath + "/a.bin") && QFile::exists(savePath + "/c.bin"); },
                           30000));
         QVERIFY(!handleOf(t).status().is_finished);
+        // Nothing stood there as the task started: the torrent names the file by its own path.
+        if (afterStart)
+            writeFile(savePath + "/sub/b.bin", users);
         // Fetched in order: the pieces at the edges of the user's file have come.
         QCOMPARE(readAll(savePath + "/sub/b.bin"), users);
         if (sharedPieces)

@@ -21,7 +21,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <atomic>
@@ -47,10 +49,28 @@ public:
         queue.swap(p.operationQueue);
         return queue;
     }
+    // Hand-offs to the GUI thread that it has not taken yet.
+    static std::size_t handOversWaiting(ApPolicingThread& p)
+    {
+        return p.handOverCalls.with([](const auto& calls) { return calls.size(); });
+    }
 };
 using Access = ApPolicingThreadTestAccess;
 
 namespace {
+// The seam of a pass that notes the hand-offs waiting as it reaches its first task's writes.
+std::atomic<ApPolicingThread*> g_watchedSupervisor{nullptr};
+std::atomic<bool> g_reachedWrites{false};
+std::atomic<std::size_t> g_handOversAtWrites{0};
+void noteWrites(bool passWritten)
+{
+    ApPolicingThread* supervisor = g_watchedSupervisor.load();
+    if (passWritten || !supervisor || g_reachedWrites.load())
+        return;
+    g_handOversAtWrites = Access::handOversWaiting(*supervisor);
+    g_reachedWrites = true;
+}
+
 // Fields of a recorded row update.
 enum RowArg {
     Path = 0,
@@ -407,6 +427,57 @@ private slots:
         QCOMPARE(storedValue(task.taskKey, "State").toInt(), int(StateStopped));
         for (const RecordingMainWindow::Call& call : window.callsTo("updateMainDownloadsTableRow"))
             QCOMPARE(call.args.value(State), QString::number(StateStopped));
+    }
+
+    void commandWhileTheRowIsOnItsWay_data()
+    {
+        QTest::addColumn<bool>("onThisTask");
+        QTest::newRow("a command on the task") << true;
+        QTest::newRow("a command on another task") << false;
+    }
+
+    // A command given after the pass wrote a task's figures, while its row's update waits for
+    // the GUI thread: the check made there keeps the row as the command set it. The GUI
+    // thread (this one) takes no hand-off until the update waits and the command is given.
+    void commandWhileTheRowIsOnItsWay()
+    {
+        QFETCH(bool, onThisTask);
+        DownloadTask& task = addTask(HttpEngine, StateDownloading);
+        task.totalSize = 1000;
+        task.completedSize = 300;
+        task.activeConnections = 1;
+        QCoreApplication::processEvents();
+        g_reachedWrites = false;
+        g_watchedSupervisor = supervisor.get();
+        ApPolicingThread::statsWriteSeam = &noteWrites;
+        const auto unhook = qScopeGuard([] {
+            ApPolicingThread::statsWriteSeam = nullptr;
+            g_watchedSupervisor = nullptr;
+        });
+
+        std::atomic<bool> done{false};
+        std::thread worker([&] {
+            Access::statsPass(*supervisor);
+            done = true;
+        });
+        QElapsedTimer waited;
+        waited.start();
+        const auto updateWaits = [&] {
+            return g_reachedWrites.load() && Access::handOversWaiting(*supervisor) > g_handOversAtWrites.load();
+        };
+        while (!updateWaits() && !done.load() && waited.elapsed() < VorlaTest::atLeastUsualWait(30000))
+            std::this_thread::yield();
+        const bool waiting = updateWaits() && !done.load();
+        ApTaskCommands::command(onThisTask ? task.taskKey : QStringLiteral("another task"), [] {});
+        const bool finished = VorlaTest::waitUntil([&] { return done.load(); }, 20000);
+        worker.join();
+        QCoreApplication::processEvents();
+        QVERIFY(waiting);
+        QVERIFY(finished);
+        int updates = 0;
+        for (const RecordingMainWindow::Call& call : window.callsTo("updateMainDownloadsTableRow"))
+            updates += call.args.value(Path) == task.savePath ? 1 : 0;
+        QCOMPARE(updates, onThisTask ? 0 : 1);
     }
 
     void toolTipStatusAndTray()

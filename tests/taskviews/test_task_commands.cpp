@@ -427,17 +427,19 @@ private slots:
         QTest::addColumn<bool>("userFiles");   // the torrent's folder also holds a file and a link of the user's
         QTest::addColumn<bool>("subIsLink");   // the torrent's sub folder is a link to the outside folder
         QTest::addColumn<bool>("torrentGoes");
-        QTest::newRow("torrent beside the user's files") << "BT" << 0 << "content" << true << false << true;
-        QTest::newRow("torrent alone in its folder") << "BT" << 0 << "content" << false << false << true;
-        QTest::newRow("converted magnet named by dn") << "BT" << 0 << "dn name" << true << false << true;
-        QTest::newRow("sub folder is a link") << "BT" << 0 << "content" << true << true << true;
-        QTest::newRow("magnet record") << "BT" << 2 << "content" << true << false << false;
-        QTest::newRow("HTTP folder") << "HTTP" << 3 << "content" << true << false << false;
+        QTest::addColumn<bool>("subSkipped"); // sub/b.bin was left out: the file there is the user's
+        QTest::newRow("torrent beside the user's files") << "BT" << 0 << "content" << true << false << true << false;
+        QTest::newRow("torrent alone in its folder") << "BT" << 0 << "content" << false << false << true << false;
+        QTest::newRow("converted magnet named by dn") << "BT" << 0 << "dn name" << true << false << true << false;
+        QTest::newRow("sub folder is a link") << "BT" << 0 << "content" << true << true << true << false;
+        QTest::newRow("a left-out file of the user's") << "BT" << 0 << "content" << false << false << true << true;
+        QTest::newRow("magnet record") << "BT" << 2 << "content" << true << false << false << false;
+        QTest::newRow("HTTP folder") << "HTTP" << 3 << "content" << true << false << false << false;
     }
 
     // "Delete Task and Files" on a completed task removes the torrent's own files and the
-    // folders only they filled; a file of the user's beside them, a link (never followed)
-    // and anything outside stay.
+    // folders only they filled; a file of the user's beside them or at the path of a file the
+    // task left out, a link (never followed) and anything outside stay.
     void deleteWithFiles()
     {
         QFETCH(QString, type);
@@ -446,6 +448,7 @@ private slots:
         QFETCH(bool, userFiles);
         QFETCH(bool, subIsLink);
         QFETCH(bool, torrentGoes);
+        QFETCH(bool, subSkipped);
         QTemporaryDir root;
         const QString downloads = root.filePath(QStringLiteral("downloads"));
         const QString outside = root.filePath(QStringLiteral("outside"));
@@ -469,9 +472,14 @@ private slots:
             TorrentFixture::Shape shape;
             shape.name = "content";
             shape.files = {{"a.bin", 4}, {"sub/b.bin", 4}};
+            // The data folder's torrent copies may not have been made yet.
+            QVERIFY(QDir().mkpath(QFileInfo(privateTorrent(key)).absolutePath()));
             QVERIFY(TorrentFixture::write(privateTorrent(key), TorrentFixture::bencoded(shape)));
             VorlaAppFixture::storeValue(QStringLiteral("DownloadTasks/") + key + QStringLiteral("/TorrentInput"),
                                         privateTorrent(key));
+            if (subSkipped)
+                VorlaAppFixture::storeValue(QStringLiteral("DownloadTasks/") + key + QStringLiteral("/IgnoredFiles"),
+                                            QStringList{QStringLiteral("1")});
             writeFile(privateTorrent(key) + QLatin1Char('r'));
         }
         // A row that stays: deleting every row would have the supervisor clear every record
@@ -491,11 +499,13 @@ private slots:
         if (subIsLink) {
             QVERIFY(QFileInfo(content + QStringLiteral("/sub")).isSymLink());
             QVERIFY(QFile::exists(outside + QStringLiteral("/b.bin")));
+        } else if (subSkipped) {
+            QCOMPARE(readFile(content + QStringLiteral("/sub/b.bin")), QByteArray("data"));
         } else {
             QCOMPARE(QFileInfo::exists(content + QStringLiteral("/sub")), !torrentGoes);
         }
         // The torrent's folder goes only when nothing but the torrent's files was in it.
-        QCOMPARE(QFileInfo::exists(content), !torrentGoes || userFiles || subIsLink);
+        QCOMPARE(QFileInfo::exists(content), !torrentGoes || userFiles || subIsLink || subSkipped);
         if (userFiles) {
             QVERIFY(QFile::exists(content + QStringLiteral("/inside.txt")));
             QVERIFY(QFileInfo(content + QStringLiteral("/link")).isSymLink());
