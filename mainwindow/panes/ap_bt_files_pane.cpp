@@ -180,17 +180,36 @@ bool ApBtFilesPane::previewReadyForFile(int fileIndex, qint64 done, qint64 size,
     return true;
 }
 
-void ApBtFilesPane::fillIncludedFileRow(int row, int fileIndex, qint64 done, qint64 size, int level,
+void ApBtFilesPane::showFileStatus(QTableWidgetItem* item, int percent, int taskState)
+{
+    QString text;
+    QString icon;
+    if (percent >= 100) {
+        text = tr("Completed");
+        icon = QStringLiteral(":/icons/ok.png");
+    } else if (taskState == StateFailed) {
+        // Nothing downloads a failed torrent's files any more.
+        text = tr("Failed");
+        icon = QStringLiteral(":/icons/failed.png");
+    } else {
+        text = tr("Downloading");
+        icon = QStringLiteral(":/icons/download.png");
+    }
+    if (item->text() == text)
+        return;
+    item->setText(text);
+    item->setToolTip(text);
+    item->setIcon(QIcon(icon));
+}
+
+void ApBtFilesPane::fillIncludedFileRow(int row, int fileIndex, qint64 done, qint64 size, int level, int taskState,
                                      const lt::torrent_status& status, bool pageBuild)
 {
     QTableWidget* table = m_form.taskinfo_bt_files_tableWidget;
     QTableWidgetItem* statusItem = table->item(row, StatusCell);
     const int percent = donePercent(done, size);
-    const QString text = percent >= 100 ? tr("Completed") : tr("Downloading");
     statusItem->setCheckState(Qt::Checked);
-    statusItem->setText(text);
-    statusItem->setToolTip(text);
-    statusItem->setIcon(QIcon(percent >= 100 ? QStringLiteral(":/icons/ok.png") : QStringLiteral(":/icons/download.png")));
+    showFileStatus(statusItem, percent, taskState);
 
     auto* bar = new QProgressBar(table);
     bar->setRange(0, 100);
@@ -245,7 +264,7 @@ void ApBtFilesPane::showFiles(const lt::torrent_status& status)
             statusItem->setIcon(QIcon(QStringLiteral(":/icons/cross.png")));
         } else {
             const int level = pageLevel(files.priorities[size_t(i)]);
-            fillIncludedFileRow(row, i, done, size, level, status, true);
+            fillIncludedFileRow(row, i, done, size, level, task.state, status, true);
         }
 
         const QString name = QFileInfo(files.paths.value(i - files.firstPath)).fileName();
@@ -349,7 +368,7 @@ void ApBtFilesPane::itemClicked(QTableWidgetItem* item)
         const qint64 size = i < files.count() ? files.sizes[size_t(i)] : 0;
         raiseHeadWhenApplied(i, 1);
         commands.setFileSkipped(m_taskKey, i, false);
-        fillIncludedFileRow(row, i, done, size, 1, status, false);
+        fillIncludedFileRow(row, i, done, size, 1, task.state, status, false);
     } else if (!ignored && item->checkState() == Qt::Unchecked) {
         if (!commands.setFilePriority(m_taskKey, i, torrentPriority(0)))
             return;

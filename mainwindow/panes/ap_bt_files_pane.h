@@ -58,6 +58,10 @@ public:
     void openSelectedFileFolder();
     void previewSelectedFile();
 
+    // A file's status cell by the share of it done and its task's state: whole, failed with
+    // its task, or downloading.
+    static void showFileStatus(QTableWidgetItem* item, int percent, int taskState);
+
 private:
     // The task shown under the page's key, read now; false when the window shows another.
     bool readShownTask(ApBtTaskValues& task) const;
@@ -66,7 +70,7 @@ private:
     // A file's full path (or its folder) under the download folder; empty when the torrent
     // names a path outside it or the torrent is gone.
     QString shownTorrentFilePath(int fileIndex, bool folderOnly) const;
-    void fillIncludedFileRow(int row, int fileIndex, qint64 done, qint64 size, int level,
+    void fillIncludedFileRow(int row, int fileIndex, qint64 done, qint64 size, int level, int taskState,
                              const lt::torrent_status& status, bool pageBuild);
     bool previewReadyForFile(int fileIndex, qint64 done, qint64 size, const lt::torrent_status& status,
                              bool useCompletion);

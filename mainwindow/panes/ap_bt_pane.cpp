@@ -182,13 +182,9 @@ void ApBtPane::refreshFileRows(const ApBtTaskValues& task, const ApBtGeneralValu
         const qint64 done = files.done[size_t(i)];
         const int percent = size > 0 ? int(done * 100 / size) : 100;
         bar->setValue(percent);
-        if (percent == 100) {
-            if (QTableWidgetItem* item = table->item(row, 0)) {
-                item->setText(tr("Completed"));
-                item->setIcon(QIcon(QStringLiteral(":/icons/ok.png")));
-                item->setToolTip(tr("Completed"));
-            }
-        }
+        // A torrent that failed while its page showed: its files show that too.
+        if (QTableWidgetItem* item = table->item(row, 0))
+            ApBtFilesPane::showFileStatus(item, percent, task.state);
         const QList<bool>& ready = task.filePreviewReady;
         if (i < ready.size() && ready.at(i)) {
             if (QWidget* label = table->cellWidget(row, 5))

@@ -1,8 +1,10 @@
 // The files page on the form alone, over a torrent a real local session seeds: the pages and
 // their navigator, excluding and including a file with its check box (torrent and store),
-// priorities from the context menu's entries, and opening a file; and the check boxes of a
-// torrent the engine is starting on its task thread.
+// priorities from the context menu's entries, opening a file, the files' status once their
+// torrent failed; and the check boxes of a torrent the engine is starting on its task thread.
 #include "mainwindow/panes/ap_bt_files_pane.h"
+#include "mainwindow/panes/ap_bt_pane.h"
+#include "mainwindow/panes/ap_peers_pane.h"
 #include "pane_test_host.h"
 
 #include "core/ap_settings.h"
@@ -21,7 +23,9 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <libtorrent/add_torrent_params.hpp>
 #include <libtorrent/session.hpp>
+#include <libtorrent/session_params.hpp>
 #include <libtorrent/torrent_info.hpp>
 #include <libtorrent/torrent_status.hpp>
 
@@ -299,6 +303,84 @@ private slots:
         QCOMPARE(table->item(1, 0)->text(), skipped ? QStringLiteral("Ignored") : QStringLiteral("Downloading"));
         const lt::torrent_handle handle = task.btHandle.snapshot();
         QTRY_COMPARE(handle.file_priority(lt::file_index_t(1)), skipped ? lt::dont_download : lt::default_priority);
+    }
+
+    void filesOfAFailedTorrent_data()
+    {
+        QTest::addColumn<int>("builtAt");   // the task's state as the page is built
+        QTest::addColumn<int>("refreshAt"); // its state at the next refresh
+        QTest::newRow("downloading") << int(StateDownloading) << int(StateDownloading);
+        QTest::newRow("failed") << int(StateFailed) << int(StateFailed);
+        QTest::newRow("failed while its page shows") << int(StateDownloading) << int(StateFailed);
+    }
+
+    // A torrent that has some of its files whole and the others not: as the page is built and
+    // as it is refreshed, a whole file says "Completed", one not whole "Downloading" while its
+    // task runs and "Failed" once the task failed.
+    void filesOfAFailedTorrent()
+    {
+        QFETCH(int, builtAt);
+        QFETCH(int, refreshAt);
+        QTemporaryDir saveFolder;
+        for (int i = 0; i < 10; ++i) {
+            const QString name = QStringLiteral("/f%1.bin").arg(i, 2, 10, QLatin1Char('0'));
+            QVERIFY(QDir().mkpath(saveFolder.filePath(QStringLiteral("many"))));
+            QVERIFY(QFile::copy(m_peer.contentPath() + name, saveFolder.filePath(QStringLiteral("many")) + name));
+        }
+        lt::session session(lt::session_params(BtTestPeer::loopbackSettings()));
+        lt::add_torrent_params params;
+        params.ti = std::make_shared<lt::torrent_info>(*m_peer.handle().torrent_file());
+        params.save_path = saveFolder.path().toStdString();
+        params.flags &= ~(lt::torrent_flags::paused | lt::torrent_flags::auto_managed);
+        const lt::torrent_handle handle = session.add_torrent(params);
+        // Checked: what is on disk counts.
+        QTRY_COMPARE_WITH_TIMEOUT(handle.status().state, lt::torrent_status::downloading, 30000);
+
+        DownloadTask task;
+        task.type = BtEngine;
+        task.taskKey = QStringLiteral("8203");
+        task.savePath = saveFolder.filePath(QStringLiteral("many"));
+        task.btHandle.set(handle);
+        task.state = builtAt;
+        PaneTestHost host;
+        host.shownTask = &task;
+        WiredPane wired(host);
+        ApPeersPane peers(host.form, host);
+        ApBtPane pane(host.form, host, wired.pane, peers);
+        host.form.bottom_stackedWidget->setCurrentWidget(host.form.taskinfo_bt_stackedPage);
+        host.form.taskinfo_bt_tabWidget->setCurrentWidget(host.form.taskinfo_bt_general_tab);
+        QTableWidget* table = host.form.taskinfo_bt_files_tableWidget;
+
+        std::vector<std::int64_t> done;
+        handle.file_progress(done);
+        const std::shared_ptr<const lt::torrent_info> info = handle.torrent_file();
+        const auto checkRows = [&](int state) {
+            QCOMPARE(table->rowCount(), 20);
+            int whole = 0;
+            for (int row = 0; row < table->rowCount(); ++row) {
+                const qint64 size = info->files().file_size(lt::file_index_t(row));
+                const bool isWhole = done[size_t(row)] == size;
+                whole += isWhole ? 1 : 0;
+                const QString expected = isWhole ? QStringLiteral("Completed")
+                                         : state == StateFailed ? QStringLiteral("Failed")
+                                                                : QStringLiteral("Downloading");
+                QCOMPARE(table->item(row, 0)->text(), expected);
+                QCOMPARE(table->item(row, 0)->toolTip(), expected);
+            }
+            // Both kinds are on the page.
+            QVERIFY(whole > 0 && whole < table->rowCount());
+        };
+        ApBtTaskValues values;
+        QVERIFY(host.taskCommands.readBtTask(task.taskKey, values));
+        pane.show(values, RebuildDisplay);
+        checkRows(builtAt);
+        if (QTest::currentTestFailed())
+            return;
+
+        task.state = refreshAt;
+        QVERIFY(host.taskCommands.readBtTask(task.taskKey, values));
+        pane.show(values, UpdateDisplay);
+        checkRows(refreshAt);
     }
 
     // A torrent removed behind the page's back (last: the seeder's torrent stays gone): the
