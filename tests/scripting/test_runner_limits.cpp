@@ -359,8 +359,9 @@ private slots:
         QCOMPARE(plugin.isLoaded(), loaded);
         QCOMPARE(WarningCatcher::pluginErrors(),
                  reason.isEmpty() ? QStringList() : QStringList{"Plugin error :  \"vid.js: " + reason + "\""});
-        // Well before the sleeping process lets go of the output.
-        QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+        // Soon after the runner's end, well before the sleeping process lets go of the output.
+        QVERIFY2(clock.elapsed() <= endsSoonWithin(ScriptRunnerClient::graceMs),
+                 qPrintable(QString::number(clock.elapsed())));
     }
 
     // A runner that does not keep to the protocol is ended within the run's limits.
