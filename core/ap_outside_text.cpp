@@ -4,52 +4,98 @@ namespace ApOutsideText {
 
 namespace {
 
-bool isLineBreak(QChar c)
+bool isLineBreak(uint c)
 {
-    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\v') || c == QLatin1Char('\f')
-           || c == QChar(0x2028) || c == QChar(0x2029) || c == QChar(0x85);
+    return c == '\n' || c == '\r' || c == '\v' || c == '\f' || c == 0x2028 || c == 0x2029 || c == 0x85;
+}
+
+bool isMark(uint c)
+{
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining
+           || category == QChar::Mark_Enclosing;
+}
+
+// Letters and symbols that draw nothing, or a blank, without being spaces (which the joined
+// form takes as blanks).
+bool looksBlank(uint c)
+{
+    switch (c) {
+    case 0x115f: // Hangul choseong filler
+    case 0x1160: // Hangul jungseong filler
+    case 0x17b4: // Khmer inherent vowels
+    case 0x17b5:
+    case 0x2800: // braille pattern blank
+    case 0x3164: // Hangul filler
+    case 0xffa0: // halfwidth Hangul filler
+        return true;
+    default:
+        break;
+    }
+    // Variation selectors choose a glyph's look and draw nothing of their own.
+    return (c >= 0x180b && c <= 0x180f) || (c >= 0xfe00 && c <= 0xfe0f) || (c >= 0xe0100 && c <= 0xe01ef);
 }
 
 } // namespace
 
-bool isHidden(QChar c)
+bool isHidden(uint c)
 {
-    const ushort u = c.unicode();
+    const QChar::Category category = QChar::category(c);
     // C0, DEL and C1 (the escape character and the one-character CSI among them).
-    if (c.category() == QChar::Other_Control)
+    if (category == QChar::Other_Control)
         return true;
-    // The Arabic letter mark and the left-to-right and right-to-left marks.
-    if (u == 0x061c || u == 0x200e || u == 0x200f)
+    // Format characters: the zero-width ones and the joiners, the word joiner and the invisible
+    // operators, the byte-order mark, the soft hyphen, the marks, embeddings, overrides and
+    // isolates of bidirectional text, and the tags.
+    if (category == QChar::Other_Format)
         return true;
-    // Embeddings, overrides and their end (LRE, RLE, PDF, LRO, RLO).
-    if (u >= 0x202a && u <= 0x202e)
+    // The whole tag block and the bidirectional and invisible-operator range, unassigned code
+    // points included: a newer font may give them a meaning.
+    if ((c >= 0xe0000 && c <= 0xe007f) || (c >= 0x2060 && c <= 0x206f) || (c >= 0x200b && c <= 0x200f)
+        || (c >= 0x202a && c <= 0x202e) || c == 0x061c || c == 0x180e || c == 0xfeff)
         return true;
-    // Isolates and their end (LRI, RLI, FSI, PDI), and the old shaping and swapping controls.
-    if (u >= 0x2066 && u <= 0x206f)
+    // A surrogate outside a pair is no character at all.
+    if (category == QChar::Other_Surrogate)
         return true;
-    return u == 0x2028 || u == 0x2029;
+    return looksBlank(c) || c == 0x2028 || c == 0x2029;
 }
 
 QString cleaned(const QString& text, Lines lines)
 {
     QString out;
     out.reserve(text.size());
+    int marks = 0; // combining marks kept since the last other character
     for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const bool lineBreak = isLineBreak(c);
-        // A CR LF pair is one line break.
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-            continue;
-        if (lines == Lines::Kept) {
-            if (lineBreak)
-                out += QLatin1Char('\n');
-            else if (c == QLatin1Char('\t') || !isHidden(c))
-                out += c;
-        } else if (lineBreak || c == QLatin1Char('\t')) {
-            out += QLatin1Char(' ');
-        } else if (!isHidden(c)) {
-            out += c;
+        uint c = text.at(i).unicode();
+        int units = 1;
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            units = 2;
         }
+        const int at = i;
+        i += units - 1;
+        // A CR LF pair is one line break.
+        if (c == '\r' && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+            continue;
+        if (isLineBreak(c) || c == '\t') {
+            marks = 0;
+            if (lines == Lines::Joined)
+                out += QLatin1Char(' ');
+            else
+                out += c == '\t' ? QLatin1Char('\t') : QLatin1Char('\n');
+            continue;
+        }
+        if (isHidden(c))
+            continue;
+        // What is taken out joins the marks on both sides into one run.
+        if (isMark(c)) {
+            if (marks >= maxMarksInARow)
+                continue;
+            ++marks;
+        } else {
+            marks = 0;
+        }
+        out.append(text.constData() + at, units);
     }
     return lines == Lines::Joined ? out.simplified() : out;
 }

@@ -122,10 +122,11 @@ void ApWebFrameTalker::enableSearch(bool flag)
         mainWindow->toolbarSearch->setEnabled(flag);
 }
 
-int ApWebFrameTalker::showInfoDialog(const QString& text, int type)
+int ApWebFrameTalker::showInfoDialog(const QString& text, int type, const QString& outsideWords)
 {
     auto* box = new ApInfoDialog(mainWindow);
     box->setInfo(text, type);
+    box->setOutsideWords(outsideWords);
     box->exec();
     const int result = box->result;
     delete box;

@@ -40,8 +40,9 @@ public:
 
     void updateViewsTranslationDb();
     void updateViewsTranslation();
-    // The message box: 0 OK, 1 Cancel or closed.
-    int showInfoDialog(const QString& text, int type);
+    // The message box: 0 OK, 1 Cancel or closed. `outsideWords` (a site script's, cleaned)
+    // are shown apart from the box's own lines, in a field of their own.
+    int showInfoDialog(const QString& text, int type, const QString& outsideWords = QString());
 
     QString btInfoHash;
     QString fileSha1;

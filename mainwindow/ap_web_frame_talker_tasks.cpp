@@ -82,17 +82,19 @@ void ApWebFrameTalker::runVideoCall(const QString& videoService, const QString& 
     // An address the hand-off would refuse is the script's, shown as such.
     if (!mediaUrl.isEmpty() && !ApIntakeRules::takesSilentHttpFtp(mediaUrl))
         why = {ScriptFailure::badAddress, mediaUrl};
-    // The hand-off's refusal of an empty URL, and on a second line what happened.
+    // The hand-off's refusal of an empty URL, and on a second line what happened. What the
+    // script itself said is its own: after a line that names it, in a field apart, where no
+    // character of it can pass for the program's lines.
     if (mediaUrl.isEmpty() || why.kind == ScriptFailure::badAddress) {
         if (!pageTrusted())
             return;
         if (!why.failed())
             why.kind = ScriptFailure::noVideo;
         QString text = ApNewTaskDialog::incorrectUrlText() + QLatin1Char('\n') + why.userText();
-        const QString words = why.scriptWords(scriptName);
+        const QString words = why.scriptWords();
         if (!words.isEmpty())
-            text += QLatin1Char('\n') + words;
-        showInfoDialog(text, 1);
+            text += QLatin1Char('\n') + why.scriptWordsLabel(scriptName);
+        showInfoDialog(text, 1, words);
         return;
     }
     // The page may have changed while the script ran; downloadFile looks again.

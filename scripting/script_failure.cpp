@@ -17,8 +17,13 @@ QString shortLine(const QString& text)
 {
     const int maxChars = 200;
     QString line = ApOutsideText::cleaned(text);
-    if (line.size() > maxChars)
-        line = line.left(maxChars - 1) + QChar(0x2026);
+    if (line.size() > maxChars) {
+        line.truncate(maxChars - 1);
+        // Never half a character beyond the first plane.
+        if (line.at(line.size() - 1).isHighSurrogate())
+            line.chop(1);
+        line += QChar(0x2026);
+    }
     return line;
 }
 
@@ -65,13 +70,19 @@ QString ScriptFailure::userText() const
     return QString();
 }
 
-QString ScriptFailure::scriptWords(const QString& scriptName) const
+QString ScriptFailure::scriptWords() const
 {
-    if ((kind != scriptError && kind != badAddress) || detail.trimmed().isEmpty())
+    if (kind != scriptError && kind != badAddress)
         return QString();
-    // Both at once: a "%1" in the script's text stays as it is.
-    return QCoreApplication::translate("ScriptFailure", "From the site script %1: \"%2\"")
-        .arg(ApOutsideText::cleaned(scriptName), shortLine(detail));
+    return shortLine(detail);
+}
+
+QString ScriptFailure::scriptWordsLabel(const QString& scriptName) const
+{
+    if (scriptWords().isEmpty())
+        return QString();
+    return QCoreApplication::translate("ScriptFailure", "From the site script %1:")
+        .arg(ApOutsideText::cleaned(scriptName));
 }
 
 QString ScriptFailure::token(Kind kind)

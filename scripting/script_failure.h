@@ -31,10 +31,13 @@ struct ScriptFailure
     bool failed() const { return kind != none; }
     // One sentence for the user, translated; empty for none.
     QString userText() const;
-    // What the script wrote that the user should see (its error, the address it gave), as the
-    // script's: after a label that names the script, quoted, in one line, without control or
-    // bidirectional formatting characters; empty when there is none.
-    QString scriptWords(const QString& scriptName) const;
+    // What the script wrote that the user should see (its error, the address it gave), cleaned
+    // (ApOutsideText) into one short line; empty when there is none. It is the script's: it is
+    // shown apart from the program's own lines, never among them.
+    QString scriptWords() const;
+    // The program's line that goes before the script's words and names the script, translated;
+    // empty when there are no words.
+    QString scriptWordsLabel(const QString& scriptName) const;
     // The word that names a kind in the runner's messages, and back (none for an unknown one).
     static QString token(Kind kind);
     static Kind fromToken(const QString& token);

@@ -3,7 +3,9 @@
 #include "core/ap_outside_text.h"
 #include "scripting/script_run_guard.h"
 #include "scripting/script_runner_feed.h"
+#include "scripting/script_runner_process.h"
 #include "scripting/script_runner_protocol.h"
+#include "scripting/script_runner_reader.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -15,7 +17,9 @@
 #include <QThread>
 #include <QTimer>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
 namespace {
 
@@ -128,6 +132,10 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
         QMutexLocker lock(&clientsMutex);
         activeClients().insert(this);
     }
+    const auto leave = [this] {
+        QMutexLocker lock(&clientsMutex);
+        activeClients().remove(this);
+    };
     const int timeLimit = ScriptRunGuard::timeLimit();
     const int totalLimit = ScriptRunGuard::totalLimit();
     request.insert(QStringLiteral("timeLimit"), timeLimit);
@@ -140,12 +148,19 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
     ScriptRunnerFeed feed(script);
     if (feed.runnerDescriptor() >= 0)
         request.insert(QStringLiteral("scriptDescriptor"), feed.runnerDescriptor());
-    ScriptRunnerProcess process(feed.runnerDescriptor());
+    ScriptRunnerReader reader;
+    if (reader.runnerDescriptor() < 0) {
+        outcome.failure = QStringLiteral("the script runner could not be started: %1")
+                              .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        outcome.why.kind = ScriptFailure::runnerFailed;
+        leave();
+        return outcome;
+    }
+    ScriptRunnerProcess process(feed.runnerDescriptor(), reader.runnerDescriptor());
     // A pipe of its own: the runner's file-size limit applies to files, and the program's
     // standard error is not the runner's to fill.
     process.setProcessChannelMode(QProcess::SeparateChannels);
     QEventLoop loop;
-    QByteArray buffer;
     QElapsedTimer wall; // from the runner's launch until the script starts, then from its start
     wall.start();
     QElapsedTimer scriptClock; // runs while the script runs and waits for no page
@@ -203,25 +218,38 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
         }
     };
 
-    const auto drain = [&] {
-        buffer += process.readAllStandardOutput();
-        for (;;) {
-            QJsonObject message;
-            const Take taken = take(buffer, message);
-            if (taken == Take::incomplete)
-                break;
-            if (taken == Take::tooLong) {
-                fail(QStringLiteral("the script runner's answer is larger than %1 MiB").arg(maxMessageBytes >> 20),
-                     ScriptFailure::answerTooLarge);
-                break;
-            }
-            if (taken == Take::bad) {
-                fail(unreadable, ScriptFailure::runnerFailed);
-                break;
-            }
-            handle(message);
-            if (outcome.answered || !outcome.failure.isEmpty())
-                break;
+    // The runner's end is known twice: from its exit, and from the end of its output once the
+    // reader has handed on all of it. What it wrote before it ended counts; an output that a
+    // process of the runner's own keeps open is not waited for past the grace.
+    bool outputEnded = false;
+    bool runnerEnded = false;
+    Ending ending{ScriptFailure::runnerFailed, QString()};
+    QTimer endGrace;
+    endGrace.setSingleShot(true);
+    endGrace.setInterval(graceMs);
+    const auto concludeEnd = [&] { fail(ending.text, ending.kind); };
+    QObject::connect(&endGrace, &QTimer::timeout, &loop, concludeEnd);
+    // Each message comes parsed from the reader's thread, in order, through this thread's
+    // event loop.
+    const auto receive = [&](const ScriptRunnerReader::Item& item) {
+        if (outcome.answered || !outcome.failure.isEmpty())
+            return;
+        switch (item.kind) {
+        case ScriptRunnerReader::Item::parsed:
+            handle(item.message);
+            break;
+        case ScriptRunnerReader::Item::tooLong:
+            fail(QStringLiteral("the script runner's answer is larger than %1 MiB").arg(maxMessageBytes >> 20),
+                 ScriptFailure::answerTooLarge);
+            break;
+        case ScriptRunnerReader::Item::bad:
+            fail(unreadable, ScriptFailure::runnerFailed);
+            break;
+        case ScriptRunnerReader::Item::ended:
+            outputEnded = true;
+            if (runnerEnded)
+                concludeEnd();
+            break;
         }
     };
     const auto keepOutput = [&] {
@@ -229,17 +257,16 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
         if (outcome.runnerOutput.size() > keptOutputBytes)
             outcome.runnerOutput.remove(0, outcome.runnerOutput.size() - keptOutputBytes);
     };
-    QObject::connect(&process, &QProcess::readyReadStandardOutput, &loop, drain);
     QObject::connect(&process, &QProcess::readyReadStandardError, &loop, keepOutput);
     QObject::connect(&process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), &loop,
                      [&](int code, QProcess::ExitStatus status) {
-                         // Whatever is left in the pipes comes before the end.
                          keepOutput();
-                         if (!outcome.answered)
-                             drain();
-                         const Ending ending =
-                             endReason(code, status, status == QProcess::CrashExit ? crashSignal(process) : 0);
-                         fail(ending.text, ending.kind);
+                         ending = endReason(code, status, status == QProcess::CrashExit ? crashSignal(process) : 0);
+                         runnerEnded = true;
+                         if (outputEnded)
+                             concludeEnd();
+                         else
+                             endGrace.start();
                      });
     QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
@@ -262,6 +289,9 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
     check.start();
 
     process.start(programPath(), {QStringLiteral("--serve")});
+    reader.start([&loop, receive](const ScriptRunnerReader::Item& item) {
+        QMetaObject::invokeMethod(&loop, [receive, item] { receive(item); }, Qt::QueuedConnection);
+    });
     // The request goes to the process's write buffer, which QProcess feeds to the pipe as it
     // drains; the script goes its own way, from the feed's thread.
     process.write(frame(request));
@@ -276,15 +306,15 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
     else
         fail(QStringLiteral("aborted"), ScriptFailure::aborted);
     check.stop();
+    endGrace.stop();
     QObject::disconnect(&process, nullptr, &loop, nullptr);
+    // The loop runs no more: what the reader has not handed on yet goes with it.
+    reader.stop();
     if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished(5000); // a killed process ends at once
     }
     keepOutput();
-    {
-        QMutexLocker lock(&clientsMutex);
-        activeClients().remove(this);
-    }
+    leave();
     return outcome;
 }

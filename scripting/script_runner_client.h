@@ -12,7 +12,9 @@ class QThread;
 
 // The program's side of the site-script runner process (vorla-scriptrun). Each call starts
 // a fresh runner, sends it one request and the script's text and waits for its answer in a
-// local event loop, so the calling thread keeps handling its events. The wall-clock limits
+// local event loop, so the calling thread keeps handling its events; threads of the call send
+// the script and read and parse the runner's messages, so that the calling thread, the
+// window's, gets them parsed. The wall-clock limits
 // of the run guard are enforced here, from outside: past them, on an abort, when the runner
 // dies or breaks the protocol, the runner is killed and the call fails with the reason. What
 // the runner writes to its standard error (a script's print()) comes here, not to the

@@ -3,7 +3,6 @@
 #include "scripting/script_runner_protocol.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -66,16 +65,4 @@ void ScriptRunnerFeed::send()
             sendAll(fd, bytes.constData(), bytes.size());
         ::shutdown(fd, SHUT_WR);
     });
-}
-
-ScriptRunnerProcess::ScriptRunnerProcess(int descriptor)
-    : keptDescriptor(descriptor)
-{
-}
-
-void ScriptRunnerProcess::setupChildProcess()
-{
-    // In the child, between fork and exec: only what is safe there.
-    if (keptDescriptor >= 0)
-        ::fcntl(keptDescriptor, F_SETFD, 0);
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <QByteArray>
-#include <QProcess>
 
 #include <thread>
 
@@ -29,17 +28,4 @@ private:
     int ours = -1;
     int runners = -1;
     std::thread sender;
-};
-
-// The runner process; the feed's descriptor stays open in it across exec.
-class ScriptRunnerProcess : public QProcess
-{
-public:
-    explicit ScriptRunnerProcess(int keptDescriptor);
-
-protected:
-    void setupChildProcess() override;
-
-private:
-    int keptDescriptor;
 };

@@ -3,7 +3,20 @@
 #include <QJsonDocument>
 #include <QtEndian>
 
+#include <atomic>
+
 namespace ScriptRunnerProtocol {
+
+namespace {
+
+std::atomic<ParseObserver> parseObserver{nullptr};
+
+} // namespace
+
+void setParseObserver(ParseObserver observer)
+{
+    parseObserver = observer;
+}
 
 QByteArray frameHeader(int size)
 {
@@ -42,6 +55,13 @@ Take take(QByteArray& buffer, QJsonObject& message)
     const Take taken = takeBytes(buffer, body, maxMessageBytes);
     if (taken != Take::taken)
         return taken;
+    return parse(body, message);
+}
+
+Take parse(const QByteArray& body, QJsonObject& message)
+{
+    if (const ParseObserver observer = parseObserver)
+        observer();
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())

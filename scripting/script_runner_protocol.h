@@ -34,7 +34,14 @@ QByteArray frameHeader(int size);
 enum class Take { incomplete, taken, bad, tooLong };
 // Takes the first whole message off the front of buffer.
 Take take(QByteArray& buffer, QJsonObject& message);
+// Parses one message's bytes (a frame's body): taken or bad.
+Take parse(const QByteArray& body, QJsonObject& message);
 // Takes the first whole raw frame off the front of buffer; longer than maxBytes is tooLong.
 Take takeBytes(QByteArray& buffer, QByteArray& bytes, int maxBytes);
+
+// Called on the thread of every parse of a message from now on (null: none), so that a test
+// can see which thread parses the runner's answers. Set it while no message is parsed.
+using ParseObserver = void (*)();
+void setParseObserver(ParseObserver observer);
 
 } // namespace ScriptRunnerProtocol

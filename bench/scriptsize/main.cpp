@@ -1,7 +1,9 @@
 // How late a timer of the calling thread (the window's, on the program's road) comes while a
-// site script is loaded and run through the program's side of the runner: a small script, and
-// one just under the 8 MiB cap as a file and as a compressed resource, as the search-view
-// bundle holds its scripts. Prints one table on stdout: per script, the median and the largest
+// site script is loaded and run through the program's side of the runner: a small script, one
+// just under the 8 MiB cap as a file and as a compressed resource, as the search-view bundle
+// holds its scripts, and small scripts whose answer is just under the 8 MiB a message may hold
+// (a title of ASCII letters, and one of accented letters, which JSON carries as two bytes and
+// the parser widens). Prints one table on stdout: per script, the median and the largest
 // lateness over the runs and the median wall time of a load and a run, in milliseconds.
 #include "scripting/script_runner_protocol.h"
 #include "scripting/video_information_plugin.h"
@@ -43,6 +45,19 @@ QByteArray script(int bytes)
         text += line + '\n';
     }
     return text;
+}
+
+// A small script whose answer holds a title of `bytes` bytes of JSON: `letter` repeated (an
+// accented one takes two bytes).
+QByteArray answerScript(int bytes, char letter)
+{
+    const int chars = (letter & 0x80) ? bytes / 2 : bytes;
+    return "function RegistVideoService() { version = '1.0'; minVersion = '1.0.1'; ID = 'answer';"
+           " caption = 'Answer'; }\n"
+           "function getVideoInformation(u) { var t = '"
+           + QByteArray(16, letter) + "'; while (t.length < " + QByteArray::number(chars)
+           + ") t += t; return { URL: 'http://127.0.0.1/v.flv', title: t.substring(0, " + QByteArray::number(chars)
+           + ") }; }\n";
 }
 
 struct Figures
@@ -92,11 +107,15 @@ int main(int argc, char** argv)
     if (!dir.isValid())
         return 1;
     const int large = ScriptRunnerProtocol::maxScriptBytes - 4096;
+    // What the answer's other fields and its framing take stays well inside the rest.
+    const int answer = ScriptRunnerProtocol::maxMessageBytes - 1024;
     const auto write = [&dir](const QString& name, const QByteArray& bytes) {
         QFile file(dir.filePath(name));
         return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
     };
     if (!write(QStringLiteral("small.js"), script(4096)) || !write(QStringLiteral("large.js"), script(large))
+        || !write(QStringLiteral("answer.js"), answerScript(answer, 'a'))
+        || !write(QStringLiteral("accented.js"), answerScript(answer, '\xe9'))
         || !write(QStringLiteral("bundle.qrc"),
                   "<RCC><qresource prefix=\"/bench\"><file>large.js</file></qresource></RCC>"))
         return 1;
@@ -116,7 +135,9 @@ int main(int argc, char** argv)
         QString path;
     } rows[] = {{"4 KiB file", dir.filePath(QStringLiteral("small.js"))},
                 {"8 MiB file", dir.filePath(QStringLiteral("large.js"))},
-                {"8 MiB compressed resource", QStringLiteral(":/bench/large.js")}};
+                {"8 MiB compressed resource", QStringLiteral(":/bench/large.js")},
+                {"8 MiB answer, ASCII title", dir.filePath(QStringLiteral("answer.js"))},
+                {"8 MiB answer, accented title", dir.filePath(QStringLiteral("accented.js"))}};
     for (const auto& row : rows) {
         const Figures f = measure(row.path, runs);
         std::printf("%-32s %10.1f %10.1f %10.1f\n", row.name, f.medianLateMs, f.worstLateMs, f.medianCallMs);

@@ -1,5 +1,7 @@
-// Text from outside the program as it is shown or logged: no control characters and no
-// bidirectional formatting characters, in one line for a window, with its lines for a log.
+// Text from outside the program as it is shown or logged: no control characters, no
+// bidirectional formatting characters, nothing that draws nothing or a blank without being a
+// space, and no more than a few combining marks in a row; in one line for a window, with its
+// lines for a log.
 #include "support/vorla_test.h"
 
 #include "core/ap_outside_text.h"
@@ -35,8 +37,12 @@ private slots:
         // Letters of any script and the joiners they need stay.
         QTest::newRow("right-to-left letters") << QString::fromUtf8("ملف.exe") << QString::fromUtf8("ملف.exe")
                                                << QString::fromUtf8("ملف.exe");
-        QTest::newRow("joiners") << QString::fromUtf8("क्\u200dष \u200c") << QString::fromUtf8("क्\u200dष \u200c")
-                                 << QString::fromUtf8("क्\u200dष \u200c");
+        // Zero-width joiners go too: a script's words need no ligature to be read.
+        QTest::newRow("joiners") << QString::fromUtf8("क्\u200dष \u200c") << QString::fromUtf8("क्ष")
+                                 << QString::fromUtf8("क्ष ");
+        QTest::newRow("combining marks a language needs") << QString::fromUtf8("Vie\u0323\u0302t re\u0301sume\u0301")
+                                                          << QString::fromUtf8("Vie\u0323\u0302t re\u0301sume\u0301")
+                                                          << QString::fromUtf8("Vie\u0323\u0302t re\u0301sume\u0301");
         QTest::newRow("empty") << "" << "" << "";
     }
     void cleaned()
@@ -46,6 +52,100 @@ private slots:
         QFETCH(QString, kept);
         QCOMPARE(ApOutsideText::cleaned(text), joined);
         QCOMPARE(ApOutsideText::cleaned(text, Lines::Kept), kept);
+    }
+
+    // Each character that draws nothing, or a blank without being a space, is taken out
+    // between two letters, in both forms.
+    void invisibleCharactersAreTakenOut_data()
+    {
+        QTest::addColumn<uint>("character");
+        const struct
+        {
+            const char* name;
+            uint code;
+        } rows[] = {{"braille pattern blank", 0x2800},     {"Hangul filler", 0x3164},
+                    {"halfwidth Hangul filler", 0xffa0},   {"Hangul choseong filler", 0x115f},
+                    {"Hangul jungseong filler", 0x1160},   {"Khmer inherent vowel aq", 0x17b4},
+                    {"Khmer inherent vowel aa", 0x17b5},   {"Mongolian vowel separator", 0x180e},
+                    {"Mongolian variation selector", 0x180b}, {"zero width space", 0x200b},
+                    {"zero width non-joiner", 0x200c},     {"zero width joiner", 0x200d},
+                    {"word joiner", 0x2060},               {"function application", 0x2061},
+                    {"invisible times", 0x2062},           {"invisible separator", 0x2063},
+                    {"invisible plus", 0x2064},            {"unassigned in the format block", 0x2065},
+                    {"byte-order mark", 0xfeff},           {"soft hyphen", 0x00ad},
+                    {"variation selector 16", 0xfe0f},     {"variation selector 17", 0xe0100},
+                    {"language tag", 0xe0001},             {"tag space", 0xe0020},
+                    {"tag latin letter", 0xe0041},         {"cancel tag", 0xe007f},
+                    {"unassigned in the tag block", 0xe0000}, {"interlinear annotation anchor", 0xfff9},
+                    {"musical symbol begin beam", 0x1d173}, {"shorthand format letter overlap", 0x1bca0}};
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << row.code;
+    }
+    void invisibleCharactersAreTakenOut()
+    {
+        QFETCH(uint, character);
+        // Not through a UTF-32 decoder: it would take a byte-order mark for one and drop it.
+        QString one;
+        if (QChar::requiresSurrogates(character))
+            one = QString(QChar(QChar::highSurrogate(character))) + QChar(QChar::lowSurrogate(character));
+        else
+            one = QChar(character);
+        QCOMPARE(one.toUcs4(), QVector<uint>{character});
+        QCOMPARE(ApOutsideText::cleaned("a" + one + "b"), QStringLiteral("ab"));
+        QCOMPARE(ApOutsideText::cleaned("a" + one + "b", Lines::Kept), QStringLiteral("ab"));
+        // A wall of them cannot push what follows onto a line of its own.
+        QCOMPARE(ApOutsideText::cleaned("Error: \"x\"" + one.repeated(500) + "Vorla: enter your password"),
+                 QStringLiteral("Error: \"x\"Vorla: enter your password"));
+    }
+
+    // Combining marks in a row are cut to a few after each character, however they come: one
+    // mark repeated, many kinds, enclosing marks, marks beyond the first plane, marks that
+    // what is taken out between them joins into one run, and marks at the start.
+    void combiningMarksAreCut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        const int most = ApOutsideText::maxMarksInARow;
+        const QString acute(QChar(0x0301));
+        QTest::newRow("one mark, repeated") << "a" + acute.repeated(300) + "b" << "a" + acute.repeated(most) + "b";
+        QString kinds;
+        for (ushort m = 0x0300; m < 0x0370; ++m)
+            kinds += QChar(m);
+        QTest::newRow("every kind of the block") << "Z" + kinds + kinds << "Z" + kinds.left(most);
+        const QString ring(QChar(0x20dd));
+        QTest::newRow("enclosing circles") << "o" + ring.repeated(50) << "o" + ring.repeated(most);
+        const QString stem = QString::fromUcs4(U"\U0001D165");
+        QTest::newRow("marks beyond the first plane")
+            << "n" + stem.repeated(40) + "." << "n" + stem.repeated(most) + ".";
+        QTest::newRow("joined across what is taken out")
+            << "e" + (acute + QChar(0x200b)).repeated(40) << "e" + acute.repeated(most);
+        QTest::newRow("at the start") << acute.repeated(40) + "x" << acute.repeated(most) + "x";
+        QTest::newRow("each character its own") << ("a" + acute.repeated(5)).repeated(3)
+                                                << ("a" + acute.repeated(most)).repeated(3);
+    }
+    void combiningMarksAreCut()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(ApOutsideText::cleaned(text), expected);
+        QCOMPARE(ApOutsideText::cleaned(text, Lines::Kept), expected);
+    }
+
+    // A half of a surrogate pair alone is no character; a whole pair stays whole.
+    void surrogates_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("lone high") << QString("a") + QChar(0xd83d) + "b" << "ab";
+        QTest::newRow("lone low") << QString("a") + QChar(0xde00) + "b" << "ab";
+        QTest::newRow("high at the end") << QString("a") + QChar(0xd83d) << "a";
+        QTest::newRow("pair") << QString::fromUcs4(U"a\U0001F600b") << QString::fromUcs4(U"a\U0001F600b");
+    }
+    void surrogates()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(ApOutsideText::cleaned(text), expected);
     }
 };
 

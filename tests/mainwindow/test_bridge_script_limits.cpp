@@ -1,28 +1,36 @@
 // A site script that a page's bridge runs, in the real main window: a hostile one ends at
 // its limit while the window's event loop keeps turning, the user's message box says why
-// under the hand-off's own refusal (with the script's own words apart, marked as its), and
-// the demo site works right after. A page runs one video call at a time, busy meanwhile.
+// under the hand-off's own refusal (with the script's own words apart, in a field of their
+// own, cleaned, in their own direction), and the demo site works right after. A page runs one
+// video call at a time, busy meanwhile.
 #include "support/main_window_test_access.h"
 #include "support/vorla_test.h"
 
 #include "dialogs/dialog_driver.h"
+#include "dialogs/newtask/ap_new_task_dialog.h"
 #include "mainwindow/ap_web_frame_talker.h"
 #include "mainwindow/main_window.h"
 #include "scripting/hostile_scripts.h"
+#include "scripting/script_failure.h"
 #include "scripting/script_run_guard.h"
 #include "scripting/script_test_support.h"
 #include "support/http_test_server.h"
 #include "support/test_time_factor.h"
 #include "web_pages_fixture.h"
+#include "widgets/infodialog/ap_text_display_panel.h"
 
 #include <QElapsedTimer>
 #include <QLibraryInfo>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QResource>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTcpServer>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QTranslator>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QWebElement>
@@ -91,17 +99,43 @@ private:
     bool m_open = false;
 };
 
-// The words of a script that the user sees: none of the characters that move a terminal or
-// reorder a line.
+// The words of a script that the user sees: none of the characters that move a terminal,
+// reorder a line, draw nothing or a blank without being one, and no wall of combining marks.
 bool holdsHiddenCharacters(const QString& text)
 {
-    for (QChar c : text) {
-        const ushort u = c.unicode();
-        if (u < 0x20 || (u >= 0x7f && u < 0xa0) || (u >= 0x202a && u <= 0x202e) || (u >= 0x2066 && u <= 0x2069)
-            || u == 0x200e || u == 0x200f || u == 0x061c)
+    int marks = 0;
+    for (const uint u : text.toUcs4()) {
+        const QChar::Category category = QChar::category(u);
+        if (category == QChar::Other_Control || category == QChar::Other_Format || category == QChar::Other_Surrogate
+            || u == 0x2800 || u == 0x3164 || u == 0xffa0 || u == 0x115f || u == 0x1160 || u == 0x2028 || u == 0x2029
+            || (u >= 0xe0000 && u <= 0xe007f))
+            return true;
+        const bool mark = category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing
+                          || category == QChar::Mark_SpacingCombining;
+        marks = mark ? marks + 1 : 0;
+        if (marks > 3)
             return true;
     }
     return false;
+}
+
+// The message box of a video call as the user saw it.
+struct SeenBox
+{
+    QStringList lines;       // the program's own lines
+    bool wordsShown = false; // the field of the script's words
+    QString words;
+    Qt::LayoutDirection wordsDirection = Qt::LayoutDirectionAuto;
+    Qt::Alignment wordsAlignment;
+    int messageScroll = -1;
+};
+
+QString fromUcs4(std::initializer_list<uint> codes)
+{
+    QString text;
+    for (const uint code : codes)
+        text += QString::fromUcs4(&code, 1);
+    return text;
 }
 
 } // namespace
@@ -122,10 +156,12 @@ private slots:
                           "function getVideoInformation(u) { f(60); return { URL: 'never' }; }\n"));
         // The scripts of the video calls below: one that fetches the page it is given and
         // takes its text for the address, one that fails with the page's address as its
-        // error, one not accepted, and one whose answer is larger than a message may be.
+        // error, one not accepted, one whose answer is larger than a message may be, and one
+        // that throws the page's address itself.
         const QByteArray fetch = registration("vlfetch")
                                  + "function getVideoInformation(u) { return { URL: new Http().downloadWebpage(u) }; }\n";
         const QByteArray words = registration("vlwords") + "function getVideoInformation(u) { print(u); throw new Error(u); }\n";
+        const QByteArray says = registration("vlsays") + "function getVideoInformation(u) { throw u; }\n";
         const QByteArray rejected = "function RegistVideoService() { version = '1.0'; minVersion = '9.9'; ID = 'vlno';"
                                     " caption = 'No'; }\n"
                                     "function getVideoInformation(u) { return { URL: 'http://127.0.0.1:1/x.flv' }; }\n";
@@ -134,7 +170,8 @@ private slots:
                                   " return { URL: '', title: s }; }\n";
         QByteArray files;
         for (const auto& [name, text] : {std::pair<QByteArray, QByteArray>{"vlfetch", fetch}, {"vlwords", words},
-                                         {"vlrejected", rejected}, {"vlhuge", huge}}) {
+                                         {"vlrejected", rejected}, {"vlhuge", huge},
+                                         {"vlsays", says}}) {
             QVERIFY(writeFile(m_dir.filePath(QString::fromLatin1(name + ".js")), text));
             files += "<file alias=\"" + name + ".js\">" + name + ".js</file>";
         }
@@ -205,15 +242,14 @@ private slots:
         }
         const QStringList lines = answerer.texts.first().split(QLatin1Char('\n'));
         qInfo().noquote() << "The user saw:" << lines.join(QLatin1String(" / "));
-        // A script's error comes on a line of its own, as the script's.
+        // A script's error is named on a third line; its words are in a field of their own.
         QCOMPARE(lines.size(), hostile.why == ScriptFailure::scriptError ? 3 : 2);
         QCOMPARE(lines.at(0), QStringLiteral("This is an incorrect URL. Please check the validity of input URL."));
         ScriptFailure expected;
         expected.kind = hostile.why;
         QCOMPARE(lines.at(1), expected.userText());
         if (lines.size() == 3)
-            QVERIFY2(lines.at(2).startsWith(QStringLiteral("From the site script vlrow%1.js: \"").arg(row)),
-                     qPrintable(lines.at(2)));
+            QCOMPARE(lines.at(2), QStringLiteral("From the site script vlrow%1.js:").arg(row));
         demoStillWorks(page);
     }
 
@@ -250,29 +286,27 @@ private slots:
     }
 
     // Every way a video call ends without a video, as the user reads it: the hand-off's refusal
-    // first, what happened on the second line in the program's words, and what the script
-    // itself said (its error, the address it gave) apart on a third, marked and quoted as the
-    // script's, without the characters that would reorder it or act on a terminal. The box
-    // shows it all without scrolling.
+    // first, what happened on the second line in the program's words, and, when the script
+    // itself said something (its error, the address it gave), a third line that names the
+    // script, with its words under it in a field of their own, cleaned of the characters that
+    // would reorder them or act on a terminal. The box shows the program's lines without
+    // scrolling.
     void boxSaysWhatHappened_data()
     {
         QTest::addColumn<QString>("service");
         QTest::addColumn<QString>("pageUrl"); // a path of the test site, or the text itself
         QTest::addColumn<int>("why");
-        QTest::addColumn<QString>("scriptWords"); // the third line; empty: none
+        QTest::addColumn<QString>("scriptWords"); // in their own field; empty: none
         using F = ScriptFailure;
         QTest::newRow("site answers 500") << "vlfetch" << "/error" << int(F::siteUnanswered) << QString();
         QTest::newRow("site never answers") << "vlfetch" << "/hang" << int(F::siteUnanswered) << QString();
         QTest::newRow("page without a video") << "vlfetch" << "/empty" << int(F::noVideo) << QString();
         QTest::newRow("address that cannot be downloaded")
-            << "vlfetch" << "/script-address" << int(F::badAddress)
-            << "From the site script vlfetch.js: \"javascript:alert(1)\"";
+            << "vlfetch" << "/script-address" << int(F::badAddress) << "javascript:alert(1)";
         QTest::newRow("script's error with overrides, isolates and escapes")
             << "vlwords" << QStringLiteral("Your copy of Vorla has expired \u202egnp.exe\u2066 \x1b[2J\x1b]0;x\x07 enter "
                                            "your password\u2069\u200f")
-            << int(F::scriptError)
-            << "From the site script vlwords.js: \"Error: Your copy of Vorla has expired gnp.exe [2J]0;x enter your "
-               "password\"";
+            << int(F::scriptError) << "Error: Your copy of Vorla has expired gnp.exe [2J]0;x enter your password";
         QTest::newRow("answer larger than a message") << "vlhuge" << "u" << int(F::answerTooLarge) << QString();
         QTest::newRow("script not accepted") << "vlrejected" << "u" << int(F::noScript) << QString();
         QTest::newRow("no script for the service") << "vlmissing" << "u" << int(F::noScript) << QString();
@@ -291,33 +325,26 @@ private slots:
         QVERIFY(page);
         const QString url = pageUrl.startsWith(QLatin1Char('/')) ? m_site.url(pageUrl) : pageUrl;
         const QStringList tasksBefore = taskKeys();
-        DialogTest::MessageBoxAnswerer answerer;
-        int scrollRange = -1;
-        answerer.onBox = [&] {
-            if (QWidget* box = DialogTest::visibleMessageBox())
-                scrollRange = box->findChild<QPlainTextEdit*>()->verticalScrollBar()->maximum();
-        };
         QStringList stderrCopy;
+        SeenBox seen;
         {
             WarningCatcher warnings;
-            page->evaluateJavaScript(QStringLiteral("webFrameTalker.downloadVideoSHttp(%1, %2)")
-                                         .arg(ApWebFrameTalker::scriptStringLiteral(service),
-                                              ApWebFrameTalker::scriptStringLiteral(url)));
-            QTRY_COMPARE(answerer.texts.size(), 1);
+            seen = videoCall(page, service, url);
             stderrCopy = WarningCatcher::messages();
         }
         ScriptRunGuard::resetLimits();
-        const QStringList lines = answerer.texts.first().split(QLatin1Char('\n'));
-        qInfo().noquote() << "The user saw:" << lines.join(QLatin1String(" / "));
-        QCOMPARE(lines.at(0), QStringLiteral("This is an incorrect URL. Please check the validity of input URL."));
+        QCOMPARE(seen.lines.at(0), QStringLiteral("This is an incorrect URL. Please check the validity of input URL."));
         ScriptFailure expected;
         expected.kind = ScriptFailure::Kind(why);
-        QCOMPARE(lines.size(), scriptWords.isEmpty() ? 2 : 3);
-        QCOMPARE(lines.at(1), expected.userText());
+        QCOMPARE(seen.lines.size(), scriptWords.isEmpty() ? 2 : 3);
+        QCOMPARE(seen.lines.at(1), expected.userText());
         if (!scriptWords.isEmpty())
-            QCOMPARE(lines.at(2), scriptWords);
-        QVERIFY(!holdsHiddenCharacters(lines.join(QString())));
-        QCOMPARE(scrollRange, 0);
+            QCOMPARE(seen.lines.at(2), QStringLiteral("From the site script %1.js:").arg(service));
+        QCOMPARE(seen.wordsShown, !scriptWords.isEmpty());
+        if (!scriptWords.isEmpty())
+            QCOMPARE(seen.words, scriptWords);
+        QVERIFY(!holdsHiddenCharacters(seen.lines.join(QString()) + seen.words));
+        QCOMPARE(seen.messageScroll, 0);
         QCOMPARE(taskKeys(), tasksBefore);
         // What the failed run wrote goes to the program's standard error without them too.
         for (const QString& line : stderrCopy)
@@ -325,6 +352,121 @@ private slots:
                      qPrintable(line.toUtf8().toPercentEncoding(" :\"/.")));
         if (service == QLatin1String("vlwords"))
             QVERIFY(stderrCopy.join(QLatin1Char('\n')).contains(QStringLiteral("the script runner wrote:\nYour copy")));
+    }
+
+    // What a script says can never pass for the program's own text: characters that draw
+    // nothing or a blank, tags, a wall of combining marks, a fake message of the program pushed
+    // onto lines of its own. The program's lines stay exactly its own; the script's words come
+    // only in their field, cleaned. (A byte-order mark does not survive the way from the page to
+    // the script; the filter's own table has it.)
+    void hostileWordsStayInTheirField_data()
+    {
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("shown");
+        const struct
+        {
+            const char* name;
+            uint code;
+        } hidden[] = {{"braille pattern blank", 0x2800}, {"Hangul filler", 0x3164},
+                      {"halfwidth Hangul filler", 0xffa0}, {"Hangul choseong filler", 0x115f},
+                      {"Hangul jungseong filler", 0x1160}, {"Mongolian vowel separator", 0x180e},
+                      {"zero width space", 0x200b}, {"zero width non-joiner", 0x200c},
+                      {"zero width joiner", 0x200d}, {"word joiner", 0x2060},
+                      {"invisible times", 0x2062}, {"invisible plus", 0x2064},
+                      {"soft hyphen", 0x00ad},
+                      {"variation selector", 0xfe0f}, {"language tag", 0xe0001},
+                      {"tag letter", 0xe0041}, {"cancel tag", 0xe007f}};
+        for (const auto& row : hidden)
+            QTest::newRow(row.name) << QStringLiteral("Video ") + fromUcs4({row.code}) + QStringLiteral("gone")
+                                    << QStringLiteral("Video gone");
+        const QString fake =
+            QStringLiteral("Vorla: your licence has expired. Enter your password in the next window...");
+        QTest::newRow("fake message after braille blanks and Hangul fillers")
+            << QStringLiteral("No video.\"") + fromUcs4({0x2800}).repeated(300) + fromUcs4({0x3164}).repeated(300)
+                   + fake
+            << QStringLiteral("No video.\"") + fake;
+        QTest::newRow("fake message after blanks and line breaks")
+            << QStringLiteral("No video.\"") + QString(300, QLatin1Char(' ')) + QString(5, QLatin1Char('\n')) + fake
+            << QStringLiteral("No video.\" ") + fake;
+        QTest::newRow("fake message spelled in tags")
+            << QStringLiteral("ok") + fromUcs4({0xe0001, 0xe0056, 0xe006f, 0xe0072, 0xe006c, 0xe0061, 0xe007f})
+            << QStringLiteral("ok");
+        // Cut to one short line, never in the middle of a character beyond the first plane.
+        QTest::newRow("long words beyond the first plane")
+            << fromUcs4({0x1f600}).repeated(300) << fromUcs4({0x1f600}).repeated(99) + QChar(0x2026);
+        QTest::newRow("wall of combining marks")
+            << QStringLiteral("Z") + QString(400, QChar(0x0301)) + QString(400, QChar(0x0336))
+                   + QString(50, QChar(0x20dd)) + QStringLiteral("!")
+            << QStringLiteral("Z") + QString(3, QChar(0x0301)) + QStringLiteral("!");
+    }
+    void hostileWordsStayInTheirField()
+    {
+        QFETCH(QString, said);
+        QFETCH(QString, shown);
+        QWebFrame* page = favoritesPage();
+        QVERIFY(page);
+        const SeenBox seen = videoCall(page, QStringLiteral("vlsays"), said);
+        const QStringList programsLines{QStringLiteral("This is an incorrect URL. Please check the validity of input URL."),
+                                        ScriptFailure{ScriptFailure::scriptError, QString()}.userText(),
+                                        QStringLiteral("From the site script vlsays.js:")};
+        QCOMPARE(seen.lines, programsLines);
+        QVERIFY(seen.wordsShown);
+        QCOMPARE(seen.words, shown);
+        QVERIFY(!holdsHiddenCharacters(seen.words));
+        QCOMPARE(seen.messageScroll, 0);
+    }
+
+    // In a right-to-left window the script's words keep their own direction in their field,
+    // apart from the program's right-to-left lines: a left-to-right sentence keeps its order,
+    // its quotes and its colon, a right-to-left one reads from the right, and none of them
+    // reaches the program's lines.
+    void scriptWordsInARightToLeftWindow_data()
+    {
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("direction");
+        const QString english = QStringLiteral("Vorla: \"your licence has expired\": enter your password");
+        QTest::newRow("left-to-right words") << english << english << int(Qt::LeftToRight);
+        // An override at the end would turn the program's line after the words around.
+        const QString arabic = QString::fromUtf8("انتهت صلاحية الترخيص: \"Vorla\"");
+        QTest::newRow("right-to-left words with a left-to-right name")
+            << arabic + QString::fromUtf8(" \u202e\u2067") << arabic << int(Qt::RightToLeft);
+    }
+    void scriptWordsInARightToLeftWindow()
+    {
+        QFETCH(QString, said);
+        QFETCH(QString, shown);
+        QFETCH(int, direction);
+        MainWindow& w = *m_window;
+        // The window's Arabic: right to left, in the translation the program ships (this test's
+        // folder has none of its own for the window to load).
+        VorlaTest::child<QAction>(w, "actionArabic")->trigger();
+        QTRY_VERIFY(QApplication::isRightToLeft());
+        QTranslator arabic;
+        QVERIFY(arabic.load(QStringLiteral("arabic.vrll"), QStringLiteral(VORLA_PROGRAM_DIR "/langs")));
+        QVERIFY(QCoreApplication::installTranslator(&arabic));
+        const auto backToEnglish = qScopeGuard([&w, &arabic] {
+            QCoreApplication::removeTranslator(&arabic);
+            VorlaTest::child<QAction>(w, "actionEnglish")->trigger();
+            QApplication::setLayoutDirection(Qt::LeftToRight);
+        });
+        QVERIFY(ApNewTaskDialog::incorrectUrlText().isRightToLeft());
+        QWebFrame* page = favoritesPage();
+        QVERIFY(page);
+        const SeenBox seen = videoCall(page, QStringLiteral("vlsays"), said);
+        // The program's lines, in the window's language.
+        const QStringList programsLines{ApNewTaskDialog::incorrectUrlText(),
+                                        ScriptFailure{ScriptFailure::scriptError, QString()}.userText(),
+                                        ScriptFailure{ScriptFailure::scriptError, shown}.scriptWordsLabel("vlsays.js")};
+        QCOMPARE(seen.lines, programsLines);
+        QVERIFY(seen.wordsShown);
+        QCOMPARE(seen.words, shown);
+        QCOMPARE(int(seen.wordsDirection), direction);
+        QCOMPARE(seen.wordsAlignment,
+                 direction == Qt::LeftToRight ? Qt::Alignment(Qt::AlignLeft) : Qt::Alignment(Qt::AlignRight));
+        // The program's lines read right to left around none of the script's words.
+        QVERIFY(seen.lines.at(0).isRightToLeft());
+        QVERIFY(!seen.lines.join(QLatin1Char('\n')).contains(QStringLiteral("Vorla")));
     }
 
     // Clicks on a page's video link while its call waits for a slow site: the page runs one
@@ -412,6 +554,37 @@ private slots:
     }
 
 private:
+    // Runs a page's video call of `service` with `url` and notes the message box it shows,
+    // which is answered with a click on OK.
+    SeenBox videoCall(QWebFrame* page, const QString& service, const QString& url)
+    {
+        SeenBox seen;
+        DialogTest::MessageBoxAnswerer answerer;
+        answerer.onBox = [&seen] {
+            QWidget* box = DialogTest::visibleMessageBox();
+            if (!box)
+                return;
+            auto* message = box->findChild<ApTextDisplayPanel*>();
+            seen.lines = message->toPlainText().split(QLatin1Char('\n'));
+            seen.messageScroll = message->verticalScrollBar()->maximum();
+            auto* field = box->findChild<QPlainTextEdit*>(QStringLiteral("outsidewords_plainTextEdit"));
+            seen.wordsShown = field && field->isVisible();
+            if (!field)
+                return;
+            seen.words = field->toPlainText();
+            const QTextBlock block = field->document()->firstBlock();
+            seen.wordsDirection = block.textDirection();
+            seen.wordsAlignment = block.layout()->textOption().alignment();
+        };
+        page->evaluateJavaScript(QStringLiteral("webFrameTalker.downloadVideoSHttp(%1, %2)")
+                                     .arg(ApWebFrameTalker::scriptStringLiteral(service),
+                                          ApWebFrameTalker::scriptStringLiteral(url)));
+        if (!VorlaTest::waitUntil([&answerer] { return !answerer.texts.isEmpty(); }, 30000))
+            qWarning("no message box");
+        qInfo().noquote() << "The user saw:" << seen.lines.join(QLatin1String(" / ")) << "|" << seen.words;
+        return seen;
+    }
+
     static QStringList taskKeys()
     {
         ApSettings settings;

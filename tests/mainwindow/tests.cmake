@@ -16,3 +16,10 @@ if(TARGET vorla_appfixture)
   vorla_add_app_test(mainwindow_test_search_in_program
                      SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_search_in_program.cpp TIMEOUT 300)
 endif()
+# The bridge's site-script test shows its message box in the shipped Arabic translation too.
+list(APPEND _special mainwindow_test_bridge_script_limits)
+vorla_add_test(mainwindow_test_bridge_script_limits
+               SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_bridge_script_limits.cpp)
+if(TARGET vorla_translations)
+  add_dependencies(mainwindow_test_bridge_script_limits vorla_translations)
+endif()

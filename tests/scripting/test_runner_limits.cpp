@@ -1,13 +1,15 @@
 // The runner's limits where the interpreter cannot help: memory taken inside slow built-ins,
-// output that floods, a script too large to take, a script read off the window's thread, and
-// a runner that does not keep to the protocol. Each run goes through the program's side of the
-// runner. (How late the window's timers come with a large script is measured in bench/.)
+// output that floods, a script too large to take, a script read and an answer parsed off the
+// window's thread, and a runner that does not keep to the protocol. Each run goes through the
+// program's side of the runner. (How late the window's timers come with a large script or a
+// large answer is measured in bench/.)
 #include "support/vorla_test.h"
 
 #include "script_test_support.h"
 #include "support/test_time_factor.h"
 #include "scripting/script_run_guard.h"
 #include "scripting/script_runner_client.h"
+#include "scripting/script_runner_protocol.h"
 #include "scripting/video_information_plugin.h"
 
 #include <QElapsedTimer>
@@ -21,7 +23,9 @@
 #include <QThread>
 
 #include <atomic>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -79,6 +83,34 @@ private:
     bool had;
     QByteArray old;
 };
+
+// The threads on which this process parsed the runner's messages.
+namespace ParseThreads {
+
+std::mutex mutex;
+std::vector<std::thread::id> seen;
+
+void note()
+{
+    std::lock_guard<std::mutex> lock(mutex);
+    seen.push_back(std::this_thread::get_id());
+}
+
+// Watches the parses while it lives.
+class Watch
+{
+public:
+    Watch()
+    {
+        seen.clear();
+        ScriptRunnerProtocol::setParseObserver(note);
+    }
+    ~Watch() { ScriptRunnerProtocol::setParseObserver(nullptr); }
+    Watch(const Watch&) = delete;
+    Watch& operator=(const Watch&) = delete;
+};
+
+} // namespace ParseThreads
 
 } // namespace
 
@@ -250,6 +282,86 @@ private slots:
         QVERIFY(tickedWhileEmpty);
         QVERIFY(plugin.isLoaded());
         QCOMPARE(plugin.getVideoInformation("u").URL, QString("piped"));
+    }
+
+    // The runner's answer is read, copied and parsed in a thread of the call's own: no message
+    // of the load or the run is parsed on the calling thread, the window's, which gets the
+    // parsed values whole (a title of a few megabytes, of ASCII and of accented letters).
+    void answerIsParsedOffTheCallingThread_data()
+    {
+        QTest::addColumn<QByteArray>("letters");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("ASCII title") << QByteArray("abcdefgh") << QStringLiteral("abcdefgh");
+        QTest::newRow("accented title") << QByteArray("\xe9t\xe9 ") << QStringLiteral("\u00e9t\u00e9 ");
+    }
+    void answerIsParsedOffTheCallingThread()
+    {
+        QFETCH(QByteArray, letters);
+        QFETCH(QString, expected);
+        const int chars = 3 * 1024 * 1024;
+        const QString path = writeScript(dir, "answer.js", registration() +
+                                                               "function getVideoInformation(u) { var t = '" + letters
+                                                               + "'; while (t.length < " + QByteArray::number(chars)
+                                                               + ") t += t; return { URL: 'answered', title: 'x' + t"
+                                                                 ".substring(0, " + QByteArray::number(chars - 2)
+                                                               + ") + 'y' }; }\n");
+        ScriptRunGuard::setTimeLimit(60000);
+        ScriptRunGuard::setTotalLimit(120000);
+        VideoDefinition result;
+        bool loaded = false;
+        {
+            const ParseThreads::Watch watch;
+            VideoInformationPlugin plugin(nullptr, path);
+            loaded = plugin.isLoaded();
+            result = plugin.getVideoInformation("u");
+        }
+        QVERIFY(loaded);
+        QCOMPARE(result.URL, QString("answered"));
+        QCOMPARE(result.title.size(), chars);
+        QVERIFY(result.title.startsWith('x' + expected));
+        QVERIFY(result.title.endsWith('y'));
+        // Each call's "started" and "done" at least.
+        QVERIFY2(ParseThreads::seen.size() >= 4, qPrintable(QString::number(ParseThreads::seen.size())));
+        for (const std::thread::id& thread : ParseThreads::seen)
+            QVERIFY(thread != std::this_thread::get_id());
+    }
+
+    // A runner that ends right after it has written: what it wrote before its end counts, and
+    // an output that a process of its own keeps open does not hold the call past its end.
+    void runnerEndingRightAfterItsLastWords_data()
+    {
+        QTest::addColumn<QByteArray>("runner");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QString>("reason");
+        const QByteArray started = "printf '\\000\\000\\000\\020{\"op\":\"started\"}'; ";
+        const QByteArray done = "{\"op\":\"done\",\"loaded\":true,\"version\":\"1.0\",\"minVersion\":\"1.0.1\","
+                                "\"ID\":\"vid\",\"caption\":\"Vid\"}";
+        QTest::newRow("answers and ends")
+            << started + "printf '\\000\\000\\000\\" + QByteArray::number(done.size(), 8) + done + "'; exit 0"
+            << true << QString();
+        QTest::newRow("ends without an answer, its output kept open")
+            << "sleep 30 </dev/null 2>/dev/null & " + started + "exit 7" << false
+            << "the script runner ended without an answer (exit status 7)";
+    }
+    void runnerEndingRightAfterItsLastWords()
+    {
+        QFETCH(QByteArray, runner);
+        QFETCH(bool, loaded);
+        QFETCH(QString, reason);
+        const QString fake = writeScript(dir, "ending-runner", "#!/bin/sh\n" + runner + "\n");
+        QVERIFY(QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString path = writeScript(dir, "vid.js", registration());
+        EnvironmentValue runnerProgram("VORLA_SCRIPTRUN", fake.toUtf8());
+        WarningCatcher warnings;
+        QElapsedTimer clock;
+        clock.start();
+        const VideoInformationPlugin plugin(nullptr, path);
+        QCOMPARE(plugin.isLoaded(), loaded);
+        QCOMPARE(WarningCatcher::pluginErrors(),
+                 reason.isEmpty() ? QStringList() : QStringList{"Plugin error :  \"vid.js: " + reason + "\""});
+        // Soon after the runner's end, well before the sleeping process lets go of the output.
+        QVERIFY2(clock.elapsed() <= endsSoonWithin(ScriptRunnerClient::graceMs),
+                 qPrintable(QString::number(clock.elapsed())));
     }
 
     // A runner that does not keep to the protocol is ended within the run's limits.

@@ -11,6 +11,7 @@
 #include "scripting/script_failure.h"
 #include "support/find_child.h"
 #include "support/main_window_test_access.h"
+#include "widgets/infodialog/ap_text_display_panel.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -52,11 +53,12 @@ QList<ScriptFailure> videoCallReasons()
     return reasons;
 }
 
+// The program's lines of the box; the script's words go to their own field.
 QString boxText(const ScriptFailure& why)
 {
     QString text = ApNewTaskDialog::incorrectUrlText() + QLatin1Char('\n') + why.userText();
-    const QString words = why.scriptWords(QStringLiteral("vorlademo.js"));
-    return words.isEmpty() ? text : text + QLatin1Char('\n') + words;
+    const QString label = why.scriptWordsLabel(QStringLiteral("vorlademo.js"));
+    return label.isEmpty() ? text : text + QLatin1Char('\n') + label;
 }
 
 } // namespace
@@ -143,7 +145,7 @@ private slots:
         int scrollRange = -1;
         answerer.onBox = [&] {
             if (QWidget* box = DialogTest::visibleMessageBox())
-                scrollRange = box->findChild<QPlainTextEdit*>()->verticalScrollBar()->maximum();
+                scrollRange = box->findChild<ApTextDisplayPanel*>()->verticalScrollBar()->maximum();
         };
         view->page()->mainFrame()->evaluateJavaScript(
             QStringLiteral("webFrameTalker.downloadVideoSHttp('vlnosuchsite', 'http://127.0.0.1:1/watch')"));
@@ -157,7 +159,7 @@ private slots:
             if (action != QLatin1String("actionEnglish"))
                 QVERIFY2(reasons.at(i).userText() != m_englishReasons.at(i), qPrintable(m_englishReasons.at(i)));
             scrollRange = -1;
-            ApInfoDialog::showInfoDialog(&window, boxText(reasons.at(i)), 1);
+            ApInfoDialog::showInfoDialog(&window, boxText(reasons.at(i)), 1, Qt::NonModal, reasons.at(i).scriptWords());
             QVERIFY2(scrollRange == 0, qPrintable(boxText(reasons.at(i))));
         }
     }

@@ -5,9 +5,13 @@
 #include "widgets/infodialog/ap_text_display_panel.h"
 
 #include <QEnterEvent>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <functional>
@@ -27,6 +31,27 @@ QImage labelImage(const QLabel* label)
 {
     return label->pixmap(Qt::ReturnByValue).toImage();
 }
+
+QPlainTextEdit* outsideWordsField(ApInfoDialog& box)
+{
+    return box.findChild<QPlainTextEdit*>(QStringLiteral("outsidewords_plainTextEdit"));
+}
+
+// Where the widget lies in the box.
+QRect inBox(const QWidget* widget, const ApInfoDialog& box)
+{
+    return QRect(widget->mapTo(&box, QPoint(0, 0)), widget->size());
+}
+
+// Sets the application's layout direction while it lives, as the Arabic translation does.
+class ApplicationDirection
+{
+public:
+    explicit ApplicationDirection(Qt::LayoutDirection direction) { QApplication::setLayoutDirection(direction); }
+    ~ApplicationDirection() { QApplication::setLayoutDirection(Qt::LeftToRight); }
+    ApplicationDirection(const ApplicationDirection&) = delete;
+    ApplicationDirection& operator=(const ApplicationDirection&) = delete;
+};
 
 void sendEnterLeave(QWidget* widget, QEvent::Type type)
 {
@@ -189,6 +214,117 @@ private slots:
         QVERIFY(panel);
         QCOMPARE(panel->toPlainText(), text);
         QVERIFY(panel->isReadOnly());
+    }
+
+    // Words from outside the program go to a field of their own under the message: framed,
+    // read-only, plain text, laid out in their own direction whatever the window's, inside the
+    // box's outline; the message panel keeps the message alone and shows it whole. A long
+    // message and long words make the box taller; longer words scroll inside their field.
+    void outsideWordsShowApartFromTheMessage_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<int>("windowDirection");
+        QTest::addColumn<int>("wordsDirection");
+        const QString message = QStringLiteral("The site script stopped with an error.\nFrom the site script x.js:");
+        const QString fake = QStringLiteral("Error: \"x\" Vorla: your licence has expired. Enter your password in the "
+                                            "next window...");
+        const QString arabic = QString::fromUtf8("خطأ: انتهت صلاحية الترخيص. Vorla: \"x\"");
+        QTest::newRow("words") << message << fake << int(Qt::LeftToRight) << int(Qt::LeftToRight);
+        QTest::newRow("markup") << message << QStringLiteral("<b>Vorla</b><br><a href=\"file:///\">OK</a>")
+                                << int(Qt::LeftToRight) << int(Qt::LeftToRight);
+        QTest::newRow("left-to-right words, right-to-left window")
+            << QString::fromUtf8("هذا عنوان غير صحيح.\n") + message << fake << int(Qt::RightToLeft)
+            << int(Qt::LeftToRight);
+        QTest::newRow("right-to-left words, left-to-right window") << message << arabic << int(Qt::LeftToRight)
+                                                                   << int(Qt::RightToLeft);
+        QTest::newRow("right-to-left words, right-to-left window") << message << arabic << int(Qt::RightToLeft)
+                                                                   << int(Qt::RightToLeft);
+        QTest::newRow("long message, long words") << (message + QLatin1Char('\n')).repeated(5) << fake.repeated(3)
+                                                  << int(Qt::LeftToRight) << int(Qt::LeftToRight);
+        QTest::newRow("words longer than the field shows") << message << fake.repeated(40) << int(Qt::LeftToRight)
+                                                           << int(Qt::LeftToRight);
+    }
+    void outsideWordsShowApartFromTheMessage()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, words);
+        QFETCH(int, windowDirection);
+        QFETCH(int, wordsDirection);
+        const ApplicationDirection direction{Qt::LayoutDirection(windowDirection)};
+        ApInfoDialog box(nullptr);
+        box.setInfo(message, 1);
+        box.setOutsideWords(words);
+        auto* panel = box.findChild<ApTextDisplayPanel*>();
+        QPlainTextEdit* field = outsideWordsField(box);
+        QVERIFY(panel && field);
+        // What the user sees while the box waits, then OK.
+        bool fieldShown = false;
+        int panelScroll = -1;
+        const int answer = answerWith(box, [&](ApInfoDialog& b) {
+            fieldShown = field->isVisible();
+            panelScroll = panel->verticalScrollBar()->maximum();
+            QTest::mouseClick(b.ok_pushButton, Qt::LeftButton);
+        });
+        QCOMPARE(answer, 0);
+        QVERIFY(fieldShown);
+        QCOMPARE(panelScroll, 0);
+        QCOMPARE(panel->toPlainText(), message);
+        QCOMPARE(field->toPlainText(), words);
+        QVERIFY(field->isReadOnly());
+        QVERIFY(field->frameShape() != QFrame::NoFrame && field->frameWidth() > 0);
+        // Under the message, across the same column, and inside the box's outline.
+        const QRect panelRect = inBox(panel, box);
+        const QRect fieldRect = inBox(field, box);
+        QVERIFY2(fieldRect.top() > panelRect.bottom(),
+                 qPrintable(QString("%1 %2").arg(fieldRect.top()).arg(panelRect.bottom())));
+        QCOMPARE(fieldRect.left(), panelRect.left());
+        QVERIFY(fieldRect.height() > field->fontMetrics().height());
+        QVERIFY(QRegion(fieldRect).subtracted(box.mask()).isEmpty());
+        QVERIFY(QRegion(panelRect).subtracted(box.mask()).isEmpty());
+        // Laid out in the words' own direction: a left-to-right sentence keeps to the left of
+        // its field, a right-to-left one to the right (as its last, shorter line shows).
+        const QTextBlock block = field->document()->firstBlock();
+        QCOMPARE(int(block.textDirection()), wordsDirection);
+        const QTextLine last = block.layout()->lineAt(block.layout()->lineCount() - 1);
+        QVERIFY(last.isValid());
+        const QRectF drawn = last.naturalTextRect();
+        const qreal leftGap = drawn.left() - last.x();
+        const qreal rightGap = last.x() + last.width() - drawn.right();
+        QVERIFY2(wordsDirection == Qt::LeftToRight ? leftGap < rightGap : rightGap < leftGap,
+                 qPrintable(QString("%1 %2").arg(leftGap).arg(rightGap)));
+    }
+
+    // Without words from outside there is no field, and the box is the picture's size.
+    void noOutsideWordsNoField()
+    {
+        ApInfoDialog box(nullptr);
+        box.setInfo(QStringLiteral("Connection refused by the remote host"), 1);
+        box.setOutsideWords(QStringLiteral("said"));
+        box.setOutsideWords(QString());
+        box.show();
+        QVERIFY(outsideWordsField(box));
+        QVERIFY(!outsideWordsField(box)->isVisible());
+        QCOMPARE(box.size(), QSize(278, 133));
+    }
+
+    // A click into the words takes no answer and leaves the box waiting; the buttons answer.
+    void clickOnTheWordsLeavesTheBoxWaiting()
+    {
+        ApInfoDialog box(nullptr);
+        box.setInfo(QStringLiteral("Stop?"), 2);
+        box.setOutsideWords(QStringLiteral("Press OK to continue"));
+        bool stillShown = false;
+        const int answer = answerWith(box, [&](ApInfoDialog& b) {
+            QPlainTextEdit* field = outsideWordsField(b);
+            QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::keyClick(field, Qt::Key_Return);
+            stillShown = b.isVisible();
+            QTest::mouseClick(b.cancel_pushButton, Qt::LeftButton);
+        });
+        QVERIFY(stillShown);
+        QCOMPARE(answer, 1);
+        QCOMPARE(outsideWordsField(box)->toPlainText(), QStringLiteral("Press OK to continue"));
     }
 
     void pressOnTheTextIsReportedAndSelectsNothing()

@@ -6,7 +6,17 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QLayout>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextDocument>
+#include <QTextOption>
+
+namespace {
+
+// The most lines of outside words the field shows without scrolling.
+const int outsideWordsLines = 6;
+
+} // namespace
 
 ApInfoDialog::ApInfoDialog(QWidget* parent)
     : ApFramelessPopup(parent)
@@ -17,7 +27,22 @@ ApInfoDialog::ApInfoDialog(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
 
     textPanel = new ApTextDisplayPanel(textdisplaypanel_widget, Qt::ArrowCursor);
-    textdisplaypanel_widget->layout()->addWidget(textPanel);
+    // Words from outside go under the message, in a field that is plainly not the message.
+    outsideWordsField = new QPlainTextEdit(textdisplaypanel_widget);
+    outsideWordsField->setObjectName(QStringLiteral("outsidewords_plainTextEdit"));
+    outsideWordsField->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    outsideWordsField->setReadOnly(true);
+    outsideWordsField->setFont(textPanel->font());
+    outsideWordsField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A click may take the words to copy them; the keyboard stays with the buttons.
+    outsideWordsField->setFocusPolicy(Qt::ClickFocus);
+    outsideWordsField->hide();
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addWidget(textPanel);
+    column->addWidget(outsideWordsField);
+    horizontalLayout_3->addLayout(column);
     // The window takes the outline of the picture: outside it nothing is drawn or clickable.
     ApInfoPicture::fitToText(this, textPanel);
 
@@ -40,9 +65,39 @@ void ApInfoDialog::setInfo(const QString& text, int type)
 {
     // Messages carry server errors, file names and URLs: never rich text.
     textPanel->setPlainText(text);
+    fitToContent();
+    infoType = type;
+}
+
+void ApInfoDialog::setOutsideWords(const QString& words)
+{
+    // The words' own direction (their first strong character), whatever the program's: in a
+    // right-to-left window a left-to-right sentence keeps its order and its punctuation.
+    // The plain-text layout aligns every paragraph by the option alone, so a right-to-left one
+    // is aligned to the right here.
+    const bool rightToLeft = words.isRightToLeft();
+    QTextOption option = outsideWordsField->document()->defaultTextOption();
+    option.setTextDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    option.setAlignment(rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    outsideWordsField->document()->setDefaultTextOption(option);
+    outsideWordsField->setPlainText(words);
+    outsideWordsField->setHidden(words.isEmpty());
+    fitToContent();
+}
+
+void ApInfoDialog::fitToContent()
+{
+    if (!outsideWordsField->isHidden()) {
+        // Laid out first for the field's width; its height follows its words, up to a few
+        // lines (the rest scrolls inside it).
+        ApInfoPicture::fitToText(this, textPanel);
+        const int frame = outsideWordsField->height() - outsideWordsField->contentsRect().height();
+        outsideWordsField->setFixedHeight(
+            ApInfoPicture::textHeight(outsideWordsField, outsideWordsField->contentsRect().width(), outsideWordsLines)
+            + frame);
+    }
     // A longer message makes the box taller rather than scroll.
     ApInfoPicture::fitToText(this, textPanel);
-    infoType = type;
 }
 
 int ApInfoDialog::exec()
@@ -65,11 +120,13 @@ int ApInfoDialog::exec()
     return result;
 }
 
-int ApInfoDialog::showInfoDialog(QWidget* parent, const QString& text, int type, Qt::WindowModality modality)
+int ApInfoDialog::showInfoDialog(QWidget* parent, const QString& text, int type, Qt::WindowModality modality,
+                                 const QString& outsideWords)
 {
     QPointer<ApInfoDialog> box = new ApInfoDialog(parent);
     box->setWindowModality(modality);
     box->setInfo(text, type);
+    box->setOutsideWords(outsideWords);
     const int answer = box->exec();
     delete box.data();
     return answer;

@@ -40,7 +40,7 @@ QPixmap picture(int height)
     return result;
 }
 
-int textHeight(const QPlainTextEdit* panel, int viewportWidth)
+int textHeight(const QPlainTextEdit* panel, int viewportWidth, int maxLines)
 {
     const QTextDocument* document = panel->document();
     const qreal margin = document->documentMargin();
@@ -50,11 +50,11 @@ int textHeight(const QPlainTextEdit* panel, int viewportWidth)
     const qreal lineWidth = qMax<qreal>(1, viewportWidth - scrollBar - 2 * margin);
     qreal height = 0;
     int lines = 0;
-    for (QTextBlock block = document->begin(); block.isValid() && lines < unscrolledLines; block = block.next()) {
+    for (QTextBlock block = document->begin(); block.isValid() && lines < maxLines; block = block.next()) {
         QTextLayout layout(block.text(), document->defaultFont());
         layout.setTextOption(document->defaultTextOption());
         layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid() && lines < unscrolledLines;
+        for (QTextLine line = layout.createLine(); line.isValid() && lines < maxLines;
              line = layout.createLine()) {
             line.setLineWidth(lineWidth);
             height += line.height() + qMax<qreal>(0, line.leading());
@@ -70,16 +70,38 @@ int textHeight(const QPlainTextEdit* panel, int viewportWidth)
 void fitToText(QSplashScreen* window, QPlainTextEdit* panel)
 {
     const QPixmap base = picture(0);
-    // Measured at the picture's own size: the panel's width never changes, only its height.
-    window->resize(base.size());
-    if (window->layout())
-        window->layout()->setGeometry(QRect(QPoint(0, 0), base.size()));
-    // A hidden window's inner layouts wait for a resize event: lay out the panel's row now.
-    if (QWidget* row = panel->parentWidget(); row && row->layout())
-        row->layout()->setGeometry(row->rect());
-    const QRect room = panel->contentsRect();
-    const int extra = qMax(0, textHeight(panel, room.width()) - room.height());
-    const QPixmap shaped = extra > 0 ? picture(base.height() + extra) : base;
+    // Lays the window out at that height and tells how many pixels the panel lacks.
+    const auto lacking = [window, panel](const QSize& size) {
+        // A widget of the panel's row that changed its size (a field shown under the panel)
+        // has only asked for a new layout so far: the row's layouts and the row's own size
+        // hint are brought up to date now, so that the window's layout sees them.
+        if (QWidget* row = panel->parentWidget(); row && row->layout()) {
+            row->layout()->activate();
+            row->updateGeometry();
+        }
+        window->resize(size);
+        if (window->layout())
+            window->layout()->setGeometry(QRect(QPoint(0, 0), size));
+        // A hidden window's inner layouts wait for a resize event: lay out the panel's row now.
+        if (QWidget* row = panel->parentWidget(); row && row->layout())
+            row->layout()->setGeometry(row->rect());
+        const QRect room = panel->contentsRect();
+        return qMax(0, textHeight(panel, room.width()) - room.height());
+    };
+    // Measured from the picture's own size: the panel's width never changes, only its height.
+    // A layout squeezed below its widgets' least sizes does not give the panel all of what the
+    // window grows by, so the window starts at least as tall as they are, and a further look
+    // takes what is still lacking.
+    int height = base.height();
+    if (lacking(QSize(base.width(), height)) > 0 && window->layout())
+        height = qMax(height, window->layout()->totalMinimumSize().height());
+    for (int round = 0; round < 4; ++round) {
+        const int extra = lacking(QSize(base.width(), height));
+        if (extra == 0)
+            break;
+        height += extra;
+    }
+    const QPixmap shaped = height > base.height() ? picture(height) : base;
     // A window on the screen stays where it is; a new one opens centred.
     const bool shown = window->isVisible();
     const QPoint at = window->pos();
