@@ -58,7 +58,7 @@ bool ApQuickUrlDownloader::startDownload(const QString& url, const QString& save
     }
 
     writeFailed = false;
-    currentUrl = QUrl::fromEncoded(url.toLocal8Bit());
+    currentUrl = ApHttpClient::urlFromText(url);
     issueGet(currentUrl);
     return true;
 }
@@ -101,24 +101,12 @@ void ApQuickUrlDownloader::issueGet(const QUrl& url)
     connect(http.get(), &ApHttpClient::responseHeaderReceived, this, &ApQuickUrlDownloader::httpHeader);
     connect(http.get(), &ApHttpClient::readyRead, this, &ApQuickUrlDownloader::httpData);
     connect(http.get(), &ApHttpClient::done, this, &ApQuickUrlDownloader::httpDone);
-    const bool secure = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
-    http->setHost(url.host(), secure ? ApHttpClient::ConnectionModeHttps : ApHttpClient::ConnectionModeHttp,
-                  quint16(url.port(0)));
-    // The URL's own login, offered to its own host only.
-    if (!url.userName().isEmpty())
-        http->setUser(url.userName(QUrl::FullyDecoded), url.password(QUrl::FullyDecoded));
-    http->setProxy(proxy);
-    QString path = url.path(QUrl::FullyEncoded);
-    if (path.isEmpty())
-        path = QStringLiteral("/");
-    if (url.hasQuery())
-        path += QLatin1Char('?') + url.query(QUrl::FullyEncoded);
-    ApHttpRequestHeader header(QStringLiteral("GET"), path);
-    header.setValue(QStringLiteral("Host"), ApHttpRequestHeader::hostFieldOf(url));
-    header.setValue(QStringLiteral("Accept"), QStringLiteral("*/*"));
-    header.setValue(QStringLiteral("User-Agent"), userAgent);
-    header.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
-    http->request(header);
+    ApHttpHeader fields;
+    fields.setValue(QStringLiteral("Accept"), QStringLiteral("*/*"));
+    fields.setValue(QStringLiteral("User-Agent"), userAgent);
+    fields.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
+    // The URL's own login goes to its own host only; the proxy is the owner's setting.
+    http->get(url, fields, proxy);
 }
 
 void ApQuickUrlDownloader::releaseHttp()
@@ -172,7 +160,7 @@ void ApQuickUrlDownloader::httpHeader(const ApHttpResponseHeader& header)
     const QString location = header.value(QStringLiteral("Location"));
     if (ApHttpResponseHeader::isRedirect(code) && !location.isEmpty()) {
         // Resolved against the URL that answered; only a network scheme is followed, never file:.
-        const QUrl target = currentUrl.resolved(QUrl::fromEncoded(location.toLatin1()));
+        const QUrl target = currentUrl.resolved(ApHttpClient::urlFromField(location));
         const bool followable = target.isValid() && isFetchableScheme(target) && !target.host().isEmpty();
         ++redirectCount;
         if (redirectCount <= maxRedirects && followable) {
@@ -223,7 +211,7 @@ void ApQuickUrlDownloader::httpDone(bool error)
         return;
     }
     if (error) {
-        endFetch(ApFailureReason::httpTransport(http->networkError(), http->errorString()));
+        endFetch(http->failureReason());
         return;
     }
     if (!bodyIsFile) {
@@ -296,7 +284,26 @@ void ApQuickUrlDownloader::releaseFile(bool failed)
 
 void ApQuickUrlDownloader::downloadProgressCallback(qint64 bytesRead, qint64 totalBytes)
 {
+    if (totalBytes >= 0)
+        announcedLength = totalBytes;
     emit fileDownloadedProgress(sessionId, bytesRead, totalBytes);
+}
+
+QString ApQuickUrlDownloader::ftpFailure(int error, const QString& detail)
+{
+    switch (QNetworkReply::NetworkError(error)) {
+    case QNetworkReply::ConnectionRefusedError:
+        return ApFailureReason::connectionRefused();
+    case QNetworkReply::HostNotFoundError:
+        return ApFailureReason::hostNotFound();
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return ApFailureReason::timedOut();
+    case QNetworkReply::RemoteHostClosedError:
+        return ApFailureReason::serverClosed();
+    default:
+        return ApFailureReason::ftpTransport(detail);
+    }
 }
 
 void ApQuickUrlDownloader::readyReadCallback()
@@ -316,8 +323,16 @@ void ApQuickUrlDownloader::downloadFinishedCallback()
     reply = nullptr;
     finished->disconnect(this);
     finished->deleteLater();
-    if (finished->error() != QNetworkReply::NoError)
-        endFetch(ApFailureReason::httpTransport(int(finished->error()), finished->errorString()));
+    if (finished->error() != QNetworkReply::NoError) {
+        endFetch(ftpFailure(finished->error(), finished->errorString()));
+        return;
+    }
+    // The server's size is the file's: a file that ends before it, or runs past it, is the
+    // server's fault, and is no download.
+    if (announcedLength >= 0 && written < announcedLength)
+        endFetch(ApFailureReason::shorterThanAnnounced(written, announcedLength));
+    else if (announcedLength >= 0 && written > announcedLength)
+        endFetch(ApFailureReason::longerThanAnnounced(announcedLength));
     else
         endFetch(QString());
 }

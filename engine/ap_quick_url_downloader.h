@@ -32,7 +32,7 @@ public:
 
     // Sent as "User-Agent"; the program's own name and version unless set.
     void setUserAgent(const QString& agent) { userAgent = agent; }
-    // The proxy of the HTTP requests; without one, the environment's (as libcurl reads it).
+    // The proxy of the HTTP requests, the owner's setting; none unless set.
     void setProxy(const ApHttpProxy& value) { proxy = value; }
     // Redirects one fetch follows; the next redirect fails it.
     void setMaxRedirects(int hops) { maxRedirects = hops; }
@@ -66,6 +66,8 @@ private:
     void httpData();
     void httpDone(bool error);
     static bool isFetchableScheme(const QUrl& url);
+    // Why an FTP reply failed, in the words the HTTP road uses for the same failure.
+    static QString ftpFailure(int error, const QString& detail);
     // Why the reply whose header arrived cannot be the file; empty when it may be. Only the
     // whole file belongs in the file: the body of a 200, or of a 206 that covers the file
     // from its first byte to its last. Anything else is a server's page.
@@ -91,9 +93,9 @@ private:
     qint64 peakHeld = 0;
     QString userAgent;
     QString lastFailure;
-    ApHttpProxy proxy{3, QString(), 0, QString(), QString()};
-    // The current reply's length as its header gives it (-1: none); FTP replies leave
-    // the total to the network layer.
+    ApHttpProxy proxy;
+    // The current reply's length as its header gives it (-1: none); an FTP reply's is the
+    // size its server tells, once it does.
     static constexpr qint64 UseNetworkTotal = -2;
     qint64 announcedLength = UseNetworkTotal;
     // The current reply's body may be written.

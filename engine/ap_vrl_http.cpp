@@ -4,7 +4,6 @@
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/net/ap_failure_reason.h"
 
-#include <QAuthenticator>
 #include <QFile>
 #include <QUrl>
 
@@ -46,7 +45,6 @@ ApVrlHttp::ApVrlHttp() : quickFetcher(nullptr, 0)
 {
     connect(&http, &ApHttpClient::done, this, &ApVrlHttp::doneCallback);
     connect(&http, &ApHttpClient::responseHeaderReceived, this, &ApVrlHttp::responseHeaderCallback);
-    connect(&http, &ApHttpClient::authenticationRequired, this, &ApVrlHttp::authenticationRequiredCallback);
     connect(&http, &ApHttpClient::readyRead, this, &ApVrlHttp::readyReadCallback);
     connect(&http, &ApHttpClient::stateChanged, this, &ApVrlHttp::stateChangedCallback);
     connect(&quickFetcher, &ApQuickUrlDownloader::fileDownloadedToDisk, this,
@@ -92,45 +90,27 @@ void ApVrlHttp::startDownload()
 
 void ApVrlHttp::sendRequest()
 {
-    const QUrl u = QUrl::fromEncoded(url.snapshot().toLocal8Bit());
-    const bool secure = u.scheme().toLower() == QLatin1String("https");
-    const int port = u.port(0);
-    http.setHost(u.host(), secure ? ApHttpClient::ConnectionModeHttps : ApHttpClient::ConnectionModeHttp,
-                 quint16(port));
-    // The login as the user wrote it: "%40" is an "@" of the name, not its end.
-    if (!u.userName().isEmpty())
-        http.setUser(u.userName(QUrl::FullyDecoded), u.password(QUrl::FullyDecoded));
-
-    QString path = QString::fromLatin1(
-        QUrl::toPercentEncoding(u.path(QUrl::FullyDecoded), QByteArrayLiteral("!$&'()*+,;=:@/")));
-    if (path.isEmpty())
-        path = QStringLiteral("/");
-    if (u.hasQuery())
-        path += QLatin1Char('?') + u.query(QUrl::FullyEncoded);
-
-    requestHeader = ApHttpRequestHeader(QStringLiteral("GET"), path, 1, 1);
-    requestHeader.setValue(QStringLiteral("Host"), ApHttpRequestHeader::hostFieldOf(u));
-    requestHeader.setValue(QStringLiteral("Accept"), QStringLiteral("*/*"));
-    requestHeader.setValue(QStringLiteral("User-Agent"), task->params->userAgent);
+    const QString current = url.snapshot();
+    ApHttpHeader fields;
+    fields.setValue(QStringLiteral("Accept"), QStringLiteral("*/*"));
+    fields.setValue(QStringLiteral("User-Agent"), task->params->userAgent);
     if (ranged == 1) {
-        requestHeader.setValue(QStringLiteral("Range"),
-                               QStringLiteral("bytes=") + QString::number(qint64(position)) + QLatin1Char('-'));
+        fields.setValue(QStringLiteral("Range"),
+                        QStringLiteral("bytes=") + QString::number(qint64(position)) + QLatin1Char('-'));
         // A file that changed since the first reply comes back whole (200), never as a
         // range of the new version.
         const QString validator = task->rangeValidator.snapshot();
         if (!validator.isEmpty())
-            requestHeader.setValue(QStringLiteral("If-Range"), validator);
+            fields.setValue(QStringLiteral("If-Range"), validator);
     }
     // Credentials never travel in the Referer, and a fragment is the page's own.
-    const QString referer = task->referer.isEmpty() ? url.snapshot() : task->referer;
-    requestHeader.setValue(QStringLiteral("Referer"),
-                           QUrl::fromEncoded(referer.toLocal8Bit())
-                               .toString(QUrl::RemoveUserInfo | QUrl::RemoveFragment | QUrl::FullyEncoded));
-    requestHeader.setValue(QStringLiteral("Cache-Control"), QStringLiteral("no-cache"));
-    requestHeader.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
+    const QString referer = task->referer.isEmpty() ? current : task->referer;
+    fields.setValue(QStringLiteral("Referer"), ApHttpClient::urlFromText(referer).toString(
+                                                   QUrl::RemoveUserInfo | QUrl::RemoveFragment | QUrl::FullyEncoded));
+    fields.setValue(QStringLiteral("Cache-Control"), QStringLiteral("no-cache"));
+    fields.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
 
-    http.setProxy(task->params->proxy.snapshot());
-    http.request(requestHeader);
+    http.get(ApHttpClient::urlFromText(current), fields, task->params->proxy.snapshot());
 }
 
 void ApVrlHttp::stopDownload()
@@ -175,9 +155,9 @@ QString ApVrlHttp::atHop(const QString& reason) const
 {
     if (redirectsInRow == 0)
         return reason;
-    return ApFailureReason::atRedirect(reason, redirectsInRow,
-                                       QUrl::fromEncoded(url.snapshot().toLocal8Bit())
-                                           .toString(QUrl::RemoveUserInfo | QUrl::FullyEncoded));
+    return ApFailureReason::atRedirect(
+        reason, redirectsInRow,
+        ApHttpClient::urlFromText(url.snapshot()).toString(QUrl::RemoveUserInfo | QUrl::FullyEncoded));
 }
 
 bool ApVrlHttp::openFile(bool resize, qint64 length, bool seekToStart)
@@ -221,8 +201,7 @@ void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
             failAndAbort(ApFailureReason::tooManyRedirects());
             return;
         }
-        const QUrl target = QUrl::fromEncoded(url.snapshot().toLocal8Bit())
-                                .resolved(QUrl::fromEncoded(location.toLocal8Bit()));
+        const QUrl target = ApHttpClient::urlFromText(url.snapshot()).resolved(ApHttpClient::urlFromField(location));
         // This connection speaks HTTP only: any other scheme (file:, data:, ...) ends it.
         if (!target.isValid() || !isHttpScheme(target) || target.host().isEmpty()) {
             failAndAbort(ApFailureReason::unsupportedRedirect());
@@ -344,7 +323,7 @@ void ApVrlHttp::readyReadCallback(const ApHttpResponseHeader& responseHeader)
 
 void ApVrlHttp::doneCallback(bool error)
 {
-    finishTransfer(error, error ? atHop(ApFailureReason::httpTransport(http.networkError(), http.errorString())) : QString());
+    finishTransfer(error, error ? atHop(http.failureReason()) : QString());
     restartWhenIdle();
 }
 
@@ -369,8 +348,6 @@ void ApVrlHttp::stateChangedCallback(int newState)
         }
     }
 }
-
-void ApVrlHttp::authenticationRequiredCallback(const QString&, quint16, QAuthenticator*) {}
 
 void ApVrlHttp::qudFileDownloadedProgressCallback(int, qint64 bytesRead, qint64 totalBytes)
 {

@@ -3,8 +3,6 @@
 #include "engine/ap_vrl_downloader.h"
 #include "engine/net/ap_http_client.h"
 
-class QAuthenticator;
-
 // One HTTP or HTTPS connection of a task: fetches [position, rangeEnd) and writes it into the
 // task's file at the same offset. The first connection learns the length and starts the others.
 class ApVrlHttp : public ApVrlHttpFtpDownloader
@@ -24,7 +22,6 @@ public:
 private slots:
     void doneCallback(bool error);
     void responseHeaderCallback(const ApHttpResponseHeader& header);
-    void authenticationRequiredCallback(const QString& host, quint16 port, QAuthenticator* auth);
     void readyReadCallback(const ApHttpResponseHeader& responseHeader);
     void stateChangedCallback(int state);
     void qudFileDownloadedToDiskCallback(int sessionId);
@@ -48,7 +45,6 @@ private:
     QString partialReplyProblem(const ApHttpResponseHeader& header) const;
 
     ApHttpClient http;
-    ApHttpRequestHeader requestHeader;
     bool redirected = false;
     ApQuickUrlDownloader quickFetcher;
 
@@ -57,6 +53,4 @@ private:
     // Redirects followed since the connection last started a range.
     int redirectsInRow = 0;
     bool followingRedirect = false;
-    // The current reply may be written (its status and range were accepted).
-    bool replyAccepted = false;
 };

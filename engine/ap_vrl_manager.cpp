@@ -236,11 +236,19 @@ void ApVrlManager::reapplyNetworkLimits(QSettings& settings)
         globalParams.session->apply_settings(ApSessionSettings::networkLimitsPack(basics, listenAddress()));
 }
 
+ApGlobals::Vrl::ProxySettings ApVrlManager::pagesProxy(QSettings& settings)
+{
+    ApGlobals::Vrl::ProxySettings search = ApSessionSettings::readProxy(settings, K::Proxy::Search);
+    if (search.type != 0 && search.type != 2)
+        search.type = 1;
+    return search;
+}
+
 void ApVrlManager::setProxies(QSettings& settings)
 {
     using ApGlobals::Vrl::ProxySettings;
 
-    const ProxySettings search = ApSessionSettings::readProxy(settings, K::Proxy::Search);
+    const ProxySettings search = pagesProxy(settings);
     if (search.type != 0 && mainWindow) {
         const QNetworkProxy proxy(search.type == 2 ? QNetworkProxy::HttpProxy : QNetworkProxy::Socks5Proxy,
                                   search.host, static_cast<quint16>(search.port), search.user, search.password);

@@ -64,6 +64,10 @@ public:
     void setSessionParams();
     void setBtBasics(QSettings& settings);
     void setProxies(QSettings& settings);
+    // The built-in pages' proxy as the configuration sets it ("Search"), as the pages' own
+    // network access takes it: any type but none and HTTP is SOCKS 5. Also for the fetch of
+    // the pages' bundle, which starts before the session.
+    static ApGlobals::Vrl::ProxySettings pagesProxy(QSettings& settings);
     void setSecurity(QSettings& settings);
 
     // For the main window after its configuration dialog: the "General" values, and the

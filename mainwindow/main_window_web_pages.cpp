@@ -11,6 +11,7 @@
 #include "core/ap_resource_bundle_check.h"
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
+#include "engine/ap_vrl_manager.h"
 #include "mainwindow/ap_main_document_status.h"
 #include "widgets/ap_search_toolbar.h"
 
@@ -94,6 +95,12 @@ void MainWindow::startBundleFetch()
     bundleBytesReceived = 0;
     bundleBytesTotal = 0;
     bundleFetchDone = false;
+    // The bundle belongs to the built-in pages: it goes through their proxy, and only that.
+    {
+        ApSettings settings;
+        settings.beginGroup(QLatin1String(ApKeys::Config::Group));
+        bundleFetcher.setProxy(ApVrlManager::pagesProxy(settings));
+    }
     bundleFetcher.startDownload(bundleUrl, part, true);
 }
 

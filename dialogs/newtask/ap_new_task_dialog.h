@@ -204,7 +204,6 @@ private:
     std::function<QTime()> m_trackerClock;
 
     ApHttpClient probe;
-    ApHttpRequestHeader probeHeader;
-    QString probePath;
+    QUrl probeUrl; // the address the probe asks now
     int probeRedirects = 0;
 };

@@ -31,32 +31,20 @@ void ApNewTaskDialog::startProbe(const QString& url)
 
 void ApNewTaskDialog::startHttpRequest(const QString& url)
 {
-    const QUrl parsed(url);
-    const bool https = parsed.scheme().toLower() == QLatin1String("https");
-    const ApHttpClient::ConnectionMode mode = https ? ApHttpClient::ConnectionModeHttps : ApHttpClient::ConnectionModeHttp;
-    probe.setHost(parsed.host(), mode, quint16(parsed.port(https ? 443 : 80)));
-    // Always set: a redirect to a URL without a login must not carry the previous one.
-    probe.setUser(parsed.userName(QUrl::FullyDecoded), parsed.password(QUrl::FullyDecoded));
-
-    probePath = parsed.path(QUrl::FullyDecoded);
-    QString path = QString::fromLatin1(QUrl::toPercentEncoding(probePath, "!$&'()*+,;=:@/"));
-    if (path.isEmpty())
-        path = QStringLiteral("/");
-    if (parsed.hasQuery())
-        path += QLatin1Char('?') + parsed.query(QUrl::FullyEncoded);
-
-    probeHeader = ApHttpRequestHeader(QStringLiteral("GET"), path, 1, 1);
-    probeHeader.setValue(QStringLiteral("Host"), ApHttpRequestHeader::hostFieldOf(parsed));
-    probeHeader.setValue(QStringLiteral("Accept"), QStringLiteral("*/*"));
+    probeUrl = ApHttpClient::urlFromText(url);
+    ApHttpHeader fields;
+    fields.setValue(QStringLiteral("Accept"), QStringLiteral("*/*"));
     if (params)
-        probeHeader.setValue(QStringLiteral("User-Agent"), params->userAgent);
+        fields.setValue(QStringLiteral("User-Agent"), params->userAgent);
     // Credentials never travel in the Referer, and a fragment is the page's own.
     const QString referer = ui->httpftptask_referer_lineEdit->text().trimmed();
-    probeHeader.setValue(QStringLiteral("Referer"),
-                         QUrl(withoutUserInfo(referer.isEmpty() ? url : referer)).toString(QUrl::RemoveFragment));
-    probeHeader.setValue(QStringLiteral("Cache-Control"), QStringLiteral("no-cache"));
-    probeHeader.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
-    probe.request(probeHeader);
+    fields.setValue(QStringLiteral("Referer"),
+                    ApHttpClient::urlFromText(withoutUserInfo(referer.isEmpty() ? url : referer))
+                        .toString(QUrl::RemoveFragment | QUrl::FullyEncoded));
+    fields.setValue(QStringLiteral("Cache-Control"), QStringLiteral("no-cache"));
+    fields.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
+    // The URL's login goes with it, and only with it: a redirect elsewhere carries none.
+    probe.get(probeUrl, fields, params ? params->proxy.snapshot() : ApHttpProxy());
 }
 
 void ApNewTaskDialog::responseHeaderCallback(const ApHttpResponseHeader& header)
@@ -70,18 +58,15 @@ void ApNewTaskDialog::responseHeaderCallback(const ApHttpResponseHeader& header)
             return;
         }
         ++probeRedirects;
-        const QUrl target(location);
-        const QString next = target.isRelative()
-            ? QUrl(ui->httpftptask_url_lineEdit->text().trimmed()).resolved(target).toString()
-            : location;
-        startHttpRequest(next);
+        // Resolved against the address that answered, as a download's connection does.
+        startHttpRequest(probeUrl.resolved(ApHttpClient::urlFromField(location)).toString(QUrl::FullyEncoded));
         return;
     }
 
     if (status == 200) {
         QString name = contentDispositionFileName(header.value(QStringLiteral("Content-Disposition")));
         if (name.isNull())
-            name = probePath.mid(probePath.lastIndexOf(QLatin1Char('/')) + 1);
+            name = lastPathSegment(probeUrl.toString(QUrl::FullyEncoded));
         const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));
         ui->httpftptask_rename_lineEdit->setText(fileNameFromOutside(name, now));
     }

@@ -35,7 +35,6 @@ ApCurlMulti::ApCurlMulti()
 
 ApCurlMulti::~ApCurlMulti()
 {
-    // Kept-alive connections close here, through closeSocketCallback.
     curl_multi_cleanup(m_multi);
     qDeleteAll(m_watches);
 }
@@ -55,7 +54,6 @@ void ApCurlMulti::remove(CURL* easy)
 int ApCurlMulti::closeSocketCallback(void* multi, curl_socket_t socket)
 {
     auto* self = static_cast<ApCurlMulti*>(multi);
-    self->m_sockets.remove(socket);
     // The socket's notifiers go with it: its number may come back with the next socket.
     if (Watch* w = self->m_watches.take(socket))
         self->unwatch(w);
@@ -68,8 +66,7 @@ int ApCurlMulti::socketCallback(CURL*, curl_socket_t socket, int what, void* mul
     Watch*& w = self->m_watches[socket];
     if (!w)
         w = new Watch;
-    // While libcurl does not look at a socket (a paused transfer, a kept-alive connection)
-    // its notifiers only rest.
+    // While libcurl does not look at a socket (a paused transfer) its notifiers only rest.
     self->watch(socket, what == CURL_POLL_REMOVE ? 0 : what, w);
     return 0;
 }

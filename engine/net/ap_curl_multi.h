@@ -9,7 +9,6 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
-#include <QSet>
 #include <QTimer>
 
 #include <memory>
@@ -34,11 +33,6 @@ public:
     // current step or from the event loop, never inside a libcurl callback.
     void wantDelivery(ApHttpClient* client);
 
-    // The sockets libcurl has open on this thread's behalf, for the check of a kept-alive
-    // connection before a request goes out on it.
-    void socketOpened(curl_socket_t socket) { m_sockets.insert(socket); }
-    const QSet<curl_socket_t>& sockets() const { return m_sockets; }
-
 private:
     struct Watch {
         QSocketNotifier* read = nullptr;
@@ -57,7 +51,6 @@ private:
 
     CURLM* m_multi = nullptr;
     QTimer m_timer;
-    QSet<curl_socket_t> m_sockets;
     QHash<curl_socket_t, Watch*> m_watches;
     QList<QPointer<ApHttpClient>> m_deliveries;
     bool m_deliveryPosted = false;

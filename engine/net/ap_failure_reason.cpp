@@ -1,9 +1,6 @@
 #include "engine/net/ap_failure_reason.h"
 
 #include <QCoreApplication>
-#include <QNetworkReply>
-#include <QSslError>
-#include <QStringList>
 
 namespace ApFailureReason {
 
@@ -18,32 +15,6 @@ QString oneLine(const QString& text)
 {
     return text.simplified();
 }
-
-// What went wrong on the way to a server, whichever client met it.
-enum class Transport { Refused, HostNotFound, TimedOut, Closed, Secure, Proxy, Other };
-
-// The one text of each transport failure, for both clients; `other` is the client's own
-// text for a failure not named here.
-QString transport(Transport kind, const QString& detail, const char* other = nullptr)
-{
-    switch (kind) {
-    case Transport::Refused:
-        return tr("Connection refused");
-    case Transport::HostNotFound:
-        return tr("Host not found");
-    case Transport::TimedOut:
-        return tr("Connection timed out");
-    case Transport::Closed:
-        return tr("Server closed the connection");
-    case Transport::Secure:
-        return tr("Secure connection failed: %1").arg(oneLine(detail));
-    case Transport::Proxy:
-        return tr("Proxy error: %1").arg(oneLine(detail));
-    case Transport::Other:
-        break;
-    }
-    return tr(other).arg(oneLine(detail));
-}
 } // namespace
 
 QString httpStatus(int code, const QString& phrase)
@@ -53,43 +24,70 @@ QString httpStatus(int code, const QString& phrase)
     return tr("Server answered %1").arg(status);
 }
 
-QString httpTransport(int networkError, const QString& detail)
+QString connectionRefused()
 {
-    if (networkError == OwnReason)
-        return detail;
-    switch (QNetworkReply::NetworkError(networkError)) {
-    case QNetworkReply::ConnectionRefusedError:
-        return transport(Transport::Refused, detail);
-    case QNetworkReply::HostNotFoundError:
-        return transport(Transport::HostNotFound, detail);
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError:
-        return transport(Transport::TimedOut, detail);
-    case QNetworkReply::RemoteHostClosedError:
-        // A body cut short says so; a close before any reply is the plain close.
-        return detail == closedEarly() ? detail : transport(Transport::Closed, detail);
-    case QNetworkReply::SslHandshakeFailedError:
-        return transport(Transport::Secure, detail);
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-    case QNetworkReply::ProxyNotFoundError:
-    case QNetworkReply::ProxyTimeoutError:
-    case QNetworkReply::ProxyAuthenticationRequiredError:
-        return transport(Transport::Proxy, detail);
-    default:
-        return transport(Transport::Other, detail, QT_TRANSLATE_NOOP("ApFailureReason", "Network error: %1"));
-    }
+    return tr("Connection refused");
 }
 
-QString withCertificateProblems(const QString& detail, const QList<QSslError>& problems)
+QString hostNotFound()
 {
-    QStringList texts;
-    for (const QSslError& problem : problems)
-        texts.append(problem.errorString());
-    const QString joined = texts.join(QStringLiteral("; "));
-    if (joined.isEmpty() || detail.contains(joined))
-        return detail;
-    return detail + QStringLiteral(": ") + joined;
+    return tr("Host not found");
+}
+
+QString timedOut()
+{
+    return tr("Connection timed out");
+}
+
+QString serverClosed()
+{
+    return tr("Server closed the connection");
+}
+
+QString noConnection()
+{
+    return tr("No connection to the server");
+}
+
+QString secureConnectionFailed(const QString& cause)
+{
+    const QString text = oneLine(cause);
+    return text.isEmpty() ? tr("Secure connection failed") : tr("Secure connection failed: %1").arg(text);
+}
+
+QString proxyNotFound()
+{
+    return tr("Proxy not found");
+}
+
+QString proxyRefused()
+{
+    return tr("Proxy refused the connection");
+}
+
+QString noProxyConnection()
+{
+    return tr("No connection to the proxy");
+}
+
+QString proxyRefusedRequest()
+{
+    return tr("Proxy refused the request");
+}
+
+QString proxyAnswered(int code)
+{
+    return tr("Proxy answered %1").arg(code);
+}
+
+QString networkError(int code)
+{
+    return tr("Network error (code %1)").arg(code);
+}
+
+QString unfetchableAddress()
+{
+    return tr("The address cannot be fetched over HTTP");
 }
 
 QString ftpTransport(const QString& detail)
@@ -97,10 +95,10 @@ QString ftpTransport(const QString& detail)
     // The FTP client tells only a text; the usual failures read as the HTTP client's do.
     const QString text = oneLine(detail);
     if (text.contains(QLatin1String("refused"), Qt::CaseInsensitive))
-        return transport(Transport::Refused, text);
+        return connectionRefused();
     if (text.contains(QLatin1String("timed out"), Qt::CaseInsensitive))
-        return transport(Transport::TimedOut, text);
-    return transport(Transport::Other, text, QT_TRANSLATE_NOOP("ApFailureReason", "FTP error: %1"));
+        return timedOut();
+    return tr("FTP error: %1").arg(text);
 }
 
 QString fileError(const QString& path, const QString& detail)
@@ -174,11 +172,6 @@ QString closedEarly()
     return tr("Server closed the connection before the end");
 }
 
-QString noConnection()
-{
-    return tr("No connection to the server");
-}
-
 QString noSize()
 {
     return tr("Server did not tell the file's size");
@@ -204,19 +197,9 @@ QString unreadableCoding(const QString& coding)
     return tr("Server sent the file in a transfer coding that is not read: %1").arg(oneLine(coding));
 }
 
-QString notASize()
+QString malformedChunk()
 {
-    return tr("A chunk-size line of the reply is not a size");
-}
-
-QString sizeLineTooLong()
-{
-    return tr("A chunk-size line of the reply is too long");
-}
-
-QString chunkLongerThanItsSize()
-{
-    return tr("A chunk of the reply is longer than its size line says");
+    return tr("A chunk of the reply does not match its size line");
 }
 
 QString malformedTrailer()

@@ -1,22 +1,31 @@
 #pragma once
 // The texts that tell a user why a transfer failed. One place, so the task table, the detail
 // pane and the headless driver all say the same thing in the same words.
-#include <QList>
 #include <QString>
-
-class QSslError;
 
 namespace ApFailureReason {
 
 // A reply whose status is not a success, e.g. "Server answered 404 Not Found".
 QString httpStatus(int code, const QString& phrase);
-// A transport failure of the HTTP client (QNetworkReply's error code and its text). With
-// OwnReason the text is already one of the reasons below and stands as it is.
-constexpr int OwnReason = -1;
-QString httpTransport(int networkError, const QString& detail);
-// The network layer's text of a failed secure connection followed by the certificate problems
-// that made it fail, e.g. "SSL handshake failed: The certificate is self-signed, and untrusted".
-QString withCertificateProblems(const QString& detail, const QList<QSslError>& problems);
+// The way to a server, whichever client met it.
+QString connectionRefused();
+QString hostNotFound();
+QString timedOut();
+QString serverClosed();
+QString noConnection();
+// A secure connection that failed, followed by the library's words for the cause (the
+// certificate's problem).
+QString secureConnectionFailed(const QString& cause);
+// The way through the proxy set in the program.
+QString proxyNotFound();
+QString proxyRefused();
+QString noProxyConnection();
+QString proxyRefusedRequest();
+QString proxyAnswered(int code);
+// A failure the HTTP library names by its code only.
+QString networkError(int code);
+// An address that is not http or https, or has no host.
+QString unfetchableAddress();
 // A transport failure of the FTP client, with the client's own text.
 QString ftpTransport(const QString& detail);
 // The target file could not be opened or written.
@@ -41,7 +50,6 @@ QString unaskedPart();
 QString tooManyRedirects();
 QString unsupportedRedirect();
 QString closedEarly();
-QString noConnection();
 QString noSize();
 // A reply the HTTP client does not take: a header it cannot read, a length or a transfer
 // coding that does not frame the file, a chunked body whose framing breaks.
@@ -49,9 +57,7 @@ QString invalidReply();
 QString headerTooLong();
 QString unreadableLength();
 QString unreadableCoding(const QString& coding);
-QString notASize();
-QString sizeLineTooLong();
-QString chunkLongerThanItsSize();
+QString malformedChunk();
 QString malformedTrailer();
 // A value bound for the request holds CR, LF or NUL, which would end its line early.
 QString lineBreakIn(const QString& what);

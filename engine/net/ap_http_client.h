@@ -1,8 +1,9 @@
 #pragma once
-// HTTP client with a QHttp-like surface over libcurl. Each request is a libcurl easy handle
-// on the multi handle of the thread that owns the client, driven by that thread's event
-// loop; the client runs its requests one after the other and tells its caller about them by
-// signals, always from the event loop, never from inside libcurl.
+// HTTP client over libcurl, for the engine's downloads, the new-task dialog's probe and the
+// whole-file fetch. Each request is a libcurl easy handle on the multi handle of the thread
+// that owns the client, driven by that thread's event loop. libcurl reads the reply; this
+// client tells its caller about it by signals, always from the event loop, never from inside
+// libcurl, and checks the few things libcurl lets through.
 
 #include "engine/net/ap_http_header.h"
 #include "engine/net/ap_http_proxy.h"
@@ -11,58 +12,56 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
-#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 
 #include <memory>
 
 class ApCurlMulti;
-class QAuthenticator;
 
 class ApHttpClient : public QObject {
     Q_OBJECT
 public:
-    enum ConnectionMode { ConnectionModeHttp = 0, ConnectionModeHttps = 1 };
     // The two states this client reports (QHttp's numbers).
     enum State { Unconnected = 0, Sending = 3 };
 
     explicit ApHttpClient(QObject* parent = nullptr);
     ~ApHttpClient() override;
 
-    // Host, user and proxy apply to the requests queued after the call.
-    // port 0 selects the mode's default port.
-    void setHost(const QString& hostName, ConnectionMode mode = ConnectionModeHttp, quint16 port = 0);
-    // Credentials for the host of the last setHost only; offered when that host asks.
-    void setUser(const QString& userName, const QString& password = QString());
-    void setProxy(const ApHttpProxy& proxy);
+    // The one way from a URL's text (typed, stored or from a Location field) to the URL that
+    // is asked for: escapes stay as written ("%2F" is no "/").
+    static QUrl urlFromText(const QString& text);
+    // The same for a reply's field (a Location), whose bytes are the server's.
+    static QUrl urlFromField(const QString& value);
 
-    // Queues a request; requests run one after the other. Returns its id.
-    int request(const ApHttpRequestHeader& header, const QByteArray& body = QByteArray());
-    // Ends the running request and drops the queued ones. done(true), then stateChanged(0)
-    // when a request had been sent, follow from the event loop.
+    // A GET of `url`: its encoded path and query as written are the request target; its login
+    // goes to its own host only, once that host asks; its fragment is not sent. `fields` go
+    // out in their order, libcurl adds Host. `proxy` is the only proxy: none from the
+    // environment. A get() while a request runs replaces that request (the way a redirect is
+    // followed): one stateChanged(3) and one stateChanged(0) frame them both.
+    void get(const QUrl& url, const ApHttpHeader& fields, const ApHttpProxy& proxy);
+    // Ends the request. done(true), then stateChanged(0), follow from the event loop.
     void abort();
 
     // Body bytes of the current reply not yet read.
     qint64 bytesAvailable() const { return m_buffer.size() - m_bufferPos; }
     QByteArray readAll();
-    qint64 read(char* data, qint64 maxSize);
 
-    int state() const { return m_state; }
-    bool hasPendingRequests() const { return !m_queue.isEmpty(); }
+    int state() const { return m_reported; }
     ApHttpResponseHeader lastResponse() const { return m_response; }
-    QString errorString() const { return m_errorString; }
-    // QNetworkReply's error code of the last transport failure (ApFailureReason::OwnReason
-    // when the client refused the reply or the request itself); 0 when none.
-    int networkError() const { return m_networkError; }
-    // No request is sent, queued or being aborted: a new one starts from a clean slate.
-    bool isIdle() const { return m_state == Unconnected && m_queue.isEmpty() && !m_abortPending && !m_startScheduled; }
+    // Why the last request failed, in the program's words; empty when it did not.
+    QString failureReason() const { return m_failure; }
+    // Nothing is sent or being aborted: a new request starts from a clean slate.
+    bool isIdle() const { return m_step == Step::Idle; }
 
     // Replies keep at most this much unread body in memory: while the reader leaves it
     // there, the transfer pauses, and the server waits.
     static constexpr qint64 ReadBufferSize = 512 * 1024;
+    // The header lines of one request, trailers included, may take this many bytes.
+    static constexpr qint64 HeaderLimit = 300 * 1024;
     // The most unread body bytes this client has held at once.
     qint64 peakBuffered() const { return m_peakBuffered; }
 
@@ -71,46 +70,47 @@ public:
     static void addTrustedAuthorities(const QByteArray& pem);
 
 signals:
-    // 3 once when a request goes out, 0 once after the done() that ends it (and its queue).
+    // 3 once when a request goes out, 0 once after the done() that ends it.
     void stateChanged(int state);
     void responseHeaderReceived(const ApHttpResponseHeader& resp);
     void readyRead(const ApHttpResponseHeader& resp);
-    // total is 0 while the reply has not announced a length.
-    void dataReadProgress(qint64 done, qint64 total);
-    // error: a transport failure or an abort; an HTTP error status is a normal reply.
+    // error: a transport failure, a reply that breaks the rules, or an abort; an HTTP error
+    // status is a normal reply.
     void done(bool error);
-    void authenticationRequired(const QString& hostname, quint16 port, QAuthenticator* authenticator);
 
 private:
     friend class ApCurlMulti;
 
-    struct Target {
-        QString host;
-        ConnectionMode mode = ConnectionModeHttp;
-        quint16 port = 0;
-        bool operator==(const Target& o) const { return host == o.host && mode == o.mode && port == o.port; }
+    // Where the current request stands.
+    enum class Step {
+        Idle,      // nothing asked
+        Scheduled, // asked for; it goes out from the event loop
+        Running,   // libcurl has it
+        Ended,     // libcurl has finished; done() is not yet told
+        Aborted,   // abort() ran; done(true) follows from the event loop
     };
-    struct Pending {
-        int id = 0;
-        Target target;
-        bool hasCredentials = false;
-        QString user;
-        QString password;
+    // The final reply's header: not yet known, known and not yet told, told.
+    enum class Header { None, Ready, Told };
+    // What the next header line of the reply is: a status line, a field of its block, the
+    // line after a block (the next reply's status line, or a trailer field), a trailer field.
+    enum class LineKind { StatusLine, Field, Between, Trailer };
+
+    struct Request {
+        QUrl url;
+        ApHttpHeader fields;
         ApHttpProxy proxy;
-        ApHttpRequestHeader header;
-        QByteArray body;
     };
 
-    void scheduleStart();
-    void startNext();
-    // Sends the current request; again after a silent retry (a stale kept-alive connection,
-    // a proxy that asks for Digest, a login the caller gave).
+    void start();
     void send();
     QString refusedValue() const;
-    void finishAll(bool error);
+    void finish(bool error);
     void finishAborted();
     void dropTransfer();
-    void fail(int networkError, const QString& text);
+    void fail(const QString& reason);
+    void checkInactivity();
+    void resumeIfRoom();
+    QString serverKey() const;
 
     // Called by the multi handle outside libcurl's callbacks.
     void transferEnded(CURL* easy, CURLcode result);
@@ -118,68 +118,46 @@ private:
 
     static size_t headerCallback(char* data, size_t size, size_t count, void* client);
     static size_t writeCallback(char* data, size_t size, size_t count, void* client);
-    static int prereqCallback(void* client, char*, char*, int, int);
-    static curl_socket_t openSocketCallback(void* client, curlsocktype purpose, struct curl_sockaddr* address);
-    size_t takeHeaderLine(const char* line, int length);
+    static curl_socket_t openSocketCallback(void*, curlsocktype, struct curl_sockaddr* address);
+    size_t takeHeaderLine(const char* line, size_t length);
     size_t takeBody(const char* data, size_t length);
-    bool reusedConnectionHoldsBytes() const;
-    void decideHeader();
-    void mapFailure(CURLcode result);
-    void noteActivity() { m_sinceActivity.start(); }
-    void checkInactivity();
-    void resumeIfRoom();
-    QString targetUrl() const;
+    // The final reply's header as libcurl read it; false when it breaks a rule.
+    bool decideHeader();
+    // The last reply's status and fields as libcurl stored them.
+    ApHttpResponseHeader storedHeader() const;
+    QString reasonFor(CURLcode result) const;
 
     std::shared_ptr<ApCurlMulti> m_multi;
     CURL* m_easy = nullptr;
     struct curl_slist* m_headerList = nullptr;
     char m_curlError[CURL_ERROR_SIZE] = {};
 
-    Target m_target;
-    Target m_credentialsTarget;
-    bool m_hasCredentials = false;
-    QString m_user;
-    QString m_password;
-    ApHttpProxy m_proxy;
-
-    QList<Pending> m_queue;
-    Pending m_current;
-    int m_state = Unconnected;
-    int m_lastId = 0;
-    bool m_startScheduled = false;
-    bool m_abortPending = false;
+    Request m_request;
+    Step m_step = Step::Idle;
+    Header m_header = Header::None;
+    int m_reported = Unconnected;
+    bool m_restartAfterAbort = false; // a get() came while an abort was being told
     quint64 m_generation = 0;
-    QString m_errorString;
-    int m_networkError = 0;
+    QString m_failure;
     ApHttpResponseHeader m_response;
 
-    // The transfer under way.
-    bool m_openedSocket = false;
-    bool m_staleRetry = false; // the kept-alive connection held bytes: ask on a fresh one
-    bool m_freshConnect = false;
-    bool m_proxyDigest = false; // the proxy asked for Digest
-    bool m_proxyDigestRetry = false;
-    bool m_loginAsked = false;
-    bool m_inBlock = false;
-    bool m_haveCandidate = false;
-    bool m_inTrailer = false;
-    bool m_bodyStarted = false;
-    ApHttpResponseHeader m_block; // the header being read
-    ApHttpResponseHeader m_candidate; // the last complete final header
-    QString m_ownFailure; // a rule the reply broke, found in a callback
-    bool m_headerPending = false;
-    bool m_headerDelivered = false;
-    bool m_ended = false;
-    bool m_endedWithError = false;
-    bool m_delivering = false;
+    // The header lines of the transfer under way: what comes next, the bytes they took,
+    // whether a folded line would continue a field that frames the body, and the phrase of
+    // the last status line.
+    LineKind m_nextLine = LineKind::StatusLine;
+    qint64 m_headerBytes = 0;
+    bool m_lastFieldFrames = false;
+    QString m_phrase;
+
+    // The body under way; the transfer is paused while the reader lags.
     QByteArray m_buffer;
     QByteArray m_spare;
     int m_bufferPos = 0;
+    qint64 m_received = 0;
     bool m_paused = false;
     bool m_resumePosted = false;
+    bool m_delivering = false;
     qint64 m_peakBuffered = 0;
-    qint64 m_received = 0;
-    qint64 m_announced = 0;
     QElapsedTimer m_sinceActivity;
     QTimer m_idleTimer;
     // Servers that took Basic credentials: they get them with the next request at once.

@@ -3,7 +3,6 @@
 #include "engine/net/ap_failure_reason.h"
 
 #include <QRegularExpression>
-#include <QUrl>
 
 
 void ApHttpHeader::setValue(const QString& key, const QString& value)
@@ -136,35 +135,10 @@ bool ApHttpHeader::contentRange(qint64* first, qint64* last, qint64* complete) c
     return true;
 }
 
-ApHttpRequestHeader::ApHttpRequestHeader(const QString& method, const QString& path, int majorVer, int minorVer)
-{
-    setRequest(method, path, majorVer, minorVer);
-}
-
-void ApHttpRequestHeader::setRequest(const QString& method, const QString& path, int majorVer, int minorVer)
-{
-    m_method = method;
-    m_path = path;
-    m_major = majorVer;
-    m_minor = minorVer;
-}
-
 ApHttpResponseHeader::ApHttpResponseHeader(int statusCode, const QString& reasonPhrase)
     : m_status(statusCode)
     , m_reason(reasonPhrase)
 {
-}
-
-QString ApHttpRequestHeader::hostFieldOf(const QUrl& url)
-{
-    QString host = url.host(QUrl::FullyEncoded);
-    if (host.contains(QLatin1Char(':')))
-        host = QLatin1Char('[') + host + QLatin1Char(']');
-    const int defaultPort = url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80;
-    const int port = url.port(defaultPort);
-    if (port != defaultPort)
-        host += QLatin1Char(':') + QString::number(port);
-    return host;
 }
 
 bool ApHttpResponseHeader::isRedirect(int status)

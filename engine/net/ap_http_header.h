@@ -1,15 +1,13 @@
 #pragma once
-// The header value types the engine passes around (QHttp's request and response headers),
-// and the rules a reply's header must keep before its body is taken.
+// The header value types the engine passes around (a request's fields, a reply's status and
+// fields), and the rules a reply's header must keep before its body is taken.
 
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 
-class QUrl;
-
-// Ordered header fields with case-insensitive look-up, shared by requests and responses.
+// Ordered header fields with case-insensitive look-up: a request's fields, a reply's fields.
 class ApHttpHeader {
 public:
     using Field = QPair<QString, QString>;
@@ -23,7 +21,6 @@ public:
     bool hasKey(const QString& key) const;
     QStringList keys() const;
     const QList<Field>& values() const { return m_fields; }
-    void setValues(const QList<Field>& fields) { m_fields = fields; }
 
     bool hasContentLength() const;
     // How the Content-Length field reads. Repeated fields arrive folded into one
@@ -40,30 +37,6 @@ public:
 
 private:
     QList<Field> m_fields;
-};
-
-class ApHttpRequestHeader : public ApHttpHeader {
-public:
-    ApHttpRequestHeader() = default;
-    // path is already percent-encoded and may carry "?query".
-    ApHttpRequestHeader(const QString& method, const QString& path, int majorVer = 1, int minorVer = 1);
-
-    void setRequest(const QString& method, const QString& path, int majorVer = 1, int minorVer = 1);
-    QString method() const { return m_method; }
-    QString path() const { return m_path; }
-    int majorVersion() const { return m_major; }
-    int minorVersion() const { return m_minor; }
-    bool isValid() const { return !m_method.isEmpty() && !m_path.isEmpty(); }
-
-    // The Host field for a URL: brackets around an IPv6 literal, and the port unless it is
-    // the scheme's own.
-    static QString hostFieldOf(const QUrl& url);
-
-private:
-    QString m_method;
-    QString m_path;
-    int m_major = 1;
-    int m_minor = 1;
 };
 
 class ApHttpResponseHeader : public ApHttpHeader {

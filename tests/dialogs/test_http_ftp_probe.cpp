@@ -231,6 +231,45 @@ private slots:
         QCOMPARE(rename, QStringLiteral("kept.bin"));
     }
 
+    // The probe asks for the address as written, through the program's HTTP/FTP proxy and no
+    // other: an escaped "/" stays escaped, and the environment's proxy variables change
+    // nothing.
+    void addressAsWrittenThroughTheProgramsProxy_data()
+    {
+        QTest::addColumn<bool>("proxied");
+        QTest::addColumn<QByteArray>("variable");
+        QTest::newRow("no proxy set, http_proxy in the environment") << false << QByteArray("http_proxy");
+        QTest::newRow("proxy set, NO_PROXY=* in the environment") << true << QByteArray("NO_PROXY");
+    }
+    void addressAsWrittenThroughTheProgramsProxy()
+    {
+        QFETCH(bool, proxied);
+        QFETCH(QByteArray, variable);
+        server.addData("/esc/a%2Fb.bin", "the file");
+        server.addData("/esc/a/b.bin", "another file");
+        // A proxy that answers every request itself, and says which it was asked for.
+        HttpTestServer proxy;
+        QVERIFY(proxy.start());
+        const QString target = server.url("/esc/a%2Fb.bin");
+        proxy.addData(target, "the file, through the proxy");
+        const QByteArray proxyUrl = proxy.baseUrl().toUtf8();
+        qputenv(variable.constData(), variable == "NO_PROXY" ? QByteArray("*") : proxyUrl);
+        if (proxied) {
+            ApHttpProxy setting;
+            setting.type = 2;
+            setting.host = QStringLiteral("127.0.0.1");
+            setting.port = proxy.port();
+            params.proxy.set(setting);
+        }
+        const QString rename = probeOnOpen(target, [](ApNewTaskDialog& d) { return !renameOf(d).isEmpty(); });
+        qunsetenv(variable.constData());
+        params.proxy.set(ApHttpProxy());
+        QVERIFY(server.requestsFor("/esc/a/b.bin").isEmpty());
+        QCOMPARE(server.requestsFor("/esc/a%2Fb.bin").size(), proxied ? 0 : 1);
+        QCOMPARE(proxy.requestsFor(target).size(), proxied ? 1 : 0);
+        QVERIFY(!rename.isEmpty());
+    }
+
     // The login goes to the URL's own host only: a redirect to another host name gets none.
     void loginOnlyForItsHost()
     {

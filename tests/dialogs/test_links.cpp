@@ -383,6 +383,42 @@ private slots:
         QVERIFY(!linkWindow(d)->isVisible());
     }
 
+    // A torrent URL is fetched through the program's HTTP/FTP proxy and no other: the
+    // environment's proxy variables change nothing.
+    void torrentUrlThroughTheProgramsProxyOnly_data()
+    {
+        QTest::addColumn<bool>("proxied");
+        QTest::addColumn<QByteArray>("variable");
+        QTest::newRow("no proxy set, http_proxy in the environment") << false << QByteArray("http_proxy");
+        QTest::newRow("proxy set, no_proxy=127.0.0.1 in the environment") << true << QByteArray("no_proxy");
+    }
+    void torrentUrlThroughTheProgramsProxyOnly()
+    {
+        QFETCH(bool, proxied);
+        QFETCH(QByteArray, variable);
+        HttpTestServer proxy;
+        QVERIFY(proxy.start());
+        const QString url = server.url("/t/file.torrent");
+        proxy.addData(url, torrentBytes);
+        qputenv(variable.constData(), variable == "no_proxy" ? QByteArray("127.0.0.1") : proxy.baseUrl().toUtf8());
+        if (proxied) {
+            ApHttpProxy setting;
+            setting.type = 2;
+            setting.host = QStringLiteral("127.0.0.1");
+            setting.port = proxy.port();
+            params.proxy.set(setting);
+        }
+        server.clearLog();
+        ApNewTaskDialog d;
+        d.init(&initDoc, &params, nullptr);
+        const bool written = d.openLoadTorrentUrlSilent(url);
+        qunsetenv(variable.constData());
+        params.proxy.set(ApHttpProxy());
+        QVERIFY(written);
+        QCOMPARE(server.requestsFor("/t/file.torrent").size(), proxied ? 0 : 1);
+        QCOMPARE(proxy.requestsFor(url).size(), proxied ? 1 : 0);
+    }
+
     void failedFetches_data()
     {
         QTest::addColumn<QString>("path");

@@ -3,7 +3,6 @@
 #include "engine/net/ap_failure_reason.h"
 
 #include <QCoreApplication>
-#include <QNetworkReply>
 #include <QTranslator>
 
 namespace {
@@ -26,30 +25,22 @@ class TestFailureReason : public QObject
     Q_OBJECT
 
 private slots:
-    // Both clients name the same failure in the same words, and the library's lines become one.
+    // The FTP client's failures read as the HTTP client's do, and the library's lines become one.
     void transportTexts_data()
     {
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("text");
         const QString detail = QStringLiteral("  first line\n second line ");
-        const auto http = [&](QNetworkReply::NetworkError error) {
-            return ApFailureReason::httpTransport(int(error), detail);
-        };
-        QTest::newRow("http refused") << http(QNetworkReply::ConnectionRefusedError) << "Connection refused";
-        QTest::newRow("http host") << http(QNetworkReply::HostNotFoundError) << "Host not found";
-        QTest::newRow("http timeout") << http(QNetworkReply::TimeoutError) << "Connection timed out";
-        QTest::newRow("http cancelled") << http(QNetworkReply::OperationCanceledError) << "Connection timed out";
-        QTest::newRow("http closed") << http(QNetworkReply::RemoteHostClosedError) << "Server closed the connection";
-        QTest::newRow("http tls") << http(QNetworkReply::SslHandshakeFailedError)
-                                  << "Secure connection failed: first line second line";
-        QTest::newRow("http proxy") << http(QNetworkReply::ProxyAuthenticationRequiredError)
-                                    << "Proxy error: first line second line";
-        QTest::newRow("http other") << http(QNetworkReply::ProtocolFailure) << "Network error: first line second line";
         QTest::newRow("ftp refused") << ApFailureReason::ftpTransport(QStringLiteral("Connection REFUSED by peer"))
-                                     << "Connection refused";
+                                     << ApFailureReason::connectionRefused();
         QTest::newRow("ftp timed out, over lines")
-            << ApFailureReason::ftpTransport(QStringLiteral("Login timed\nout")) << "Connection timed out";
+            << ApFailureReason::ftpTransport(QStringLiteral("Login timed\nout")) << ApFailureReason::timedOut();
         QTest::newRow("ftp other") << ApFailureReason::ftpTransport(detail) << "FTP error: first line second line";
+        QTest::newRow("certificate, over lines") << ApFailureReason::secureConnectionFailed(detail)
+                                                 << "Secure connection failed: first line second line";
+        QTest::newRow("no cause given") << ApFailureReason::secureConnectionFailed(QString())
+                                        << "Secure connection failed";
+        QTest::newRow("code only") << ApFailureReason::networkError(56) << "Network error (code 56)";
     }
     void transportTexts()
     {
@@ -63,11 +54,11 @@ private slots:
     {
         MarkingTranslator translator;
         QVERIFY(QCoreApplication::installTranslator(&translator));
-        const QString http = ApFailureReason::httpTransport(int(QNetworkReply::ProtocolFailure), QStringLiteral("x"));
+        const QString http = ApFailureReason::networkError(7);
         const QString ftpOther = ApFailureReason::ftpTransport(QStringLiteral("x"));
         const QString ftpRefused = ApFailureReason::ftpTransport(QStringLiteral("refused"));
         QCoreApplication::removeTranslator(&translator);
-        QCOMPARE(http, QStringLiteral("<ApFailureReason|Network error: x>"));
+        QCOMPARE(http, QStringLiteral("<ApFailureReason|Network error (code 7)>"));
         QCOMPARE(ftpOther, QStringLiteral("<ApFailureReason|FTP error: x>"));
         QCOMPARE(ftpRefused, QStringLiteral("<ApFailureReason|Connection refused>"));
     }

@@ -1,6 +1,7 @@
 // HTTP transfers against servers and disks that misbehave: full disks, redirects to local
 // files, sources of another size, files that change mid-download, empty files, silent
 // servers, IPv6 hosts, positions past 4 GiB, and commands that race the task thread.
+#include "support/ftp_test_server.h"
 #include "support/http_test_server.h"
 #include "support/recording_main_window.h"
 #include "support/small_disk.h"
@@ -14,6 +15,7 @@
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_downloader.h"
 #include "engine/ap_vrl_manager.h"
+#include "engine/net/ap_failure_reason.h"
 #include "engine/net/ap_http_client.h"
 #include "engine/net/ap_net_timeouts.h"
 
@@ -213,31 +215,117 @@ private slots:
     }
 
     // A redirect to a local file is never followed, neither by a connection nor by the
-    // whole-file fetch of a retry.
+    // whole-file fetch of a retry, whether the file URL names no host or "localhost".
     void redirectToALocalFileFails_data()
     {
         QTest::addColumn<int>("failureCount");
-        QTest::newRow("connection") << 0;
-        QTest::newRow("whole-file restart") << -1;
+        QTest::addColumn<QString>("host");
+        QTest::newRow("connection, file:///") << 0 << "";
+        QTest::newRow("whole-file restart, file:///") << -1 << "";
+        QTest::newRow("connection, file://localhost/") << 0 << "localhost";
+        QTest::newRow("whole-file restart, file://localhost/") << -1 << "localhost";
     }
     void redirectToALocalFileFails()
     {
         QFETCH(int, failureCount);
+        QFETCH(QString, host);
         QFile secret(folder->path() + "/secret.txt");
         QVERIFY(secret.open(QIODevice::WriteOnly));
         secret.write("private bytes\n");
         secret.close();
         HttpTestServer server;
         QVERIFY(server.start());
-        server.addRedirect("/r", QUrl::fromLocalFile(secret.fileName()).toString(), 302);
+        QUrl local = QUrl::fromLocalFile(secret.fileName());
+        local.setHost(host);
+        server.addRedirect("/r", local.toString(QUrl::FullyEncoded), 302);
         ApVrlDownloadTaskThread* t = startTask(server.url("/r"), {}, QString(), failureCount);
         QVERIFY(t);
         QVERIFY(waitUntil([t] { return settled(t); }, 20000));
         QVERIFY(waitUntil([t] { return connections(t).at(0).state == StateFailed; }, 5000));
         QCOMPARE(qint64(t->task.completedSize), qint64(0));
+        QVERIFY2(t->task.failureReason.snapshot().startsWith(ApFailureReason::unsupportedRedirect()),
+                 qPrintable(t->task.failureReason.snapshot()));
         const QString path = endTask(t);
         QVERIFY(!readFile(path).contains("private"));
         QCOMPARE(server.requests().size(), 1);
+    }
+
+    // The address is asked for as written, on both roads of a task: an escaped "/" in its
+    // path is part of a name, not a step into a folder. The server holds another file at the
+    // path the escape would make if it were decoded, or none.
+    void pathAsWrittenOnEveryRoad_data()
+    {
+        QTest::addColumn<int>("failureCount");
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("decoy");
+        QTest::newRow("connections") << 0 << "/d/a%2Fb.bin" << "/d/a/b.bin";
+        QTest::newRow("whole-file restart") << -1 << "/d/a%2Fb.bin" << "/d/a/b.bin";
+        QTest::newRow("connections, only the escaped form") << 0 << "/g/group%2Fproject/raw" << "";
+        QTest::newRow("whole-file restart, only the escaped form") << -1 << "/g/group%2Fproject/raw" << "";
+        QTest::newRow("connections, escaped query") << 0 << "/q.bin?file=a%2Fb%26c" << "/q.bin?file=a/b&c";
+    }
+    void pathAsWrittenOnEveryRoad()
+    {
+        QFETCH(int, failureCount);
+        QFETCH(QString, target);
+        QFETCH(QString, decoy);
+        HttpTestServer server;
+        QVERIFY(server.start());
+        HttpFileOptions real;
+        real.seed = 21;
+        server.addFile(target, 3 * MiB, real);
+        if (!decoy.isEmpty()) {
+            HttpFileOptions other;
+            other.seed = 22;
+            server.addFile(decoy, 3 * MiB, other);
+        }
+        ApVrlDownloadTaskThread* t = startTask(server.url(target), {}, QString(), failureCount);
+        QVERIFY(t);
+        QVERIFY2(waitUntil([t] { return finished(t); }, 30000), qPrintable(t->task.failureReason.snapshot()));
+        const QString path = endTask(t);
+        QCOMPARE(sha1(readFile(path)), sha1(HttpTestServer::pattern(21, 0, 3 * MiB)));
+        for (const VorlaTest::HttpRequestRecord& r : server.requests())
+            QCOMPARE(QString::fromLatin1(r.path), target);
+    }
+
+    // An FTP server whose size is not its file's: the reason names the server, whether a
+    // connection of an FTP link met it or the whole-file fetch of a link that an HTTP server
+    // sent there.
+    void cutByTheFtpServerOnEveryRoad_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<bool>("throughHttp");
+        QTest::newRow("size too small, FTP link") << int(FtpTestServer::SizeShort) << false;
+        QTest::newRow("size too large, FTP link") << int(FtpTestServer::SizeLong) << false;
+        QTest::newRow("size too small, redirected from HTTP") << int(FtpTestServer::SizeShort) << true;
+        QTest::newRow("size too large, redirected from HTTP") << int(FtpTestServer::SizeLong) << true;
+    }
+    void cutByTheFtpServerOnEveryRoad()
+    {
+        QFETCH(int, variant);
+        QFETCH(bool, throughHttp);
+        QTemporaryDir root;
+        const qint64 size = 200000;
+        QFile file(root.filePath("f.bin"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(HttpTestServer::pattern(31, 0, size));
+        file.close();
+        FtpTestServer ftp(root.path(), FtpTestServer::Variant(variant));
+        QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
+        const QString ftpUrl = "ftp://127.0.0.1:" + QString::number(ftp.port()) + "/f.bin";
+        HttpTestServer server;
+        QVERIFY(server.start());
+        server.addRedirect("/to-ftp", ftpUrl, 302);
+        // The connection refuses the other scheme; the supervisor's retry fetches the whole file.
+        ApVrlDownloadTaskThread* t = throughHttp ? startTask(server.url("/to-ftp"), {}, QString(), -1) : startTask(ftpUrl);
+        QVERIFY(t);
+        QVERIFY(waitUntil([t] { return t->task.failureCount >= 1 && t->task.activeConnections == 0; }, 30000));
+        const QString reason = t->task.failureReason.snapshot();
+        const QString expected = variant == FtpTestServer::SizeShort
+                                     ? ApFailureReason::longerThanAnnounced(size - 1000)
+                                     : ApFailureReason::shorterThanAnnounced(size, size + 1000);
+        QVERIFY2(reason.startsWith(expected), qPrintable(reason));
+        endTask(t);
     }
 
     // The URL's own login works on both roads of a task: its connections and the whole-file

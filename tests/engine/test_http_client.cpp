@@ -4,12 +4,14 @@
 
 #include "engine/net/ap_failure_reason.h"
 #include "engine/net/ap_http_client.h"
+#include "engine/net/ap_net_timeouts.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -68,16 +70,51 @@ HttpFileOptions seeded(quint32 seed)
     return o;
 }
 
-ApHttpRequestHeader getHeader(const QString& path)
+ApHttpHeader requestFields()
 {
-    ApHttpRequestHeader h(QStringLiteral("GET"), path);
-    h.setValue(QStringLiteral("Host"), QStringLiteral("127.0.0.1"));
+    ApHttpHeader h;
     h.setValue(QStringLiteral("Accept"), QStringLiteral("*/*"));
     h.setValue(QStringLiteral("User-Agent"), QStringLiteral("Vorla/1.3.5"));
     h.setValue(QStringLiteral("Cache-Control"), QStringLiteral("no-cache"));
     h.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
     return h;
 }
+
+// The URL of `target` (an encoded path, query included) on 127.0.0.1, as written.
+QUrl at(quint16 port, const QString& target, const QString& login = QString())
+{
+    const QString userInfo = login.isEmpty() ? QString() : login + QLatin1Char('@');
+    return ApHttpClient::urlFromText(QStringLiteral("http://") + userInfo + QStringLiteral("127.0.0.1:")
+                                     + QString::number(port) + target);
+}
+
+ApHttpProxy httpProxy(quint16 port, const QString& user = QString(), const QString& password = QString())
+{
+    ApHttpProxy proxy;
+    proxy.type = 2;
+    proxy.host = QStringLiteral("127.0.0.1");
+    proxy.port = port;
+    proxy.user = user;
+    proxy.password = password;
+    return proxy;
+}
+
+// Sets environment variables for the life of the object, as a user's shell may.
+struct Environment {
+    QList<QByteArray> names;
+    Environment(std::initializer_list<std::pair<const char*, QByteArray>> values)
+    {
+        for (const auto& v : values) {
+            names << v.first;
+            qputenv(v.first, v.second);
+        }
+    }
+    ~Environment()
+    {
+        for (const QByteArray& name : qAsConst(names))
+            qunsetenv(name.constData());
+    }
+};
 
 // A server of a few lines for what the shared test server does not do: it keeps connections
 // alive and answers each request as `answer` says. An empty answer closes the connection
@@ -151,6 +188,49 @@ private slots:
         slow.bytesPerSecond = 64 * 1024;
         m_server.addFile(QStringLiteral("/slow.bin"), 20 * 1024 * 1024, slow);
     }
+    void cleanup() { ApNet::inactivityTimeoutMs = ApNet::DefaultInactivityTimeoutMs; }
+
+    // The request target is the URL's path and query as written: an escaped "/", "?", "#" or
+    // "%" stays escaped, and so do escaped bytes of other scripts. The server holds another
+    // file at each path the escapes would make if they were decoded.
+    void requestTargetIsThePathAsWritten_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::newRow("escaped slash") << "/d/a%2Fb.bin";
+        QTest::newRow("escaped slash, lower case") << "/d/a%2fb.bin";
+        QTest::newRow("only the escaped form exists") << "/g/group%2Fproject/raw";
+        QTest::newRow("escaped question mark") << "/d/a%3Fb.bin";
+        QTest::newRow("escaped hash") << "/d/a%23b.bin";
+        QTest::newRow("escaped percent") << "/d/a%252Fb.bin";
+        QTest::newRow("escaped UTF-8") << "/d/%C3%A9t%C3%A9.bin";
+        QTest::newRow("escaped slash in the query") << "/d/q.bin?path=a%2Fb&x=%3F";
+        QTest::newRow("dot segments") << "/d/x/../a.bin";
+    }
+    void requestTargetIsThePathAsWritten()
+    {
+        QFETCH(QString, target);
+        HttpTestServer server;
+        QVERIFY(server.start());
+        // What a reader that decodes and encodes again would ask for, in place of the target.
+        const QStringList decoys = {"/d/a/b.bin", "/g/group/project/raw", "/d/a?b.bin", "/d/a", "/d/a%2Fb.bin",
+                                    "/d/a.bin", "/d/q.bin?path=a/b&x=?"};
+        for (const QString& decoy : decoys)
+            server.addData(decoy, "decoy " + decoy.toUtf8());
+        // The server compares escapes as written; its file for a lower-case escape is the
+        // upper-case one's, as a file system behind it would hold one file.
+        server.addData(target, "file " + target.toUtf8());
+        if (target.contains(QLatin1String("%2f")))
+            server.addData(QString(target).replace(QLatin1String("%2f"), QLatin1String("%2F")), "file " + target.toUtf8());
+
+        ApHttpClient client;
+        Recorder rec(client);
+        client.get(at(server.port(), target), requestFields(), ApHttpProxy());
+        QVERIFY(rec.finished());
+        QVERIFY2(!rec.doneError, qPrintable(client.failureReason()));
+        QCOMPARE(rec.body, "file " + target.toUtf8());
+        const QByteArray sent = server.requests().value(0).path;
+        QCOMPARE(QString::fromLatin1(sent).toUpper(), target.toUpper());
+    }
 
     // The body ends where its framing says, and only there: a chunked reply whose framing
     // breaks, or that ends before its last chunk, fails with what was wrong instead of ending as
@@ -166,8 +246,8 @@ private slots:
         const QByteArray good = "BB8\r\n" + body.left(3000) + "\r\n" + "bb8;part=2\r\n" + body.mid(3000, 3000)
                                 + "\r\n";
         const QByteArray rest = "BB8 ; last\r\n" + body.mid(6000) + "\r\n";
-        const QString notASize = QStringLiteral("A chunk-size line of the reply is not a size");
-        const QString cut = QStringLiteral("Server closed the connection before the end");
+        const QString chunk = ApFailureReason::malformedChunk();
+        const QString cut = ApFailureReason::closedEarly();
 
         QTest::newRow("sizes in capitals, extensions and a trailer")
             << chunked + good + rest + "0\r\nX-Sum: 1\r\n\r\n" << body << QString();
@@ -176,38 +256,47 @@ private slots:
                    + "\n0\n\n"
             << body << QString();
         QTest::newRow("size zz") << chunked + good + "zz\r\n" + body.mid(6000) + "\r\n0\r\n\r\n" << body.left(6000)
-                                 << notASize;
+                                 << chunk;
         QTest::newRow("size -5") << chunked + good + "-5\r\n" + body.mid(6000) + "\r\n0\r\n\r\n" << body.left(6000)
-                                 << notASize;
+                                 << chunk;
+        QTest::newRow("size zz first") << chunked + "zz\r\n" + body.left(3000) + "\r\n0\r\n\r\n" << QByteArray()
+                                       << chunk;
         // Read as the last chunk ("0") with an extension: what follows is no list of fields.
         QTest::newRow("size 0x10") << chunked + good + "0x10\r\n" + body.mid(6000, 16) + "\r\n0\r\n\r\n"
-                                   << body.left(6000) << QStringLiteral("The end of a chunked reply is malformed");
+                                   << body.left(6000) << ApFailureReason::malformedTrailer();
         // A size line holds at most 16 hex digits, leading zeros included.
         QTest::newRow("size with leading zeros")
             << chunked + good + "0000000000000000000bb8\r\n" + body.mid(6000) + "\r\n0\r\n\r\n" << body.left(6000)
-            << QStringLiteral("A chunk-size line of the reply is too long");
+            << chunk;
         // 16 hex digits are a size (2^60 bytes and more): the close before that chunk's end fails.
         QTest::newRow("size of 16 hex digits")
             << chunked + good + "1000000000000bb8\r\n" + body.mid(6000) + "\r\n0\r\n\r\n"
             << body.left(6000) + body.mid(6000) + "\r\n0\r\n\r\n" << cut;
         // Read as a chunk of 0xb bytes with an extension: the bytes after those 11 break it.
         QTest::newRow("size with a space inside") << chunked + good + "b b8\r\n" + body.mid(6000) + "\r\n0\r\n\r\n"
-                                                  << body.left(6011)
-                                                  << QStringLiteral("A chunk of the reply is longer than its size line says");
+                                                  << body.left(6011) << chunk;
         QTest::newRow("empty size line") << chunked + good + "\r\n" + body.mid(6000) + "\r\n0\r\n\r\n"
-                                         << body.left(6000) << notASize;
-        QTest::newRow("size line without end")
-            << chunked + good + QByteArray(1034, '1') << body.left(6000)
-            << QStringLiteral("A chunk-size line of the reply is too long");
+                                         << body.left(6000) << chunk;
+        QTest::newRow("size line without end") << chunked + good + QByteArray(1034, '1') << body.left(6000) << chunk;
         QTest::newRow("chunk longer than its size")
-            << chunked + good + "bb7\r\n" + body.mid(6000) + "\r\n0\r\n\r\n" << body.left(8999)
-            << QStringLiteral("A chunk of the reply is longer than its size line says");
+            << chunked + good + "bb7\r\n" + body.mid(6000) + "\r\n0\r\n\r\n" << body.left(8999) << chunk;
         QTest::newRow("no last chunk") << chunked + good + rest << body << cut;
         QTest::newRow("cut inside a chunk") << chunked + good + rest.left(100) << body.left(6100 - 6) << cut;
         QTest::newRow("cut inside the trailer") << chunked + good + rest + "0\r\nX-Sum: 1\r\n" << body << cut;
         QTest::newRow("cut before the Content-Length")
             << "Content-Length: 9000\r\n\r\n" + body.left(5000) << body.left(5000) << cut;
         QTest::newRow("no length: the close ends it") << "\r\n" + body << body << QString();
+        // Trailer fields are read as header fields: a folded or broken one ends the reply, and
+        // they count against the header's limit.
+        QTest::newRow("folded trailer") << chunked + good + rest + "0\r\nX-Sum: 1\r\n 2\r\n\r\n" << body
+                                        << ApFailureReason::malformedTrailer();
+        QTest::newRow("trailer without a colon") << chunked + good + rest + "0\r\nX-Sum 1\r\n\r\n" << body
+                                                 << ApFailureReason::malformedTrailer();
+        QByteArray trailers;
+        while (trailers.size() <= ApHttpClient::HeaderLimit)
+            trailers += "X-Pad: " + QByteArray(1000, 'p') + "\r\n";
+        QTest::newRow("trailers past the header's limit") << chunked + good + rest + "0\r\n" + trailers + "\r\n"
+                                                          << body << ApFailureReason::headerTooLong();
     }
     void framingIsChecked()
     {
@@ -220,17 +309,17 @@ private slots:
 
         ApHttpClient client;
         Recorder rec(client);
-        client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttp, m_server.port());
-        client.request(getHeader(path));
+        client.get(at(m_server.port(), path), requestFields(), ApHttpProxy());
         QVERIFY(rec.finished());
-        QCOMPARE(rec.statuses, QList<int>({200}));
+        if (!body.isEmpty() || failure.isEmpty())
+            QCOMPARE(rec.statuses, QList<int>({200}));
         if (failure.isEmpty()) {
-            QVERIFY2(!rec.doneError, qPrintable(client.errorString()));
+            QVERIFY2(!rec.doneError, qPrintable(client.failureReason()));
             QCOMPARE(rec.body, body);
             return;
         }
         QVERIFY2(rec.doneError, "a broken reply never ends as a clean one");
-        QVERIFY2(client.errorString().startsWith(failure), qPrintable(client.errorString()));
+        QCOMPARE(client.failureReason(), failure);
         QVERIFY2(body.startsWith(rec.body) && rec.body.size() <= body.size(), qPrintable(QString::number(rec.body.size())));
     }
 
@@ -240,11 +329,10 @@ private slots:
     {
         ApHttpClient client;
         Recorder rec(client);
-        client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttp, m_server.port());
-        ApHttpRequestHeader h = getHeader(QStringLiteral("/f.bin?x=1%202&y=%2B"));
+        ApHttpHeader h = requestFields();
         h.setValue(QStringLiteral("Range"), QStringLiteral("bytes=1000-"));
         h.setValue(QStringLiteral("Referer"), QStringLiteral("http://example.invalid/page"));
-        client.request(h);
+        client.get(at(m_server.port(), QStringLiteral("/f.bin?x=1%202&y=%2B")), h, ApHttpProxy());
         QVERIFY(rec.finished());
 
         QCOMPARE(rec.events.first(), QStringLiteral("state:3"));
@@ -261,6 +349,7 @@ private slots:
         QCOMPARE(reqs.size(), 1);
         const VorlaTest::HttpRequestRecord& r = reqs.first();
         QCOMPARE(r.method, QByteArray("GET"));
+        QCOMPARE(r.header("Host"), "127.0.0.1:" + QByteArray::number(m_server.port()));
         QCOMPARE(r.header("Range"), QByteArray("bytes=1000-"));
         QCOMPARE(r.header("User-Agent"), QByteArray("Vorla/1.3.5"));
         QCOMPARE(r.header("Accept"), QByteArray("*/*"));
@@ -271,7 +360,6 @@ private slots:
         QVERIFY(!r.hasHeader("Accept-Encoding"));
     }
 
-    // An HTTP error status is a reply: done(false), with the status and body readable.
     // Repeated fields arrive folded into one value ("10, 10"); equal copies are one length,
     // copies that are not all the same number contradict each other, and a lone value that is
     // no decimal number is no length.
@@ -370,25 +458,26 @@ private slots:
         }
     }
 
+    // An HTTP error status is a reply: done(false), with the status and body readable.
     void errorStatusIsAReply()
     {
         ApHttpClient client;
         Recorder rec(client);
-        client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttp, m_server.port());
-        client.request(getHeader(QStringLiteral("/missing")));
+        client.get(at(m_server.port(), QStringLiteral("/missing")), requestFields(), ApHttpProxy());
         QVERIFY(rec.finished());
         QVERIFY(!rec.doneError);
         QCOMPARE(rec.statuses, QList<int>({404}));
         QCOMPARE(client.lastResponse().statusCode(), 404);
+        QCOMPARE(client.lastResponse().reasonPhrase(), QStringLiteral("Not Found"));
         QCOMPARE(rec.body, QByteArray("missing page\n"));
     }
 
-    // Credentials are offered to the host they were set for, and to no other.
+    // The URL's login goes to its own host once that host asks, and to no other host.
     void credentialsStayWithTheirHost()
     {
         HttpFileOptions locked;
         locked.seed = 5;
-        locked.basicAuth = "anna:s3cret";
+        locked.basicAuth = "an@na:s3cret";
         HttpTestServer other;
         QVERIFY(other.start());
         m_server.addFile(QStringLiteral("/auth.bin"), 5000, locked);
@@ -397,27 +486,28 @@ private slots:
         ApHttpClient client;
         {
             Recorder rec(client);
-            client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttp, m_server.port());
-            client.setUser(QStringLiteral("anna"), QStringLiteral("s3cret"));
-            client.request(getHeader(QStringLiteral("/auth.bin")));
+            client.get(at(m_server.port(), QStringLiteral("/auth.bin"), QStringLiteral("an%40na:s3cret")),
+                       requestFields(), ApHttpProxy());
             QVERIFY(rec.finished());
-            QVERIFY(!rec.doneError);
+            QVERIFY2(!rec.doneError, qPrintable(client.failureReason()));
             QCOMPARE(rec.statuses.last(), 200);
             QCOMPARE(rec.body, HttpTestServer::pattern(5, 0, 5000));
+            // Asked first without it: no login before the server asks.
+            QVERIFY(!m_server.requestsFor(QStringLiteral("/auth.bin")).first().hasHeader("Authorization"));
         }
         {
             // Taken once, the credentials go with the next request to that server at once.
             Recorder rec(client);
             const int asked = m_server.requestsFor(QStringLiteral("/auth.bin")).size();
-            client.request(getHeader(QStringLiteral("/auth.bin")));
+            client.get(at(m_server.port(), QStringLiteral("/auth.bin"), QStringLiteral("an%40na:s3cret")),
+                       requestFields(), ApHttpProxy());
             QVERIFY(rec.finished());
             QCOMPARE(rec.statuses, QList<int>({200}));
             QCOMPARE(m_server.requestsFor(QStringLiteral("/auth.bin")).size(), asked + 1);
         }
         {
             Recorder rec(client);
-            client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttp, other.port());
-            client.request(getHeader(QStringLiteral("/auth.bin")));
+            client.get(at(other.port(), QStringLiteral("/auth.bin")), requestFields(), ApHttpProxy());
             QVERIFY(rec.finished());
             QVERIFY(!rec.doneError);
             QCOMPARE(rec.statuses, QList<int>({401}));
@@ -429,8 +519,9 @@ private slots:
     }
 
     // The status line and the fields are read as strictly as the body: a reply that is not
-    // HTTP/1.x, or whose header is malformed or endless, fails; interim replies and folded
-    // fields are read as they are meant.
+    // HTTP/1.x, whose status line is not "HTTP/1.x DDD" and a space or its end, whose header
+    // is malformed or endless, or whose framing fields are folded, fails; interim replies and
+    // other folded fields are read as they are meant.
     void headerIsChecked_data()
     {
         QTest::addColumn<QByteArray>("reply");
@@ -438,39 +529,56 @@ private slots:
         QTest::addColumn<QByteArray>("body");
         QTest::addColumn<QString>("failure");
 
+        const QString invalid = ApFailureReason::invalidReply();
         QTest::newRow("interim reply first") << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\n"
                                                            "Content-Length: 2\r\n\r\nok")
                                              << 200 << QByteArray("ok") << QString();
+        QTest::newRow("status without a phrase") << QByteArray("HTTP/1.0 200\r\nContent-Length: 2\r\n\r\nok") << 200
+                                                 << QByteArray("ok") << QString();
         QTest::newRow("folded field") << QByteArray("HTTP/1.1 200 OK\r\nX-Note: a\r\n b\r\nContent-Length: 2\r\n\r\nok")
                                       << 200 << QByteArray("ok") << QString();
         QTest::newRow("204 with a length has no body")
             << QByteArray("HTTP/1.1 204 No Content\r\nContent-Length: 5\r\n\r\nnever") << 204 << QByteArray() << QString();
-        QTest::newRow("not HTTP") << QByteArray("ICY 200 OK\r\n\r\nbody") << 0 << QByteArray()
-                                  << QStringLiteral("Invalid HTTP response");
-        QTest::newRow("HTTP/2 status line") << QByteArray("HTTP/2 200\r\n\r\nbody") << 0 << QByteArray()
-                                            << QStringLiteral("Invalid HTTP response");
+        QTest::newRow("not HTTP") << QByteArray("ICY 200 OK\r\n\r\nbody") << 0 << QByteArray() << invalid;
+        QTest::newRow("HTTP/2 status line") << QByteArray("HTTP/2 200\r\n\r\nbody") << 0 << QByteArray() << invalid;
+        QTest::newRow("lower-case status line") << QByteArray("http/1.1 200 OK\r\n\r\nbody") << 0 << QByteArray()
+                                                << invalid;
+        QTest::newRow("status run into another status line")
+            << QByteArray("HTTP/1.1 200HTTP/1.1 100 Continue\r\nContent-Length: 4\r\n\r\nbody") << 0 << QByteArray()
+            << invalid;
+        QTest::newRow("comma after the status") << QByteArray("HTTP/1.1 206,\r\nContent-Length: 4\r\n\r\nbody") << 0
+                                                << QByteArray() << invalid;
+        QTest::newRow("four-digit status") << QByteArray("HTTP/1.1 2000 OK\r\nContent-Length: 4\r\n\r\nbody") << 0
+                                           << QByteArray() << invalid;
+        QTest::newRow("two spaces before the status")
+            << QByteArray("HTTP/1.1  200 OK\r\nContent-Length: 4\r\n\r\nbody") << 0 << QByteArray() << invalid;
         QTest::newRow("field without a colon") << QByteArray("HTTP/1.1 200 OK\r\nno colon here\r\n\r\nbody") << 0
-                                               << QByteArray() << QStringLiteral("Invalid HTTP response");
+                                               << QByteArray() << invalid;
         QTest::newRow("endless header")
             << QByteArray("HTTP/1.1 200 OK\r\nX-Long: ") + QByteArray(200 * 1024, 'a') << 0 << QByteArray()
-            << QStringLiteral("Server sent a header that is too long");
+            << ApFailureReason::headerTooLong();
+        QByteArray manyFields = "HTTP/1.1 200 OK\r\n";
+        while (manyFields.size() <= ApHttpClient::HeaderLimit)
+            manyFields += "X-Pad: " + QByteArray(1000, 'p') + "\r\n";
+        QTest::newRow("fields past the header's limit") << manyFields + "Content-Length: 2\r\n\r\nok" << 0
+                                                        << QByteArray() << ApFailureReason::headerTooLong();
         QTest::newRow("switching protocols") << QByteArray("HTTP/1.1 101 Switching Protocols\r\n\r\n") << 0
-                                             << QByteArray() << QStringLiteral("Invalid HTTP response");
+                                             << QByteArray() << invalid;
         // A length is one plain decimal number within range, told once or repeated the same:
-        // anything else frames no file, and the reply fails before its body.
+        // anything else frames no file, and the reply fails before its body. A length that
+        // libcurl cannot read at all is a reply it cannot read.
         const QByteArray ok = "HTTP/1.1 200 OK\r\n";
         const QByteArray body = "\r\n\r\n" + QByteArray(5000, 'x');
-        const QString notANumber = QStringLiteral("Server sent a length that is not a plain number");
-        const QString invalid = QStringLiteral("Invalid HTTP response");
-        QTest::newRow("length abc") << ok + "Content-Length: abc" + body << 0 << QByteArray() << notANumber;
-        QTest::newRow("length -5") << ok + "Content-Length: -5" + body << 0 << QByteArray() << notANumber;
+        const QString notANumber = ApFailureReason::unreadableLength();
+        QTest::newRow("length abc") << ok + "Content-Length: abc" + body << 0 << QByteArray() << invalid;
+        QTest::newRow("length -5") << ok + "Content-Length: -5" + body << 0 << QByteArray() << invalid;
         QTest::newRow("length +5") << ok + "Content-Length: +5" + body << 0 << QByteArray() << notANumber;
         QTest::newRow("length of 19 digits")
             << ok + "Content-Length: 0000000000000005000" + body << 0 << QByteArray() << notANumber;
         QTest::newRow("length past 2^63")
             << ok + "Content-Length: 9223372036854775808" + body << 0 << QByteArray() << notANumber;
         QTest::newRow("lengths 5000 and 50") << ok + "Content-Length: 5000\r\nContent-Length: 50" + body << 0
-                                             << QByteArray() << QStringLiteral("Server sent contradicting lengths");
+                                             << QByteArray() << ApFailureReason::conflictingLength();
         // A NUL, CR or LF inside a field makes it read two ways.
         QTest::newRow("NUL inside the length")
             << ok + QByteArray("Content-Length: 50\0" "00", 22) + body << 0 << QByteArray() << invalid;
@@ -478,6 +586,14 @@ private slots:
                                            << invalid;
         QTest::newRow("LF inside a field") << ok + "X-Note: a\nb\r\nContent-Length: 5000" + body << 0 << QByteArray()
                                            << invalid;
+        // libcurl frames the body by the first line of a folded field, its header store by the
+        // whole: the two would end the file in different places.
+        QTest::newRow("folded Transfer-Encoding")
+            << ok + "Transfer-Encoding:\r\n chunked\r\n\r\n5\r\nabcde\r\n0\r\n\r\n" << 0 << QByteArray() << invalid;
+        QTest::newRow("folded Transfer-Encoding, lower case")
+            << ok + "transfer-encoding: \r\n\tchunked\r\n\r\n5\r\nabcde\r\n0\r\n\r\n" << 0 << QByteArray() << invalid;
+        QTest::newRow("folded Content-Length") << ok + "Content-Length: 5\r\n 000" + body << 0 << QByteArray()
+                                               << invalid;
         // Only a lone chunked frames the body as the file was sent.
         const QString coding = QStringLiteral("Server sent the file in a transfer coding that is not read: %1");
         QTest::newRow("gzip, chunked") << ok + "Transfer-Encoding: gzip, chunked\r\n\r\n5\r\nabcde\r\n0\r\n\r\n" << 0
@@ -504,77 +620,47 @@ private slots:
 
         ApHttpClient client;
         Recorder rec(client);
-        client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttp, m_server.port());
-        client.request(getHeader(path));
+        client.get(at(m_server.port(), path), requestFields(), ApHttpProxy());
         QVERIFY(rec.finished());
         QCOMPARE(rec.statuses, status ? QList<int>({status}) : QList<int>());
         if (failure.isEmpty()) {
-            QVERIFY2(!rec.doneError, qPrintable(client.errorString()));
+            QVERIFY2(!rec.doneError, qPrintable(client.failureReason()));
             QCOMPARE(rec.body, body);
         } else {
             QVERIFY(rec.doneError);
-            QCOMPARE(client.errorString(), failure);
+            QCOMPARE(client.failureReason(), failure);
+            QVERIFY(rec.body.isEmpty());
         }
     }
 
-    // Requests in a row to one server share a kept-alive connection; one the server closed
-    // just as the next request went out is asked again once on a new connection.
-    void keptAliveConnectionCarriesTheNextRequest()
+    // Requests in a row to a server that keeps connections alive: each has a connection of
+    // its own, so bytes the server leaves on an earlier one are never part of a reply.
+    void everyRequestHasAConnectionOfItsOwn()
     {
         KeepAliveServer server;
-        server.answer = [](const QByteArray&, int connection, int onConnection) -> QByteArray {
-            if (connection == 1 && onConnection == 3)
-                return QByteArray();
-            if (onConnection % 2 == 0)
+        server.answer = [&server](const QByteArray&, int connection, int) -> QByteArray {
+            // A stray reply after the real one, as a confused server sends it.
+            QTimer::singleShot(0, &server, [&server, connection] {
+                if (QTcpSocket* socket = server.sockets.value(connection))
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nXXXXX");
+            });
+            if (connection % 2 == 0)
                 return "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n3\r\nabc\r\n2\r\nde\r\n0\r\n\r\n";
             return "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nabcde";
         };
         QVERIFY(server.start());
         ApHttpClient client;
-        client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttp, server.port());
         for (int i = 0; i < 4; ++i) {
             Recorder rec(client);
-            ApHttpRequestHeader h = getHeader(QStringLiteral("/k"));
+            ApHttpHeader h = requestFields();
             h.removeValue(QStringLiteral("Connection"));
-            client.request(h);
+            client.get(at(server.port(), QStringLiteral("/k")), h, ApHttpProxy());
             QVERIFY(rec.finished());
-            QVERIFY2(!rec.doneError, qPrintable(client.errorString()));
+            QVERIFY2(!rec.doneError, qPrintable(client.failureReason()));
             QCOMPARE(rec.body, QByteArray("abcde"));
         }
-        // 1 and 2 on the first connection, 3 refused there and asked again on the second with 4.
-        QCOMPARE(server.requests.size(), 5);
-        QCOMPARE(server.connections, 2);
-    }
-
-    // Bytes that wait on a kept-alive connection came before the next request: they are no
-    // part of its reply, which is read from a fresh connection.
-    void bytesWaitingOnAKeptConnectionAreNoReply()
-    {
-        KeepAliveServer server;
-        server.answer = [](const QByteArray&, int, int) -> QByteArray {
-            return "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nabcde";
-        };
-        QVERIFY(server.start());
-        ApHttpClient client;
-        client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttp, server.port());
-        for (int i = 0; i < 2; ++i) {
-            if (i == 1) {
-                // A server's stray reply, sent while the connection waits for its next request.
-                QTcpSocket* first = server.sockets.value(1);
-                QVERIFY(first);
-                first->write("HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nXXXXX");
-                QVERIFY(first->flush() || first->bytesToWrite() == 0);
-            }
-            Recorder rec(client);
-            ApHttpRequestHeader h = getHeader(QStringLiteral("/k"));
-            h.removeValue(QStringLiteral("Connection"));
-            client.request(h);
-            QVERIFY(rec.finished());
-            QVERIFY2(!rec.doneError, qPrintable(client.errorString()));
-            QCOMPARE(rec.body, QByteArray("abcde"));
-        }
-        QCOMPARE(server.requests.size(), 2);
-        QCOMPARE(server.connections, 2);
+        QCOMPARE(server.requests.size(), 4);
+        QCOMPARE(server.connections, 4);
     }
 
     // A connection reset before the body's end fails the reply, whether the body has a length,
@@ -608,36 +694,63 @@ private slots:
         });
         ApHttpClient client;
         Recorder rec(client);
-        client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttp, server.serverPort());
-        client.request(getHeader(QStringLiteral("/reset")));
+        client.get(at(server.serverPort(), QStringLiteral("/reset")), requestFields(), ApHttpProxy());
         QVERIFY(rec.finished());
         QVERIFY2(rec.doneError, "a reset is never the end of a body");
-        QVERIFY2(client.errorString().startsWith(QLatin1String("Server closed the connection")),
-                 qPrintable(client.errorString()));
+        QCOMPARE(client.failureReason(), ApFailureReason::closedEarly());
+    }
+
+    // The failures of the way to a server, in the program's words.
+    void transportFailuresInTheProgramsWords()
+    {
+        QTcpServer closed;
+        QVERIFY(closed.listen(QHostAddress::LocalHost));
+        const quint16 nobody = closed.serverPort();
+        closed.close();
+        HttpTestServer silent;
+        QVERIFY(silent.start());
+        silent.addRaw(QStringLiteral("/nothing"), QByteArray());
+        struct Case {
+            QUrl url;
+            ApHttpProxy proxy;
+            QString reason;
+        };
+        const QList<Case> cases = {
+            {at(nobody, QStringLiteral("/f")), ApHttpProxy(), ApFailureReason::connectionRefused()},
+            {at(silent.port(), QStringLiteral("/nothing")), ApHttpProxy(), ApFailureReason::serverClosed()},
+            {at(m_server.port(), QStringLiteral("/f.bin")), httpProxy(nobody), ApFailureReason::proxyRefused()},
+            {QUrl(QStringLiteral("ftp://127.0.0.1/f")), ApHttpProxy(), ApFailureReason::unfetchableAddress()},
+        };
+        for (const Case& c : cases) {
+            ApHttpClient client;
+            Recorder rec(client);
+            client.get(c.url, requestFields(), c.proxy);
+            QVERIFY(rec.finished());
+            QVERIFY(rec.doneError);
+            QCOMPARE(client.failureReason(), c.reason);
+        }
     }
 
     // A value bound for the request that holds CR, LF or NUL is refused before anything is sent:
     // a Digest login would put it into the request as it stands.
     void lineBreaksNeverReachTheRequest_data()
     {
-        QTest::addColumn<QString>("user");
-        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("proxyUser");
         QTest::addColumn<QString>("what");
-        const QString smuggled = QStringLiteral("anna\r\nX-Evil: 1\r\n\r\nGET /other HTTP/1.1");
-        QTest::newRow("Digest user name with CR LF") << smuggled << "pw" << "" << "" << "" << "user name";
-        QTest::newRow("password with LF") << "anna" << "p\nw" << "" << "" << "" << "password";
-        QTest::newRow("Referer with CR") << "" << "" << "Referer" << "http://a.invalid/\rX: 1" << "" << "Referer field";
-        QTest::newRow("field value with NUL") << "" << "" << "User-Agent" << QStringLiteral("Vorla") + QChar(0) + "x"
+        QTest::newRow("Digest user name with CR LF")
+            << "anna%0D%0AX-Evil%3A%201%0D%0A%0D%0AGET%20%2Fother%20HTTP%2F1.1:pw" << "" << "" << "" << "user name";
+        QTest::newRow("password with LF") << "anna:p%0Aw" << "" << "" << "" << "password";
+        QTest::newRow("Referer with CR") << "" << "Referer" << "http://a.invalid/\rX: 1" << "" << "Referer field";
+        QTest::newRow("field value with NUL") << "" << "User-Agent" << QStringLiteral("Vorla") + QChar(0) + "x"
                                               << "" << "User-Agent field";
-        QTest::newRow("proxy's user name with LF") << "" << "" << "" << "" << "pat\nX: 1" << "proxy's user name";
+        QTest::newRow("proxy's user name with LF") << "" << "" << "" << "pat\nX: 1" << "proxy's user name";
     }
     void lineBreaksNeverReachTheRequest()
     {
-        QFETCH(QString, user);
-        QFETCH(QString, password);
+        QFETCH(QString, login);
         QFETCH(QString, field);
         QFETCH(QString, value);
         QFETCH(QString, proxyUser);
@@ -650,26 +763,15 @@ private slots:
         QVERIFY(server.start());
         ApHttpClient client;
         Recorder rec(client);
-        if (!proxyUser.isEmpty()) {
-            ApHttpProxy proxy;
-            proxy.type = 2;
-            proxy.host = QStringLiteral("127.0.0.1");
-            proxy.port = server.port();
-            proxy.user = proxyUser;
-            client.setProxy(proxy);
-        }
-        client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttp, server.port());
-        if (!user.isEmpty())
-            client.setUser(user, password);
-        ApHttpRequestHeader h = getHeader(QStringLiteral("/f"));
+        ApHttpHeader h = requestFields();
         if (!field.isEmpty())
             h.setValue(field, value);
-        client.request(h);
+        client.get(at(server.port(), QStringLiteral("/f"), login), h,
+                   proxyUser.isEmpty() ? ApHttpProxy() : httpProxy(server.port(), proxyUser));
         QVERIFY(rec.finished());
         QVERIFY(rec.doneError);
         QCOMPARE(rec.events, QStringList({"state:3", "done:error", "state:0"}));
-        QCOMPARE(client.errorString(), ApFailureReason::lineBreakIn(what));
-        QCOMPARE(client.networkError(), ApFailureReason::OwnReason);
+        QCOMPARE(client.failureReason(), ApFailureReason::lineBreakIn(what));
         QCOMPARE(server.connections, 0);
     }
 
@@ -690,8 +792,7 @@ private slots:
             if (reading)
                 body += client.readAll();
         });
-        client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttp, server.port());
-        client.request(getHeader(QStringLiteral("/big.bin")));
+        client.get(at(server.port(), QStringLiteral("/big.bin")), requestFields(), ApHttpProxy());
         // The reader holds still until the server has stopped sending.
         QVERIFY(VorlaTest::waitUntil([&] { return server.bodyBytesSent() > 0; }, 20000));
         qint64 sent = -1;
@@ -709,42 +810,91 @@ private slots:
         reading = true;
         body += client.readAll();
         QVERIFY(rec.finished(60000));
-        QVERIFY2(!rec.doneError, qPrintable(client.errorString()));
+        QVERIFY2(!rec.doneError, qPrintable(client.failureReason()));
         QVERIFY(body == HttpTestServer::pattern(11, 0, size));
         QVERIFY(client.peakBuffered() <= ApHttpClient::ReadBufferSize);
     }
 
-    // A proxy that asks for Digest gets Digest, with its own realm and nonce.
-    void digestLoginAtAnHttpProxy()
+    // A server that goes silent after a burst: while the reader holds the transfer, the
+    // silence is the reader's and no time-out; once the reader takes the burst, the server's
+    // silence ends the transfer after the inactivity time-out, however often it paused.
+    void silenceAfterABurstTimesOut()
     {
+        ApNet::inactivityTimeoutMs = 1000;
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        const QByteArray burst = HttpTestServer::pattern(12, 0, 8 * ApHttpClient::ReadBufferSize);
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
+            QTcpSocket* socket = server.nextPendingConnection();
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket, &burst] {
+                if (!socket->readAll().contains("\r\n\r\n"))
+                    return;
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: 100000000\r\n\r\n" + burst);
+                // ...and then nothing, with the connection left open.
+            });
+        });
+        ApHttpClient client;
+        Recorder rec(client);
+        QByteArray body;
+        bool reading = false;
+        QObject::disconnect(&client, &ApHttpClient::readyRead, &rec.ctx, nullptr);
+        QObject::connect(&client, &ApHttpClient::readyRead, &rec.ctx, [&] {
+            if (reading)
+                body += client.readAll();
+        });
+        client.get(at(server.serverPort(), QStringLiteral("/burst")), requestFields(), ApHttpProxy());
+        QVERIFY(VorlaTest::waitUntil([&] { return client.bytesAvailable() >= ApHttpClient::ReadBufferSize / 2; }, 20000));
+        QVERIFY2(VorlaTest::staysFalse([&] { return rec.doneSeen; }, 3 * ApNet::inactivityTimeoutMs.load()),
+                 qPrintable(client.failureReason()));
+        reading = true;
+        body += client.readAll();
+        QVERIFY(rec.finished(30000));
+        QVERIFY(rec.doneError);
+        QCOMPARE(client.failureReason(), ApFailureReason::timedOut());
+        QCOMPARE(body, burst);
+    }
+
+    // A proxy that asks for Digest gets Digest, with its own realm and nonce, and never a
+    // Basic login before it asked; one that asks for Basic gets Basic once it has asked.
+    void proxyLoginOnlyOnceAsked_data()
+    {
+        QTest::addColumn<QByteArray>("scheme");
+        QTest::newRow("Digest") << QByteArray("Digest");
+        QTest::newRow("Basic") << QByteArray("Basic");
+    }
+    void proxyLoginOnlyOnceAsked()
+    {
+        QFETCH(QByteArray, scheme);
         KeepAliveServer proxy;
         const QByteArray realm = "proxy";
         const QByteArray nonce = "pn0nce";
         proxy.answer = [&](const QByteArray& request, int, int) -> QByteArray {
-            if (!fieldOf(request, "Proxy-Authorization").startsWith("Digest "))
-                return "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: Digest realm=\"" + realm
-                       + "\", nonce=\"" + nonce + "\", qop=\"auth\"\r\nContent-Length: 3\r\n\r\nno\n";
+            if (!fieldOf(request, "Proxy-Authorization").startsWith(scheme + ' ')) {
+                const QByteArray challenge = scheme == "Digest"
+                                                 ? "Digest realm=\"" + realm + "\", nonce=\"" + nonce + "\", qop=\"auth\""
+                                                 : "Basic realm=\"" + realm + "\"";
+                return "HTTP/1.1 407 Proxy Authentication Required\r\nProxy-Authenticate: " + challenge
+                       + "\r\nContent-Length: 3\r\n\r\nno\n";
+            }
             return "HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\nfile";
         };
         QVERIFY(proxy.start());
         ApHttpClient client;
         Recorder rec(client);
-        ApHttpProxy settings;
-        settings.type = 2;
-        settings.host = QStringLiteral("127.0.0.1");
-        settings.port = proxy.port();
-        settings.user = QStringLiteral("pat");
-        settings.password = QStringLiteral("pw");
-        client.setProxy(settings);
-        client.setHost(QStringLiteral("files.invalid"), ApHttpClient::ConnectionModeHttp, 8080);
-        ApHttpRequestHeader h(QStringLiteral("GET"), QStringLiteral("/d.bin"));
-        h.setValue(QStringLiteral("Host"), QStringLiteral("files.invalid:8080"));
-        client.request(h);
+        client.get(ApHttpClient::urlFromText(QStringLiteral("http://files.invalid:8080/d.bin")), requestFields(),
+                   httpProxy(proxy.port(), QStringLiteral("pat"), QStringLiteral("pw")));
         QVERIFY(rec.finished());
-        QVERIFY2(!rec.doneError, qPrintable(client.errorString()));
+        QVERIFY2(!rec.doneError, qPrintable(client.failureReason()));
         QCOMPARE(rec.statuses, QList<int>({200}));
         QCOMPARE(rec.body, QByteArray("file"));
+        QCOMPARE(proxy.requests.size(), 2);
+        QVERIFY2(fieldOf(proxy.requests.first(), "Proxy-Authorization").isEmpty(),
+                 "the login goes only once the proxy asks");
         const QByteArray answer = fieldOf(proxy.requests.last(), "Proxy-Authorization");
+        if (scheme == "Basic") {
+            QCOMPARE(answer, "Basic " + QByteArray("pat:pw").toBase64());
+            return;
+        }
         auto param = [&answer](const QByteArray& name) {
             const QRegularExpression re(QStringLiteral("%1=\"?([^\",]*)").arg(QString::fromLatin1(name)));
             return re.match(QString::fromLatin1(answer)).captured(1).toLatin1();
@@ -757,8 +907,9 @@ private slots:
         QCOMPARE(param("response"), expected);
     }
 
-    // Through an HTTP proxy a plain request names the whole address and the proxy's login;
-    // the server's login goes as Digest when the server asks for it.
+    // Through an HTTP proxy a plain request names the whole address as written; the server's
+    // login goes as Digest when the server asks for it, and a proxy that never asks for a
+    // login is never sent one.
     void proxyAndDigestLogin()
     {
         KeepAliveServer server;
@@ -774,26 +925,17 @@ private slots:
 
         ApHttpClient client;
         Recorder rec(client);
-        ApHttpProxy proxy;
-        proxy.type = 2;
-        proxy.host = QStringLiteral("127.0.0.1");
-        proxy.port = server.port();
-        proxy.user = QStringLiteral("pat");
-        proxy.password = QStringLiteral("pw");
-        client.setProxy(proxy);
-        client.setHost(QStringLiteral("files.invalid"), ApHttpClient::ConnectionModeHttp, 8080);
-        client.setUser(QStringLiteral("anna"), QStringLiteral("s3cret"));
-        ApHttpRequestHeader h(QStringLiteral("GET"), QStringLiteral("/a%20b.bin?x=1"));
-        h.setValue(QStringLiteral("Host"), QStringLiteral("files.invalid:8080"));
-        client.request(h);
+        client.get(ApHttpClient::urlFromText(QStringLiteral("http://anna:s3cret@files.invalid:8080/a%20b%2Fc.bin?x=1")),
+                   requestFields(), httpProxy(server.port(), QStringLiteral("pat"), QStringLiteral("pw")));
         QVERIFY(rec.finished());
-        QVERIFY2(!rec.doneError, qPrintable(client.errorString()));
+        QVERIFY2(!rec.doneError, qPrintable(client.failureReason()));
         QCOMPARE(rec.body, QByteArray("file"));
 
         QCOMPARE(server.requests.size(), 2);
         for (const QByteArray& request : qAsConst(server.requests)) {
-            QVERIFY2(request.startsWith("GET http://files.invalid:8080/a%20b.bin?x=1 HTTP/1.1\r\n"), request.constData());
-            QCOMPARE(fieldOf(request, "Proxy-Authorization"), "Basic " + QByteArray("pat:pw").toBase64());
+            QVERIFY2(request.startsWith("GET http://files.invalid:8080/a%20b%2Fc.bin?x=1 HTTP/1.1\r\n"),
+                     request.constData());
+            QVERIFY(fieldOf(request, "Proxy-Authorization").isEmpty());
         }
         const QByteArray answer = fieldOf(server.requests.last(), "Authorization");
         auto param = [&answer](const QByteArray& name) {
@@ -809,21 +951,90 @@ private slots:
         QCOMPARE(param("response"), expected);
     }
 
-    // A request queued from the header slot (the way a redirect is followed) runs after the
+    // The proxy set in the program is the only one: the environment's proxy variables and
+    // their exceptions change nothing, for an HTTP proxy, a SOCKS 5 proxy, or none.
+    void theProgramsProxyIsTheOnlyOne_data()
+    {
+        QTest::addColumn<int>("type"); // the program's proxy: 0 none, 1 SOCKS 5, 2 HTTP
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("value"); // "proxy" stands for the recording proxy's URL
+        QTest::newRow("HTTP proxy, NO_PROXY=*") << 2 << QByteArray("NO_PROXY") << QByteArray("*");
+        QTest::newRow("HTTP proxy, no_proxy=127.0.0.1") << 2 << QByteArray("no_proxy") << QByteArray("127.0.0.1");
+        QTest::newRow("SOCKS 5, NO_PROXY=*") << 1 << QByteArray("NO_PROXY") << QByteArray("*");
+        QTest::newRow("SOCKS 5, no_proxy=127.0.0.1") << 1 << QByteArray("no_proxy") << QByteArray("127.0.0.1");
+        QTest::newRow("none, http_proxy") << 0 << QByteArray("http_proxy") << QByteArray("proxy");
+        QTest::newRow("none, ALL_PROXY") << 0 << QByteArray("ALL_PROXY") << QByteArray("proxy");
+    }
+    void theProgramsProxyIsTheOnlyOne()
+    {
+        QFETCH(int, type);
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, value);
+        // A proxy that records who came and answers as a proxy would; as a SOCKS proxy it
+        // hangs up on the greeting.
+        KeepAliveServer proxy;
+        proxy.answer = [](const QByteArray&, int, int) -> QByteArray {
+            return "HTTP/1.1 200 OK\r\nContent-Length: 7\r\n\r\nproxied";
+        };
+        QVERIFY(proxy.start());
+        QTcpServer socks;
+        QVERIFY(socks.listen(QHostAddress::LocalHost));
+        int socksConnections = 0;
+        QObject::connect(&socks, &QTcpServer::newConnection, &socks, [&] {
+            QTcpSocket* socket = socks.nextPendingConnection();
+            ++socksConnections;
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] { socket->abort(); });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        });
+        HttpTestServer server;
+        QVERIFY(server.start());
+        server.addData(QStringLiteral("/p.bin"), "direct");
+        const QByteArray proxyUrl = "http://127.0.0.1:" + QByteArray::number(proxy.port());
+        Environment env({{variable.constData(), value == "proxy" ? proxyUrl : value},
+                         {"http_proxy", proxyUrl},
+                         {"HTTPS_PROXY", proxyUrl}});
+        ApHttpProxy setting;
+        if (type != 0) {
+            setting = httpProxy(type == 1 ? socks.serverPort() : proxy.port());
+            setting.type = type;
+        }
+
+        ApHttpClient client;
+        Recorder rec(client);
+        client.get(at(server.port(), QStringLiteral("/p.bin")), requestFields(), setting);
+        QVERIFY(rec.finished());
+        if (type == 0) {
+            QVERIFY2(!rec.doneError, qPrintable(client.failureReason()));
+            QCOMPARE(rec.body, QByteArray("direct"));
+            QCOMPARE(proxy.connections, 0);
+            return;
+        }
+        QCOMPARE(server.requests().size(), 0);
+        if (type == 2) {
+            QCOMPARE(proxy.connections, 1);
+            QCOMPARE(rec.body, QByteArray("proxied"));
+            QVERIFY(proxy.requests.value(0).startsWith("GET http://127.0.0.1:"));
+        } else {
+            // The way through the proxy fails there, and never goes round it.
+            QCOMPARE(socksConnections, 1);
+            QCOMPARE(proxy.connections, 0);
+            QVERIFY(rec.doneError);
+            QCOMPARE(client.failureReason(), ApFailureReason::proxyRefusedRequest());
+        }
+    }
+
+    // A request made from the header slot (the way a redirect is followed) replaces the
     // current one; the pair reports one 3 and one 0 around a single done.
-    void requestQueuedFromHeaderSlot()
+    void requestFromTheHeaderSlotReplacesTheReply()
     {
         ApHttpClient client;
         Recorder rec(client);
         const quint16 port = m_server.port();
         QObject::connect(&client, &ApHttpClient::responseHeaderReceived, [&](const ApHttpResponseHeader& h) {
-            if (h.statusCode() == 302) {
-                client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttp, port);
-                client.request(getHeader(h.value(QStringLiteral("location"))));
-            }
+            if (h.statusCode() == 302)
+                client.get(at(port, h.value(QStringLiteral("location"))), requestFields(), ApHttpProxy());
         });
-        client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttp, port);
-        client.request(getHeader(QStringLiteral("/moved")));
+        client.get(at(port, QStringLiteral("/moved")), requestFields(), ApHttpProxy());
         QVERIFY(rec.finished());
         QCOMPARE(rec.statuses, QList<int>({302, 200}));
         QCOMPARE(rec.events.count(QStringLiteral("state:3")), 1);
@@ -833,10 +1044,12 @@ private slots:
         QCOMPARE(rec.body, HttpTestServer::pattern(7, 0, 300000));
     }
 
-    // abort() from inside readyRead: done(true) and stateChanged(0) come later, from the loop.
+    // abort() from inside readyRead: done(true) and stateChanged(0) come later, from the loop;
+    // a request made while the abort is being told follows it.
     void abortMidBodyIsDeliveredLater()
     {
         ApHttpClient client;
+        {
         Recorder rec(client);
         bool inAbort = false;
         bool signalInsideAbort = false;
@@ -853,18 +1066,28 @@ private slots:
             inAbort = false;
             eventsAtAbort = rec.events.size();
         });
-        client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttp, m_server.port());
-        client.request(getHeader(QStringLiteral("/slow.bin")));
+        client.get(at(m_server.port(), QStringLiteral("/slow.bin")), requestFields(), ApHttpProxy());
         QVERIFY(rec.finished(30000));
         QVERIFY(aborted);
         QVERIFY(!signalInsideAbort);
         QVERIFY(rec.doneError);
-        QVERIFY(!client.errorString().isEmpty());
+        QVERIFY(!client.failureReason().isEmpty());
         QCOMPARE(rec.events.mid(eventsAtAbort), QStringList({"done:error", "state:0"}));
         QCOMPARE(client.state(), int(ApHttpClient::Unconnected));
+        QVERIFY(client.isIdle());
+        }
+
+        Recorder next(client);
+        client.get(at(m_server.port(), QStringLiteral("/f.bin")), requestFields(), ApHttpProxy());
+        client.abort();
+        client.get(at(m_server.port(), QStringLiteral("/f.bin")), requestFields(), ApHttpProxy());
+        QVERIFY(VorlaTest::waitUntil([&] { return next.events.count(QStringLiteral("state:0")) == 1 && next.doneSeen; }, 20000));
+        QVERIFY(VorlaTest::waitUntil([&] { return next.events.count(QStringLiteral("done:ok")) == 1; }, 20000));
+        QCOMPARE(next.body, HttpTestServer::pattern(7, 0, 300000));
     }
 
-    // Certificates are checked: a self-signed server fails until its certificate is trusted.
+    // Certificates are checked: a self-signed server fails, naming the certificate's problem,
+    // until its certificate is trusted.
     void tlsCertificateIsChecked()
     {
         QTemporaryDir dir;
@@ -875,32 +1098,33 @@ private slots:
         HttpTestServer server;
         QVERIFY(server.startTls(tls.certFile, tls.keyFile));
         server.addFile(QStringLiteral("/s.bin"), 70000, seeded(9));
+        const QUrl url = ApHttpClient::urlFromText(server.url(QStringLiteral("/s.bin")));
 
         {
             ApHttpClient client;
             Recorder rec(client);
-            client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttps, server.port());
-            client.request(getHeader(QStringLiteral("/s.bin")));
+            client.get(url, requestFields(), ApHttpProxy());
             QVERIFY(rec.finished());
             QVERIFY(rec.doneError);
             QVERIFY(rec.statuses.isEmpty());
             QVERIFY(rec.body.isEmpty());
-            QVERIFY2(client.errorString().contains(QLatin1String("certificate"), Qt::CaseInsensitive),
-                     qPrintable(client.errorString()));
+            QVERIFY2(client.failureReason().startsWith(ApFailureReason::secureConnectionFailed(QString()) + ": "),
+                     qPrintable(client.failureReason()));
+            QVERIFY2(client.failureReason().contains(QLatin1String("certificate"), Qt::CaseInsensitive),
+                     qPrintable(client.failureReason()));
         }
 
         VorlaTest::trustCertificate(tls.certificate());
         ApHttpClient::addTrustedAuthorities(tls.certificate().toPem());
         ApHttpClient client;
         Recorder rec(client);
-        client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttps, server.port());
-        client.request(getHeader(QStringLiteral("/s.bin")));
+        client.get(url, requestFields(), ApHttpProxy());
         QVERIFY(rec.finished());
-        QVERIFY2(!rec.doneError, qPrintable(client.errorString()));
+        QVERIFY2(!rec.doneError, qPrintable(client.failureReason()));
         QCOMPARE(rec.body, HttpTestServer::pattern(9, 0, 70000));
     }
 
-    // Each client has its own manager: ten of them are connected at the same time.
+    // Each client has its own transfer: ten of them are connected at the same time.
     void tenClientsRunAtOnce()
     {
         HttpTestServer server;
@@ -914,8 +1138,7 @@ private slots:
         for (int i = 0; i < 10; ++i) {
             clients.push_back(std::make_unique<ApHttpClient>());
             recs.push_back(std::make_unique<Recorder>(*clients.back()));
-            clients.back()->setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttp, server.port());
-            clients.back()->request(getHeader(QStringLiteral("/slow.bin")));
+            clients.back()->get(at(server.port(), QStringLiteral("/slow.bin")), requestFields(), ApHttpProxy());
         }
         QVERIFY(VorlaTest::waitUntil([&] { return server.openConnections() == 10; }, 20000));
         QCOMPARE(server.maxOpenConnections(), 10);

@@ -155,7 +155,7 @@ private slots:
         // A length that is no plain number tells nowhere the file ends, whatever stands beside it.
         QTest::newRow("lengths 11 and abc")
             << "/two-lengths" << false << QByteArray("<missing>") << QByteArrayList{"/two-lengths"}
-            << "Server sent a length that is not a plain number";
+            << "Invalid HTTP response";
         // A transfer coding frames the body, whatever length stands beside it.
         QTest::newRow("chunked beside a length")
             << "/chunked" << true << QByteArray("final body\n") << QByteArrayList{"/chunked"} << "";
@@ -163,7 +163,7 @@ private slots:
         // the last chunk, is a broken reply, not a shorter file. What arrived stays.
         QTest::newRow("chunk-size line that is no size")
             << "/chunk-no-size" << false << QByteArray("final body\n") << QByteArrayList{"/chunk-no-size"}
-            << "A chunk-size line of the reply is not a size";
+            << "A chunk of the reply does not match its size line";
         QTest::newRow("no last chunk")
             << "/chunk-no-end" << false << QByteArray("final body\n") << QByteArrayList{"/chunk-no-end"}
             << "Server closed the connection before the end";
@@ -272,10 +272,9 @@ private slots:
         ApHttpClient client;
         bool clientDone = false;
         QObject::connect(&client, &ApHttpClient::done, &client, [&clientDone](bool) { clientDone = true; });
-        client.setHost(QStringLiteral("127.0.0.1"), ApHttpClient::ConnectionModeHttps, server.port());
-        client.request(ApHttpRequestHeader(QStringLiteral("GET"), QStringLiteral("/f")));
+        client.get(ApHttpClient::urlFromText(server.url(QStringLiteral("/f"))), ApHttpHeader(), ApHttpProxy());
         QVERIFY(VorlaTest::waitUntil([&clientDone] { return clientDone; }, 20000));
-        const QString connectionReason = ApFailureReason::httpTransport(client.networkError(), client.errorString());
+        const QString connectionReason = client.failureReason();
 
         Outcome out(m_fetcher);
         const QString target = m_dir.filePath(QStringLiteral("tls.bin"));

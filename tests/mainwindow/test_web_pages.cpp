@@ -1,6 +1,7 @@
 // The built-in pages of the real main window against the in-process vendor-server stand-in:
 // which search-view bundle is shown after each fetch outcome, the retries of the Search
 // button, and the offline page that replaces a failed favourites page.
+#include "support/http_test_server.h"
 #include "support/main_window_test_access.h"
 #include "support/vorla_test.h"
 
@@ -130,6 +131,52 @@ private slots:
             QCOMPARE(readAll(downloaded), readAll(m_bundles.value(expected)));
         else
             QVERIFY(!QFile::exists(downloaded));
+    }
+
+    // The bundle belongs to the built-in pages: it comes through their proxy, as set in the
+    // program, and the environment's proxy variables change nothing.
+    void bundleThroughThePagesProxyOnly_data()
+    {
+        QTest::addColumn<bool>("proxied");
+        QTest::addColumn<QByteArray>("variable");
+        QTest::newRow("no proxy set, http_proxy in the environment") << false << QByteArray("http_proxy");
+        QTest::newRow("pages' proxy set, NO_PROXY=* in the environment") << true << QByteArray("NO_PROXY");
+    }
+    void bundleThroughThePagesProxyOnly()
+    {
+        QFETCH(bool, proxied);
+        QFETCH(QByteArray, variable);
+        QDir(dataFolder() + QStringLiteral("/views")).removeRecursively();
+        const QByteArray served = readAll(m_bundles.value(QStringLiteral("served")));
+        Override o;
+        o.body = served;
+        m_server->setOverride(BundlePath, o);
+        // A proxy that answers the bundle's address itself.
+        VorlaTest::HttpTestServer proxy;
+        QVERIFY(proxy.start());
+        const QString bundleUrl = m_server->url(BundlePath);
+        proxy.addData(bundleUrl, served);
+        qputenv(variable.constData(), variable == "NO_PROXY" ? QByteArray("*") : proxy.baseUrl().toUtf8());
+        const QString group = QStringLiteral("Config/Proxy/Search/");
+        if (proxied) {
+            writeSetting(group + QStringLiteral("Type"), 2);
+            writeSetting(group + QStringLiteral("Host"), QStringLiteral("127.0.0.1"));
+            writeSetting(group + QStringLiteral("Port"), proxy.port());
+        }
+        m_server->clearLog();
+        {
+            MainWindow window;
+            VorlaTest::inside(window).shippedBundlePath = m_bundles.value(QStringLiteral("shipped"));
+            QTRY_VERIFY_WITH_TIMEOUT(VorlaTest::inside(window).bundleFetchDone, 20000);
+            QTRY_COMPARE_WITH_TIMEOUT(
+                shownText(VorlaTest::child<WebView>(window, "searchView"), QStringLiteral("marker")),
+                QStringLiteral("served"), 10000);
+        }
+        qunsetenv(variable.constData());
+        for (const char* key : {"Type", "Host", "Port"})
+            writeSetting(group + QLatin1String(key), QVariant());
+        QCOMPARE(m_server->requestsFor(BundlePath).size(), proxied ? 0 : 1);
+        QCOMPARE(proxy.requestsFor(bundleUrl).size(), proxied ? 1 : 0);
     }
 
     void retriesFromTheFallenBackState()

@@ -416,8 +416,9 @@ private slots:
         QTest::newRow("different duplicate lengths") << "conflict" << false << 2 << "contradicting lengths";
         QTest::newRow("equal duplicate lengths") << "equal" << true << 1 << "";
         // A length that is not a plain number frames no file: the reply fails, on both roads.
-        QTest::newRow("length abc") << "abc" << false << 2 << "Server sent a length that is not a plain number";
-        QTest::newRow("length -5") << "negative" << false << 2 << "Server sent a length that is not a plain number";
+        // libcurl itself cannot read these two, so they are replies it cannot read.
+        QTest::newRow("length abc") << "abc" << false << 2 << "Invalid HTTP response";
+        QTest::newRow("length -5") << "negative" << false << 2 << "Invalid HTTP response";
         QTest::newRow("404 with retries") << "404" << false << 2 << "Server answered 404 Not Found";
         QTest::newRow("self-signed TLS") << "tls" << false << 0 << "Secure connection failed";
         QTest::newRow("206 with another ETag") << "etag" << true << -1 << "";
@@ -561,10 +562,8 @@ private slots:
         QTest::addColumn<int>("requests"); // -1: not counted
         QTest::addColumn<QString>("reason");
         // The copy that is no number fails the reply before any contradiction is seen.
-        QTest::newRow("lengths 100 and abc") << "100,abc" << 1 << false << 2
-                                             << "Server sent a length that is not a plain number";
-        QTest::newRow("lengths abc and 10000") << "abc,10000" << 1 << false << 2
-                                               << "Server sent a length that is not a plain number";
+        QTest::newRow("lengths 100 and abc") << "100,abc" << 1 << false << 2 << "Invalid HTTP response";
+        QTest::newRow("lengths abc and 10000") << "abc,10000" << 1 << false << 2 << "Invalid HTTP response";
         QTest::newRow("chunked beside a shorter length") << "chunked+100" << 1 << true << 1 << "";
         QTest::newRow("chunked beside a longer length") << "chunked+20000" << 1 << true << 1 << "";
         // Equal copies of a length are that length: the header announced twice what came.
@@ -572,10 +571,10 @@ private slots:
             << "short" << 1 << false << 2 << "Server closed the connection before the end";
         // A chunk-size line that is not a size breaks the reply on both roads: the split
         // download's and the restart's.
-        QTest::newRow("chunk size zz") << "chunk:zz" << 1 << false << 2 << "A chunk-size line of the reply is not a size";
-        QTest::newRow("chunk size -5") << "chunk:-5" << 1 << false << 2 << "A chunk-size line of the reply is not a size";
-        QTest::newRow("chunk size of 20 hex digits")
-            << "chunk:123456789abcdef01234" << 1 << false << 2 << "A chunk-size line of the reply is too long";
+        const QString chunk = QStringLiteral("A chunk of the reply does not match its size line");
+        QTest::newRow("chunk size zz") << "chunk:zz" << 1 << false << 2 << chunk;
+        QTest::newRow("chunk size -5") << "chunk:-5" << 1 << false << 2 << chunk;
+        QTest::newRow("chunk size of 20 hex digits") << "chunk:123456789abcdef01234" << 1 << false << 2 << chunk;
         QTest::newRow("no last chunk") << "chunk-end" << 1 << false << 2 << "Server closed the connection before the end";
         // Without a restart, the first run says why itself; with one, the restart says the same.
         QTest::newRow("206 to a request without a range, no restart")
