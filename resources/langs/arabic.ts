@@ -831,7 +831,7 @@ Please scan it before opening.</source>
     <name>ApLocalSocket</name>
     <message>
         <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
-        <translation>المجلد %1 الخاص بمقبس Vorla المحلي يخص مستخدمًا آخر أو يمكن للآخرين دخوله.</translation>
+        <translation>المجلد %1 الخاص بمقبس Vorla المحلي يخص مستخدمًا آخر أو يمكن للآخرين الوصول إليه.</translation>
     </message>
 </context>
 <context>

@@ -831,7 +831,7 @@ Please scan it before opening.</source>
     <name>ApLocalSocket</name>
     <message>
         <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
-        <translation>Vorla 本地套接字所在的文件夹 %1 属于另一个用户，或其他用户可以进入。</translation>
+        <translation>Vorla 本地套接字所在的文件夹 %1 属于另一个用户，或其他用户可以访问。</translation>
     </message>
 </context>
 <context>

@@ -796,15 +796,15 @@ Scan het op virussen voordat u het opent.</translation>
     <name>ApLinkHandOff</name>
     <message>
         <source>The running Vorla did not answer.</source>
-        <translation>De actieve Vorla heeft niet geantwoord.</translation>
+        <translation>De actieve Vorla-instantie heeft niet geantwoord.</translation>
     </message>
     <message>
         <source>The running Vorla closed the connection without taking it.</source>
-        <translation>De actieve Vorla heeft de verbinding gesloten zonder de link aan te nemen.</translation>
+        <translation>De actieve Vorla-instantie heeft de verbinding gesloten zonder de link aan te nemen.</translation>
     </message>
     <message>
         <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
-        <translation>Het pad kan niet aan de actieve Vorla worden doorgegeven omdat het &quot;}&quot; bevat: %1</translation>
+        <translation>Het pad kan niet aan de actieve Vorla-instantie worden doorgegeven omdat het &quot;}&quot; bevat: %1</translation>
     </message>
     <message>
         <source>Vorla is already running, but its local socket cannot be used: %1</source>
@@ -824,7 +824,7 @@ Scan het op virussen voordat u het opent.</translation>
     </message>
     <message>
         <source>The link could not be handed to the running Vorla (%1).</source>
-        <translation>De link kon niet aan de actieve Vorla worden doorgegeven (%1).</translation>
+        <translation>De link kon niet aan de actieve Vorla-instantie worden doorgegeven (%1).</translation>
     </message>
 </context>
 <context>

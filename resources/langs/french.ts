@@ -796,15 +796,15 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     <name>ApLinkHandOff</name>
     <message>
         <source>The running Vorla did not answer.</source>
-        <translation>Le Vorla en cours d&apos;exécution n&apos;a pas répondu.</translation>
+        <translation>L&apos;instance de Vorla en cours d&apos;exécution n&apos;a pas répondu.</translation>
     </message>
     <message>
         <source>The running Vorla closed the connection without taking it.</source>
-        <translation>Le Vorla en cours d&apos;exécution a fermé la connexion sans prendre le lien.</translation>
+        <translation>L&apos;instance de Vorla en cours d&apos;exécution a fermé la connexion sans prendre le lien.</translation>
     </message>
     <message>
         <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
-        <translation>Le chemin ne peut pas être transmis au Vorla en cours d&apos;exécution, car il contient « } »&#xa0;: %1</translation>
+        <translation>Le chemin ne peut pas être transmis à l&apos;instance de Vorla en cours d&apos;exécution, car il contient « } »&#xa0;: %1</translation>
     </message>
     <message>
         <source>Vorla is already running, but its local socket cannot be used: %1</source>
@@ -824,7 +824,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>The link could not be handed to the running Vorla (%1).</source>
-        <translation>Le lien n&apos;a pas pu être transmis au Vorla en cours d&apos;exécution (%1).</translation>
+        <translation>Le lien n&apos;a pas pu être transmis à l&apos;instance de Vorla en cours d&apos;exécution (%1).</translation>
     </message>
 </context>
 <context>

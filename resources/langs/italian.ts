@@ -796,15 +796,15 @@ Analizzalo con un antivirus prima di aprirlo.</translation>
     <name>ApLinkHandOff</name>
     <message>
         <source>The running Vorla did not answer.</source>
-        <translation>Il Vorla in esecuzione non ha risposto.</translation>
+        <translation>L&apos;istanza di Vorla in esecuzione non ha risposto.</translation>
     </message>
     <message>
         <source>The running Vorla closed the connection without taking it.</source>
-        <translation>Il Vorla in esecuzione ha chiuso la connessione senza accettare il link.</translation>
+        <translation>L&apos;istanza di Vorla in esecuzione ha chiuso la connessione senza accettare il link.</translation>
     </message>
     <message>
         <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
-        <translation>Il percorso non può essere passato al Vorla in esecuzione perché contiene &quot;}&quot;: %1</translation>
+        <translation>Il percorso non può essere passato all&apos;istanza di Vorla in esecuzione perché contiene &quot;}&quot;: %1</translation>
     </message>
     <message>
         <source>Vorla is already running, but its local socket cannot be used: %1</source>
@@ -824,7 +824,7 @@ Analizzalo con un antivirus prima di aprirlo.</translation>
     </message>
     <message>
         <source>The link could not be handed to the running Vorla (%1).</source>
-        <translation>Impossibile passare il link al Vorla in esecuzione (%1).</translation>
+        <translation>Impossibile passare il link all&apos;istanza di Vorla in esecuzione (%1).</translation>
     </message>
 </context>
 <context>

@@ -831,7 +831,7 @@ Please scan it before opening.</source>
     <name>ApLocalSocket</name>
     <message>
         <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
-        <translation>Vorla のローカルソケット用フォルダー %1 は、別のユーザーのものか、他のユーザーが入れる状態です。</translation>
+        <translation>Vorla のローカルソケット用フォルダー %1 は、別のユーザーが所有しているか、他のユーザーがアクセスできます。</translation>
     </message>
 </context>
 <context>
@@ -3086,7 +3086,7 @@ Current Time: </source>
     </message>
     <message>
         <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
-        <translation>Vorla は、これ以降に起動したプログラムからリンクを受け取れません: ローカルソケットを開けません (%1)。</translation>
+        <translation>Vorla は、プログラムを後から起動したときのリンクを受け取れません: ローカルソケットを開けません (%1)。</translation>
     </message>
     <message>
         <source>Failed: %1</source>

@@ -831,7 +831,7 @@ Please scan it before opening.</source>
     <name>ApLocalSocket</name>
     <message>
         <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
-        <translation>Vorla 로컬 소켓의 폴더 %1이(가) 다른 사용자의 것이거나 다른 사용자가 들어갈 수 있습니다.</translation>
+        <translation>Vorla 로컬 소켓의 폴더 %1이(가) 다른 사용자의 것이거나 다른 사용자가 접근할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -3086,7 +3086,7 @@ Current Time: </source>
     </message>
     <message>
         <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
-        <translation>Vorla가 이후에 시작되는 프로그램에서 링크를 받을 수 없습니다: 로컬 소켓을 열 수 없습니다(%1).</translation>
+        <translation>Vorla가 나중에 프로그램을 시작할 때 전달되는 링크를 받을 수 없습니다: 로컬 소켓을 열 수 없습니다(%1).</translation>
     </message>
     <message>
         <source>Failed: %1</source>

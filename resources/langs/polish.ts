@@ -796,23 +796,23 @@ Przed otwarciem sprawdź go programem antywirusowym.</translation>
     <name>ApLinkHandOff</name>
     <message>
         <source>The running Vorla did not answer.</source>
-        <translation>Uruchomiona Vorla nie odpowiedziała.</translation>
+        <translation>Uruchomiony program Vorla nie odpowiedział.</translation>
     </message>
     <message>
         <source>The running Vorla closed the connection without taking it.</source>
-        <translation>Uruchomiona Vorla zamknęła połączenie bez przyjęcia linku.</translation>
+        <translation>Uruchomiony program Vorla zamknął połączenie bez przyjęcia linku.</translation>
     </message>
     <message>
         <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
-        <translation>Nie można przekazać ścieżki uruchomionej Vorli, ponieważ zawiera „}”: %1</translation>
+        <translation>Nie można przekazać ścieżki uruchomionemu programowi Vorla, ponieważ zawiera „}”: %1</translation>
     </message>
     <message>
         <source>Vorla is already running, but its local socket cannot be used: %1</source>
-        <translation>Vorla jest już uruchomiona, ale nie można użyć jej lokalnego gniazda: %1</translation>
+        <translation>Program Vorla jest już uruchomiony, ale nie można użyć jego lokalnego gniazda: %1</translation>
     </message>
     <message>
         <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
-        <translation>Vorla jest już uruchomiona, ale nie odpowiada na swoim lokalnym gnieździe (%1).</translation>
+        <translation>Program Vorla jest już uruchomiony, ale nie odpowiada na swoim lokalnym gnieździe (%1).</translation>
     </message>
     <message>
         <source>The local socket %1 belongs to another user; the link was not sent.</source>
@@ -820,18 +820,18 @@ Przed otwarciem sprawdź go programem antywirusowym.</translation>
     </message>
     <message>
         <source>Vorla is already running</source>
-        <translation>Vorla jest już uruchomiona</translation>
+        <translation>Program Vorla jest już uruchomiony</translation>
     </message>
     <message>
         <source>The link could not be handed to the running Vorla (%1).</source>
-        <translation>Nie udało się przekazać linku uruchomionej Vorli (%1).</translation>
+        <translation>Nie udało się przekazać linku uruchomionemu programowi Vorla (%1).</translation>
     </message>
 </context>
 <context>
     <name>ApLocalSocket</name>
     <message>
         <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
-        <translation>Folder %1 lokalnego gniazda Vorli należy do innego użytkownika lub mają do niego dostęp inni.</translation>
+        <translation>Folder %1 lokalnego gniazda programu Vorla należy do innego użytkownika lub mają do niego dostęp inni.</translation>
     </message>
 </context>
 <context>
@@ -3086,7 +3086,7 @@ Bieżący czas: </translation>
     </message>
     <message>
         <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
-        <translation>Vorla nie może odbierać linków od kolejnych uruchomień programu: nie można otworzyć jej lokalnego gniazda (%1).</translation>
+        <translation>Program Vorla nie może odbierać linków od kolejnych uruchomień: nie można otworzyć jego lokalnego gniazda (%1).</translation>
     </message>
     <message>
         <source>Failed: %1</source>
@@ -3094,7 +3094,7 @@ Bieżący czas: </translation>
     </message>
     <message>
         <source>Writing the downloads to disk before Vorla ends...</source>
-        <translation>Zapisywanie pobieranych plików na dysk przed zamknięciem Vorli...</translation>
+        <translation>Zapisywanie pobieranych plików na dysk przed zamknięciem programu Vorla...</translation>
     </message>
     <message>
         <source>Status:</source>

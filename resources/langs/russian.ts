@@ -796,23 +796,23 @@ Please scan it before opening.</source>
     <name>ApLinkHandOff</name>
     <message>
         <source>The running Vorla did not answer.</source>
-        <translation>Запущенная Vorla не ответила.</translation>
+        <translation>Запущенный экземпляр Vorla не ответил.</translation>
     </message>
     <message>
         <source>The running Vorla closed the connection without taking it.</source>
-        <translation>Запущенная Vorla закрыла соединение, не приняв ссылку.</translation>
+        <translation>Запущенный экземпляр Vorla закрыл соединение, не приняв ссылку.</translation>
     </message>
     <message>
         <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
-        <translation>Путь нельзя передать запущенной Vorla, так как он содержит «}»: %1</translation>
+        <translation>Путь нельзя передать запущенному экземпляру Vorla, так как он содержит «}»: %1</translation>
     </message>
     <message>
         <source>Vorla is already running, but its local socket cannot be used: %1</source>
-        <translation>Vorla уже запущена, но её локальный сокет нельзя использовать: %1</translation>
+        <translation>Vorla уже работает, но локальный сокет программы нельзя использовать: %1</translation>
     </message>
     <message>
         <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
-        <translation>Vorla уже запущена, но не отвечает на своём локальном сокете (%1).</translation>
+        <translation>Vorla уже работает, но не отвечает на своём локальном сокете (%1).</translation>
     </message>
     <message>
         <source>The local socket %1 belongs to another user; the link was not sent.</source>
@@ -820,11 +820,11 @@ Please scan it before opening.</source>
     </message>
     <message>
         <source>Vorla is already running</source>
-        <translation>Vorla уже запущена</translation>
+        <translation>Vorla уже работает</translation>
     </message>
     <message>
         <source>The link could not be handed to the running Vorla (%1).</source>
-        <translation>Не удалось передать ссылку запущенной Vorla (%1).</translation>
+        <translation>Не удалось передать ссылку запущенному экземпляру Vorla (%1).</translation>
     </message>
 </context>
 <context>
@@ -3086,7 +3086,7 @@ Current Time: </source>
     </message>
     <message>
         <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
-        <translation>Vorla не сможет получать ссылки от последующих запусков программы: не удаётся открыть её локальный сокет (%1).</translation>
+        <translation>Vorla не сможет получать ссылки от последующих запусков программы: не удаётся открыть локальный сокет программы (%1).</translation>
     </message>
     <message>
         <source>Failed: %1</source>

@@ -796,15 +796,15 @@ Analícelo con un antivirus antes de abrirlo.</translation>
     <name>ApLinkHandOff</name>
     <message>
         <source>The running Vorla did not answer.</source>
-        <translation>El Vorla en ejecución no respondió.</translation>
+        <translation>La instancia de Vorla en ejecución no respondió.</translation>
     </message>
     <message>
         <source>The running Vorla closed the connection without taking it.</source>
-        <translation>El Vorla en ejecución cerró la conexión sin aceptar el enlace.</translation>
+        <translation>La instancia de Vorla en ejecución cerró la conexión sin aceptar el enlace.</translation>
     </message>
     <message>
         <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
-        <translation>La ruta no se puede pasar al Vorla en ejecución porque contiene «}»: %1</translation>
+        <translation>La ruta no se puede pasar a la instancia de Vorla en ejecución porque contiene «}»: %1</translation>
     </message>
     <message>
         <source>Vorla is already running, but its local socket cannot be used: %1</source>
@@ -824,7 +824,7 @@ Analícelo con un antivirus antes de abrirlo.</translation>
     </message>
     <message>
         <source>The link could not be handed to the running Vorla (%1).</source>
-        <translation>No se pudo pasar el enlace al Vorla en ejecución (%1).</translation>
+        <translation>No se pudo pasar el enlace a la instancia de Vorla en ejecución (%1).</translation>
     </message>
 </context>
 <context>

@@ -796,23 +796,23 @@ Please scan it before opening.</source>
     <name>ApLinkHandOff</name>
     <message>
         <source>The running Vorla did not answer.</source>
-        <translation>Запущена Vorla не відповіла.</translation>
+        <translation>Запущений екземпляр Vorla не відповів.</translation>
     </message>
     <message>
         <source>The running Vorla closed the connection without taking it.</source>
-        <translation>Запущена Vorla закрила з’єднання, не прийнявши посилання.</translation>
+        <translation>Запущений екземпляр Vorla закрив з’єднання, не прийнявши посилання.</translation>
     </message>
     <message>
         <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
-        <translation>Шлях не можна передати запущеній Vorla, бо він містить «}»: %1</translation>
+        <translation>Шлях не можна передати запущеному екземпляру Vorla, бо він містить «}»: %1</translation>
     </message>
     <message>
         <source>Vorla is already running, but its local socket cannot be used: %1</source>
-        <translation>Vorla вже запущена, але її локальний сокет не можна використати: %1</translation>
+        <translation>Vorla вже працює, але локальний сокет програми не можна використати: %1</translation>
     </message>
     <message>
         <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
-        <translation>Vorla вже запущена, але не відповідає на своєму локальному сокеті (%1).</translation>
+        <translation>Vorla вже працює, але не відповідає на своєму локальному сокеті (%1).</translation>
     </message>
     <message>
         <source>The local socket %1 belongs to another user; the link was not sent.</source>
@@ -820,11 +820,11 @@ Please scan it before opening.</source>
     </message>
     <message>
         <source>Vorla is already running</source>
-        <translation>Vorla вже запущена</translation>
+        <translation>Vorla вже працює</translation>
     </message>
     <message>
         <source>The link could not be handed to the running Vorla (%1).</source>
-        <translation>Не вдалося передати посилання запущеній Vorla (%1).</translation>
+        <translation>Не вдалося передати посилання запущеному екземпляру Vorla (%1).</translation>
     </message>
 </context>
 <context>
@@ -3086,7 +3086,7 @@ Current Time: </source>
     </message>
     <message>
         <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
-        <translation>Vorla не зможе отримувати посилання від наступних запусків програми: не вдається відкрити її локальний сокет (%1).</translation>
+        <translation>Vorla не зможе отримувати посилання від наступних запусків програми: не вдається відкрити локальний сокет програми (%1).</translation>
     </message>
     <message>
         <source>Failed: %1</source>
