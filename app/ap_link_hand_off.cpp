@@ -11,10 +11,10 @@
 #include <QThread>
 
 namespace {
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ApLinkHandOff", text);
-}
+// The hand-off's texts, in the translation context they are filed under.
+struct HandOffTexts {
+    Q_DECLARE_TR_FUNCTIONS(ApLinkHandOff)
+};
 
 // The running instance answers from its event loop; a dialog it shows keeps that loop going,
 // so only a hung instance takes longer than this.
@@ -37,7 +37,7 @@ bool deliver(QLocalSocket& socket, const QByteArray& message, QString* error)
     while (!reply.contains(ApLinkHandOffWords::takenReply())) {
         const int left = int(ReplyTimeoutMs - timer.elapsed());
         if (left <= 0) {
-            *error = tr("The running Vorla did not answer.");
+            *error = HandOffTexts::tr("The running Vorla did not answer.");
             return false;
         }
         if (socket.bytesToWrite() > 0) {
@@ -49,7 +49,7 @@ bool deliver(QLocalSocket& socket, const QByteArray& message, QString* error)
         }
         if (!socket.waitForReadyRead(left) && socket.bytesAvailable() == 0) {
             *error = socket.state() == QLocalSocket::UnconnectedState
-                         ? tr("The running Vorla closed the connection without taking it.")
+                         ? HandOffTexts::tr("The running Vorla closed the connection without taking it.")
                          : socket.errorString();
             return false;
         }
@@ -72,7 +72,8 @@ bool linkForHandOff(const QString& link, QString& handedLink, QString* error)
     handedLink = file.exists() ? file.absoluteFilePath() : link;
     if (handedLink.contains(QLatin1Char('}'))) {
         if (error)
-            *error = tr("The path cannot be handed to the running Vorla because it contains \"}\": %1").arg(handedLink);
+            *error = HandOffTexts::tr("The path cannot be handed to the running Vorla because it contains \"}\": %1")
+                         .arg(handedLink);
         return false;
     }
     return true;
@@ -97,7 +98,8 @@ int handOffToRunningInstance(const ApStartupArguments& arguments, const QString&
         return fail(err, error);
     if (serverName.isEmpty()) {
         ApUtilities::localSocketFolder(&error);
-        return fail(err, tr("Vorla is already running, but its local socket cannot be used: %1").arg(error));
+        return fail(err,
+                    HandOffTexts::tr("Vorla is already running, but its local socket cannot be used: %1").arg(error));
     }
 
     // The running instance may still be building its window: keep trying until the time is up.
@@ -111,15 +113,17 @@ int handOffToRunningInstance(const ApStartupArguments& arguments, const QString&
             break;
         socket.abort();
         if (timer.elapsed() >= timeoutMs) {
-            return fail(err, tr("Vorla is already running, but it does not answer on its local socket (%1).")
-                                 .arg(socket.errorString()));
+            return fail(err,
+                        HandOffTexts::tr("Vorla is already running, but it does not answer on its local socket (%1).")
+                            .arg(socket.errorString()));
         }
         QThread::msleep(50);
     }
     // Whoever listens there must be this user's own Vorla: a link may carry a tracker's pass key.
     if (!ApUtilities::localPeerIsThisUser(socket.socketDescriptor())) {
         socket.abort();
-        return fail(err, tr("The local socket %1 belongs to another user; the link was not sent.").arg(serverName));
+        return fail(err, HandOffTexts::tr("The local socket %1 belongs to another user; the link was not sent.")
+                             .arg(serverName));
     }
 
     if (!arguments.loadLink) {
@@ -127,12 +131,12 @@ int handOffToRunningInstance(const ApStartupArguments& arguments, const QString&
         if (!arguments.hiddenStart)
             deliver(socket, raiseWindowMessage(), &error);
         socket.abort();
-        out << tr("Vorla is already running") << '\n';
+        out << HandOffTexts::tr("Vorla is already running") << '\n';
         out.flush();
         return 0;
     }
 
     if (!deliver(socket, linkHandOffMessage(handedLink), &error))
-        return fail(err, tr("The link could not be handed to the running Vorla (%1).").arg(error));
+        return fail(err, HandOffTexts::tr("The link could not be handed to the running Vorla (%1).").arg(error));
     return 0;
 }

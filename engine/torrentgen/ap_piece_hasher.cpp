@@ -30,14 +30,15 @@ constexpr std::int64_t kReadBytes = 256 * 1024;
 constexpr std::int64_t kClaimBytes = 1024 * 1024;
 constexpr std::chrono::milliseconds kStopPoll(100);
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ApGenerateTorrentThread", text);
-}
+// The reader's failures are shown by the torrent generator, in its translation context.
+struct HasherTexts {
+    Q_DECLARE_TR_FUNCTIONS(ApGenerateTorrentThread)
+};
 
 QString readFailure(const std::string& path, const QString& reason)
 {
-    return tr("Failed to read %1: %2").arg(QDir::toNativeSeparators(QFile::decodeName(path.c_str())), reason);
+    return HasherTexts::tr("Failed to read %1: %2")
+        .arg(QDir::toNativeSeparators(QFile::decodeName(path.c_str())), reason);
 }
 
 QString systemReason(int error)
@@ -71,7 +72,7 @@ public:
             while (index < m_files.size() && position >= m_starts[index] + m_files[index].size)
                 ++index;
             if (index >= m_files.size())
-                return tr("The files became shorter while they were read.");
+                return HasherTexts::tr("The files became shorter while they were read.");
             if (index != m_index) {
                 const QString error = open(index);
                 if (!error.isEmpty())
@@ -87,7 +88,7 @@ public:
             }
             // A file that shrank since it was listed would shift every later piece.
             if (got == 0)
-                return readFailure(m_files[index].path, tr("The file became shorter while it was read."));
+                return readFailure(m_files[index].path, HasherTexts::tr("The file became shorter while it was read."));
             dst += got;
             position += got;
             length -= got;
@@ -109,7 +110,7 @@ private:
         struct stat info = {};
         if (::fstat(m_fd, &info) != 0 || !S_ISREG(info.st_mode)) {
             closeFile();
-            return readFailure(path, tr("Not a regular file."));
+            return readFailure(path, HasherTexts::tr("Not a regular file."));
         }
         // Read-ahead pays only where there is more to read than one buffer.
         if (m_files[index].size > kReadBytes)
@@ -259,7 +260,7 @@ QString ApPieceHasher::run(const std::function<void(int)>& pieceDone, const std:
                 position += length;
             }
             if (!healthy && failure.isEmpty())
-                failure = tr("The SHA-1 digest is not available.");
+                failure = HasherTexts::tr("The SHA-1 digest is not available.");
 
             std::lock_guard<std::mutex> lock(mutex);
             if (!failure.isEmpty()) {

@@ -32,10 +32,9 @@ bool pathExists(const QString& path)
 }
 
 // The window's texts keep the window's translation context.
-QString windowText(const char* text)
-{
-    return QCoreApplication::translate("MainWindow", text);
-}
+struct WindowTexts {
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 } // namespace
 
@@ -89,7 +88,7 @@ void ApTaskIntake::admit(const QString& taskKey)
         m_host.removeTaskRecord(taskKey);
         ApInfoDialog::showInfoDialog(
             m_host.intakeWindow(),
-            windowText("The task could not be saved. Please check that the settings folder is writable."), 1);
+            WindowTexts::tr("The task could not be saved. Please check that the settings folder is writable."), 1);
         return;
     }
     m_host.queueTask(taskKey);
@@ -237,9 +236,9 @@ void ApTaskIntake::torrentFileAction()
     if (m_host.intakeBusy())
         return;
     QWidget* window = m_host.intakeWindow();
-    const QStringList files = QFileDialog::getOpenFileNames(window, windowText("Open Torrent file"),
+    const QStringList files = QFileDialog::getOpenFileNames(window, WindowTexts::tr("Open Torrent file"),
                                                             ApUtilities::getDefaultVorlaPath(),
-                                                            windowText("Torrent (*.torrent);;All Files (*)"));
+                                                            WindowTexts::tr("Torrent (*.torrent);;All Files (*)"));
     if (window)
         window->repaint();
     for (const QString& file : files)

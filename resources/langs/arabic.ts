@@ -492,6 +492,149 @@ Please scan it before opening.</source>
     </message>
 </context>
 <context>
+    <name>ApFailureReason</name>
+    <message>
+        <source>Connection refused</source>
+        <translation>رُفض الاتصال</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>لم يُعثر على المضيف</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>انتهت مهلة الاتصال</translation>
+    </message>
+    <message>
+        <source>Server closed the connection</source>
+        <translation>أغلق الخادم الاتصال</translation>
+    </message>
+    <message>
+        <source>Secure connection failed: %1</source>
+        <translation>فشل الاتصال الآمن: %1</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>خطأ في الوكيل: %1</translation>
+    </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>ردّ الخادم: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>خطأ في الشبكة: %1</translation>
+    </message>
+    <message>
+        <source>FTP error: %1</source>
+        <translation>خطأ FTP: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>تعذّرت كتابة %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file holds %2 bytes instead of %3</source>
+        <translation>تعذّرت كتابة %1: يحتوي الملف على %2 بايت بدلًا من %3</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another file has taken its place</source>
+        <translation>تعذّرت كتابة %1: حلّ ملف آخر محلّه</translation>
+    </message>
+    <message>
+        <source>Not written: another task uses %1</source>
+        <translation>لم تتم الكتابة: مهمة أخرى تستخدم %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is already there and is not this task&apos;s</source>
+        <translation>لم تتم الكتابة: %1 موجود بالفعل ولا يخص هذه المهمة</translation>
+    </message>
+    <message>
+        <source>The torrent&apos;s metadata is larger than the %1 bytes this program takes</source>
+        <translation>البيانات الوصفية للتورنت أكبر من %1 بايت التي يقبلها هذا البرنامج</translation>
+    </message>
+    <message>
+        <source>Server sent more than the %1 bytes it announced</source>
+        <translation>أرسل الخادم أكثر من %1 بايت التي أعلن عنها</translation>
+    </message>
+    <message>
+        <source>Server ended the file after %1 of the %2 bytes it announced</source>
+        <translation>أنهى الخادم الملف بعد %1 من أصل %2 بايت أعلن عنها</translation>
+    </message>
+    <message>
+        <source>Server sent contradicting lengths</source>
+        <translation>أرسل الخادم أطوالًا متناقضة</translation>
+    </message>
+    <message>
+        <source>File changed on the server</source>
+        <translation>تغيّر الملف على الخادم</translation>
+    </message>
+    <message>
+        <source>Server sent another part of the file than was asked for</source>
+        <translation>أرسل الخادم جزءًا من الملف غير الجزء المطلوب</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>عمليات إعادة توجيه كثيرة جدًا</translation>
+    </message>
+    <message>
+        <source>Redirected to an address that cannot be fetched</source>
+        <translation>أُعيد التوجيه إلى عنوان يتعذّر جلبه</translation>
+    </message>
+    <message>
+        <source>Server closed the connection before the end</source>
+        <translation>أغلق الخادم الاتصال قبل النهاية</translation>
+    </message>
+    <message>
+        <source>No connection to the server</source>
+        <translation>لا يوجد اتصال بالخادم</translation>
+    </message>
+    <message>
+        <source>Server did not tell the file&apos;s size</source>
+        <translation>لم يُخبر الخادم بحجم الملف</translation>
+    </message>
+    <message>
+        <source>Invalid HTTP response</source>
+        <translation>استجابة HTTP غير صالحة</translation>
+    </message>
+    <message>
+        <source>Server sent a header that is too long</source>
+        <translation>أرسل الخادم ترويسة طويلة جدًا</translation>
+    </message>
+    <message>
+        <source>Server sent a length that is not a plain number</source>
+        <translation>أرسل الخادم طولًا ليس رقمًا بسيطًا</translation>
+    </message>
+    <message>
+        <source>Server sent the file in a transfer coding that is not read: %1</source>
+        <translation>أرسل الخادم الملف بترميز نقل غير مدعوم: %1</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is not a size</source>
+        <translation>أحد أسطر حجم الأجزاء في الرد لا يمثّل حجمًا</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is too long</source>
+        <translation>أحد أسطر حجم الأجزاء في الرد طويل جدًا</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply is longer than its size line says</source>
+        <translation>أحد أجزاء الرد أطول مما يذكره سطر حجمه</translation>
+    </message>
+    <message>
+        <source>The end of a chunked reply is malformed</source>
+        <translation>نهاية الرد المقسّم إلى أجزاء تالفة</translation>
+    </message>
+    <message>
+        <source>The %1 holds a line break or a NUL character; nothing was sent</source>
+        <translation>يحتوي %1 على فاصل أسطر أو محرف NUL؛ لم يُرسَل شيء</translation>
+    </message>
+    <message>
+        <source>%1 (redirect %2, at %3)</source>
+        <translation>%1 (إعادة التوجيه %2، عند %3)</translation>
+    </message>
+</context>
+<context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
@@ -570,6 +713,22 @@ Please scan it before opening.</source>
         <source>The torrent file is empty.</source>
         <translation>ملف التورنت فارغ.</translation>
     </message>
+    <message>
+        <source>The files became shorter while they were read.</source>
+        <translation>أصبحت الملفات أقصر أثناء قراءتها.</translation>
+    </message>
+    <message>
+        <source>The file became shorter while it was read.</source>
+        <translation>أصبح الملف أقصر أثناء قراءته.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>ليس ملفًا عاديًا.</translation>
+    </message>
+    <message>
+        <source>The SHA-1 digest is not available.</source>
+        <translation>خلاصة SHA-1 غير متاحة.</translation>
+    </message>
 </context>
 <context>
     <name>ApHttpClient</name>
@@ -578,8 +737,48 @@ Please scan it before opening.</source>
         <translation>أُلغي الطلب</translation>
     </message>
     <message>
-        <source>Invalid HTTP response</source>
-        <translation>استجابة HTTP غير صالحة</translation>
+        <source>host name</source>
+        <translation>اسم المضيف</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>المسار</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>الطريقة</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>حقل الترويسة %1</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>اسم المستخدم</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>كلمة المرور</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s host name</source>
+        <translation>اسم مضيف الوكيل</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s user name</source>
+        <translation>اسم مستخدم الوكيل</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s password</source>
+        <translation>كلمة مرور الوكيل</translation>
+    </message>
+    <message>
+        <source>The request could not be started</source>
+        <translation>تعذّر بدء الطلب</translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation>انتهت مهلة العملية</translation>
     </message>
 </context>
 <context>
@@ -591,6 +790,48 @@ Please scan it before opening.</source>
     <message>
         <source>Cancel</source>
         <translation>إلغاء</translation>
+    </message>
+</context>
+<context>
+    <name>ApLinkHandOff</name>
+    <message>
+        <source>The running Vorla did not answer.</source>
+        <translation>لم يستجب Vorla قيد التشغيل.</translation>
+    </message>
+    <message>
+        <source>The running Vorla closed the connection without taking it.</source>
+        <translation>أغلق Vorla قيد التشغيل الاتصال دون أن يستلم الرابط.</translation>
+    </message>
+    <message>
+        <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
+        <translation>لا يمكن تمرير المسار إلى Vorla قيد التشغيل لأنه يحتوي على &quot;}&quot;: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but its local socket cannot be used: %1</source>
+        <translation>Vorla قيد التشغيل بالفعل، لكن يتعذّر استخدام مقبسه المحلي: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
+        <translation>Vorla قيد التشغيل بالفعل، لكنه لا يستجيب على مقبسه المحلي (%1).</translation>
+    </message>
+    <message>
+        <source>The local socket %1 belongs to another user; the link was not sent.</source>
+        <translation>المقبس المحلي %1 يخص مستخدمًا آخر؛ لم يُرسَل الرابط.</translation>
+    </message>
+    <message>
+        <source>Vorla is already running</source>
+        <translation>Vorla قيد التشغيل بالفعل</translation>
+    </message>
+    <message>
+        <source>The link could not be handed to the running Vorla (%1).</source>
+        <translation>تعذّر تمرير الرابط إلى Vorla قيد التشغيل (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ApLocalSocket</name>
+    <message>
+        <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
+        <translation>المجلد %1 الخاص بمقبس Vorla المحلي يخص مستخدمًا آخر أو يمكن للآخرين الوصول إليه.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1303,10 @@ Please scan it before opening.</source>
         <source>Failed to download Torrent. %1</source>
         <translation>فشل تنزيل التورنت. %1</translation>
     </message>
+    <message>
+        <source>Please choose a save path</source>
+        <translation>يُرجى اختيار مسار الحفظ</translation>
+    </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
@@ -1105,6 +1350,10 @@ Please scan it before opening.</source>
         <source>No running task</source>
         <translation>لا توجد مهام قيد التشغيل</translation>
     </message>
+    <message>
+        <source>Update failed - the update checker did not answer.</source>
+        <translation>فشل التحديث - لم يستجب مدقق التحديثات.</translation>
+    </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
@@ -1115,6 +1364,10 @@ Please scan it before opening.</source>
     <message>
         <source>Request failed</source>
         <translation>فشل الطلب</translation>
+    </message>
+    <message>
+        <source>Request aborted</source>
+        <translation>أُلغي الطلب</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1768,10 @@ Current Time: </source>
     <message>
         <source>Movie</source>
         <translation>أفلام</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>لم يُعثر على أي نتائج.</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3083,22 @@ Current Time: </source>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>تعذّر تصدير التورنت.</translation>
+    </message>
+    <message>
+        <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
+        <translation>لا يمكن لـ Vorla استلام الروابط من مرات تشغيل البرنامج اللاحقة: يتعذّر فتح مقبسه المحلي (%1).</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>فشل: %1</translation>
+    </message>
+    <message>
+        <source>Writing the downloads to disk before Vorla ends...</source>
+        <translation>تجري كتابة التنزيلات على القرص قبل إنهاء Vorla...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>الحالة:</translation>
     </message>
 </context>
 <context>

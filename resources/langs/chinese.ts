@@ -492,6 +492,149 @@ Please scan it before opening.</source>
     </message>
 </context>
 <context>
+    <name>ApFailureReason</name>
+    <message>
+        <source>Connection refused</source>
+        <translation>连接被拒绝</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>未找到主机</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>连接超时</translation>
+    </message>
+    <message>
+        <source>Server closed the connection</source>
+        <translation>服务器关闭了连接</translation>
+    </message>
+    <message>
+        <source>Secure connection failed: %1</source>
+        <translation>安全连接失败：%1</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>代理错误：%1</translation>
+    </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>服务器响应 %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>网络错误：%1</translation>
+    </message>
+    <message>
+        <source>FTP error: %1</source>
+        <translation>FTP 错误：%1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file holds %2 bytes instead of %3</source>
+        <translation>无法写入 %1：文件有 %2 字节，而不是 %3 字节</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another file has taken its place</source>
+        <translation>无法写入 %1：另一个文件占据了它的位置</translation>
+    </message>
+    <message>
+        <source>Not written: another task uses %1</source>
+        <translation>未写入：另一个任务正在使用 %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is already there and is not this task&apos;s</source>
+        <translation>未写入：%1 已存在且不属于此任务</translation>
+    </message>
+    <message>
+        <source>The torrent&apos;s metadata is larger than the %1 bytes this program takes</source>
+        <translation>种子的元数据超过了本程序接受的 %1 字节</translation>
+    </message>
+    <message>
+        <source>Server sent more than the %1 bytes it announced</source>
+        <translation>服务器发送的数据超过了它声明的 %1 字节</translation>
+    </message>
+    <message>
+        <source>Server ended the file after %1 of the %2 bytes it announced</source>
+        <translation>服务器在它声明的 %2 字节中只发送了 %1 字节就结束了文件</translation>
+    </message>
+    <message>
+        <source>Server sent contradicting lengths</source>
+        <translation>服务器发送了相互矛盾的长度</translation>
+    </message>
+    <message>
+        <source>File changed on the server</source>
+        <translation>服务器上的文件已更改</translation>
+    </message>
+    <message>
+        <source>Server sent another part of the file than was asked for</source>
+        <translation>服务器发送的不是所请求的文件部分</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>重定向次数过多</translation>
+    </message>
+    <message>
+        <source>Redirected to an address that cannot be fetched</source>
+        <translation>重定向到了无法下载的地址</translation>
+    </message>
+    <message>
+        <source>Server closed the connection before the end</source>
+        <translation>服务器在传输结束前关闭了连接</translation>
+    </message>
+    <message>
+        <source>No connection to the server</source>
+        <translation>没有与服务器的连接</translation>
+    </message>
+    <message>
+        <source>Server did not tell the file&apos;s size</source>
+        <translation>服务器没有告知文件大小</translation>
+    </message>
+    <message>
+        <source>Invalid HTTP response</source>
+        <translation>HTTP 响应无效</translation>
+    </message>
+    <message>
+        <source>Server sent a header that is too long</source>
+        <translation>服务器发送的头部过长</translation>
+    </message>
+    <message>
+        <source>Server sent a length that is not a plain number</source>
+        <translation>服务器发送的长度不是一个纯数字</translation>
+    </message>
+    <message>
+        <source>Server sent the file in a transfer coding that is not read: %1</source>
+        <translation>服务器使用了不支持的传输编码发送文件：%1</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is not a size</source>
+        <translation>响应中的分块大小行不是一个大小</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is too long</source>
+        <translation>响应中的分块大小行过长</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply is longer than its size line says</source>
+        <translation>响应中的一个分块比其大小行所说的更长</translation>
+    </message>
+    <message>
+        <source>The end of a chunked reply is malformed</source>
+        <translation>分块响应的结尾格式错误</translation>
+    </message>
+    <message>
+        <source>The %1 holds a line break or a NUL character; nothing was sent</source>
+        <translation>%1 包含换行符或 NUL 字符；未发送任何内容</translation>
+    </message>
+    <message>
+        <source>%1 (redirect %2, at %3)</source>
+        <translation>%1（第 %2 次重定向，位于 %3）</translation>
+    </message>
+</context>
+<context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
@@ -570,6 +713,22 @@ Please scan it before opening.</source>
         <source>The torrent file is empty.</source>
         <translation>种子文件为空。</translation>
     </message>
+    <message>
+        <source>The files became shorter while they were read.</source>
+        <translation>这些文件在读取过程中变短了。</translation>
+    </message>
+    <message>
+        <source>The file became shorter while it was read.</source>
+        <translation>该文件在读取过程中变短了。</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The SHA-1 digest is not available.</source>
+        <translation>SHA-1 摘要不可用。</translation>
+    </message>
 </context>
 <context>
     <name>ApHttpClient</name>
@@ -578,8 +737,48 @@ Please scan it before opening.</source>
         <translation>请求已中止</translation>
     </message>
     <message>
-        <source>Invalid HTTP response</source>
-        <translation>HTTP 响应无效</translation>
+        <source>host name</source>
+        <translation>主机名</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>路径</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>方法</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>头部字段 %1</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s host name</source>
+        <translation>代理的主机名</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s user name</source>
+        <translation>代理的用户名</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s password</source>
+        <translation>代理的密码</translation>
+    </message>
+    <message>
+        <source>The request could not be started</source>
+        <translation>无法开始请求</translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation>操作超时</translation>
     </message>
 </context>
 <context>
@@ -591,6 +790,48 @@ Please scan it before opening.</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ApLinkHandOff</name>
+    <message>
+        <source>The running Vorla did not answer.</source>
+        <translation>正在运行的 Vorla 没有应答。</translation>
+    </message>
+    <message>
+        <source>The running Vorla closed the connection without taking it.</source>
+        <translation>正在运行的 Vorla 未接收链接就关闭了连接。</translation>
+    </message>
+    <message>
+        <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
+        <translation>无法将路径交给正在运行的 Vorla，因为它包含“}”：%1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but its local socket cannot be used: %1</source>
+        <translation>Vorla 已在运行，但无法使用它的本地套接字：%1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
+        <translation>Vorla 已在运行，但它没有在本地套接字上应答（%1）。</translation>
+    </message>
+    <message>
+        <source>The local socket %1 belongs to another user; the link was not sent.</source>
+        <translation>本地套接字 %1 属于另一个用户；未发送链接。</translation>
+    </message>
+    <message>
+        <source>Vorla is already running</source>
+        <translation>Vorla 已在运行</translation>
+    </message>
+    <message>
+        <source>The link could not be handed to the running Vorla (%1).</source>
+        <translation>无法将链接交给正在运行的 Vorla（%1）。</translation>
+    </message>
+</context>
+<context>
+    <name>ApLocalSocket</name>
+    <message>
+        <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
+        <translation>Vorla 本地套接字所在的文件夹 %1 属于另一个用户，或其他用户可以访问。</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1303,10 @@ Please scan it before opening.</source>
         <source>Failed to download Torrent. %1</source>
         <translation>下载种子失败。%1</translation>
     </message>
+    <message>
+        <source>Please choose a save path</source>
+        <translation>请选择保存路径</translation>
+    </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
@@ -1105,6 +1350,10 @@ Please scan it before opening.</source>
         <source>No running task</source>
         <translation>没有正在运行的任务</translation>
     </message>
+    <message>
+        <source>Update failed - the update checker did not answer.</source>
+        <translation>更新失败 - 更新检查程序没有应答。</translation>
+    </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
@@ -1115,6 +1364,10 @@ Please scan it before opening.</source>
     <message>
         <source>Request failed</source>
         <translation>请求失败</translation>
+    </message>
+    <message>
+        <source>Request aborted</source>
+        <translation>请求已中止</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1768,10 @@ Current Time: </source>
     <message>
         <source>Movie</source>
         <translation>电影</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>未找到任何结果。</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3083,22 @@ Current Time: </source>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>无法导出种子。</translation>
+    </message>
+    <message>
+        <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
+        <translation>Vorla 无法接收以后启动程序时传来的链接：无法打开它的本地套接字（%1）。</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失败：%1</translation>
+    </message>
+    <message>
+        <source>Writing the downloads to disk before Vorla ends...</source>
+        <translation>正在将下载内容写入磁盘，然后退出 Vorla...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状态：</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,149 @@ Scan den for virus, før du åbner den.</translation>
     </message>
 </context>
 <context>
+    <name>ApFailureReason</name>
+    <message>
+        <source>Connection refused</source>
+        <translation>Forbindelsen blev afvist</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Værten blev ikke fundet</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Forbindelsen fik timeout</translation>
+    </message>
+    <message>
+        <source>Server closed the connection</source>
+        <translation>Serveren lukkede forbindelsen</translation>
+    </message>
+    <message>
+        <source>Secure connection failed: %1</source>
+        <translation>Sikker forbindelse mislykkedes: %1</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>Proxyfejl: %1</translation>
+    </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>Serveren svarede %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Netværksfejl: %1</translation>
+    </message>
+    <message>
+        <source>FTP error: %1</source>
+        <translation>FTP-fejl: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan ikke skrive %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file holds %2 bytes instead of %3</source>
+        <translation>Kan ikke skrive %1: filen indeholder %2 byte i stedet for %3</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another file has taken its place</source>
+        <translation>Kan ikke skrive %1: en anden fil har taget dens plads</translation>
+    </message>
+    <message>
+        <source>Not written: another task uses %1</source>
+        <translation>Ikke skrevet: en anden opgave bruger %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is already there and is not this task&apos;s</source>
+        <translation>Ikke skrevet: %1 findes allerede og tilhører ikke denne opgave</translation>
+    </message>
+    <message>
+        <source>The torrent&apos;s metadata is larger than the %1 bytes this program takes</source>
+        <translation>Torrentens metadata er større end de %1 byte, som dette program tager imod</translation>
+    </message>
+    <message>
+        <source>Server sent more than the %1 bytes it announced</source>
+        <translation>Serveren sendte mere end de %1 byte, den annoncerede</translation>
+    </message>
+    <message>
+        <source>Server ended the file after %1 of the %2 bytes it announced</source>
+        <translation>Serveren afsluttede filen efter %1 af de %2 byte, den annoncerede</translation>
+    </message>
+    <message>
+        <source>Server sent contradicting lengths</source>
+        <translation>Serveren sendte modstridende længder</translation>
+    </message>
+    <message>
+        <source>File changed on the server</source>
+        <translation>Filen er ændret på serveren</translation>
+    </message>
+    <message>
+        <source>Server sent another part of the file than was asked for</source>
+        <translation>Serveren sendte en anden del af filen end den, der blev bedt om</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>For mange omdirigeringer</translation>
+    </message>
+    <message>
+        <source>Redirected to an address that cannot be fetched</source>
+        <translation>Omdirigeret til en adresse, der ikke kan hentes</translation>
+    </message>
+    <message>
+        <source>Server closed the connection before the end</source>
+        <translation>Serveren lukkede forbindelsen før slutningen</translation>
+    </message>
+    <message>
+        <source>No connection to the server</source>
+        <translation>Ingen forbindelse til serveren</translation>
+    </message>
+    <message>
+        <source>Server did not tell the file&apos;s size</source>
+        <translation>Serveren oplyste ikke filens størrelse</translation>
+    </message>
+    <message>
+        <source>Invalid HTTP response</source>
+        <translation>Ugyldigt HTTP-svar</translation>
+    </message>
+    <message>
+        <source>Server sent a header that is too long</source>
+        <translation>Serveren sendte en header, der er for lang</translation>
+    </message>
+    <message>
+        <source>Server sent a length that is not a plain number</source>
+        <translation>Serveren sendte en længde, der ikke er et almindeligt tal</translation>
+    </message>
+    <message>
+        <source>Server sent the file in a transfer coding that is not read: %1</source>
+        <translation>Serveren sendte filen i en overførselskodning, der ikke understøttes: %1</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is not a size</source>
+        <translation>En blokstørrelseslinje i svaret angiver ikke en størrelse</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is too long</source>
+        <translation>En blokstørrelseslinje i svaret er for lang</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply is longer than its size line says</source>
+        <translation>En blok i svaret er længere, end dens størrelseslinje angiver</translation>
+    </message>
+    <message>
+        <source>The end of a chunked reply is malformed</source>
+        <translation>Slutningen af et blokopdelt svar er ugyldig</translation>
+    </message>
+    <message>
+        <source>The %1 holds a line break or a NUL character; nothing was sent</source>
+        <translation>%1 indeholder et linjeskift eller et NUL-tegn; intet blev sendt</translation>
+    </message>
+    <message>
+        <source>%1 (redirect %2, at %3)</source>
+        <translation>%1 (omdirigering %2, ved %3)</translation>
+    </message>
+</context>
+<context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
@@ -570,6 +713,22 @@ Scan den for virus, før du åbner den.</translation>
         <source>The torrent file is empty.</source>
         <translation>Torrentfilen er tom.</translation>
     </message>
+    <message>
+        <source>The files became shorter while they were read.</source>
+        <translation>Filerne blev kortere, mens de blev læst.</translation>
+    </message>
+    <message>
+        <source>The file became shorter while it was read.</source>
+        <translation>Filen blev kortere, mens den blev læst.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Ikke en almindelig fil.</translation>
+    </message>
+    <message>
+        <source>The SHA-1 digest is not available.</source>
+        <translation>SHA-1-hashen er ikke tilgængelig.</translation>
+    </message>
 </context>
 <context>
     <name>ApHttpClient</name>
@@ -578,8 +737,48 @@ Scan den for virus, før du åbner den.</translation>
         <translation>Anmodningen blev afbrudt</translation>
     </message>
     <message>
-        <source>Invalid HTTP response</source>
-        <translation>Ugyldigt HTTP-svar</translation>
+        <source>host name</source>
+        <translation>Værtsnavnet</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>Stien</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>Metoden</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>Headerfeltet %1</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>Brugernavnet</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Adgangskoden</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s host name</source>
+        <translation>Proxyens værtsnavn</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s user name</source>
+        <translation>Proxyens brugernavn</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s password</source>
+        <translation>Proxyens adgangskode</translation>
+    </message>
+    <message>
+        <source>The request could not be started</source>
+        <translation>Anmodningen kunne ikke startes</translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation>Handlingen fik timeout</translation>
     </message>
 </context>
 <context>
@@ -591,6 +790,48 @@ Scan den for virus, før du åbner den.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuller</translation>
+    </message>
+</context>
+<context>
+    <name>ApLinkHandOff</name>
+    <message>
+        <source>The running Vorla did not answer.</source>
+        <translation>Den kørende Vorla svarede ikke.</translation>
+    </message>
+    <message>
+        <source>The running Vorla closed the connection without taking it.</source>
+        <translation>Den kørende Vorla lukkede forbindelsen uden at tage imod linket.</translation>
+    </message>
+    <message>
+        <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
+        <translation>Stien kan ikke gives videre til den kørende Vorla, fordi den indeholder &quot;}&quot;: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but its local socket cannot be used: %1</source>
+        <translation>Vorla kører allerede, men dens lokale socket kan ikke bruges: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
+        <translation>Vorla kører allerede, men svarer ikke på sin lokale socket (%1).</translation>
+    </message>
+    <message>
+        <source>The local socket %1 belongs to another user; the link was not sent.</source>
+        <translation>Den lokale socket %1 tilhører en anden bruger; linket blev ikke sendt.</translation>
+    </message>
+    <message>
+        <source>Vorla is already running</source>
+        <translation>Vorla kører allerede</translation>
+    </message>
+    <message>
+        <source>The link could not be handed to the running Vorla (%1).</source>
+        <translation>Linket kunne ikke gives videre til den kørende Vorla (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ApLocalSocket</name>
+    <message>
+        <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
+        <translation>Mappen %1 til Vorlas lokale socket tilhører en anden bruger eller er tilgængelig for andre.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1303,10 @@ Scan den for virus, før du åbner den.</translation>
         <source>Failed to download Torrent. %1</source>
         <translation>Download af torrent mislykkedes. %1</translation>
     </message>
+    <message>
+        <source>Please choose a save path</source>
+        <translation>Vælg en gemmesti</translation>
+    </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
@@ -1105,6 +1350,10 @@ Scan den for virus, før du åbner den.</translation>
         <source>No running task</source>
         <translation>Ingen aktive opgaver</translation>
     </message>
+    <message>
+        <source>Update failed - the update checker did not answer.</source>
+        <translation>Opdatering mislykkedes - opdateringskontrollen svarede ikke.</translation>
+    </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
@@ -1115,6 +1364,10 @@ Scan den for virus, før du åbner den.</translation>
     <message>
         <source>Request failed</source>
         <translation>Anmodning mislykkedes</translation>
+    </message>
+    <message>
+        <source>Request aborted</source>
+        <translation>Anmodningen blev afbrudt</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1768,10 @@ Aktuelt klokkeslæt: </translation>
     <message>
         <source>Movie</source>
         <translation>Film</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>Der blev ikke fundet nogen resultater.</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3083,22 @@ Aktuelt klokkeslæt: </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Torrenten kunne ikke eksporteres.</translation>
+    </message>
+    <message>
+        <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
+        <translation>Vorla kan ikke modtage links fra senere starter af programmet: dens lokale socket kan ikke åbnes (%1).</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Mislykket: %1</translation>
+    </message>
+    <message>
+        <source>Writing the downloads to disk before Vorla ends...</source>
+        <translation>Skriver overførslerne til disken, før Vorla afsluttes...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
     </message>
 </context>
 <context>

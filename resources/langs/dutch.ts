@@ -492,6 +492,149 @@ Scan het op virussen voordat u het opent.</translation>
     </message>
 </context>
 <context>
+    <name>ApFailureReason</name>
+    <message>
+        <source>Connection refused</source>
+        <translation>Verbinding geweigerd</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Host niet gevonden</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Time-out van verbinding</translation>
+    </message>
+    <message>
+        <source>Server closed the connection</source>
+        <translation>De server heeft de verbinding gesloten</translation>
+    </message>
+    <message>
+        <source>Secure connection failed: %1</source>
+        <translation>Beveiligde verbinding mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>Proxyfout: %1</translation>
+    </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>De server antwoordde %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Netwerkfout: %1</translation>
+    </message>
+    <message>
+        <source>FTP error: %1</source>
+        <translation>FTP-fout: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan %1 niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file holds %2 bytes instead of %3</source>
+        <translation>Kan %1 niet schrijven: het bestand bevat %2 bytes in plaats van %3</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another file has taken its place</source>
+        <translation>Kan %1 niet schrijven: een ander bestand heeft zijn plaats ingenomen</translation>
+    </message>
+    <message>
+        <source>Not written: another task uses %1</source>
+        <translation>Niet geschreven: een andere taak gebruikt %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is already there and is not this task&apos;s</source>
+        <translation>Niet geschreven: %1 bestaat al en hoort niet bij deze taak</translation>
+    </message>
+    <message>
+        <source>The torrent&apos;s metadata is larger than the %1 bytes this program takes</source>
+        <translation>De metadata van de torrent zijn groter dan de %1 bytes die dit programma aanneemt</translation>
+    </message>
+    <message>
+        <source>Server sent more than the %1 bytes it announced</source>
+        <translation>De server heeft meer verzonden dan de %1 bytes die hij aankondigde</translation>
+    </message>
+    <message>
+        <source>Server ended the file after %1 of the %2 bytes it announced</source>
+        <translation>De server beëindigde het bestand na %1 van de %2 aangekondigde bytes</translation>
+    </message>
+    <message>
+        <source>Server sent contradicting lengths</source>
+        <translation>De server heeft tegenstrijdige lengtes verzonden</translation>
+    </message>
+    <message>
+        <source>File changed on the server</source>
+        <translation>Het bestand is op de server gewijzigd</translation>
+    </message>
+    <message>
+        <source>Server sent another part of the file than was asked for</source>
+        <translation>De server heeft een ander deel van het bestand verzonden dan gevraagd</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Te veel omleidingen</translation>
+    </message>
+    <message>
+        <source>Redirected to an address that cannot be fetched</source>
+        <translation>Omgeleid naar een adres dat niet kan worden opgehaald</translation>
+    </message>
+    <message>
+        <source>Server closed the connection before the end</source>
+        <translation>De server heeft de verbinding vóór het einde gesloten</translation>
+    </message>
+    <message>
+        <source>No connection to the server</source>
+        <translation>Geen verbinding met de server</translation>
+    </message>
+    <message>
+        <source>Server did not tell the file&apos;s size</source>
+        <translation>De server heeft de bestandsgrootte niet opgegeven</translation>
+    </message>
+    <message>
+        <source>Invalid HTTP response</source>
+        <translation>Ongeldig HTTP-antwoord</translation>
+    </message>
+    <message>
+        <source>Server sent a header that is too long</source>
+        <translation>De server heeft een te lange header verzonden</translation>
+    </message>
+    <message>
+        <source>Server sent a length that is not a plain number</source>
+        <translation>De server heeft een lengte verzonden die geen gewoon getal is</translation>
+    </message>
+    <message>
+        <source>Server sent the file in a transfer coding that is not read: %1</source>
+        <translation>De server heeft het bestand in een niet-ondersteunde overdrachtscodering verzonden: %1</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is not a size</source>
+        <translation>Een blokgrootteregel van het antwoord bevat geen grootte</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is too long</source>
+        <translation>Een blokgrootteregel van het antwoord is te lang</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply is longer than its size line says</source>
+        <translation>Een blok van het antwoord is langer dan zijn grootteregel aangeeft</translation>
+    </message>
+    <message>
+        <source>The end of a chunked reply is malformed</source>
+        <translation>Het einde van een antwoord in blokken is onjuist gevormd</translation>
+    </message>
+    <message>
+        <source>The %1 holds a line break or a NUL character; nothing was sent</source>
+        <translation>%1 bevat een regeleinde of een NUL-teken; er is niets verzonden</translation>
+    </message>
+    <message>
+        <source>%1 (redirect %2, at %3)</source>
+        <translation>%1 (omleiding %2, bij %3)</translation>
+    </message>
+</context>
+<context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
@@ -570,6 +713,22 @@ Scan het op virussen voordat u het opent.</translation>
         <source>The torrent file is empty.</source>
         <translation>Het torrentbestand is leeg.</translation>
     </message>
+    <message>
+        <source>The files became shorter while they were read.</source>
+        <translation>De bestanden werden korter tijdens het lezen.</translation>
+    </message>
+    <message>
+        <source>The file became shorter while it was read.</source>
+        <translation>Het bestand werd korter tijdens het lezen.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>The SHA-1 digest is not available.</source>
+        <translation>De SHA-1-hash is niet beschikbaar.</translation>
+    </message>
 </context>
 <context>
     <name>ApHttpClient</name>
@@ -578,8 +737,48 @@ Scan het op virussen voordat u het opent.</translation>
         <translation>Verzoek afgebroken</translation>
     </message>
     <message>
-        <source>Invalid HTTP response</source>
-        <translation>Ongeldig HTTP-antwoord</translation>
+        <source>host name</source>
+        <translation>De hostnaam</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>Het pad</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>De methode</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>Het headerveld %1</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>De gebruikersnaam</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Het wachtwoord</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s host name</source>
+        <translation>De hostnaam van de proxy</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s user name</source>
+        <translation>De gebruikersnaam van de proxy</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s password</source>
+        <translation>Het wachtwoord van de proxy</translation>
+    </message>
+    <message>
+        <source>The request could not be started</source>
+        <translation>Het verzoek kon niet worden gestart</translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation>Time-out van de bewerking</translation>
     </message>
 </context>
 <context>
@@ -591,6 +790,48 @@ Scan het op virussen voordat u het opent.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuleren</translation>
+    </message>
+</context>
+<context>
+    <name>ApLinkHandOff</name>
+    <message>
+        <source>The running Vorla did not answer.</source>
+        <translation>De actieve Vorla-instantie heeft niet geantwoord.</translation>
+    </message>
+    <message>
+        <source>The running Vorla closed the connection without taking it.</source>
+        <translation>De actieve Vorla-instantie heeft de verbinding gesloten zonder de link aan te nemen.</translation>
+    </message>
+    <message>
+        <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
+        <translation>Het pad kan niet aan de actieve Vorla-instantie worden doorgegeven omdat het &quot;}&quot; bevat: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but its local socket cannot be used: %1</source>
+        <translation>Vorla is al actief, maar de lokale socket ervan kan niet worden gebruikt: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
+        <translation>Vorla is al actief, maar antwoordt niet op de lokale socket (%1).</translation>
+    </message>
+    <message>
+        <source>The local socket %1 belongs to another user; the link was not sent.</source>
+        <translation>De lokale socket %1 is van een andere gebruiker; de link is niet verzonden.</translation>
+    </message>
+    <message>
+        <source>Vorla is already running</source>
+        <translation>Vorla is al actief</translation>
+    </message>
+    <message>
+        <source>The link could not be handed to the running Vorla (%1).</source>
+        <translation>De link kon niet aan de actieve Vorla-instantie worden doorgegeven (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ApLocalSocket</name>
+    <message>
+        <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
+        <translation>De map %1 voor de lokale socket van Vorla is van een andere gebruiker of is toegankelijk voor anderen.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1303,10 @@ Scan het op virussen voordat u het opent.</translation>
         <source>Failed to download Torrent. %1</source>
         <translation>Downloaden van torrent mislukt. %1</translation>
     </message>
+    <message>
+        <source>Please choose a save path</source>
+        <translation>Kies een opslaglocatie</translation>
+    </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
@@ -1105,6 +1350,10 @@ Scan het op virussen voordat u het opent.</translation>
         <source>No running task</source>
         <translation>Geen actieve taak</translation>
     </message>
+    <message>
+        <source>Update failed - the update checker did not answer.</source>
+        <translation>Update mislukt - de updatecontrole heeft niet geantwoord.</translation>
+    </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
@@ -1115,6 +1364,10 @@ Scan het op virussen voordat u het opent.</translation>
     <message>
         <source>Request failed</source>
         <translation>Verzoek mislukt</translation>
+    </message>
+    <message>
+        <source>Request aborted</source>
+        <translation>Verzoek afgebroken</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1768,10 @@ Huidige tijd: </translation>
     <message>
         <source>Movie</source>
         <translation>Films</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>Er zijn geen resultaten gevonden.</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3083,22 @@ Huidige tijd: </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>De torrent kon niet worden geëxporteerd.</translation>
+    </message>
+    <message>
+        <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
+        <translation>Vorla kan geen links ontvangen van latere starts van het programma: de lokale socket kan niet worden geopend (%1).</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Mislukt: %1</translation>
+    </message>
+    <message>
+        <source>Writing the downloads to disk before Vorla ends...</source>
+        <translation>De downloads worden naar de schijf geschreven voordat Vorla afsluit...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
     </message>
 </context>
 <context>

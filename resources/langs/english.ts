@@ -492,6 +492,149 @@ Please scan it before opening.</translation>
     </message>
 </context>
 <context>
+    <name>ApFailureReason</name>
+    <message>
+        <source>Connection refused</source>
+        <translation>Connection refused</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Host not found</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Connection timed out</translation>
+    </message>
+    <message>
+        <source>Server closed the connection</source>
+        <translation>Server closed the connection</translation>
+    </message>
+    <message>
+        <source>Secure connection failed: %1</source>
+        <translation>Secure connection failed: %1</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>Proxy error: %1</translation>
+    </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>Server answered %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Network error: %1</translation>
+    </message>
+    <message>
+        <source>FTP error: %1</source>
+        <translation>FTP error: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file holds %2 bytes instead of %3</source>
+        <translation>Cannot write %1: the file holds %2 bytes instead of %3</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another file has taken its place</source>
+        <translation>Cannot write %1: another file has taken its place</translation>
+    </message>
+    <message>
+        <source>Not written: another task uses %1</source>
+        <translation>Not written: another task uses %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is already there and is not this task&apos;s</source>
+        <translation>Not written: %1 is already there and is not this task&apos;s</translation>
+    </message>
+    <message>
+        <source>The torrent&apos;s metadata is larger than the %1 bytes this program takes</source>
+        <translation>The torrent&apos;s metadata is larger than the %1 bytes this program takes</translation>
+    </message>
+    <message>
+        <source>Server sent more than the %1 bytes it announced</source>
+        <translation>Server sent more than the %1 bytes it announced</translation>
+    </message>
+    <message>
+        <source>Server ended the file after %1 of the %2 bytes it announced</source>
+        <translation>Server ended the file after %1 of the %2 bytes it announced</translation>
+    </message>
+    <message>
+        <source>Server sent contradicting lengths</source>
+        <translation>Server sent contradicting lengths</translation>
+    </message>
+    <message>
+        <source>File changed on the server</source>
+        <translation>File changed on the server</translation>
+    </message>
+    <message>
+        <source>Server sent another part of the file than was asked for</source>
+        <translation>Server sent another part of the file than was asked for</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Too many redirects</translation>
+    </message>
+    <message>
+        <source>Redirected to an address that cannot be fetched</source>
+        <translation>Redirected to an address that cannot be fetched</translation>
+    </message>
+    <message>
+        <source>Server closed the connection before the end</source>
+        <translation>Server closed the connection before the end</translation>
+    </message>
+    <message>
+        <source>No connection to the server</source>
+        <translation>No connection to the server</translation>
+    </message>
+    <message>
+        <source>Server did not tell the file&apos;s size</source>
+        <translation>Server did not tell the file&apos;s size</translation>
+    </message>
+    <message>
+        <source>Invalid HTTP response</source>
+        <translation>Invalid HTTP response</translation>
+    </message>
+    <message>
+        <source>Server sent a header that is too long</source>
+        <translation>Server sent a header that is too long</translation>
+    </message>
+    <message>
+        <source>Server sent a length that is not a plain number</source>
+        <translation>Server sent a length that is not a plain number</translation>
+    </message>
+    <message>
+        <source>Server sent the file in a transfer coding that is not read: %1</source>
+        <translation>Server sent the file in a transfer coding that is not read: %1</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is not a size</source>
+        <translation>A chunk-size line of the reply is not a size</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is too long</source>
+        <translation>A chunk-size line of the reply is too long</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply is longer than its size line says</source>
+        <translation>A chunk of the reply is longer than its size line says</translation>
+    </message>
+    <message>
+        <source>The end of a chunked reply is malformed</source>
+        <translation>The end of a chunked reply is malformed</translation>
+    </message>
+    <message>
+        <source>The %1 holds a line break or a NUL character; nothing was sent</source>
+        <translation>The %1 holds a line break or a NUL character; nothing was sent</translation>
+    </message>
+    <message>
+        <source>%1 (redirect %2, at %3)</source>
+        <translation>%1 (redirect %2, at %3)</translation>
+    </message>
+</context>
+<context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
@@ -570,6 +713,22 @@ Please scan it before opening.</translation>
         <source>The torrent file is empty.</source>
         <translation>The torrent file is empty.</translation>
     </message>
+    <message>
+        <source>The files became shorter while they were read.</source>
+        <translation>The files became shorter while they were read.</translation>
+    </message>
+    <message>
+        <source>The file became shorter while it was read.</source>
+        <translation>The file became shorter while it was read.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Not a regular file.</translation>
+    </message>
+    <message>
+        <source>The SHA-1 digest is not available.</source>
+        <translation>The SHA-1 digest is not available.</translation>
+    </message>
 </context>
 <context>
     <name>ApHttpClient</name>
@@ -578,8 +737,48 @@ Please scan it before opening.</translation>
         <translation>Request aborted</translation>
     </message>
     <message>
-        <source>Invalid HTTP response</source>
-        <translation>Invalid HTTP response</translation>
+        <source>host name</source>
+        <translation>host name</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>path</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>method</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>%1 field</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>user name</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>password</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s host name</source>
+        <translation>proxy&apos;s host name</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s user name</source>
+        <translation>proxy&apos;s user name</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s password</source>
+        <translation>proxy&apos;s password</translation>
+    </message>
+    <message>
+        <source>The request could not be started</source>
+        <translation>The request could not be started</translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation>Operation timed out</translation>
     </message>
 </context>
 <context>
@@ -591,6 +790,48 @@ Please scan it before opening.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>ApLinkHandOff</name>
+    <message>
+        <source>The running Vorla did not answer.</source>
+        <translation>The running Vorla did not answer.</translation>
+    </message>
+    <message>
+        <source>The running Vorla closed the connection without taking it.</source>
+        <translation>The running Vorla closed the connection without taking it.</translation>
+    </message>
+    <message>
+        <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
+        <translation>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but its local socket cannot be used: %1</source>
+        <translation>Vorla is already running, but its local socket cannot be used: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
+        <translation>Vorla is already running, but it does not answer on its local socket (%1).</translation>
+    </message>
+    <message>
+        <source>The local socket %1 belongs to another user; the link was not sent.</source>
+        <translation>The local socket %1 belongs to another user; the link was not sent.</translation>
+    </message>
+    <message>
+        <source>Vorla is already running</source>
+        <translation>Vorla is already running</translation>
+    </message>
+    <message>
+        <source>The link could not be handed to the running Vorla (%1).</source>
+        <translation>The link could not be handed to the running Vorla (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ApLocalSocket</name>
+    <message>
+        <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
+        <translation>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1303,10 @@ Please scan it before opening.</translation>
         <source>Failed to download Torrent. %1</source>
         <translation>Failed to download Torrent. %1</translation>
     </message>
+    <message>
+        <source>Please choose a save path</source>
+        <translation>Please choose a save path</translation>
+    </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
@@ -1105,6 +1350,10 @@ Please scan it before opening.</translation>
         <source>No running task</source>
         <translation>No running task</translation>
     </message>
+    <message>
+        <source>Update failed - the update checker did not answer.</source>
+        <translation>Update failed - the update checker did not answer.</translation>
+    </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
@@ -1115,6 +1364,10 @@ Please scan it before opening.</translation>
     <message>
         <source>Request failed</source>
         <translation>Request failed</translation>
+    </message>
+    <message>
+        <source>Request aborted</source>
+        <translation>Request aborted</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1768,10 @@ Current Time: </translation>
     <message>
         <source>Movie</source>
         <translation>Movie</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>No results were found.</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3083,22 @@ Current Time: </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>The torrent could not be exported.</translation>
+    </message>
+    <message>
+        <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
+        <translation>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Failed: %1</translation>
+    </message>
+    <message>
+        <source>Writing the downloads to disk before Vorla ends...</source>
+        <translation>Writing the downloads to disk before Vorla ends...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,149 @@ Tarkista se virustorjunnalla ennen avaamista.</translation>
     </message>
 </context>
 <context>
+    <name>ApFailureReason</name>
+    <message>
+        <source>Connection refused</source>
+        <translation>Yhteys hylättiin</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Palvelinta ei löytynyt</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Yhteys aikakatkaistiin</translation>
+    </message>
+    <message>
+        <source>Server closed the connection</source>
+        <translation>Palvelin sulki yhteyden</translation>
+    </message>
+    <message>
+        <source>Secure connection failed: %1</source>
+        <translation>Suojattu yhteys epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>Välityspalvelimen virhe: %1</translation>
+    </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>Palvelin vastasi %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Verkkovirhe: %1</translation>
+    </message>
+    <message>
+        <source>FTP error: %1</source>
+        <translation>FTP-virhe: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kohteeseen %1 ei voi kirjoittaa: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file holds %2 bytes instead of %3</source>
+        <translation>Kohteeseen %1 ei voi kirjoittaa: tiedostossa on %2 tavua %3 tavun sijaan</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another file has taken its place</source>
+        <translation>Kohteeseen %1 ei voi kirjoittaa: toinen tiedosto on vienyt sen paikan</translation>
+    </message>
+    <message>
+        <source>Not written: another task uses %1</source>
+        <translation>Ei kirjoitettu: toinen tehtävä käyttää kohdetta %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is already there and is not this task&apos;s</source>
+        <translation>Ei kirjoitettu: %1 on jo olemassa eikä kuulu tälle tehtävälle</translation>
+    </message>
+    <message>
+        <source>The torrent&apos;s metadata is larger than the %1 bytes this program takes</source>
+        <translation>Torrentin metatiedot ovat suuremmat kuin %1 tavua, jotka tämä ohjelma hyväksyy</translation>
+    </message>
+    <message>
+        <source>Server sent more than the %1 bytes it announced</source>
+        <translation>Palvelin lähetti enemmän kuin ilmoittamansa %1 tavua</translation>
+    </message>
+    <message>
+        <source>Server ended the file after %1 of the %2 bytes it announced</source>
+        <translation>Palvelin lopetti tiedoston %1 tavun jälkeen, vaikka ilmoitti %2 tavua</translation>
+    </message>
+    <message>
+        <source>Server sent contradicting lengths</source>
+        <translation>Palvelin lähetti ristiriitaiset pituudet</translation>
+    </message>
+    <message>
+        <source>File changed on the server</source>
+        <translation>Tiedosto muuttui palvelimella</translation>
+    </message>
+    <message>
+        <source>Server sent another part of the file than was asked for</source>
+        <translation>Palvelin lähetti tiedostosta eri osan kuin pyydettiin</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Liian monta uudelleenohjausta</translation>
+    </message>
+    <message>
+        <source>Redirected to an address that cannot be fetched</source>
+        <translation>Uudelleenohjaus osoitteeseen, jota ei voi noutaa</translation>
+    </message>
+    <message>
+        <source>Server closed the connection before the end</source>
+        <translation>Palvelin sulki yhteyden ennen loppua</translation>
+    </message>
+    <message>
+        <source>No connection to the server</source>
+        <translation>Ei yhteyttä palvelimeen</translation>
+    </message>
+    <message>
+        <source>Server did not tell the file&apos;s size</source>
+        <translation>Palvelin ei ilmoittanut tiedoston kokoa</translation>
+    </message>
+    <message>
+        <source>Invalid HTTP response</source>
+        <translation>Virheellinen HTTP-vastaus</translation>
+    </message>
+    <message>
+        <source>Server sent a header that is too long</source>
+        <translation>Palvelin lähetti liian pitkän otsakkeen</translation>
+    </message>
+    <message>
+        <source>Server sent a length that is not a plain number</source>
+        <translation>Palvelin lähetti pituuden, joka ei ole pelkkä luku</translation>
+    </message>
+    <message>
+        <source>Server sent the file in a transfer coding that is not read: %1</source>
+        <translation>Palvelin lähetti tiedoston siirtokoodauksella, jota ei tueta: %1</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is not a size</source>
+        <translation>Vastauksen lohkon kokorivi ei ilmoita kokoa</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is too long</source>
+        <translation>Vastauksen lohkon kokorivi on liian pitkä</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply is longer than its size line says</source>
+        <translation>Vastauksen lohko on pidempi kuin sen kokorivi ilmoittaa</translation>
+    </message>
+    <message>
+        <source>The end of a chunked reply is malformed</source>
+        <translation>Lohkoina lähetetyn vastauksen loppu on virheellinen</translation>
+    </message>
+    <message>
+        <source>The %1 holds a line break or a NUL character; nothing was sent</source>
+        <translation>%1 sisältää rivinvaihdon tai NUL-merkin; mitään ei lähetetty</translation>
+    </message>
+    <message>
+        <source>%1 (redirect %2, at %3)</source>
+        <translation>%1 (uudelleenohjaus %2, osoitteessa %3)</translation>
+    </message>
+</context>
+<context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
@@ -570,6 +713,22 @@ Tarkista se virustorjunnalla ennen avaamista.</translation>
         <source>The torrent file is empty.</source>
         <translation>Torrent-tiedosto on tyhjä.</translation>
     </message>
+    <message>
+        <source>The files became shorter while they were read.</source>
+        <translation>Tiedostot lyhenivät lukemisen aikana.</translation>
+    </message>
+    <message>
+        <source>The file became shorter while it was read.</source>
+        <translation>Tiedosto lyheni lukemisen aikana.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Ei tavallinen tiedosto.</translation>
+    </message>
+    <message>
+        <source>The SHA-1 digest is not available.</source>
+        <translation>SHA-1-tiiviste ei ole käytettävissä.</translation>
+    </message>
 </context>
 <context>
     <name>ApHttpClient</name>
@@ -578,8 +737,48 @@ Tarkista se virustorjunnalla ennen avaamista.</translation>
         <translation>Pyyntö keskeytettiin</translation>
     </message>
     <message>
-        <source>Invalid HTTP response</source>
-        <translation>Virheellinen HTTP-vastaus</translation>
+        <source>host name</source>
+        <translation>Palvelimen nimi</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>Polku</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>Menetelmä</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>Otsakekenttä %1</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>Käyttäjätunnus</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Salasana</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s host name</source>
+        <translation>Välityspalvelimen nimi</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s user name</source>
+        <translation>Välityspalvelimen käyttäjätunnus</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s password</source>
+        <translation>Välityspalvelimen salasana</translation>
+    </message>
+    <message>
+        <source>The request could not be started</source>
+        <translation>Pyyntöä ei voitu aloittaa</translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation>Toiminto aikakatkaistiin</translation>
     </message>
 </context>
 <context>
@@ -591,6 +790,48 @@ Tarkista se virustorjunnalla ennen avaamista.</translation>
     <message>
         <source>Cancel</source>
         <translation>Peruuta</translation>
+    </message>
+</context>
+<context>
+    <name>ApLinkHandOff</name>
+    <message>
+        <source>The running Vorla did not answer.</source>
+        <translation>Käynnissä oleva Vorla ei vastannut.</translation>
+    </message>
+    <message>
+        <source>The running Vorla closed the connection without taking it.</source>
+        <translation>Käynnissä oleva Vorla sulki yhteyden ottamatta linkkiä vastaan.</translation>
+    </message>
+    <message>
+        <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
+        <translation>Polkua ei voi välittää käynnissä olevalle Vorlalle, koska se sisältää merkin &quot;}&quot;: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but its local socket cannot be used: %1</source>
+        <translation>Vorla on jo käynnissä, mutta sen paikallista sokettia ei voi käyttää: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
+        <translation>Vorla on jo käynnissä, mutta se ei vastaa paikallisessa soketissaan (%1).</translation>
+    </message>
+    <message>
+        <source>The local socket %1 belongs to another user; the link was not sent.</source>
+        <translation>Paikallinen soketti %1 kuuluu toiselle käyttäjälle; linkkiä ei lähetetty.</translation>
+    </message>
+    <message>
+        <source>Vorla is already running</source>
+        <translation>Vorla on jo käynnissä</translation>
+    </message>
+    <message>
+        <source>The link could not be handed to the running Vorla (%1).</source>
+        <translation>Linkkiä ei voitu välittää käynnissä olevalle Vorlalle (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ApLocalSocket</name>
+    <message>
+        <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
+        <translation>Vorlan paikallisen soketin kansio %1 kuuluu toiselle käyttäjälle tai muut pääsevät siihen.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1303,10 @@ Tarkista se virustorjunnalla ennen avaamista.</translation>
         <source>Failed to download Torrent. %1</source>
         <translation>Torrentin lataus epäonnistui. %1</translation>
     </message>
+    <message>
+        <source>Please choose a save path</source>
+        <translation>Valitse tallennuspolku</translation>
+    </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
@@ -1105,6 +1350,10 @@ Tarkista se virustorjunnalla ennen avaamista.</translation>
         <source>No running task</source>
         <translation>Ei käynnissä olevia tehtäviä</translation>
     </message>
+    <message>
+        <source>Update failed - the update checker did not answer.</source>
+        <translation>Päivitys epäonnistui - päivitysten tarkistus ei vastannut.</translation>
+    </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
@@ -1115,6 +1364,10 @@ Tarkista se virustorjunnalla ennen avaamista.</translation>
     <message>
         <source>Request failed</source>
         <translation>Pyyntö epäonnistui</translation>
+    </message>
+    <message>
+        <source>Request aborted</source>
+        <translation>Pyyntö keskeytettiin</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1768,10 @@ Kellonaika nyt: </translation>
     <message>
         <source>Movie</source>
         <translation>Elokuvat</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>Tuloksia ei löytynyt.</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3083,22 @@ Kellonaika nyt: </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Torrentin vienti epäonnistui.</translation>
+    </message>
+    <message>
+        <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
+        <translation>Vorla ei voi vastaanottaa linkkejä ohjelman myöhemmistä käynnistyksistä: sen paikallista sokettia ei voi avata (%1).</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Epäonnistui: %1</translation>
+    </message>
+    <message>
+        <source>Writing the downloads to disk before Vorla ends...</source>
+        <translation>Latauksia kirjoitetaan levylle ennen kuin Vorla sulkeutuu...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Tila:</translation>
     </message>
 </context>
 <context>

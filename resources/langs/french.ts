@@ -85,7 +85,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Speed panel bandwidth display limit:</source>
-        <translation>Limite d&apos;affichage du panneau de vitesse :</translation>
+        <translation>Limite d&apos;affichage du panneau de vitesse&#xa0;:</translation>
     </message>
     <message>
         <source>KB/s</source>
@@ -101,7 +101,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Downloaded to:</source>
-        <translation>Enregistrer dans :</translation>
+        <translation>Enregistrer dans&#xa0;:</translation>
     </message>
     <message>
         <source>...</source>
@@ -113,7 +113,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>File types to monitor:</source>
-        <translation>Types de fichiers surveillés :</translation>
+        <translation>Types de fichiers surveillés&#xa0;:</translation>
     </message>
     <message>
         <source>Maximum number of splits for HTTP/FTP task</source>
@@ -129,7 +129,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Maximum failure retry times:</source>
-        <translation>Nombre maximal de tentatives après échec :</translation>
+        <translation>Nombre maximal de tentatives après échec&#xa0;:</translation>
     </message>
     <message>
         <source>Network Settings</source>
@@ -145,11 +145,11 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>From:</source>
-        <translation>De :</translation>
+        <translation>De&#xa0;:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation>À :</translation>
+        <translation>À&#xa0;:</translation>
     </message>
     <message>
         <source>Random ports</source>
@@ -169,7 +169,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Maximum number of connections:</source>
-        <translation>Nombre maximal de connexions :</translation>
+        <translation>Nombre maximal de connexions&#xa0;:</translation>
     </message>
     <message>
         <source>∞ </source>
@@ -189,11 +189,11 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Upload:</source>
-        <translation>Envoi :</translation>
+        <translation>Envoi&#xa0;:</translation>
     </message>
     <message>
         <source>Download:</source>
-        <translation>Réception :</translation>
+        <translation>Réception&#xa0;:</translation>
     </message>
     <message>
         <source>Sharing and Seeding</source>
@@ -201,7 +201,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Share ratio (Upload/Download):</source>
-        <translation>Ratio de partage (envoi/réception) :</translation>
+        <translation>Ratio de partage (envoi/réception)&#xa0;:</translation>
     </message>
     <message>
         <source>%</source>
@@ -209,7 +209,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Maximum seeding time:</source>
-        <translation>Durée maximale de seed :</translation>
+        <translation>Durée maximale de seed&#xa0;:</translation>
     </message>
     <message>
         <source>∞</source>
@@ -245,15 +245,15 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation>Hôte :</translation>
+        <translation>Hôte&#xa0;:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation>Type :</translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -277,11 +277,11 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Load settings from proxy server list</source>
@@ -345,7 +345,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Keywords:</source>
-        <translation>Mots-clés :</translation>
+        <translation>Mots-clés&#xa0;:</translation>
     </message>
     <message>
         <source>Lock</source>
@@ -361,7 +361,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Program path:</source>
-        <translation>Chemin du programme :</translation>
+        <translation>Chemin du programme&#xa0;:</translation>
     </message>
     <message>
         <source>Browse...</source>
@@ -369,7 +369,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Program arguments:</source>
-        <translation>Arguments du programme :</translation>
+        <translation>Arguments du programme&#xa0;:</translation>
     </message>
     <message>
         <source>Disk Cache Settings</source>
@@ -385,7 +385,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Cache size:</source>
-        <translation>Taille du cache :</translation>
+        <translation>Taille du cache&#xa0;:</translation>
     </message>
     <message>
         <source>MB</source>
@@ -393,7 +393,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Cache timeout:</source>
-        <translation>Expiration du cache :</translation>
+        <translation>Expiration du cache&#xa0;:</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -421,15 +421,15 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Are you sure to reset all settings? Press OK to confirm.</source>
-        <translation>Voulez-vous vraiment réinitialiser tous les paramètres ? Cliquez sur OK pour confirmer.</translation>
+        <translation>Voulez-vous vraiment réinitialiser tous les paramètres&#xa0;? Cliquez sur OK pour confirmer.</translation>
     </message>
     <message>
         <source>Content is locked. Last modification time:</source>
-        <translation>Le contenu est verrouillé. Dernière modification :</translation>
+        <translation>Le contenu est verrouillé. Dernière modification&#xa0;:</translation>
     </message>
     <message>
         <source>Content NOT locked. Last modification time:</source>
-        <translation>Le contenu n&apos;est PAS verrouillé. Dernière modification :</translation>
+        <translation>Le contenu n&apos;est PAS verrouillé. Dernière modification&#xa0;:</translation>
     </message>
     <message>
         <source>Please enter your password twice.</source>
@@ -492,6 +492,149 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
 </context>
 <context>
+    <name>ApFailureReason</name>
+    <message>
+        <source>Connection refused</source>
+        <translation>Connexion refusée</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Hôte introuvable</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Délai de connexion dépassé</translation>
+    </message>
+    <message>
+        <source>Server closed the connection</source>
+        <translation>Le serveur a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>Secure connection failed: %1</source>
+        <translation>Échec de la connexion sécurisée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>Erreur de proxy&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>Le serveur a répondu %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Erreur réseau&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>FTP error: %1</source>
+        <translation>Erreur FTP&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file holds %2 bytes instead of %3</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: le fichier contient %2 octets au lieu de %3</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another file has taken its place</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: un autre fichier a pris sa place</translation>
+    </message>
+    <message>
+        <source>Not written: another task uses %1</source>
+        <translation>Non écrit&#xa0;: une autre tâche utilise %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is already there and is not this task&apos;s</source>
+        <translation>Non écrit&#xa0;: %1 existe déjà et n&apos;appartient pas à cette tâche</translation>
+    </message>
+    <message>
+        <source>The torrent&apos;s metadata is larger than the %1 bytes this program takes</source>
+        <translation>Les métadonnées du torrent dépassent les %1 octets que ce programme accepte</translation>
+    </message>
+    <message>
+        <source>Server sent more than the %1 bytes it announced</source>
+        <translation>Le serveur a envoyé plus que les %1 octets annoncés</translation>
+    </message>
+    <message>
+        <source>Server ended the file after %1 of the %2 bytes it announced</source>
+        <translation>Le serveur a terminé le fichier après %1 des %2 octets annoncés</translation>
+    </message>
+    <message>
+        <source>Server sent contradicting lengths</source>
+        <translation>Le serveur a envoyé des longueurs contradictoires</translation>
+    </message>
+    <message>
+        <source>File changed on the server</source>
+        <translation>Le fichier a changé sur le serveur</translation>
+    </message>
+    <message>
+        <source>Server sent another part of the file than was asked for</source>
+        <translation>Le serveur a envoyé une autre partie du fichier que celle demandée</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Trop de redirections</translation>
+    </message>
+    <message>
+        <source>Redirected to an address that cannot be fetched</source>
+        <translation>Redirection vers une adresse qui ne peut pas être récupérée</translation>
+    </message>
+    <message>
+        <source>Server closed the connection before the end</source>
+        <translation>Le serveur a fermé la connexion avant la fin</translation>
+    </message>
+    <message>
+        <source>No connection to the server</source>
+        <translation>Aucune connexion au serveur</translation>
+    </message>
+    <message>
+        <source>Server did not tell the file&apos;s size</source>
+        <translation>Le serveur n&apos;a pas indiqué la taille du fichier</translation>
+    </message>
+    <message>
+        <source>Invalid HTTP response</source>
+        <translation>Réponse HTTP non valide</translation>
+    </message>
+    <message>
+        <source>Server sent a header that is too long</source>
+        <translation>Le serveur a envoyé un en-tête trop long</translation>
+    </message>
+    <message>
+        <source>Server sent a length that is not a plain number</source>
+        <translation>Le serveur a envoyé une longueur qui n&apos;est pas un simple nombre</translation>
+    </message>
+    <message>
+        <source>Server sent the file in a transfer coding that is not read: %1</source>
+        <translation>Le serveur a envoyé le fichier dans un codage de transfert non pris en charge&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is not a size</source>
+        <translation>Une ligne de taille de bloc de la réponse n&apos;indique pas une taille</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is too long</source>
+        <translation>Une ligne de taille de bloc de la réponse est trop longue</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply is longer than its size line says</source>
+        <translation>Un bloc de la réponse est plus long que ne l&apos;indique sa ligne de taille</translation>
+    </message>
+    <message>
+        <source>The end of a chunked reply is malformed</source>
+        <translation>La fin d&apos;une réponse par blocs est mal formée</translation>
+    </message>
+    <message>
+        <source>The %1 holds a line break or a NUL character; nothing was sent</source>
+        <translation>%1 contient un saut de ligne ou un caractère NUL&#xa0;; rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>%1 (redirect %2, at %3)</source>
+        <translation>%1 (redirection %2, à %3)</translation>
+    </message>
+</context>
+<context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
@@ -499,7 +642,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Invalid argument: it holds a line break or a NUL character</source>
-        <translation>Argument non valide : il contient un saut de ligne ou un caractère NUL</translation>
+        <translation>Argument non valide&#xa0;: il contient un saut de ligne ou un caractère NUL</translation>
     </message>
     <message>
         <source>Not connected</source>
@@ -508,19 +651,19 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     <message>
         <source>Connecting to host failed:
 %1</source>
-        <translation>Échec de la connexion à l&apos;hôte :
+        <translation>Échec de la connexion à l&apos;hôte&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>Login failed:
 %1</source>
-        <translation>Échec de l&apos;identification :
+        <translation>Échec de l&apos;identification&#xa0;:
 %1</translation>
     </message>
     <message>
         <source>Downloading file failed:
 %1</source>
-        <translation>Échec du téléchargement du fichier :
+        <translation>Échec du téléchargement du fichier&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -540,11 +683,11 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     <name>ApGenerateTorrentThread</name>
     <message>
         <source>Invalid piece length: %1 bytes.</source>
-        <translation>Taille de pièce non valide : %1 octets.</translation>
+        <translation>Taille de pièce non valide&#xa0;: %1 octets.</translation>
     </message>
     <message>
         <source>Failed to list %1: %2</source>
-        <translation>Impossible de lister %1 : %2</translation>
+        <translation>Impossible de lister %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 holds no data to put into a torrent.</source>
@@ -552,7 +695,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Failed to read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The torrent creation was stopped.</source>
@@ -560,15 +703,31 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Failed to write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Failed to create the torrent: %1</source>
-        <translation>Impossible de créer le torrent : %1</translation>
+        <translation>Impossible de créer le torrent&#xa0;: %1</translation>
     </message>
     <message>
         <source>The torrent file is empty.</source>
         <translation>Le fichier torrent est vide.</translation>
+    </message>
+    <message>
+        <source>The files became shorter while they were read.</source>
+        <translation>Les fichiers ont raccourci pendant leur lecture.</translation>
+    </message>
+    <message>
+        <source>The file became shorter while it was read.</source>
+        <translation>Le fichier a raccourci pendant sa lecture.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The SHA-1 digest is not available.</source>
+        <translation>Le condensé SHA-1 n&apos;est pas disponible.</translation>
     </message>
 </context>
 <context>
@@ -578,8 +737,48 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
         <translation>Requête interrompue</translation>
     </message>
     <message>
-        <source>Invalid HTTP response</source>
-        <translation>Réponse HTTP non valide</translation>
+        <source>host name</source>
+        <translation>Le nom d&apos;hôte</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>Le chemin</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>La méthode</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>Le champ d&apos;en-tête %1</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>Le nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Le mot de passe</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s host name</source>
+        <translation>Le nom d&apos;hôte du proxy</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s user name</source>
+        <translation>Le nom d&apos;utilisateur du proxy</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s password</source>
+        <translation>Le mot de passe du proxy</translation>
+    </message>
+    <message>
+        <source>The request could not be started</source>
+        <translation>Impossible de lancer la requête</translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation>Délai de l&apos;opération dépassé</translation>
     </message>
 </context>
 <context>
@@ -594,6 +793,48 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
 </context>
 <context>
+    <name>ApLinkHandOff</name>
+    <message>
+        <source>The running Vorla did not answer.</source>
+        <translation>L&apos;instance de Vorla en cours d&apos;exécution n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <source>The running Vorla closed the connection without taking it.</source>
+        <translation>L&apos;instance de Vorla en cours d&apos;exécution a fermé la connexion sans prendre le lien.</translation>
+    </message>
+    <message>
+        <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
+        <translation>Le chemin ne peut pas être transmis à l&apos;instance de Vorla en cours d&apos;exécution, car il contient « } »&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but its local socket cannot be used: %1</source>
+        <translation>Vorla est déjà en cours d&apos;exécution, mais son socket local est inutilisable&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
+        <translation>Vorla est déjà en cours d&apos;exécution, mais il ne répond pas sur son socket local (%1).</translation>
+    </message>
+    <message>
+        <source>The local socket %1 belongs to another user; the link was not sent.</source>
+        <translation>Le socket local %1 appartient à un autre utilisateur&#xa0;; le lien n&apos;a pas été envoyé.</translation>
+    </message>
+    <message>
+        <source>Vorla is already running</source>
+        <translation>Vorla est déjà en cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>The link could not be handed to the running Vorla (%1).</source>
+        <translation>Le lien n&apos;a pas pu être transmis à l&apos;instance de Vorla en cours d&apos;exécution (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ApLocalSocket</name>
+    <message>
+        <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
+        <translation>Le dossier %1 du socket local de Vorla appartient à un autre utilisateur ou est accessible à d&apos;autres.</translation>
+    </message>
+</context>
+<context>
     <name>ApNewTaskDialog</name>
     <message>
         <source>New Task</source>
@@ -605,7 +846,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Torrent Name:</source>
-        <translation>Nom du torrent :</translation>
+        <translation>Nom du torrent&#xa0;:</translation>
     </message>
     <message>
         <source>...</source>
@@ -613,19 +854,19 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Publisher:</source>
-        <translation>Éditeur :</translation>
+        <translation>Éditeur&#xa0;:</translation>
     </message>
     <message>
         <source>URL:</source>
-        <translation>URL :</translation>
+        <translation>URL&#xa0;:</translation>
     </message>
     <message>
         <source>Torrent Creating Program:</source>
-        <translation>Créé avec :</translation>
+        <translation>Créé avec&#xa0;:</translation>
     </message>
     <message>
         <source>Creation Time:</source>
-        <translation>Date de création :</translation>
+        <translation>Date de création&#xa0;:</translation>
     </message>
     <message>
         <source>Original File Name</source>
@@ -645,7 +886,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>File Save Path:</source>
-        <translation>Enregistrer dans :</translation>
+        <translation>Enregistrer dans&#xa0;:</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -657,15 +898,15 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Number of Pieces:</source>
-        <translation>Nombre de pièces :</translation>
+        <translation>Nombre de pièces&#xa0;:</translation>
     </message>
     <message>
         <source>Length of Piece:</source>
-        <translation>Taille des pièces :</translation>
+        <translation>Taille des pièces&#xa0;:</translation>
     </message>
     <message>
         <source>Info Hash:</source>
-        <translation>Info hash :</translation>
+        <translation>Info hash&#xa0;:</translation>
     </message>
     <message>
         <source>Magnet Link</source>
@@ -689,11 +930,11 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Username:</source>
-        <translation>Nom d&apos;utilisateur :</translation>
+        <translation>Nom d&apos;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>Password:</source>
-        <translation>Mot de passe :</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>DHT Nodes</source>
@@ -717,19 +958,19 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Referer:</source>
-        <translation>Référent :</translation>
+        <translation>Référent&#xa0;:</translation>
     </message>
     <message>
         <source>Save Path:</source>
-        <translation>Enregistrer dans :</translation>
+        <translation>Enregistrer dans&#xa0;:</translation>
     </message>
     <message>
         <source>Rename:</source>
-        <translation>Renommer :</translation>
+        <translation>Renommer&#xa0;:</translation>
     </message>
     <message>
         <source>Description:</source>
-        <translation>Description :</translation>
+        <translation>Description&#xa0;:</translation>
     </message>
     <message>
         <source>Authentication</source>
@@ -749,15 +990,15 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Host:</source>
-        <translation>Hôte :</translation>
+        <translation>Hôte&#xa0;:</translation>
     </message>
     <message>
         <source>Port:</source>
-        <translation>Port :</translation>
+        <translation>Port&#xa0;:</translation>
     </message>
     <message>
         <source>Type:</source>
-        <translation>Type :</translation>
+        <translation>Type&#xa0;:</translation>
     </message>
     <message>
         <source>Refresh</source>
@@ -793,11 +1034,11 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Add File:</source>
-        <translation>Ajouter un fichier :</translation>
+        <translation>Ajouter un fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Total Size:</source>
-        <translation>Taille totale :</translation>
+        <translation>Taille totale&#xa0;:</translation>
     </message>
     <message>
         <source>Auto</source>
@@ -837,11 +1078,11 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Torrent Path:</source>
-        <translation>Chemin du torrent :</translation>
+        <translation>Chemin du torrent&#xa0;:</translation>
     </message>
     <message>
         <source>Trackers:</source>
-        <translation>Trackers :</translation>
+        <translation>Trackers&#xa0;:</translation>
     </message>
     <message>
         <source>Use Default Trackers</source>
@@ -849,7 +1090,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Publisher URL:</source>
-        <translation>URL de l&apos;éditeur :</translation>
+        <translation>URL de l&apos;éditeur&#xa0;:</translation>
     </message>
     <message>
         <source>http://</source>
@@ -857,7 +1098,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation>Commentaire :</translation>
+        <translation>Commentaire&#xa0;:</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
@@ -937,7 +1178,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Error loading Torrent: %1</source>
-        <translation>Erreur de chargement du torrent : %1</translation>
+        <translation>Erreur de chargement du torrent&#xa0;: %1</translation>
     </message>
     <message>
         <source>The torrent file could not be copied to %1.</source>
@@ -973,7 +1214,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Add Folder:</source>
-        <translation>Ajouter un dossier :</translation>
+        <translation>Ajouter un dossier&#xa0;:</translation>
     </message>
     <message>
         <source>Add a file to Torrent</source>
@@ -985,7 +1226,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Failed to read folder: %1</source>
-        <translation>Impossible de lire le dossier : %1</translation>
+        <translation>Impossible de lire le dossier&#xa0;: %1</translation>
     </message>
     <message>
         <source>Save as</source>
@@ -1020,7 +1261,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Save Path:</source>
-        <translation>Enregistrer dans :</translation>
+        <translation>Enregistrer dans&#xa0;:</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1044,11 +1285,11 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Please enter the URL of a Torrent file:</source>
-        <translation>Saisissez l&apos;URL d&apos;un fichier torrent :</translation>
+        <translation>Saisissez l&apos;URL d&apos;un fichier torrent&#xa0;:</translation>
     </message>
     <message>
         <source>Please enter a Torrent Magnet Link or Info Hash:</source>
-        <translation>Saisissez un lien magnet ou un info hash :</translation>
+        <translation>Saisissez un lien magnet ou un info hash&#xa0;:</translation>
     </message>
     <message>
         <source>Failed to open file</source>
@@ -1062,16 +1303,20 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
         <source>Failed to download Torrent. %1</source>
         <translation>Échec du téléchargement du torrent. %1</translation>
     </message>
+    <message>
+        <source>Please choose a save path</source>
+        <translation>Choisissez un emplacement d&apos;enregistrement</translation>
+    </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
     <message>
         <source>Unfinished download tasks: </source>
-        <translation>Téléchargements inachevés : </translation>
+        <translation>Téléchargements inachevés&#xa0;: </translation>
     </message>
     <message>
         <source>Remaining time: </source>
-        <translation>Temps restant : </translation>
+        <translation>Temps restant&#xa0;: </translation>
     </message>
     <message>
         <source>Schedule Task</source>
@@ -1095,15 +1340,19 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     </message>
     <message>
         <source>Download rate: </source>
-        <translation>Vitesse de réception : </translation>
+        <translation>Vitesse de réception&#xa0;: </translation>
     </message>
     <message>
         <source>Upload rate: </source>
-        <translation>Vitesse d&apos;envoi : </translation>
+        <translation>Vitesse d&apos;envoi&#xa0;: </translation>
     </message>
     <message>
         <source>No running task</source>
         <translation>Aucune tâche en cours</translation>
+    </message>
+    <message>
+        <source>Update failed - the update checker did not answer.</source>
+        <translation>Échec de la mise à jour - le vérificateur de mises à jour n&apos;a pas répondu.</translation>
     </message>
 </context>
 <context>
@@ -1115,6 +1364,10 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     <message>
         <source>Request failed</source>
         <translation>Échec de la requête</translation>
+    </message>
+    <message>
+        <source>Request aborted</source>
+        <translation>Requête interrompue</translation>
     </message>
 </context>
 <context>
@@ -1163,7 +1416,7 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
         <source>Task will be started after the time expires.
 Current Time: </source>
         <translation>La tâche sera lancée à l&apos;expiration du délai.
-Heure actuelle : </translation>
+Heure actuelle&#xa0;: </translation>
     </message>
 </context>
 <context>
@@ -1189,7 +1442,7 @@ Heure actuelle : </translation>
     </message>
     <message>
         <source>Torrent Path:</source>
-        <translation>Chemin du torrent :</translation>
+        <translation>Chemin du torrent&#xa0;:</translation>
     </message>
     <message>
         <source>...</source>
@@ -1201,11 +1454,11 @@ Heure actuelle : </translation>
     </message>
     <message>
         <source>Info Hash:</source>
-        <translation>Info hash :</translation>
+        <translation>Info hash&#xa0;:</translation>
     </message>
     <message>
         <source>Magnet Link:</source>
-        <translation>Lien magnet :</translation>
+        <translation>Lien magnet&#xa0;:</translation>
     </message>
     <message>
         <source>Start seeding automatically</source>
@@ -1221,7 +1474,7 @@ Heure actuelle : </translation>
     </message>
     <message>
         <source>Failed to create Torrent: %1</source>
-        <translation>Impossible de créer le torrent : %1</translation>
+        <translation>Impossible de créer le torrent&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -1390,7 +1643,7 @@ Heure actuelle : </translation>
     </message>
     <message>
         <source>Please enter web video URL (?):</source>
-        <translation>Saisissez l&apos;URL d&apos;une vidéo web (?) :</translation>
+        <translation>Saisissez l&apos;URL d&apos;une vidéo web (?)&#xa0;:</translation>
     </message>
     <message>
         <source>Enter a valid web video URL</source>
@@ -1414,7 +1667,7 @@ Heure actuelle : </translation>
     </message>
     <message>
         <source>No suitable results? Click here for more searches.</source>
-        <translation>Pas de résultat satisfaisant ? Cliquez ici pour d&apos;autres recherches.</translation>
+        <translation>Pas de résultat satisfaisant&#xa0;? Cliquez ici pour d&apos;autres recherches.</translation>
     </message>
     <message>
         <source>Failed to connect to server. Please try it again later.</source>
@@ -1516,6 +1769,10 @@ Heure actuelle : </translation>
         <source>Movie</source>
         <translation>Films</translation>
     </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>Aucun résultat trouvé.</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1573,15 +1830,15 @@ Heure actuelle : </translation>
     </message>
     <message>
         <source>Downloaded:</source>
-        <translation>Téléchargé :</translation>
+        <translation>Téléchargé&#xa0;:</translation>
     </message>
     <message>
         <source>Availability:</source>
-        <translation>Disponibilité :</translation>
+        <translation>Disponibilité&#xa0;:</translation>
     </message>
     <message>
         <source>Distributed Copies:</source>
-        <translation>Copies distribuées :</translation>
+        <translation>Copies distribuées&#xa0;:</translation>
     </message>
     <message>
         <source>...</source>
@@ -1593,7 +1850,7 @@ Heure actuelle : </translation>
     </message>
     <message>
         <source>Download Limit:</source>
-        <translation>Limite de réception :</translation>
+        <translation>Limite de réception&#xa0;:</translation>
     </message>
     <message>
         <source>Unlimited</source>
@@ -1601,11 +1858,11 @@ Heure actuelle : </translation>
     </message>
     <message>
         <source>Upload Limit:</source>
-        <translation>Limite d&apos;envoi :</translation>
+        <translation>Limite d&apos;envoi&#xa0;:</translation>
     </message>
     <message>
         <source>Share Ratio:</source>
-        <translation>Ratio de partage :</translation>
+        <translation>Ratio de partage&#xa0;:</translation>
     </message>
     <message>
         <source>∞</source>
@@ -1617,11 +1874,11 @@ Heure actuelle : </translation>
     </message>
     <message>
         <source>Save Path:</source>
-        <translation>Enregistrer dans :</translation>
+        <translation>Enregistrer dans&#xa0;:</translation>
     </message>
     <message>
         <source>Page:</source>
-        <translation>Page :</translation>
+        <translation>Page&#xa0;:</translation>
     </message>
     <message>
         <source>Saved File Name</source>
@@ -1705,71 +1962,71 @@ Heure actuelle : </translation>
     </message>
     <message>
         <source>State:</source>
-        <translation>État :</translation>
+        <translation>État&#xa0;:</translation>
     </message>
     <message>
         <source>Download Rate:</source>
-        <translation>Vitesse de réception :</translation>
+        <translation>Vitesse de réception&#xa0;:</translation>
     </message>
     <message>
         <source>Connections:</source>
-        <translation>Connexions :</translation>
+        <translation>Connexions&#xa0;:</translation>
     </message>
     <message>
         <source>Active Time:</source>
-        <translation>Temps d&apos;activité :</translation>
+        <translation>Temps d&apos;activité&#xa0;:</translation>
     </message>
     <message>
         <source>Backup Trackers:</source>
-        <translation>Trackers de secours :</translation>
+        <translation>Trackers de secours&#xa0;:</translation>
     </message>
     <message>
         <source>Total Size:</source>
-        <translation>Taille totale :</translation>
+        <translation>Taille totale&#xa0;:</translation>
     </message>
     <message>
         <source>Upload Rate:</source>
-        <translation>Vitesse d&apos;envoi :</translation>
+        <translation>Vitesse d&apos;envoi&#xa0;:</translation>
     </message>
     <message>
         <source>Uploaded:</source>
-        <translation>Envoyé :</translation>
+        <translation>Envoyé&#xa0;:</translation>
     </message>
     <message>
         <source>Seeds:</source>
-        <translation>Seeds :</translation>
+        <translation>Seeds&#xa0;:</translation>
     </message>
     <message>
         <source>Seeding Time:</source>
-        <translation>Durée de seed :</translation>
+        <translation>Durée de seed&#xa0;:</translation>
     </message>
     <message>
         <source>Next Announce:</source>
-        <translation>Prochaine annonce :</translation>
+        <translation>Prochaine annonce&#xa0;:</translation>
     </message>
     <message>
         <source>Download Size:</source>
-        <translation>Taille à télécharger :</translation>
+        <translation>Taille à télécharger&#xa0;:</translation>
     </message>
     <message>
         <source>Corrupted:</source>
-        <translation>Corrompu :</translation>
+        <translation>Corrompu&#xa0;:</translation>
     </message>
     <message>
         <source>Wasted:</source>
-        <translation>Perdu :</translation>
+        <translation>Perdu&#xa0;:</translation>
     </message>
     <message>
         <source>Peers:</source>
-        <translation>Pairs :</translation>
+        <translation>Pairs&#xa0;:</translation>
     </message>
     <message>
         <source>Private Torrent:</source>
-        <translation>Torrent privé :</translation>
+        <translation>Torrent privé&#xa0;:</translation>
     </message>
     <message>
         <source>Current Tracker:</source>
-        <translation>Tracker actuel :</translation>
+        <translation>Tracker actuel&#xa0;:</translation>
     </message>
     <message>
         <source>Global Statistics</source>
@@ -1777,43 +2034,43 @@ Heure actuelle : </translation>
     </message>
     <message>
         <source>Listening Port:</source>
-        <translation>Port d&apos;écoute :</translation>
+        <translation>Port d&apos;écoute&#xa0;:</translation>
     </message>
     <message>
         <source>Cache Size:</source>
-        <translation>Taille du cache :</translation>
+        <translation>Taille du cache&#xa0;:</translation>
     </message>
     <message>
         <source>Active DHT Nodes:</source>
-        <translation>Nœuds DHT actifs :</translation>
+        <translation>Nœuds DHT actifs&#xa0;:</translation>
     </message>
     <message>
         <source>Read Cache Hits:</source>
-        <translation>Succès du cache en lecture :</translation>
+        <translation>Succès du cache en lecture&#xa0;:</translation>
     </message>
     <message>
         <source>Number of Connections:</source>
-        <translation>Nombre de connexions :</translation>
+        <translation>Nombre de connexions&#xa0;:</translation>
     </message>
     <message>
         <source>Write Cache Hits:</source>
-        <translation>Succès du cache en écriture :</translation>
+        <translation>Succès du cache en écriture&#xa0;:</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation>Nom du fichier :</translation>
+        <translation>Nom du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation>Aperçu :</translation>
+        <translation>Aperçu&#xa0;:</translation>
     </message>
     <message>
         <source>File SHA-1 Hash:</source>
-        <translation>Hash SHA-1 du fichier :</translation>
+        <translation>Hash SHA-1 du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>URL Host Location:</source>
-        <translation>Emplacement de l&apos;hôte :</translation>
+        <translation>Emplacement de l&apos;hôte&#xa0;:</translation>
     </message>
     <message>
         <source>Source URLs</source>
@@ -2505,7 +2762,7 @@ Heure actuelle : </translation>
     </message>
     <message>
         <source>Recaster NOT found on your machine. Do you want to download and install it?</source>
-        <translation>Recaster est INTROUVABLE sur votre ordinateur. Voulez-vous le télécharger et l&apos;installer ?</translation>
+        <translation>Recaster est INTROUVABLE sur votre ordinateur. Voulez-vous le télécharger et l&apos;installer&#xa0;?</translation>
     </message>
     <message>
         <source>A download manager for HTTP, FTP and BitTorrent.</source>
@@ -2577,7 +2834,7 @@ Heure actuelle : </translation>
     </message>
     <message>
         <source>Are you sure to delete this category?</source>
-        <translation>Voulez-vous vraiment supprimer cette catégorie ?</translation>
+        <translation>Voulez-vous vraiment supprimer cette catégorie&#xa0;?</translation>
     </message>
     <message>
         <source>The same Torrent already exists. Please choose another one.</source>
@@ -2689,7 +2946,7 @@ Heure actuelle : </translation>
     </message>
     <message>
         <source>Super seeding is recommended only for initial seeder. Are you sure to continue?</source>
-        <translation>Le super-seed n&apos;est recommandé que pour le seeder initial. Voulez-vous vraiment continuer ?</translation>
+        <translation>Le super-seed n&apos;est recommandé que pour le seeder initial. Voulez-vous vraiment continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Cancel Scheduled Task</source>
@@ -2793,7 +3050,7 @@ Heure actuelle : </translation>
     </message>
     <message>
         <source>Are you sure to block this peer?</source>
-        <translation>Voulez-vous vraiment bloquer ce pair ?</translation>
+        <translation>Voulez-vous vraiment bloquer ce pair&#xa0;?</translation>
     </message>
     <message>
         <source>Hide Vorla</source>
@@ -2809,7 +3066,7 @@ Heure actuelle : </translation>
     </message>
     <message>
         <source>Delete both task and files? Press OK to confirm.</source>
-        <translation>Supprimer la tâche et les fichiers ? Cliquez sur OK pour confirmer.</translation>
+        <translation>Supprimer la tâche et les fichiers&#xa0;? Cliquez sur OK pour confirmer.</translation>
     </message>
     <message>
         <source>Advanced...</source>
@@ -2826,6 +3083,22 @@ Heure actuelle : </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Impossible d&apos;exporter le torrent.</translation>
+    </message>
+    <message>
+        <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
+        <translation>Vorla ne peut pas recevoir les liens des lancements suivants du programme&#xa0;: son socket local ne peut pas être ouvert (%1).</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Échec&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Writing the downloads to disk before Vorla ends...</source>
+        <translation>Écriture des téléchargements sur le disque avant la fermeture de Vorla...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>État&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -3070,7 +3343,7 @@ Heure actuelle : </translation>
     </message>
     <message>
         <source>Connection error: Unable to download the video</source>
-        <translation>Erreur de connexion : impossible de télécharger la vidéo</translation>
+        <translation>Erreur de connexion&#xa0;: impossible de télécharger la vidéo</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,149 @@ Bitte prüfen Sie sie vor dem Öffnen auf Viren.</translation>
     </message>
 </context>
 <context>
+    <name>ApFailureReason</name>
+    <message>
+        <source>Connection refused</source>
+        <translation>Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Host nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Zeitüberschreitung der Verbindung</translation>
+    </message>
+    <message>
+        <source>Server closed the connection</source>
+        <translation>Der Server hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>Secure connection failed: %1</source>
+        <translation>Sichere Verbindung fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>Proxy-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>Antwort des Servers: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Netzwerkfehler: %1</translation>
+    </message>
+    <message>
+        <source>FTP error: %1</source>
+        <translation>FTP-Fehler: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file holds %2 bytes instead of %3</source>
+        <translation>%1 kann nicht geschrieben werden: Die Datei enthält %2 statt %3 Byte</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another file has taken its place</source>
+        <translation>%1 kann nicht geschrieben werden: Eine andere Datei steht an ihrer Stelle</translation>
+    </message>
+    <message>
+        <source>Not written: another task uses %1</source>
+        <translation>Nicht geschrieben: Eine andere Aufgabe verwendet %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is already there and is not this task&apos;s</source>
+        <translation>Nicht geschrieben: %1 ist bereits vorhanden und gehört nicht zu dieser Aufgabe</translation>
+    </message>
+    <message>
+        <source>The torrent&apos;s metadata is larger than the %1 bytes this program takes</source>
+        <translation>Die Metadaten des Torrents sind größer als die %1 Byte, die dieses Programm annimmt</translation>
+    </message>
+    <message>
+        <source>Server sent more than the %1 bytes it announced</source>
+        <translation>Der Server hat mehr als die angekündigten %1 Byte gesendet</translation>
+    </message>
+    <message>
+        <source>Server ended the file after %1 of the %2 bytes it announced</source>
+        <translation>Der Server hat die Datei nach %1 der angekündigten %2 Byte beendet</translation>
+    </message>
+    <message>
+        <source>Server sent contradicting lengths</source>
+        <translation>Der Server hat widersprüchliche Längen gesendet</translation>
+    </message>
+    <message>
+        <source>File changed on the server</source>
+        <translation>Die Datei wurde auf dem Server geändert</translation>
+    </message>
+    <message>
+        <source>Server sent another part of the file than was asked for</source>
+        <translation>Der Server hat einen anderen Teil der Datei gesendet als angefordert</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Zu viele Weiterleitungen</translation>
+    </message>
+    <message>
+        <source>Redirected to an address that cannot be fetched</source>
+        <translation>Weiterleitung an eine Adresse, die nicht abgerufen werden kann</translation>
+    </message>
+    <message>
+        <source>Server closed the connection before the end</source>
+        <translation>Der Server hat die Verbindung vor dem Ende geschlossen</translation>
+    </message>
+    <message>
+        <source>No connection to the server</source>
+        <translation>Keine Verbindung zum Server</translation>
+    </message>
+    <message>
+        <source>Server did not tell the file&apos;s size</source>
+        <translation>Der Server hat die Dateigröße nicht mitgeteilt</translation>
+    </message>
+    <message>
+        <source>Invalid HTTP response</source>
+        <translation>Ungültige HTTP-Antwort</translation>
+    </message>
+    <message>
+        <source>Server sent a header that is too long</source>
+        <translation>Der Server hat einen zu langen Header gesendet</translation>
+    </message>
+    <message>
+        <source>Server sent a length that is not a plain number</source>
+        <translation>Der Server hat eine Länge gesendet, die keine einfache Zahl ist</translation>
+    </message>
+    <message>
+        <source>Server sent the file in a transfer coding that is not read: %1</source>
+        <translation>Der Server hat die Datei in einer nicht unterstützten Übertragungskodierung gesendet: %1</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is not a size</source>
+        <translation>Eine Chunk-Größenzeile der Antwort enthält keine Größe</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is too long</source>
+        <translation>Eine Chunk-Größenzeile der Antwort ist zu lang</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply is longer than its size line says</source>
+        <translation>Ein Chunk der Antwort ist länger, als seine Größenzeile angibt</translation>
+    </message>
+    <message>
+        <source>The end of a chunked reply is malformed</source>
+        <translation>Das Ende einer Antwort in Chunks ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>The %1 holds a line break or a NUL character; nothing was sent</source>
+        <translation>%1 enthält einen Zeilenumbruch oder ein NUL-Zeichen; es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>%1 (redirect %2, at %3)</source>
+        <translation>%1 (Weiterleitung %2, bei %3)</translation>
+    </message>
+</context>
+<context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
@@ -570,6 +713,22 @@ Bitte prüfen Sie sie vor dem Öffnen auf Viren.</translation>
         <source>The torrent file is empty.</source>
         <translation>Die Torrent-Datei ist leer.</translation>
     </message>
+    <message>
+        <source>The files became shorter while they were read.</source>
+        <translation>Die Dateien wurden beim Lesen kürzer.</translation>
+    </message>
+    <message>
+        <source>The file became shorter while it was read.</source>
+        <translation>Die Datei wurde beim Lesen kürzer.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>The SHA-1 digest is not available.</source>
+        <translation>Der SHA-1-Hash ist nicht verfügbar.</translation>
+    </message>
 </context>
 <context>
     <name>ApHttpClient</name>
@@ -578,8 +737,48 @@ Bitte prüfen Sie sie vor dem Öffnen auf Viren.</translation>
         <translation>Anfrage abgebrochen</translation>
     </message>
     <message>
-        <source>Invalid HTTP response</source>
-        <translation>Ungültige HTTP-Antwort</translation>
+        <source>host name</source>
+        <translation>Der Hostname</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>Der Pfad</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>Die Methode</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>Das Header-Feld %1</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>Der Benutzername</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Das Passwort</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s host name</source>
+        <translation>Der Hostname des Proxys</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s user name</source>
+        <translation>Der Benutzername des Proxys</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s password</source>
+        <translation>Das Passwort des Proxys</translation>
+    </message>
+    <message>
+        <source>The request could not be started</source>
+        <translation>Die Anfrage konnte nicht gestartet werden</translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation>Zeitüberschreitung des Vorgangs</translation>
     </message>
 </context>
 <context>
@@ -591,6 +790,48 @@ Bitte prüfen Sie sie vor dem Öffnen auf Viren.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>ApLinkHandOff</name>
+    <message>
+        <source>The running Vorla did not answer.</source>
+        <translation>Das laufende Vorla hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <source>The running Vorla closed the connection without taking it.</source>
+        <translation>Das laufende Vorla hat die Verbindung geschlossen, ohne den Link anzunehmen.</translation>
+    </message>
+    <message>
+        <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
+        <translation>Der Pfad kann nicht an das laufende Vorla übergeben werden, weil er „}“ enthält: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but its local socket cannot be used: %1</source>
+        <translation>Vorla läuft bereits, aber sein lokaler Socket kann nicht verwendet werden: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
+        <translation>Vorla läuft bereits, antwortet aber nicht auf seinem lokalen Socket (%1).</translation>
+    </message>
+    <message>
+        <source>The local socket %1 belongs to another user; the link was not sent.</source>
+        <translation>Der lokale Socket %1 gehört einem anderen Benutzer; der Link wurde nicht gesendet.</translation>
+    </message>
+    <message>
+        <source>Vorla is already running</source>
+        <translation>Vorla läuft bereits</translation>
+    </message>
+    <message>
+        <source>The link could not be handed to the running Vorla (%1).</source>
+        <translation>Der Link konnte nicht an das laufende Vorla übergeben werden (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ApLocalSocket</name>
+    <message>
+        <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
+        <translation>Der Ordner %1 für den lokalen Socket von Vorla gehört einem anderen Benutzer oder ist für andere zugänglich.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1303,10 @@ Bitte prüfen Sie sie vor dem Öffnen auf Viren.</translation>
         <source>Failed to download Torrent. %1</source>
         <translation>Herunterladen des Torrents fehlgeschlagen. %1</translation>
     </message>
+    <message>
+        <source>Please choose a save path</source>
+        <translation>Bitte wählen Sie einen Speicherort</translation>
+    </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
@@ -1105,6 +1350,10 @@ Bitte prüfen Sie sie vor dem Öffnen auf Viren.</translation>
         <source>No running task</source>
         <translation>Keine laufende Aufgabe</translation>
     </message>
+    <message>
+        <source>Update failed - the update checker did not answer.</source>
+        <translation>Update fehlgeschlagen - die Update-Prüfung hat nicht geantwortet.</translation>
+    </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
@@ -1115,6 +1364,10 @@ Bitte prüfen Sie sie vor dem Öffnen auf Viren.</translation>
     <message>
         <source>Request failed</source>
         <translation>Anfrage fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Request aborted</source>
+        <translation>Anfrage abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -2830,6 +3083,22 @@ Aktuelle Zeit: </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Der Torrent konnte nicht exportiert werden.</translation>
+    </message>
+    <message>
+        <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
+        <translation>Vorla kann keine Links von späteren Programmstarts empfangen: Sein lokaler Socket kann nicht geöffnet werden (%1).</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Writing the downloads to disk before Vorla ends...</source>
+        <translation>Die Downloads werden vor dem Beenden von Vorla auf die Festplatte geschrieben...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
     </message>
 </context>
 <context>

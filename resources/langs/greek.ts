@@ -492,6 +492,149 @@ Please scan it before opening.</source>
     </message>
 </context>
 <context>
+    <name>ApFailureReason</name>
+    <message>
+        <source>Connection refused</source>
+        <translation>Η σύνδεση απορρίφθηκε</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Ο κεντρικός υπολογιστής δεν βρέθηκε</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Λήξη χρόνου σύνδεσης</translation>
+    </message>
+    <message>
+        <source>Server closed the connection</source>
+        <translation>Ο διακομιστής έκλεισε τη σύνδεση</translation>
+    </message>
+    <message>
+        <source>Secure connection failed: %1</source>
+        <translation>Η ασφαλής σύνδεση απέτυχε: %1</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>Σφάλμα διακομιστή μεσολάβησης: %1</translation>
+    </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>Απάντηση διακομιστή: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Σφάλμα δικτύου: %1</translation>
+    </message>
+    <message>
+        <source>FTP error: %1</source>
+        <translation>Σφάλμα FTP: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Αδυναμία εγγραφής του %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file holds %2 bytes instead of %3</source>
+        <translation>Αδυναμία εγγραφής του %1: το αρχείο περιέχει %2 byte αντί για %3</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another file has taken its place</source>
+        <translation>Αδυναμία εγγραφής του %1: ένα άλλο αρχείο πήρε τη θέση του</translation>
+    </message>
+    <message>
+        <source>Not written: another task uses %1</source>
+        <translation>Δεν γράφτηκε: μια άλλη εργασία χρησιμοποιεί το %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is already there and is not this task&apos;s</source>
+        <translation>Δεν γράφτηκε: το %1 υπάρχει ήδη και δεν ανήκει σε αυτή την εργασία</translation>
+    </message>
+    <message>
+        <source>The torrent&apos;s metadata is larger than the %1 bytes this program takes</source>
+        <translation>Τα μεταδεδομένα του torrent ξεπερνούν τα %1 byte που δέχεται αυτό το πρόγραμμα</translation>
+    </message>
+    <message>
+        <source>Server sent more than the %1 bytes it announced</source>
+        <translation>Ο διακομιστής έστειλε περισσότερα από τα %1 byte που ανακοίνωσε</translation>
+    </message>
+    <message>
+        <source>Server ended the file after %1 of the %2 bytes it announced</source>
+        <translation>Ο διακομιστής τερμάτισε το αρχείο μετά από %1 από τα %2 byte που ανακοίνωσε</translation>
+    </message>
+    <message>
+        <source>Server sent contradicting lengths</source>
+        <translation>Ο διακομιστής έστειλε αντιφατικά μήκη</translation>
+    </message>
+    <message>
+        <source>File changed on the server</source>
+        <translation>Το αρχείο άλλαξε στον διακομιστή</translation>
+    </message>
+    <message>
+        <source>Server sent another part of the file than was asked for</source>
+        <translation>Ο διακομιστής έστειλε άλλο τμήμα του αρχείου από αυτό που ζητήθηκε</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Πάρα πολλές ανακατευθύνσεις</translation>
+    </message>
+    <message>
+        <source>Redirected to an address that cannot be fetched</source>
+        <translation>Ανακατεύθυνση σε διεύθυνση από την οποία δεν είναι δυνατή η λήψη</translation>
+    </message>
+    <message>
+        <source>Server closed the connection before the end</source>
+        <translation>Ο διακομιστής έκλεισε τη σύνδεση πριν από το τέλος</translation>
+    </message>
+    <message>
+        <source>No connection to the server</source>
+        <translation>Δεν υπάρχει σύνδεση με τον διακομιστή</translation>
+    </message>
+    <message>
+        <source>Server did not tell the file&apos;s size</source>
+        <translation>Ο διακομιστής δεν ανέφερε το μέγεθος του αρχείου</translation>
+    </message>
+    <message>
+        <source>Invalid HTTP response</source>
+        <translation>Μη έγκυρη απάντηση HTTP</translation>
+    </message>
+    <message>
+        <source>Server sent a header that is too long</source>
+        <translation>Ο διακομιστής έστειλε πολύ μεγάλη κεφαλίδα</translation>
+    </message>
+    <message>
+        <source>Server sent a length that is not a plain number</source>
+        <translation>Ο διακομιστής έστειλε μήκος που δεν είναι απλός αριθμός</translation>
+    </message>
+    <message>
+        <source>Server sent the file in a transfer coding that is not read: %1</source>
+        <translation>Ο διακομιστής έστειλε το αρχείο σε κωδικοποίηση μεταφοράς που δεν υποστηρίζεται: %1</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is not a size</source>
+        <translation>Μια γραμμή μεγέθους τμήματος της απάντησης δεν δηλώνει μέγεθος</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is too long</source>
+        <translation>Μια γραμμή μεγέθους τμήματος της απάντησης είναι πολύ μεγάλη</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply is longer than its size line says</source>
+        <translation>Ένα τμήμα της απάντησης είναι μεγαλύτερο από όσο δηλώνει η γραμμή μεγέθους του</translation>
+    </message>
+    <message>
+        <source>The end of a chunked reply is malformed</source>
+        <translation>Το τέλος μιας απάντησης σε τμήματα είναι κακοσχηματισμένο</translation>
+    </message>
+    <message>
+        <source>The %1 holds a line break or a NUL character; nothing was sent</source>
+        <translation>%1 περιέχει αλλαγή γραμμής ή χαρακτήρα NUL· δεν στάλθηκε τίποτα</translation>
+    </message>
+    <message>
+        <source>%1 (redirect %2, at %3)</source>
+        <translation>%1 (ανακατεύθυνση %2, στο %3)</translation>
+    </message>
+</context>
+<context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
@@ -570,6 +713,22 @@ Please scan it before opening.</source>
         <source>The torrent file is empty.</source>
         <translation>Το αρχείο torrent είναι κενό.</translation>
     </message>
+    <message>
+        <source>The files became shorter while they were read.</source>
+        <translation>Τα αρχεία μίκρυναν ενώ διαβάζονταν.</translation>
+    </message>
+    <message>
+        <source>The file became shorter while it was read.</source>
+        <translation>Το αρχείο μίκρυνε ενώ διαβαζόταν.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Δεν είναι κανονικό αρχείο.</translation>
+    </message>
+    <message>
+        <source>The SHA-1 digest is not available.</source>
+        <translation>Η σύνοψη SHA-1 δεν είναι διαθέσιμη.</translation>
+    </message>
 </context>
 <context>
     <name>ApHttpClient</name>
@@ -578,8 +737,48 @@ Please scan it before opening.</source>
         <translation>Το αίτημα ματαιώθηκε</translation>
     </message>
     <message>
-        <source>Invalid HTTP response</source>
-        <translation>Μη έγκυρη απάντηση HTTP</translation>
+        <source>host name</source>
+        <translation>Το όνομα κεντρικού υπολογιστή</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>Η διαδρομή</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>Η μέθοδος</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>Το πεδίο κεφαλίδας %1</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>Το όνομα χρήστη</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Ο κωδικός</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s host name</source>
+        <translation>Το όνομα κεντρικού υπολογιστή του διακομιστή μεσολάβησης</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s user name</source>
+        <translation>Το όνομα χρήστη του διακομιστή μεσολάβησης</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s password</source>
+        <translation>Ο κωδικός του διακομιστή μεσολάβησης</translation>
+    </message>
+    <message>
+        <source>The request could not be started</source>
+        <translation>Δεν ήταν δυνατή η έναρξη του αιτήματος</translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation>Λήξη χρόνου λειτουργίας</translation>
     </message>
 </context>
 <context>
@@ -591,6 +790,48 @@ Please scan it before opening.</source>
     <message>
         <source>Cancel</source>
         <translation>Ακύρωση</translation>
+    </message>
+</context>
+<context>
+    <name>ApLinkHandOff</name>
+    <message>
+        <source>The running Vorla did not answer.</source>
+        <translation>Το Vorla που εκτελείται δεν απάντησε.</translation>
+    </message>
+    <message>
+        <source>The running Vorla closed the connection without taking it.</source>
+        <translation>Το Vorla που εκτελείται έκλεισε τη σύνδεση χωρίς να δεχτεί τον σύνδεσμο.</translation>
+    </message>
+    <message>
+        <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
+        <translation>Η διαδρομή δεν μπορεί να περάσει στο Vorla που εκτελείται, επειδή περιέχει «}»: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but its local socket cannot be used: %1</source>
+        <translation>Το Vorla εκτελείται ήδη, αλλά η τοπική του υποδοχή δεν μπορεί να χρησιμοποιηθεί: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
+        <translation>Το Vorla εκτελείται ήδη, αλλά δεν απαντά στην τοπική του υποδοχή (%1).</translation>
+    </message>
+    <message>
+        <source>The local socket %1 belongs to another user; the link was not sent.</source>
+        <translation>Η τοπική υποδοχή %1 ανήκει σε άλλον χρήστη· ο σύνδεσμος δεν στάλθηκε.</translation>
+    </message>
+    <message>
+        <source>Vorla is already running</source>
+        <translation>Το Vorla εκτελείται ήδη</translation>
+    </message>
+    <message>
+        <source>The link could not be handed to the running Vorla (%1).</source>
+        <translation>Ο σύνδεσμος δεν ήταν δυνατό να περάσει στο Vorla που εκτελείται (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ApLocalSocket</name>
+    <message>
+        <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
+        <translation>Ο φάκελος %1 της τοπικής υποδοχής του Vorla ανήκει σε άλλον χρήστη ή είναι προσβάσιμος από άλλους.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1303,10 @@ Please scan it before opening.</source>
         <source>Failed to download Torrent. %1</source>
         <translation>Αποτυχία λήψης του torrent. %1</translation>
     </message>
+    <message>
+        <source>Please choose a save path</source>
+        <translation>Επιλέξτε διαδρομή αποθήκευσης</translation>
+    </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
@@ -1105,6 +1350,10 @@ Please scan it before opening.</source>
         <source>No running task</source>
         <translation>Καμία εργασία σε εξέλιξη</translation>
     </message>
+    <message>
+        <source>Update failed - the update checker did not answer.</source>
+        <translation>Η ενημέρωση απέτυχε - ο έλεγχος ενημερώσεων δεν απάντησε.</translation>
+    </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
@@ -1115,6 +1364,10 @@ Please scan it before opening.</source>
     <message>
         <source>Request failed</source>
         <translation>Το αίτημα απέτυχε</translation>
+    </message>
+    <message>
+        <source>Request aborted</source>
+        <translation>Το αίτημα ματαιώθηκε</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1768,10 @@ Current Time: </source>
     <message>
         <source>Movie</source>
         <translation>Ταινίες</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>Δεν βρέθηκαν αποτελέσματα.</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3083,22 @@ Current Time: </source>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Δεν ήταν δυνατή η εξαγωγή του torrent.</translation>
+    </message>
+    <message>
+        <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
+        <translation>Το Vorla δεν μπορεί να δέχεται συνδέσμους από επόμενες εκκινήσεις του προγράμματος: η τοπική του υποδοχή δεν μπορεί να ανοίξει (%1).</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Απέτυχε: %1</translation>
+    </message>
+    <message>
+        <source>Writing the downloads to disk before Vorla ends...</source>
+        <translation>Εγγραφή των λήψεων στον δίσκο πριν από τον τερματισμό του Vorla...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Κατάσταση:</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,149 @@ Analizzalo con un antivirus prima di aprirlo.</translation>
     </message>
 </context>
 <context>
+    <name>ApFailureReason</name>
+    <message>
+        <source>Connection refused</source>
+        <translation>Connessione rifiutata</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Host non trovato</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Timeout della connessione</translation>
+    </message>
+    <message>
+        <source>Server closed the connection</source>
+        <translation>Il server ha chiuso la connessione</translation>
+    </message>
+    <message>
+        <source>Secure connection failed: %1</source>
+        <translation>Connessione sicura non riuscita: %1</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>Errore del proxy: %1</translation>
+    </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>Il server ha risposto %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Errore di rete: %1</translation>
+    </message>
+    <message>
+        <source>FTP error: %1</source>
+        <translation>Errore FTP: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file holds %2 bytes instead of %3</source>
+        <translation>Impossibile scrivere %1: il file contiene %2 byte invece di %3</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another file has taken its place</source>
+        <translation>Impossibile scrivere %1: un altro file ne ha preso il posto</translation>
+    </message>
+    <message>
+        <source>Not written: another task uses %1</source>
+        <translation>Non scritto: un&apos;altra attività usa %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is already there and is not this task&apos;s</source>
+        <translation>Non scritto: %1 esiste già e non appartiene a questa attività</translation>
+    </message>
+    <message>
+        <source>The torrent&apos;s metadata is larger than the %1 bytes this program takes</source>
+        <translation>I metadati del torrent superano i %1 byte accettati da questo programma</translation>
+    </message>
+    <message>
+        <source>Server sent more than the %1 bytes it announced</source>
+        <translation>Il server ha inviato più dei %1 byte annunciati</translation>
+    </message>
+    <message>
+        <source>Server ended the file after %1 of the %2 bytes it announced</source>
+        <translation>Il server ha terminato il file dopo %1 dei %2 byte annunciati</translation>
+    </message>
+    <message>
+        <source>Server sent contradicting lengths</source>
+        <translation>Il server ha inviato lunghezze contraddittorie</translation>
+    </message>
+    <message>
+        <source>File changed on the server</source>
+        <translation>Il file è cambiato sul server</translation>
+    </message>
+    <message>
+        <source>Server sent another part of the file than was asked for</source>
+        <translation>Il server ha inviato una parte del file diversa da quella richiesta</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Troppi reindirizzamenti</translation>
+    </message>
+    <message>
+        <source>Redirected to an address that cannot be fetched</source>
+        <translation>Reindirizzato a un indirizzo che non può essere scaricato</translation>
+    </message>
+    <message>
+        <source>Server closed the connection before the end</source>
+        <translation>Il server ha chiuso la connessione prima della fine</translation>
+    </message>
+    <message>
+        <source>No connection to the server</source>
+        <translation>Nessuna connessione al server</translation>
+    </message>
+    <message>
+        <source>Server did not tell the file&apos;s size</source>
+        <translation>Il server non ha indicato la dimensione del file</translation>
+    </message>
+    <message>
+        <source>Invalid HTTP response</source>
+        <translation>Risposta HTTP non valida</translation>
+    </message>
+    <message>
+        <source>Server sent a header that is too long</source>
+        <translation>Il server ha inviato un&apos;intestazione troppo lunga</translation>
+    </message>
+    <message>
+        <source>Server sent a length that is not a plain number</source>
+        <translation>Il server ha inviato una lunghezza che non è un semplice numero</translation>
+    </message>
+    <message>
+        <source>Server sent the file in a transfer coding that is not read: %1</source>
+        <translation>Il server ha inviato il file con una codifica di trasferimento non supportata: %1</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is not a size</source>
+        <translation>Una riga di dimensione di un blocco della risposta non indica una dimensione</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is too long</source>
+        <translation>Una riga di dimensione di un blocco della risposta è troppo lunga</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply is longer than its size line says</source>
+        <translation>Un blocco della risposta è più lungo di quanto dice la sua riga di dimensione</translation>
+    </message>
+    <message>
+        <source>The end of a chunked reply is malformed</source>
+        <translation>La fine di una risposta a blocchi non è valida</translation>
+    </message>
+    <message>
+        <source>The %1 holds a line break or a NUL character; nothing was sent</source>
+        <translation>%1 contiene un a capo o un carattere NUL; non è stato inviato nulla</translation>
+    </message>
+    <message>
+        <source>%1 (redirect %2, at %3)</source>
+        <translation>%1 (reindirizzamento %2, su %3)</translation>
+    </message>
+</context>
+<context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
@@ -570,6 +713,22 @@ Analizzalo con un antivirus prima di aprirlo.</translation>
         <source>The torrent file is empty.</source>
         <translation>Il file torrent è vuoto.</translation>
     </message>
+    <message>
+        <source>The files became shorter while they were read.</source>
+        <translation>I file si sono accorciati durante la lettura.</translation>
+    </message>
+    <message>
+        <source>The file became shorter while it was read.</source>
+        <translation>Il file si è accorciato durante la lettura.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Non è un file normale.</translation>
+    </message>
+    <message>
+        <source>The SHA-1 digest is not available.</source>
+        <translation>Il digest SHA-1 non è disponibile.</translation>
+    </message>
 </context>
 <context>
     <name>ApHttpClient</name>
@@ -578,8 +737,48 @@ Analizzalo con un antivirus prima di aprirlo.</translation>
         <translation>Richiesta interrotta</translation>
     </message>
     <message>
-        <source>Invalid HTTP response</source>
-        <translation>Risposta HTTP non valida</translation>
+        <source>host name</source>
+        <translation>Il nome host</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>Il percorso</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>Il metodo</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>Il campo di intestazione %1</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>Il nome utente</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>La password</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s host name</source>
+        <translation>Il nome host del proxy</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s user name</source>
+        <translation>Il nome utente del proxy</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s password</source>
+        <translation>La password del proxy</translation>
+    </message>
+    <message>
+        <source>The request could not be started</source>
+        <translation>Impossibile avviare la richiesta</translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation>Timeout dell&apos;operazione</translation>
     </message>
 </context>
 <context>
@@ -591,6 +790,48 @@ Analizzalo con un antivirus prima di aprirlo.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annulla</translation>
+    </message>
+</context>
+<context>
+    <name>ApLinkHandOff</name>
+    <message>
+        <source>The running Vorla did not answer.</source>
+        <translation>L&apos;istanza di Vorla in esecuzione non ha risposto.</translation>
+    </message>
+    <message>
+        <source>The running Vorla closed the connection without taking it.</source>
+        <translation>L&apos;istanza di Vorla in esecuzione ha chiuso la connessione senza accettare il link.</translation>
+    </message>
+    <message>
+        <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
+        <translation>Il percorso non può essere passato all&apos;istanza di Vorla in esecuzione perché contiene &quot;}&quot;: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but its local socket cannot be used: %1</source>
+        <translation>Vorla è già in esecuzione, ma il suo socket locale non è utilizzabile: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
+        <translation>Vorla è già in esecuzione, ma non risponde sul suo socket locale (%1).</translation>
+    </message>
+    <message>
+        <source>The local socket %1 belongs to another user; the link was not sent.</source>
+        <translation>Il socket locale %1 appartiene a un altro utente; il link non è stato inviato.</translation>
+    </message>
+    <message>
+        <source>Vorla is already running</source>
+        <translation>Vorla è già in esecuzione</translation>
+    </message>
+    <message>
+        <source>The link could not be handed to the running Vorla (%1).</source>
+        <translation>Impossibile passare il link all&apos;istanza di Vorla in esecuzione (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ApLocalSocket</name>
+    <message>
+        <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
+        <translation>La cartella %1 del socket locale di Vorla appartiene a un altro utente o è accessibile ad altri.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1303,10 @@ Analizzalo con un antivirus prima di aprirlo.</translation>
         <source>Failed to download Torrent. %1</source>
         <translation>Download del torrent non riuscito. %1</translation>
     </message>
+    <message>
+        <source>Please choose a save path</source>
+        <translation>Scegli un percorso di salvataggio</translation>
+    </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
@@ -1105,6 +1350,10 @@ Analizzalo con un antivirus prima di aprirlo.</translation>
         <source>No running task</source>
         <translation>Nessuna attività in corso</translation>
     </message>
+    <message>
+        <source>Update failed - the update checker did not answer.</source>
+        <translation>Aggiornamento non riuscito - il controllo degli aggiornamenti non ha risposto.</translation>
+    </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
@@ -1115,6 +1364,10 @@ Analizzalo con un antivirus prima di aprirlo.</translation>
     <message>
         <source>Request failed</source>
         <translation>Richiesta non riuscita</translation>
+    </message>
+    <message>
+        <source>Request aborted</source>
+        <translation>Richiesta interrotta</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1768,10 @@ Ora attuale: </translation>
     <message>
         <source>Movie</source>
         <translation>Film</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>Nessun risultato trovato.</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3083,22 @@ Ora attuale: </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Impossibile esportare il torrent.</translation>
+    </message>
+    <message>
+        <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
+        <translation>Vorla non può ricevere link dagli avvii successivi del programma: impossibile aprire il suo socket locale (%1).</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Non riuscito: %1</translation>
+    </message>
+    <message>
+        <source>Writing the downloads to disk before Vorla ends...</source>
+        <translation>Scrittura dei download su disco prima della chiusura di Vorla...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stato:</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,149 @@ Please scan it before opening.</source>
     </message>
 </context>
 <context>
+    <name>ApFailureReason</name>
+    <message>
+        <source>Connection refused</source>
+        <translation>接続が拒否されました</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>ホストが見つかりません</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>接続がタイムアウトしました</translation>
+    </message>
+    <message>
+        <source>Server closed the connection</source>
+        <translation>サーバーが接続を閉じました</translation>
+    </message>
+    <message>
+        <source>Secure connection failed: %1</source>
+        <translation>安全な接続に失敗しました: %1</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>プロキシエラー: %1</translation>
+    </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>サーバーの応答: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>ネットワークエラー: %1</translation>
+    </message>
+    <message>
+        <source>FTP error: %1</source>
+        <translation>FTP エラー: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 に書き込めません: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file holds %2 bytes instead of %3</source>
+        <translation>%1 に書き込めません: ファイルのサイズが %3 バイトではなく %2 バイトです</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another file has taken its place</source>
+        <translation>%1 に書き込めません: 別のファイルに置き換えられています</translation>
+    </message>
+    <message>
+        <source>Not written: another task uses %1</source>
+        <translation>書き込んでいません: 別のタスクが %1 を使用しています</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is already there and is not this task&apos;s</source>
+        <translation>書き込んでいません: %1 は既に存在し、このタスクのものではありません</translation>
+    </message>
+    <message>
+        <source>The torrent&apos;s metadata is larger than the %1 bytes this program takes</source>
+        <translation>トレントのメタデータが、このプログラムが受け付ける %1 バイトを超えています</translation>
+    </message>
+    <message>
+        <source>Server sent more than the %1 bytes it announced</source>
+        <translation>サーバーが通知した %1 バイトを超えるデータを送信しました</translation>
+    </message>
+    <message>
+        <source>Server ended the file after %1 of the %2 bytes it announced</source>
+        <translation>サーバーが通知した %2 バイトのうち %1 バイトでファイルを終えました</translation>
+    </message>
+    <message>
+        <source>Server sent contradicting lengths</source>
+        <translation>サーバーが矛盾する長さを送信しました</translation>
+    </message>
+    <message>
+        <source>File changed on the server</source>
+        <translation>サーバー上のファイルが変更されました</translation>
+    </message>
+    <message>
+        <source>Server sent another part of the file than was asked for</source>
+        <translation>サーバーが要求と異なるファイルの部分を送信しました</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>リダイレクトが多すぎます</translation>
+    </message>
+    <message>
+        <source>Redirected to an address that cannot be fetched</source>
+        <translation>取得できないアドレスにリダイレクトされました</translation>
+    </message>
+    <message>
+        <source>Server closed the connection before the end</source>
+        <translation>サーバーが最後まで送信せずに接続を閉じました</translation>
+    </message>
+    <message>
+        <source>No connection to the server</source>
+        <translation>サーバーに接続していません</translation>
+    </message>
+    <message>
+        <source>Server did not tell the file&apos;s size</source>
+        <translation>サーバーがファイルのサイズを通知しませんでした</translation>
+    </message>
+    <message>
+        <source>Invalid HTTP response</source>
+        <translation>無効な HTTP 応答</translation>
+    </message>
+    <message>
+        <source>Server sent a header that is too long</source>
+        <translation>サーバーが長すぎるヘッダーを送信しました</translation>
+    </message>
+    <message>
+        <source>Server sent a length that is not a plain number</source>
+        <translation>サーバーが単純な数値ではない長さを送信しました</translation>
+    </message>
+    <message>
+        <source>Server sent the file in a transfer coding that is not read: %1</source>
+        <translation>サーバーがサポートされていない転送エンコーディングでファイルを送信しました: %1</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is not a size</source>
+        <translation>応答のチャンクサイズ行がサイズを示していません</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is too long</source>
+        <translation>応答のチャンクサイズ行が長すぎます</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply is longer than its size line says</source>
+        <translation>応答のチャンクがサイズ行の示す長さを超えています</translation>
+    </message>
+    <message>
+        <source>The end of a chunked reply is malformed</source>
+        <translation>チャンク形式の応答の終わりが不正です</translation>
+    </message>
+    <message>
+        <source>The %1 holds a line break or a NUL character; nothing was sent</source>
+        <translation>%1 に改行または NUL 文字が含まれているため、何も送信していません</translation>
+    </message>
+    <message>
+        <source>%1 (redirect %2, at %3)</source>
+        <translation>%1 (リダイレクト %2 回目、%3)</translation>
+    </message>
+</context>
+<context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
@@ -570,6 +713,22 @@ Please scan it before opening.</source>
         <source>The torrent file is empty.</source>
         <translation>トレントファイルが空です。</translation>
     </message>
+    <message>
+        <source>The files became shorter while they were read.</source>
+        <translation>ファイル群が読み込み中に短くなりました。</translation>
+    </message>
+    <message>
+        <source>The file became shorter while it was read.</source>
+        <translation>ファイルが読み込み中に短くなりました。</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The SHA-1 digest is not available.</source>
+        <translation>SHA-1 ダイジェストを利用できません。</translation>
+    </message>
 </context>
 <context>
     <name>ApHttpClient</name>
@@ -578,8 +737,48 @@ Please scan it before opening.</source>
         <translation>リクエストを中止しました</translation>
     </message>
     <message>
-        <source>Invalid HTTP response</source>
-        <translation>無効な HTTP 応答</translation>
+        <source>host name</source>
+        <translation>ホスト名</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>メソッド</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>ヘッダーフィールド %1</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>ユーザー名</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>パスワード</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s host name</source>
+        <translation>プロキシのホスト名</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s user name</source>
+        <translation>プロキシのユーザー名</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s password</source>
+        <translation>プロキシのパスワード</translation>
+    </message>
+    <message>
+        <source>The request could not be started</source>
+        <translation>リクエストを開始できませんでした</translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation>操作がタイムアウトしました</translation>
     </message>
 </context>
 <context>
@@ -591,6 +790,48 @@ Please scan it before opening.</source>
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>ApLinkHandOff</name>
+    <message>
+        <source>The running Vorla did not answer.</source>
+        <translation>実行中の Vorla が応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The running Vorla closed the connection without taking it.</source>
+        <translation>実行中の Vorla がリンクを受け取らずに接続を閉じました。</translation>
+    </message>
+    <message>
+        <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
+        <translation>パスに「}」が含まれているため、実行中の Vorla に渡せません: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but its local socket cannot be used: %1</source>
+        <translation>Vorla は既に実行中ですが、そのローカルソケットを使用できません: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
+        <translation>Vorla は既に実行中ですが、ローカルソケットで応答しません (%1)。</translation>
+    </message>
+    <message>
+        <source>The local socket %1 belongs to another user; the link was not sent.</source>
+        <translation>ローカルソケット %1 は別のユーザーのものです。リンクは送信していません。</translation>
+    </message>
+    <message>
+        <source>Vorla is already running</source>
+        <translation>Vorla は既に実行中です</translation>
+    </message>
+    <message>
+        <source>The link could not be handed to the running Vorla (%1).</source>
+        <translation>リンクを実行中の Vorla に渡せませんでした (%1)。</translation>
+    </message>
+</context>
+<context>
+    <name>ApLocalSocket</name>
+    <message>
+        <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
+        <translation>Vorla のローカルソケット用フォルダー %1 は、別のユーザーが所有しているか、他のユーザーがアクセスできます。</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1303,10 @@ Please scan it before opening.</source>
         <source>Failed to download Torrent. %1</source>
         <translation>トレントのダウンロードに失敗しました。%1</translation>
     </message>
+    <message>
+        <source>Please choose a save path</source>
+        <translation>保存先を選択してください</translation>
+    </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
@@ -1105,6 +1350,10 @@ Please scan it before opening.</source>
         <source>No running task</source>
         <translation>実行中のタスクはありません</translation>
     </message>
+    <message>
+        <source>Update failed - the update checker did not answer.</source>
+        <translation>アップデートに失敗しました - アップデートの確認プログラムが応答しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
@@ -1115,6 +1364,10 @@ Please scan it before opening.</source>
     <message>
         <source>Request failed</source>
         <translation>リクエストに失敗しました</translation>
+    </message>
+    <message>
+        <source>Request aborted</source>
+        <translation>リクエストを中止しました</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1768,10 @@ Current Time: </source>
     <message>
         <source>Movie</source>
         <translation>映画</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>結果が見つかりませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3083,22 @@ Current Time: </source>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>トレントをエクスポートできませんでした。</translation>
+    </message>
+    <message>
+        <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
+        <translation>Vorla は、プログラムを後から起動したときのリンクを受け取れません: ローカルソケットを開けません (%1)。</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>失敗: %1</translation>
+    </message>
+    <message>
+        <source>Writing the downloads to disk before Vorla ends...</source>
+        <translation>Vorla を終了する前にダウンロードをディスクに書き込んでいます...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>状態:</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,149 @@ Please scan it before opening.</source>
     </message>
 </context>
 <context>
+    <name>ApFailureReason</name>
+    <message>
+        <source>Connection refused</source>
+        <translation>연결이 거부되었습니다</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>호스트를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>연결 시간이 초과되었습니다</translation>
+    </message>
+    <message>
+        <source>Server closed the connection</source>
+        <translation>서버가 연결을 닫았습니다</translation>
+    </message>
+    <message>
+        <source>Secure connection failed: %1</source>
+        <translation>보안 연결 실패: %1</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>프록시 오류: %1</translation>
+    </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>서버 응답: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>네트워크 오류: %1</translation>
+    </message>
+    <message>
+        <source>FTP error: %1</source>
+        <translation>FTP 오류: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1에 쓸 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file holds %2 bytes instead of %3</source>
+        <translation>%1에 쓸 수 없습니다: 파일 크기가 %3바이트가 아니라 %2바이트입니다</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another file has taken its place</source>
+        <translation>%1에 쓸 수 없습니다: 다른 파일이 그 자리를 차지했습니다</translation>
+    </message>
+    <message>
+        <source>Not written: another task uses %1</source>
+        <translation>쓰지 않음: 다른 작업이 %1을(를) 사용합니다</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is already there and is not this task&apos;s</source>
+        <translation>쓰지 않음: %1이(가) 이미 있으며 이 작업의 것이 아닙니다</translation>
+    </message>
+    <message>
+        <source>The torrent&apos;s metadata is larger than the %1 bytes this program takes</source>
+        <translation>토렌트의 메타데이터가 이 프로그램이 받는 %1바이트보다 큽니다</translation>
+    </message>
+    <message>
+        <source>Server sent more than the %1 bytes it announced</source>
+        <translation>서버가 알린 %1바이트보다 많이 보냈습니다</translation>
+    </message>
+    <message>
+        <source>Server ended the file after %1 of the %2 bytes it announced</source>
+        <translation>서버가 알린 %2바이트 중 %1바이트에서 파일을 끝냈습니다</translation>
+    </message>
+    <message>
+        <source>Server sent contradicting lengths</source>
+        <translation>서버가 서로 모순되는 길이를 보냈습니다</translation>
+    </message>
+    <message>
+        <source>File changed on the server</source>
+        <translation>서버에서 파일이 변경되었습니다</translation>
+    </message>
+    <message>
+        <source>Server sent another part of the file than was asked for</source>
+        <translation>서버가 요청한 것과 다른 파일 부분을 보냈습니다</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>리디렉션이 너무 많습니다</translation>
+    </message>
+    <message>
+        <source>Redirected to an address that cannot be fetched</source>
+        <translation>가져올 수 없는 주소로 리디렉션되었습니다</translation>
+    </message>
+    <message>
+        <source>Server closed the connection before the end</source>
+        <translation>서버가 끝나기 전에 연결을 닫았습니다</translation>
+    </message>
+    <message>
+        <source>No connection to the server</source>
+        <translation>서버에 연결되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>Server did not tell the file&apos;s size</source>
+        <translation>서버가 파일 크기를 알려 주지 않았습니다</translation>
+    </message>
+    <message>
+        <source>Invalid HTTP response</source>
+        <translation>잘못된 HTTP 응답</translation>
+    </message>
+    <message>
+        <source>Server sent a header that is too long</source>
+        <translation>서버가 너무 긴 헤더를 보냈습니다</translation>
+    </message>
+    <message>
+        <source>Server sent a length that is not a plain number</source>
+        <translation>서버가 단순한 숫자가 아닌 길이를 보냈습니다</translation>
+    </message>
+    <message>
+        <source>Server sent the file in a transfer coding that is not read: %1</source>
+        <translation>서버가 지원하지 않는 전송 인코딩으로 파일을 보냈습니다: %1</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is not a size</source>
+        <translation>응답의 청크 크기 줄이 크기가 아닙니다</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is too long</source>
+        <translation>응답의 청크 크기 줄이 너무 깁니다</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply is longer than its size line says</source>
+        <translation>응답의 청크가 크기 줄에 적힌 것보다 깁니다</translation>
+    </message>
+    <message>
+        <source>The end of a chunked reply is malformed</source>
+        <translation>청크 방식 응답의 끝이 잘못되었습니다</translation>
+    </message>
+    <message>
+        <source>The %1 holds a line break or a NUL character; nothing was sent</source>
+        <translation>%1에 줄 바꿈이나 NUL 문자가 있어 아무것도 보내지 않았습니다</translation>
+    </message>
+    <message>
+        <source>%1 (redirect %2, at %3)</source>
+        <translation>%1(%2번째 리디렉션, %3)</translation>
+    </message>
+</context>
+<context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
@@ -570,6 +713,22 @@ Please scan it before opening.</source>
         <source>The torrent file is empty.</source>
         <translation>토렌트 파일이 비어 있습니다.</translation>
     </message>
+    <message>
+        <source>The files became shorter while they were read.</source>
+        <translation>읽는 동안 파일들이 짧아졌습니다.</translation>
+    </message>
+    <message>
+        <source>The file became shorter while it was read.</source>
+        <translation>읽는 동안 파일이 짧아졌습니다.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>일반 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>The SHA-1 digest is not available.</source>
+        <translation>SHA-1 다이제스트를 사용할 수 없습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ApHttpClient</name>
@@ -578,8 +737,48 @@ Please scan it before opening.</source>
         <translation>요청이 중단됨</translation>
     </message>
     <message>
-        <source>Invalid HTTP response</source>
-        <translation>잘못된 HTTP 응답</translation>
+        <source>host name</source>
+        <translation>호스트 이름</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>경로</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>메서드</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>%1 헤더 필드</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>사용자 이름</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>암호</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s host name</source>
+        <translation>프록시 호스트 이름</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s user name</source>
+        <translation>프록시 사용자 이름</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s password</source>
+        <translation>프록시 암호</translation>
+    </message>
+    <message>
+        <source>The request could not be started</source>
+        <translation>요청을 시작하지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation>작업 시간이 초과되었습니다</translation>
     </message>
 </context>
 <context>
@@ -591,6 +790,48 @@ Please scan it before opening.</source>
     <message>
         <source>Cancel</source>
         <translation>취소</translation>
+    </message>
+</context>
+<context>
+    <name>ApLinkHandOff</name>
+    <message>
+        <source>The running Vorla did not answer.</source>
+        <translation>실행 중인 Vorla가 응답하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>The running Vorla closed the connection without taking it.</source>
+        <translation>실행 중인 Vorla가 링크를 받지 않고 연결을 닫았습니다.</translation>
+    </message>
+    <message>
+        <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
+        <translation>경로에 &quot;}&quot;가 있어 실행 중인 Vorla에 넘길 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but its local socket cannot be used: %1</source>
+        <translation>Vorla가 이미 실행 중이지만 로컬 소켓을 사용할 수 없습니다: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
+        <translation>Vorla가 이미 실행 중이지만 로컬 소켓에서 응답하지 않습니다(%1).</translation>
+    </message>
+    <message>
+        <source>The local socket %1 belongs to another user; the link was not sent.</source>
+        <translation>로컬 소켓 %1은(는) 다른 사용자의 것입니다. 링크를 보내지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>Vorla is already running</source>
+        <translation>Vorla가 이미 실행 중입니다</translation>
+    </message>
+    <message>
+        <source>The link could not be handed to the running Vorla (%1).</source>
+        <translation>링크를 실행 중인 Vorla에 넘기지 못했습니다(%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ApLocalSocket</name>
+    <message>
+        <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
+        <translation>Vorla 로컬 소켓의 폴더 %1이(가) 다른 사용자의 것이거나 다른 사용자가 접근할 수 있습니다.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1303,10 @@ Please scan it before opening.</source>
         <source>Failed to download Torrent. %1</source>
         <translation>토렌트를 다운로드하지 못했습니다. %1</translation>
     </message>
+    <message>
+        <source>Please choose a save path</source>
+        <translation>저장 경로를 선택하십시오</translation>
+    </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
@@ -1105,6 +1350,10 @@ Please scan it before opening.</source>
         <source>No running task</source>
         <translation>실행 중인 작업 없음</translation>
     </message>
+    <message>
+        <source>Update failed - the update checker did not answer.</source>
+        <translation>업데이트 실패 - 업데이트 확인 프로그램이 응답하지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
@@ -1115,6 +1364,10 @@ Please scan it before opening.</source>
     <message>
         <source>Request failed</source>
         <translation>요청 실패</translation>
+    </message>
+    <message>
+        <source>Request aborted</source>
+        <translation>요청이 중단됨</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1768,10 @@ Current Time: </source>
     <message>
         <source>Movie</source>
         <translation>영화</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>결과를 찾을 수 없습니다.</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3083,22 @@ Current Time: </source>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>토렌트를 내보내지 못했습니다.</translation>
+    </message>
+    <message>
+        <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
+        <translation>Vorla가 나중에 프로그램을 시작할 때 전달되는 링크를 받을 수 없습니다: 로컬 소켓을 열 수 없습니다(%1).</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>실패: %1</translation>
+    </message>
+    <message>
+        <source>Writing the downloads to disk before Vorla ends...</source>
+        <translation>Vorla를 끝내기 전에 다운로드를 디스크에 쓰는 중...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>상태:</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,149 @@ Skann den for virus før du åpner den.</translation>
     </message>
 </context>
 <context>
+    <name>ApFailureReason</name>
+    <message>
+        <source>Connection refused</source>
+        <translation>Tilkoblingen ble avvist</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Fant ikke verten</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Tidsavbrudd for tilkoblingen</translation>
+    </message>
+    <message>
+        <source>Server closed the connection</source>
+        <translation>Tjeneren lukket tilkoblingen</translation>
+    </message>
+    <message>
+        <source>Secure connection failed: %1</source>
+        <translation>Sikker tilkobling mislyktes: %1</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>Proxyfeil: %1</translation>
+    </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>Tjeneren svarte %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Nettverksfeil: %1</translation>
+    </message>
+    <message>
+        <source>FTP error: %1</source>
+        <translation>FTP-feil: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Kan ikke skrive %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file holds %2 bytes instead of %3</source>
+        <translation>Kan ikke skrive %1: filen inneholder %2 byte i stedet for %3</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another file has taken its place</source>
+        <translation>Kan ikke skrive %1: en annen fil har tatt plassen dens</translation>
+    </message>
+    <message>
+        <source>Not written: another task uses %1</source>
+        <translation>Ikke skrevet: en annen oppgave bruker %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is already there and is not this task&apos;s</source>
+        <translation>Ikke skrevet: %1 finnes allerede og tilhører ikke denne oppgaven</translation>
+    </message>
+    <message>
+        <source>The torrent&apos;s metadata is larger than the %1 bytes this program takes</source>
+        <translation>Metadataene til torrenten er større enn de %1 bytene dette programmet tar imot</translation>
+    </message>
+    <message>
+        <source>Server sent more than the %1 bytes it announced</source>
+        <translation>Tjeneren sendte mer enn de %1 bytene den kunngjorde</translation>
+    </message>
+    <message>
+        <source>Server ended the file after %1 of the %2 bytes it announced</source>
+        <translation>Tjeneren avsluttet filen etter %1 av de %2 bytene den kunngjorde</translation>
+    </message>
+    <message>
+        <source>Server sent contradicting lengths</source>
+        <translation>Tjeneren sendte motstridende lengder</translation>
+    </message>
+    <message>
+        <source>File changed on the server</source>
+        <translation>Filen er endret på tjeneren</translation>
+    </message>
+    <message>
+        <source>Server sent another part of the file than was asked for</source>
+        <translation>Tjeneren sendte en annen del av filen enn den som ble bedt om</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>For mange omdirigeringer</translation>
+    </message>
+    <message>
+        <source>Redirected to an address that cannot be fetched</source>
+        <translation>Omdirigert til en adresse som ikke kan hentes</translation>
+    </message>
+    <message>
+        <source>Server closed the connection before the end</source>
+        <translation>Tjeneren lukket tilkoblingen før slutten</translation>
+    </message>
+    <message>
+        <source>No connection to the server</source>
+        <translation>Ingen tilkobling til tjeneren</translation>
+    </message>
+    <message>
+        <source>Server did not tell the file&apos;s size</source>
+        <translation>Tjeneren oppga ikke størrelsen på filen</translation>
+    </message>
+    <message>
+        <source>Invalid HTTP response</source>
+        <translation>Ugyldig HTTP-svar</translation>
+    </message>
+    <message>
+        <source>Server sent a header that is too long</source>
+        <translation>Tjeneren sendte et hode som er for langt</translation>
+    </message>
+    <message>
+        <source>Server sent a length that is not a plain number</source>
+        <translation>Tjeneren sendte en lengde som ikke er et vanlig tall</translation>
+    </message>
+    <message>
+        <source>Server sent the file in a transfer coding that is not read: %1</source>
+        <translation>Tjeneren sendte filen i en overføringskoding som ikke støttes: %1</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is not a size</source>
+        <translation>En blokkstørrelseslinje i svaret angir ingen størrelse</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is too long</source>
+        <translation>En blokkstørrelseslinje i svaret er for lang</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply is longer than its size line says</source>
+        <translation>En blokk i svaret er lengre enn størrelseslinjen dens sier</translation>
+    </message>
+    <message>
+        <source>The end of a chunked reply is malformed</source>
+        <translation>Slutten på et blokkdelt svar er feilformet</translation>
+    </message>
+    <message>
+        <source>The %1 holds a line break or a NUL character; nothing was sent</source>
+        <translation>%1 inneholder et linjeskift eller et NUL-tegn; ingenting ble sendt</translation>
+    </message>
+    <message>
+        <source>%1 (redirect %2, at %3)</source>
+        <translation>%1 (omdirigering %2, ved %3)</translation>
+    </message>
+</context>
+<context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
@@ -570,6 +713,22 @@ Skann den for virus før du åpner den.</translation>
         <source>The torrent file is empty.</source>
         <translation>Torrentfilen er tom.</translation>
     </message>
+    <message>
+        <source>The files became shorter while they were read.</source>
+        <translation>Filene ble kortere mens de ble lest.</translation>
+    </message>
+    <message>
+        <source>The file became shorter while it was read.</source>
+        <translation>Filen ble kortere mens den ble lest.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Ikke en vanlig fil.</translation>
+    </message>
+    <message>
+        <source>The SHA-1 digest is not available.</source>
+        <translation>SHA-1-sjekksummen er ikke tilgjengelig.</translation>
+    </message>
 </context>
 <context>
     <name>ApHttpClient</name>
@@ -578,8 +737,48 @@ Skann den for virus før du åpner den.</translation>
         <translation>Forespørselen ble avbrutt</translation>
     </message>
     <message>
-        <source>Invalid HTTP response</source>
-        <translation>Ugyldig HTTP-svar</translation>
+        <source>host name</source>
+        <translation>Vertsnavnet</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>Stien</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>Metoden</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>Hodefeltet %1</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>Brukernavnet</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Passordet</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s host name</source>
+        <translation>Proxyens vertsnavn</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s user name</source>
+        <translation>Proxyens brukernavn</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s password</source>
+        <translation>Proxyens passord</translation>
+    </message>
+    <message>
+        <source>The request could not be started</source>
+        <translation>Forespørselen kunne ikke startes</translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation>Tidsavbrudd for operasjonen</translation>
     </message>
 </context>
 <context>
@@ -591,6 +790,48 @@ Skann den for virus før du åpner den.</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>ApLinkHandOff</name>
+    <message>
+        <source>The running Vorla did not answer.</source>
+        <translation>Den kjørende Vorla svarte ikke.</translation>
+    </message>
+    <message>
+        <source>The running Vorla closed the connection without taking it.</source>
+        <translation>Den kjørende Vorla lukket tilkoblingen uten å ta imot lenken.</translation>
+    </message>
+    <message>
+        <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
+        <translation>Stien kan ikke overleveres til den kjørende Vorla fordi den inneholder «}»: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but its local socket cannot be used: %1</source>
+        <translation>Vorla kjører allerede, men den lokale socketen kan ikke brukes: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
+        <translation>Vorla kjører allerede, men svarer ikke på den lokale socketen (%1).</translation>
+    </message>
+    <message>
+        <source>The local socket %1 belongs to another user; the link was not sent.</source>
+        <translation>Den lokale socketen %1 tilhører en annen bruker; lenken ble ikke sendt.</translation>
+    </message>
+    <message>
+        <source>Vorla is already running</source>
+        <translation>Vorla kjører allerede</translation>
+    </message>
+    <message>
+        <source>The link could not be handed to the running Vorla (%1).</source>
+        <translation>Lenken kunne ikke overleveres til den kjørende Vorla (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ApLocalSocket</name>
+    <message>
+        <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
+        <translation>Mappen %1 for den lokale socketen til Vorla tilhører en annen bruker eller er tilgjengelig for andre.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1303,10 @@ Skann den for virus før du åpner den.</translation>
         <source>Failed to download Torrent. %1</source>
         <translation>Nedlasting av torrent mislyktes. %1</translation>
     </message>
+    <message>
+        <source>Please choose a save path</source>
+        <translation>Velg en lagringssti</translation>
+    </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
@@ -1105,6 +1350,10 @@ Skann den for virus før du åpner den.</translation>
         <source>No running task</source>
         <translation>Ingen aktive oppgaver</translation>
     </message>
+    <message>
+        <source>Update failed - the update checker did not answer.</source>
+        <translation>Oppdatering mislyktes - oppdateringskontrollen svarte ikke.</translation>
+    </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
@@ -1115,6 +1364,10 @@ Skann den for virus før du åpner den.</translation>
     <message>
         <source>Request failed</source>
         <translation>Forespørselen mislyktes</translation>
+    </message>
+    <message>
+        <source>Request aborted</source>
+        <translation>Forespørselen ble avbrutt</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1768,10 @@ Klokken nå: </translation>
     <message>
         <source>Movie</source>
         <translation>Film</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>Fant ingen resultater.</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3083,22 @@ Klokken nå: </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Torrenten kunne ikke eksporteres.</translation>
+    </message>
+    <message>
+        <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
+        <translation>Vorla kan ikke ta imot lenker fra senere oppstarter av programmet: den lokale socketen kan ikke åpnes (%1).</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Mislyktes: %1</translation>
+    </message>
+    <message>
+        <source>Writing the downloads to disk before Vorla ends...</source>
+        <translation>Skriver nedlastingene til disken før Vorla avsluttes...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
     </message>
 </context>
 <context>

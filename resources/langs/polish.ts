@@ -492,6 +492,149 @@ Przed otwarciem sprawdź go programem antywirusowym.</translation>
     </message>
 </context>
 <context>
+    <name>ApFailureReason</name>
+    <message>
+        <source>Connection refused</source>
+        <translation>Połączenie odrzucone</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Nie znaleziono hosta</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Przekroczono limit czasu połączenia</translation>
+    </message>
+    <message>
+        <source>Server closed the connection</source>
+        <translation>Serwer zamknął połączenie</translation>
+    </message>
+    <message>
+        <source>Secure connection failed: %1</source>
+        <translation>Bezpieczne połączenie nie powiodło się: %1</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>Błąd serwera proxy: %1</translation>
+    </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>Odpowiedź serwera: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Błąd sieci: %1</translation>
+    </message>
+    <message>
+        <source>FTP error: %1</source>
+        <translation>Błąd FTP: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Nie można zapisać %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file holds %2 bytes instead of %3</source>
+        <translation>Nie można zapisać %1: plik zawiera %2 B zamiast %3 B</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another file has taken its place</source>
+        <translation>Nie można zapisać %1: jego miejsce zajął inny plik</translation>
+    </message>
+    <message>
+        <source>Not written: another task uses %1</source>
+        <translation>Nie zapisano: %1 jest używany przez inne zadanie</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is already there and is not this task&apos;s</source>
+        <translation>Nie zapisano: %1 już istnieje i nie należy do tego zadania</translation>
+    </message>
+    <message>
+        <source>The torrent&apos;s metadata is larger than the %1 bytes this program takes</source>
+        <translation>Metadane torrenta są większe niż %1 B, które przyjmuje ten program</translation>
+    </message>
+    <message>
+        <source>Server sent more than the %1 bytes it announced</source>
+        <translation>Serwer wysłał więcej niż zapowiedziane %1 B</translation>
+    </message>
+    <message>
+        <source>Server ended the file after %1 of the %2 bytes it announced</source>
+        <translation>Serwer zakończył plik po %1 z zapowiedzianych %2 B</translation>
+    </message>
+    <message>
+        <source>Server sent contradicting lengths</source>
+        <translation>Serwer wysłał sprzeczne długości</translation>
+    </message>
+    <message>
+        <source>File changed on the server</source>
+        <translation>Plik zmienił się na serwerze</translation>
+    </message>
+    <message>
+        <source>Server sent another part of the file than was asked for</source>
+        <translation>Serwer wysłał inną część pliku niż żądana</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Zbyt wiele przekierowań</translation>
+    </message>
+    <message>
+        <source>Redirected to an address that cannot be fetched</source>
+        <translation>Przekierowano pod adres, którego nie można pobrać</translation>
+    </message>
+    <message>
+        <source>Server closed the connection before the end</source>
+        <translation>Serwer zamknął połączenie przed końcem</translation>
+    </message>
+    <message>
+        <source>No connection to the server</source>
+        <translation>Brak połączenia z serwerem</translation>
+    </message>
+    <message>
+        <source>Server did not tell the file&apos;s size</source>
+        <translation>Serwer nie podał rozmiaru pliku</translation>
+    </message>
+    <message>
+        <source>Invalid HTTP response</source>
+        <translation>Nieprawidłowa odpowiedź HTTP</translation>
+    </message>
+    <message>
+        <source>Server sent a header that is too long</source>
+        <translation>Serwer wysłał zbyt długi nagłówek</translation>
+    </message>
+    <message>
+        <source>Server sent a length that is not a plain number</source>
+        <translation>Serwer wysłał długość, która nie jest zwykłą liczbą</translation>
+    </message>
+    <message>
+        <source>Server sent the file in a transfer coding that is not read: %1</source>
+        <translation>Serwer wysłał plik w nieobsługiwanym kodowaniu transferu: %1</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is not a size</source>
+        <translation>Wiersz rozmiaru fragmentu odpowiedzi nie podaje rozmiaru</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is too long</source>
+        <translation>Wiersz rozmiaru fragmentu odpowiedzi jest zbyt długi</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply is longer than its size line says</source>
+        <translation>Fragment odpowiedzi jest dłuższy, niż podaje jego wiersz rozmiaru</translation>
+    </message>
+    <message>
+        <source>The end of a chunked reply is malformed</source>
+        <translation>Koniec odpowiedzi przesyłanej we fragmentach jest nieprawidłowy</translation>
+    </message>
+    <message>
+        <source>The %1 holds a line break or a NUL character; nothing was sent</source>
+        <translation>%1 zawiera znak nowego wiersza lub znak NUL; nic nie wysłano</translation>
+    </message>
+    <message>
+        <source>%1 (redirect %2, at %3)</source>
+        <translation>%1 (przekierowanie %2, pod adresem %3)</translation>
+    </message>
+</context>
+<context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
@@ -570,6 +713,22 @@ Przed otwarciem sprawdź go programem antywirusowym.</translation>
         <source>The torrent file is empty.</source>
         <translation>Plik torrent jest pusty.</translation>
     </message>
+    <message>
+        <source>The files became shorter while they were read.</source>
+        <translation>Pliki skróciły się podczas odczytu.</translation>
+    </message>
+    <message>
+        <source>The file became shorter while it was read.</source>
+        <translation>Plik skrócił się podczas odczytu.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>To nie jest zwykły plik.</translation>
+    </message>
+    <message>
+        <source>The SHA-1 digest is not available.</source>
+        <translation>Skrót SHA-1 jest niedostępny.</translation>
+    </message>
 </context>
 <context>
     <name>ApHttpClient</name>
@@ -578,8 +737,48 @@ Przed otwarciem sprawdź go programem antywirusowym.</translation>
         <translation>Żądanie przerwane</translation>
     </message>
     <message>
-        <source>Invalid HTTP response</source>
-        <translation>Nieprawidłowa odpowiedź HTTP</translation>
+        <source>host name</source>
+        <translation>Nazwa hosta</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>Ścieżka</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>Metoda</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>Pole nagłówka %1</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>Nazwa użytkownika</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Hasło</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s host name</source>
+        <translation>Nazwa hosta serwera proxy</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s user name</source>
+        <translation>Nazwa użytkownika serwera proxy</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s password</source>
+        <translation>Hasło serwera proxy</translation>
+    </message>
+    <message>
+        <source>The request could not be started</source>
+        <translation>Nie udało się rozpocząć żądania</translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation>Przekroczono limit czasu operacji</translation>
     </message>
 </context>
 <context>
@@ -591,6 +790,48 @@ Przed otwarciem sprawdź go programem antywirusowym.</translation>
     <message>
         <source>Cancel</source>
         <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>ApLinkHandOff</name>
+    <message>
+        <source>The running Vorla did not answer.</source>
+        <translation>Uruchomiony program Vorla nie odpowiedział.</translation>
+    </message>
+    <message>
+        <source>The running Vorla closed the connection without taking it.</source>
+        <translation>Uruchomiony program Vorla zamknął połączenie bez przyjęcia linku.</translation>
+    </message>
+    <message>
+        <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
+        <translation>Nie można przekazać ścieżki uruchomionemu programowi Vorla, ponieważ zawiera „}”: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but its local socket cannot be used: %1</source>
+        <translation>Program Vorla jest już uruchomiony, ale nie można użyć jego lokalnego gniazda: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
+        <translation>Program Vorla jest już uruchomiony, ale nie odpowiada na swoim lokalnym gnieździe (%1).</translation>
+    </message>
+    <message>
+        <source>The local socket %1 belongs to another user; the link was not sent.</source>
+        <translation>Lokalne gniazdo %1 należy do innego użytkownika; linku nie wysłano.</translation>
+    </message>
+    <message>
+        <source>Vorla is already running</source>
+        <translation>Program Vorla jest już uruchomiony</translation>
+    </message>
+    <message>
+        <source>The link could not be handed to the running Vorla (%1).</source>
+        <translation>Nie udało się przekazać linku uruchomionemu programowi Vorla (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ApLocalSocket</name>
+    <message>
+        <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
+        <translation>Folder %1 lokalnego gniazda programu Vorla należy do innego użytkownika lub mają do niego dostęp inni.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1303,10 @@ Przed otwarciem sprawdź go programem antywirusowym.</translation>
         <source>Failed to download Torrent. %1</source>
         <translation>Nie udało się pobrać torrenta. %1</translation>
     </message>
+    <message>
+        <source>Please choose a save path</source>
+        <translation>Wybierz miejsce zapisu</translation>
+    </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
@@ -1105,6 +1350,10 @@ Przed otwarciem sprawdź go programem antywirusowym.</translation>
         <source>No running task</source>
         <translation>Brak aktywnych zadań</translation>
     </message>
+    <message>
+        <source>Update failed - the update checker did not answer.</source>
+        <translation>Aktualizacja nie powiodła się - moduł sprawdzania aktualizacji nie odpowiedział.</translation>
+    </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
@@ -1115,6 +1364,10 @@ Przed otwarciem sprawdź go programem antywirusowym.</translation>
     <message>
         <source>Request failed</source>
         <translation>Żądanie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Request aborted</source>
+        <translation>Żądanie przerwane</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1768,10 @@ Bieżący czas: </translation>
     <message>
         <source>Movie</source>
         <translation>Filmy</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>Nie znaleziono żadnych wyników.</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3083,22 @@ Bieżący czas: </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Nie udało się wyeksportować torrenta.</translation>
+    </message>
+    <message>
+        <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
+        <translation>Program Vorla nie może odbierać linków od kolejnych uruchomień: nie można otworzyć jego lokalnego gniazda (%1).</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Błąd: %1</translation>
+    </message>
+    <message>
+        <source>Writing the downloads to disk before Vorla ends...</source>
+        <translation>Zapisywanie pobieranych plików na dysk przed zamknięciem programu Vorla...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Stan:</translation>
     </message>
 </context>
 <context>

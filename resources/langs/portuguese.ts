@@ -492,6 +492,149 @@ Verifique-o com um antivírus antes de abri-lo.</translation>
     </message>
 </context>
 <context>
+    <name>ApFailureReason</name>
+    <message>
+        <source>Connection refused</source>
+        <translation>Conexão recusada</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Host não encontrado</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Tempo limite da conexão esgotado</translation>
+    </message>
+    <message>
+        <source>Server closed the connection</source>
+        <translation>O servidor encerrou a conexão</translation>
+    </message>
+    <message>
+        <source>Secure connection failed: %1</source>
+        <translation>Falha na conexão segura: %1</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>Erro de proxy: %1</translation>
+    </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>O servidor respondeu %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Erro de rede: %1</translation>
+    </message>
+    <message>
+        <source>FTP error: %1</source>
+        <translation>Erro de FTP: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file holds %2 bytes instead of %3</source>
+        <translation>Não foi possível gravar %1: o arquivo tem %2 bytes em vez de %3</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another file has taken its place</source>
+        <translation>Não foi possível gravar %1: outro arquivo tomou o seu lugar</translation>
+    </message>
+    <message>
+        <source>Not written: another task uses %1</source>
+        <translation>Não gravado: outra tarefa usa %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is already there and is not this task&apos;s</source>
+        <translation>Não gravado: %1 já existe e não pertence a esta tarefa</translation>
+    </message>
+    <message>
+        <source>The torrent&apos;s metadata is larger than the %1 bytes this program takes</source>
+        <translation>Os metadados do torrent são maiores que os %1 bytes que este programa aceita</translation>
+    </message>
+    <message>
+        <source>Server sent more than the %1 bytes it announced</source>
+        <translation>O servidor enviou mais que os %1 bytes que anunciou</translation>
+    </message>
+    <message>
+        <source>Server ended the file after %1 of the %2 bytes it announced</source>
+        <translation>O servidor encerrou o arquivo após %1 dos %2 bytes que anunciou</translation>
+    </message>
+    <message>
+        <source>Server sent contradicting lengths</source>
+        <translation>O servidor enviou tamanhos contraditórios</translation>
+    </message>
+    <message>
+        <source>File changed on the server</source>
+        <translation>O arquivo foi alterado no servidor</translation>
+    </message>
+    <message>
+        <source>Server sent another part of the file than was asked for</source>
+        <translation>O servidor enviou uma parte do arquivo diferente da solicitada</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Redirecionamentos demais</translation>
+    </message>
+    <message>
+        <source>Redirected to an address that cannot be fetched</source>
+        <translation>Redirecionado para um endereço que não pode ser baixado</translation>
+    </message>
+    <message>
+        <source>Server closed the connection before the end</source>
+        <translation>O servidor encerrou a conexão antes do fim</translation>
+    </message>
+    <message>
+        <source>No connection to the server</source>
+        <translation>Sem conexão com o servidor</translation>
+    </message>
+    <message>
+        <source>Server did not tell the file&apos;s size</source>
+        <translation>O servidor não informou o tamanho do arquivo</translation>
+    </message>
+    <message>
+        <source>Invalid HTTP response</source>
+        <translation>Resposta HTTP inválida</translation>
+    </message>
+    <message>
+        <source>Server sent a header that is too long</source>
+        <translation>O servidor enviou um cabeçalho longo demais</translation>
+    </message>
+    <message>
+        <source>Server sent a length that is not a plain number</source>
+        <translation>O servidor enviou um tamanho que não é um número simples</translation>
+    </message>
+    <message>
+        <source>Server sent the file in a transfer coding that is not read: %1</source>
+        <translation>O servidor enviou o arquivo com uma codificação de transferência não suportada: %1</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is not a size</source>
+        <translation>Uma linha de tamanho de bloco da resposta não indica um tamanho</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is too long</source>
+        <translation>Uma linha de tamanho de bloco da resposta é longa demais</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply is longer than its size line says</source>
+        <translation>Um bloco da resposta é maior do que indica sua linha de tamanho</translation>
+    </message>
+    <message>
+        <source>The end of a chunked reply is malformed</source>
+        <translation>O final de uma resposta em blocos está malformado</translation>
+    </message>
+    <message>
+        <source>The %1 holds a line break or a NUL character; nothing was sent</source>
+        <translation>%1 contém uma quebra de linha ou um caractere NUL; nada foi enviado</translation>
+    </message>
+    <message>
+        <source>%1 (redirect %2, at %3)</source>
+        <translation>%1 (redirecionamento %2, em %3)</translation>
+    </message>
+</context>
+<context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
@@ -570,6 +713,22 @@ Verifique-o com um antivírus antes de abri-lo.</translation>
         <source>The torrent file is empty.</source>
         <translation>O arquivo torrent está vazio.</translation>
     </message>
+    <message>
+        <source>The files became shorter while they were read.</source>
+        <translation>Os arquivos ficaram menores durante a leitura.</translation>
+    </message>
+    <message>
+        <source>The file became shorter while it was read.</source>
+        <translation>O arquivo ficou menor durante a leitura.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The SHA-1 digest is not available.</source>
+        <translation>O resumo SHA-1 não está disponível.</translation>
+    </message>
 </context>
 <context>
     <name>ApHttpClient</name>
@@ -578,8 +737,48 @@ Verifique-o com um antivírus antes de abri-lo.</translation>
         <translation>Solicitação cancelada</translation>
     </message>
     <message>
-        <source>Invalid HTTP response</source>
-        <translation>Resposta HTTP inválida</translation>
+        <source>host name</source>
+        <translation>O nome do host</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>O caminho</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>O método</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>O campo de cabeçalho %1</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>O nome de usuário</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>A senha</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s host name</source>
+        <translation>O nome do host do proxy</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s user name</source>
+        <translation>O nome de usuário do proxy</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s password</source>
+        <translation>A senha do proxy</translation>
+    </message>
+    <message>
+        <source>The request could not be started</source>
+        <translation>Não foi possível iniciar a solicitação</translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation>Tempo limite da operação esgotado</translation>
     </message>
 </context>
 <context>
@@ -591,6 +790,48 @@ Verifique-o com um antivírus antes de abri-lo.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ApLinkHandOff</name>
+    <message>
+        <source>The running Vorla did not answer.</source>
+        <translation>O Vorla em execução não respondeu.</translation>
+    </message>
+    <message>
+        <source>The running Vorla closed the connection without taking it.</source>
+        <translation>O Vorla em execução encerrou a conexão sem aceitar o link.</translation>
+    </message>
+    <message>
+        <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
+        <translation>O caminho não pode ser passado ao Vorla em execução porque contém &quot;}&quot;: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but its local socket cannot be used: %1</source>
+        <translation>O Vorla já está em execução, mas não é possível usar o seu soquete local: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
+        <translation>O Vorla já está em execução, mas não responde no seu soquete local (%1).</translation>
+    </message>
+    <message>
+        <source>The local socket %1 belongs to another user; the link was not sent.</source>
+        <translation>O soquete local %1 pertence a outro usuário; o link não foi enviado.</translation>
+    </message>
+    <message>
+        <source>Vorla is already running</source>
+        <translation>O Vorla já está em execução</translation>
+    </message>
+    <message>
+        <source>The link could not be handed to the running Vorla (%1).</source>
+        <translation>Não foi possível passar o link ao Vorla em execução (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ApLocalSocket</name>
+    <message>
+        <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
+        <translation>A pasta %1 do soquete local do Vorla pertence a outro usuário ou pode ser acessada por outros.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1303,10 @@ Verifique-o com um antivírus antes de abri-lo.</translation>
         <source>Failed to download Torrent. %1</source>
         <translation>Falha ao baixar o torrent. %1</translation>
     </message>
+    <message>
+        <source>Please choose a save path</source>
+        <translation>Escolha um local de salvamento</translation>
+    </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
@@ -1105,6 +1350,10 @@ Verifique-o com um antivírus antes de abri-lo.</translation>
         <source>No running task</source>
         <translation>Nenhuma tarefa em execução</translation>
     </message>
+    <message>
+        <source>Update failed - the update checker did not answer.</source>
+        <translation>Falha na atualização - o verificador de atualizações não respondeu.</translation>
+    </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
@@ -1115,6 +1364,10 @@ Verifique-o com um antivírus antes de abri-lo.</translation>
     <message>
         <source>Request failed</source>
         <translation>Falha na solicitação</translation>
+    </message>
+    <message>
+        <source>Request aborted</source>
+        <translation>Solicitação cancelada</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1768,10 @@ Hora atual: </translation>
     <message>
         <source>Movie</source>
         <translation>Filmes</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>Nenhum resultado foi encontrado.</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3083,22 @@ Hora atual: </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Não foi possível exportar o torrent.</translation>
+    </message>
+    <message>
+        <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
+        <translation>O Vorla não pode receber links de inicializações posteriores do programa: não é possível abrir o seu soquete local (%1).</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Falhou: %1</translation>
+    </message>
+    <message>
+        <source>Writing the downloads to disk before Vorla ends...</source>
+        <translation>Gravando os downloads no disco antes de o Vorla fechar...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,149 @@ Please scan it before opening.</source>
     </message>
 </context>
 <context>
+    <name>ApFailureReason</name>
+    <message>
+        <source>Connection refused</source>
+        <translation>В соединении отказано</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Хост не найден</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Истекло время ожидания соединения</translation>
+    </message>
+    <message>
+        <source>Server closed the connection</source>
+        <translation>Сервер закрыл соединение</translation>
+    </message>
+    <message>
+        <source>Secure connection failed: %1</source>
+        <translation>Ошибка защищённого соединения: %1</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>Ошибка прокси: %1</translation>
+    </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>Ответ сервера: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Ошибка сети: %1</translation>
+    </message>
+    <message>
+        <source>FTP error: %1</source>
+        <translation>Ошибка FTP: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не удаётся записать %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file holds %2 bytes instead of %3</source>
+        <translation>Не удаётся записать %1: файл содержит %2 байт вместо %3</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another file has taken its place</source>
+        <translation>Не удаётся записать %1: его место занял другой файл</translation>
+    </message>
+    <message>
+        <source>Not written: another task uses %1</source>
+        <translation>Не записано: %1 использует другая задача</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is already there and is not this task&apos;s</source>
+        <translation>Не записано: %1 уже существует и не принадлежит этой задаче</translation>
+    </message>
+    <message>
+        <source>The torrent&apos;s metadata is larger than the %1 bytes this program takes</source>
+        <translation>Метаданные торрента больше %1 байт, которые принимает программа</translation>
+    </message>
+    <message>
+        <source>Server sent more than the %1 bytes it announced</source>
+        <translation>Сервер прислал больше объявленных %1 байт</translation>
+    </message>
+    <message>
+        <source>Server ended the file after %1 of the %2 bytes it announced</source>
+        <translation>Сервер завершил файл после %1 из объявленных %2 байт</translation>
+    </message>
+    <message>
+        <source>Server sent contradicting lengths</source>
+        <translation>Сервер прислал противоречивые длины</translation>
+    </message>
+    <message>
+        <source>File changed on the server</source>
+        <translation>Файл изменился на сервере</translation>
+    </message>
+    <message>
+        <source>Server sent another part of the file than was asked for</source>
+        <translation>Сервер прислал не ту часть файла, которая была запрошена</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Слишком много перенаправлений</translation>
+    </message>
+    <message>
+        <source>Redirected to an address that cannot be fetched</source>
+        <translation>Перенаправление на адрес, который невозможно загрузить</translation>
+    </message>
+    <message>
+        <source>Server closed the connection before the end</source>
+        <translation>Сервер закрыл соединение до конца передачи</translation>
+    </message>
+    <message>
+        <source>No connection to the server</source>
+        <translation>Нет соединения с сервером</translation>
+    </message>
+    <message>
+        <source>Server did not tell the file&apos;s size</source>
+        <translation>Сервер не сообщил размер файла</translation>
+    </message>
+    <message>
+        <source>Invalid HTTP response</source>
+        <translation>Недопустимый ответ HTTP</translation>
+    </message>
+    <message>
+        <source>Server sent a header that is too long</source>
+        <translation>Сервер прислал слишком длинный заголовок</translation>
+    </message>
+    <message>
+        <source>Server sent a length that is not a plain number</source>
+        <translation>Сервер прислал длину, которая не является простым числом</translation>
+    </message>
+    <message>
+        <source>Server sent the file in a transfer coding that is not read: %1</source>
+        <translation>Сервер прислал файл в неподдерживаемой кодировке передачи: %1</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is not a size</source>
+        <translation>Строка размера блока в ответе не содержит размер</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is too long</source>
+        <translation>Строка размера блока в ответе слишком длинная</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply is longer than its size line says</source>
+        <translation>Блок ответа длиннее, чем указано в его строке размера</translation>
+    </message>
+    <message>
+        <source>The end of a chunked reply is malformed</source>
+        <translation>Конец ответа, переданного блоками, повреждён</translation>
+    </message>
+    <message>
+        <source>The %1 holds a line break or a NUL character; nothing was sent</source>
+        <translation>%1 содержит перевод строки или символ NUL; ничего не отправлено</translation>
+    </message>
+    <message>
+        <source>%1 (redirect %2, at %3)</source>
+        <translation>%1 (перенаправление %2, на %3)</translation>
+    </message>
+</context>
+<context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
@@ -570,6 +713,22 @@ Please scan it before opening.</source>
         <source>The torrent file is empty.</source>
         <translation>Торрент-файл пуст.</translation>
     </message>
+    <message>
+        <source>The files became shorter while they were read.</source>
+        <translation>Файлы стали короче во время чтения.</translation>
+    </message>
+    <message>
+        <source>The file became shorter while it was read.</source>
+        <translation>Файл стал короче во время чтения.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The SHA-1 digest is not available.</source>
+        <translation>Хеш SHA-1 недоступен.</translation>
+    </message>
 </context>
 <context>
     <name>ApHttpClient</name>
@@ -578,8 +737,48 @@ Please scan it before opening.</source>
         <translation>Запрос прерван</translation>
     </message>
     <message>
-        <source>Invalid HTTP response</source>
-        <translation>Недопустимый ответ HTTP</translation>
+        <source>host name</source>
+        <translation>Имя хоста</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>Путь</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>Метод</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>Поле заголовка %1</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s host name</source>
+        <translation>Имя хоста прокси</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s user name</source>
+        <translation>Имя пользователя прокси</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s password</source>
+        <translation>Пароль прокси</translation>
+    </message>
+    <message>
+        <source>The request could not be started</source>
+        <translation>Не удалось начать запрос</translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation>Истекло время ожидания операции</translation>
     </message>
 </context>
 <context>
@@ -591,6 +790,48 @@ Please scan it before opening.</source>
     <message>
         <source>Cancel</source>
         <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>ApLinkHandOff</name>
+    <message>
+        <source>The running Vorla did not answer.</source>
+        <translation>Запущенный экземпляр Vorla не ответил.</translation>
+    </message>
+    <message>
+        <source>The running Vorla closed the connection without taking it.</source>
+        <translation>Запущенный экземпляр Vorla закрыл соединение, не приняв ссылку.</translation>
+    </message>
+    <message>
+        <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
+        <translation>Путь нельзя передать запущенному экземпляру Vorla, так как он содержит «}»: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but its local socket cannot be used: %1</source>
+        <translation>Vorla уже работает, но локальный сокет программы нельзя использовать: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
+        <translation>Vorla уже работает, но не отвечает на своём локальном сокете (%1).</translation>
+    </message>
+    <message>
+        <source>The local socket %1 belongs to another user; the link was not sent.</source>
+        <translation>Локальный сокет %1 принадлежит другому пользователю; ссылка не отправлена.</translation>
+    </message>
+    <message>
+        <source>Vorla is already running</source>
+        <translation>Vorla уже работает</translation>
+    </message>
+    <message>
+        <source>The link could not be handed to the running Vorla (%1).</source>
+        <translation>Не удалось передать ссылку запущенному экземпляру Vorla (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ApLocalSocket</name>
+    <message>
+        <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
+        <translation>Папка %1 локального сокета Vorla принадлежит другому пользователю или доступна другим.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1303,10 @@ Please scan it before opening.</source>
         <source>Failed to download Torrent. %1</source>
         <translation>Не удалось загрузить торрент. %1</translation>
     </message>
+    <message>
+        <source>Please choose a save path</source>
+        <translation>Выберите папку для сохранения</translation>
+    </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
@@ -1105,6 +1350,10 @@ Please scan it before opening.</source>
         <source>No running task</source>
         <translation>Нет активных задач</translation>
     </message>
+    <message>
+        <source>Update failed - the update checker did not answer.</source>
+        <translation>Ошибка обновления - программа проверки обновлений не ответила.</translation>
+    </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
@@ -1115,6 +1364,10 @@ Please scan it before opening.</source>
     <message>
         <source>Request failed</source>
         <translation>Ошибка запроса</translation>
+    </message>
+    <message>
+        <source>Request aborted</source>
+        <translation>Запрос прерван</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1768,10 @@ Current Time: </source>
     <message>
         <source>Movie</source>
         <translation>Фильмы</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>Ничего не найдено.</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3083,22 @@ Current Time: </source>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Не удалось экспортировать торрент.</translation>
+    </message>
+    <message>
+        <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
+        <translation>Vorla не сможет получать ссылки от последующих запусков программы: не удаётся открыть локальный сокет программы (%1).</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Ошибка: %1</translation>
+    </message>
+    <message>
+        <source>Writing the downloads to disk before Vorla ends...</source>
+        <translation>Загрузки записываются на диск перед завершением Vorla...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Состояние:</translation>
     </message>
 </context>
 <context>

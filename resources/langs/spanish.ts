@@ -492,6 +492,149 @@ Analícelo con un antivirus antes de abrirlo.</translation>
     </message>
 </context>
 <context>
+    <name>ApFailureReason</name>
+    <message>
+        <source>Connection refused</source>
+        <translation>Conexión rechazada</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>No se encontró el host</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Se agotó el tiempo de conexión</translation>
+    </message>
+    <message>
+        <source>Server closed the connection</source>
+        <translation>El servidor cerró la conexión</translation>
+    </message>
+    <message>
+        <source>Secure connection failed: %1</source>
+        <translation>Error en la conexión segura: %1</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>Error del proxy: %1</translation>
+    </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>El servidor respondió %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Error de red: %1</translation>
+    </message>
+    <message>
+        <source>FTP error: %1</source>
+        <translation>Error de FTP: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file holds %2 bytes instead of %3</source>
+        <translation>No se puede escribir %1: el archivo contiene %2 bytes en lugar de %3</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another file has taken its place</source>
+        <translation>No se puede escribir %1: otro archivo ha ocupado su lugar</translation>
+    </message>
+    <message>
+        <source>Not written: another task uses %1</source>
+        <translation>No se escribió: otra tarea usa %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is already there and is not this task&apos;s</source>
+        <translation>No se escribió: %1 ya existe y no pertenece a esta tarea</translation>
+    </message>
+    <message>
+        <source>The torrent&apos;s metadata is larger than the %1 bytes this program takes</source>
+        <translation>Los metadatos del torrent superan los %1 bytes que admite este programa</translation>
+    </message>
+    <message>
+        <source>Server sent more than the %1 bytes it announced</source>
+        <translation>El servidor envió más de los %1 bytes que anunció</translation>
+    </message>
+    <message>
+        <source>Server ended the file after %1 of the %2 bytes it announced</source>
+        <translation>El servidor terminó el archivo tras %1 de los %2 bytes que anunció</translation>
+    </message>
+    <message>
+        <source>Server sent contradicting lengths</source>
+        <translation>El servidor envió longitudes contradictorias</translation>
+    </message>
+    <message>
+        <source>File changed on the server</source>
+        <translation>El archivo cambió en el servidor</translation>
+    </message>
+    <message>
+        <source>Server sent another part of the file than was asked for</source>
+        <translation>El servidor envió una parte del archivo distinta de la solicitada</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Demasiadas redirecciones</translation>
+    </message>
+    <message>
+        <source>Redirected to an address that cannot be fetched</source>
+        <translation>Redirigido a una dirección que no se puede descargar</translation>
+    </message>
+    <message>
+        <source>Server closed the connection before the end</source>
+        <translation>El servidor cerró la conexión antes del final</translation>
+    </message>
+    <message>
+        <source>No connection to the server</source>
+        <translation>No hay conexión con el servidor</translation>
+    </message>
+    <message>
+        <source>Server did not tell the file&apos;s size</source>
+        <translation>El servidor no indicó el tamaño del archivo</translation>
+    </message>
+    <message>
+        <source>Invalid HTTP response</source>
+        <translation>Respuesta HTTP no válida</translation>
+    </message>
+    <message>
+        <source>Server sent a header that is too long</source>
+        <translation>El servidor envió un encabezado demasiado largo</translation>
+    </message>
+    <message>
+        <source>Server sent a length that is not a plain number</source>
+        <translation>El servidor envió una longitud que no es un número simple</translation>
+    </message>
+    <message>
+        <source>Server sent the file in a transfer coding that is not read: %1</source>
+        <translation>El servidor envió el archivo con una codificación de transferencia no admitida: %1</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is not a size</source>
+        <translation>Una línea de tamaño de fragmento de la respuesta no indica un tamaño</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is too long</source>
+        <translation>Una línea de tamaño de fragmento de la respuesta es demasiado larga</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply is longer than its size line says</source>
+        <translation>Un fragmento de la respuesta es más largo de lo que indica su línea de tamaño</translation>
+    </message>
+    <message>
+        <source>The end of a chunked reply is malformed</source>
+        <translation>El final de una respuesta fragmentada está mal formado</translation>
+    </message>
+    <message>
+        <source>The %1 holds a line break or a NUL character; nothing was sent</source>
+        <translation>%1 contiene un salto de línea o un carácter NUL; no se envió nada</translation>
+    </message>
+    <message>
+        <source>%1 (redirect %2, at %3)</source>
+        <translation>%1 (redirección %2, en %3)</translation>
+    </message>
+</context>
+<context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
@@ -570,6 +713,22 @@ Analícelo con un antivirus antes de abrirlo.</translation>
         <source>The torrent file is empty.</source>
         <translation>El archivo torrent está vacío.</translation>
     </message>
+    <message>
+        <source>The files became shorter while they were read.</source>
+        <translation>Los archivos se acortaron mientras se leían.</translation>
+    </message>
+    <message>
+        <source>The file became shorter while it was read.</source>
+        <translation>El archivo se acortó mientras se leía.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The SHA-1 digest is not available.</source>
+        <translation>El resumen SHA-1 no está disponible.</translation>
+    </message>
 </context>
 <context>
     <name>ApHttpClient</name>
@@ -578,8 +737,48 @@ Analícelo con un antivirus antes de abrirlo.</translation>
         <translation>Solicitud cancelada</translation>
     </message>
     <message>
-        <source>Invalid HTTP response</source>
-        <translation>Respuesta HTTP no válida</translation>
+        <source>host name</source>
+        <translation>El nombre de host</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>La ruta</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>El método</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>El campo de encabezado %1</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>El nombre de usuario</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>La contraseña</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s host name</source>
+        <translation>El nombre de host del proxy</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s user name</source>
+        <translation>El nombre de usuario del proxy</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s password</source>
+        <translation>La contraseña del proxy</translation>
+    </message>
+    <message>
+        <source>The request could not be started</source>
+        <translation>No se pudo iniciar la solicitud</translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation>Se agotó el tiempo de la operación</translation>
     </message>
 </context>
 <context>
@@ -591,6 +790,48 @@ Analícelo con un antivirus antes de abrirlo.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>ApLinkHandOff</name>
+    <message>
+        <source>The running Vorla did not answer.</source>
+        <translation>La instancia de Vorla en ejecución no respondió.</translation>
+    </message>
+    <message>
+        <source>The running Vorla closed the connection without taking it.</source>
+        <translation>La instancia de Vorla en ejecución cerró la conexión sin aceptar el enlace.</translation>
+    </message>
+    <message>
+        <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
+        <translation>La ruta no se puede pasar a la instancia de Vorla en ejecución porque contiene «}»: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but its local socket cannot be used: %1</source>
+        <translation>Vorla ya se está ejecutando, pero no se puede usar su socket local: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
+        <translation>Vorla ya se está ejecutando, pero no responde en su socket local (%1).</translation>
+    </message>
+    <message>
+        <source>The local socket %1 belongs to another user; the link was not sent.</source>
+        <translation>El socket local %1 pertenece a otro usuario; no se envió el enlace.</translation>
+    </message>
+    <message>
+        <source>Vorla is already running</source>
+        <translation>Vorla ya se está ejecutando</translation>
+    </message>
+    <message>
+        <source>The link could not be handed to the running Vorla (%1).</source>
+        <translation>No se pudo pasar el enlace a la instancia de Vorla en ejecución (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ApLocalSocket</name>
+    <message>
+        <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
+        <translation>La carpeta %1 del socket local de Vorla pertenece a otro usuario o otros pueden acceder a ella.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1303,10 @@ Analícelo con un antivirus antes de abrirlo.</translation>
         <source>Failed to download Torrent. %1</source>
         <translation>Error al descargar el torrent. %1</translation>
     </message>
+    <message>
+        <source>Please choose a save path</source>
+        <translation>Elija una ubicación de guardado</translation>
+    </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
@@ -1105,6 +1350,10 @@ Analícelo con un antivirus antes de abrirlo.</translation>
         <source>No running task</source>
         <translation>Ninguna tarea en curso</translation>
     </message>
+    <message>
+        <source>Update failed - the update checker did not answer.</source>
+        <translation>Error de actualización: el comprobador de actualizaciones no respondió.</translation>
+    </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
@@ -1115,6 +1364,10 @@ Analícelo con un antivirus antes de abrirlo.</translation>
     <message>
         <source>Request failed</source>
         <translation>Error en la solicitud</translation>
+    </message>
+    <message>
+        <source>Request aborted</source>
+        <translation>Solicitud cancelada</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1768,10 @@ Hora actual: </translation>
     <message>
         <source>Movie</source>
         <translation>Películas</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>No se encontraron resultados.</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3083,22 @@ Hora actual: </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>No se pudo exportar el torrent.</translation>
+    </message>
+    <message>
+        <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
+        <translation>Vorla no puede recibir enlaces de inicios posteriores del programa: no se puede abrir su socket local (%1).</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+    <message>
+        <source>Writing the downloads to disk before Vorla ends...</source>
+        <translation>Escribiendo las descargas en el disco antes de cerrar Vorla...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Estado:</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,149 @@ Sök igenom den efter virus innan du öppnar den.</translation>
     </message>
 </context>
 <context>
+    <name>ApFailureReason</name>
+    <message>
+        <source>Connection refused</source>
+        <translation>Anslutningen nekades</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Värden hittades inte</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Anslutningens tidsgräns överskreds</translation>
+    </message>
+    <message>
+        <source>Server closed the connection</source>
+        <translation>Servern stängde anslutningen</translation>
+    </message>
+    <message>
+        <source>Secure connection failed: %1</source>
+        <translation>Säker anslutning misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>Proxyfel: %1</translation>
+    </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>Servern svarade %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Nätverksfel: %1</translation>
+    </message>
+    <message>
+        <source>FTP error: %1</source>
+        <translation>FTP-fel: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Det går inte att skriva %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file holds %2 bytes instead of %3</source>
+        <translation>Det går inte att skriva %1: filen innehåller %2 byte i stället för %3</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another file has taken its place</source>
+        <translation>Det går inte att skriva %1: en annan fil har tagit dess plats</translation>
+    </message>
+    <message>
+        <source>Not written: another task uses %1</source>
+        <translation>Inte skrivet: en annan uppgift använder %1</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is already there and is not this task&apos;s</source>
+        <translation>Inte skrivet: %1 finns redan och hör inte till den här uppgiften</translation>
+    </message>
+    <message>
+        <source>The torrent&apos;s metadata is larger than the %1 bytes this program takes</source>
+        <translation>Torrentens metadata är större än de %1 byte som det här programmet tar emot</translation>
+    </message>
+    <message>
+        <source>Server sent more than the %1 bytes it announced</source>
+        <translation>Servern skickade mer än de %1 byte som den angav</translation>
+    </message>
+    <message>
+        <source>Server ended the file after %1 of the %2 bytes it announced</source>
+        <translation>Servern avslutade filen efter %1 av de %2 byte som den angav</translation>
+    </message>
+    <message>
+        <source>Server sent contradicting lengths</source>
+        <translation>Servern skickade motstridiga längder</translation>
+    </message>
+    <message>
+        <source>File changed on the server</source>
+        <translation>Filen har ändrats på servern</translation>
+    </message>
+    <message>
+        <source>Server sent another part of the file than was asked for</source>
+        <translation>Servern skickade en annan del av filen än den som begärdes</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>För många omdirigeringar</translation>
+    </message>
+    <message>
+        <source>Redirected to an address that cannot be fetched</source>
+        <translation>Omdirigerad till en adress som inte kan hämtas</translation>
+    </message>
+    <message>
+        <source>Server closed the connection before the end</source>
+        <translation>Servern stängde anslutningen före slutet</translation>
+    </message>
+    <message>
+        <source>No connection to the server</source>
+        <translation>Ingen anslutning till servern</translation>
+    </message>
+    <message>
+        <source>Server did not tell the file&apos;s size</source>
+        <translation>Servern angav inte filens storlek</translation>
+    </message>
+    <message>
+        <source>Invalid HTTP response</source>
+        <translation>Ogiltigt HTTP-svar</translation>
+    </message>
+    <message>
+        <source>Server sent a header that is too long</source>
+        <translation>Servern skickade ett för långt huvud</translation>
+    </message>
+    <message>
+        <source>Server sent a length that is not a plain number</source>
+        <translation>Servern skickade en längd som inte är ett vanligt tal</translation>
+    </message>
+    <message>
+        <source>Server sent the file in a transfer coding that is not read: %1</source>
+        <translation>Servern skickade filen med en överföringskodning som inte stöds: %1</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is not a size</source>
+        <translation>En blockstorleksrad i svaret anger ingen storlek</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is too long</source>
+        <translation>En blockstorleksrad i svaret är för lång</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply is longer than its size line says</source>
+        <translation>Ett block i svaret är längre än dess storleksrad anger</translation>
+    </message>
+    <message>
+        <source>The end of a chunked reply is malformed</source>
+        <translation>Slutet av ett blockindelat svar är felaktigt</translation>
+    </message>
+    <message>
+        <source>The %1 holds a line break or a NUL character; nothing was sent</source>
+        <translation>%1 innehåller en radbrytning eller ett NUL-tecken; inget skickades</translation>
+    </message>
+    <message>
+        <source>%1 (redirect %2, at %3)</source>
+        <translation>%1 (omdirigering %2, vid %3)</translation>
+    </message>
+</context>
+<context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
@@ -570,6 +713,22 @@ Sök igenom den efter virus innan du öppnar den.</translation>
         <source>The torrent file is empty.</source>
         <translation>Torrentfilen är tom.</translation>
     </message>
+    <message>
+        <source>The files became shorter while they were read.</source>
+        <translation>Filerna blev kortare medan de lästes.</translation>
+    </message>
+    <message>
+        <source>The file became shorter while it was read.</source>
+        <translation>Filen blev kortare medan den lästes.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Inte en vanlig fil.</translation>
+    </message>
+    <message>
+        <source>The SHA-1 digest is not available.</source>
+        <translation>SHA-1-kontrollsumman är inte tillgänglig.</translation>
+    </message>
 </context>
 <context>
     <name>ApHttpClient</name>
@@ -578,8 +737,48 @@ Sök igenom den efter virus innan du öppnar den.</translation>
         <translation>Begäran avbröts</translation>
     </message>
     <message>
-        <source>Invalid HTTP response</source>
-        <translation>Ogiltigt HTTP-svar</translation>
+        <source>host name</source>
+        <translation>Värdnamnet</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>Sökvägen</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>Metoden</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>Huvudfältet %1</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>Användarnamnet</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Lösenordet</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s host name</source>
+        <translation>Proxyns värdnamn</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s user name</source>
+        <translation>Proxyns användarnamn</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s password</source>
+        <translation>Proxyns lösenord</translation>
+    </message>
+    <message>
+        <source>The request could not be started</source>
+        <translation>Begäran kunde inte startas</translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation>Åtgärdens tidsgräns överskreds</translation>
     </message>
 </context>
 <context>
@@ -591,6 +790,48 @@ Sök igenom den efter virus innan du öppnar den.</translation>
     <message>
         <source>Cancel</source>
         <translation>Avbryt</translation>
+    </message>
+</context>
+<context>
+    <name>ApLinkHandOff</name>
+    <message>
+        <source>The running Vorla did not answer.</source>
+        <translation>Vorla som redan körs svarade inte.</translation>
+    </message>
+    <message>
+        <source>The running Vorla closed the connection without taking it.</source>
+        <translation>Vorla som redan körs stängde anslutningen utan att ta emot länken.</translation>
+    </message>
+    <message>
+        <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
+        <translation>Sökvägen kan inte lämnas över till Vorla som redan körs eftersom den innehåller ”}”: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but its local socket cannot be used: %1</source>
+        <translation>Vorla körs redan, men dess lokala uttag kan inte användas: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
+        <translation>Vorla körs redan, men svarar inte på sitt lokala uttag (%1).</translation>
+    </message>
+    <message>
+        <source>The local socket %1 belongs to another user; the link was not sent.</source>
+        <translation>Det lokala uttaget %1 tillhör en annan användare; länken skickades inte.</translation>
+    </message>
+    <message>
+        <source>Vorla is already running</source>
+        <translation>Vorla körs redan</translation>
+    </message>
+    <message>
+        <source>The link could not be handed to the running Vorla (%1).</source>
+        <translation>Länken kunde inte lämnas över till Vorla som redan körs (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ApLocalSocket</name>
+    <message>
+        <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
+        <translation>Mappen %1 för Vorlas lokala uttag tillhör en annan användare eller är åtkomlig för andra.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1303,10 @@ Sök igenom den efter virus innan du öppnar den.</translation>
         <source>Failed to download Torrent. %1</source>
         <translation>Det gick inte att hämta torrenten. %1</translation>
     </message>
+    <message>
+        <source>Please choose a save path</source>
+        <translation>Välj en plats att spara i</translation>
+    </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
@@ -1105,6 +1350,10 @@ Sök igenom den efter virus innan du öppnar den.</translation>
         <source>No running task</source>
         <translation>Ingen uppgift körs</translation>
     </message>
+    <message>
+        <source>Update failed - the update checker did not answer.</source>
+        <translation>Uppdateringen misslyckades - uppdateringskontrollen svarade inte.</translation>
+    </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
@@ -1115,6 +1364,10 @@ Sök igenom den efter virus innan du öppnar den.</translation>
     <message>
         <source>Request failed</source>
         <translation>Begäran misslyckades</translation>
+    </message>
+    <message>
+        <source>Request aborted</source>
+        <translation>Begäran avbröts</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1768,10 @@ Aktuell tid: </translation>
     <message>
         <source>Movie</source>
         <translation>Film</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>Inga resultat hittades.</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3083,22 @@ Aktuell tid: </translation>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Torrenten kunde inte exporteras.</translation>
+    </message>
+    <message>
+        <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
+        <translation>Vorla kan inte ta emot länkar från senare starter av programmet: dess lokala uttag kan inte öppnas (%1).</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Misslyckades: %1</translation>
+    </message>
+    <message>
+        <source>Writing the downloads to disk before Vorla ends...</source>
+        <translation>Hämtningarna skrivs till disken innan Vorla avslutas...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Status:</translation>
     </message>
 </context>
 <context>

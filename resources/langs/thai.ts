@@ -492,6 +492,149 @@ Please scan it before opening.</source>
     </message>
 </context>
 <context>
+    <name>ApFailureReason</name>
+    <message>
+        <source>Connection refused</source>
+        <translation>การเชื่อมต่อถูกปฏิเสธ</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>ไม่พบโฮสต์</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>การเชื่อมต่อหมดเวลา</translation>
+    </message>
+    <message>
+        <source>Server closed the connection</source>
+        <translation>เซิร์ฟเวอร์ปิดการเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>Secure connection failed: %1</source>
+        <translation>การเชื่อมต่อที่ปลอดภัยล้มเหลว: %1</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>ข้อผิดพลาดของพร็อกซี: %1</translation>
+    </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>เซิร์ฟเวอร์ตอบกลับ %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>ข้อผิดพลาดของเครือข่าย: %1</translation>
+    </message>
+    <message>
+        <source>FTP error: %1</source>
+        <translation>ข้อผิดพลาดของ FTP: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>เขียน %1 ไม่ได้: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file holds %2 bytes instead of %3</source>
+        <translation>เขียน %1 ไม่ได้: ไฟล์มีขนาด %2 ไบต์ แทนที่จะเป็น %3 ไบต์</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another file has taken its place</source>
+        <translation>เขียน %1 ไม่ได้: มีไฟล์อื่นมาอยู่แทนที่</translation>
+    </message>
+    <message>
+        <source>Not written: another task uses %1</source>
+        <translation>ไม่ได้เขียน: งานอื่นใช้ %1 อยู่</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is already there and is not this task&apos;s</source>
+        <translation>ไม่ได้เขียน: มี %1 อยู่แล้วและไม่ใช่ของงานนี้</translation>
+    </message>
+    <message>
+        <source>The torrent&apos;s metadata is larger than the %1 bytes this program takes</source>
+        <translation>ข้อมูลเมตาของทอร์เรนต์ใหญ่กว่า %1 ไบต์ที่โปรแกรมนี้รับได้</translation>
+    </message>
+    <message>
+        <source>Server sent more than the %1 bytes it announced</source>
+        <translation>เซิร์ฟเวอร์ส่งข้อมูลเกิน %1 ไบต์ที่แจ้งไว้</translation>
+    </message>
+    <message>
+        <source>Server ended the file after %1 of the %2 bytes it announced</source>
+        <translation>เซิร์ฟเวอร์จบไฟล์หลังจากส่ง %1 จาก %2 ไบต์ที่แจ้งไว้</translation>
+    </message>
+    <message>
+        <source>Server sent contradicting lengths</source>
+        <translation>เซิร์ฟเวอร์ส่งความยาวที่ขัดแย้งกัน</translation>
+    </message>
+    <message>
+        <source>File changed on the server</source>
+        <translation>ไฟล์บนเซิร์ฟเวอร์มีการเปลี่ยนแปลง</translation>
+    </message>
+    <message>
+        <source>Server sent another part of the file than was asked for</source>
+        <translation>เซิร์ฟเวอร์ส่งส่วนของไฟล์ที่ไม่ตรงกับที่ขอ</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>เปลี่ยนเส้นทางมากเกินไป</translation>
+    </message>
+    <message>
+        <source>Redirected to an address that cannot be fetched</source>
+        <translation>ถูกเปลี่ยนเส้นทางไปยังที่อยู่ที่ดึงข้อมูลไม่ได้</translation>
+    </message>
+    <message>
+        <source>Server closed the connection before the end</source>
+        <translation>เซิร์ฟเวอร์ปิดการเชื่อมต่อก่อนจบ</translation>
+    </message>
+    <message>
+        <source>No connection to the server</source>
+        <translation>ไม่มีการเชื่อมต่อกับเซิร์ฟเวอร์</translation>
+    </message>
+    <message>
+        <source>Server did not tell the file&apos;s size</source>
+        <translation>เซิร์ฟเวอร์ไม่ได้แจ้งขนาดของไฟล์</translation>
+    </message>
+    <message>
+        <source>Invalid HTTP response</source>
+        <translation>การตอบกลับ HTTP ไม่ถูกต้อง</translation>
+    </message>
+    <message>
+        <source>Server sent a header that is too long</source>
+        <translation>เซิร์ฟเวอร์ส่งส่วนหัวที่ยาวเกินไป</translation>
+    </message>
+    <message>
+        <source>Server sent a length that is not a plain number</source>
+        <translation>เซิร์ฟเวอร์ส่งความยาวที่ไม่ใช่ตัวเลขธรรมดา</translation>
+    </message>
+    <message>
+        <source>Server sent the file in a transfer coding that is not read: %1</source>
+        <translation>เซิร์ฟเวอร์ส่งไฟล์ด้วยการเข้ารหัสการถ่ายโอนที่ไม่รองรับ: %1</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is not a size</source>
+        <translation>บรรทัดขนาดก้อนข้อมูลของการตอบกลับไม่ใช่ขนาด</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is too long</source>
+        <translation>บรรทัดขนาดก้อนข้อมูลของการตอบกลับยาวเกินไป</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply is longer than its size line says</source>
+        <translation>ก้อนข้อมูลของการตอบกลับยาวกว่าที่บรรทัดขนาดระบุ</translation>
+    </message>
+    <message>
+        <source>The end of a chunked reply is malformed</source>
+        <translation>ส่วนท้ายของการตอบกลับแบบแบ่งก้อนมีรูปแบบผิด</translation>
+    </message>
+    <message>
+        <source>The %1 holds a line break or a NUL character; nothing was sent</source>
+        <translation>%1 มีการขึ้นบรรทัดใหม่หรืออักขระ NUL จึงไม่ได้ส่งข้อมูลใด</translation>
+    </message>
+    <message>
+        <source>%1 (redirect %2, at %3)</source>
+        <translation>%1 (การเปลี่ยนเส้นทางครั้งที่ %2 ที่ %3)</translation>
+    </message>
+</context>
+<context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
@@ -570,6 +713,22 @@ Please scan it before opening.</source>
         <source>The torrent file is empty.</source>
         <translation>ไฟล์ทอร์เรนต์ว่างเปล่า</translation>
     </message>
+    <message>
+        <source>The files became shorter while they were read.</source>
+        <translation>ไฟล์ต่าง ๆ สั้นลงระหว่างที่อ่าน</translation>
+    </message>
+    <message>
+        <source>The file became shorter while it was read.</source>
+        <translation>ไฟล์สั้นลงระหว่างที่อ่าน</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>ไม่ใช่ไฟล์ปกติ</translation>
+    </message>
+    <message>
+        <source>The SHA-1 digest is not available.</source>
+        <translation>ค่าแฮช SHA-1 ใช้งานไม่ได้</translation>
+    </message>
 </context>
 <context>
     <name>ApHttpClient</name>
@@ -578,8 +737,48 @@ Please scan it before opening.</source>
         <translation>คำขอถูกยกเลิก</translation>
     </message>
     <message>
-        <source>Invalid HTTP response</source>
-        <translation>การตอบกลับ HTTP ไม่ถูกต้อง</translation>
+        <source>host name</source>
+        <translation>ชื่อโฮสต์</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>พาธ</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>เมธอด</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>ฟิลด์ส่วนหัว %1</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>ชื่อผู้ใช้</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>รหัสผ่าน</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s host name</source>
+        <translation>ชื่อโฮสต์ของพร็อกซี</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s user name</source>
+        <translation>ชื่อผู้ใช้ของพร็อกซี</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s password</source>
+        <translation>รหัสผ่านของพร็อกซี</translation>
+    </message>
+    <message>
+        <source>The request could not be started</source>
+        <translation>เริ่มคำขอไม่ได้</translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation>การดำเนินการหมดเวลา</translation>
     </message>
 </context>
 <context>
@@ -591,6 +790,48 @@ Please scan it before opening.</source>
     <message>
         <source>Cancel</source>
         <translation>ยกเลิก</translation>
+    </message>
+</context>
+<context>
+    <name>ApLinkHandOff</name>
+    <message>
+        <source>The running Vorla did not answer.</source>
+        <translation>Vorla ที่กำลังทำงานอยู่ไม่ตอบสนอง</translation>
+    </message>
+    <message>
+        <source>The running Vorla closed the connection without taking it.</source>
+        <translation>Vorla ที่กำลังทำงานอยู่ปิดการเชื่อมต่อโดยไม่รับลิงก์</translation>
+    </message>
+    <message>
+        <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
+        <translation>ส่งพาธให้ Vorla ที่กำลังทำงานอยู่ไม่ได้ เพราะพาธมี &quot;}&quot;: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but its local socket cannot be used: %1</source>
+        <translation>Vorla ทำงานอยู่แล้ว แต่ใช้ซ็อกเก็ตภายในเครื่องของ Vorla ไม่ได้: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
+        <translation>Vorla ทำงานอยู่แล้ว แต่ไม่ตอบสนองทางซ็อกเก็ตภายในเครื่อง (%1)</translation>
+    </message>
+    <message>
+        <source>The local socket %1 belongs to another user; the link was not sent.</source>
+        <translation>ซ็อกเก็ตภายในเครื่อง %1 เป็นของผู้ใช้อื่น จึงไม่ได้ส่งลิงก์</translation>
+    </message>
+    <message>
+        <source>Vorla is already running</source>
+        <translation>Vorla ทำงานอยู่แล้ว</translation>
+    </message>
+    <message>
+        <source>The link could not be handed to the running Vorla (%1).</source>
+        <translation>ส่งลิงก์ให้ Vorla ที่กำลังทำงานอยู่ไม่ได้ (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>ApLocalSocket</name>
+    <message>
+        <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
+        <translation>โฟลเดอร์ %1 สำหรับซ็อกเก็ตภายในเครื่องของ Vorla เป็นของผู้ใช้อื่นหรือผู้อื่นเข้าถึงได้</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1303,10 @@ Please scan it before opening.</source>
         <source>Failed to download Torrent. %1</source>
         <translation>ดาวน์โหลดทอร์เรนต์ไม่สำเร็จ %1</translation>
     </message>
+    <message>
+        <source>Please choose a save path</source>
+        <translation>โปรดเลือกพาธที่บันทึก</translation>
+    </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
@@ -1105,6 +1350,10 @@ Please scan it before opening.</source>
         <source>No running task</source>
         <translation>ไม่มีงานที่กำลังทำงาน</translation>
     </message>
+    <message>
+        <source>Update failed - the update checker did not answer.</source>
+        <translation>อัปเดตไม่สำเร็จ - ตัวตรวจสอบการอัปเดตไม่ตอบสนอง</translation>
+    </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
@@ -1115,6 +1364,10 @@ Please scan it before opening.</source>
     <message>
         <source>Request failed</source>
         <translation>คำขอล้มเหลว</translation>
+    </message>
+    <message>
+        <source>Request aborted</source>
+        <translation>คำขอถูกยกเลิก</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1768,10 @@ Current Time: </source>
     <message>
         <source>Movie</source>
         <translation>ภาพยนตร์</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>ไม่พบผลลัพธ์</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3083,22 @@ Current Time: </source>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>ส่งออกทอร์เรนต์ไม่ได้</translation>
+    </message>
+    <message>
+        <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
+        <translation>Vorla รับลิงก์จากการเริ่มโปรแกรมครั้งต่อ ๆ ไปไม่ได้: เปิดซ็อกเก็ตภายในเครื่องไม่ได้ (%1)</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>ล้มเหลว: %1</translation>
+    </message>
+    <message>
+        <source>Writing the downloads to disk before Vorla ends...</source>
+        <translation>กำลังเขียนรายการดาวน์โหลดลงดิสก์ก่อนปิด Vorla...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>สถานะ:</translation>
     </message>
 </context>
 <context>

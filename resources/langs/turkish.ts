@@ -492,6 +492,149 @@ Lütfen açmadan önce virüs taraması yapın.</translation>
     </message>
 </context>
 <context>
+    <name>ApFailureReason</name>
+    <message>
+        <source>Connection refused</source>
+        <translation>Bağlantı reddedildi</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Sunucu bulunamadı</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Bağlantı zaman aşımına uğradı</translation>
+    </message>
+    <message>
+        <source>Server closed the connection</source>
+        <translation>Sunucu bağlantıyı kapattı</translation>
+    </message>
+    <message>
+        <source>Secure connection failed: %1</source>
+        <translation>Güvenli bağlantı başarısız: %1</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>Vekil sunucu hatası: %1</translation>
+    </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>Sunucu yanıtı: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Ağ hatası: %1</translation>
+    </message>
+    <message>
+        <source>FTP error: %1</source>
+        <translation>FTP hatası: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 yazılamıyor: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file holds %2 bytes instead of %3</source>
+        <translation>%1 yazılamıyor: dosyada %3 yerine %2 bayt var</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another file has taken its place</source>
+        <translation>%1 yazılamıyor: yerini başka bir dosya aldı</translation>
+    </message>
+    <message>
+        <source>Not written: another task uses %1</source>
+        <translation>Yazılmadı: %1 başka bir görev tarafından kullanılıyor</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is already there and is not this task&apos;s</source>
+        <translation>Yazılmadı: %1 zaten var ve bu göreve ait değil</translation>
+    </message>
+    <message>
+        <source>The torrent&apos;s metadata is larger than the %1 bytes this program takes</source>
+        <translation>Torrentin üst verisi bu programın kabul ettiği %1 bayttan büyük</translation>
+    </message>
+    <message>
+        <source>Server sent more than the %1 bytes it announced</source>
+        <translation>Sunucu bildirdiği %1 bayttan fazlasını gönderdi</translation>
+    </message>
+    <message>
+        <source>Server ended the file after %1 of the %2 bytes it announced</source>
+        <translation>Sunucu, bildirdiği %2 baytın %1 baytından sonra dosyayı bitirdi</translation>
+    </message>
+    <message>
+        <source>Server sent contradicting lengths</source>
+        <translation>Sunucu çelişkili uzunluklar gönderdi</translation>
+    </message>
+    <message>
+        <source>File changed on the server</source>
+        <translation>Dosya sunucuda değişti</translation>
+    </message>
+    <message>
+        <source>Server sent another part of the file than was asked for</source>
+        <translation>Sunucu dosyanın istenenden farklı bir bölümünü gönderdi</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Çok fazla yönlendirme</translation>
+    </message>
+    <message>
+        <source>Redirected to an address that cannot be fetched</source>
+        <translation>İndirilemeyen bir adrese yönlendirildi</translation>
+    </message>
+    <message>
+        <source>Server closed the connection before the end</source>
+        <translation>Sunucu bağlantıyı sona ulaşmadan kapattı</translation>
+    </message>
+    <message>
+        <source>No connection to the server</source>
+        <translation>Sunucuyla bağlantı yok</translation>
+    </message>
+    <message>
+        <source>Server did not tell the file&apos;s size</source>
+        <translation>Sunucu dosyanın boyutunu bildirmedi</translation>
+    </message>
+    <message>
+        <source>Invalid HTTP response</source>
+        <translation>Geçersiz HTTP yanıtı</translation>
+    </message>
+    <message>
+        <source>Server sent a header that is too long</source>
+        <translation>Sunucu çok uzun bir başlık gönderdi</translation>
+    </message>
+    <message>
+        <source>Server sent a length that is not a plain number</source>
+        <translation>Sunucu düz bir sayı olmayan bir uzunluk gönderdi</translation>
+    </message>
+    <message>
+        <source>Server sent the file in a transfer coding that is not read: %1</source>
+        <translation>Sunucu dosyayı desteklenmeyen bir aktarım kodlamasıyla gönderdi: %1</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is not a size</source>
+        <translation>Yanıttaki bir parça boyutu satırı bir boyut değil</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is too long</source>
+        <translation>Yanıttaki bir parça boyutu satırı çok uzun</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply is longer than its size line says</source>
+        <translation>Yanıttaki bir parça, boyut satırının belirttiğinden uzun</translation>
+    </message>
+    <message>
+        <source>The end of a chunked reply is malformed</source>
+        <translation>Parçalı bir yanıtın sonu bozuk</translation>
+    </message>
+    <message>
+        <source>The %1 holds a line break or a NUL character; nothing was sent</source>
+        <translation>%1 bir satır sonu veya NUL karakteri içeriyor; hiçbir şey gönderilmedi</translation>
+    </message>
+    <message>
+        <source>%1 (redirect %2, at %3)</source>
+        <translation>%1 (yönlendirme %2, %3 adresinde)</translation>
+    </message>
+</context>
+<context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
@@ -570,6 +713,22 @@ Lütfen açmadan önce virüs taraması yapın.</translation>
         <source>The torrent file is empty.</source>
         <translation>Torrent dosyası boş.</translation>
     </message>
+    <message>
+        <source>The files became shorter while they were read.</source>
+        <translation>Dosyalar okunurken kısaldı.</translation>
+    </message>
+    <message>
+        <source>The file became shorter while it was read.</source>
+        <translation>Dosya okunurken kısaldı.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Normal bir dosya değil.</translation>
+    </message>
+    <message>
+        <source>The SHA-1 digest is not available.</source>
+        <translation>SHA-1 özeti kullanılamıyor.</translation>
+    </message>
 </context>
 <context>
     <name>ApHttpClient</name>
@@ -578,8 +737,48 @@ Lütfen açmadan önce virüs taraması yapın.</translation>
         <translation>İstek iptal edildi</translation>
     </message>
     <message>
-        <source>Invalid HTTP response</source>
-        <translation>Geçersiz HTTP yanıtı</translation>
+        <source>host name</source>
+        <translation>Sunucu adı</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>Yol</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>Yöntem</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>%1 başlık alanı</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>Kullanıcı adı</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Parola</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s host name</source>
+        <translation>Vekil sunucunun adı</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s user name</source>
+        <translation>Vekil sunucunun kullanıcı adı</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s password</source>
+        <translation>Vekil sunucunun parolası</translation>
+    </message>
+    <message>
+        <source>The request could not be started</source>
+        <translation>İstek başlatılamadı</translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation>İşlem zaman aşımına uğradı</translation>
     </message>
 </context>
 <context>
@@ -591,6 +790,48 @@ Lütfen açmadan önce virüs taraması yapın.</translation>
     <message>
         <source>Cancel</source>
         <translation>İptal</translation>
+    </message>
+</context>
+<context>
+    <name>ApLinkHandOff</name>
+    <message>
+        <source>The running Vorla did not answer.</source>
+        <translation>Çalışan Vorla yanıt vermedi.</translation>
+    </message>
+    <message>
+        <source>The running Vorla closed the connection without taking it.</source>
+        <translation>Çalışan Vorla, bağlantıyı almadan soket bağlantısını kapattı.</translation>
+    </message>
+    <message>
+        <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
+        <translation>Yol &quot;}&quot; içerdiği için çalışan Vorla&apos;ya aktarılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but its local socket cannot be used: %1</source>
+        <translation>Vorla zaten çalışıyor, ancak yerel soketi kullanılamıyor: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
+        <translation>Vorla zaten çalışıyor, ancak yerel soketinde yanıt vermiyor (%1).</translation>
+    </message>
+    <message>
+        <source>The local socket %1 belongs to another user; the link was not sent.</source>
+        <translation>%1 yerel soketi başka bir kullanıcıya ait; bağlantı gönderilmedi.</translation>
+    </message>
+    <message>
+        <source>Vorla is already running</source>
+        <translation>Vorla zaten çalışıyor</translation>
+    </message>
+    <message>
+        <source>The link could not be handed to the running Vorla (%1).</source>
+        <translation>Bağlantı çalışan Vorla&apos;ya aktarılamadı (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ApLocalSocket</name>
+    <message>
+        <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
+        <translation>Vorla&apos;nın yerel soketi için %1 klasörü başka bir kullanıcıya ait veya başkaları tarafından erişilebilir.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1303,10 @@ Lütfen açmadan önce virüs taraması yapın.</translation>
         <source>Failed to download Torrent. %1</source>
         <translation>Torrent indirilemedi. %1</translation>
     </message>
+    <message>
+        <source>Please choose a save path</source>
+        <translation>Lütfen bir kayıt yolu seçin</translation>
+    </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
@@ -1105,6 +1350,10 @@ Lütfen açmadan önce virüs taraması yapın.</translation>
         <source>No running task</source>
         <translation>Çalışan görev yok</translation>
     </message>
+    <message>
+        <source>Update failed - the update checker did not answer.</source>
+        <translation>Güncelleme başarısız - güncelleme denetleyicisi yanıt vermedi.</translation>
+    </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
@@ -1115,6 +1364,10 @@ Lütfen açmadan önce virüs taraması yapın.</translation>
     <message>
         <source>Request failed</source>
         <translation>İstek başarısız</translation>
+    </message>
+    <message>
+        <source>Request aborted</source>
+        <translation>İstek iptal edildi</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1768,10 @@ Current Time: </source>
     <message>
         <source>Movie</source>
         <translation>Film</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>Hiç sonuç bulunamadı.</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3083,22 @@ Current Time: </source>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Torrent dışa aktarılamadı.</translation>
+    </message>
+    <message>
+        <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
+        <translation>Vorla, programın sonraki başlatmalarından bağlantı alamaz: yerel soketi açılamıyor (%1).</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Başarısız: %1</translation>
+    </message>
+    <message>
+        <source>Writing the downloads to disk before Vorla ends...</source>
+        <translation>Vorla kapanmadan önce indirmeler diske yazılıyor...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Durum:</translation>
     </message>
 </context>
 <context>

@@ -492,6 +492,149 @@ Please scan it before opening.</source>
     </message>
 </context>
 <context>
+    <name>ApFailureReason</name>
+    <message>
+        <source>Connection refused</source>
+        <translation>У з’єднанні відмовлено</translation>
+    </message>
+    <message>
+        <source>Host not found</source>
+        <translation>Вузол не знайдено</translation>
+    </message>
+    <message>
+        <source>Connection timed out</source>
+        <translation>Час очікування з’єднання вичерпано</translation>
+    </message>
+    <message>
+        <source>Server closed the connection</source>
+        <translation>Сервер закрив з’єднання</translation>
+    </message>
+    <message>
+        <source>Secure connection failed: %1</source>
+        <translation>Помилка захищеного з’єднання: %1</translation>
+    </message>
+    <message>
+        <source>Proxy error: %1</source>
+        <translation>Помилка проксі: %1</translation>
+    </message>
+    <message>
+        <source>Server answered %1</source>
+        <translation>Відповідь сервера: %1</translation>
+    </message>
+    <message>
+        <source>Network error: %1</source>
+        <translation>Помилка мережі: %1</translation>
+    </message>
+    <message>
+        <source>FTP error: %1</source>
+        <translation>Помилка FTP: %1</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Не вдається записати %1: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: the file holds %2 bytes instead of %3</source>
+        <translation>Не вдається записати %1: файл містить %2 байтів замість %3</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: another file has taken its place</source>
+        <translation>Не вдається записати %1: його місце зайняв інший файл</translation>
+    </message>
+    <message>
+        <source>Not written: another task uses %1</source>
+        <translation>Не записано: %1 використовує інше завдання</translation>
+    </message>
+    <message>
+        <source>Not written: %1 is already there and is not this task&apos;s</source>
+        <translation>Не записано: %1 вже існує і не належить цьому завданню</translation>
+    </message>
+    <message>
+        <source>The torrent&apos;s metadata is larger than the %1 bytes this program takes</source>
+        <translation>Метадані торрента більші за %1 байтів, які приймає ця програма</translation>
+    </message>
+    <message>
+        <source>Server sent more than the %1 bytes it announced</source>
+        <translation>Сервер надіслав більше за оголошені %1 байтів</translation>
+    </message>
+    <message>
+        <source>Server ended the file after %1 of the %2 bytes it announced</source>
+        <translation>Сервер завершив файл після %1 з оголошених %2 байтів</translation>
+    </message>
+    <message>
+        <source>Server sent contradicting lengths</source>
+        <translation>Сервер надіслав суперечливі довжини</translation>
+    </message>
+    <message>
+        <source>File changed on the server</source>
+        <translation>Файл змінився на сервері</translation>
+    </message>
+    <message>
+        <source>Server sent another part of the file than was asked for</source>
+        <translation>Сервер надіслав іншу частину файлу, ніж було запитано</translation>
+    </message>
+    <message>
+        <source>Too many redirects</source>
+        <translation>Забагато переспрямувань</translation>
+    </message>
+    <message>
+        <source>Redirected to an address that cannot be fetched</source>
+        <translation>Переспрямовано на адресу, яку неможливо завантажити</translation>
+    </message>
+    <message>
+        <source>Server closed the connection before the end</source>
+        <translation>Сервер закрив з’єднання до кінця передавання</translation>
+    </message>
+    <message>
+        <source>No connection to the server</source>
+        <translation>Немає з’єднання з сервером</translation>
+    </message>
+    <message>
+        <source>Server did not tell the file&apos;s size</source>
+        <translation>Сервер не повідомив розмір файлу</translation>
+    </message>
+    <message>
+        <source>Invalid HTTP response</source>
+        <translation>Неприпустима відповідь HTTP</translation>
+    </message>
+    <message>
+        <source>Server sent a header that is too long</source>
+        <translation>Сервер надіслав занадто довгий заголовок</translation>
+    </message>
+    <message>
+        <source>Server sent a length that is not a plain number</source>
+        <translation>Сервер надіслав довжину, яка не є простим числом</translation>
+    </message>
+    <message>
+        <source>Server sent the file in a transfer coding that is not read: %1</source>
+        <translation>Сервер надіслав файл у непідтримуваному кодуванні передавання: %1</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is not a size</source>
+        <translation>Рядок розміру блоку у відповіді не містить розміру</translation>
+    </message>
+    <message>
+        <source>A chunk-size line of the reply is too long</source>
+        <translation>Рядок розміру блоку у відповіді занадто довгий</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply is longer than its size line says</source>
+        <translation>Блок відповіді довший, ніж указано в його рядку розміру</translation>
+    </message>
+    <message>
+        <source>The end of a chunked reply is malformed</source>
+        <translation>Кінець відповіді, переданої блоками, пошкоджено</translation>
+    </message>
+    <message>
+        <source>The %1 holds a line break or a NUL character; nothing was sent</source>
+        <translation>%1 містить розрив рядка або символ NUL; нічого не надіслано</translation>
+    </message>
+    <message>
+        <source>%1 (redirect %2, at %3)</source>
+        <translation>%1 (переспрямування %2, на %3)</translation>
+    </message>
+</context>
+<context>
     <name>ApFtpClient</name>
     <message>
         <source>Aborted</source>
@@ -570,6 +713,22 @@ Please scan it before opening.</source>
         <source>The torrent file is empty.</source>
         <translation>Торрент-файл порожній.</translation>
     </message>
+    <message>
+        <source>The files became shorter while they were read.</source>
+        <translation>Файли стали коротшими під час читання.</translation>
+    </message>
+    <message>
+        <source>The file became shorter while it was read.</source>
+        <translation>Файл став коротшим під час читання.</translation>
+    </message>
+    <message>
+        <source>Not a regular file.</source>
+        <translation>Це не звичайний файл.</translation>
+    </message>
+    <message>
+        <source>The SHA-1 digest is not available.</source>
+        <translation>Хеш SHA-1 недоступний.</translation>
+    </message>
 </context>
 <context>
     <name>ApHttpClient</name>
@@ -578,8 +737,48 @@ Please scan it before opening.</source>
         <translation>Запит перервано</translation>
     </message>
     <message>
-        <source>Invalid HTTP response</source>
-        <translation>Неприпустима відповідь HTTP</translation>
+        <source>host name</source>
+        <translation>Назва вузла</translation>
+    </message>
+    <message>
+        <source>path</source>
+        <translation>Шлях</translation>
+    </message>
+    <message>
+        <source>method</source>
+        <translation>Метод</translation>
+    </message>
+    <message>
+        <source>%1 field</source>
+        <translation>Поле заголовка %1</translation>
+    </message>
+    <message>
+        <source>user name</source>
+        <translation>Ім’я користувача</translation>
+    </message>
+    <message>
+        <source>password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s host name</source>
+        <translation>Назва вузла проксі</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s user name</source>
+        <translation>Ім’я користувача проксі</translation>
+    </message>
+    <message>
+        <source>proxy&apos;s password</source>
+        <translation>Пароль проксі</translation>
+    </message>
+    <message>
+        <source>The request could not be started</source>
+        <translation>Не вдалося розпочати запит</translation>
+    </message>
+    <message>
+        <source>Operation timed out</source>
+        <translation>Час очікування операції вичерпано</translation>
     </message>
 </context>
 <context>
@@ -591,6 +790,48 @@ Please scan it before opening.</source>
     <message>
         <source>Cancel</source>
         <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>ApLinkHandOff</name>
+    <message>
+        <source>The running Vorla did not answer.</source>
+        <translation>Запущений екземпляр Vorla не відповів.</translation>
+    </message>
+    <message>
+        <source>The running Vorla closed the connection without taking it.</source>
+        <translation>Запущений екземпляр Vorla закрив з’єднання, не прийнявши посилання.</translation>
+    </message>
+    <message>
+        <source>The path cannot be handed to the running Vorla because it contains &quot;}&quot;: %1</source>
+        <translation>Шлях не можна передати запущеному екземпляру Vorla, бо він містить «}»: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but its local socket cannot be used: %1</source>
+        <translation>Vorla вже працює, але локальний сокет програми не можна використати: %1</translation>
+    </message>
+    <message>
+        <source>Vorla is already running, but it does not answer on its local socket (%1).</source>
+        <translation>Vorla вже працює, але не відповідає на своєму локальному сокеті (%1).</translation>
+    </message>
+    <message>
+        <source>The local socket %1 belongs to another user; the link was not sent.</source>
+        <translation>Локальний сокет %1 належить іншому користувачеві; посилання не надіслано.</translation>
+    </message>
+    <message>
+        <source>Vorla is already running</source>
+        <translation>Vorla вже працює</translation>
+    </message>
+    <message>
+        <source>The link could not be handed to the running Vorla (%1).</source>
+        <translation>Не вдалося передати посилання запущеному екземпляру Vorla (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>ApLocalSocket</name>
+    <message>
+        <source>The folder %1 for Vorla&apos;s local socket belongs to another user or can be entered by others.</source>
+        <translation>Тека %1 локального сокета Vorla належить іншому користувачеві або доступна іншим.</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1303,10 @@ Please scan it before opening.</source>
         <source>Failed to download Torrent. %1</source>
         <translation>Не вдалося завантажити торрент. %1</translation>
     </message>
+    <message>
+        <source>Please choose a save path</source>
+        <translation>Виберіть шлях збереження</translation>
+    </message>
 </context>
 <context>
     <name>ApPolicingThread</name>
@@ -1105,6 +1350,10 @@ Please scan it before opening.</source>
         <source>No running task</source>
         <translation>Немає активних завдань</translation>
     </message>
+    <message>
+        <source>Update failed - the update checker did not answer.</source>
+        <translation>Помилка оновлення — програма перевірки оновлень не відповіла.</translation>
+    </message>
 </context>
 <context>
     <name>ApQuickUrlDownloader</name>
@@ -1115,6 +1364,10 @@ Please scan it before opening.</source>
     <message>
         <source>Request failed</source>
         <translation>Помилка запиту</translation>
+    </message>
+    <message>
+        <source>Request aborted</source>
+        <translation>Запит перервано</translation>
     </message>
 </context>
 <context>
@@ -1515,6 +1768,10 @@ Current Time: </source>
     <message>
         <source>Movie</source>
         <translation>Фільми</translation>
+    </message>
+    <message>
+        <source>No results were found.</source>
+        <translation>Нічого не знайдено.</translation>
     </message>
 </context>
 <context>
@@ -2826,6 +3083,22 @@ Current Time: </source>
     <message>
         <source>The torrent could not be exported.</source>
         <translation>Не вдалося експортувати торрент.</translation>
+    </message>
+    <message>
+        <source>Vorla cannot receive links from later starts of the program: its local socket cannot be opened (%1).</source>
+        <translation>Vorla не зможе отримувати посилання від наступних запусків програми: не вдається відкрити локальний сокет програми (%1).</translation>
+    </message>
+    <message>
+        <source>Failed: %1</source>
+        <translation>Помилка: %1</translation>
+    </message>
+    <message>
+        <source>Writing the downloads to disk before Vorla ends...</source>
+        <translation>Завантаження записуються на диск перед завершенням Vorla...</translation>
+    </message>
+    <message>
+        <source>Status:</source>
+        <translation>Стан:</translation>
     </message>
 </context>
 <context>

@@ -2,11 +2,12 @@
 // empty, each translation keeps its source's placeholders and HTML tags and adds none, keeps
 // its accelerator, and the menu bar's titles use distinct accelerator letters. The checks are
 // first run on small files made wrong on purpose, so a check that passes everything fails here.
+#include "ts_messages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -14,60 +15,8 @@ namespace {
 // The context that holds the main window's menu bar.
 const QString MenuBarContext = QStringLiteral("MainWindow");
 
-struct Message {
-    QString context;
-    QString source;
-    QStringList translations; // one, or one per plural form
-    bool unfinished = false;
-};
-
-QList<Message> parse(const QByteArray& data, QString* error)
-{
-    QList<Message> messages;
-    QXmlStreamReader xml(data);
-    QString context;
-    Message current;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement()) {
-            const auto name = xml.name();
-            if (name == QLatin1String("context")) {
-                context.clear();
-            } else if (name == QLatin1String("name")) {
-                context = xml.readElementText();
-            } else if (name == QLatin1String("message")) {
-                current = Message{};
-                current.context = context;
-            } else if (name == QLatin1String("source")) {
-                current.source = xml.readElementText();
-            } else if (name == QLatin1String("translation")) {
-                const auto type = xml.attributes().value(QLatin1String("type"));
-                current.unfinished = type == QLatin1String("unfinished");
-                // Obsolete and vanished entries are not shipped.
-                if (type == QLatin1String("obsolete") || type == QLatin1String("vanished"))
-                    current.source.clear();
-                QString text;
-                while (!xml.atEnd()) {
-                    xml.readNext();
-                    if (xml.isCharacters())
-                        text += xml.text();
-                    else if (xml.isStartElement() && xml.name() == QLatin1String("numerusform"))
-                        current.translations << xml.readElementText();
-                    else if (xml.isEndElement() && xml.name() == QLatin1String("translation"))
-                        break;
-                }
-                if (current.translations.isEmpty())
-                    current.translations << text;
-            }
-        } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-            if (!current.source.isEmpty())
-                messages << current;
-        }
-    }
-    if (xml.hasError())
-        *error = xml.errorString();
-    return messages;
-}
+using TsMessages::Message;
+using TsMessages::parse;
 
 QSet<QString> placeholders(const QString& text)
 {
@@ -123,7 +72,7 @@ QStringList faults(const QByteArray& data)
         found << QStringLiteral("not well-formed: ") + error;
     QHash<QString, QString> menuBarLetters;
     for (const auto& m : messages) {
-        const QString where = m.context + QStringLiteral(" \"") + m.source + QStringLiteral("\"");
+        const QString where = TsMessages::where(m);
         if (m.unfinished)
             found << where + QStringLiteral(": unfinished");
         for (const auto& t : m.translations) {

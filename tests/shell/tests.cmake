@@ -38,3 +38,10 @@ endforeach()
 foreach(_t shell_test_translation_files shell_test_menus_in_every_language)
   target_compile_definitions(${_t} PRIVATE VORLA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endforeach()
+# The translation check repeats each recorded run of update-translations (see
+# vorla_update_translations) with the build's own lupdate, into scratch copies.
+get_property(_translation_sets GLOBAL PROPERTY VORLA_TRANSLATION_SETS)
+set(_sets_file ${CMAKE_BINARY_DIR}/tests/translation_sets.txt)
+file(GENERATE OUTPUT ${_sets_file} CONTENT "${_translation_sets}")
+target_compile_definitions(shell_test_translation_sources PRIVATE VORLA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                           VORLA_LUPDATE="$<TARGET_FILE:Qt5::lupdate>" VORLA_TRANSLATION_SETS="${_sets_file}")
