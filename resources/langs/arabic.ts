@@ -514,16 +514,8 @@ Please scan it before opening.</source>
         <translation>فشل الاتصال الآمن: %1</translation>
     </message>
     <message>
-        <source>Proxy error: %1</source>
-        <translation>خطأ في الوكيل: %1</translation>
-    </message>
-    <message>
         <source>Server answered %1</source>
         <translation>ردّ الخادم: %1</translation>
-    </message>
-    <message>
-        <source>Network error: %1</source>
-        <translation>خطأ في الشبكة: %1</translation>
     </message>
     <message>
         <source>FTP error: %1</source>
@@ -610,18 +602,6 @@ Please scan it before opening.</source>
         <translation>أرسل الخادم الملف بترميز نقل غير مدعوم: %1</translation>
     </message>
     <message>
-        <source>A chunk-size line of the reply is not a size</source>
-        <translation>أحد أسطر حجم الأجزاء في الرد لا يمثّل حجمًا</translation>
-    </message>
-    <message>
-        <source>A chunk-size line of the reply is too long</source>
-        <translation>أحد أسطر حجم الأجزاء في الرد طويل جدًا</translation>
-    </message>
-    <message>
-        <source>A chunk of the reply is longer than its size line says</source>
-        <translation>أحد أجزاء الرد أطول مما يذكره سطر حجمه</translation>
-    </message>
-    <message>
         <source>The end of a chunked reply is malformed</source>
         <translation>نهاية الرد المقسّم إلى أجزاء تالفة</translation>
     </message>
@@ -632,6 +612,42 @@ Please scan it before opening.</source>
     <message>
         <source>%1 (redirect %2, at %3)</source>
         <translation>%1 (إعادة التوجيه %2، عند %3)</translation>
+    </message>
+    <message>
+        <source>Secure connection failed</source>
+        <translation>فشل الاتصال الآمن</translation>
+    </message>
+    <message>
+        <source>Proxy not found</source>
+        <translation>لم يُعثر على الوكيل</translation>
+    </message>
+    <message>
+        <source>Proxy refused the connection</source>
+        <translation>رفض الوكيل الاتصال</translation>
+    </message>
+    <message>
+        <source>No connection to the proxy</source>
+        <translation>لا يوجد اتصال بالوكيل</translation>
+    </message>
+    <message>
+        <source>Proxy refused the request</source>
+        <translation>رفض الوكيل الطلب</translation>
+    </message>
+    <message>
+        <source>Proxy answered %1</source>
+        <translation>ردّ الوكيل: %1</translation>
+    </message>
+    <message>
+        <source>Network error (code %1)</source>
+        <translation>خطأ في الشبكة (الرمز %1)</translation>
+    </message>
+    <message>
+        <source>The address cannot be fetched over HTTP</source>
+        <translation>يتعذّر جلب العنوان عبر HTTP</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply does not match its size line</source>
+        <translation>أحد أجزاء الرد لا يطابق سطر حجمه</translation>
     </message>
 </context>
 <context>
@@ -737,18 +753,6 @@ Please scan it before opening.</source>
         <translation>أُلغي الطلب</translation>
     </message>
     <message>
-        <source>host name</source>
-        <translation>اسم المضيف</translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation>المسار</translation>
-    </message>
-    <message>
-        <source>method</source>
-        <translation>الطريقة</translation>
-    </message>
-    <message>
         <source>%1 field</source>
         <translation>حقل الترويسة %1</translation>
     </message>
@@ -771,14 +775,6 @@ Please scan it before opening.</source>
     <message>
         <source>proxy&apos;s password</source>
         <translation>كلمة مرور الوكيل</translation>
-    </message>
-    <message>
-        <source>The request could not be started</source>
-        <translation>تعذّر بدء الطلب</translation>
-    </message>
-    <message>
-        <source>Operation timed out</source>
-        <translation>انتهت مهلة العملية</translation>
     </message>
 </context>
 <context>
@@ -3164,8 +3160,8 @@ Current Time: </source>
         <translation>أعطى نص الموقع البرمجي عنوانًا لا يمكن تنزيله.</translation>
     </message>
     <message>
-        <source>From the site script %1: &quot;%2&quot;</source>
-        <translation>من نص الموقع البرمجي %1: &quot;%2&quot;</translation>
+        <source>From the site script %1:</source>
+        <translation>من نص الموقع البرمجي %1:</translation>
     </message>
 </context>
 <context>

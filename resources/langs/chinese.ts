@@ -514,16 +514,8 @@ Please scan it before opening.</source>
         <translation>安全连接失败：%1</translation>
     </message>
     <message>
-        <source>Proxy error: %1</source>
-        <translation>代理错误：%1</translation>
-    </message>
-    <message>
         <source>Server answered %1</source>
         <translation>服务器响应 %1</translation>
-    </message>
-    <message>
-        <source>Network error: %1</source>
-        <translation>网络错误：%1</translation>
     </message>
     <message>
         <source>FTP error: %1</source>
@@ -610,18 +602,6 @@ Please scan it before opening.</source>
         <translation>服务器使用了不支持的传输编码发送文件：%1</translation>
     </message>
     <message>
-        <source>A chunk-size line of the reply is not a size</source>
-        <translation>响应中的分块大小行不是一个大小</translation>
-    </message>
-    <message>
-        <source>A chunk-size line of the reply is too long</source>
-        <translation>响应中的分块大小行过长</translation>
-    </message>
-    <message>
-        <source>A chunk of the reply is longer than its size line says</source>
-        <translation>响应中的一个分块比其大小行所说的更长</translation>
-    </message>
-    <message>
         <source>The end of a chunked reply is malformed</source>
         <translation>分块响应的结尾格式错误</translation>
     </message>
@@ -632,6 +612,42 @@ Please scan it before opening.</source>
     <message>
         <source>%1 (redirect %2, at %3)</source>
         <translation>%1（第 %2 次重定向，位于 %3）</translation>
+    </message>
+    <message>
+        <source>Secure connection failed</source>
+        <translation>安全连接失败</translation>
+    </message>
+    <message>
+        <source>Proxy not found</source>
+        <translation>找不到代理</translation>
+    </message>
+    <message>
+        <source>Proxy refused the connection</source>
+        <translation>代理拒绝了连接</translation>
+    </message>
+    <message>
+        <source>No connection to the proxy</source>
+        <translation>没有与代理的连接</translation>
+    </message>
+    <message>
+        <source>Proxy refused the request</source>
+        <translation>代理拒绝了请求</translation>
+    </message>
+    <message>
+        <source>Proxy answered %1</source>
+        <translation>代理响应 %1</translation>
+    </message>
+    <message>
+        <source>Network error (code %1)</source>
+        <translation>网络错误（代码 %1）</translation>
+    </message>
+    <message>
+        <source>The address cannot be fetched over HTTP</source>
+        <translation>无法通过 HTTP 下载该地址</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply does not match its size line</source>
+        <translation>响应中的一个分块与其大小行不符</translation>
     </message>
 </context>
 <context>
@@ -737,18 +753,6 @@ Please scan it before opening.</source>
         <translation>请求已中止</translation>
     </message>
     <message>
-        <source>host name</source>
-        <translation>主机名</translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation>路径</translation>
-    </message>
-    <message>
-        <source>method</source>
-        <translation>方法</translation>
-    </message>
-    <message>
         <source>%1 field</source>
         <translation>头部字段 %1</translation>
     </message>
@@ -771,14 +775,6 @@ Please scan it before opening.</source>
     <message>
         <source>proxy&apos;s password</source>
         <translation>代理的密码</translation>
-    </message>
-    <message>
-        <source>The request could not be started</source>
-        <translation>无法开始请求</translation>
-    </message>
-    <message>
-        <source>Operation timed out</source>
-        <translation>操作超时</translation>
     </message>
 </context>
 <context>
@@ -3164,8 +3160,8 @@ Current Time: </source>
         <translation>站点脚本给出的地址无法下载。</translation>
     </message>
     <message>
-        <source>From the site script %1: &quot;%2&quot;</source>
-        <translation>来自站点脚本 %1：“%2”</translation>
+        <source>From the site script %1:</source>
+        <translation>来自站点脚本 %1：</translation>
     </message>
 </context>
 <context>

@@ -514,16 +514,8 @@ Scan den for virus, før du åbner den.</translation>
         <translation>Sikker forbindelse mislykkedes: %1</translation>
     </message>
     <message>
-        <source>Proxy error: %1</source>
-        <translation>Proxyfejl: %1</translation>
-    </message>
-    <message>
         <source>Server answered %1</source>
         <translation>Serveren svarede %1</translation>
-    </message>
-    <message>
-        <source>Network error: %1</source>
-        <translation>Netværksfejl: %1</translation>
     </message>
     <message>
         <source>FTP error: %1</source>
@@ -610,18 +602,6 @@ Scan den for virus, før du åbner den.</translation>
         <translation>Serveren sendte filen i en overførselskodning, der ikke understøttes: %1</translation>
     </message>
     <message>
-        <source>A chunk-size line of the reply is not a size</source>
-        <translation>En blokstørrelseslinje i svaret angiver ikke en størrelse</translation>
-    </message>
-    <message>
-        <source>A chunk-size line of the reply is too long</source>
-        <translation>En blokstørrelseslinje i svaret er for lang</translation>
-    </message>
-    <message>
-        <source>A chunk of the reply is longer than its size line says</source>
-        <translation>En blok i svaret er længere, end dens størrelseslinje angiver</translation>
-    </message>
-    <message>
         <source>The end of a chunked reply is malformed</source>
         <translation>Slutningen af et blokopdelt svar er ugyldig</translation>
     </message>
@@ -632,6 +612,42 @@ Scan den for virus, før du åbner den.</translation>
     <message>
         <source>%1 (redirect %2, at %3)</source>
         <translation>%1 (omdirigering %2, ved %3)</translation>
+    </message>
+    <message>
+        <source>Secure connection failed</source>
+        <translation>Sikker forbindelse mislykkedes</translation>
+    </message>
+    <message>
+        <source>Proxy not found</source>
+        <translation>Proxyen blev ikke fundet</translation>
+    </message>
+    <message>
+        <source>Proxy refused the connection</source>
+        <translation>Proxyen afviste forbindelsen</translation>
+    </message>
+    <message>
+        <source>No connection to the proxy</source>
+        <translation>Ingen forbindelse til proxyen</translation>
+    </message>
+    <message>
+        <source>Proxy refused the request</source>
+        <translation>Proxyen afviste anmodningen</translation>
+    </message>
+    <message>
+        <source>Proxy answered %1</source>
+        <translation>Proxyen svarede %1</translation>
+    </message>
+    <message>
+        <source>Network error (code %1)</source>
+        <translation>Netværksfejl (kode %1)</translation>
+    </message>
+    <message>
+        <source>The address cannot be fetched over HTTP</source>
+        <translation>Adressen kan ikke hentes over HTTP</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply does not match its size line</source>
+        <translation>En blok i svaret passer ikke til dens størrelseslinje</translation>
     </message>
 </context>
 <context>
@@ -737,18 +753,6 @@ Scan den for virus, før du åbner den.</translation>
         <translation>Anmodningen blev afbrudt</translation>
     </message>
     <message>
-        <source>host name</source>
-        <translation>Værtsnavnet</translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation>Stien</translation>
-    </message>
-    <message>
-        <source>method</source>
-        <translation>Metoden</translation>
-    </message>
-    <message>
         <source>%1 field</source>
         <translation>Headerfeltet %1</translation>
     </message>
@@ -771,14 +775,6 @@ Scan den for virus, før du åbner den.</translation>
     <message>
         <source>proxy&apos;s password</source>
         <translation>Proxyens adgangskode</translation>
-    </message>
-    <message>
-        <source>The request could not be started</source>
-        <translation>Anmodningen kunne ikke startes</translation>
-    </message>
-    <message>
-        <source>Operation timed out</source>
-        <translation>Handlingen fik timeout</translation>
     </message>
 </context>
 <context>
@@ -3164,8 +3160,8 @@ Aktuelt klokkeslæt: </translation>
         <translation>Webstedsscriptet gav en adresse, der ikke kan hentes.</translation>
     </message>
     <message>
-        <source>From the site script %1: &quot;%2&quot;</source>
-        <translation>Fra webstedsscriptet %1: &quot;%2&quot;</translation>
+        <source>From the site script %1:</source>
+        <translation>Fra webstedsscriptet %1:</translation>
     </message>
 </context>
 <context>

@@ -514,16 +514,8 @@ Scan het op virussen voordat u het opent.</translation>
         <translation>Beveiligde verbinding mislukt: %1</translation>
     </message>
     <message>
-        <source>Proxy error: %1</source>
-        <translation>Proxyfout: %1</translation>
-    </message>
-    <message>
         <source>Server answered %1</source>
         <translation>De server antwoordde %1</translation>
-    </message>
-    <message>
-        <source>Network error: %1</source>
-        <translation>Netwerkfout: %1</translation>
     </message>
     <message>
         <source>FTP error: %1</source>
@@ -610,18 +602,6 @@ Scan het op virussen voordat u het opent.</translation>
         <translation>De server heeft het bestand in een niet-ondersteunde overdrachtscodering verzonden: %1</translation>
     </message>
     <message>
-        <source>A chunk-size line of the reply is not a size</source>
-        <translation>Een blokgrootteregel van het antwoord bevat geen grootte</translation>
-    </message>
-    <message>
-        <source>A chunk-size line of the reply is too long</source>
-        <translation>Een blokgrootteregel van het antwoord is te lang</translation>
-    </message>
-    <message>
-        <source>A chunk of the reply is longer than its size line says</source>
-        <translation>Een blok van het antwoord is langer dan zijn grootteregel aangeeft</translation>
-    </message>
-    <message>
         <source>The end of a chunked reply is malformed</source>
         <translation>Het einde van een antwoord in blokken is onjuist gevormd</translation>
     </message>
@@ -632,6 +612,42 @@ Scan het op virussen voordat u het opent.</translation>
     <message>
         <source>%1 (redirect %2, at %3)</source>
         <translation>%1 (omleiding %2, bij %3)</translation>
+    </message>
+    <message>
+        <source>Secure connection failed</source>
+        <translation>Beveiligde verbinding mislukt</translation>
+    </message>
+    <message>
+        <source>Proxy not found</source>
+        <translation>Proxy niet gevonden</translation>
+    </message>
+    <message>
+        <source>Proxy refused the connection</source>
+        <translation>De proxy weigerde de verbinding</translation>
+    </message>
+    <message>
+        <source>No connection to the proxy</source>
+        <translation>Geen verbinding met de proxy</translation>
+    </message>
+    <message>
+        <source>Proxy refused the request</source>
+        <translation>De proxy weigerde het verzoek</translation>
+    </message>
+    <message>
+        <source>Proxy answered %1</source>
+        <translation>De proxy antwoordde %1</translation>
+    </message>
+    <message>
+        <source>Network error (code %1)</source>
+        <translation>Netwerkfout (code %1)</translation>
+    </message>
+    <message>
+        <source>The address cannot be fetched over HTTP</source>
+        <translation>Het adres kan niet via HTTP worden opgehaald</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply does not match its size line</source>
+        <translation>Een blok van het antwoord komt niet overeen met zijn grootteregel</translation>
     </message>
 </context>
 <context>
@@ -737,18 +753,6 @@ Scan het op virussen voordat u het opent.</translation>
         <translation>Verzoek afgebroken</translation>
     </message>
     <message>
-        <source>host name</source>
-        <translation>De hostnaam</translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation>Het pad</translation>
-    </message>
-    <message>
-        <source>method</source>
-        <translation>De methode</translation>
-    </message>
-    <message>
         <source>%1 field</source>
         <translation>Het headerveld %1</translation>
     </message>
@@ -771,14 +775,6 @@ Scan het op virussen voordat u het opent.</translation>
     <message>
         <source>proxy&apos;s password</source>
         <translation>Het wachtwoord van de proxy</translation>
-    </message>
-    <message>
-        <source>The request could not be started</source>
-        <translation>Het verzoek kon niet worden gestart</translation>
-    </message>
-    <message>
-        <source>Operation timed out</source>
-        <translation>Time-out van de bewerking</translation>
     </message>
 </context>
 <context>
@@ -3164,8 +3160,8 @@ Huidige tijd: </translation>
         <translation>Het sitescript gaf een adres dat niet kan worden gedownload.</translation>
     </message>
     <message>
-        <source>From the site script %1: &quot;%2&quot;</source>
-        <translation>Van het sitescript %1: &quot;%2&quot;</translation>
+        <source>From the site script %1:</source>
+        <translation>Van het sitescript %1:</translation>
     </message>
 </context>
 <context>

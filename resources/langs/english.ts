@@ -514,16 +514,8 @@ Please scan it before opening.</translation>
         <translation>Secure connection failed: %1</translation>
     </message>
     <message>
-        <source>Proxy error: %1</source>
-        <translation>Proxy error: %1</translation>
-    </message>
-    <message>
         <source>Server answered %1</source>
         <translation>Server answered %1</translation>
-    </message>
-    <message>
-        <source>Network error: %1</source>
-        <translation>Network error: %1</translation>
     </message>
     <message>
         <source>FTP error: %1</source>
@@ -610,18 +602,6 @@ Please scan it before opening.</translation>
         <translation>Server sent the file in a transfer coding that is not read: %1</translation>
     </message>
     <message>
-        <source>A chunk-size line of the reply is not a size</source>
-        <translation>A chunk-size line of the reply is not a size</translation>
-    </message>
-    <message>
-        <source>A chunk-size line of the reply is too long</source>
-        <translation>A chunk-size line of the reply is too long</translation>
-    </message>
-    <message>
-        <source>A chunk of the reply is longer than its size line says</source>
-        <translation>A chunk of the reply is longer than its size line says</translation>
-    </message>
-    <message>
         <source>The end of a chunked reply is malformed</source>
         <translation>The end of a chunked reply is malformed</translation>
     </message>
@@ -632,6 +612,42 @@ Please scan it before opening.</translation>
     <message>
         <source>%1 (redirect %2, at %3)</source>
         <translation>%1 (redirect %2, at %3)</translation>
+    </message>
+    <message>
+        <source>Secure connection failed</source>
+        <translation>Secure connection failed</translation>
+    </message>
+    <message>
+        <source>Proxy not found</source>
+        <translation>Proxy not found</translation>
+    </message>
+    <message>
+        <source>Proxy refused the connection</source>
+        <translation>Proxy refused the connection</translation>
+    </message>
+    <message>
+        <source>No connection to the proxy</source>
+        <translation>No connection to the proxy</translation>
+    </message>
+    <message>
+        <source>Proxy refused the request</source>
+        <translation>Proxy refused the request</translation>
+    </message>
+    <message>
+        <source>Proxy answered %1</source>
+        <translation>Proxy answered %1</translation>
+    </message>
+    <message>
+        <source>Network error (code %1)</source>
+        <translation>Network error (code %1)</translation>
+    </message>
+    <message>
+        <source>The address cannot be fetched over HTTP</source>
+        <translation>The address cannot be fetched over HTTP</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply does not match its size line</source>
+        <translation>A chunk of the reply does not match its size line</translation>
     </message>
 </context>
 <context>
@@ -737,18 +753,6 @@ Please scan it before opening.</translation>
         <translation>Request aborted</translation>
     </message>
     <message>
-        <source>host name</source>
-        <translation>host name</translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation>path</translation>
-    </message>
-    <message>
-        <source>method</source>
-        <translation>method</translation>
-    </message>
-    <message>
         <source>%1 field</source>
         <translation>%1 field</translation>
     </message>
@@ -771,14 +775,6 @@ Please scan it before opening.</translation>
     <message>
         <source>proxy&apos;s password</source>
         <translation>proxy&apos;s password</translation>
-    </message>
-    <message>
-        <source>The request could not be started</source>
-        <translation>The request could not be started</translation>
-    </message>
-    <message>
-        <source>Operation timed out</source>
-        <translation>Operation timed out</translation>
     </message>
 </context>
 <context>
@@ -3164,8 +3160,8 @@ Current Time: </translation>
         <translation>The site script gave an address that cannot be downloaded.</translation>
     </message>
     <message>
-        <source>From the site script %1: &quot;%2&quot;</source>
-        <translation>From the site script %1: &quot;%2&quot;</translation>
+        <source>From the site script %1:</source>
+        <translation>From the site script %1:</translation>
     </message>
 </context>
 <context>

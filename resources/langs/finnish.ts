@@ -514,16 +514,8 @@ Tarkista se virustorjunnalla ennen avaamista.</translation>
         <translation>Suojattu yhteys epäonnistui: %1</translation>
     </message>
     <message>
-        <source>Proxy error: %1</source>
-        <translation>Välityspalvelimen virhe: %1</translation>
-    </message>
-    <message>
         <source>Server answered %1</source>
         <translation>Palvelin vastasi %1</translation>
-    </message>
-    <message>
-        <source>Network error: %1</source>
-        <translation>Verkkovirhe: %1</translation>
     </message>
     <message>
         <source>FTP error: %1</source>
@@ -610,18 +602,6 @@ Tarkista se virustorjunnalla ennen avaamista.</translation>
         <translation>Palvelin lähetti tiedoston siirtokoodauksella, jota ei tueta: %1</translation>
     </message>
     <message>
-        <source>A chunk-size line of the reply is not a size</source>
-        <translation>Vastauksen lohkon kokorivi ei ilmoita kokoa</translation>
-    </message>
-    <message>
-        <source>A chunk-size line of the reply is too long</source>
-        <translation>Vastauksen lohkon kokorivi on liian pitkä</translation>
-    </message>
-    <message>
-        <source>A chunk of the reply is longer than its size line says</source>
-        <translation>Vastauksen lohko on pidempi kuin sen kokorivi ilmoittaa</translation>
-    </message>
-    <message>
         <source>The end of a chunked reply is malformed</source>
         <translation>Lohkoina lähetetyn vastauksen loppu on virheellinen</translation>
     </message>
@@ -632,6 +612,42 @@ Tarkista se virustorjunnalla ennen avaamista.</translation>
     <message>
         <source>%1 (redirect %2, at %3)</source>
         <translation>%1 (uudelleenohjaus %2, osoitteessa %3)</translation>
+    </message>
+    <message>
+        <source>Secure connection failed</source>
+        <translation>Suojattu yhteys epäonnistui</translation>
+    </message>
+    <message>
+        <source>Proxy not found</source>
+        <translation>Välityspalvelinta ei löytynyt</translation>
+    </message>
+    <message>
+        <source>Proxy refused the connection</source>
+        <translation>Välityspalvelin hylkäsi yhteyden</translation>
+    </message>
+    <message>
+        <source>No connection to the proxy</source>
+        <translation>Ei yhteyttä välityspalvelimeen</translation>
+    </message>
+    <message>
+        <source>Proxy refused the request</source>
+        <translation>Välityspalvelin hylkäsi pyynnön</translation>
+    </message>
+    <message>
+        <source>Proxy answered %1</source>
+        <translation>Välityspalvelin vastasi %1</translation>
+    </message>
+    <message>
+        <source>Network error (code %1)</source>
+        <translation>Verkkovirhe (koodi %1)</translation>
+    </message>
+    <message>
+        <source>The address cannot be fetched over HTTP</source>
+        <translation>Osoitetta ei voi noutaa HTTP:n kautta</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply does not match its size line</source>
+        <translation>Vastauksen lohko ei vastaa sen kokoriviä</translation>
     </message>
 </context>
 <context>
@@ -737,18 +753,6 @@ Tarkista se virustorjunnalla ennen avaamista.</translation>
         <translation>Pyyntö keskeytettiin</translation>
     </message>
     <message>
-        <source>host name</source>
-        <translation>Palvelimen nimi</translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation>Polku</translation>
-    </message>
-    <message>
-        <source>method</source>
-        <translation>Menetelmä</translation>
-    </message>
-    <message>
         <source>%1 field</source>
         <translation>Otsakekenttä %1</translation>
     </message>
@@ -771,14 +775,6 @@ Tarkista se virustorjunnalla ennen avaamista.</translation>
     <message>
         <source>proxy&apos;s password</source>
         <translation>Välityspalvelimen salasana</translation>
-    </message>
-    <message>
-        <source>The request could not be started</source>
-        <translation>Pyyntöä ei voitu aloittaa</translation>
-    </message>
-    <message>
-        <source>Operation timed out</source>
-        <translation>Toiminto aikakatkaistiin</translation>
     </message>
 </context>
 <context>
@@ -3164,8 +3160,8 @@ Kellonaika nyt: </translation>
         <translation>Sivustokomentosarja antoi osoitteen, jota ei voi ladata.</translation>
     </message>
     <message>
-        <source>From the site script %1: &quot;%2&quot;</source>
-        <translation>Sivustokomentosarjalta %1: &quot;%2&quot;</translation>
+        <source>From the site script %1:</source>
+        <translation>Sivustokomentosarjalta %1:</translation>
     </message>
 </context>
 <context>

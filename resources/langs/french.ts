@@ -514,16 +514,8 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
         <translation>Échec de la connexion sécurisée&#xa0;: %1</translation>
     </message>
     <message>
-        <source>Proxy error: %1</source>
-        <translation>Erreur de proxy&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Server answered %1</source>
         <translation>Le serveur a répondu %1</translation>
-    </message>
-    <message>
-        <source>Network error: %1</source>
-        <translation>Erreur réseau&#xa0;: %1</translation>
     </message>
     <message>
         <source>FTP error: %1</source>
@@ -610,18 +602,6 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
         <translation>Le serveur a envoyé le fichier dans un codage de transfert non pris en charge&#xa0;: %1</translation>
     </message>
     <message>
-        <source>A chunk-size line of the reply is not a size</source>
-        <translation>Une ligne de taille de bloc de la réponse n&apos;indique pas une taille</translation>
-    </message>
-    <message>
-        <source>A chunk-size line of the reply is too long</source>
-        <translation>Une ligne de taille de bloc de la réponse est trop longue</translation>
-    </message>
-    <message>
-        <source>A chunk of the reply is longer than its size line says</source>
-        <translation>Un bloc de la réponse est plus long que ne l&apos;indique sa ligne de taille</translation>
-    </message>
-    <message>
         <source>The end of a chunked reply is malformed</source>
         <translation>La fin d&apos;une réponse par blocs est mal formée</translation>
     </message>
@@ -632,6 +612,42 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     <message>
         <source>%1 (redirect %2, at %3)</source>
         <translation>%1 (redirection %2, à %3)</translation>
+    </message>
+    <message>
+        <source>Secure connection failed</source>
+        <translation>Échec de la connexion sécurisée</translation>
+    </message>
+    <message>
+        <source>Proxy not found</source>
+        <translation>Proxy introuvable</translation>
+    </message>
+    <message>
+        <source>Proxy refused the connection</source>
+        <translation>Le proxy a refusé la connexion</translation>
+    </message>
+    <message>
+        <source>No connection to the proxy</source>
+        <translation>Aucune connexion au proxy</translation>
+    </message>
+    <message>
+        <source>Proxy refused the request</source>
+        <translation>Le proxy a refusé la requête</translation>
+    </message>
+    <message>
+        <source>Proxy answered %1</source>
+        <translation>Le proxy a répondu %1</translation>
+    </message>
+    <message>
+        <source>Network error (code %1)</source>
+        <translation>Erreur réseau (code %1)</translation>
+    </message>
+    <message>
+        <source>The address cannot be fetched over HTTP</source>
+        <translation>L&apos;adresse ne peut pas être récupérée par HTTP</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply does not match its size line</source>
+        <translation>Un bloc de la réponse ne correspond pas à sa ligne de taille</translation>
     </message>
 </context>
 <context>
@@ -737,18 +753,6 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
         <translation>Requête interrompue</translation>
     </message>
     <message>
-        <source>host name</source>
-        <translation>Le nom d&apos;hôte</translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation>Le chemin</translation>
-    </message>
-    <message>
-        <source>method</source>
-        <translation>La méthode</translation>
-    </message>
-    <message>
         <source>%1 field</source>
         <translation>Le champ d&apos;en-tête %1</translation>
     </message>
@@ -771,14 +775,6 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
     <message>
         <source>proxy&apos;s password</source>
         <translation>Le mot de passe du proxy</translation>
-    </message>
-    <message>
-        <source>The request could not be started</source>
-        <translation>Impossible de lancer la requête</translation>
-    </message>
-    <message>
-        <source>Operation timed out</source>
-        <translation>Délai de l&apos;opération dépassé</translation>
     </message>
 </context>
 <context>
@@ -3164,8 +3160,8 @@ Heure actuelle&#xa0;: </translation>
         <translation>Le script du site a donné une adresse qui ne peut pas être téléchargée.</translation>
     </message>
     <message>
-        <source>From the site script %1: &quot;%2&quot;</source>
-        <translation>Du script de site %1 : « %2 »</translation>
+        <source>From the site script %1:</source>
+        <translation>Du script de site %1&#xa0;:</translation>
     </message>
 </context>
 <context>

@@ -514,16 +514,8 @@ Bitte prüfen Sie sie vor dem Öffnen auf Viren.</translation>
         <translation>Sichere Verbindung fehlgeschlagen: %1</translation>
     </message>
     <message>
-        <source>Proxy error: %1</source>
-        <translation>Proxy-Fehler: %1</translation>
-    </message>
-    <message>
         <source>Server answered %1</source>
         <translation>Antwort des Servers: %1</translation>
-    </message>
-    <message>
-        <source>Network error: %1</source>
-        <translation>Netzwerkfehler: %1</translation>
     </message>
     <message>
         <source>FTP error: %1</source>
@@ -610,18 +602,6 @@ Bitte prüfen Sie sie vor dem Öffnen auf Viren.</translation>
         <translation>Der Server hat die Datei in einer nicht unterstützten Übertragungskodierung gesendet: %1</translation>
     </message>
     <message>
-        <source>A chunk-size line of the reply is not a size</source>
-        <translation>Eine Chunk-Größenzeile der Antwort enthält keine Größe</translation>
-    </message>
-    <message>
-        <source>A chunk-size line of the reply is too long</source>
-        <translation>Eine Chunk-Größenzeile der Antwort ist zu lang</translation>
-    </message>
-    <message>
-        <source>A chunk of the reply is longer than its size line says</source>
-        <translation>Ein Chunk der Antwort ist länger, als seine Größenzeile angibt</translation>
-    </message>
-    <message>
         <source>The end of a chunked reply is malformed</source>
         <translation>Das Ende einer Antwort in Chunks ist fehlerhaft</translation>
     </message>
@@ -632,6 +612,42 @@ Bitte prüfen Sie sie vor dem Öffnen auf Viren.</translation>
     <message>
         <source>%1 (redirect %2, at %3)</source>
         <translation>%1 (Weiterleitung %2, bei %3)</translation>
+    </message>
+    <message>
+        <source>Secure connection failed</source>
+        <translation>Sichere Verbindung fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Proxy not found</source>
+        <translation>Proxy nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Proxy refused the connection</source>
+        <translation>Der Proxy hat die Verbindung abgelehnt</translation>
+    </message>
+    <message>
+        <source>No connection to the proxy</source>
+        <translation>Keine Verbindung zum Proxy</translation>
+    </message>
+    <message>
+        <source>Proxy refused the request</source>
+        <translation>Der Proxy hat die Anfrage abgelehnt</translation>
+    </message>
+    <message>
+        <source>Proxy answered %1</source>
+        <translation>Antwort des Proxys: %1</translation>
+    </message>
+    <message>
+        <source>Network error (code %1)</source>
+        <translation>Netzwerkfehler (Code %1)</translation>
+    </message>
+    <message>
+        <source>The address cannot be fetched over HTTP</source>
+        <translation>Die Adresse kann nicht über HTTP abgerufen werden</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply does not match its size line</source>
+        <translation>Ein Chunk der Antwort passt nicht zu seiner Größenzeile</translation>
     </message>
 </context>
 <context>
@@ -737,18 +753,6 @@ Bitte prüfen Sie sie vor dem Öffnen auf Viren.</translation>
         <translation>Anfrage abgebrochen</translation>
     </message>
     <message>
-        <source>host name</source>
-        <translation>Der Hostname</translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation>Der Pfad</translation>
-    </message>
-    <message>
-        <source>method</source>
-        <translation>Die Methode</translation>
-    </message>
-    <message>
         <source>%1 field</source>
         <translation>Das Header-Feld %1</translation>
     </message>
@@ -771,14 +775,6 @@ Bitte prüfen Sie sie vor dem Öffnen auf Viren.</translation>
     <message>
         <source>proxy&apos;s password</source>
         <translation>Das Passwort des Proxys</translation>
-    </message>
-    <message>
-        <source>The request could not be started</source>
-        <translation>Die Anfrage konnte nicht gestartet werden</translation>
-    </message>
-    <message>
-        <source>Operation timed out</source>
-        <translation>Zeitüberschreitung des Vorgangs</translation>
     </message>
 </context>
 <context>
@@ -3164,8 +3160,8 @@ Aktuelle Zeit: </translation>
         <translation>Das Website-Skript hat eine Adresse geliefert, die sich nicht herunterladen lässt.</translation>
     </message>
     <message>
-        <source>From the site script %1: &quot;%2&quot;</source>
-        <translation>Vom Website-Skript %1: „%2“</translation>
+        <source>From the site script %1:</source>
+        <translation>Vom Website-Skript %1:</translation>
     </message>
 </context>
 <context>

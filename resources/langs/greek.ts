@@ -514,16 +514,8 @@ Please scan it before opening.</source>
         <translation>Η ασφαλής σύνδεση απέτυχε: %1</translation>
     </message>
     <message>
-        <source>Proxy error: %1</source>
-        <translation>Σφάλμα διακομιστή μεσολάβησης: %1</translation>
-    </message>
-    <message>
         <source>Server answered %1</source>
         <translation>Απάντηση διακομιστή: %1</translation>
-    </message>
-    <message>
-        <source>Network error: %1</source>
-        <translation>Σφάλμα δικτύου: %1</translation>
     </message>
     <message>
         <source>FTP error: %1</source>
@@ -610,18 +602,6 @@ Please scan it before opening.</source>
         <translation>Ο διακομιστής έστειλε το αρχείο σε κωδικοποίηση μεταφοράς που δεν υποστηρίζεται: %1</translation>
     </message>
     <message>
-        <source>A chunk-size line of the reply is not a size</source>
-        <translation>Μια γραμμή μεγέθους τμήματος της απάντησης δεν δηλώνει μέγεθος</translation>
-    </message>
-    <message>
-        <source>A chunk-size line of the reply is too long</source>
-        <translation>Μια γραμμή μεγέθους τμήματος της απάντησης είναι πολύ μεγάλη</translation>
-    </message>
-    <message>
-        <source>A chunk of the reply is longer than its size line says</source>
-        <translation>Ένα τμήμα της απάντησης είναι μεγαλύτερο από όσο δηλώνει η γραμμή μεγέθους του</translation>
-    </message>
-    <message>
         <source>The end of a chunked reply is malformed</source>
         <translation>Το τέλος μιας απάντησης σε τμήματα είναι κακοσχηματισμένο</translation>
     </message>
@@ -632,6 +612,42 @@ Please scan it before opening.</source>
     <message>
         <source>%1 (redirect %2, at %3)</source>
         <translation>%1 (ανακατεύθυνση %2, στο %3)</translation>
+    </message>
+    <message>
+        <source>Secure connection failed</source>
+        <translation>Η ασφαλής σύνδεση απέτυχε</translation>
+    </message>
+    <message>
+        <source>Proxy not found</source>
+        <translation>Ο διακομιστής μεσολάβησης δεν βρέθηκε</translation>
+    </message>
+    <message>
+        <source>Proxy refused the connection</source>
+        <translation>Ο διακομιστής μεσολάβησης απέρριψε τη σύνδεση</translation>
+    </message>
+    <message>
+        <source>No connection to the proxy</source>
+        <translation>Δεν υπάρχει σύνδεση με τον διακομιστή μεσολάβησης</translation>
+    </message>
+    <message>
+        <source>Proxy refused the request</source>
+        <translation>Ο διακομιστής μεσολάβησης απέρριψε το αίτημα</translation>
+    </message>
+    <message>
+        <source>Proxy answered %1</source>
+        <translation>Απάντηση διακομιστή μεσολάβησης: %1</translation>
+    </message>
+    <message>
+        <source>Network error (code %1)</source>
+        <translation>Σφάλμα δικτύου (κωδικός %1)</translation>
+    </message>
+    <message>
+        <source>The address cannot be fetched over HTTP</source>
+        <translation>Δεν είναι δυνατή η λήψη της διεύθυνσης μέσω HTTP</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply does not match its size line</source>
+        <translation>Ένα τμήμα της απάντησης δεν αντιστοιχεί στη γραμμή μεγέθους του</translation>
     </message>
 </context>
 <context>
@@ -737,18 +753,6 @@ Please scan it before opening.</source>
         <translation>Το αίτημα ματαιώθηκε</translation>
     </message>
     <message>
-        <source>host name</source>
-        <translation>Το όνομα κεντρικού υπολογιστή</translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation>Η διαδρομή</translation>
-    </message>
-    <message>
-        <source>method</source>
-        <translation>Η μέθοδος</translation>
-    </message>
-    <message>
         <source>%1 field</source>
         <translation>Το πεδίο κεφαλίδας %1</translation>
     </message>
@@ -771,14 +775,6 @@ Please scan it before opening.</source>
     <message>
         <source>proxy&apos;s password</source>
         <translation>Ο κωδικός του διακομιστή μεσολάβησης</translation>
-    </message>
-    <message>
-        <source>The request could not be started</source>
-        <translation>Δεν ήταν δυνατή η έναρξη του αιτήματος</translation>
-    </message>
-    <message>
-        <source>Operation timed out</source>
-        <translation>Λήξη χρόνου λειτουργίας</translation>
     </message>
 </context>
 <context>
@@ -3164,8 +3160,8 @@ Current Time: </source>
         <translation>Το σενάριο του ιστότοπου έδωσε μια διεύθυνση που δεν μπορεί να ληφθεί.</translation>
     </message>
     <message>
-        <source>From the site script %1: &quot;%2&quot;</source>
-        <translation>Από το σενάριο ιστότοπου %1: «%2»</translation>
+        <source>From the site script %1:</source>
+        <translation>Από το σενάριο ιστότοπου %1:</translation>
     </message>
 </context>
 <context>

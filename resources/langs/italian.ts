@@ -514,16 +514,8 @@ Analizzalo con un antivirus prima di aprirlo.</translation>
         <translation>Connessione sicura non riuscita: %1</translation>
     </message>
     <message>
-        <source>Proxy error: %1</source>
-        <translation>Errore del proxy: %1</translation>
-    </message>
-    <message>
         <source>Server answered %1</source>
         <translation>Il server ha risposto %1</translation>
-    </message>
-    <message>
-        <source>Network error: %1</source>
-        <translation>Errore di rete: %1</translation>
     </message>
     <message>
         <source>FTP error: %1</source>
@@ -610,18 +602,6 @@ Analizzalo con un antivirus prima di aprirlo.</translation>
         <translation>Il server ha inviato il file con una codifica di trasferimento non supportata: %1</translation>
     </message>
     <message>
-        <source>A chunk-size line of the reply is not a size</source>
-        <translation>Una riga di dimensione di un blocco della risposta non indica una dimensione</translation>
-    </message>
-    <message>
-        <source>A chunk-size line of the reply is too long</source>
-        <translation>Una riga di dimensione di un blocco della risposta è troppo lunga</translation>
-    </message>
-    <message>
-        <source>A chunk of the reply is longer than its size line says</source>
-        <translation>Un blocco della risposta è più lungo di quanto dice la sua riga di dimensione</translation>
-    </message>
-    <message>
         <source>The end of a chunked reply is malformed</source>
         <translation>La fine di una risposta a blocchi non è valida</translation>
     </message>
@@ -632,6 +612,42 @@ Analizzalo con un antivirus prima di aprirlo.</translation>
     <message>
         <source>%1 (redirect %2, at %3)</source>
         <translation>%1 (reindirizzamento %2, su %3)</translation>
+    </message>
+    <message>
+        <source>Secure connection failed</source>
+        <translation>Connessione sicura non riuscita</translation>
+    </message>
+    <message>
+        <source>Proxy not found</source>
+        <translation>Proxy non trovato</translation>
+    </message>
+    <message>
+        <source>Proxy refused the connection</source>
+        <translation>Il proxy ha rifiutato la connessione</translation>
+    </message>
+    <message>
+        <source>No connection to the proxy</source>
+        <translation>Nessuna connessione al proxy</translation>
+    </message>
+    <message>
+        <source>Proxy refused the request</source>
+        <translation>Il proxy ha rifiutato la richiesta</translation>
+    </message>
+    <message>
+        <source>Proxy answered %1</source>
+        <translation>Il proxy ha risposto %1</translation>
+    </message>
+    <message>
+        <source>Network error (code %1)</source>
+        <translation>Errore di rete (codice %1)</translation>
+    </message>
+    <message>
+        <source>The address cannot be fetched over HTTP</source>
+        <translation>L&apos;indirizzo non può essere scaricato tramite HTTP</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply does not match its size line</source>
+        <translation>Un blocco della risposta non corrisponde alla sua riga di dimensione</translation>
     </message>
 </context>
 <context>
@@ -737,18 +753,6 @@ Analizzalo con un antivirus prima di aprirlo.</translation>
         <translation>Richiesta interrotta</translation>
     </message>
     <message>
-        <source>host name</source>
-        <translation>Il nome host</translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation>Il percorso</translation>
-    </message>
-    <message>
-        <source>method</source>
-        <translation>Il metodo</translation>
-    </message>
-    <message>
         <source>%1 field</source>
         <translation>Il campo di intestazione %1</translation>
     </message>
@@ -771,14 +775,6 @@ Analizzalo con un antivirus prima di aprirlo.</translation>
     <message>
         <source>proxy&apos;s password</source>
         <translation>La password del proxy</translation>
-    </message>
-    <message>
-        <source>The request could not be started</source>
-        <translation>Impossibile avviare la richiesta</translation>
-    </message>
-    <message>
-        <source>Operation timed out</source>
-        <translation>Timeout dell&apos;operazione</translation>
     </message>
 </context>
 <context>
@@ -3164,8 +3160,8 @@ Ora attuale: </translation>
         <translation>Lo script del sito ha fornito un indirizzo che non si può scaricare.</translation>
     </message>
     <message>
-        <source>From the site script %1: &quot;%2&quot;</source>
-        <translation>Dallo script del sito %1: &quot;%2&quot;</translation>
+        <source>From the site script %1:</source>
+        <translation>Dallo script del sito %1:</translation>
     </message>
 </context>
 <context>

@@ -514,16 +514,8 @@ Please scan it before opening.</source>
         <translation>安全な接続に失敗しました: %1</translation>
     </message>
     <message>
-        <source>Proxy error: %1</source>
-        <translation>プロキシエラー: %1</translation>
-    </message>
-    <message>
         <source>Server answered %1</source>
         <translation>サーバーの応答: %1</translation>
-    </message>
-    <message>
-        <source>Network error: %1</source>
-        <translation>ネットワークエラー: %1</translation>
     </message>
     <message>
         <source>FTP error: %1</source>
@@ -610,18 +602,6 @@ Please scan it before opening.</source>
         <translation>サーバーがサポートされていない転送エンコーディングでファイルを送信しました: %1</translation>
     </message>
     <message>
-        <source>A chunk-size line of the reply is not a size</source>
-        <translation>応答のチャンクサイズ行がサイズを示していません</translation>
-    </message>
-    <message>
-        <source>A chunk-size line of the reply is too long</source>
-        <translation>応答のチャンクサイズ行が長すぎます</translation>
-    </message>
-    <message>
-        <source>A chunk of the reply is longer than its size line says</source>
-        <translation>応答のチャンクがサイズ行の示す長さを超えています</translation>
-    </message>
-    <message>
         <source>The end of a chunked reply is malformed</source>
         <translation>チャンク形式の応答の終わりが不正です</translation>
     </message>
@@ -632,6 +612,42 @@ Please scan it before opening.</source>
     <message>
         <source>%1 (redirect %2, at %3)</source>
         <translation>%1 (リダイレクト %2 回目、%3)</translation>
+    </message>
+    <message>
+        <source>Secure connection failed</source>
+        <translation>安全な接続に失敗しました</translation>
+    </message>
+    <message>
+        <source>Proxy not found</source>
+        <translation>プロキシが見つかりません</translation>
+    </message>
+    <message>
+        <source>Proxy refused the connection</source>
+        <translation>プロキシが接続を拒否しました</translation>
+    </message>
+    <message>
+        <source>No connection to the proxy</source>
+        <translation>プロキシに接続していません</translation>
+    </message>
+    <message>
+        <source>Proxy refused the request</source>
+        <translation>プロキシが要求を拒否しました</translation>
+    </message>
+    <message>
+        <source>Proxy answered %1</source>
+        <translation>プロキシの応答: %1</translation>
+    </message>
+    <message>
+        <source>Network error (code %1)</source>
+        <translation>ネットワークエラー (コード %1)</translation>
+    </message>
+    <message>
+        <source>The address cannot be fetched over HTTP</source>
+        <translation>このアドレスは HTTP で取得できません</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply does not match its size line</source>
+        <translation>応答のチャンクがサイズ行と一致しません</translation>
     </message>
 </context>
 <context>
@@ -737,18 +753,6 @@ Please scan it before opening.</source>
         <translation>リクエストを中止しました</translation>
     </message>
     <message>
-        <source>host name</source>
-        <translation>ホスト名</translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation>パス</translation>
-    </message>
-    <message>
-        <source>method</source>
-        <translation>メソッド</translation>
-    </message>
-    <message>
         <source>%1 field</source>
         <translation>ヘッダーフィールド %1</translation>
     </message>
@@ -771,14 +775,6 @@ Please scan it before opening.</source>
     <message>
         <source>proxy&apos;s password</source>
         <translation>プロキシのパスワード</translation>
-    </message>
-    <message>
-        <source>The request could not be started</source>
-        <translation>リクエストを開始できませんでした</translation>
-    </message>
-    <message>
-        <source>Operation timed out</source>
-        <translation>操作がタイムアウトしました</translation>
     </message>
 </context>
 <context>
@@ -3164,8 +3160,8 @@ Current Time: </source>
         <translation>サイトスクリプトが返したアドレスはダウンロードできません。</translation>
     </message>
     <message>
-        <source>From the site script %1: &quot;%2&quot;</source>
-        <translation>サイトスクリプト %1 から:「%2」</translation>
+        <source>From the site script %1:</source>
+        <translation>サイトスクリプト %1 から:</translation>
     </message>
 </context>
 <context>

@@ -514,16 +514,8 @@ Please scan it before opening.</source>
         <translation>보안 연결 실패: %1</translation>
     </message>
     <message>
-        <source>Proxy error: %1</source>
-        <translation>프록시 오류: %1</translation>
-    </message>
-    <message>
         <source>Server answered %1</source>
         <translation>서버 응답: %1</translation>
-    </message>
-    <message>
-        <source>Network error: %1</source>
-        <translation>네트워크 오류: %1</translation>
     </message>
     <message>
         <source>FTP error: %1</source>
@@ -610,18 +602,6 @@ Please scan it before opening.</source>
         <translation>서버가 지원하지 않는 전송 인코딩으로 파일을 보냈습니다: %1</translation>
     </message>
     <message>
-        <source>A chunk-size line of the reply is not a size</source>
-        <translation>응답의 청크 크기 줄이 크기가 아닙니다</translation>
-    </message>
-    <message>
-        <source>A chunk-size line of the reply is too long</source>
-        <translation>응답의 청크 크기 줄이 너무 깁니다</translation>
-    </message>
-    <message>
-        <source>A chunk of the reply is longer than its size line says</source>
-        <translation>응답의 청크가 크기 줄에 적힌 것보다 깁니다</translation>
-    </message>
-    <message>
         <source>The end of a chunked reply is malformed</source>
         <translation>청크 방식 응답의 끝이 잘못되었습니다</translation>
     </message>
@@ -632,6 +612,42 @@ Please scan it before opening.</source>
     <message>
         <source>%1 (redirect %2, at %3)</source>
         <translation>%1(%2번째 리디렉션, %3)</translation>
+    </message>
+    <message>
+        <source>Secure connection failed</source>
+        <translation>보안 연결 실패</translation>
+    </message>
+    <message>
+        <source>Proxy not found</source>
+        <translation>프록시를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Proxy refused the connection</source>
+        <translation>프록시가 연결을 거부했습니다</translation>
+    </message>
+    <message>
+        <source>No connection to the proxy</source>
+        <translation>프록시에 연결되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>Proxy refused the request</source>
+        <translation>프록시가 요청을 거부했습니다</translation>
+    </message>
+    <message>
+        <source>Proxy answered %1</source>
+        <translation>프록시 응답: %1</translation>
+    </message>
+    <message>
+        <source>Network error (code %1)</source>
+        <translation>네트워크 오류 (코드 %1)</translation>
+    </message>
+    <message>
+        <source>The address cannot be fetched over HTTP</source>
+        <translation>이 주소는 HTTP로 가져올 수 없습니다</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply does not match its size line</source>
+        <translation>응답의 청크가 크기 줄과 맞지 않습니다</translation>
     </message>
 </context>
 <context>
@@ -737,18 +753,6 @@ Please scan it before opening.</source>
         <translation>요청이 중단됨</translation>
     </message>
     <message>
-        <source>host name</source>
-        <translation>호스트 이름</translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation>경로</translation>
-    </message>
-    <message>
-        <source>method</source>
-        <translation>메서드</translation>
-    </message>
-    <message>
         <source>%1 field</source>
         <translation>%1 헤더 필드</translation>
     </message>
@@ -771,14 +775,6 @@ Please scan it before opening.</source>
     <message>
         <source>proxy&apos;s password</source>
         <translation>프록시 암호</translation>
-    </message>
-    <message>
-        <source>The request could not be started</source>
-        <translation>요청을 시작하지 못했습니다</translation>
-    </message>
-    <message>
-        <source>Operation timed out</source>
-        <translation>작업 시간이 초과되었습니다</translation>
     </message>
 </context>
 <context>
@@ -3164,8 +3160,8 @@ Current Time: </source>
         <translation>사이트 스크립트가 다운로드할 수 없는 주소를 주었습니다.</translation>
     </message>
     <message>
-        <source>From the site script %1: &quot;%2&quot;</source>
-        <translation>사이트 스크립트 %1의 메시지: &quot;%2&quot;</translation>
+        <source>From the site script %1:</source>
+        <translation>사이트 스크립트 %1의 메시지:</translation>
     </message>
 </context>
 <context>

@@ -514,16 +514,8 @@ Skann den for virus før du åpner den.</translation>
         <translation>Sikker tilkobling mislyktes: %1</translation>
     </message>
     <message>
-        <source>Proxy error: %1</source>
-        <translation>Proxyfeil: %1</translation>
-    </message>
-    <message>
         <source>Server answered %1</source>
         <translation>Tjeneren svarte %1</translation>
-    </message>
-    <message>
-        <source>Network error: %1</source>
-        <translation>Nettverksfeil: %1</translation>
     </message>
     <message>
         <source>FTP error: %1</source>
@@ -610,18 +602,6 @@ Skann den for virus før du åpner den.</translation>
         <translation>Tjeneren sendte filen i en overføringskoding som ikke støttes: %1</translation>
     </message>
     <message>
-        <source>A chunk-size line of the reply is not a size</source>
-        <translation>En blokkstørrelseslinje i svaret angir ingen størrelse</translation>
-    </message>
-    <message>
-        <source>A chunk-size line of the reply is too long</source>
-        <translation>En blokkstørrelseslinje i svaret er for lang</translation>
-    </message>
-    <message>
-        <source>A chunk of the reply is longer than its size line says</source>
-        <translation>En blokk i svaret er lengre enn størrelseslinjen dens sier</translation>
-    </message>
-    <message>
         <source>The end of a chunked reply is malformed</source>
         <translation>Slutten på et blokkdelt svar er feilformet</translation>
     </message>
@@ -632,6 +612,42 @@ Skann den for virus før du åpner den.</translation>
     <message>
         <source>%1 (redirect %2, at %3)</source>
         <translation>%1 (omdirigering %2, ved %3)</translation>
+    </message>
+    <message>
+        <source>Secure connection failed</source>
+        <translation>Sikker tilkobling mislyktes</translation>
+    </message>
+    <message>
+        <source>Proxy not found</source>
+        <translation>Fant ikke proxyen</translation>
+    </message>
+    <message>
+        <source>Proxy refused the connection</source>
+        <translation>Proxyen avviste tilkoblingen</translation>
+    </message>
+    <message>
+        <source>No connection to the proxy</source>
+        <translation>Ingen tilkobling til proxyen</translation>
+    </message>
+    <message>
+        <source>Proxy refused the request</source>
+        <translation>Proxyen avviste forespørselen</translation>
+    </message>
+    <message>
+        <source>Proxy answered %1</source>
+        <translation>Proxyen svarte %1</translation>
+    </message>
+    <message>
+        <source>Network error (code %1)</source>
+        <translation>Nettverksfeil (kode %1)</translation>
+    </message>
+    <message>
+        <source>The address cannot be fetched over HTTP</source>
+        <translation>Adressen kan ikke hentes over HTTP</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply does not match its size line</source>
+        <translation>En blokk i svaret stemmer ikke med størrelseslinjen sin</translation>
     </message>
 </context>
 <context>
@@ -737,18 +753,6 @@ Skann den for virus før du åpner den.</translation>
         <translation>Forespørselen ble avbrutt</translation>
     </message>
     <message>
-        <source>host name</source>
-        <translation>Vertsnavnet</translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation>Stien</translation>
-    </message>
-    <message>
-        <source>method</source>
-        <translation>Metoden</translation>
-    </message>
-    <message>
         <source>%1 field</source>
         <translation>Hodefeltet %1</translation>
     </message>
@@ -771,14 +775,6 @@ Skann den for virus før du åpner den.</translation>
     <message>
         <source>proxy&apos;s password</source>
         <translation>Proxyens passord</translation>
-    </message>
-    <message>
-        <source>The request could not be started</source>
-        <translation>Forespørselen kunne ikke startes</translation>
-    </message>
-    <message>
-        <source>Operation timed out</source>
-        <translation>Tidsavbrudd for operasjonen</translation>
     </message>
 </context>
 <context>
@@ -3164,8 +3160,8 @@ Klokken nå: </translation>
         <translation>Nettstedsskriptet ga en adresse som ikke kan lastes ned.</translation>
     </message>
     <message>
-        <source>From the site script %1: &quot;%2&quot;</source>
-        <translation>Fra nettstedsskriptet %1: «%2»</translation>
+        <source>From the site script %1:</source>
+        <translation>Fra nettstedsskriptet %1:</translation>
     </message>
 </context>
 <context>

@@ -514,16 +514,8 @@ Przed otwarciem sprawdź go programem antywirusowym.</translation>
         <translation>Bezpieczne połączenie nie powiodło się: %1</translation>
     </message>
     <message>
-        <source>Proxy error: %1</source>
-        <translation>Błąd serwera proxy: %1</translation>
-    </message>
-    <message>
         <source>Server answered %1</source>
         <translation>Odpowiedź serwera: %1</translation>
-    </message>
-    <message>
-        <source>Network error: %1</source>
-        <translation>Błąd sieci: %1</translation>
     </message>
     <message>
         <source>FTP error: %1</source>
@@ -610,18 +602,6 @@ Przed otwarciem sprawdź go programem antywirusowym.</translation>
         <translation>Serwer wysłał plik w nieobsługiwanym kodowaniu transferu: %1</translation>
     </message>
     <message>
-        <source>A chunk-size line of the reply is not a size</source>
-        <translation>Wiersz rozmiaru fragmentu odpowiedzi nie podaje rozmiaru</translation>
-    </message>
-    <message>
-        <source>A chunk-size line of the reply is too long</source>
-        <translation>Wiersz rozmiaru fragmentu odpowiedzi jest zbyt długi</translation>
-    </message>
-    <message>
-        <source>A chunk of the reply is longer than its size line says</source>
-        <translation>Fragment odpowiedzi jest dłuższy, niż podaje jego wiersz rozmiaru</translation>
-    </message>
-    <message>
         <source>The end of a chunked reply is malformed</source>
         <translation>Koniec odpowiedzi przesyłanej we fragmentach jest nieprawidłowy</translation>
     </message>
@@ -632,6 +612,42 @@ Przed otwarciem sprawdź go programem antywirusowym.</translation>
     <message>
         <source>%1 (redirect %2, at %3)</source>
         <translation>%1 (przekierowanie %2, pod adresem %3)</translation>
+    </message>
+    <message>
+        <source>Secure connection failed</source>
+        <translation>Bezpieczne połączenie nie powiodło się</translation>
+    </message>
+    <message>
+        <source>Proxy not found</source>
+        <translation>Nie znaleziono serwera proxy</translation>
+    </message>
+    <message>
+        <source>Proxy refused the connection</source>
+        <translation>Serwer proxy odrzucił połączenie</translation>
+    </message>
+    <message>
+        <source>No connection to the proxy</source>
+        <translation>Brak połączenia z serwerem proxy</translation>
+    </message>
+    <message>
+        <source>Proxy refused the request</source>
+        <translation>Serwer proxy odrzucił żądanie</translation>
+    </message>
+    <message>
+        <source>Proxy answered %1</source>
+        <translation>Odpowiedź serwera proxy: %1</translation>
+    </message>
+    <message>
+        <source>Network error (code %1)</source>
+        <translation>Błąd sieci (kod %1)</translation>
+    </message>
+    <message>
+        <source>The address cannot be fetched over HTTP</source>
+        <translation>Nie można pobrać tego adresu przez HTTP</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply does not match its size line</source>
+        <translation>Fragment odpowiedzi nie zgadza się z jego wierszem rozmiaru</translation>
     </message>
 </context>
 <context>
@@ -737,18 +753,6 @@ Przed otwarciem sprawdź go programem antywirusowym.</translation>
         <translation>Żądanie przerwane</translation>
     </message>
     <message>
-        <source>host name</source>
-        <translation>Nazwa hosta</translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation>Ścieżka</translation>
-    </message>
-    <message>
-        <source>method</source>
-        <translation>Metoda</translation>
-    </message>
-    <message>
         <source>%1 field</source>
         <translation>Pole nagłówka %1</translation>
     </message>
@@ -771,14 +775,6 @@ Przed otwarciem sprawdź go programem antywirusowym.</translation>
     <message>
         <source>proxy&apos;s password</source>
         <translation>Hasło serwera proxy</translation>
-    </message>
-    <message>
-        <source>The request could not be started</source>
-        <translation>Nie udało się rozpocząć żądania</translation>
-    </message>
-    <message>
-        <source>Operation timed out</source>
-        <translation>Przekroczono limit czasu operacji</translation>
     </message>
 </context>
 <context>
@@ -3164,8 +3160,8 @@ Bieżący czas: </translation>
         <translation>Skrypt witryny podał adres, którego nie można pobrać.</translation>
     </message>
     <message>
-        <source>From the site script %1: &quot;%2&quot;</source>
-        <translation>Od skryptu witryny %1: „%2”</translation>
+        <source>From the site script %1:</source>
+        <translation>Od skryptu witryny %1:</translation>
     </message>
 </context>
 <context>

@@ -514,16 +514,8 @@ Verifique-o com um antivírus antes de abri-lo.</translation>
         <translation>Falha na conexão segura: %1</translation>
     </message>
     <message>
-        <source>Proxy error: %1</source>
-        <translation>Erro de proxy: %1</translation>
-    </message>
-    <message>
         <source>Server answered %1</source>
         <translation>O servidor respondeu %1</translation>
-    </message>
-    <message>
-        <source>Network error: %1</source>
-        <translation>Erro de rede: %1</translation>
     </message>
     <message>
         <source>FTP error: %1</source>
@@ -610,18 +602,6 @@ Verifique-o com um antivírus antes de abri-lo.</translation>
         <translation>O servidor enviou o arquivo com uma codificação de transferência não suportada: %1</translation>
     </message>
     <message>
-        <source>A chunk-size line of the reply is not a size</source>
-        <translation>Uma linha de tamanho de bloco da resposta não indica um tamanho</translation>
-    </message>
-    <message>
-        <source>A chunk-size line of the reply is too long</source>
-        <translation>Uma linha de tamanho de bloco da resposta é longa demais</translation>
-    </message>
-    <message>
-        <source>A chunk of the reply is longer than its size line says</source>
-        <translation>Um bloco da resposta é maior do que indica sua linha de tamanho</translation>
-    </message>
-    <message>
         <source>The end of a chunked reply is malformed</source>
         <translation>O final de uma resposta em blocos está malformado</translation>
     </message>
@@ -632,6 +612,42 @@ Verifique-o com um antivírus antes de abri-lo.</translation>
     <message>
         <source>%1 (redirect %2, at %3)</source>
         <translation>%1 (redirecionamento %2, em %3)</translation>
+    </message>
+    <message>
+        <source>Secure connection failed</source>
+        <translation>Falha na conexão segura</translation>
+    </message>
+    <message>
+        <source>Proxy not found</source>
+        <translation>Proxy não encontrado</translation>
+    </message>
+    <message>
+        <source>Proxy refused the connection</source>
+        <translation>O proxy recusou a conexão</translation>
+    </message>
+    <message>
+        <source>No connection to the proxy</source>
+        <translation>Sem conexão com o proxy</translation>
+    </message>
+    <message>
+        <source>Proxy refused the request</source>
+        <translation>O proxy recusou a solicitação</translation>
+    </message>
+    <message>
+        <source>Proxy answered %1</source>
+        <translation>O proxy respondeu %1</translation>
+    </message>
+    <message>
+        <source>Network error (code %1)</source>
+        <translation>Erro de rede (código %1)</translation>
+    </message>
+    <message>
+        <source>The address cannot be fetched over HTTP</source>
+        <translation>O endereço não pode ser baixado por HTTP</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply does not match its size line</source>
+        <translation>Um bloco da resposta não corresponde à sua linha de tamanho</translation>
     </message>
 </context>
 <context>
@@ -737,18 +753,6 @@ Verifique-o com um antivírus antes de abri-lo.</translation>
         <translation>Solicitação cancelada</translation>
     </message>
     <message>
-        <source>host name</source>
-        <translation>O nome do host</translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation>O caminho</translation>
-    </message>
-    <message>
-        <source>method</source>
-        <translation>O método</translation>
-    </message>
-    <message>
         <source>%1 field</source>
         <translation>O campo de cabeçalho %1</translation>
     </message>
@@ -771,14 +775,6 @@ Verifique-o com um antivírus antes de abri-lo.</translation>
     <message>
         <source>proxy&apos;s password</source>
         <translation>A senha do proxy</translation>
-    </message>
-    <message>
-        <source>The request could not be started</source>
-        <translation>Não foi possível iniciar a solicitação</translation>
-    </message>
-    <message>
-        <source>Operation timed out</source>
-        <translation>Tempo limite da operação esgotado</translation>
     </message>
 </context>
 <context>
@@ -3164,8 +3160,8 @@ Hora atual: </translation>
         <translation>O script do site forneceu um endereço que não pode ser baixado.</translation>
     </message>
     <message>
-        <source>From the site script %1: &quot;%2&quot;</source>
-        <translation>Do script de site %1: &quot;%2&quot;</translation>
+        <source>From the site script %1:</source>
+        <translation>Do script de site %1:</translation>
     </message>
 </context>
 <context>

@@ -514,16 +514,8 @@ Please scan it before opening.</source>
         <translation>Ошибка защищённого соединения: %1</translation>
     </message>
     <message>
-        <source>Proxy error: %1</source>
-        <translation>Ошибка прокси: %1</translation>
-    </message>
-    <message>
         <source>Server answered %1</source>
         <translation>Ответ сервера: %1</translation>
-    </message>
-    <message>
-        <source>Network error: %1</source>
-        <translation>Ошибка сети: %1</translation>
     </message>
     <message>
         <source>FTP error: %1</source>
@@ -610,18 +602,6 @@ Please scan it before opening.</source>
         <translation>Сервер прислал файл в неподдерживаемой кодировке передачи: %1</translation>
     </message>
     <message>
-        <source>A chunk-size line of the reply is not a size</source>
-        <translation>Строка размера блока в ответе не содержит размер</translation>
-    </message>
-    <message>
-        <source>A chunk-size line of the reply is too long</source>
-        <translation>Строка размера блока в ответе слишком длинная</translation>
-    </message>
-    <message>
-        <source>A chunk of the reply is longer than its size line says</source>
-        <translation>Блок ответа длиннее, чем указано в его строке размера</translation>
-    </message>
-    <message>
         <source>The end of a chunked reply is malformed</source>
         <translation>Конец ответа, переданного блоками, повреждён</translation>
     </message>
@@ -632,6 +612,42 @@ Please scan it before opening.</source>
     <message>
         <source>%1 (redirect %2, at %3)</source>
         <translation>%1 (перенаправление %2, на %3)</translation>
+    </message>
+    <message>
+        <source>Secure connection failed</source>
+        <translation>Ошибка защищённого соединения</translation>
+    </message>
+    <message>
+        <source>Proxy not found</source>
+        <translation>Прокси не найден</translation>
+    </message>
+    <message>
+        <source>Proxy refused the connection</source>
+        <translation>Прокси отклонил соединение</translation>
+    </message>
+    <message>
+        <source>No connection to the proxy</source>
+        <translation>Нет соединения с прокси</translation>
+    </message>
+    <message>
+        <source>Proxy refused the request</source>
+        <translation>Прокси отклонил запрос</translation>
+    </message>
+    <message>
+        <source>Proxy answered %1</source>
+        <translation>Ответ прокси: %1</translation>
+    </message>
+    <message>
+        <source>Network error (code %1)</source>
+        <translation>Ошибка сети (код %1)</translation>
+    </message>
+    <message>
+        <source>The address cannot be fetched over HTTP</source>
+        <translation>Этот адрес невозможно загрузить по HTTP</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply does not match its size line</source>
+        <translation>Блок ответа не соответствует его строке размера</translation>
     </message>
 </context>
 <context>
@@ -737,18 +753,6 @@ Please scan it before opening.</source>
         <translation>Запрос прерван</translation>
     </message>
     <message>
-        <source>host name</source>
-        <translation>Имя хоста</translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation>Путь</translation>
-    </message>
-    <message>
-        <source>method</source>
-        <translation>Метод</translation>
-    </message>
-    <message>
         <source>%1 field</source>
         <translation>Поле заголовка %1</translation>
     </message>
@@ -771,14 +775,6 @@ Please scan it before opening.</source>
     <message>
         <source>proxy&apos;s password</source>
         <translation>Пароль прокси</translation>
-    </message>
-    <message>
-        <source>The request could not be started</source>
-        <translation>Не удалось начать запрос</translation>
-    </message>
-    <message>
-        <source>Operation timed out</source>
-        <translation>Истекло время ожидания операции</translation>
     </message>
 </context>
 <context>
@@ -3164,8 +3160,8 @@ Current Time: </source>
         <translation>Скрипт сайта выдал адрес, который нельзя загрузить.</translation>
     </message>
     <message>
-        <source>From the site script %1: &quot;%2&quot;</source>
-        <translation>От скрипта сайта %1: «%2»</translation>
+        <source>From the site script %1:</source>
+        <translation>От скрипта сайта %1:</translation>
     </message>
 </context>
 <context>

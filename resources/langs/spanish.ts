@@ -514,16 +514,8 @@ Analícelo con un antivirus antes de abrirlo.</translation>
         <translation>Error en la conexión segura: %1</translation>
     </message>
     <message>
-        <source>Proxy error: %1</source>
-        <translation>Error del proxy: %1</translation>
-    </message>
-    <message>
         <source>Server answered %1</source>
         <translation>El servidor respondió %1</translation>
-    </message>
-    <message>
-        <source>Network error: %1</source>
-        <translation>Error de red: %1</translation>
     </message>
     <message>
         <source>FTP error: %1</source>
@@ -610,18 +602,6 @@ Analícelo con un antivirus antes de abrirlo.</translation>
         <translation>El servidor envió el archivo con una codificación de transferencia no admitida: %1</translation>
     </message>
     <message>
-        <source>A chunk-size line of the reply is not a size</source>
-        <translation>Una línea de tamaño de fragmento de la respuesta no indica un tamaño</translation>
-    </message>
-    <message>
-        <source>A chunk-size line of the reply is too long</source>
-        <translation>Una línea de tamaño de fragmento de la respuesta es demasiado larga</translation>
-    </message>
-    <message>
-        <source>A chunk of the reply is longer than its size line says</source>
-        <translation>Un fragmento de la respuesta es más largo de lo que indica su línea de tamaño</translation>
-    </message>
-    <message>
         <source>The end of a chunked reply is malformed</source>
         <translation>El final de una respuesta fragmentada está mal formado</translation>
     </message>
@@ -632,6 +612,42 @@ Analícelo con un antivirus antes de abrirlo.</translation>
     <message>
         <source>%1 (redirect %2, at %3)</source>
         <translation>%1 (redirección %2, en %3)</translation>
+    </message>
+    <message>
+        <source>Secure connection failed</source>
+        <translation>Error en la conexión segura</translation>
+    </message>
+    <message>
+        <source>Proxy not found</source>
+        <translation>No se encontró el proxy</translation>
+    </message>
+    <message>
+        <source>Proxy refused the connection</source>
+        <translation>El proxy rechazó la conexión</translation>
+    </message>
+    <message>
+        <source>No connection to the proxy</source>
+        <translation>No hay conexión con el proxy</translation>
+    </message>
+    <message>
+        <source>Proxy refused the request</source>
+        <translation>El proxy rechazó la solicitud</translation>
+    </message>
+    <message>
+        <source>Proxy answered %1</source>
+        <translation>El proxy respondió %1</translation>
+    </message>
+    <message>
+        <source>Network error (code %1)</source>
+        <translation>Error de red (código %1)</translation>
+    </message>
+    <message>
+        <source>The address cannot be fetched over HTTP</source>
+        <translation>La dirección no se puede descargar por HTTP</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply does not match its size line</source>
+        <translation>Un fragmento de la respuesta no coincide con su línea de tamaño</translation>
     </message>
 </context>
 <context>
@@ -737,18 +753,6 @@ Analícelo con un antivirus antes de abrirlo.</translation>
         <translation>Solicitud cancelada</translation>
     </message>
     <message>
-        <source>host name</source>
-        <translation>El nombre de host</translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation>La ruta</translation>
-    </message>
-    <message>
-        <source>method</source>
-        <translation>El método</translation>
-    </message>
-    <message>
         <source>%1 field</source>
         <translation>El campo de encabezado %1</translation>
     </message>
@@ -771,14 +775,6 @@ Analícelo con un antivirus antes de abrirlo.</translation>
     <message>
         <source>proxy&apos;s password</source>
         <translation>La contraseña del proxy</translation>
-    </message>
-    <message>
-        <source>The request could not be started</source>
-        <translation>No se pudo iniciar la solicitud</translation>
-    </message>
-    <message>
-        <source>Operation timed out</source>
-        <translation>Se agotó el tiempo de la operación</translation>
     </message>
 </context>
 <context>
@@ -3164,8 +3160,8 @@ Hora actual: </translation>
         <translation>El script del sitio dio una dirección que no se puede descargar.</translation>
     </message>
     <message>
-        <source>From the site script %1: &quot;%2&quot;</source>
-        <translation>Del script de sitio %1: «%2»</translation>
+        <source>From the site script %1:</source>
+        <translation>Del script de sitio %1:</translation>
     </message>
 </context>
 <context>

@@ -514,16 +514,8 @@ Sök igenom den efter virus innan du öppnar den.</translation>
         <translation>Säker anslutning misslyckades: %1</translation>
     </message>
     <message>
-        <source>Proxy error: %1</source>
-        <translation>Proxyfel: %1</translation>
-    </message>
-    <message>
         <source>Server answered %1</source>
         <translation>Servern svarade %1</translation>
-    </message>
-    <message>
-        <source>Network error: %1</source>
-        <translation>Nätverksfel: %1</translation>
     </message>
     <message>
         <source>FTP error: %1</source>
@@ -610,18 +602,6 @@ Sök igenom den efter virus innan du öppnar den.</translation>
         <translation>Servern skickade filen med en överföringskodning som inte stöds: %1</translation>
     </message>
     <message>
-        <source>A chunk-size line of the reply is not a size</source>
-        <translation>En blockstorleksrad i svaret anger ingen storlek</translation>
-    </message>
-    <message>
-        <source>A chunk-size line of the reply is too long</source>
-        <translation>En blockstorleksrad i svaret är för lång</translation>
-    </message>
-    <message>
-        <source>A chunk of the reply is longer than its size line says</source>
-        <translation>Ett block i svaret är längre än dess storleksrad anger</translation>
-    </message>
-    <message>
         <source>The end of a chunked reply is malformed</source>
         <translation>Slutet av ett blockindelat svar är felaktigt</translation>
     </message>
@@ -632,6 +612,42 @@ Sök igenom den efter virus innan du öppnar den.</translation>
     <message>
         <source>%1 (redirect %2, at %3)</source>
         <translation>%1 (omdirigering %2, vid %3)</translation>
+    </message>
+    <message>
+        <source>Secure connection failed</source>
+        <translation>Säker anslutning misslyckades</translation>
+    </message>
+    <message>
+        <source>Proxy not found</source>
+        <translation>Proxyn hittades inte</translation>
+    </message>
+    <message>
+        <source>Proxy refused the connection</source>
+        <translation>Proxyn nekade anslutningen</translation>
+    </message>
+    <message>
+        <source>No connection to the proxy</source>
+        <translation>Ingen anslutning till proxyn</translation>
+    </message>
+    <message>
+        <source>Proxy refused the request</source>
+        <translation>Proxyn nekade begäran</translation>
+    </message>
+    <message>
+        <source>Proxy answered %1</source>
+        <translation>Proxyn svarade %1</translation>
+    </message>
+    <message>
+        <source>Network error (code %1)</source>
+        <translation>Nätverksfel (kod %1)</translation>
+    </message>
+    <message>
+        <source>The address cannot be fetched over HTTP</source>
+        <translation>Adressen kan inte hämtas över HTTP</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply does not match its size line</source>
+        <translation>Ett block i svaret stämmer inte med dess storleksrad</translation>
     </message>
 </context>
 <context>
@@ -737,18 +753,6 @@ Sök igenom den efter virus innan du öppnar den.</translation>
         <translation>Begäran avbröts</translation>
     </message>
     <message>
-        <source>host name</source>
-        <translation>Värdnamnet</translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation>Sökvägen</translation>
-    </message>
-    <message>
-        <source>method</source>
-        <translation>Metoden</translation>
-    </message>
-    <message>
         <source>%1 field</source>
         <translation>Huvudfältet %1</translation>
     </message>
@@ -771,14 +775,6 @@ Sök igenom den efter virus innan du öppnar den.</translation>
     <message>
         <source>proxy&apos;s password</source>
         <translation>Proxyns lösenord</translation>
-    </message>
-    <message>
-        <source>The request could not be started</source>
-        <translation>Begäran kunde inte startas</translation>
-    </message>
-    <message>
-        <source>Operation timed out</source>
-        <translation>Åtgärdens tidsgräns överskreds</translation>
     </message>
 </context>
 <context>
@@ -3164,8 +3160,8 @@ Aktuell tid: </translation>
         <translation>Webbplatsskriptet gav en adress som inte kan hämtas.</translation>
     </message>
     <message>
-        <source>From the site script %1: &quot;%2&quot;</source>
-        <translation>Från webbplatsskriptet %1: ”%2”</translation>
+        <source>From the site script %1:</source>
+        <translation>Från webbplatsskriptet %1:</translation>
     </message>
 </context>
 <context>

@@ -514,16 +514,8 @@ Please scan it before opening.</source>
         <translation>การเชื่อมต่อที่ปลอดภัยล้มเหลว: %1</translation>
     </message>
     <message>
-        <source>Proxy error: %1</source>
-        <translation>ข้อผิดพลาดของพร็อกซี: %1</translation>
-    </message>
-    <message>
         <source>Server answered %1</source>
         <translation>เซิร์ฟเวอร์ตอบกลับ %1</translation>
-    </message>
-    <message>
-        <source>Network error: %1</source>
-        <translation>ข้อผิดพลาดของเครือข่าย: %1</translation>
     </message>
     <message>
         <source>FTP error: %1</source>
@@ -610,18 +602,6 @@ Please scan it before opening.</source>
         <translation>เซิร์ฟเวอร์ส่งไฟล์ด้วยการเข้ารหัสการถ่ายโอนที่ไม่รองรับ: %1</translation>
     </message>
     <message>
-        <source>A chunk-size line of the reply is not a size</source>
-        <translation>บรรทัดขนาดก้อนข้อมูลของการตอบกลับไม่ใช่ขนาด</translation>
-    </message>
-    <message>
-        <source>A chunk-size line of the reply is too long</source>
-        <translation>บรรทัดขนาดก้อนข้อมูลของการตอบกลับยาวเกินไป</translation>
-    </message>
-    <message>
-        <source>A chunk of the reply is longer than its size line says</source>
-        <translation>ก้อนข้อมูลของการตอบกลับยาวกว่าที่บรรทัดขนาดระบุ</translation>
-    </message>
-    <message>
         <source>The end of a chunked reply is malformed</source>
         <translation>ส่วนท้ายของการตอบกลับแบบแบ่งก้อนมีรูปแบบผิด</translation>
     </message>
@@ -632,6 +612,42 @@ Please scan it before opening.</source>
     <message>
         <source>%1 (redirect %2, at %3)</source>
         <translation>%1 (การเปลี่ยนเส้นทางครั้งที่ %2 ที่ %3)</translation>
+    </message>
+    <message>
+        <source>Secure connection failed</source>
+        <translation>การเชื่อมต่อที่ปลอดภัยล้มเหลว</translation>
+    </message>
+    <message>
+        <source>Proxy not found</source>
+        <translation>ไม่พบพร็อกซี</translation>
+    </message>
+    <message>
+        <source>Proxy refused the connection</source>
+        <translation>พร็อกซีปฏิเสธการเชื่อมต่อ</translation>
+    </message>
+    <message>
+        <source>No connection to the proxy</source>
+        <translation>ไม่มีการเชื่อมต่อกับพร็อกซี</translation>
+    </message>
+    <message>
+        <source>Proxy refused the request</source>
+        <translation>พร็อกซีปฏิเสธคำขอ</translation>
+    </message>
+    <message>
+        <source>Proxy answered %1</source>
+        <translation>พร็อกซีตอบกลับ %1</translation>
+    </message>
+    <message>
+        <source>Network error (code %1)</source>
+        <translation>ข้อผิดพลาดของเครือข่าย (รหัส %1)</translation>
+    </message>
+    <message>
+        <source>The address cannot be fetched over HTTP</source>
+        <translation>ไม่สามารถดึงข้อมูลที่อยู่นี้ผ่าน HTTP ได้</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply does not match its size line</source>
+        <translation>ก้อนข้อมูลของการตอบกลับไม่ตรงกับบรรทัดขนาด</translation>
     </message>
 </context>
 <context>
@@ -737,18 +753,6 @@ Please scan it before opening.</source>
         <translation>คำขอถูกยกเลิก</translation>
     </message>
     <message>
-        <source>host name</source>
-        <translation>ชื่อโฮสต์</translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation>พาธ</translation>
-    </message>
-    <message>
-        <source>method</source>
-        <translation>เมธอด</translation>
-    </message>
-    <message>
         <source>%1 field</source>
         <translation>ฟิลด์ส่วนหัว %1</translation>
     </message>
@@ -771,14 +775,6 @@ Please scan it before opening.</source>
     <message>
         <source>proxy&apos;s password</source>
         <translation>รหัสผ่านของพร็อกซี</translation>
-    </message>
-    <message>
-        <source>The request could not be started</source>
-        <translation>เริ่มคำขอไม่ได้</translation>
-    </message>
-    <message>
-        <source>Operation timed out</source>
-        <translation>การดำเนินการหมดเวลา</translation>
     </message>
 </context>
 <context>
@@ -3164,8 +3160,8 @@ Current Time: </source>
         <translation>สคริปต์ของเว็บไซต์ให้ที่อยู่ที่ไม่สามารถดาวน์โหลดได้</translation>
     </message>
     <message>
-        <source>From the site script %1: &quot;%2&quot;</source>
-        <translation>จากสคริปต์ของเว็บไซต์ %1: &quot;%2&quot;</translation>
+        <source>From the site script %1:</source>
+        <translation>จากสคริปต์ของเว็บไซต์ %1:</translation>
     </message>
 </context>
 <context>

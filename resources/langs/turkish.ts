@@ -514,16 +514,8 @@ Lütfen açmadan önce virüs taraması yapın.</translation>
         <translation>Güvenli bağlantı başarısız: %1</translation>
     </message>
     <message>
-        <source>Proxy error: %1</source>
-        <translation>Vekil sunucu hatası: %1</translation>
-    </message>
-    <message>
         <source>Server answered %1</source>
         <translation>Sunucu yanıtı: %1</translation>
-    </message>
-    <message>
-        <source>Network error: %1</source>
-        <translation>Ağ hatası: %1</translation>
     </message>
     <message>
         <source>FTP error: %1</source>
@@ -610,18 +602,6 @@ Lütfen açmadan önce virüs taraması yapın.</translation>
         <translation>Sunucu dosyayı desteklenmeyen bir aktarım kodlamasıyla gönderdi: %1</translation>
     </message>
     <message>
-        <source>A chunk-size line of the reply is not a size</source>
-        <translation>Yanıttaki bir parça boyutu satırı bir boyut değil</translation>
-    </message>
-    <message>
-        <source>A chunk-size line of the reply is too long</source>
-        <translation>Yanıttaki bir parça boyutu satırı çok uzun</translation>
-    </message>
-    <message>
-        <source>A chunk of the reply is longer than its size line says</source>
-        <translation>Yanıttaki bir parça, boyut satırının belirttiğinden uzun</translation>
-    </message>
-    <message>
         <source>The end of a chunked reply is malformed</source>
         <translation>Parçalı bir yanıtın sonu bozuk</translation>
     </message>
@@ -632,6 +612,42 @@ Lütfen açmadan önce virüs taraması yapın.</translation>
     <message>
         <source>%1 (redirect %2, at %3)</source>
         <translation>%1 (yönlendirme %2, %3 adresinde)</translation>
+    </message>
+    <message>
+        <source>Secure connection failed</source>
+        <translation>Güvenli bağlantı başarısız</translation>
+    </message>
+    <message>
+        <source>Proxy not found</source>
+        <translation>Vekil sunucu bulunamadı</translation>
+    </message>
+    <message>
+        <source>Proxy refused the connection</source>
+        <translation>Vekil sunucu bağlantıyı reddetti</translation>
+    </message>
+    <message>
+        <source>No connection to the proxy</source>
+        <translation>Vekil sunucuyla bağlantı yok</translation>
+    </message>
+    <message>
+        <source>Proxy refused the request</source>
+        <translation>Vekil sunucu isteği reddetti</translation>
+    </message>
+    <message>
+        <source>Proxy answered %1</source>
+        <translation>Vekil sunucu yanıtı: %1</translation>
+    </message>
+    <message>
+        <source>Network error (code %1)</source>
+        <translation>Ağ hatası (kod %1)</translation>
+    </message>
+    <message>
+        <source>The address cannot be fetched over HTTP</source>
+        <translation>Bu adres HTTP üzerinden indirilemiyor</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply does not match its size line</source>
+        <translation>Yanıttaki bir parça, boyut satırıyla uyuşmuyor</translation>
     </message>
 </context>
 <context>
@@ -737,18 +753,6 @@ Lütfen açmadan önce virüs taraması yapın.</translation>
         <translation>İstek iptal edildi</translation>
     </message>
     <message>
-        <source>host name</source>
-        <translation>Sunucu adı</translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation>Yol</translation>
-    </message>
-    <message>
-        <source>method</source>
-        <translation>Yöntem</translation>
-    </message>
-    <message>
         <source>%1 field</source>
         <translation>%1 başlık alanı</translation>
     </message>
@@ -771,14 +775,6 @@ Lütfen açmadan önce virüs taraması yapın.</translation>
     <message>
         <source>proxy&apos;s password</source>
         <translation>Vekil sunucunun parolası</translation>
-    </message>
-    <message>
-        <source>The request could not be started</source>
-        <translation>İstek başlatılamadı</translation>
-    </message>
-    <message>
-        <source>Operation timed out</source>
-        <translation>İşlem zaman aşımına uğradı</translation>
     </message>
 </context>
 <context>
@@ -3164,8 +3160,8 @@ Current Time: </source>
         <translation>Site betiği indirilemeyen bir adres verdi.</translation>
     </message>
     <message>
-        <source>From the site script %1: &quot;%2&quot;</source>
-        <translation>%1 site betiğinden: &quot;%2&quot;</translation>
+        <source>From the site script %1:</source>
+        <translation>%1 site betiğinden:</translation>
     </message>
 </context>
 <context>

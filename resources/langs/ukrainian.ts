@@ -514,16 +514,8 @@ Please scan it before opening.</source>
         <translation>Помилка захищеного з’єднання: %1</translation>
     </message>
     <message>
-        <source>Proxy error: %1</source>
-        <translation>Помилка проксі: %1</translation>
-    </message>
-    <message>
         <source>Server answered %1</source>
         <translation>Відповідь сервера: %1</translation>
-    </message>
-    <message>
-        <source>Network error: %1</source>
-        <translation>Помилка мережі: %1</translation>
     </message>
     <message>
         <source>FTP error: %1</source>
@@ -610,18 +602,6 @@ Please scan it before opening.</source>
         <translation>Сервер надіслав файл у непідтримуваному кодуванні передавання: %1</translation>
     </message>
     <message>
-        <source>A chunk-size line of the reply is not a size</source>
-        <translation>Рядок розміру блоку у відповіді не містить розміру</translation>
-    </message>
-    <message>
-        <source>A chunk-size line of the reply is too long</source>
-        <translation>Рядок розміру блоку у відповіді занадто довгий</translation>
-    </message>
-    <message>
-        <source>A chunk of the reply is longer than its size line says</source>
-        <translation>Блок відповіді довший, ніж указано в його рядку розміру</translation>
-    </message>
-    <message>
         <source>The end of a chunked reply is malformed</source>
         <translation>Кінець відповіді, переданої блоками, пошкоджено</translation>
     </message>
@@ -632,6 +612,42 @@ Please scan it before opening.</source>
     <message>
         <source>%1 (redirect %2, at %3)</source>
         <translation>%1 (переспрямування %2, на %3)</translation>
+    </message>
+    <message>
+        <source>Secure connection failed</source>
+        <translation>Помилка захищеного з’єднання</translation>
+    </message>
+    <message>
+        <source>Proxy not found</source>
+        <translation>Проксі не знайдено</translation>
+    </message>
+    <message>
+        <source>Proxy refused the connection</source>
+        <translation>Проксі відхилив з’єднання</translation>
+    </message>
+    <message>
+        <source>No connection to the proxy</source>
+        <translation>Немає з’єднання з проксі</translation>
+    </message>
+    <message>
+        <source>Proxy refused the request</source>
+        <translation>Проксі відхилив запит</translation>
+    </message>
+    <message>
+        <source>Proxy answered %1</source>
+        <translation>Відповідь проксі: %1</translation>
+    </message>
+    <message>
+        <source>Network error (code %1)</source>
+        <translation>Помилка мережі (код %1)</translation>
+    </message>
+    <message>
+        <source>The address cannot be fetched over HTTP</source>
+        <translation>Цю адресу неможливо завантажити через HTTP</translation>
+    </message>
+    <message>
+        <source>A chunk of the reply does not match its size line</source>
+        <translation>Блок відповіді не відповідає його рядку розміру</translation>
     </message>
 </context>
 <context>
@@ -737,18 +753,6 @@ Please scan it before opening.</source>
         <translation>Запит перервано</translation>
     </message>
     <message>
-        <source>host name</source>
-        <translation>Назва вузла</translation>
-    </message>
-    <message>
-        <source>path</source>
-        <translation>Шлях</translation>
-    </message>
-    <message>
-        <source>method</source>
-        <translation>Метод</translation>
-    </message>
-    <message>
         <source>%1 field</source>
         <translation>Поле заголовка %1</translation>
     </message>
@@ -771,14 +775,6 @@ Please scan it before opening.</source>
     <message>
         <source>proxy&apos;s password</source>
         <translation>Пароль проксі</translation>
-    </message>
-    <message>
-        <source>The request could not be started</source>
-        <translation>Не вдалося розпочати запит</translation>
-    </message>
-    <message>
-        <source>Operation timed out</source>
-        <translation>Час очікування операції вичерпано</translation>
     </message>
 </context>
 <context>
@@ -3164,8 +3160,8 @@ Current Time: </source>
         <translation>Скрипт сайту надав адресу, яку неможливо завантажити.</translation>
     </message>
     <message>
-        <source>From the site script %1: &quot;%2&quot;</source>
-        <translation>Від скрипту сайту %1: «%2»</translation>
+        <source>From the site script %1:</source>
+        <translation>Від скрипту сайту %1:</translation>
     </message>
 </context>
 <context>

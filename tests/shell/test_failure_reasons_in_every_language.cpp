@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QNetworkReply>
 #include <QTextStream>
 #include <QTranslator>
 #include <QtTest>
@@ -21,13 +20,19 @@ QStringList reasons()
     const QString detail = QStringLiteral("detail");
     QStringList texts{
         httpStatus(404, QStringLiteral("Not Found")),
-        httpTransport(int(QNetworkReply::ConnectionRefusedError), detail),
-        httpTransport(int(QNetworkReply::HostNotFoundError), detail),
-        httpTransport(int(QNetworkReply::TimeoutError), detail),
-        httpTransport(int(QNetworkReply::RemoteHostClosedError), detail),
-        httpTransport(int(QNetworkReply::SslHandshakeFailedError), detail),
-        httpTransport(int(QNetworkReply::ProxyNotFoundError), detail),
-        httpTransport(int(QNetworkReply::ProtocolFailure), detail),
+        connectionRefused(),
+        hostNotFound(),
+        timedOut(),
+        serverClosed(),
+        secureConnectionFailed(detail),
+        secureConnectionFailed(QString()),
+        proxyNotFound(),
+        proxyRefused(),
+        noProxyConnection(),
+        proxyRefusedRequest(),
+        proxyAnswered(407),
+        networkError(56),
+        unfetchableAddress(),
         ftpTransport(detail),
         fileError(path, detail),
         fileNotAsWritten(path, 10, 20),
@@ -49,9 +54,7 @@ QStringList reasons()
         headerTooLong(),
         unreadableLength(),
         unreadableCoding(QStringLiteral("gzip")),
-        notASize(),
-        sizeLineTooLong(),
-        chunkLongerThanItsSize(),
+        malformedChunk(),
         malformedTrailer(),
         lineBreakIn(QStringLiteral("X")),
         atRedirect(QStringLiteral("X"), 2, QStringLiteral("http://127.0.0.1/")),
