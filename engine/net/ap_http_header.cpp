@@ -56,14 +56,6 @@ bool ApHttpHeader::hasKey(const QString& key) const
     return false;
 }
 
-QStringList ApHttpHeader::keys() const
-{
-    QStringList out;
-    for (const Field& f : m_fields)
-        out.append(f.first);
-    return out;
-}
-
 bool ApHttpHeader::hasContentLength() const
 {
     return hasKey(QStringLiteral("Content-Length"));

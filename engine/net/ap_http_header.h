@@ -19,7 +19,6 @@ public:
     void removeValue(const QString& key);
     QString value(const QString& key) const;
     bool hasKey(const QString& key) const;
-    QStringList keys() const;
     const QList<Field>& values() const { return m_fields; }
 
     bool hasContentLength() const;
