@@ -578,9 +578,11 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const QString taken = folder + "/taken";
         const QByteArray own("the user's own bytes, not the torrent's");
-        // A single file for the user's file, a folder of two otherwise.
+        // A single file for the user's file, a folder of two otherwise; a torrent of its own for
+        // each row.
+        const qint64 second = 20000 + 1000 * QStringList{"folder", "task", "magnet", "unwritten"}.indexOf(there);
         const QList<BtTestPeer::File> files = there == "file" ? QList<BtTestPeer::File>{{QString(), 70000}}
-                                                              : QList<BtTestPeer::File>{{"a.bin", 50000}, {"b.bin", 20000}};
+                                                              : QList<BtTestPeer::File>{{"a.bin", 50000}, {"b.bin", second}};
         BtTestPeer peer;
         QVERIFY(peer.seed(work.filePath("seed-taken-" + there), "taken", files));
         QVERIFY(peer.waitUntilSeeding(10000));
@@ -678,21 +680,23 @@ private slots:
     void laterTaskForAMagnetsData_data()
     {
         QTest::addColumn<QString>("later");
-        QTest::newRow("a torrent file") << "torrent";
-        QTest::newRow("an HTTP download") << "http";
-        QTest::newRow("an FTP download") << "ftp";
-        QTest::newRow("a magnet named so") << "magnet";
+        QTest::addColumn<int>("size"); // of the magnet's data: a torrent of its own for each row
+        QTest::newRow("a torrent file") << "torrent" << 70000;
+        QTest::newRow("an HTTP download") << "http" << 71000;
+        QTest::newRow("an FTP download") << "ftp" << 72000;
+        QTest::newRow("a magnet named so") << "magnet" << 73000;
     }
 
     void laterTaskForAMagnetsData()
     {
         QFETCH(QString, later);
+        QFETCH(int, size);
         const QString folder = work.filePath("dl-held-" + later);
         QVERIFY(QDir().mkpath(folder));
         const QString taken = folder + "/taken";
-        const QByteArray data = BtTestPeer::fileContent(0, 70000);
+        const QByteArray data = BtTestPeer::fileContent(0, size);
         BtTestPeer peer;
-        QVERIFY(peer.seed(work.filePath("seed-held-" + later), "taken", {{QString(), 70000}}));
+        QVERIFY(peer.seed(work.filePath("seed-held-" + later), "taken", {{QString(), size}}));
         QVERIFY(peer.waitUntilSeeding(10000));
         const QString magnetKey = storeMagnetTask(peer, folder, "shown");
         const QString magnetPath = folder + "/shown";
@@ -702,7 +706,7 @@ private slots:
 
         // The same name elsewhere, with other bytes.
         BtTestPeer other;
-        QVERIFY(other.seed(work.filePath("seed-held-other-" + later), "taken", {{QString(), 50000}}));
+        QVERIFY(other.seed(work.filePath("seed-held-other-" + later), "taken", {{QString(), size - 20000}}));
         QVERIFY(other.waitUntilSeeding(10000));
         introduced = {&other};
         HttpTestServer http;
@@ -712,7 +716,7 @@ private slots:
         std::unique_ptr<FtpTestServer> ftp;
         QString key;
         if (later == "torrent") {
-            key = storeTorrentTask(other, folder, "taken", {}, 50000);
+            key = storeTorrentTask(other, folder, "taken", {}, size - 20000);
         } else if (later == "magnet") {
             key = storeMagnetTask(other, folder, "taken");
         } else {
@@ -792,6 +796,54 @@ private slots:
         QCOMPARE(int(t->task.state), int(StateSeeding));
         QVERIFY(becomesSameContent(taken, peer.contentPath()));
         QVERIFY(removeTask(savePath));
+    }
+
+    // A magnet that completes (its seeding limit reached) leaves the engine, but not the list:
+    // its data path stays its own until the task is deleted, which the window queues for a
+    // completed row too. Only then is a torrent file of that path taken in.
+    void completedMagnetsDataPathHeldUntilDeleted()
+    {
+        const QString folder = work.filePath("dl-completed-magnet");
+        QVERIFY(QDir().mkpath(folder));
+        const QString taken = folder + "/taken";
+        BtTestPeer peer;
+        QVERIFY(peer.seed(work.filePath("seed-completed-magnet"), "taken", {{QString(), 64000}}));
+        QVERIFY(peer.waitUntilSeeding(10000));
+        {
+            ApSettings s;
+            s.setValue("Config/Network/MaxSeedingTime", 1);
+        }
+        const QString magnetKey = storeMagnetTask(peer, folder, "shown");
+        const QString magnetPath = folder + "/shown";
+        ApVrlDownloadTaskThread* magnet = takeIn(magnetKey, magnetPath);
+        {
+            ApSettings s;
+            s.setValue("Config/Network/MaxSeedingTime", 0);
+        }
+        QVERIFY(magnet);
+        QCOMPARE(magnet->task.maxSeedingTime, 60);
+        QVERIFY(waitUntil([&] { return !manager->taskRegistry.contains(magnetPath); }, 120000));
+        QVERIFY(waitUntil([&] { return stored(magnetKey, "State").toInt() == int(StateCompleted); }, 15000));
+        QVERIFY(sameContent(taken, peer.contentPath()));
+
+        BtTestPeer other; // another torrent of the same name
+        QVERIFY(other.seed(work.filePath("seed-completed-magnet-other"), "taken", {{QString(), 44000}}));
+        QVERIFY(other.waitUntilSeeding(10000));
+        const QString refusedKey = storeTorrentTask(other, folder, "taken", {}, 44000);
+        supervisor->addOperation(newTask(refusedKey));
+        QVERIFY(failureShown(taken, refusedKey));
+        QCOMPARE(stored(refusedKey, "FailureReason").toString(),
+                 ApFailureReason::usedByAnotherTask(QDir::toNativeSeparators(taken)));
+        QVERIFY(!manager->taskRegistry.contains(taken));
+        QVERIFY(sameContent(taken, peer.contentPath()));
+
+        // The completed row deleted, as the window queues it.
+        QVERIFY(removeTask(magnetPath));
+        const QString key = storeTorrentTask(other, folder, "taken", {}, 44000);
+        ApVrlDownloadTaskThread* t = takeIn(key, taken);
+        QVERIFY(t);
+        QCOMPARE(t->task.failureReason.snapshot(), QString());
+        QVERIFY(removeTask(taken));
     }
 
     // A magnet whose metadata is larger than the session takes fails with that reason, in
