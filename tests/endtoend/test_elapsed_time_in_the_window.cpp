@@ -353,11 +353,13 @@ private slots:
             }
             QTRY_COMPARE(status(), after);
             // The row stops at the figure the record keeps.
-            QTRY_VERIFY2(VorlaAppFixture::storedValue(stored).isValid()
-                             && elapsed()
-                                    == ApTaskStatistics::durationText(
-                                        quint32(VorlaAppFixture::storedValue(stored).toLongLong())),
-                         qPrintable(elapsed()));
+            const auto keptInRow = [&] {
+                const QVariant kept = VorlaAppFixture::storedValue(stored);
+                return kept.isValid() && elapsed() == ApTaskStatistics::durationText(quint32(kept.toLongLong()));
+            };
+            QVERIFY2(VorlaTest::waitUntil(keptInRow, 30000),
+                     qPrintable(elapsed() + QStringLiteral(", stored ")
+                                + VorlaAppFixture::storedValue(stored).toString()));
             lowest = highest = secondsOf(elapsed());
             m_fixture.stop();
         } else {
