@@ -26,6 +26,12 @@ bool ApTaskRegistry::holds(const QString& path) const
     return m_tasks.contains(QDir::toNativeSeparators(path)) || m_claims.contains(claimKey(path));
 }
 
+bool ApTaskRegistry::claimed(const QString& path) const
+{
+    ApGlobals::ApMutexLocker lock(&m_mutex);
+    return m_claims.contains(claimKey(path));
+}
+
 bool ApTaskRegistry::claim(const QString& dataPath, const QString& savePath, const ApVrlDownloadTaskThread* thread,
                            const QString& taskKey)
 {

@@ -36,6 +36,9 @@ public:
     bool insertNew(const QString& savePath, ApVrlDownloadTaskThread* thread);
     // Whether a task holds path: one registered under it, or one that claimed it.
     bool holds(const QString& path) const;
+    // Whether a task claimed path: what only the engine knows, where a window knows the
+    // tasks' save paths.
+    bool claimed(const QString& path) const;
     // Claims dataPath for the task of taskKey, registered under savePath as thread. False when
     // another task holds the path, or when the task is not (or no longer) registered so.
     bool claim(const QString& dataPath, const QString& savePath, const ApVrlDownloadTaskThread* thread,

@@ -178,8 +178,10 @@ int ApNewTaskDialog::showInfoDialog(const QString& text, int type)
 
 bool ApNewTaskDialog::refuseHeldPath(const QString& path)
 {
+    // The save paths of the tasks are the window's to check (it tells a second copy of a
+    // torrent by its own words); a data path a magnet's metadata named only the engine knows.
     const ApTaskRegistry* tasks = params ? params->taskRegistry : nullptr;
-    if (!tasks || !tasks->holds(path))
+    if (!tasks || !tasks->claimed(path))
         return false;
     // In the main window's words: it refuses such a task the same way.
     static const char* const text =

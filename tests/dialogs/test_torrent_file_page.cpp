@@ -350,9 +350,10 @@ private slots:
         QCOMPARE(settings.value("Config/General/DownloadedTo").toString(), folder.path());
     }
 
-    // The torrent's data path is held by a task the engine runs: registered under it, or a
-    // magnet whose metadata named it (its row shows the link's name). Start is refused with
-    // the window's words and writes nothing; once that task has left, Start sets the task up.
+    // The torrent's data path is a magnet's, whose metadata named it (its row shows the link's
+    // name): Start is refused with the window's words and writes nothing; once that task has
+    // left, Start sets the task up. Another task's save path is the window's to refuse, with
+    // its own words for a second copy of a torrent: Start writes the record.
     void pathATaskHoldsIsRefused_data()
     {
         QTest::addColumn<bool>("magnet");
@@ -398,6 +399,13 @@ private slots:
                    tasks.take(holder);
                    click(d, "bttask_startdownload_pushButton");
                });
+        if (!magnet) {
+            QCOMPARE(answerer.texts, QStringList());
+            QVERIFY(!stillOpen);
+            QCOMPARE(d.taskResult, 0);
+            QCOMPARE(recordValue(d.newTaskKey, "SavePathName").toString(), QDir::toNativeSeparators(held));
+            return;
+        }
         QCOMPARE(answerer.texts,
                  QStringList{"A task with the same path already exists. This task cannot be added."});
         QVERIFY(stillOpen);

@@ -75,10 +75,12 @@ private slots:
     void pathsATaskHolds_data()
     {
         QTest::addColumn<QStringList>("steps");
-        QTest::newRow("save paths only") << QStringList{"holds /d/link-name = yes", "holds /d/real = no",
+        QTest::newRow("save paths only") << QStringList{"holds /d/link-name = yes", "claimed /d/link-name = no",
+                                                        "holds /d/real = no",
                                                         "insertNew /d/other 3 = no", "insertNew /d/real 3 = yes"};
         QTest::newRow("a claimed data path, in any spelling")
             << QStringList{"claim /d/real /d/link-name 1 = yes", "holds /d/real = yes", "holds /d//real/ = yes",
+                           "claimed /d/real = yes", "claimed /d/link-name = no",
                            "insertNew /d/real 3 = no", "insertNew /d/real/ 3 = no"};
         QTest::newRow("claimed once") << QStringList{"claim /d/real /d/link-name 1 = yes",
                                                      "claim /d/real /d/other 2 = no",
@@ -89,7 +91,8 @@ private slots:
             << QStringList{"claim /d/real /d/link-name 2 = no", "claim /d/real /d/gone 1 = no", "holds /d/real = no"};
         QTest::newRow("lapses when its task leaves")
             << QStringList{"claim /d/real /d/link-name 1 = yes", "release /d/link-name", "holds /d/real = yes",
-                           "take /d/link-name", "holds /d/real = no", "holds /d/link-name = no",
+                           "take /d/link-name", "holds /d/real = no", "claimed /d/real = no",
+                           "holds /d/link-name = no",
                            "insertNew /d/real 3 = yes"};
         QTest::newRow("kept when its task leaves completed, until deleted")
             << QStringList{"claim /d/real /d/link-name 1 = yes", "takeCompleted /d/link-name",
@@ -123,6 +126,8 @@ private slots:
                                         QStringLiteral("key") + words.at(3));
             else if (op == QLatin1String("holds"))
                 answer = registry.holds(words.at(1));
+            else if (op == QLatin1String("claimed"))
+                answer = registry.claimed(words.at(1));
             else if (op == QLatin1String("insertNew"))
                 answer = registry.insertNew(words.at(1), fakeThread(words.at(2).toUInt()));
             else if (op == QLatin1String("take"))
