@@ -581,8 +581,9 @@ private slots:
         // A single file for the user's file, a folder of two otherwise; a torrent of its own for
         // each row.
         const qint64 second = 20000 + 1000 * QStringList{"folder", "task", "magnet", "unwritten"}.indexOf(there);
-        const QList<BtTestPeer::File> files = there == "file" ? QList<BtTestPeer::File>{{QString(), 70000}}
-                                                              : QList<BtTestPeer::File>{{"a.bin", 50000}, {"b.bin", second}};
+        const QList<BtTestPeer::File> files =
+            there == "file" ? QList<BtTestPeer::File>{{QString(), 70000}}
+                            : QList<BtTestPeer::File>{{"a.bin", 50000}, {"b.bin", second}};
         BtTestPeer peer;
         QVERIFY(peer.seed(work.filePath("seed-taken-" + there), "taken", files));
         QVERIFY(peer.waitUntilSeeding(10000));
@@ -749,7 +750,7 @@ private slots:
         // Later passes leave it so; the magnet goes on seeding what it has.
         const int passes = window.callsTo("setSpeed").size();
         QVERIFY(waitUntil([&] { return window.callsTo("setSpeed").size() > passes + 1; }, 15000));
-        QCOMPARE(int(stored(key, "State").toInt()), int(StateFailed));
+        QCOMPARE(stored(key, "State").toInt(), int(StateFailed));
         QCOMPARE(readAll(taken), data);
         QCOMPARE(int(manager->taskRegistry.value(QDir::toNativeSeparators(magnetPath))->task.state), int(StateSeeding));
         QVERIFY(removeTask(magnetPath));

@@ -213,7 +213,8 @@ private slots:
         QVERIFY(!VorlaTest::inside(window).addNewDownloadTaskUi("7"));
         writeRecord("8", torrentRecord("8", held, 4, m_peer.torrentBytes()));
         QVERIFY(!VorlaTest::inside(window).addNewDownloadTaskUi("8"));
-        writeRecord("9", Record{{"TaskType", 2}, {"TorrentInput", Hex40}, {"SavePathName", held}, {"TorrentName", "Held"}});
+        writeRecord("9",
+                    Record{{"TaskType", 2}, {"TorrentInput", Hex40}, {"SavePathName", held}, {"TorrentName", "Held"}});
         QVERIFY(!VorlaTest::inside(window).addNewDownloadTaskUi("9"));
         QCOMPARE(m_fixture.messages(), (QStringList{refused, refused, refused}));
         QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount(), 0);
