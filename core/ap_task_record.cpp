@@ -43,9 +43,12 @@ namespace ApTaskRecord {
 
 namespace {
 // The stored states whose record holds an elapsed time or a reason (the engine's
-// StateCompleted and StateFailed).
+// StateCompleted and StateFailed), and the stored types of torrents (torrent file, magnet),
+// whose record keeps the time they ran in any state.
 constexpr int CompletedState = 6;
 constexpr int FailedState = 9;
+constexpr int TorrentFileType = 0;
+constexpr int MagnetType = 2;
 
 QPair<QString, QVariant> value(const char* key, const QVariant& v)
 {
@@ -69,16 +72,16 @@ StoredTask readRowFields(const QSettings& g)
     t.url = text(TK::URL);
     t.torrentInput = text(TK::TorrentInput);
     t.torrentName = text(TK::TorrentName);
-    // Looked up only for the state it belongs to.
-    if (t.state == CompletedState) {
+    // Looked up only for the states and types they belong to.
+    if (t.state == CompletedState || t.taskType == TorrentFileType || t.taskType == MagnetType) {
         const QVariant elapsed = g.value(QLatin1String(TK::TimeElapsed));
         bool read = false;
         const qint64 seconds = elapsed.toLongLong(&read);
         if (read && seconds >= 0)
             t.timeElapsed = seconds;
-    } else if (t.state == FailedState) {
-        t.failureReason = text(TK::FailureReason);
     }
+    if (t.state == FailedState)
+        t.failureReason = text(TK::FailureReason);
     return t;
 }
 

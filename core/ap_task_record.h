@@ -103,8 +103,9 @@ struct StoredTask
     QString savePathName;    // as stored; readers make the separators native
     QString creationTime;    // empty when missing
     bool creationTimeStored = false;
-    // A completed task's elapsed seconds; -1 when the record holds none (records older than
-    // the figure, and every task that has not completed).
+    // A completed task's elapsed seconds, or the time a torrent ran up to its pause, stop,
+    // failure or the program's end; -1 when the record holds none (records older than the
+    // figure, an HTTP/FTP task that has not completed, a torrent that never ran).
     qint64 timeElapsed = -1;
     // A failed torrent's reason; empty for every other state and in a record older than it.
     QString failureReason;

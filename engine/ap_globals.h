@@ -19,6 +19,7 @@
 
 #include <vector>
 
+class ApTaskRegistry;
 class ApVrlDownloadTaskThread;
 class ApVrlHttpFtpDownloader;
 class ApVrlBtDownloader;
@@ -85,6 +86,8 @@ struct GlobalParams
     ApWakeSignal supervisorWake;
     ApAtomic<bool> cleanupDue{false};
     ApAtomic<bool> btAlertsDue{false};
+    // The manager's registry, for those that set tasks up: which paths tasks hold.
+    const ApTaskRegistry* taskRegistry = nullptr;
 
     // Out of line, so users of the record need not see libtorrent's handle type.
     GlobalParams();

@@ -13,6 +13,7 @@
 #include "engine/ap_task_statistics.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
+#include "engine/net/ap_failure_reason.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -215,7 +216,12 @@ void ApPolicingThread::carryOut(const ScheduledOperationSet& operation)
                            || code == PreviewMediaOperation;
     const QStringList paths = firstOnly ? QStringList(operation.taskPaths.mid(0, 1)) : operation.taskPaths;
 
+    // Commands from before the supervisor counted any (and tests' own) carry no mark.
+    const quint64 commandMark = qMax<quint64>(operation.commandMark, commandsCarriedOut.load());
     for (const QString& path : paths) {
+        // A completed task's data stays its own until the task is deleted.
+        if (code == DeleteTasksOperation)
+            registry->releaseClaims(path);
         ApVrlDownloadTaskThread* thread = registry->value(path);
         if (!thread)
             continue;
@@ -249,8 +255,10 @@ void ApPolicingThread::carryOut(const ScheduledOperationSet& operation)
             break;
         case PauseTasksOperation:
             if (bt) {
-                if ((state == StateDownloading || state == StateSeeding || state == StateChecking) && task.btReady)
+                if ((state == StateDownloading || state == StateSeeding || state == StateChecking) && task.btReady) {
                     pauseBtTask(task, StatePaused);
+                    keepTorrentElapsedTime(task, commandMark);
+                }
             } else if (httpFtp && state == StateDownloading) {
                 task.state = StatePaused;
                 // A paused task reads nothing: its connections close and keep their ranges.
@@ -261,8 +269,12 @@ void ApPolicingThread::carryOut(const ScheduledOperationSet& operation)
             if (bt) {
                 if ((state == StateDownloading || state == StatePaused || state == StateSeeding
                      || state == StateChecking)
-                    && task.btReady)
+                    && task.btReady) {
                     pauseBtTask(task, StateStopped);
+                    // A paused one kept its time when it was paused.
+                    if (state != StatePaused)
+                        keepTorrentElapsedTime(task, commandMark);
+                }
             } else if (httpFtp && (state == StateDownloading || state == StatePaused || state == StateFailed)) {
                 task.splitStarted = false;
                 endTaskThread(thread);
@@ -412,8 +424,11 @@ void ApPolicingThread::handleNewDownloadTask(const QString& taskKey, const ApTas
         const bool wasPending = manager->metadataPending;
         if (magnet)
             manager->metadataPending = true;
-        if (!manager->createDownloadTask(task, true) && magnet)
-            manager->metadataPending = wasPending;
+        if (!manager->createDownloadTask(task, true)) {
+            if (magnet)
+                manager->metadataPending = wasPending;
+            refuseNewTask(task);
+        }
         return;
     }
 
@@ -447,12 +462,42 @@ void ApPolicingThread::handleNewDownloadTask(const QString& taskKey, const ApTas
     if (stored.urlHostIp.isEmpty())
         startCompanion({QStringLiteral("/host-ip"), QUrl(url).host(), taskKey});
 
-    if (task.savedState == StateStopped) {
+    const bool stopped = task.savedState == StateStopped;
+    if (stopped)
         task.state = StateStopped;
-        manager->createDownloadTask(task, false);
-    } else {
-        manager->createDownloadTask(task, true);
-    }
+    if (!manager->createDownloadTask(task, !stopped))
+        refuseNewTask(task);
+}
+
+void ApPolicingThread::refuseNewTask(Task& task)
+{
+    // A task registered under the same save path owns the row of that path; the window
+    // refuses such a second task before it comes here.
+    if (registry->contains(task.savePath))
+        return;
+    // The path is the data another task's metadata named after this one was added.
+    showFailure(task, ApFailureReason::usedByAnotherTask(task.savePath), commandsCarriedOut);
+}
+
+void ApPolicingThread::showFailure(Task& task, const QString& reason, quint64 commandMark)
+{
+    // The reason goes with the state: after a restart the task comes back failed, saying why.
+    pendingRecords.note(task.taskKey, commandMark,
+                        {{QLatin1String(ApKeys::Task::State), int(StateFailed)},
+                         {QLatin1String(ApKeys::Task::FailureReason), reason}},
+                        ApPendingRecordWrites::steadyNowMs());
+    MainDownloadsTableRowItems row;
+    row.state = StateFailed;
+    // The row says why where the pointer rests, as a failed download's row does.
+    row.failureReason = reason;
+    row.downloadRate = row.uploadRate = QStringLiteral("0 B/s");
+    row.sources = QStringLiteral("0/0");
+    row.queuePosition = row.timeLeft = QStringLiteral("-");
+    const QVector<MainDownloadsTableColumn> columns{StatusColumn,  DownloadRateColumn, UploadRateColumn,
+                                                    SourcesColumn, QueueColumn,        TimeLeftColumn};
+    updateMainDownloadsTableRow(task.taskKey, commandMark, task.savePath, columns, row, StateFailed);
+    task.reportedState = StateFailed;
+    refreshMainDownloadsListings();
 }
 
 void ApPolicingThread::startCompanion(const QStringList& arguments)
@@ -521,6 +566,9 @@ void ApPolicingThread::cleanupDownloadTasks()
                 task.state = StateCompleted;
             if (!task.completionNotified) {
                 task.completionNotified = true;
+                // Its download has ended: the time it took is kept, should the program end
+                // before it does.
+                noteTorrentElapsedTime(task, commandsCarriedOut);
                 notifyTaskCompletion(task.savePath, task.taskKey);
             }
         } else if (httpFtp && task.state == StateDownloading) {
@@ -550,7 +598,8 @@ void ApPolicingThread::cleanupDownloadTasks()
         endTaskThread(thread);
         if (httpFtp && state == StateRemovedWithFiles && !wasRunning)
             ApTaskFile::removeOwnFile(task);
-        registry->take(it.key());
+        registry->take(it.key(), state == StateCompleted ? ApTaskRegistry::Leaving::Completed
+                                                         : ApTaskRegistry::Leaving::Removed);
         delete thread;
     }
 }

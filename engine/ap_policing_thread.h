@@ -175,6 +175,17 @@ private:
     // A torrent the library stopped with an error (its files cannot be written, for one):
     // its task fails with that reason, unless a command or another state came first.
     void failTorrentTask(const lt::torrent_handle& handle, const QString& reason, quint64 commandMark);
+    // A task that fails with reason: its record says so (with its state) and so does its row.
+    void showFailure(Task& task, const QString& reason, quint64 commandMark);
+    // A new task the manager did not register: when another task holds its path, it fails
+    // naming the path.
+    void refuseNewTask(Task& task);
+    // A torrent keeps the time it ran (from its last start to now) in its record, as a completed
+    // task does, for its row after a restart; one that has not run in this run of the program
+    // keeps what the record holds. Returns the figure.
+    quint32 noteTorrentElapsedTime(Task& task, quint64 commandMark);
+    // The same for a torrent just paused or stopped, whose row then shows that figure.
+    void keepTorrentElapsedTime(Task& task, quint64 commandMark);
     void checkUpdater();
     void previewMedia(const QString& savePath, int progressPercent, qint64 completedSize);
     // Plays the target itself when enough of it is present, else a copy of its head.

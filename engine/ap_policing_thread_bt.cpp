@@ -8,6 +8,7 @@
 #include "core/ap_wchar_lib.h"
 #include "engine/ap_alert_wait.h"
 #include "engine/ap_task_registry.h"
+#include "engine/ap_task_statistics.h"
 #include "engine/ap_vrl_bt_downloader.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
@@ -80,6 +81,28 @@ void ApPolicingThread::pauseBtTask(Task& task, int newState)
         h.pause();
     });
     task.state = newState;
+}
+
+quint32 ApPolicingThread::noteTorrentElapsedTime(Task& task, quint64 commandMark)
+{
+    const quint32 elapsed = ApTaskStatistics::elapsedSeconds(task.startTime, QDateTime::currentDateTime());
+    // A torrent that has not run in this run of the program keeps the time its record holds.
+    if (task.startTime.isValid())
+        pendingRecords.note(task.taskKey, commandMark, {{QLatin1String(ApKeys::Task::TimeElapsed), qint64(elapsed)}},
+                            ApPendingRecordWrites::steadyNowMs());
+    return elapsed;
+}
+
+void ApPolicingThread::keepTorrentElapsedTime(Task& task, quint64 commandMark)
+{
+    if (!task.startTime.isValid())
+        return;
+    // The row stops at the figure the record keeps, which a restart shows again.
+    MainDownloadsTableRowItems row;
+    row.state = task.state;
+    row.timeElapsed = ApTaskStatistics::durationText(noteTorrentElapsedTime(task, commandMark));
+    updateMainDownloadsTableRow(task.taskKey, commandMark, task.savePath, {TimeElapsedColumn}, row,
+                                DownloadState(row.state));
 }
 
 void ApPolicingThread::deleteBtTask(Task& task)
@@ -256,23 +279,9 @@ void ApPolicingThread::failTorrentTask(const lt::torrent_handle& handle, const Q
         withHandle(task, [](const lt::torrent_handle& h) { h.unset_flags(lt::torrent_flags::auto_managed); });
         if (ApTaskCommands::commandedSince(task.taskKey, commandMark))
             return;
-        // The reason goes with the state: after a restart the task comes back failed, saying why.
-        pendingRecords.note(task.taskKey, commandMark,
-                            {{QLatin1String(ApKeys::Task::State), int(StateFailed)},
-                             {QLatin1String(ApKeys::Task::FailureReason), reason}},
-                            ApPendingRecordWrites::steadyNowMs());
-        MainDownloadsTableRowItems row;
-        row.state = StateFailed;
-        // The row says why where the pointer rests, as a failed download's row does.
-        row.failureReason = reason;
-        row.downloadRate = row.uploadRate = QStringLiteral("0 B/s");
-        row.sources = QStringLiteral("0/0");
-        row.queuePosition = row.timeLeft = QStringLiteral("-");
-        const QVector<MainDownloadsTableColumn> columns{StatusColumn,  DownloadRateColumn, UploadRateColumn,
-                                                        SourcesColumn, QueueColumn,        TimeLeftColumn};
-        updateMainDownloadsTableRow(task.taskKey, commandMark, task.savePath, columns, row, StateFailed);
-        task.reportedState = StateFailed;
-        refreshMainDownloadsListings();
+        if (state != StateLoading)
+            noteTorrentElapsedTime(task, commandMark);
+        showFailure(task, reason, commandMark);
         return;
     }
 }

@@ -167,8 +167,11 @@ void ApPolicingThread::storeAllLastFigures()
     const ApTaskRegistry::Map entries = registry->snapshot();
     for (auto it = entries.constBegin(); it != entries.constEnd(); ++it) {
         Task& task = it.value()->task;
+        const int state = task.state;
         if (task.type == HttpEngine || task.type == FtpEngine)
             noteOwnFile(task);
+        else if (state == StateDownloading || state == StateSeeding || state == StateChecking)
+            noteTorrentElapsedTime(task, commandsCarriedOut); // it comes back paused, showing it
     }
     {
         ApSettings settings;

@@ -1,7 +1,10 @@
 #pragma once
 // The manager's task registry: one task thread per registered task, keyed by the
-// task's save path with native separators. The supervisor, the GUI thread and the
-// manager all reach it, so every access goes through one lock.
+// task's save path with native separators, and the paths tasks hold. A task holds its save
+// path, and the data path it claims once that is known (a magnet's metadata can name
+// another than its link did): for every new task that path is the task's. The supervisor,
+// the GUI thread, the manager and the new-task dialog all reach it, so every access goes
+// through one lock.
 #include "engine/ap_mutex_locker.h"
 
 #include <QHash>
@@ -28,16 +31,21 @@ public:
         m_tasks.insert(savePath, thread);
         ++m_generation;
     }
-    // Registers thread under savePath unless an entry is there; true when it was registered.
-    bool insertNew(const QString& savePath, ApVrlDownloadTaskThread* thread)
-    {
-        ApGlobals::ApMutexLocker lock(&m_mutex);
-        if (m_tasks.contains(savePath))
-            return false;
-        m_tasks.insert(savePath, thread);
-        ++m_generation;
-        return true;
-    }
+    // Registers thread under savePath unless a task holds that path; true when it was
+    // registered.
+    bool insertNew(const QString& savePath, ApVrlDownloadTaskThread* thread);
+    // Whether a task holds path: one registered under it, or one that claimed it.
+    bool holds(const QString& path) const;
+    // Whether a task claimed path: what only the engine knows, where a window knows the
+    // tasks' save paths.
+    bool claimed(const QString& path) const;
+    // Claims dataPath for the task of taskKey, registered under savePath as thread. False when
+    // another task holds the path, or when the task is not (or no longer) registered so.
+    bool claim(const QString& dataPath, const QString& savePath, const ApVrlDownloadTaskThread* thread,
+               const QString& taskKey);
+    // A task's claims lapse when it leaves the registry (take), unless it leaves completed:
+    // its data stays its own until the task is deleted, which releases them here.
+    void releaseClaims(const QString& savePath);
     // The thread registered under savePath, or null.
     ApVrlDownloadTaskThread* value(const QString& savePath) const
     {
@@ -49,13 +57,10 @@ public:
         ApGlobals::ApMutexLocker lock(&m_mutex);
         return m_tasks.contains(savePath);
     }
-    // Unregisters savePath and returns its thread (null when it was not registered).
-    ApVrlDownloadTaskThread* take(const QString& savePath)
-    {
-        ApGlobals::ApMutexLocker lock(&m_mutex);
-        ++m_generation;
-        return m_tasks.take(savePath);
-    }
+    enum class Leaving { Removed, Completed };
+    // Unregisters savePath and returns its thread (null when it was not registered). The
+    // task's claims lapse with it, unless it left completed.
+    ApVrlDownloadTaskThread* take(const QString& savePath, Leaving leaving = Leaving::Removed);
     QStringList keys() const
     {
         ApGlobals::ApMutexLocker lock(&m_mutex);
@@ -99,8 +104,16 @@ public:
     bool isEmpty() const { return size() == 0; }
 
 private:
+    struct Claim
+    {
+        QString holder; // the save path its task is (or was) registered under
+        QString taskKey; // its task's: a later task of the same save path is another
+        bool kept = false; // its task left completed
+    };
+
     mutable QMutex m_mutex;
     Map m_tasks;
+    QHash<QString, Claim> m_claims; // by the claimed path, clean and "/" separated
     // Changes so far; starts above the 0 a walker's first copy begins with.
     quint64 m_generation = 1;
 };

@@ -36,6 +36,7 @@ ApVrlManager::ApVrlManager(QObject* parent, ApUtilities::VorlaDocs::ApInitDoc* i
 {
     if (initDoc)
         globalParams.userAgent = initDoc->displayName + QLatin1Char('/') + initDoc->versionText;
+    globalParams.taskRegistry = &taskRegistry;
     m_taskJobs.setMaxThreadCount(TaskJobThreads);
     // Qt's network layer loads its plug-ins with the first network access manager of the
     // process; done here, aside, that no longer holds up the first download's first request.
@@ -363,22 +364,7 @@ void ApVrlManager::removeMetadataReadyTorrentHandle(const lt::torrent_handle& ha
 
 bool ApVrlManager::takeDataPath(const QString& path, ApVrlDownloadTaskThread* thread)
 {
-    ApGlobals::ApMutexLocker lock(&m_dataPathsMutex);
-    const ApTaskRegistry::Map tasks = taskRegistry.snapshot();
-    for (auto it = tasks.constBegin(); it != tasks.constEnd(); ++it) {
-        if (it.value() != thread && QDir::cleanPath(QDir::fromNativeSeparators(it.key())) == path)
-            return false;
-    }
-    // A task that has left the registry holds its path no longer.
-    const QString holder = m_dataPaths.value(path);
-    if (!holder.isEmpty() && holder != thread->task.taskKey) {
-        for (ApVrlDownloadTaskThread* registered : tasks) {
-            if (registered->task.taskKey == holder)
-                return false;
-        }
-    }
-    m_dataPaths.insert(path, thread->task.taskKey);
-    return true;
+    return taskRegistry.claim(path, QDir::toNativeSeparators(thread->task.savePath), thread, thread->task.taskKey);
 }
 
 bool ApVrlManager::checkIpRange(const QString& first, const QString& last)

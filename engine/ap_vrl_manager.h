@@ -76,7 +76,8 @@ public:
     void reapplyNetworkLimits(QSettings& settings);
 
     // Creates, registers and (when start is set) starts the thread of a task taken in.
-    // False, with nothing registered, when a task with that save path is registered already.
+    // False, with nothing registered, when another task holds its save path (see
+    // ApTaskRegistry::insertNew).
     bool createDownloadTask(ApGlobals::Vrl::DownloadTask& task, bool start);
 
     // Session download limit in bytes per second, -1 for none. Remembered: a session
@@ -94,9 +95,8 @@ public:
     void appendMetadataReadyTorrentHandle(const lt::torrent_handle& handle);
     void removeMetadataReadyTorrentHandle(const lt::torrent_handle& handle);
 
-    // Takes `path` (clean, "/" separated) as the data path of thread's task, once a magnet's
-    // metadata has named it. False when another registered task uses it: registered under
-    // it, or having taken it here before.
+    // Takes `path` as the data path of thread's task, once a magnet's metadata has named it
+    // (see ApTaskRegistry::claim). False when another task holds it.
     bool takeDataPath(const QString& path, ApVrlDownloadTaskThread* thread);
 
     // The metadata sizes peers announce (see ApMetadataSizeWatch), while the session exists.
@@ -133,8 +133,6 @@ private:
     ApGlobals::ApGuarded<QString> m_listenAddress;
     ApGlobals::ApGuarded<QString> m_lastError;
     QThreadPool m_taskJobs;
-    QMutex m_dataPathsMutex; // guards m_dataPaths
-    QHash<QString, QString> m_dataPaths; // data path -> the key of the task that took it
     // The one session; globalParams.session points at it while it exists.
     std::unique_ptr<lt::session> m_session;
 };

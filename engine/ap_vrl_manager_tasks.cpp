@@ -25,10 +25,10 @@ bool ApVrlManager::createDownloadTask(ApGlobals::Vrl::DownloadTask& task, bool s
     thread->initDoc = initDoc;
     thread->manager = this;
     // Registered only once complete, since other threads look tasks up in the registry.
-    // A second task for a save path already taken would write the same file beside the
-    // running one: it is refused.
+    // A second task for a path another task holds (its save path, or the data path its
+    // metadata named) would write the same file beside the running one: it is refused.
     if (!taskRegistry.insertNew(key, thread)) {
-        qWarning("A task for %s is already registered; the new one is refused", qPrintable(key));
+        qWarning("Another task holds %s; the new one is refused", qPrintable(key));
         delete thread;
         return false;
     }

@@ -107,6 +107,12 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
         return false;
     };
     const char* sameTorrent = QT_TRANSLATE_NOOP("MainWindow", "The same Torrent already exists. Please choose another one.");
+    // Besides the rows' paths, the engine knows the data paths that magnets' metadata named
+    // after their rows were added. At start-up it holds none yet.
+    const auto pathTaken = [&](const QString& savePath) {
+        return containsDuplicateRow(savePath)
+               || (!loadingSavedTasks && manager && manager->taskRegistry.holds(savePath));
+    };
 
     ApTaskRecord::StoredTask read;
     if (!saved)
@@ -131,7 +137,7 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
 
     if (taskType == HttpFtpTask) {
         row.savePath = QDir::toNativeSeparators(stored.savePathName);
-        if (containsDuplicateRow(row.savePath))
+        if (pathTaken(row.savePath))
             return refuse(QT_TRANSLATE_NOOP("MainWindow",
                                              "A task with the same path already exists. This task cannot be added."));
         addedTaskState = stored.state;
@@ -178,7 +184,7 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
             return refuse(sameTorrent);
 
         row.savePath = QDir::toNativeSeparators(stored.savePathName);
-        if (containsDuplicateRow(row.savePath))
+        if (pathTaken(row.savePath))
             return refuse(QT_TRANSLATE_NOOP("MainWindow",
                                              "A task with the same path already exists. This task cannot be added."));
         addedTaskState = stored.state;

@@ -7,9 +7,11 @@
 
 #include "core/gui/ap_column_fit.h"
 #include "core/gui/ap_left_to_right.h"
+#include "engine/ap_task_registry.h"
 #include "widgets/infodialog/ap_info_dialog.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QHeaderView>
@@ -172,6 +174,20 @@ int ApNewTaskDialog::showInfoDialog(const QString& text, int type)
     if (visible && m_runLoop)
         show();
     return answer;
+}
+
+bool ApNewTaskDialog::refuseHeldPath(const QString& path)
+{
+    // The save paths of the tasks are the window's to check (it tells a second copy of a
+    // torrent by its own words); a data path a magnet's metadata named only the engine knows.
+    const ApTaskRegistry* tasks = params ? params->taskRegistry : nullptr;
+    if (!tasks || !tasks->claimed(path))
+        return false;
+    // In the main window's words: it refuses such a task the same way.
+    static const char* const text =
+        QT_TRANSLATE_NOOP("MainWindow", "A task with the same path already exists. This task cannot be added.");
+    showInfoDialog(QCoreApplication::translate("MainWindow", text), 1);
+    return true;
 }
 
 void ApNewTaskDialog::on_httpftptask_cancel_pushButton_clicked()

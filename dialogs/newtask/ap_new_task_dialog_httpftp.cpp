@@ -187,6 +187,8 @@ bool ApNewTaskDialog::createHttpFtpTask(const HttpFtpInput& in)
         showInfoDialog(tr("A file with the same name already exists. Please choose another save path or file name."), 1);
         return false;
     }
+    if (refuseHeldPath(target))
+        return false;
 
     if (in.authentication)
         url = urlWithLogin(url, in.userName.trimmed(), in.password.trimmed());

@@ -34,12 +34,15 @@ bool ApNewTaskDialog::writeMagnetTask(const QString& acceptedLink, const QString
     // it names one folder or file inside the save folder.
     const QString decoded = QUrl::fromPercentEncoding(acceptedLink.toUtf8());
     const QString name = ApUtilities::fileNameFromOutside(magnetName(decoded, key), key);
+    const QString savePath = QDir(folder).absolutePath() + QLatin1Char('/') + name;
+    if (refuseHeldPath(savePath))
+        return false;
 
     ApTaskRecord::MagnetRecord record;
     // Stored as received: the engine decodes each value itself, so a tracker holding "%26"
     // keeps its "&".
     record.torrentInput = acceptedLink;
-    record.savePathName = QDir::toNativeSeparators(QDir(folder).absolutePath() + QLatin1Char('/') + name);
+    record.savePathName = QDir::toNativeSeparators(savePath);
     record.torrentName = name;
     ApTaskRecord::writeMagnetRecord(key, record);
     return true;

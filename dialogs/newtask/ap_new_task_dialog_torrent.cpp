@@ -343,6 +343,9 @@ void ApNewTaskDialog::on_bttask_startdownload_pushButton_clicked()
     newTaskKey = key;
     // The name the engine gives the data in the folder, so the record points at what is written.
     const QString name = ApVrlBt::dataName(*loadedTorrent, ApTorrentData::parseNewNames(newNames), key);
+    const QString savePath = QDir(folder).absolutePath() + QLatin1Char('/') + name;
+    if (refuseHeldPath(savePath))
+        return;
     const QString dataFolder = initDoc ? initDoc->dataFolder : QString();
     if (!ApTaskRecord::copyPrivateTorrent(torrentFilePath, dataFolder, key)) {
         showInfoDialog(tr("Error loading Torrent: %1")
@@ -357,7 +360,7 @@ void ApNewTaskDialog::on_bttask_startdownload_pushButton_clicked()
     record.torrentInput = ApTaskRecord::privateTorrentPath(dataFolder, key);
     record.ignoredFiles = ignored;
     record.newSaveFileNames = newNames;
-    record.savePathName = QDir::toNativeSeparators(QDir(folder).absolutePath() + QLatin1Char('/') + name);
+    record.savePathName = QDir::toNativeSeparators(savePath);
     record.torrentName = name;
     record.trackerLogin = ui->bttask_trackerlogin_checkBox->isChecked();
     if (record.trackerLogin)
@@ -386,6 +389,10 @@ bool ApNewTaskDialog::setupBtTaskSettingsSilent(const QString& torrentPath, bool
     const QString key = m_keyIssuer.issue();
     newTaskKey = key;
     const QString name = ApVrlBt::dataName(ti, {}, key);
+    const QString base = folder.isEmpty() ? QFileInfo(torrentPath).absolutePath() : QDir(folder).absolutePath();
+    const QString savePath = base + QLatin1Char('/') + name;
+    if (refuseHeldPath(savePath))
+        return false;
     const QString dataFolder = initDoc ? initDoc->dataFolder : QString();
     if (!ApTaskRecord::copyPrivateTorrent(torrentPath, dataFolder, key)) {
         showInfoDialog(tr("Error loading Torrent: %1")
@@ -394,12 +401,11 @@ bool ApNewTaskDialog::setupBtTaskSettingsSilent(const QString& torrentPath, bool
                        1);
         return false;
     }
-    const QString base = folder.isEmpty() ? QFileInfo(torrentPath).absolutePath() : QDir(folder).absolutePath();
     ApTaskRecord::SilentTorrentRecord record;
     record.size = ti.total_size();
     record.seeding = seeding;
     record.torrentInput = ApTaskRecord::privateTorrentPath(dataFolder, key);
-    record.savePathName = QDir::toNativeSeparators(base + QLatin1Char('/') + name);
+    record.savePathName = QDir::toNativeSeparators(savePath);
     record.torrentName = name;
     record.superSeeding = superSeeding;
     ApTaskRecord::writeTorrentFileRecord(key, record);

@@ -7,6 +7,7 @@
 #include "core/ap_settings.h"
 #include "core/ap_task_record.h"
 #include "core/ap_vorla_docs.h"
+#include "engine/ap_task_registry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,11 +26,18 @@ const char* const kBadUrl = "This is an incorrect URL. Please check the validity
 const char* const kNoFolder = "The path you choose does not exist. Please choose another one.";
 const char* const kExists = "A file with the same name already exists. Please choose another save path or file name.";
 const char* const kBadMirror = "One or more mirror URLs are not valid.";
+const char* const kHeld = "A task with the same path already exists. This task cannot be added.";
 
 QVariant recordValue(const QString& key, const char* name)
 {
     ApSettings settings;
     return settings.value(QStringLiteral("DownloadTasks/") + key + QLatin1Char('/') + QLatin1String(name));
+}
+
+// A task thread the registry only points at (it never looks inside).
+ApVrlDownloadTaskThread* registeredThread(quintptr n)
+{
+    return reinterpret_cast<ApVrlDownloadTaskThread*>(n * 16);
 }
 
 bool recordExists(const QString& key)
@@ -206,6 +214,39 @@ private slots:
         // The folder was stored before the refusal.
         ApSettings settings;
         QCOMPARE(settings.value("Config/General/DownloadedTo").toString(), folder.path());
+    }
+
+    // No file stands there yet, but a task holds the path: a magnet whose metadata named it.
+    void pathATaskHoldsIsRefused()
+    {
+        QTemporaryDir folder;
+        setStoredFolder(folder.path());
+        const QString base = QDir(folder.path()).absolutePath();
+        ApTaskRegistry tasks;
+        tasks.insert(base + "/link name", registeredThread(1));
+        QVERIFY(tasks.claim(base + "/held.bin", base + "/link name", registeredThread(1), "1800000000"));
+        params.taskRegistry = &tasks;
+        struct Reset
+        {
+            ApGlobals::Vrl::GlobalParams& params;
+            ~Reset() { params.taskRegistry = nullptr; }
+        } reset{params};
+        ApNewTaskDialog d;
+        d.init(&initDoc, &params, nullptr);
+        MessageBoxAnswerer answerer;
+        QString refusedKey;
+        during([&] { d.showTaskDialog(HttpFtpTask, QString()); },
+               [&] {
+                   type(d, "httpftptask_url_lineEdit", "ftp://127.0.0.1:9/held.bin");
+                   click(d, "httpftptask_startdownload_pushButton");
+                   refusedKey = d.newTaskKey;
+                   type(d, "httpftptask_rename_lineEdit", "free.bin");
+                   click(d, "httpftptask_startdownload_pushButton");
+               });
+        QCOMPARE(answerer.texts, QStringList{kHeld});
+        QVERIFY(!recordExists(refusedKey));
+        QCOMPARE(d.taskResult, 0);
+        QCOMPARE(recordValue(d.newTaskKey, "SavePathName").toString(), QDir::toNativeSeparators(base + "/free.bin"));
     }
 
     void chosenFolderAndHistory()

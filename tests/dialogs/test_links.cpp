@@ -9,6 +9,7 @@
 #include "core/ap_settings.h"
 #include "core/ap_task_record.h"
 #include "core/ap_vorla_docs.h"
+#include "engine/ap_task_registry.h"
 #include "dialogs/newtask/ap_open_link_gui.h"
 
 #include <QDir>
@@ -172,6 +173,35 @@ private slots:
         QVERIFY(!ec);
         QCOMPARE(atp.trackers.size(), size_t(1));
         QCOMPARE(QString::fromStdString(atp.trackers.front()), QStringLiteral("http://t/a?k=1&p=2"));
+    }
+
+    // A magnet whose link names a path a task holds (here the data another magnet's metadata
+    // named) is refused with the window's words, whichever way it came.
+    void magnetNamingAPathATaskHolds()
+    {
+        const QString base = QDir(saveTo.path()).absolutePath();
+        ApTaskRegistry tasks;
+        tasks.insert(base + "/link name", reinterpret_cast<ApVrlDownloadTaskThread*>(16));
+        QVERIFY(tasks.claim(base + "/Held", base + "/link name", reinterpret_cast<ApVrlDownloadTaskThread*>(16),
+                            "1800000000"));
+        params.taskRegistry = &tasks;
+        struct Reset
+        {
+            ApGlobals::Vrl::GlobalParams& params;
+            ~Reset() { params.taskRegistry = nullptr; }
+        } reset{params};
+        ApNewTaskDialog d;
+        d.init(&initDoc, &params, nullptr);
+        d.newTaskKey = "previous";
+        MessageBoxAnswerer answerer;
+        QVERIFY(!d.openMagnetUri_InfoHashSilent("magnet:?xt=urn:btih:" + kHash + "&dn=Held"));
+        QCOMPARE(answerer.texts,
+                 QStringList{"A task with the same path already exists. This task cannot be added."});
+        ApSettings settings;
+        settings.beginGroup("DownloadTasks");
+        QVERIFY(!settings.childGroups().contains(d.newTaskKey));
+        QVERIFY(d.openMagnetUri_InfoHashSilent("magnet:?xt=urn:btih:" + kHash + "&dn=Free"));
+        QCOMPARE(recordValue(d.newTaskKey, "SavePathName").toString(), base + "/Free");
     }
 
     void refusedSilentMagnetShowsNothing()

@@ -9,6 +9,7 @@
 #include "core/ap_task_record.h"
 #include "core/ap_utilities.h"
 #include "core/ap_vorla_docs.h"
+#include "engine/ap_task_registry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,6 +29,12 @@ QVariant recordValue(const QString& key, const char* name)
 {
     ApSettings settings;
     return settings.value(QStringLiteral("DownloadTasks/") + key + QLatin1Char('/') + QLatin1String(name));
+}
+
+// A task thread the registry only points at (it never looks inside).
+ApVrlDownloadTaskThread* registeredThread(quintptr n)
+{
+    return reinterpret_cast<ApVrlDownloadTaskThread*>(n * 16);
 }
 
 QString labelText(ApNewTaskDialog& d, const char* name)
@@ -341,6 +348,74 @@ private slots:
         QCOMPARE(f.readAll(), bytes);
         ApSettings settings;
         QCOMPARE(settings.value("Config/General/DownloadedTo").toString(), folder.path());
+    }
+
+    // The torrent's data path is a magnet's, whose metadata named it (its row shows the link's
+    // name): Start is refused with the window's words and writes nothing; once that task has
+    // left, Start sets the task up. Another task's save path is the window's to refuse, with
+    // its own words for a second copy of a torrent: Start writes the record.
+    void pathATaskHoldsIsRefused_data()
+    {
+        QTest::addColumn<bool>("magnet");
+        QTest::newRow("a magnet's data path") << true;
+        QTest::newRow("another task's save path") << false;
+    }
+
+    void pathATaskHoldsIsRefused()
+    {
+        QFETCH(bool, magnet);
+        Shape s;
+        s.name = "Held";
+        s.files = {{"one.bin", 20000}};
+        const QString path = torrentFile(s, "held.torrent");
+        QTemporaryDir folder;
+        ApSettings().setValue("Config/General/DownloadedTo", folder.path());
+        const QString held = QDir(folder.path()).absolutePath() + "/Held";
+        const QString holder = magnet ? QDir(folder.path()).absolutePath() + "/link name" : held;
+        ApTaskRegistry tasks;
+        tasks.insert(holder, registeredThread(1));
+        if (magnet)
+            QVERIFY(tasks.claim(held, holder, registeredThread(1), "1810000000"));
+        params.taskRegistry = &tasks;
+        struct Reset
+        {
+            ApGlobals::Vrl::GlobalParams& params;
+            ~Reset() { params.taskRegistry = nullptr; }
+        } reset{params};
+
+        ApNewTaskDialog d;
+        d.init(&initDoc, &params, nullptr);
+        MessageBoxAnswerer answerer;
+        QString refusedKey;
+        bool stillOpen = false;
+        during([&] { d.showTaskDialog(TorrentFileTask, path); },
+               [&] {
+                   click(d, "bttask_startdownload_pushButton");
+                   refusedKey = d.newTaskKey;
+                   // The box was answered; a refused start leaves the run open.
+                   stillOpen = d.isVisible();
+                   if (!stillOpen)
+                       return;
+                   tasks.take(holder);
+                   click(d, "bttask_startdownload_pushButton");
+               });
+        if (!magnet) {
+            QCOMPARE(answerer.texts, QStringList());
+            QVERIFY(!stillOpen);
+            QCOMPARE(d.taskResult, 0);
+            QCOMPARE(recordValue(d.newTaskKey, "SavePathName").toString(), QDir::toNativeSeparators(held));
+            return;
+        }
+        QCOMPARE(answerer.texts,
+                 QStringList{"A task with the same path already exists. This task cannot be added."});
+        QVERIFY(stillOpen);
+        ApSettings settings;
+        settings.beginGroup("DownloadTasks");
+        QVERIFY(!settings.childGroups().contains(refusedKey));
+        QVERIFY(!QFile::exists(ApTaskRecord::privateTorrentPath(initDoc.dataFolder, refusedKey)));
+        QCOMPARE(d.taskResult, 0);
+        QVERIFY(d.newTaskKey != refusedKey);
+        QCOMPARE(recordValue(d.newTaskKey, "SavePathName").toString(), QDir::toNativeSeparators(held));
     }
 
     // A single-file torrent is its file: when its name has to change (a forbidden character, a

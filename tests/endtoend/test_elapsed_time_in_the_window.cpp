@@ -2,11 +2,13 @@
 // server and a slow local seeder: a task's figure counts from its last start, so after a
 // pause, or a stop and a restart of the program, Start All begins it anew rather than
 // counting the time the task stood still or the program's age; and a completed row keeps
-// the figure it reached, also after a restart.
+// the figure it reached, also after a restart, as a torrent does that was paused, stopped,
+// or still running (seeding or downloading) when the program ended.
 #include "support/app/vorla_app_fixture.h"
 
 #include "core/ap_settings.h"
 #include "dialogs/newtask/ap_new_task_dialog.h"
+#include "engine/ap_task_statistics.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
 #include "support/bt_test_peer.h"
@@ -301,6 +303,82 @@ private slots:
         QTRY_COMPARE(table()->rowCount(), 1);
         QCOMPARE(status(), QStringLiteral("Completed"));
         QCOMPARE(elapsed(), QStringLiteral("0 s"));
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+    // A torrent's row keeps the time it ran after Exit and a new start: the time up to its
+    // pause or stop, or up to the exit for one that was seeding or downloading then (it comes
+    // back paused). Its record holds the figure.
+    void torrentRowKeepsItsTimeAfterARestart_data()
+    {
+        QTest::addColumn<QString>("then"); // "seeding", "downloading", "paused" or "stopped"
+        QTest::newRow("seeding at exit") << "seeding";
+        QTest::newRow("downloading at exit") << "downloading";
+        QTest::newRow("paused") << "paused";
+        QTest::newRow("stopped") << "stopped";
+    }
+
+    void torrentRowKeepsItsTimeAfterARestart()
+    {
+        QFETCH(QString, then);
+        const bool seeding = then == QLatin1String("seeding");
+        BtTestPeer peer;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed%1").arg(m_round)), QStringLiteral("Kept%1").arg(m_round),
+                          {{QStringLiteral("kept.bin"), seeding ? 200000 : 8 * 1024 * 1024}}));
+        QVERIFY(peer.waitUntilSeeding(20000));
+        if (!seeding)
+            peer.limitUploads(32 * 1024);
+        QVERIFY(startTask(peer.torrentFilePath(), true));
+        const QString running = seeding ? QStringLiteral("Seeding") : QStringLiteral("Downloading");
+        // A figure of a few seconds, counted by the engine and shown in the row.
+        const auto ran = [&] {
+            return status() == running && engineTask()
+                   && ApTaskStatistics::elapsedSeconds(engineTask()->startTime, QDateTime::currentDateTime()) >= 2
+                   && secondsOf(elapsed()) >= 1;
+        };
+        QVERIFY2(whileConnected(peer, ran), qPrintable(status() + QStringLiteral(", ") + elapsed()));
+        const QString key = table()->item(0, TypeColumn)->data(Qt::UserRole).toString();
+        const QString stored = QStringLiteral("DownloadTasks/") + key + QStringLiteral("/TimeElapsed");
+
+        int lowest = 0;
+        int highest = 0;
+        QString after = QStringLiteral("Paused");
+        if (then == QLatin1String("paused") || then == QLatin1String("stopped")) {
+            const bool stop = then == QLatin1String("stopped");
+            if (stop) {
+                commandOnRow(Qt::Key_F10);
+                after = QStringLiteral("Stopped");
+            } else {
+                fromTrayMenu("actionPause_All");
+            }
+            QTRY_COMPARE(status(), after);
+            // The row stops at the figure the record keeps.
+            const auto keptInRow = [&] {
+                const QVariant kept = VorlaAppFixture::storedValue(stored);
+                return kept.isValid() && elapsed() == ApTaskStatistics::durationText(quint32(kept.toLongLong()));
+            };
+            QVERIFY2(VorlaTest::waitUntil(keptInRow, 30000),
+                     qPrintable(elapsed() + QStringLiteral(", stored ")
+                                + VorlaAppFixture::storedValue(stored).toString()));
+            lowest = highest = secondsOf(elapsed());
+            m_fixture.stop();
+        } else {
+            const quint32 before =
+                ApTaskStatistics::elapsedSeconds(engineTask()->startTime, QDateTime::currentDateTime());
+            QElapsedTimer stopping;
+            stopping.start();
+            m_fixture.stop();
+            lowest = int(before);
+            highest = int(before) + int(std::ceil(stopping.elapsed() / 1000.0)) + 1;
+        }
+        QVERIFY(lowest >= 2);
+        m_fixture.start();
+        QTRY_COMPARE(table()->rowCount(), 1);
+        QTRY_COMPARE(status(), after);
+        const int shown = secondsOf(elapsed());
+        QVERIFY2(shown >= lowest && shown <= highest,
+                 qPrintable(QStringLiteral("\"%1\", not within %2 to %3 s").arg(elapsed()).arg(lowest).arg(highest)));
+        QCOMPARE(VorlaAppFixture::storedValue(stored).toLongLong(), qint64(shown));
         QCOMPARE(m_fixture.messages(), QStringList());
     }
 

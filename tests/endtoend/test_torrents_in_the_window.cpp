@@ -1,12 +1,14 @@
 // Torrents as a user meets them in the real window, fed by a seeding session on 127.0.0.1:
 // the names a torrent or a magnet link gives land in the download folder without a leading
 // dot and the row names what is there, also after a restart; "Delete Task and Files" on an
-// unfinished torrent leaves the file the user already had and left out; and a torrent that
-// fails names the disk's reason, whole, in its row and in its Statistics tab, also after a
-// restart, which holds it failed until the user starts it.
+// unfinished torrent leaves the file the user already had and left out; a later torrent of a
+// magnet's real name leaves that magnet's data alone; and a torrent that fails names the
+// disk's reason, whole, in its row and in its Statistics tab, also after a restart, which
+// holds it failed until the user starts it.
 #include "support/app/vorla_app_fixture.h"
 
 #include "core/ap_settings.h"
+#include "core/ap_local_server_name.h"
 #include "dialogs/newtask/ap_new_task_dialog.h"
 #include "engine/ap_vrl_manager.h"
 #include "support/bt_test_peer.h"
@@ -19,6 +21,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QLocalSocket>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
@@ -352,6 +355,64 @@ private slots:
         QCOMPARE(nameOf(0), QStringLiteral("Real_ name"));
         QCOMPARE(savePathOf(0), QDir::toNativeSeparators(written));
         QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+    // A magnet link names its content otherwise than its torrent does; once it has its data
+    // (here it seeds), the data's path is its own. A torrent file of another torrent whose
+    // data takes that name, handed over as a later start of the program does, is refused on
+    // its page in the window's words; the one row goes on seeding over its data as it was.
+    void laterTorrentLeavesAMagnetsDataAlone()
+    {
+        BtTestPeer peer;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed%1").arg(m_round)), QStringLiteral("Real name"),
+                          {{QStringLiteral("x.bin"), 60000}}));
+        QVERIFY(peer.waitUntilSeeding(20000));
+        const QString link = QStringLiteral("magnet:?xt=urn:btih:") + peer.infoHashHex()
+                             + QStringLiteral("&dn=Link%20name&x.pe=127.0.0.1:") + QString::number(peer.port());
+        m_fixture.start({link});
+        QTRY_COMPARE_WITH_TIMEOUT(table()->rowCount(), 1, 10000);
+        const QString written = m_downloads + QStringLiteral("/Real name/x.bin");
+        QVERIFY(VorlaTest::waitUntil([&] { return readAll(written) == BtTestPeer::fileContent(0, 60000); }, 90000));
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Seeding"), 60000);
+        const QStringList before = listing(m_downloads);
+
+        BtTestPeer other;
+        QVERIFY(other.seed(m_dir.filePath(QStringLiteral("other%1").arg(m_round)), QStringLiteral("Real name"),
+                           {{QStringLiteral("x.bin"), 30000}, {QStringLiteral("y.bin"), 30000}}));
+        bool started = false;
+        bool cancelled = false;
+        m_fixture.onModal = [&](QWidget* modal) {
+            auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
+            if (!onTorrentPage(dialog) || cancelled)
+                return;
+            // Start, and once told why it is refused, Cancel. The click is posted: the box it
+            // opens is answered by the watch that runs this.
+            if (!started) {
+                started = true;
+                QPushButton* start = widget<QPushButton>(dialog, "bttask_startdownload_pushButton");
+                QTimer::singleShot(0, start, [start] { QTest::mouseClick(start, Qt::LeftButton); });
+            } else if (!m_fixture.messages().isEmpty()) {
+                cancelled = true;
+                QTest::mouseClick(widget<QPushButton>(dialog, "bttask_cancel_pushButton"), Qt::LeftButton);
+            }
+        };
+        QLocalSocket socket;
+        socket.connectToServer(ApUtilities::localServerName(QStringLiteral("vorla")));
+        QVERIFY(socket.waitForConnected(3000));
+        socket.write("{link-url=>[vrl]@" + other.torrentFilePath().toUtf8() + "}");
+        QVERIFY(socket.waitForBytesWritten(3000));
+        // Either it is refused, or a second row comes (the fault this guards against).
+        const bool ended = VorlaTest::waitUntil([&] { return cancelled || table()->rowCount() > 1; }, 30000);
+        m_fixture.onModal = nullptr;
+        QVERIFY(ended);
+        QVERIFY(cancelled);
+        QCOMPARE(m_fixture.messages(),
+                 QStringList{QStringLiteral("A task with the same path already exists. This task cannot be added.")});
+        QCOMPARE(table()->rowCount(), 1);
+        QCOMPARE(statusOf(0), QStringLiteral("Seeding"));
+        QCOMPARE(listing(m_downloads), before);
+        QCOMPARE(readAll(written), BtTestPeer::fileContent(0, 60000));
+        QVERIFY(!m_fixture.window().manager->globalParams.session.load()->find_torrent(other.infoHash()).is_valid());
     }
 
     // The user already has a file of the torrent, a version of their own, and unticks it on

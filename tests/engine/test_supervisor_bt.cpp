@@ -2,6 +2,8 @@
 // 127.0.0.1 (no port mapping, local discovery or DHT) fed by seeding peers of their own.
 // Tasks enter through the add operation exactly as the main window queues them.
 #include "support/bt_test_peer.h"
+#include "support/ftp_test_server.h"
+#include "support/http_test_server.h"
 #include "support/recording_main_window.h"
 #include "support/testutil.h"
 #include "support/vorla_test.h"
@@ -42,6 +44,7 @@
 
 using namespace ApGlobals::Vrl;
 using namespace ApGlobals::Ui;
+using VorlaTest::HttpTestServer;
 using VorlaTest::waitUntil;
 
 namespace {
@@ -556,6 +559,8 @@ private slots:
     // that path is another task's, or holds a file or folder the task did not make, nothing is
     // written there and the task fails with a reason naming the path; its record stays a
     // magnet's. Each magnet shows another name ("shown") than its torrent's own ("taken").
+    // Another magnet's data path is that magnet's from its metadata on, also while it has
+    // written nothing there: the reason tells that from a path that holds what is not its own.
     void magnetDataPathTaken_data()
     {
         QTest::addColumn<QString>("there");
@@ -563,6 +568,7 @@ private slots:
         QTest::newRow("the user's folder") << "folder";
         QTest::newRow("another task's save path") << "task";
         QTest::newRow("another magnet's data") << "magnet";
+        QTest::newRow("another magnet's data, none written yet") << "unwritten";
     }
 
     void magnetDataPathTaken()
@@ -572,9 +578,12 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const QString taken = folder + "/taken";
         const QByteArray own("the user's own bytes, not the torrent's");
-        // A single file for the user's file, a folder of two otherwise.
-        const QList<BtTestPeer::File> files = there == "file" ? QList<BtTestPeer::File>{{QString(), 70000}}
-                                                              : QList<BtTestPeer::File>{{"a.bin", 50000}, {"b.bin", 20000}};
+        // A single file for the user's file, a folder of two otherwise; a torrent of its own for
+        // each row.
+        const qint64 second = 20000 + 1000 * QStringList{"folder", "task", "magnet", "unwritten"}.indexOf(there);
+        const QList<BtTestPeer::File> files =
+            there == "file" ? QList<BtTestPeer::File>{{QString(), 70000}}
+                            : QList<BtTestPeer::File>{{"a.bin", 50000}, {"b.bin", second}};
         BtTestPeer peer;
         QVERIFY(peer.seed(work.filePath("seed-taken-" + there), "taken", files));
         QVERIFY(peer.waitUntilSeeding(10000));
@@ -582,6 +591,7 @@ private slots:
         BtTestPeer first; // the other magnet's: another torrent of the same name
         QString firstKey;
         QString firstPath;
+        std::unique_ptr<lt::session> holder; // a peer with the torrent and none of its data
         if (there == "file") {
             writeFile(taken, own);
         } else if (there == "folder") {
@@ -589,13 +599,39 @@ private slots:
         } else if (there == "task") {
             firstPath = storePausedStranger(0, folder, "taken");
             QVERIFY(waitUntil([&] { return manager->taskRegistry.contains(QDir::toNativeSeparators(firstPath)); }, 5000));
-        } else {
+        } else if (there == "magnet") {
             QVERIFY(first.seed(work.filePath("seed-taken-first"), "taken", {{"a.bin", 30000}, {"c.bin", 9000}}));
             QVERIFY(first.waitUntilSeeding(10000));
             firstKey = storeMagnetTask(first, folder, "first-shown");
             firstPath = folder + "/first-shown";
             QVERIFY(takeIn(firstKey, firstPath));
             QVERIFY(waitUntil([&] { return stored(firstKey, "TaskType").toInt() == 0; }, 25000));
+        } else if (there == "unwritten") {
+            // The first magnet finds only a peer that has its torrent but none of the data: it
+            // gets its metadata, and no byte.
+            lt::file_storage storage;
+            storage.add_file("taken/a.bin", 30000);
+            storage.add_file("taken/c.bin", 9000);
+            lt::create_torrent maker(storage, 16384, lt::create_torrent::v1_only);
+            for (lt::piece_index_t i(0); i < lt::piece_index_t(maker.num_pieces()); ++i)
+                maker.set_hash(i, lt::sha1_hash("0123456789abcdefghij"));
+            std::vector<char> bytes;
+            lt::bencode(std::back_inserter(bytes), maker.generate());
+            holder = std::make_unique<lt::session>(lt::session_params(BtTestPeer::loopbackSettings()));
+            lt::add_torrent_params holding;
+            holding.ti = std::make_shared<lt::torrent_info>(lt::span<const char>(bytes), lt::from_span);
+            holding.save_path = work.filePath("holder-without-data").toStdString();
+            holder->add_torrent(holding);
+            QVERIFY(waitUntil([&] { return holder->listen_port() != 0; }, 10000));
+            const lt::sha1_hash hash = holding.ti->info_hashes().v1;
+            firstKey = storeMagnetTask(QByteArray(hash.data(), int(hash.size())).toHex(), holder->listen_port(),
+                                       folder, "first-shown");
+            firstPath = folder + "/first-shown";
+            ApVrlDownloadTaskThread* firstTask = takeIn(firstKey, firstPath);
+            QVERIFY(firstTask);
+            QVERIFY(waitUntil([&] { return stored(firstKey, "TaskType").toInt() == 0; }, 25000));
+            // The library may have made its files already; they hold no piece.
+            QCOMPARE(handleOf(firstTask).status().total_done, std::int64_t(0));
         }
         const QStringList before = folderListing(folder);
 
@@ -605,8 +641,10 @@ private slots:
         QVERIFY(t);
         // The transfer looks for arrived metadata every 10 s; leave room for a loaded machine.
         QVERIFY(waitUntil([&] { return t->task.state == StateFailed; }, 30000));
-        const QString reason = t->task.failureReason.snapshot();
-        QVERIFY2(reason.contains(QDir::toNativeSeparators(taken)), qPrintable(reason));
+        const QString nativeTaken = QDir::toNativeSeparators(taken);
+        QCOMPARE(t->task.failureReason.snapshot(), there == "file" || there == "folder"
+                                                       ? ApFailureReason::notTheTasksData(nativeTaken)
+                                                       : ApFailureReason::usedByAnotherTask(nativeTaken));
         QVERIFY(failureShown(savePath, key));
         QCOMPARE(stored(key, "TaskType").toInt(), 2);
         QVERIFY(!QFile::exists(savePath));
@@ -632,6 +670,181 @@ private slots:
         QVERIFY(removeTask(savePath));
         if (!firstPath.isEmpty())
             QVERIFY(removeTask(firstPath));
+    }
+
+    // Once a magnet's metadata has named its data path (here another than its link's "dn"),
+    // that path is the magnet's for every task added later, here after its download has
+    // ended: a torrent file of another torrent of that name (which would take the file as its
+    // own and seed it), a web or FTP download to it (which would replace it at its end) and a
+    // magnet whose link names it fail naming the path, unregistered, and the magnet's file
+    // stays as it was.
+    void laterTaskForAMagnetsData_data()
+    {
+        QTest::addColumn<QString>("later");
+        QTest::addColumn<int>("size"); // of the magnet's data: a torrent of its own for each row
+        QTest::newRow("a torrent file") << "torrent" << 70000;
+        QTest::newRow("an HTTP download") << "http" << 71000;
+        QTest::newRow("an FTP download") << "ftp" << 72000;
+        QTest::newRow("a magnet named so") << "magnet" << 73000;
+    }
+
+    void laterTaskForAMagnetsData()
+    {
+        QFETCH(QString, later);
+        QFETCH(int, size);
+        const QString folder = work.filePath("dl-held-" + later);
+        QVERIFY(QDir().mkpath(folder));
+        const QString taken = folder + "/taken";
+        const QByteArray data = BtTestPeer::fileContent(0, size);
+        BtTestPeer peer;
+        QVERIFY(peer.seed(work.filePath("seed-held-" + later), "taken", {{QString(), size}}));
+        QVERIFY(peer.waitUntilSeeding(10000));
+        const QString magnetKey = storeMagnetTask(peer, folder, "shown");
+        const QString magnetPath = folder + "/shown";
+        QVERIFY(takeIn(magnetKey, magnetPath));
+        QVERIFY(waitUntil([&] { return notices(magnetKey) == 1; }, 30000));
+        QVERIFY(becomesSameContent(taken, peer.contentPath()));
+
+        // The same name elsewhere, with other bytes.
+        BtTestPeer other;
+        QVERIFY(other.seed(work.filePath("seed-held-other-" + later), "taken", {{QString(), size - 20000}}));
+        QVERIFY(other.waitUntilSeeding(10000));
+        introduced = {&other};
+        HttpTestServer http;
+        const QString served = work.filePath("served-" + later);
+        QVERIFY(QDir().mkpath(served));
+        writeFile(served + "/taken", HttpTestServer::pattern(7, 0, 60000));
+        std::unique_ptr<FtpTestServer> ftp;
+        QString key;
+        if (later == "torrent") {
+            key = storeTorrentTask(other, folder, "taken", {}, size - 20000);
+        } else if (later == "magnet") {
+            key = storeMagnetTask(other, folder, "taken");
+        } else {
+            QString url;
+            if (later == "http") {
+                QVERIFY(http.start());
+                http.addData("/taken", readAll(served + "/taken"));
+                url = http.url("/taken");
+            } else {
+                ftp = std::make_unique<FtpTestServer>(served);
+                if (!ftp->start())
+                    QSKIP(qPrintable("no FTP server: " + ftp->errorString()));
+                url = QString("ftp://127.0.0.1:%1/taken").arg(ftp->port());
+            }
+            key = newKey();
+            ApSettings s;
+            s.beginGroup("DownloadTasks/" + key);
+            s.setValue("TaskType", 3);
+            s.setValue("State", 0);
+            s.setValue("URL", url);
+            s.setValue("SavePathName", taken);
+            s.setValue("URLHostIP", "127.0.0.1");
+        }
+        supervisor->addOperation(newTask(key));
+        QVERIFY(failureShown(taken, key));
+        QCOMPARE(stored(key, "FailureReason").toString(),
+                 ApFailureReason::usedByAnotherTask(QDir::toNativeSeparators(taken)));
+        QVERIFY(!manager->taskRegistry.contains(QDir::toNativeSeparators(taken)));
+        QVERIFY(!session()->find_torrent(other.infoHash()).is_valid());
+        // Later passes leave it so; the magnet goes on seeding what it has.
+        const int passes = window.callsTo("setSpeed").size();
+        QVERIFY(waitUntil([&] { return window.callsTo("setSpeed").size() > passes + 1; }, 15000));
+        QCOMPARE(stored(key, "State").toInt(), int(StateFailed));
+        QCOMPARE(readAll(taken), data);
+        QCOMPARE(int(manager->taskRegistry.value(QDir::toNativeSeparators(magnetPath))->task.state), int(StateSeeding));
+        QVERIFY(removeTask(magnetPath));
+    }
+
+    // A magnet's hold on its data path lapses when its task leaves. Once it is deleted with its
+    // data, the same link added again downloads; once it is deleted without, the torrent file
+    // of that data is taken in and seeds what it finds.
+    void magnetsDataPathFreeOnceItsTaskLeft_data()
+    {
+        QTest::addColumn<bool>("withData");
+        QTest::newRow("the same magnet, after a delete with its data") << true;
+        QTest::newRow("its torrent file, after a delete without") << false;
+    }
+
+    void magnetsDataPathFreeOnceItsTaskLeft()
+    {
+        QFETCH(bool, withData);
+        const QString tag = withData ? QStringLiteral("with") : QStringLiteral("without");
+        const QString folder = work.filePath("dl-left-" + tag);
+        QVERIFY(QDir().mkpath(folder));
+        const QString taken = folder + "/taken";
+        const qint64 size = withData ? 60000 : 61000; // a torrent of its own for each row
+        BtTestPeer peer;
+        QVERIFY(peer.seed(work.filePath("seed-left-" + tag), "taken", {{QString(), size}}));
+        QVERIFY(peer.waitUntilSeeding(10000));
+        const QString shownPath = folder + "/shown";
+        const QString firstKey = storeMagnetTask(peer, folder, "shown");
+        QVERIFY(takeIn(firstKey, shownPath));
+        QVERIFY(waitUntil([&] { return notices(firstKey) == 1; }, 30000));
+        QVERIFY(becomesSameContent(taken, peer.contentPath()));
+        QVERIFY(removeTask(shownPath, withData));
+        if (withData)
+            QVERIFY(waitUntil([&] { return !QFileInfo::exists(taken); }, 15000));
+
+        introduced = {&peer};
+        const QString key = withData ? storeMagnetTask(peer, folder, "shown")
+                                     : storeTorrentTask(peer, folder, "taken", {}, size);
+        const QString savePath = withData ? shownPath : taken;
+        ApVrlDownloadTaskThread* t = takeIn(key, savePath);
+        QVERIFY(t);
+        QVERIFY(waitUntil([&] { return notices(key) == 1; }, 30000));
+        QCOMPARE(t->task.failureReason.snapshot(), QString());
+        QCOMPARE(int(t->task.state), int(StateSeeding));
+        QVERIFY(becomesSameContent(taken, peer.contentPath()));
+        QVERIFY(removeTask(savePath));
+    }
+
+    // A magnet that completes (its seeding limit reached) leaves the engine, but not the list:
+    // its data path stays its own until the task is deleted, which the window queues for a
+    // completed row too. Only then is a torrent file of that path taken in.
+    void completedMagnetsDataPathHeldUntilDeleted()
+    {
+        const QString folder = work.filePath("dl-completed-magnet");
+        QVERIFY(QDir().mkpath(folder));
+        const QString taken = folder + "/taken";
+        BtTestPeer peer;
+        QVERIFY(peer.seed(work.filePath("seed-completed-magnet"), "taken", {{QString(), 64000}}));
+        QVERIFY(peer.waitUntilSeeding(10000));
+        {
+            ApSettings s;
+            s.setValue("Config/Network/MaxSeedingTime", 1);
+        }
+        const QString magnetKey = storeMagnetTask(peer, folder, "shown");
+        const QString magnetPath = folder + "/shown";
+        ApVrlDownloadTaskThread* magnet = takeIn(magnetKey, magnetPath);
+        {
+            ApSettings s;
+            s.setValue("Config/Network/MaxSeedingTime", 0);
+        }
+        QVERIFY(magnet);
+        QCOMPARE(magnet->task.maxSeedingTime, 60);
+        QVERIFY(waitUntil([&] { return !manager->taskRegistry.contains(magnetPath); }, 120000));
+        QVERIFY(waitUntil([&] { return stored(magnetKey, "State").toInt() == int(StateCompleted); }, 15000));
+        QVERIFY(sameContent(taken, peer.contentPath()));
+
+        BtTestPeer other; // another torrent of the same name
+        QVERIFY(other.seed(work.filePath("seed-completed-magnet-other"), "taken", {{QString(), 44000}}));
+        QVERIFY(other.waitUntilSeeding(10000));
+        const QString refusedKey = storeTorrentTask(other, folder, "taken", {}, 44000);
+        supervisor->addOperation(newTask(refusedKey));
+        QVERIFY(failureShown(taken, refusedKey));
+        QCOMPARE(stored(refusedKey, "FailureReason").toString(),
+                 ApFailureReason::usedByAnotherTask(QDir::toNativeSeparators(taken)));
+        QVERIFY(!manager->taskRegistry.contains(taken));
+        QVERIFY(sameContent(taken, peer.contentPath()));
+
+        // The completed row deleted, as the window queues it.
+        QVERIFY(removeTask(magnetPath));
+        const QString key = storeTorrentTask(other, folder, "taken", {}, 44000);
+        ApVrlDownloadTaskThread* t = takeIn(key, taken);
+        QVERIFY(t);
+        QCOMPARE(t->task.failureReason.snapshot(), QString());
+        QVERIFY(removeTask(taken));
     }
 
     // A magnet whose metadata is larger than the session takes fails with that reason, in

@@ -1,5 +1,7 @@
 // The task registry's copies for the supervisor's passes: a walker's copy is built again after
-// every change of the registry, and only then.
+// every change of the registry, and only then. And the paths tasks hold: a task's save path,
+// and the data path it claims once its metadata names it, until the task leaves (or, when it
+// leaves completed, until it is deleted).
 #include "engine/ap_task_registry.h"
 #include "support/vorla_test.h"
 
@@ -66,6 +68,79 @@ private slots:
         QCOMPARE(copy, registry.snapshot());
         if (change == QLatin1String("insert /a"))
             QCOMPARE(copy.value(QStringLiteral("/a")), fakeThread(3));
+    }
+
+    // Steps on a registry holding task 1 under /d/link-name and task 2 under /d/other; each
+    // "op arguments = answer". Threads are named by number.
+    void pathsATaskHolds_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("save paths only") << QStringList{"holds /d/link-name = yes", "claimed /d/link-name = no",
+                                                        "holds /d/real = no",
+                                                        "insertNew /d/other 3 = no", "insertNew /d/real 3 = yes"};
+        QTest::newRow("a claimed data path, in any spelling")
+            << QStringList{"claim /d/real /d/link-name 1 = yes", "holds /d/real = yes", "holds /d//real/ = yes",
+                           "claimed /d/real = yes", "claimed /d/link-name = no",
+                           "insertNew /d/real 3 = no", "insertNew /d/real/ 3 = no"};
+        QTest::newRow("claimed once") << QStringList{"claim /d/real /d/link-name 1 = yes",
+                                                     "claim /d/real /d/other 2 = no",
+                                                     "claim /d/real /d/link-name 1 = yes"};
+        QTest::newRow("another task's save path") << QStringList{"claim /d/other/ /d/link-name 1 = no",
+                                                                 "claim /d/link-name /d/link-name 1 = yes"};
+        QTest::newRow("only by the task registered so")
+            << QStringList{"claim /d/real /d/link-name 2 = no", "claim /d/real /d/gone 1 = no", "holds /d/real = no"};
+        QTest::newRow("lapses when its task leaves")
+            << QStringList{"claim /d/real /d/link-name 1 = yes", "release /d/link-name", "holds /d/real = yes",
+                           "take /d/link-name", "holds /d/real = no", "claimed /d/real = no",
+                           "holds /d/link-name = no",
+                           "insertNew /d/real 3 = yes"};
+        QTest::newRow("kept when its task leaves completed, until deleted")
+            << QStringList{"claim /d/real /d/link-name 1 = yes", "takeCompleted /d/link-name",
+                           "holds /d/real = yes", "insertNew /d/real 3 = no", "release /d/other",
+                           "holds /d/real = yes", "release /d/link-name", "holds /d/real = no",
+                           "insertNew /d/real 3 = yes"};
+        QTest::newRow("a later task of the completed one's save path leaves its claim")
+            << QStringList{"claim /d/real /d/link-name 1 = yes", "takeCompleted /d/link-name",
+                           "insertNew /d/link-name 3 = yes", "claim /d/real /d/link-name 3 = no",
+                           "take /d/link-name", "holds /d/real = yes"};
+        QTest::newRow("a later task of the same save path, once the first has left")
+            << QStringList{"claim /d/real /d/link-name 1 = yes", "take /d/link-name",
+                           "insertNew /d/link-name 3 = yes", "claim /d/real /d/link-name 3 = yes"};
+        QTest::newRow("other tasks leaving") << QStringList{"claim /d/real /d/link-name 1 = yes", "take /d/other",
+                                                            "holds /d/real = yes"};
+    }
+
+    void pathsATaskHolds()
+    {
+        QFETCH(QStringList, steps);
+        ApTaskRegistry registry;
+        registry.insert(QStringLiteral("/d/link-name"), fakeThread(1));
+        registry.insert(QStringLiteral("/d/other"), fakeThread(2));
+        for (const QString& step : steps) {
+            const QStringList sides = step.split(QStringLiteral(" = "));
+            const QStringList words = sides.at(0).split(QLatin1Char(' '));
+            const QString& op = words.at(0);
+            bool answer = false;
+            if (op == QLatin1String("claim"))
+                answer = registry.claim(words.at(1), words.at(2), fakeThread(words.at(3).toUInt()),
+                                        QStringLiteral("key") + words.at(3));
+            else if (op == QLatin1String("holds"))
+                answer = registry.holds(words.at(1));
+            else if (op == QLatin1String("claimed"))
+                answer = registry.claimed(words.at(1));
+            else if (op == QLatin1String("insertNew"))
+                answer = registry.insertNew(words.at(1), fakeThread(words.at(2).toUInt()));
+            else if (op == QLatin1String("take"))
+                QVERIFY(registry.take(words.at(1)));
+            else if (op == QLatin1String("takeCompleted"))
+                QVERIFY(registry.take(words.at(1), ApTaskRegistry::Leaving::Completed));
+            else if (op == QLatin1String("release"))
+                registry.releaseClaims(words.at(1));
+            else
+                QFAIL(qPrintable(step));
+            if (sides.size() > 1)
+                QVERIFY2(answer == (sides.at(1) == QLatin1String("yes")), qPrintable(step));
+        }
     }
 };
 

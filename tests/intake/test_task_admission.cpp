@@ -190,6 +190,41 @@ private slots:
         QVERIFY(window.manager->sessionLoaded);
     }
 
+    // The engine knows a path no row shows: the data path a magnet's metadata named after its
+    // row was added (the row keeps the link's name). A new task for it is refused as one for
+    // another row's path is; the engine's own copy of that magnet stands in here, held stopped.
+    void pathTheEngineHolds()
+    {
+        m_fixture.start({QStringLiteral("/bg")});
+        MainWindow& window = m_fixture.window();
+        const QString shown = m_dir.filePath(QStringLiteral("link name"));
+        const QString held = m_dir.filePath(QStringLiteral("Held"));
+        // Registered for the rest of the window's life: the manager deletes it as it ends.
+        auto* magnet = new ApVrlDownloadTaskThread(nullptr);
+        magnet->task.taskKey = QStringLiteral("90");
+        magnet->task.savePath = shown;
+        magnet->task.state = StateStopped;
+        ApTaskRegistry& tasks = window.manager->taskRegistry;
+        QVERIFY(tasks.insertNew(shown, magnet));
+        QVERIFY(tasks.claim(held, shown, magnet, QStringLiteral("90")));
+        const QString refused = QStringLiteral("A task with the same path already exists. This task cannot be added.");
+
+        writeRecord("7", Record{{"TaskType", 3}, {"URL", "http://h/a"}, {"SavePathName", held}});
+        QVERIFY(!VorlaTest::inside(window).addNewDownloadTaskUi("7"));
+        writeRecord("8", torrentRecord("8", held, 4, m_peer.torrentBytes()));
+        QVERIFY(!VorlaTest::inside(window).addNewDownloadTaskUi("8"));
+        writeRecord("9",
+                    Record{{"TaskType", 2}, {"TorrentInput", Hex40}, {"SavePathName", held}, {"TorrentName", "Held"}});
+        QVERIFY(!VorlaTest::inside(window).addNewDownloadTaskUi("9"));
+        QCOMPARE(m_fixture.messages(), (QStringList{refused, refused, refused}));
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount(), 0);
+
+        m_fixture.clearMessages();
+        writeRecord("10", Record{{"TaskType", 3}, {"URL", "http://h/a"}, {"SavePathName", held + "x"}});
+        QVERIFY(VorlaTest::inside(window).addNewDownloadTaskUi("10"));
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
     void creationTime()
     {
         m_fixture.start({QStringLiteral("/bg")});
