@@ -671,9 +671,8 @@ QString ApHttpClient::reasonFor(CURLcode result) const
         return inBody && chunked ? ApFailureReason::malformedTrailer() : ApFailureReason::networkError(int(result));
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
-        if (connectionBroke(osErrno))
-            return inBody ? ApFailureReason::closedEarly() : ApFailureReason::serverClosed();
-        if (inBody && chunked)
+        // A chunked body libcurl stopped reading on a connection that did not break: its framing.
+        if (inBody && chunked && !connectionBroke(osErrno))
             return ApFailureReason::malformedChunk();
         return inBody ? ApFailureReason::closedEarly() : ApFailureReason::serverClosed();
     default:

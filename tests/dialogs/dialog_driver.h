@@ -2,6 +2,7 @@
 // Helpers that drive the new-task dialog's modal runs the way a user would: steps run inside
 // the run, message boxes are read and answered with a click on their OK button.
 #include "dialogs/newtask/ap_new_task_dialog.h"
+#include "engine/ap_task_registry.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -180,5 +181,34 @@ inline void inTurn(const std::function<void()>& open, const QList<QPair<QWidget*
     poll.start();
     open();
 }
+
+// The engine's task registry, which the dialog reaches through `params` while this lives.
+class RegistryInParams
+{
+public:
+    explicit RegistryInParams(ApGlobals::Vrl::GlobalParams& params)
+        : m_params(params)
+    {
+        params.taskRegistry = &tasks;
+    }
+    ~RegistryInParams() { m_params.taskRegistry = nullptr; }
+
+    // Registers a task under holder (a thread the registry only points at; it never looks
+    // inside).
+    void registerTask(const QString& holder) { tasks.insert(holder, task); }
+    // A task registered under holder claims dataPath, as a magnet does once its metadata names
+    // its data otherwise than its link did; false when the registry refuses the claim.
+    bool holdData(const QString& holder, const QString& dataPath, const QString& taskKey = QStringLiteral("1800000000"))
+    {
+        registerTask(holder);
+        return tasks.claim(dataPath, holder, task, taskKey);
+    }
+
+    ApTaskRegistry tasks;
+
+private:
+    ApGlobals::Vrl::GlobalParams& m_params;
+    ApVrlDownloadTaskThread* const task = reinterpret_cast<ApVrlDownloadTaskThread*>(16);
+};
 
 } // namespace DialogTest

@@ -7,7 +7,6 @@
 #include "core/ap_settings.h"
 #include "core/ap_task_record.h"
 #include "core/ap_vorla_docs.h"
-#include "engine/ap_task_registry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,12 +31,6 @@ QVariant recordValue(const QString& key, const char* name)
 {
     ApSettings settings;
     return settings.value(QStringLiteral("DownloadTasks/") + key + QLatin1Char('/') + QLatin1String(name));
-}
-
-// A task thread the registry only points at (it never looks inside).
-ApVrlDownloadTaskThread* registeredThread(quintptr n)
-{
-    return reinterpret_cast<ApVrlDownloadTaskThread*>(n * 16);
 }
 
 bool recordExists(const QString& key)
@@ -222,15 +215,8 @@ private slots:
         QTemporaryDir folder;
         setStoredFolder(folder.path());
         const QString base = QDir(folder.path()).absolutePath();
-        ApTaskRegistry tasks;
-        tasks.insert(base + "/link name", registeredThread(1));
-        QVERIFY(tasks.claim(base + "/held.bin", base + "/link name", registeredThread(1), "1800000000"));
-        params.taskRegistry = &tasks;
-        struct Reset
-        {
-            ApGlobals::Vrl::GlobalParams& params;
-            ~Reset() { params.taskRegistry = nullptr; }
-        } reset{params};
+        RegistryInParams registry(params);
+        QVERIFY(registry.holdData(base + "/link name", base + "/held.bin"));
         ApNewTaskDialog d;
         d.init(&initDoc, &params, nullptr);
         MessageBoxAnswerer answerer;

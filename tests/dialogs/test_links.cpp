@@ -9,7 +9,6 @@
 #include "core/ap_settings.h"
 #include "core/ap_task_record.h"
 #include "core/ap_vorla_docs.h"
-#include "engine/ap_task_registry.h"
 #include "dialogs/newtask/ap_open_link_gui.h"
 
 #include <QDir>
@@ -180,16 +179,8 @@ private slots:
     void magnetNamingAPathATaskHolds()
     {
         const QString base = QDir(saveTo.path()).absolutePath();
-        ApTaskRegistry tasks;
-        tasks.insert(base + "/link name", reinterpret_cast<ApVrlDownloadTaskThread*>(16));
-        QVERIFY(tasks.claim(base + "/Held", base + "/link name", reinterpret_cast<ApVrlDownloadTaskThread*>(16),
-                            "1800000000"));
-        params.taskRegistry = &tasks;
-        struct Reset
-        {
-            ApGlobals::Vrl::GlobalParams& params;
-            ~Reset() { params.taskRegistry = nullptr; }
-        } reset{params};
+        RegistryInParams registry(params);
+        QVERIFY(registry.holdData(base + "/link name", base + "/Held"));
         ApNewTaskDialog d;
         d.init(&initDoc, &params, nullptr);
         d.newTaskKey = "previous";

@@ -9,7 +9,6 @@
 #include "core/ap_task_record.h"
 #include "core/ap_utilities.h"
 #include "core/ap_vorla_docs.h"
-#include "engine/ap_task_registry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,12 +28,6 @@ QVariant recordValue(const QString& key, const char* name)
 {
     ApSettings settings;
     return settings.value(QStringLiteral("DownloadTasks/") + key + QLatin1Char('/') + QLatin1String(name));
-}
-
-// A task thread the registry only points at (it never looks inside).
-ApVrlDownloadTaskThread* registeredThread(quintptr n)
-{
-    return reinterpret_cast<ApVrlDownloadTaskThread*>(n * 16);
 }
 
 QString labelText(ApNewTaskDialog& d, const char* name)
@@ -372,16 +365,11 @@ private slots:
         ApSettings().setValue("Config/General/DownloadedTo", folder.path());
         const QString held = QDir(folder.path()).absolutePath() + "/Held";
         const QString holder = magnet ? QDir(folder.path()).absolutePath() + "/link name" : held;
-        ApTaskRegistry tasks;
-        tasks.insert(holder, registeredThread(1));
+        RegistryInParams registry(params);
         if (magnet)
-            QVERIFY(tasks.claim(held, holder, registeredThread(1), "1810000000"));
-        params.taskRegistry = &tasks;
-        struct Reset
-        {
-            ApGlobals::Vrl::GlobalParams& params;
-            ~Reset() { params.taskRegistry = nullptr; }
-        } reset{params};
+            QVERIFY(registry.holdData(holder, held, "1810000000"));
+        else
+            registry.registerTask(holder);
 
         ApNewTaskDialog d;
         d.init(&initDoc, &params, nullptr);
@@ -396,7 +384,7 @@ private slots:
                    stillOpen = d.isVisible();
                    if (!stillOpen)
                        return;
-                   tasks.take(holder);
+                   registry.tasks.take(holder);
                    click(d, "bttask_startdownload_pushButton");
                });
         if (!magnet) {

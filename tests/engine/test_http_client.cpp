@@ -32,6 +32,8 @@ struct Recorder {
     bool doneSeen = false;
     bool doneError = false;
     bool idleAgain = false;
+    // While set, the reader takes nothing and the client's buffer fills.
+    bool holding = false;
 
     explicit Recorder(ApHttpClient& c)
     {
@@ -47,6 +49,8 @@ struct Recorder {
         QObject::connect(&c, &ApHttpClient::readyRead, &ctx, [this, &c](const ApHttpResponseHeader& h) {
             if (events.isEmpty() || events.last() != QLatin1String("data"))
                 events << QStringLiteral("data");
+            if (holding)
+                return;
             const QByteArray chunk = c.readAll();
             if (h.statusCode() / 100 == 2 || h.statusCode() == 404)
                 body += chunk;
@@ -784,14 +788,8 @@ private slots:
         const qint64 size = 32 * 1024 * 1024;
         server.addFile(QStringLiteral("/big.bin"), size, seeded(11));
         ApHttpClient client;
-        Recorder rec(client); // reads nothing but the 404 page and 2xx bodies it is handed
-        QByteArray body;
-        bool reading = false;
-        QObject::disconnect(&client, &ApHttpClient::readyRead, &rec.ctx, nullptr);
-        QObject::connect(&client, &ApHttpClient::readyRead, &rec.ctx, [&] {
-            if (reading)
-                body += client.readAll();
-        });
+        Recorder rec(client);
+        rec.holding = true;
         client.get(at(server.port(), QStringLiteral("/big.bin")), requestFields(), ApHttpProxy());
         // The reader holds still until the server has stopped sending.
         QVERIFY(VorlaTest::waitUntil([&] { return server.bodyBytesSent() > 0; }, 20000));
@@ -807,11 +805,11 @@ private slots:
         QVERIFY(server.bodyBytesSent() < size);
         QVERIFY2(client.peakBuffered() <= ApHttpClient::ReadBufferSize, qPrintable(QString::number(client.peakBuffered())));
         QVERIFY(!rec.doneSeen);
-        reading = true;
-        body += client.readAll();
+        rec.holding = false;
+        rec.body += client.readAll();
         QVERIFY(rec.finished(60000));
         QVERIFY2(!rec.doneError, qPrintable(client.failureReason()));
-        QVERIFY(body == HttpTestServer::pattern(11, 0, size));
+        QVERIFY(rec.body == HttpTestServer::pattern(11, 0, size));
         QVERIFY(client.peakBuffered() <= ApHttpClient::ReadBufferSize);
     }
 
@@ -835,23 +833,17 @@ private slots:
         });
         ApHttpClient client;
         Recorder rec(client);
-        QByteArray body;
-        bool reading = false;
-        QObject::disconnect(&client, &ApHttpClient::readyRead, &rec.ctx, nullptr);
-        QObject::connect(&client, &ApHttpClient::readyRead, &rec.ctx, [&] {
-            if (reading)
-                body += client.readAll();
-        });
+        rec.holding = true;
         client.get(at(server.serverPort(), QStringLiteral("/burst")), requestFields(), ApHttpProxy());
         QVERIFY(VorlaTest::waitUntil([&] { return client.bytesAvailable() >= ApHttpClient::ReadBufferSize / 2; }, 20000));
         QVERIFY2(VorlaTest::staysFalse([&] { return rec.doneSeen; }, 3 * ApNet::inactivityTimeoutMs.load()),
                  qPrintable(client.failureReason()));
-        reading = true;
-        body += client.readAll();
+        rec.holding = false;
+        rec.body += client.readAll();
         QVERIFY(rec.finished(30000));
         QVERIFY(rec.doneError);
         QCOMPARE(client.failureReason(), ApFailureReason::timedOut());
-        QCOMPARE(body, burst);
+        QCOMPARE(rec.body, burst);
     }
 
     // A proxy that asks for Digest gets Digest, with its own realm and nonce, and never a
