@@ -1,5 +1,7 @@
 #include "core/ap_outside_text.h"
 
+#include <climits>
+
 namespace ApOutsideText {
 
 namespace {
@@ -98,6 +100,30 @@ QString cleaned(const QString& text, Lines lines)
         out.append(text.constData() + at, units);
     }
     return lines == Lines::Joined ? out.simplified() : out;
+}
+
+QString leading(const QString& text, int maxChars)
+{
+    if (text.size() <= maxChars)
+        return text;
+    if (maxChars <= 0)
+        return QString();
+    return text.left(text.at(maxChars - 1).isHighSurrogate() ? maxChars - 1 : maxChars);
+}
+
+QString cleanedShort(const QString& text, int maxChars, Lines lines)
+{
+    // Cleaning goes through the text in order and the blanks it joins keep their place: the
+    // start of the cleaned text is the cleaned start of the text.
+    if (maxChars <= 0)
+        return QString();
+    const int looked = maxChars > INT_MAX / lookFactor ? INT_MAX : maxChars * lookFactor;
+    const bool cut = text.size() > looked;
+    QString line = cleaned(cut ? leading(text, looked) : text, lines);
+    if (line.size() <= maxChars && !cut)
+        return line;
+    line = leading(line, maxChars - 1);
+    return line + QChar(0x2026);
 }
 
 } // namespace ApOutsideText

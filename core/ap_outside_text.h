@@ -22,6 +22,18 @@ constexpr int maxMarksInARow = 3;
 
 QString cleaned(const QString& text, Lines lines = Lines::Joined);
 
+// What cleaned() gives, cut to at most maxChars characters: when it is longer, its first
+// maxChars - 1 characters (never half a pair) and an ellipsis. Only the start of the text is
+// read, lookFactor times what is kept: a text of megabytes costs what a short one does, and
+// gives the same line unless nearly all of that start is taken out (what is left of that start
+// is then shown, with the ellipsis).
+constexpr int lookFactor = 64;
+QString cleanedShort(const QString& text, int maxChars, Lines lines = Lines::Joined);
+
+// The text's first maxChars UTF-16 units at most, one fewer where the last would be half a
+// pair.
+QString leading(const QString& text, int maxChars);
+
 // A character (a code point) cleaned() takes out (line breaks and tabs aside).
 bool isHidden(uint c);
 

@@ -6,7 +6,27 @@
 
 #include "core/ap_outside_text.h"
 
+#include <QRandomGenerator>
+
 using ApOutsideText::Lines;
+
+namespace {
+
+const QString ellipsis(QChar(0x2026));
+
+// The line as a text of any size gives it: cleaned whole, then cut.
+QString wholeCleanedAndCut(const QString& text, int maxChars, Lines lines)
+{
+    QString line = ApOutsideText::cleaned(text, lines);
+    if (line.size() <= maxChars)
+        return line;
+    line.truncate(maxChars - 1);
+    if (!line.isEmpty() && line.at(line.size() - 1).isHighSurrogate())
+        line.chop(1);
+    return line + ellipsis;
+}
+
+} // namespace
 
 class TestOutsideText : public QObject
 {
@@ -146,6 +166,68 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, expected);
         QCOMPARE(ApOutsideText::cleaned(text), expected);
+    }
+
+    // A line cut for its place: the cleaned text whole when it fits, else its start and an
+    // ellipsis, never half a pair; what cleaning takes out does not count against the length.
+    void cleanedShort_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("keptLines");
+        QTest::addColumn<QString>("expected"); // at most 10 characters
+        const QString smile = QString::fromUcs4(U"\U0001F600");
+        const QString zeroWidth(QChar(0x200b));
+        QTest::newRow("fits") << "short text" << false << "short text";
+        QTest::newRow("one more") << "short text!" << false << "short tex" + ellipsis;
+        QTest::newRow("pair across the cut") << "abcdefgh" + smile + "z" << false << "abcdefgh" + ellipsis;
+        QTest::newRow("pair before the cut") << "abcdefg" + smile + "yz" << false << "abcdefg" + smile + ellipsis;
+        QTest::newRow("taken out beyond the length") << "short" + zeroWidth.repeated(20) + "\x1b\u202etext" << false
+                                                     << "shorttext";
+        QTest::newRow("blanks joined") << "a" + QString(30, ' ') + "b c d e f g" << false << "a b c d e" + ellipsis;
+        QTest::newRow("lines kept") << "one\r\ntwo\nthree" << true << "one\ntwo\nt" + ellipsis;
+        QTest::newRow("megabytes") << QString(4 << 20, 'x') << false << QString(9, 'x') + ellipsis;
+        QTest::newRow("megabytes of lines") << QString("line\n").repeated(1 << 20) << true << "line\nline" + ellipsis;
+        // Only the start of a text is read: one whose start cleaning takes out whole shows as
+        // cut.
+        QTest::newRow("nothing to show in its start")
+            << zeroWidth.repeated(10 * ApOutsideText::lookFactor + 1) + "hidden" << false << ellipsis;
+    }
+    void cleanedShort()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, keptLines);
+        QFETCH(QString, expected);
+        QCOMPARE(ApOutsideText::cleanedShort(text, 10, keptLines ? Lines::Kept : Lines::Joined), expected);
+    }
+
+    // For a text that is not made mostly of what cleaning takes out, reading only its start
+    // changes nothing: texts of every size around the cut and the part that is read, of letters,
+    // blanks, line breaks, pairs, lone halves of pairs, combining marks and characters taken out.
+    void cleanedShortIsTheStartOfTheWholeLine()
+    {
+        const QStringList pieces{"a",      "b",      "\u0627", " ",      "  ",     "\t",     "\r\n",    "\r",
+                                 "\n",     "\u0301", "\u200b", "\u202e", "\x1b",   "\u2800", QString::fromUcs4(U"\U0001F600"),
+                                 QString(QChar(0xd83d)), QString(QChar(0xde00))};
+        QRandomGenerator random(2026);
+        for (const int maxChars : {1, 2, 10, 200, 256}) {
+            const int looked = maxChars * ApOutsideText::lookFactor;
+            for (int round = 0; round < 60; ++round) {
+                const int size = random.bounded(3 * looked + 20);
+                QString text;
+                while (text.size() < size) {
+                    // Letters come most often, as in a real text.
+                    const int pick = random.bounded(3 * pieces.size());
+                    text += pick < 2 * pieces.size() ? pieces.at(pick % 3) : pieces.at(pick - 2 * pieces.size());
+                }
+                for (const Lines lines : {Lines::Joined, Lines::Kept}) {
+                    const QString got = ApOutsideText::cleanedShort(text, maxChars, lines);
+                    QVERIFY2(got == wholeCleanedAndCut(text, maxChars, lines),
+                             qPrintable(QString("%1 characters, cut at %2").arg(text.size()).arg(maxChars)));
+                    QVERIFY(got.size() <= maxChars);
+                    QVERIFY(got.isEmpty() || !got.at(got.size() - 1).isHighSurrogate());
+                }
+            }
+        }
     }
 };
 
