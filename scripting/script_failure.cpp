@@ -15,16 +15,7 @@ static_assert(sizeof(tokens) / sizeof(*tokens) == ScriptFailure::badAddress + 1,
 // A script's text is its own: one line, and not a page of it.
 QString shortLine(const QString& text)
 {
-    const int maxChars = 200;
-    QString line = ApOutsideText::cleaned(text);
-    if (line.size() > maxChars) {
-        line.truncate(maxChars - 1);
-        // Never half a character beyond the first plane.
-        if (line.at(line.size() - 1).isHighSurrogate())
-            line.chop(1);
-        line += QChar(0x2026);
-    }
-    return line;
+    return ApOutsideText::cleanedShort(text, 200);
 }
 
 } // namespace

@@ -81,7 +81,8 @@ void reportPluginError(const QString& message)
 {
     // The message may hold a script's own error text.
     qWarning().noquote() << "Plugin error : "
-                         << QLatin1Char('"') + ApOutsideText::cleaned(message, ApOutsideText::Lines::Kept)
+                         << QLatin1Char('"')
+                                + ApOutsideText::cleanedShort(message, pluginErrorChars, ApOutsideText::Lines::Kept)
                                 + QLatin1Char('"');
 }
 
@@ -167,6 +168,13 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
     qint64 scriptSpentMs = 0;
     bool started = false;
     int pageWaits = 0;
+    // The runner's end is known twice: from its exit, and from the end of its output once the
+    // reader has handed on all of it. Everything it wrote before it ended counts, however long
+    // the reading takes; an output that a process of the runner's own keeps open ends with a
+    // silence (the reader's).
+    bool outputEnded = false;
+    bool runnerEnded = false;
+    Ending ending{ScriptFailure::runnerFailed, QString()};
 
     const auto fail = [&](const QString& text, ScriptFailure::Kind kind) {
         if (!outcome.answered && outcome.failure.isEmpty()) {
@@ -177,7 +185,7 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
         loop.quit();
     };
     const QString unreadable = QStringLiteral("the script runner sent an unreadable answer");
-    const auto handle = [&](const QJsonObject& message) {
+    const auto handle = [&](const QVariantMap& message) {
         const QString op = message.value(QStringLiteral("op")).toString();
         if (op == QLatin1String("warn")) {
             reportPluginError(message.value(QStringLiteral("text")).toString());
@@ -192,13 +200,14 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
             }
             started = true;
             wall.start();
-            scriptClock.start();
+            if (!runnerEnded)
+                scriptClock.start();
         } else if (op == QLatin1String("wait")) {
             const bool on = message.value(QStringLiteral("on")).toBool();
             if (on && pageWaits++ == 0 && scriptClock.isValid()) {
                 scriptSpentMs += scriptClock.elapsed();
                 scriptClock.invalidate();
-            } else if (!on && pageWaits > 0 && --pageWaits == 0) {
+            } else if (!on && pageWaits > 0 && --pageWaits == 0 && !runnerEnded) {
                 scriptClock.start();
             }
         } else if (op == QLatin1String("lookup")) {
@@ -218,17 +227,7 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
         }
     };
 
-    // The runner's end is known twice: from its exit, and from the end of its output once the
-    // reader has handed on all of it. What it wrote before it ended counts; an output that a
-    // process of the runner's own keeps open is not waited for past the grace.
-    bool outputEnded = false;
-    bool runnerEnded = false;
-    Ending ending{ScriptFailure::runnerFailed, QString()};
-    QTimer endGrace;
-    endGrace.setSingleShot(true);
-    endGrace.setInterval(graceMs);
     const auto concludeEnd = [&] { fail(ending.text, ending.kind); };
-    QObject::connect(&endGrace, &QTimer::timeout, &loop, concludeEnd);
     // Each message comes parsed from the reader's thread, in order, through this thread's
     // event loop.
     const auto receive = [&](const ScriptRunnerReader::Item& item) {
@@ -263,10 +262,15 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
                          keepOutput();
                          ending = endReason(code, status, status == QProcess::CrashExit ? crashSignal(process) : 0);
                          runnerEnded = true;
+                         // No script runs any more: reading what it wrote is not its time.
+                         if (scriptClock.isValid()) {
+                             scriptSpentMs += scriptClock.elapsed();
+                             scriptClock.invalidate();
+                         }
                          if (outputEnded)
                              concludeEnd();
                          else
-                             endGrace.start();
+                             reader.runnerEnded();
                      });
     QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
@@ -306,7 +310,6 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
     else
         fail(QStringLiteral("aborted"), ScriptFailure::aborted);
     check.stop();
-    endGrace.stop();
     QObject::disconnect(&process, nullptr, &loop, nullptr);
     // The loop runs no more: what the reader has not handed on yet goes with it.
     reader.stop();

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+#include <QVariantMap>
 
 #include <atomic>
 #include <functional>
@@ -14,7 +15,8 @@ class QThread;
 // a fresh runner, sends it one request and the script's text and waits for its answer in a
 // local event loop, so the calling thread keeps handling its events; threads of the call send
 // the script and read and parse the runner's messages, so that the calling thread, the
-// window's, gets them parsed. The wall-clock limits
+// window's, gets them parsed. A call that the runner answered before it ended gets that answer,
+// however long its reading takes. The wall-clock limits
 // of the run guard are enforced here, from outside: past them, on an abort, when the runner
 // dies or breaks the protocol, the runner is killed and the call fails with the reason. What
 // the runner writes to its standard error (a script's print()) comes here, not to the
@@ -25,7 +27,7 @@ public:
     struct Outcome
     {
         bool answered = false;
-        QJsonObject answer; // the runner's "done" message
+        QVariantMap answer; // the runner's "done" message, its texts made strings off this thread
         QString failure;    // why there is no answer
         ScriptFailure why;  // what ended the run: the runner's report, or why there is no answer
         QByteArray runnerOutput; // the last of the runner's standard error
@@ -65,5 +67,7 @@ private:
 };
 
 // Writes a site-script failure the way a failed run reports it: "Plugin error : " and the
-// message in double quotes.
+// message in double quotes, cut to its first pluginErrorChars characters (a script's error can
+// be megabytes long).
 void reportPluginError(const QString& message);
+const int pluginErrorChars = 256;

@@ -15,6 +15,10 @@ const int maxMessageBytes = 8 * 1024 * 1024;
 // A longer site script is refused: by the program before it reads the file, by the runner
 // before it takes the frame.
 const int maxScriptBytes = 8 * 1024 * 1024;
+// The runner cuts each text of a warning (its message, a script's error) to this many
+// characters, far more than the program shows or writes of them: a script's error of
+// megabytes still comes as its error, not as a message too long to take.
+const int maxWarningChars = 64 * 1024;
 
 // Exit statuses of a runner that a limit ended inside the script engine, where it could
 // send no message: the memory limit, a regular expression nested too deeply (its compiler

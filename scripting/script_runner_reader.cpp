@@ -2,6 +2,7 @@
 
 #include "scripting/script_runner_protocol.h"
 
+#include <QJsonObject>
 #include <QtEndian>
 
 #include <cerrno>
@@ -12,18 +13,41 @@
 
 namespace {
 
-// Reads exactly size bytes into data; false at the end of the output, on an error or once
-// wake is signalled.
-bool readAll(int fd, int wake, char* data, qint64 size)
+void notify(int eventDescriptor)
+{
+    const quint64 one = 1;
+    while (::write(eventDescriptor, &one, sizeof one) < 0 && errno == EINTR) {
+    }
+}
+
+struct Reading
+{
+    int fd;
+    int wake;
+    int ended;
+    bool runnerGone = false;
+};
+
+// Reads exactly size bytes into data; false at the end of the output, on an error, once wake
+// is signalled, or after a silence past the runner's end.
+bool readAll(Reading& reading, char* data, qint64 size)
 {
     while (size > 0) {
-        pollfd fds[2] = {{fd, POLLIN, 0}, {wake, POLLIN, 0}};
-        const int ready = ::poll(fds, 2, -1);
+        // Once the runner is gone, its end is not watched for again.
+        pollfd fds[3] = {
+            {reading.fd, POLLIN, 0}, {reading.wake, POLLIN, 0}, {reading.runnerGone ? -1 : reading.ended, POLLIN, 0}};
+        const int ready = ::poll(fds, 3, reading.runnerGone ? ScriptRunnerReader::silenceAfterEndMs : -1);
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready < 0 || fds[1].revents != 0)
+        // No clock runs while anything is left to read: only a silence after the runner's end,
+        // an output that a process of its own holds open, ends the reading early.
+        if (ready <= 0 || fds[1].revents != 0)
             return false;
-        const ssize_t got = ::recv(fd, data, size_t(qMin<qint64>(size, 1 << 20)), 0);
+        if (fds[2].revents != 0)
+            reading.runnerGone = true;
+        if (fds[0].revents == 0)
+            continue;
+        const ssize_t got = ::recv(reading.fd, data, size_t(qMin<qint64>(size, 1 << 20)), 0);
         if (got < 0 && (errno == EINTR || errno == EAGAIN))
             continue;
         if (got <= 0)
@@ -34,12 +58,12 @@ bool readAll(int fd, int wake, char* data, qint64 size)
     return true;
 }
 
-void readMessages(int fd, int wake, const ScriptRunnerReader::Deliver& deliver)
+void readMessages(Reading reading, const ScriptRunnerReader::Deliver& deliver)
 {
     using Item = ScriptRunnerReader::Item;
     for (;;) {
         char header[4];
-        if (!readAll(fd, wake, header, sizeof header))
+        if (!readAll(reading, header, sizeof header))
             break;
         const quint32 length = qFromBigEndian<quint32>(header);
         // Known from its length alone: nothing longer is ever buffered.
@@ -47,13 +71,18 @@ void readMessages(int fd, int wake, const ScriptRunnerReader::Deliver& deliver)
             deliver({Item::tooLong, {}});
             return;
         }
-        QByteArray body(int(length), Qt::Uninitialized);
-        if (!readAll(fd, wake, body.data(), length))
-            break;
         Item item{Item::parsed, {}};
-        if (ScriptRunnerProtocol::parse(body, item.message) != ScriptRunnerProtocol::Take::taken) {
-            deliver({Item::bad, {}});
-            return;
+        {
+            QByteArray body(int(length), Qt::Uninitialized);
+            if (!readAll(reading, body.data(), length))
+                break;
+            QJsonObject message;
+            if (ScriptRunnerProtocol::parse(body, message) != ScriptRunnerProtocol::Take::taken) {
+                deliver({Item::bad, {}});
+                return;
+            }
+            // The texts become strings here, not where they are used.
+            item.message = message.toVariantMap();
         }
         deliver(item);
     }
@@ -65,7 +94,8 @@ void readMessages(int fd, int wake, const ScriptRunnerReader::Deliver& deliver)
 ScriptRunnerReader::ScriptRunnerReader()
 {
     wake = ::eventfd(0, EFD_CLOEXEC);
-    if (wake < 0)
+    ended = ::eventfd(0, EFD_CLOEXEC);
+    if (wake < 0 || ended < 0)
         return;
     int pair[2];
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair) != 0)
@@ -77,7 +107,7 @@ ScriptRunnerReader::ScriptRunnerReader()
 ScriptRunnerReader::~ScriptRunnerReader()
 {
     stop();
-    for (const int fd : {runners, ours, wake}) {
+    for (const int fd : {runners, ours, wake, ended}) {
         if (fd >= 0)
             ::close(fd);
     }
@@ -95,15 +125,19 @@ void ScriptRunnerReader::start(Deliver deliver)
     // Only the runner keeps its end: once it is gone, the reading ends.
     ::close(runners);
     runners = -1;
-    reader = std::thread(readMessages, ours, wake, std::move(deliver));
+    reader = std::thread(readMessages, Reading{ours, wake, ended}, std::move(deliver));
+}
+
+void ScriptRunnerReader::runnerEnded()
+{
+    if (ended >= 0)
+        notify(ended);
 }
 
 void ScriptRunnerReader::stop()
 {
     if (!reader.joinable())
         return;
-    const quint64 one = 1;
-    while (::write(wake, &one, sizeof one) < 0 && errno == EINTR) {
-    }
+    notify(wake);
     reader.join();
 }

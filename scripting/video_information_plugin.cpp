@@ -58,7 +58,7 @@ void VideoInformationPlugin::load()
         return;
     }
 
-    QJsonObject answer;
+    QVariantMap answer;
     if (!callRunner({{QStringLiteral("op"), QStringLiteral("load")}}, answer))
         return;
     const auto text = [&answer](const char* key) { return answer.value(QLatin1String(key)).toString(); };

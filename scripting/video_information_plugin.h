@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPixmap>
 #include <QString>
+#include <QVariantMap>
 
 #include <atomic>
 #include <memory>
@@ -87,7 +88,7 @@ private:
     void loadIcon(int kind, const QByteArray& bytes, const QString& url);
     // One request to a fresh runner, refused while another of this runner is under way; on a
     // failure the warning is written and false returned.
-    bool callRunner(const QJsonObject& request, QJsonObject& answer);
+    bool callRunner(const QJsonObject& request, QVariantMap& answer);
     static void warn(const QString& message);
 
     VideoInformation* owner;

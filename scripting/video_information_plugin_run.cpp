@@ -6,7 +6,6 @@
 #include "scripting/video_information.h"
 
 #include <QDebug>
-#include <QJsonArray>
 #include <QJsonObject>
 
 namespace {
@@ -60,7 +59,7 @@ ScriptFailure VideoInformationPlugin::lastFailure() const
     return failure;
 }
 
-bool VideoInformationPlugin::callRunner(const QJsonObject& request, QJsonObject& answer)
+bool VideoInformationPlugin::callRunner(const QJsonObject& request, QVariantMap& answer)
 {
     // One load, run or search at a time: a second one of this runner (a call during its
     // wait or from another thread) is refused.
@@ -93,7 +92,7 @@ VideoDefinition VideoInformationPlugin::getVideoInformation(const QString& url)
     VideoDefinition result;
     if (!loaded)
         return result;
-    QJsonObject answer;
+    QVariantMap answer;
     if (callRunner({{QStringLiteral("op"), QStringLiteral("run")}, {QStringLiteral("url"), url}}, answer)) {
         const auto text = [&answer](const char* key) { return answer.value(QLatin1String(key)).toString(); };
         result.title = text("title");
@@ -117,14 +116,14 @@ SearchResults VideoInformationPlugin::searchVideos(const QString& keyWords, int 
     SearchResults result;
     if (!loaded || !searchEngineAvailable)
         return result;
-    QJsonObject answer;
+    QVariantMap answer;
     if (callRunner({{QStringLiteral("op"), QStringLiteral("search")},
                     {QStringLiteral("words"), keyWords},
                     {QStringLiteral("page"), page}},
                    answer)) {
-        const QJsonArray items = answer.value(QStringLiteral("items")).toArray();
-        for (const QJsonValue& value : items) {
-            const QJsonObject item = value.toObject();
+        const QVariantList items = answer.value(QStringLiteral("items")).toList();
+        for (const QVariant& value : items) {
+            const QVariantMap item = value.toMap();
             result.addSearchResult(item.value(QStringLiteral("videoUrl")).toString(),
                                    item.value(QStringLiteral("imageUrl")).toString(),
                                    item.value(QStringLiteral("title")).toString(),

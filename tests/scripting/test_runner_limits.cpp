@@ -10,6 +10,7 @@
 #include "scripting/script_run_guard.h"
 #include "scripting/script_runner_client.h"
 #include "scripting/script_runner_protocol.h"
+#include "scripting/script_runner_reader.h"
 #include "scripting/video_information_plugin.h"
 
 #include <QElapsedTimer>
@@ -111,6 +112,67 @@ public:
 };
 
 } // namespace ParseThreads
+
+// Holds the reader's thread at one parse of a call, as a crowded core holds a long parse: until
+// the runner process has ended (a fake runner writes its process id to a file first), and then
+// well past that end.
+namespace ReaderHold {
+
+std::atomic<int> parsesBefore{-1}; // parses to let through before the one held; -1: none held
+QString idFile;                    // set while nothing is held
+std::atomic<bool> heldPastTheEnd{false};
+
+bool processEnded(const QByteArray& id)
+{
+    QFile stat("/proc/" + id.trimmed() + "/stat");
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    return close < 0 || line.mid(close + 2, 1) == "Z";
+}
+
+void hold()
+{
+    if (parsesBefore.fetch_sub(1) != 0)
+        return;
+    QDeadlineTimer patience(VorlaTest::scaledMs(30000));
+    for (;;) {
+        QFile file(idFile);
+        const QByteArray id = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        if (!id.trimmed().isEmpty() && processEnded(id)) {
+            heldPastTheEnd = true;
+            break;
+        }
+        if (patience.hasExpired())
+            return;
+        QThread::msleep(5);
+    }
+    // The parse outlasts the runner by far more than the runner's end could excuse.
+    QThread::msleep(quint64(VorlaTest::scaledMs(4 * ScriptRunnerReader::silenceAfterEndMs)));
+}
+
+// Holds the parse after `before` others, while it lives.
+class Hold
+{
+public:
+    Hold(const QString& file, int before)
+    {
+        idFile = file;
+        heldPastTheEnd = false;
+        parsesBefore = before;
+        ScriptRunnerProtocol::setParseObserver(hold);
+    }
+    ~Hold()
+    {
+        ScriptRunnerProtocol::setParseObserver(nullptr);
+        parsesBefore = -1;
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+};
+
+} // namespace ReaderHold
 
 } // namespace
 
@@ -360,8 +422,111 @@ private slots:
         QCOMPARE(WarningCatcher::pluginErrors(),
                  reason.isEmpty() ? QStringList() : QStringList{"Plugin error :  \"vid.js: " + reason + "\""});
         // Soon after the runner's end, well before the sleeping process lets go of the output.
-        QVERIFY2(clock.elapsed() <= endsSoonWithin(ScriptRunnerClient::graceMs),
+        QVERIFY2(clock.elapsed() <= endsSoonWithin(ScriptRunnerReader::silenceAfterEndMs),
                  qPrintable(QString::number(clock.elapsed())));
+    }
+
+    // Everything the runner wrote before it ended is handed on, however long after its end the
+    // reader parses it (here held until well past the end, as a crowded core holds a parse of
+    // megabytes): its answer, also while a process of its own keeps its output open, and a long
+    // error before the answer, which ends the run as the script's error. Of that error the
+    // program shows and writes only the start.
+    void wholeOutputCountsAfterTheRunnersEnd_data()
+    {
+        QTest::addColumn<QByteArray>("keepOpen");
+        QTest::addColumn<QByteArray>("frames");
+        QTest::addColumn<int>("titleSize");
+        QTest::addColumn<int>("why");
+        using ScriptRunnerProtocol::frame;
+        const QByteArray started = frame({{"op", "started"}});
+        const QString big(3 * 1024 * 1024, QLatin1Char('a'));
+        const QByteArray answer = frame({{"op", "done"}, {"URL", "answered"}, {"title", big}});
+        const QByteArray keepOpen = "sleep 30 </dev/null 2>/dev/null &";
+        QTest::newRow("answer, then the end") << QByteArray() << started + frame({{"op", "done"}, {"URL", "answered"}, {"title", "t"}})
+                                             << 1 << int(ScriptFailure::none);
+        QTest::newRow("answer of 3 MiB, then the end") << QByteArray() << started + answer << big.size()
+                                                       << int(ScriptFailure::none);
+        QTest::newRow("answer of 3 MiB, the output kept open") << keepOpen << started + answer << big.size()
+                                                               << int(ScriptFailure::none);
+        const QString error = QStringLiteral("Not found: ") + big;
+        QTest::newRow("error of 3 MiB before the answer")
+            << QByteArray()
+            << started + frame({{"op", "warn"}, {"text", "vid.js: " + error}, {"kind", "error"}, {"detail", error}})
+                   + frame({{"op", "done"}, {"URL", ""}})
+            << 0 << int(ScriptFailure::scriptError);
+    }
+    void wholeOutputCountsAfterTheRunnersEnd()
+    {
+        QFETCH(QByteArray, keepOpen);
+        QFETCH(QByteArray, frames);
+        QFETCH(int, titleSize);
+        QFETCH(int, why);
+        QTemporaryDir runs;
+        QVERIFY(runs.isValid());
+        using ScriptRunnerProtocol::frame;
+        writeScript(runs, "load.frames",
+                    frame({{"op", "started"}}) + frame({{"op", "done"}, {"loaded", true}, {"version", "1.0"},
+                                                        {"minVersion", "1.0.1"}, {"ID", "vid"}, {"caption", "Vid"}}));
+        writeScript(runs, "run.frames", frames);
+        const QByteArray at = QFile::encodeName(runs.path());
+        // The first call loads, the next one runs; each writes its answer and ends at once.
+        const QString fake = writeScript(runs, "writes-and-ends",
+                                         "#!/bin/sh\necho $$ > '" + at + "/id'\n" + keepOpen + "\nif [ -e '" + at
+                                             + "/loaded' ]; then cat '" + at + "/run.frames'; else : > '" + at
+                                             + "/loaded'; cat '" + at + "/load.frames'; fi\nexit 0\n");
+        QVERIFY(QFile::setPermissions(fake, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QString path = writeScript(dir, "vid.js", registration());
+        EnvironmentValue runnerProgram("VORLA_SCRIPTRUN", fake.toUtf8());
+        ScriptRunGuard::setTimeLimit(60000);
+        ScriptRunGuard::setTotalLimit(120000);
+        WarningCatcher warnings;
+        VideoInformationPlugin plugin(nullptr, path);
+        QVERIFY(plugin.isLoaded());
+        QVERIFY(QFile::remove(runs.filePath("id")));
+        VideoDefinition result;
+        {
+            // The run's last message is the one held: the runner has written it whole.
+            const ReaderHold::Hold hold(runs.filePath("id"), frames.count("\"op\"") - 1);
+            result = plugin.getVideoInformation("u");
+        }
+        QVERIFY(ReaderHold::heldPastTheEnd);
+        const ScriptFailure failure = plugin.lastFailure();
+        QCOMPARE(int(failure.kind), why);
+        QCOMPARE(result.title.size(), titleSize);
+        if (why == ScriptFailure::none) {
+            QCOMPARE(result.URL, QString("answered"));
+            QCOMPARE(WarningCatcher::pluginErrors(), QStringList());
+            return;
+        }
+        QCOMPARE(result.URL, QString());
+        QCOMPARE(failure.userText(), QString("The site script stopped with an error."));
+        const QChar ellipsis(0x2026);
+        QCOMPARE(failure.scriptWords(), ("Not found: " + QString(188, 'a')) + ellipsis);
+        QCOMPARE(WarningCatcher::pluginErrors(),
+                 QStringList{"Plugin error :  \"vid.js: Not found: " + QString(255 - 19, 'a') + ellipsis + "\""});
+    }
+
+    // A script's error of megabytes, larger than a message may hold, is still its error: the
+    // user reads its start.
+    void errorOfMegabytesIsTheScriptsError()
+    {
+        const QString path = writeScript(dir, "thrower.js", registration() +
+                                                                "function getVideoInformation(u) { var t = 'Not found: ';"
+                                                                " while (t.length < 8 * 1024 * 1024) t += t;"
+                                                                " throw t.substring(0, 8 * 1024 * 1024); }\n");
+        ScriptRunGuard::setTimeLimit(60000);
+        ScriptRunGuard::setTotalLimit(120000);
+        WarningCatcher warnings;
+        VideoInformationPlugin plugin(nullptr, path);
+        QVERIFY(plugin.isLoaded());
+        QCOMPARE(plugin.getVideoInformation("u").URL, QString());
+        const ScriptFailure failure = plugin.lastFailure();
+        QCOMPARE(failure.kind, ScriptFailure::scriptError);
+        const QChar ellipsis(0x2026);
+        const QString said = QStringLiteral("Not found: ").repeated(30);
+        QCOMPARE(failure.scriptWords(), said.left(199) + ellipsis);
+        QCOMPARE(WarningCatcher::pluginErrors(),
+                 QStringList{"Plugin error :  \"" + ("thrower.js: " + said).left(255) + ellipsis + "\""});
     }
 
     // A runner that does not keep to the protocol is ended within the run's limits.

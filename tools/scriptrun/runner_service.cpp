@@ -1,6 +1,7 @@
 #include "runner_service.h"
 
 #include "runner_limits.h"
+#include "core/ap_outside_text.h"
 #include "scripting/http.h"
 #include "scripting/script_run_guard.h"
 #include "scripting/script_runner_protocol.h"
@@ -86,10 +87,11 @@ bool receiveScript(int fd, QString& script)
 
 void warnProgram(const QString& message, const ScriptFailure& failure)
 {
+    using ScriptRunnerProtocol::maxWarningChars;
     send({{QStringLiteral("op"), QStringLiteral("warn")},
-          {QStringLiteral("text"), message},
+          {QStringLiteral("text"), ApOutsideText::leading(message, maxWarningChars)},
           {QStringLiteral("kind"), ScriptFailure::token(failure.kind)},
-          {QStringLiteral("detail"), failure.detail}});
+          {QStringLiteral("detail"), ApOutsideText::leading(failure.detail, maxWarningChars)}});
 }
 
 // A page request of the run that the site did not answer (its error, its refusal, a reply
