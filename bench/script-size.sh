@@ -1,7 +1,9 @@
 #!/bin/bash
 # How late the window's timers come while a site script just under the 8 MiB cap is loaded and
-# run through the program's side of the runner, beside a 4 KiB script, and while a small
-# script's answer of just under 8 MiB (the most a message may hold) comes back.
+# run through the program's side of the runner, beside a 4 KiB script, while a small script's
+# answer of just under 8 MiB (the most a message may hold) comes back, and while a small script's
+# error text of 8 MiB or 3.9 MiB, or its address of 7 MiB, becomes what the page's message box
+# shows.
 # Environment: RUNS (calls per script, default 5), VORLA_BENCH_SCRIPT_SIZE (the program).
 source "$(dirname "$0")/lib.sh"
 

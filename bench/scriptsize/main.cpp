@@ -1,10 +1,15 @@
 // How late a timer of the calling thread (the window's, on the program's road) comes while a
 // site script is loaded and run through the program's side of the runner: a small script, one
 // just under the 8 MiB cap as a file and as a compressed resource, as the search-view bundle
-// holds its scripts, and small scripts whose answer is just under the 8 MiB a message may hold
-// (a title of ASCII letters, and one of accented letters, which JSON carries as two bytes and
-// the parser widens). Prints one table on stdout: per script, the median and the largest
-// lateness over the runs and the median wall time of a load and a run, in milliseconds.
+// holds its scripts, small scripts whose answer is just under the 8 MiB a message may hold (a
+// title of ASCII letters, and one of accented letters, which JSON carries as two bytes and the
+// parser widens), and small scripts that say a lot where the user reads it: an error text of
+// 8 MiB and of 3.9 MiB (the most one message held when a warning carried it whole, twice), and an
+// address of 7 MiB, which the page's bridge refuses and shows as the script's words. After each
+// run the calling thread makes what the bridge's message box would show. Prints one table on
+// stdout: per script, the median and the largest lateness over the runs, the median wall time
+// of a load and a run, in milliseconds, and how the run ended (the failure's token, "-" for none).
+#include "scripting/script_failure.h"
 #include "scripting/script_runner_protocol.h"
 #include "scripting/video_information_plugin.h"
 
@@ -60,17 +65,52 @@ QByteArray answerScript(int bytes, char letter)
            + ") }; }\n";
 }
 
+// A small script whose run throws a text of `chars` letters.
+QByteArray errorScript(int chars)
+{
+    return "function RegistVideoService() { version = '1.0'; minVersion = '1.0.1'; ID = 'error';"
+           " caption = 'Error'; }\n"
+           "function getVideoInformation(u) { var t = 'Not found: '; while (t.length < "
+           + QByteArray::number(chars) + ") t += t; throw t.substring(0, " + QByteArray::number(chars) + "); }\n";
+}
+
+// A small script whose run gives an address of `chars` characters.
+QByteArray addressScript(int chars)
+{
+    return "function RegistVideoService() { version = '1.0'; minVersion = '1.0.1'; ID = 'address';"
+           " caption = 'Address'; }\n"
+           "function getVideoInformation(u) { var t = 'http://127.0.0.1/v/'; while (t.length < "
+           + QByteArray::number(chars) + ") t += t; return { URL: t.substring(0, " + QByteArray::number(chars)
+           + ") }; }\n";
+}
+
+// What the page's bridge makes of a run on the calling thread: an address longer than a link may
+// be (32767 characters) is refused and becomes the script's words; the message box's lines.
+ScriptFailure bridgeOutcome(const VideoInformationPlugin& plugin, const QString& url, QString* box)
+{
+    ScriptFailure why = plugin.lastFailure();
+    if (url.size() > 32767)
+        why = {ScriptFailure::badAddress, url};
+    if (why.failed())
+        *box = why.userText() + QLatin1Char('\n') + why.scriptWordsLabel(plugin.getScriptFile(true))
+               + QLatin1Char('\n') + why.scriptWords();
+    return why;
+}
+
 struct Figures
 {
     double medianLateMs;
     double worstLateMs;
     double medianCallMs;
+    QString ending;
 };
 
-Figures measure(const QString& path, int runs)
+// wantsUrl: a row whose runs must give an address; the others must fail.
+Figures measure(const QString& path, int runs, bool wantsUrl)
 {
     std::vector<double> late;
     std::vector<double> calls;
+    QString ending;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer sinceTick;
         qint64 longest = 0;
@@ -81,20 +121,28 @@ Figures measure(const QString& path, int runs)
         sinceTick.start();
         timer.start();
         call.start();
-        VideoInformationPlugin plugin(nullptr, path);
-        const QString url = plugin.getVideoInformation(QStringLiteral("http://127.0.0.1/watch")).URL;
+        QString box;
+        ScriptFailure why;
+        QString url;
+        {
+            VideoInformationPlugin plugin(nullptr, path);
+            url = plugin.getVideoInformation(QStringLiteral("http://127.0.0.1/watch")).URL;
+            why = bridgeOutcome(plugin, url, &box);
+            url.clear();
+        }
         calls.push_back(call.nsecsElapsed() / 1e6);
         longest = qMax(longest, sinceTick.elapsed());
         timer.stop();
-        if (url.isEmpty()) {
-            std::fprintf(stderr, "%s: no answer\n", qPrintable(path));
-            return {-1, -1, -1};
+        if (wantsUrl == why.failed()) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(path), wantsUrl ? "no answer" : "no failure");
+            return {-1, -1, -1, QString()};
         }
+        ending = why.failed() ? ScriptFailure::token(why.kind) : QStringLiteral("-");
         late.push_back(double(qMax<qint64>(0, longest - tickMs)));
     }
     std::sort(late.begin(), late.end());
     std::sort(calls.begin(), calls.end());
-    return {late[late.size() / 2], late.back(), calls[calls.size() / 2]};
+    return {late[late.size() / 2], late.back(), calls[calls.size() / 2], ending};
 }
 
 } // namespace
@@ -116,6 +164,9 @@ int main(int argc, char** argv)
     if (!write(QStringLiteral("small.js"), script(4096)) || !write(QStringLiteral("large.js"), script(large))
         || !write(QStringLiteral("answer.js"), answerScript(answer, 'a'))
         || !write(QStringLiteral("accented.js"), answerScript(answer, '\xe9'))
+        || !write(QStringLiteral("error.js"), errorScript(8 * 1024 * 1024))
+        || !write(QStringLiteral("error4.js"), errorScript(3900 * 1024))
+        || !write(QStringLiteral("address.js"), addressScript(7 * 1024 * 1024))
         || !write(QStringLiteral("bundle.qrc"),
                   "<RCC><qresource prefix=\"/bench\"><file>large.js</file></qresource></RCC>"))
         return 1;
@@ -128,19 +179,24 @@ int main(int argc, char** argv)
         || !QResource::registerResource(dir.filePath(QStringLiteral("bundle.rcc"))))
         return 1;
 
-    std::printf("%-32s %10s %10s %10s\n", "script", "late_ms", "worst_ms", "call_ms");
+    std::printf("%-32s %10s %10s %10s  %s\n", "script", "late_ms", "worst_ms", "call_ms", "ending");
     const struct
     {
         const char* name;
         QString path;
-    } rows[] = {{"4 KiB file", dir.filePath(QStringLiteral("small.js"))},
-                {"8 MiB file", dir.filePath(QStringLiteral("large.js"))},
-                {"8 MiB compressed resource", QStringLiteral(":/bench/large.js")},
-                {"8 MiB answer, ASCII title", dir.filePath(QStringLiteral("answer.js"))},
-                {"8 MiB answer, accented title", dir.filePath(QStringLiteral("accented.js"))}};
+        bool wantsUrl;
+    } rows[] = {{"4 KiB file", dir.filePath(QStringLiteral("small.js")), true},
+                {"8 MiB file", dir.filePath(QStringLiteral("large.js")), true},
+                {"8 MiB compressed resource", QStringLiteral(":/bench/large.js"), true},
+                {"8 MiB answer, ASCII title", dir.filePath(QStringLiteral("answer.js")), true},
+                {"8 MiB answer, accented title", dir.filePath(QStringLiteral("accented.js")), true},
+                {"8 MiB error text", dir.filePath(QStringLiteral("error.js")), false},
+                {"3.9 MiB error text", dir.filePath(QStringLiteral("error4.js")), false},
+                {"7 MiB address", dir.filePath(QStringLiteral("address.js")), false}};
     for (const auto& row : rows) {
-        const Figures f = measure(row.path, runs);
-        std::printf("%-32s %10.1f %10.1f %10.1f\n", row.name, f.medianLateMs, f.worstLateMs, f.medianCallMs);
+        const Figures f = measure(row.path, runs, row.wantsUrl);
+        std::printf("%-32s %10.1f %10.1f %10.1f  %s\n", row.name, f.medianLateMs, f.worstLateMs, f.medianCallMs,
+                    qPrintable(f.ending));
         std::fflush(stdout);
     }
     return 0;
