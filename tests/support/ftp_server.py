@@ -9,12 +9,13 @@ started it, even one that crashed.
 import argparse
 import logging
 import os
+import socket
 import sys
 import threading
 import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
+from pyftpdlib.handlers import FTPHandler, PassiveDTP, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 
@@ -26,6 +27,12 @@ def exit_when_stdin_closes():
 
 # How far the SIZE answer of each lying variant is from the file's real size.
 LYING_SIZES = {"size-short": -1000, "size-short-paused": -1000, "size-long": 1000}
+
+# What a client needs to fetch a file: with --strict, every other command is answered 502.
+NEEDED_COMMANDS = {"USER", "PASS", "TYPE", "SIZE", "REST", "EPSV", "PASV", "RETR", "ABOR", "QUIT"}
+
+# Data connections the "data-never-opens" variant took and never served.
+HELD_SOCKETS = []
 
 
 class PausedProducer:
@@ -47,6 +54,33 @@ class PausedProducer:
         return self.fd.read(65536)
 
 
+class ControlDroppingProducer:
+    """Yields the first half of a file, then drops the control connection and stops the
+    server for good, so the data connection stays open and silent."""
+
+    def __init__(self, fd, first, control):
+        self.fd = fd
+        self.first = first
+        self.control = control
+
+    def more(self):
+        if self.first > 0:
+            data = self.fd.read(min(self.first, 65536))
+            self.first -= len(data)
+            return data
+        self.control.shutdown(socket.SHUT_RDWR)
+        threading.Event().wait()
+
+
+class NeverServingPassiveDTP(PassiveDTP):
+    """Takes the data connection and never sends a byte on it, nor a reply on the control
+    connection."""
+
+    def handle_accepted(self, sock, addr):
+        HELD_SOCKETS.append(sock)
+        self.close()
+
+
 def main():
     p = argparse.ArgumentParser()
     p.add_argument("--root", required=True)
@@ -55,7 +89,9 @@ def main():
     p.add_argument("--password", required=True)
     p.add_argument("--variant", default="normal",
                    choices=["normal", "refuse-size", "size-zero", "no-epsv", "multiline-epsv", "slow",
-                            "size-short", "size-short-paused", "size-long"])
+                            "size-short", "size-short-paused", "size-long", "drop-control",
+                            "data-never-opens"])
+    p.add_argument("--strict", action="store_true")
     a = p.parse_args()
 
     logging.basicConfig(level=logging.WARNING)
@@ -67,6 +103,9 @@ def main():
 
         def pre_process_command(self, line, cmd, arg):
             log.write(line + "\n")
+            if a.strict and cmd not in NEEDED_COMMANDS:
+                self.respond("502 Command not implemented.")
+                return
             super().pre_process_command(line, cmd, arg)
 
         def ftp_SIZE(self, path):
@@ -80,6 +119,12 @@ def main():
                 super().ftp_SIZE(path)
 
         def ftp_RETR(self, file):
+            if a.variant == "drop-control":
+                fd = open(file, "rb")
+                half = self.fs.getsize(file) // 2
+                self.push_dtp_data(ControlDroppingProducer(fd, half, self.socket), isproducer=True, file=fd,
+                                   cmd="RETR")
+                return file
             if a.variant != "size-short-paused":
                 return super().ftp_RETR(file)
             # The announced bytes first; the rest only after a pause, so that the client has
@@ -108,9 +153,12 @@ def main():
         # A reply naming an address the data socket is not bound to.
         Handler.masquerade_address = "127.0.0.2"
 
-    if a.variant == "size-short-paused":
-        # Every byte through the producer that pauses; sendfile() would bypass it.
+    if a.variant in ("size-short-paused", "drop-control"):
+        # Every byte through the producer; sendfile() would bypass it.
         Handler.use_sendfile = False
+
+    if a.variant == "data-never-opens":
+        Handler.passive_dtp = NeverServingPassiveDTP
 
     if a.variant == "slow":
         # Downloads stay under way for minutes: for tests that act on a running transfer.
