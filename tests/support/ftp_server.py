@@ -35,41 +35,30 @@ NEEDED_COMMANDS = {"USER", "PASS", "TYPE", "SIZE", "REST", "EPSV", "PASV", "RETR
 HELD_SOCKETS = []
 
 
-class PausedProducer:
-    """Yields the first `first` bytes of a file, then, after a pause, the rest."""
+class CutProducer:
+    """Yields the first `first` bytes of a file, then calls `at_cut` once, then the rest."""
 
-    def __init__(self, fd, first):
+    def __init__(self, fd, first, at_cut):
         self.fd = fd
         self.first = first
-        self.paused = False
+        self.at_cut = at_cut
 
     def more(self):
         if self.first > 0:
             data = self.fd.read(min(self.first, 65536))
             self.first -= len(data)
             return data
-        if not self.paused:
-            self.paused = True
-            time.sleep(1.5)
+        if self.at_cut:
+            self.at_cut()
+            self.at_cut = None
         return self.fd.read(65536)
 
 
-class ControlDroppingProducer:
-    """Yields the first half of a file, then drops the control connection and stops the
-    server for good, so the data connection stays open and silent."""
-
-    def __init__(self, fd, first, control):
-        self.fd = fd
-        self.first = first
-        self.control = control
-
-    def more(self):
-        if self.first > 0:
-            data = self.fd.read(min(self.first, 65536))
-            self.first -= len(data)
-            return data
-        self.control.shutdown(socket.SHUT_RDWR)
-        threading.Event().wait()
+def drop_control_for_good(control):
+    """Closes the control connection and stops the server for good, so the data connection
+    stays open and silent."""
+    control.shutdown(socket.SHUT_RDWR)
+    threading.Event().wait()
 
 
 class NeverServingPassiveDTP(PassiveDTP):
@@ -122,8 +111,8 @@ def main():
             if a.variant == "drop-control":
                 fd = open(file, "rb")
                 half = self.fs.getsize(file) // 2
-                self.push_dtp_data(ControlDroppingProducer(fd, half, self.socket), isproducer=True, file=fd,
-                                   cmd="RETR")
+                cut = CutProducer(fd, half, lambda: drop_control_for_good(self.socket))
+                self.push_dtp_data(cut, isproducer=True, file=fd, cmd="RETR")
                 return file
             if a.variant != "size-short-paused":
                 return super().ftp_RETR(file)
@@ -134,7 +123,8 @@ def main():
             fd = open(file, "rb")
             fd.seek(rest)
             announced = max(0, self.fs.getsize(file) + LYING_SIZES[a.variant] - rest)
-            self.push_dtp_data(PausedProducer(fd, announced), isproducer=True, file=fd, cmd="RETR")
+            self.push_dtp_data(CutProducer(fd, announced, lambda: time.sleep(1.5)), isproducer=True, file=fd,
+                               cmd="RETR")
             return file
 
         def respond(self, resp, *args, **kwargs):
