@@ -2,14 +2,10 @@
 
 #include "core/ap_vorla_docs.h"
 #include "engine/net/ap_failure_reason.h"
-#include "engine/net/ap_net_timeouts.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 
 ApQuickUrlDownloader::ApQuickUrlDownloader(QObject* /*parent*/, int sessionId)
     : QObject(nullptr)
@@ -19,9 +15,9 @@ ApQuickUrlDownloader::ApQuickUrlDownloader(QObject* /*parent*/, int sessionId)
 
 ApQuickUrlDownloader::~ApQuickUrlDownloader()
 {
-    // Neither reply may call back into a half-destroyed fetcher.
-    if (reply)
-        reply->disconnect(this);
+    // Neither client may call back into a half-destroyed fetcher.
+    if (ftp)
+        ftp->disconnect(this);
     if (http)
         http->disconnect(this);
 }
@@ -71,29 +67,17 @@ bool ApQuickUrlDownloader::isFetchableScheme(const QUrl& url)
 
 void ApQuickUrlDownloader::issueGet(const QUrl& url)
 {
-    announcedLength = UseNetworkTotal;
+    announcedLength = -1;
     bodyIsFile = false;
     redirectTarget = QUrl();
+    if (url.scheme().compare(QLatin1String("ftp"), Qt::CaseInsensitive) == 0) {
+        issueFtp(url);
+        return;
+    }
     if (userAgent.isEmpty()) {
         ApUtilities::VorlaDocs::ApInitDoc doc;
         ApUtilities::VorlaDocs::loadInitDoc(doc);
         userAgent = doc.displayName + QLatin1Char('/') + doc.versionText;
-    }
-
-    if (!url.scheme().startsWith(QLatin1String("http"), Qt::CaseInsensitive)) {
-        // FTP replies carry no status: their body is the file.
-        bodyIsFile = true;
-        if (!ftpManager)
-            ftpManager = std::make_unique<QNetworkAccessManager>();
-        QNetworkRequest request(url);
-        request.setTransferTimeout(ApNet::inactivityTimeoutMs.load());
-        reply = ftpManager->get(request);
-        // The reader's buffer is bounded here too: the connection waits while it is full.
-        reply->setReadBufferSize(ApHttpClient::ReadBufferSize);
-        connect(reply, &QNetworkReply::downloadProgress, this, &ApQuickUrlDownloader::downloadProgressCallback);
-        connect(reply, &QNetworkReply::readyRead, this, &ApQuickUrlDownloader::readyReadCallback);
-        connect(reply, &QNetworkReply::finished, this, &ApQuickUrlDownloader::downloadFinishedCallback);
-        return;
     }
 
     releaseHttp();
@@ -104,7 +88,6 @@ void ApQuickUrlDownloader::issueGet(const QUrl& url)
     ApHttpHeader fields;
     fields.setValue(QStringLiteral("Accept"), QStringLiteral("*/*"));
     fields.setValue(QStringLiteral("User-Agent"), userAgent);
-    fields.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
     // The URL's own login goes to its own host only; the proxy is the owner's setting.
     http->get(url, fields, proxy);
 }
@@ -253,17 +236,11 @@ void ApQuickUrlDownloader::endFetch(QString failure)
     idle = true;
     redirectCount = 0;
     redirectTarget = QUrl();
+    const bool failed = !failure.isEmpty();
     releaseHttp();
-    if (reply) {
-        QNetworkReply* ending = reply;
-        reply = nullptr;
-        ending->disconnect(this);
-        ending->abort();
-        ending->deleteLater();
-    }
+    releaseFtp(!failed);
     if (lastFailure.isEmpty())
         lastFailure = failure;
-    const bool failed = !failure.isEmpty();
     releaseFile(failed);
     if (failed)
         emit errorMessageSignal(tr("Request failed"));
@@ -282,59 +259,78 @@ void ApQuickUrlDownloader::releaseFile(bool failed)
     createdFile = false;
 }
 
-void ApQuickUrlDownloader::downloadProgressCallback(qint64 bytesRead, qint64 totalBytes)
+void ApQuickUrlDownloader::issueFtp(const QUrl& url)
 {
-    if (totalBytes >= 0)
-        announcedLength = totalBytes;
-    emit fileDownloadedProgress(sessionId, bytesRead, totalBytes);
+    releaseFtp(false);
+    ftp = std::make_unique<ApFtpClient>();
+    connect(ftp.get(), &ApFtpClient::rawCommandReply, this, &ApQuickUrlDownloader::ftpReply);
+    connect(ftp.get(), &ApFtpClient::readyRead, this, &ApQuickUrlDownloader::ftpData);
+    connect(ftp.get(), &ApFtpClient::commandFinished, this, &ApQuickUrlDownloader::ftpCommandFinished);
+    connect(ftp.get(), &ApFtpClient::done, this, &ApQuickUrlDownloader::ftpDone);
+    // FTP data carries no status: all of it is the file. No proxy, as for an FTP task.
+    ftpGet = ftp->queueRetrieval(url);
 }
 
-QString ApQuickUrlDownloader::ftpFailure(int error, const QString& detail)
+void ApQuickUrlDownloader::releaseFtp(bool letItClose)
 {
-    switch (QNetworkReply::NetworkError(error)) {
-    case QNetworkReply::ConnectionRefusedError:
-        return ApFailureReason::connectionRefused();
-    case QNetworkReply::HostNotFoundError:
-        return ApFailureReason::hostNotFound();
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::OperationCanceledError:
-        return ApFailureReason::timedOut();
-    case QNetworkReply::RemoteHostClosedError:
-        return ApFailureReason::serverClosed();
-    default:
-        return ApFailureReason::ftpTransport(detail);
-    }
-}
-
-void ApQuickUrlDownloader::readyReadCallback()
-{
-    if (!reply)
+    if (!ftp)
         return;
-    const QByteArray data = reply->readAll();
-    if (!writeFailed)
-        writeBody(data);
+    ftp->disconnect(this);
+    // A client that has fetched its file sends its QUIT and is dropped with the next fetch.
+    if (letItClose)
+        return;
+    ftp->abort();
+    // It may be telling us something right now: it goes once it has returned.
+    ftp.release()->deleteLater();
 }
 
-void ApQuickUrlDownloader::downloadFinishedCallback()
+void ApQuickUrlDownloader::ftpReply(int code, const QString& detail)
 {
-    QNetworkReply* finished = qobject_cast<QNetworkReply*>(sender());
-    if (!finished || finished != reply)
-        return;
-    reply = nullptr;
-    finished->disconnect(this);
-    finished->deleteLater();
-    if (finished->error() != QNetworkReply::NoError) {
-        endFetch(ftpFailure(finished->error(), finished->errorString()));
+    // The replies to "TYPE I" and "SIZE", judged as an FTP task's connection judges them.
+    if (code >= 400) {
+        endFetch(ApFailureReason::httpStatus(code, detail));
         return;
     }
-    // The server's size is the file's: a file that ends before it, or runs past it, is the
-    // server's fault, and is no download.
+    if (code != 213)
+        return;
+    const qint64 size = ApFtpClient::announcedSize(detail);
+    // "213 0" tells no size: the file is what arrives.
+    announcedLength = size > 0 ? size : -1;
+    if (announcedLength > 0 && !fileCanHold(announcedLength))
+        endFetch(ApFailureReason::fileError(savePath, file->errorString()));
+}
+
+void ApQuickUrlDownloader::ftpData()
+{
+    if (!ftp)
+        return;
+    const QByteArray data = ftp->readAll();
+    if (writeFailed)
+        return;
+    // The server's size is the file's: bytes past it are the server's fault, and no download.
+    if (announcedLength >= 0 && written + data.size() > announcedLength) {
+        endFetch(ApFailureReason::longerThanAnnounced(announcedLength));
+        return;
+    }
+    if (writeBody(data))
+        emit fileDownloadedProgress(sessionId, written, announcedLength);
+}
+
+void ApQuickUrlDownloader::ftpCommandFinished(int id, bool error)
+{
+    if (id != ftpGet || error)
+        return;
+    // The data has ended and the server has said the transfer is complete.
     if (announcedLength >= 0 && written < announcedLength)
         endFetch(ApFailureReason::shorterThanAnnounced(written, announcedLength));
-    else if (announcedLength >= 0 && written > announcedLength)
-        endFetch(ApFailureReason::longerThanAnnounced(announcedLength));
     else
         endFetch(QString());
+}
+
+void ApQuickUrlDownloader::ftpDone(bool error)
+{
+    if (error && ftp)
+        endFetch(ftp->failureReason());
 }
 
 void ApQuickUrlDownloader::abortDownload()

@@ -1,9 +1,10 @@
 #pragma once
 // Fetches one URL into one local file in a single request: no ranges, no resume,
 // no retries, a bounded number of redirects (to http, https or ftp only). HTTP and HTTPS go
-// through the engine's HTTP client, FTP through Qt's network access. Owners hold it by value
-// and reuse it.
+// through the engine's HTTP client; FTP through the engine's FTP client, with the commands,
+// checks and failure reasons of an FTP task's connection. Owners hold it by value and reuse it.
 
+#include "engine/net/ap_ftp_client.h"
 #include "engine/net/ap_http_client.h"
 
 #include <QObject>
@@ -13,8 +14,6 @@
 #include <memory>
 
 class QFile;
-class QNetworkAccessManager;
-class QNetworkReply;
 
 class ApQuickUrlDownloader : public QObject {
     Q_OBJECT
@@ -53,21 +52,20 @@ signals:
     void fileDownloadedProgress(int sessionId, qint64 bytesRead, qint64 totalBytes);
     void errorMessageSignal(const QString& errorMsg);
 
-private slots:
-    // FTP replies.
-    void downloadProgressCallback(qint64 bytesRead, qint64 totalBytes);
-    void readyReadCallback();
-    void downloadFinishedCallback();
-
 private:
     void issueGet(const QUrl& url);
     void releaseHttp();
     void httpHeader(const ApHttpResponseHeader& header);
     void httpData();
     void httpDone(bool error);
+    void issueFtp(const QUrl& url);
+    // Drops the FTP client of the last fetch; one that has fetched its file may first say goodbye.
+    void releaseFtp(bool letItClose);
+    void ftpReply(int code, const QString& detail);
+    void ftpData();
+    void ftpCommandFinished(int id, bool error);
+    void ftpDone(bool error);
     static bool isFetchableScheme(const QUrl& url);
-    // Why an FTP reply failed, in the words the HTTP road uses for the same failure.
-    static QString ftpFailure(int error, const QString& detail);
     // Why the reply whose header arrived cannot be the file; empty when it may be. Only the
     // whole file belongs in the file: the body of a 200, or of a 206 that covers the file
     // from its first byte to its last. Anything else is a server's page.
@@ -94,16 +92,16 @@ private:
     QString userAgent;
     QString lastFailure;
     ApHttpProxy proxy;
-    // The current reply's length as its header gives it (-1: none); an FTP reply's is the
-    // size its server tells, once it does.
-    static constexpr qint64 UseNetworkTotal = -2;
-    qint64 announcedLength = UseNetworkTotal;
+    // The current reply's length as its header gives it, or the size an FTP server tells;
+    // -1: none.
+    qint64 announcedLength = -1;
     // The current reply's body may be written.
     bool bodyIsFile = false;
     QUrl currentUrl;
     QUrl redirectTarget;
     std::unique_ptr<ApHttpClient> http;
-    std::unique_ptr<QNetworkAccessManager> ftpManager;
-    QNetworkReply* reply = nullptr;
+    std::unique_ptr<ApFtpClient> ftp;
+    // The retrieval of the current FTP fetch.
+    int ftpGet = 0;
     std::unique_ptr<QFile> file;
 };

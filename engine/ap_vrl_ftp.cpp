@@ -22,19 +22,8 @@ ApVrlFtp::~ApVrlFtp() = default;
 void ApVrlFtp::startDownload()
 {
     prepareSliceMap();
-    const QUrl u = QUrl::fromEncoded(url.snapshot().toLocal8Bit());
-    const QString path = u.path(QUrl::FullyDecoded);
-    ftp.connectToHost(u.host(), quint16(u.port(21)));
-    if (!u.userName().isEmpty())
-        ftp.login(u.userName(QUrl::FullyDecoded), u.password(QUrl::FullyDecoded));
-    else
-        ftp.login();
-    ftp.rawCommand(QStringLiteral("TYPE I"));
-    ftp.rawCommand(QStringLiteral("SIZE %1").arg(path));
-    if (ranged == 1)
-        ftp.rawCommand(QStringLiteral("REST %1").arg(qint64(position)));
-    getCommand = ftp.get(path);
-    ftp.close();
+    getCommand = ftp.queueRetrieval(QUrl::fromEncoded(url.snapshot().toLocal8Bit()),
+                                    ranged == 1 ? qint64(position) : -1);
 
     state = StateDownloading;
     markTaskDownloading();
@@ -81,13 +70,8 @@ void ApVrlFtp::rawCommandReplyCallback(int replyCode, const QString& detail)
         failAndAbort(ApFailureReason::httpStatus(replyCode, detail));
         return;
     }
-    if (replyCode == 213) {
-        bool ok = false;
-        qint64 size = detail.trimmed().toLongLong(&ok);
-        if (!ok)
-            size = 0;
-        handleSize(size);
-    }
+    if (replyCode == 213)
+        handleSize(ApFtpClient::announcedSize(detail));
 }
 
 void ApVrlFtp::handleSize(qint64 size)
@@ -214,7 +198,7 @@ void ApVrlFtp::commandFinishedCallback(int id, bool error)
 
 void ApVrlFtp::doneCallback(bool error)
 {
-    const QString reason = error ? ApFailureReason::ftpTransport(ftp.errorString()) : QString();
+    const QString reason = error ? ftp.failureReason() : QString();
     const bool failed = finishTransfer(error, reason);
     if (error && endPending && !aborted)
         failTheFile(reason); // the end of the file can no longer be seen

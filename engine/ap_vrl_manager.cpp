@@ -8,7 +8,6 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QSettings>
 
@@ -38,9 +37,6 @@ ApVrlManager::ApVrlManager(QObject* parent, ApUtilities::VorlaDocs::ApInitDoc* i
         globalParams.userAgent = initDoc->displayName + QLatin1Char('/') + initDoc->versionText;
     globalParams.taskRegistry = &taskRegistry;
     m_taskJobs.setMaxThreadCount(TaskJobThreads);
-    // Qt's network layer loads its plug-ins with the first network access manager of the
-    // process; done here, aside, that no longer holds up the first download's first request.
-    m_taskJobs.start([] { QNetworkAccessManager warmUp; });
 }
 
 ApVrlManager::~ApVrlManager()

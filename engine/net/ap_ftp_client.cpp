@@ -1,5 +1,6 @@
 #include "engine/net/ap_ftp_client.h"
 
+#include "engine/net/ap_failure_reason.h"
 #include "engine/net/ap_net_timeouts.h"
 
 #include <QHostAddress>
@@ -7,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QUrl>
 
 #include <cstring>
 
@@ -142,6 +144,35 @@ int ApFtpClient::close()
     Pending c;
     c.command = Close;
     return enqueue(c);
+}
+
+int ApFtpClient::queueRetrieval(const QUrl& url, qint64 restAt)
+{
+    const QString path = url.path(QUrl::FullyDecoded);
+    connectToHost(url.host(), quint16(url.port(21)));
+    if (!url.userName().isEmpty())
+        login(url.userName(QUrl::FullyDecoded), url.password(QUrl::FullyDecoded));
+    else
+        login();
+    rawCommand(QStringLiteral("TYPE I"));
+    rawCommand(QStringLiteral("SIZE %1").arg(path));
+    if (restAt >= 0)
+        rawCommand(QStringLiteral("REST %1").arg(restAt));
+    const int id = get(path);
+    close();
+    return id;
+}
+
+qint64 ApFtpClient::announcedSize(const QString& detail)
+{
+    bool ok = false;
+    const qint64 size = detail.trimmed().toLongLong(&ok);
+    return ok ? size : 0;
+}
+
+QString ApFtpClient::failureReason() const
+{
+    return ApFailureReason::ftpTransport(m_errorString);
 }
 
 qint64 ApFtpClient::bytesAvailable() const

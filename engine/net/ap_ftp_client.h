@@ -14,6 +14,7 @@
 
 class QTcpSocket;
 class QTimer;
+class QUrl;
 
 class ApFtpClient : public QObject
 {
@@ -43,6 +44,14 @@ public:
     int get(const QString& file);
     int close();
 
+    // Queues the fetch of a URL's file: connect to its host (port 21 unless it names one), log
+    // in with its login (anonymously without one), binary type, "SIZE" of its path, "REST" at
+    // restAt when that is not negative, the retrieval, and the close. Returns the retrieval's
+    // id; the size arrives as the raw reply 213 (see announcedSize).
+    int queueRetrieval(const QUrl& url, qint64 restAt = -1);
+    // The size a 213 reply to "SIZE" tells; 0 when it is not a number.
+    static qint64 announcedSize(const QString& detail);
+
     qint64 bytesAvailable() const;
     qint64 read(char* data, qint64 maxlen);
     QByteArray readAll();
@@ -55,6 +64,8 @@ public:
     }
     Error error() const { return m_error; }
     QString errorString() const { return m_errorString; }
+    // Why the last run failed, in the words of the program's failure reasons.
+    QString failureReason() const;
     Command currentCommand() const;
     int currentId() const;
 

@@ -36,6 +36,8 @@ using VorlaTest::waitUntil;
 
 namespace {
 const qint64 MiB = 1024 * 1024;
+const qint64 FtpFileSize = 200000;
+enum FtpRoad { FtpLink, RestartThroughHttp, FetcherAlone };
 
 } // namespace
 
@@ -288,44 +290,95 @@ private slots:
             QCOMPARE(QString::fromLatin1(r.path), target);
     }
 
-    // An FTP server whose size is not its file's: the reason names the server, whether a
-    // connection of an FTP link met it or the whole-file fetch of a link that an HTTP server
-    // sent there.
-    void cutByTheFtpServerOnEveryRoad_data()
+    // One FTP server, three roads to it: a task of an ftp:// link (its connection), the
+    // whole-file fetch of a task's restart that an HTTP server sends there, and the fetcher
+    // alone (the bundle and torrent-link fetches). The server answers 502 to every command a
+    // fetch does not need; whatever it does wrong, each road fails in time and names it in
+    // the same words, and a good server's file arrives whole on each.
+    void ftpServerOnEveryRoad_data()
     {
+        QTest::addColumn<int>("road");
         QTest::addColumn<int>("variant");
-        QTest::addColumn<bool>("throughHttp");
-        QTest::newRow("size too small, FTP link") << int(FtpTestServer::SizeShort) << false;
-        QTest::newRow("size too large, FTP link") << int(FtpTestServer::SizeLong) << false;
-        QTest::newRow("size too small, redirected from HTTP") << int(FtpTestServer::SizeShort) << true;
-        QTest::newRow("size too large, redirected from HTTP") << int(FtpTestServer::SizeLong) << true;
+        QTest::addColumn<QString>("reason"); // empty: the file arrives whole
+        const qint64 size = FtpFileSize;
+        const QString tooLong = ApFailureReason::longerThanAnnounced(size - 1000);
+        const struct {
+            const char* name;
+            FtpTestServer::Variant variant;
+            QString reason;
+        } cases[] = {
+            {"good server", FtpTestServer::Normal, QString()},
+            {"size 0", FtpTestServer::SizeZero, QString()},
+            {"size too small", FtpTestServer::SizeShort, tooLong},
+            {"size too small, the rest after a pause", FtpTestServer::SizeShortPaused, tooLong},
+            {"size too large", FtpTestServer::SizeLong, ApFailureReason::shorterThanAnnounced(size, size + 1000)},
+            {"size refused", FtpTestServer::RefuseSize, ApFailureReason::httpStatus(550, "SIZE not allowed here.")},
+            {"control connection dropped mid-file", FtpTestServer::DropControl,
+             ApFailureReason::ftpTransport("Connection closed")},
+            {"data connection never opens", FtpTestServer::DataNeverOpens, ApFailureReason::timedOut()},
+        };
+        const char* roads[] = {"FTP link", "restart redirected from HTTP", "fetcher alone"};
+        for (int road = FtpLink; road <= FetcherAlone; ++road) {
+            for (const auto& c : cases)
+                QTest::addRow("%s, %s", c.name, roads[road]) << road << int(c.variant) << c.reason;
+        }
     }
-    void cutByTheFtpServerOnEveryRoad()
+    void ftpServerOnEveryRoad()
     {
+        QFETCH(int, road);
         QFETCH(int, variant);
-        QFETCH(bool, throughHttp);
+        QFETCH(QString, reason);
+        // The one row that waits for the inactivity limit has it short.
+        if (variant == FtpTestServer::DataNeverOpens)
+            ApNet::inactivityTimeoutMs = 1500;
         QTemporaryDir root;
-        const qint64 size = 200000;
         QFile file(root.filePath("f.bin"));
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(HttpTestServer::pattern(31, 0, size));
+        file.write(HttpTestServer::pattern(31, 0, FtpFileSize));
         file.close();
         FtpTestServer ftp(root.path(), FtpTestServer::Variant(variant));
+        ftp.setStrict(true);
         QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
         const QString ftpUrl = "ftp://127.0.0.1:" + QString::number(ftp.port()) + "/f.bin";
-        HttpTestServer server;
-        QVERIFY(server.start());
-        server.addRedirect("/to-ftp", ftpUrl, 302);
-        // The connection refuses the other scheme; the supervisor's retry fetches the whole file.
-        ApVrlDownloadTaskThread* t = throughHttp ? startTask(server.url("/to-ftp"), {}, QString(), -1) : startTask(ftpUrl);
-        QVERIFY(t);
-        QVERIFY(waitUntil([t] { return t->task.failureCount >= 1 && t->task.activeConnections == 0; }, 30000));
-        const QString reason = t->task.failureReason.snapshot();
-        const QString expected = variant == FtpTestServer::SizeShort
-                                     ? ApFailureReason::longerThanAnnounced(size - 1000)
-                                     : ApFailureReason::shorterThanAnnounced(size, size + 1000);
-        QVERIFY2(reason.startsWith(expected), qPrintable(reason));
-        endTask(t);
+
+        QString path;
+        QString failure;
+        if (road == FetcherAlone) {
+            ApQuickUrlDownloader fetcher;
+            QSignalSpy done(&fetcher, &ApQuickUrlDownloader::fileDownloadedToDisk);
+            QSignalSpy failed(&fetcher, &ApQuickUrlDownloader::errorMessageSignal);
+            path = folder->filePath("fetched.bin");
+            QVERIFY(fetcher.startDownload(ftpUrl, path, false));
+            QVERIFY(waitUntil([&] { return done.size() + failed.size() > 0; }, 30000));
+            QVERIFY(fetcher.isIdle());
+            if (!failed.isEmpty())
+                failure = fetcher.failureReason();
+            QCOMPARE(done.size() + failed.size(), 1);
+        } else {
+            HttpTestServer server;
+            QVERIFY(server.start());
+            server.addRedirect("/to-ftp", ftpUrl, 302);
+            // The connection refuses the other scheme; the supervisor's retry fetches the
+            // whole file.
+            ApVrlDownloadTaskThread* t =
+                road == RestartThroughHttp ? startTask(server.url("/to-ftp"), {}, QString(), -1) : startTask(ftpUrl);
+            QVERIFY(t);
+            // A failed task may hold as many bytes as the server announced: the count decides.
+            const auto failed = [t] { return t->task.failureCount >= 1 && t->task.activeConnections == 0; };
+            QVERIFY(waitUntil([&] { return failed() || finished(t); }, 30000));
+            if (failed())
+                failure = t->task.failureReason.snapshot();
+            path = endTask(t);
+            if (road == RestartThroughHttp && !reason.isEmpty())
+                reason = ApFailureReason::atRedirect(reason, 1, ftpUrl);
+        }
+        QCOMPARE(failure, reason);
+        if (reason.isEmpty())
+            QCOMPARE(sha1(readFile(path)), sha1(HttpTestServer::pattern(31, 0, FtpFileSize)));
+        // Only what a fetch needs was asked for: no command met the server's 502.
+        static const QStringList needed{"USER", "PASS", "TYPE", "SIZE", "REST", "EPSV", "PASV", "RETR", "ABOR", "QUIT"};
+        for (const QString& command : ftp.commands())
+            QVERIFY2(needed.contains(command.section(' ', 0, 0).toUpper()), qPrintable(command));
     }
 
     // The URL's own login works on both roads of a task: its connections and the whole-file

@@ -1,4 +1,5 @@
 #include "support/vorla_test.h"
+#include "support/ftp_test_server.h"
 #include "support/http_test_server.h"
 #include "support/testutil.h"
 
@@ -317,6 +318,40 @@ private slots:
         QCOMPARE(out.errors, QStringList{"Request failed"});
         QCOMPARE(m_fetcher.failureReason(), ApFailureReason::fileError(target, QStringLiteral("File too large")));
         QCOMPARE(readFile(target), existing ? QByteArray("the user's own bytes") : QByteArray("<missing>"));
+    }
+
+    // One fetcher, reused as its owners reuse it: two FTP fetches from one server, then an
+    // HTTP one. Each FTP fetch has the file's size as its total, and its client says goodbye
+    // after the file without disturbing the next fetch.
+    void ftpFetchesOneAfterAnother()
+    {
+        QTemporaryDir root;
+        QFile source(root.filePath(QStringLiteral("a.bin")));
+        QVERIFY(source.open(QIODevice::WriteOnly));
+        source.write("ftp body\n");
+        source.close();
+        FtpTestServer ftp(root.path());
+        QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
+        const QString url = QStringLiteral("ftp://127.0.0.1:%1/a.bin").arg(ftp.port());
+        for (int i = 0; i < 2; ++i) {
+            Outcome out(m_fetcher);
+            const QString target = m_dir.filePath(QStringLiteral("ftp-%1.bin").arg(i));
+            QVERIFY(m_fetcher.startDownload(url, target, false));
+            QVERIFY(out.ended());
+            QCOMPARE(out.done, 1);
+            QCOMPARE(out.lastTotal, qint64(9));
+            QCOMPARE(readFile(target), QByteArray("ftp body\n"));
+        }
+        QVERIFY(VorlaTest::waitUntil([&ftp] { return ftp.commands().count(QStringLiteral("QUIT")) == 2; }, 20000));
+        QCOMPARE(ftp.commands().count(QStringLiteral("RETR /a.bin")), 2);
+        QVERIFY(!ftp.commands().contains(QStringLiteral("ABOR")));
+
+        Outcome out(m_fetcher);
+        const QString target = m_dir.filePath(QStringLiteral("after-ftp.bin"));
+        QVERIFY(m_fetcher.startDownload(m_server.url(QStringLiteral("/file")), target, false));
+        QVERIFY(out.ended());
+        QCOMPARE(out.done, 1);
+        QCOMPARE(readFile(target), QByteArray("final body\n"));
     }
 
     // A full disk fails the write that meets it, with the system's reason.

@@ -9,12 +9,13 @@ started it, even one that crashed.
 import argparse
 import logging
 import os
+import socket
 import sys
 import threading
 import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, ThrottledDTPHandler
+from pyftpdlib.handlers import FTPHandler, PassiveDTP, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
 
@@ -27,24 +28,46 @@ def exit_when_stdin_closes():
 # How far the SIZE answer of each lying variant is from the file's real size.
 LYING_SIZES = {"size-short": -1000, "size-short-paused": -1000, "size-long": 1000}
 
+# What a client needs to fetch a file: with --strict, every other command is answered 502.
+NEEDED_COMMANDS = {"USER", "PASS", "TYPE", "SIZE", "REST", "EPSV", "PASV", "RETR", "ABOR", "QUIT"}
 
-class PausedProducer:
-    """Yields the first `first` bytes of a file, then, after a pause, the rest."""
+# Data connections the "data-never-opens" variant took and never served.
+HELD_SOCKETS = []
 
-    def __init__(self, fd, first):
+
+class CutProducer:
+    """Yields the first `first` bytes of a file, then calls `at_cut` once, then the rest."""
+
+    def __init__(self, fd, first, at_cut):
         self.fd = fd
         self.first = first
-        self.paused = False
+        self.at_cut = at_cut
 
     def more(self):
         if self.first > 0:
             data = self.fd.read(min(self.first, 65536))
             self.first -= len(data)
             return data
-        if not self.paused:
-            self.paused = True
-            time.sleep(1.5)
+        if self.at_cut:
+            self.at_cut()
+            self.at_cut = None
         return self.fd.read(65536)
+
+
+def drop_control_for_good(control):
+    """Closes the control connection and stops the server for good, so the data connection
+    stays open and silent."""
+    control.shutdown(socket.SHUT_RDWR)
+    threading.Event().wait()
+
+
+class NeverServingPassiveDTP(PassiveDTP):
+    """Takes the data connection and never sends a byte on it, nor a reply on the control
+    connection."""
+
+    def handle_accepted(self, sock, addr):
+        HELD_SOCKETS.append(sock)
+        self.close()
 
 
 def main():
@@ -55,7 +78,9 @@ def main():
     p.add_argument("--password", required=True)
     p.add_argument("--variant", default="normal",
                    choices=["normal", "refuse-size", "size-zero", "no-epsv", "multiline-epsv", "slow",
-                            "size-short", "size-short-paused", "size-long"])
+                            "size-short", "size-short-paused", "size-long", "drop-control",
+                            "data-never-opens"])
+    p.add_argument("--strict", action="store_true")
     a = p.parse_args()
 
     logging.basicConfig(level=logging.WARNING)
@@ -67,6 +92,9 @@ def main():
 
         def pre_process_command(self, line, cmd, arg):
             log.write(line + "\n")
+            if a.strict and cmd not in NEEDED_COMMANDS:
+                self.respond("502 Command not implemented.")
+                return
             super().pre_process_command(line, cmd, arg)
 
         def ftp_SIZE(self, path):
@@ -80,6 +108,12 @@ def main():
                 super().ftp_SIZE(path)
 
         def ftp_RETR(self, file):
+            if a.variant == "drop-control":
+                fd = open(file, "rb")
+                half = self.fs.getsize(file) // 2
+                cut = CutProducer(fd, half, lambda: drop_control_for_good(self.socket))
+                self.push_dtp_data(cut, isproducer=True, file=fd, cmd="RETR")
+                return file
             if a.variant != "size-short-paused":
                 return super().ftp_RETR(file)
             # The announced bytes first; the rest only after a pause, so that the client has
@@ -89,7 +123,8 @@ def main():
             fd = open(file, "rb")
             fd.seek(rest)
             announced = max(0, self.fs.getsize(file) + LYING_SIZES[a.variant] - rest)
-            self.push_dtp_data(PausedProducer(fd, announced), isproducer=True, file=fd, cmd="RETR")
+            self.push_dtp_data(CutProducer(fd, announced, lambda: time.sleep(1.5)), isproducer=True, file=fd,
+                               cmd="RETR")
             return file
 
         def respond(self, resp, *args, **kwargs):
@@ -108,9 +143,12 @@ def main():
         # A reply naming an address the data socket is not bound to.
         Handler.masquerade_address = "127.0.0.2"
 
-    if a.variant == "size-short-paused":
-        # Every byte through the producer that pauses; sendfile() would bypass it.
+    if a.variant in ("size-short-paused", "drop-control"):
+        # Every byte through the producer; sendfile() would bypass it.
         Handler.use_sendfile = False
+
+    if a.variant == "data-never-opens":
+        Handler.passive_dtp = NeverServingPassiveDTP
 
     if a.variant == "slow":
         # Downloads stay under way for minutes: for tests that act on a running transfer.

@@ -24,6 +24,10 @@ const char* variantFlag(FtpTestServer::Variant v)
         return "size-short-paused";
     case FtpTestServer::SizeLong:
         return "size-long";
+    case FtpTestServer::DropControl:
+        return "drop-control";
+    case FtpTestServer::DataNeverOpens:
+        return "data-never-opens";
     case FtpTestServer::Normal:
         break;
     }
@@ -54,13 +58,15 @@ bool FtpTestServer::start(int timeoutMs)
         return false;
     }
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral("/usr/bin/python3"),
-                    {QStringLiteral(VORLA_TEST_SUPPORT_DIR "/ftp_server.py"),
-                     QStringLiteral("--root"), m_root,
-                     QStringLiteral("--log"), m_dir.filePath(QStringLiteral("commands.log")),
-                     QStringLiteral("--user"), m_user,
-                     QStringLiteral("--password"), m_password,
-                     QStringLiteral("--variant"), QString::fromLatin1(variantFlag(m_variant))});
+    QStringList arguments{QStringLiteral(VORLA_TEST_SUPPORT_DIR "/ftp_server.py"),
+                          QStringLiteral("--root"), m_root,
+                          QStringLiteral("--log"), m_dir.filePath(QStringLiteral("commands.log")),
+                          QStringLiteral("--user"), m_user,
+                          QStringLiteral("--password"), m_password,
+                          QStringLiteral("--variant"), QString::fromLatin1(variantFlag(m_variant))};
+    if (m_strict)
+        arguments << QStringLiteral("--strict");
+    m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
     if (!m_process.waitForStarted(timeoutMs)) {
         m_error = m_process.errorString();
         return false;

@@ -18,7 +18,9 @@ public:
         Slow,          // downloads sent at 32 KiB per second
         SizeShort,     // "SIZE" answers 1000 bytes less than the file holds
         SizeShortPaused, // as SizeShort, and the bytes past that size come after a pause
-        SizeLong       // "SIZE" answers 1000 bytes more than the file holds
+        SizeLong,      // "SIZE" answers 1000 bytes more than the file holds
+        DropControl,   // after half of a file the control connection closes and the data one stays silent
+        DataNeverOpens // the data connection is taken and never served, nor its command answered
     };
 
     // Serves rootDir anonymously and to user/password.
@@ -28,6 +30,10 @@ public:
     ~FtpTestServer();
     FtpTestServer(const FtpTestServer&) = delete;
     FtpTestServer& operator=(const FtpTestServer&) = delete;
+
+    // Before start(): every command but those a client needs to fetch a file (USER, PASS, TYPE,
+    // SIZE, REST, EPSV, PASV, RETR, ABOR, QUIT) is answered "502 Command not implemented.".
+    void setStrict(bool strict) { m_strict = strict; }
 
     // Starts the server and waits for its port; false (see errorString) on failure.
     bool start(int timeoutMs = 15000);
@@ -49,6 +55,7 @@ private:
     QString m_password;
     QTemporaryDir m_dir;
     QProcess m_process;
+    bool m_strict = false;
     quint16 m_port = 0;
     QString m_error;
 };
