@@ -373,11 +373,8 @@ private slots:
         tip.setHtml(status->toolTip());
         const QString shown = tip.toPlainText();
         const QString fault =
-            VorlaTest::pathReadingFault(shown, path, QApplication::layoutDirection(), QToolTip::font());
+            VorlaTest::failureLineFault(shown, reason, path, QApplication::layoutDirection(), QToolTip::font());
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        const QString expected = QCoreApplication::translate("MainWindow", "Failed: %1").arg(reason);
-        QCOMPARE(window.isRightToLeft() ? VorlaTest::withoutIsolates(shown) : shown, expected);
-        QCOMPARE(VorlaTest::withoutIsolates(reason), reason);
     }
 
 private:

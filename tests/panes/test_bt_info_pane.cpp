@@ -167,13 +167,10 @@ private slots:
 
         QLabel* label = host.form.taskinfo_bt_state_label;
         QCOMPARE(label->layoutDirection(), Qt::LayoutDirection(direction));
-        const QString fault = VorlaTest::pathReadingFault(label->text(), path, label->layoutDirection(), label->font());
+        const QString fault =
+            VorlaTest::failureLineFault(label->text(), reason, path, label->layoutDirection(), label->font());
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        const QString expected = QCoreApplication::translate("MainWindow", "Failed: %1").arg(reason);
-        QVERIFY(expected != QStringLiteral("Failed: %1").arg(reason));
-        QCOMPARE(direction == Qt::LeftToRight ? label->text() : VorlaTest::withoutIsolates(label->text()), expected);
         QCOMPARE(m_task.failureReason.snapshot(), reason);
-        QCOMPARE(VorlaTest::withoutIsolates(reason), reason);
     }
 
     void statisticsTab()

@@ -112,7 +112,6 @@ private slots:
         QString reason = ApFailureReason::fileError(path, QStringLiteral("Read-only file system"));
         if (redirected)
             reason = ApFailureReason::atRedirect(reason, 1, QStringLiteral("http://127.0.0.1:8080/s5.bin"));
-        const QString made = reason;
 
         PaneTestHost host;
         ApHttpFtpPane pane(host.form, host);
@@ -127,16 +126,10 @@ private slots:
             QStringLiteral("taskinfo_httpftp_status_label"));
         QVERIFY(label);
         QCOMPARE(label->layoutDirection(), Qt::LayoutDirection(direction));
-        const QString fault = VorlaTest::pathReadingFault(label->text(), path, label->layoutDirection(), label->font());
+        const QString fault =
+            VorlaTest::failureLineFault(label->text(), reason, path, label->layoutDirection(), label->font());
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        const QString expected = QCoreApplication::translate("MainWindow", "Failed: %1").arg(reason);
-        QVERIFY(expected != QStringLiteral("Failed: %1").arg(reason));
-        if (direction == Qt::LeftToRight)
-            QCOMPARE(label->text(), expected);
-        else
-            QCOMPARE(VorlaTest::withoutIsolates(label->text()), expected);
-        QCOMPARE(task.failureReason, made);
-        QCOMPARE(VorlaTest::withoutIsolates(made), made);
+        QCOMPARE(task.failureReason, reason);
     }
 
     void recordOnly()

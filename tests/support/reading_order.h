@@ -90,6 +90,27 @@ inline QString withoutIsolates(QString text)
     return text;
 }
 
+// What keeps `shown`, a failed task's line laid out in `direction` with `font`, from saying
+// "Failed: " and `reason` in the language in force as the window should: the path the reason
+// names reads left to right, and only a right-to-left layout adds isolating marks, none of
+// them in the reason itself. Empty when it says so.
+inline QString failureLineFault(const QString& shown, const QString& reason, const QString& path,
+                                Qt::LayoutDirection direction, const QFont& font)
+{
+    const QString fault = pathReadingFault(shown, path, direction, font);
+    if (!fault.isEmpty())
+        return fault;
+    const QString expected = QCoreApplication::translate("MainWindow", "Failed: %1").arg(reason);
+    if (expected == QStringLiteral("Failed: %1").arg(reason))
+        return QStringLiteral("\"%1\" is not translated").arg(expected);
+    const QString read = direction == Qt::RightToLeft ? withoutIsolates(shown) : shown;
+    if (read != expected)
+        return QStringLiteral("\"%1\" instead of \"%2\"").arg(read, expected);
+    if (withoutIsolates(reason) != reason)
+        return QStringLiteral("the reason \"%1\" holds isolating marks").arg(reason);
+    return QString();
+}
+
 // The build's translation of a language ("arabic", "german") and its layout direction, in
 // force while this lives; English and left to right again afterwards.
 class ProgramLanguage
