@@ -279,8 +279,9 @@ void ApPolicingThread::failTorrentTask(const lt::torrent_handle& handle, const Q
         withHandle(task, [](const lt::torrent_handle& h) { h.unset_flags(lt::torrent_flags::auto_managed); });
         if (ApTaskCommands::commandedSince(task.taskKey, commandMark))
             return;
+        // The row stops at the figure the record keeps, as on a pause or stop.
         if (state != StateLoading)
-            noteTorrentElapsedTime(task, commandMark);
+            keepTorrentElapsedTime(task, commandMark);
         showFailure(task, reason, commandMark);
         return;
     }

@@ -532,8 +532,9 @@ void ApPolicingThread::finishTaskInfo(Task& task, StatsPass& pass, int state, qi
     columns.append(TimeElapsedColumn);
 
     quint32 secondsLeft = 0;
-    if (row.queued) {
-        // Nothing moves until the queue lets it start: no time can be told.
+    if (row.queued || state == StateFailed) {
+        // Nothing moves until the queue lets it start, or until the user starts a failed task
+        // again: no time can be told, and the last running pass's figure would be stale.
         row.timeLeft = QStringLiteral("-");
         columns.append(TimeLeftColumn);
     } else if (Stats::timeLeftSeconds(total, completed, rate, secondsLeft)) {

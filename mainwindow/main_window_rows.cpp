@@ -5,6 +5,7 @@
 #include "mainwindow/form/ap_mainwindow_form.h"
 #include "core/ap_utilities.h"
 #include "mainwindow/ap_saved_task_checks.h"
+#include "mainwindow/ap_shown_failure.h"
 #include "mainwindow/ap_task_progress_delegate.h"
 #include "core/gui/ap_column_fit.h"
 #include "engine/ap_vrl_download_task_thread.h"
@@ -182,7 +183,8 @@ void MainWindow::setStatusCell(QTableWidgetItem* item, int state, bool setItemDa
 void MainWindow::setFailureToolTip(QTableWidgetItem* item, const QString& reason)
 {
     if (!reason.isEmpty())
-        item->setToolTip(Qt::convertFromPlainText(tr("Failed: %1").arg(reason), Qt::WhiteSpaceNormal));
+        item->setToolTip(
+            Qt::convertFromPlainText(tr("Failed: %1").arg(ApShownFailure::reason(reason)), Qt::WhiteSpaceNormal));
 }
 
 void MainWindow::retranslateStatusCells()

@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QTimer>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -32,7 +33,10 @@ namespace {
 
 // [0] is written by the signal handler, [1] read in the GUI thread.
 int signalSockets[2] = {-1, -1};
-volatile std::sig_atomic_t signalsReceived = 0;
+// Any thread may run the handler, and two signals may run it at once on two threads: one
+// exchange tells each run whether it came first.
+std::atomic<int> signalsReceived{0};
+static_assert(std::atomic<int>::is_always_lock_free, "a signal handler may touch only lock-free atomics");
 bool closingApplication = false;
 // The window that watches the ways out; the process-exit hook saves through it.
 QPointer<MainWindow> watchingWindow;
@@ -41,9 +45,8 @@ extern "C" void onTerminationSignal(int)
 {
     // A second signal while the first one's save runs: end now. Resume files are renamed
     // into place, so none is left cut.
-    if (signalsReceived > 0)
+    if (signalsReceived.exchange(1) != 0)
         ::_exit(1);
-    signalsReceived = 1;
     const char byte = 1;
     const ssize_t written = ::write(signalSockets[0], &byte, 1);
     (void)written;

@@ -1,6 +1,7 @@
 #include "scripting/script_failure.h"
 
 #include "core/ap_outside_text.h"
+#include "core/gui/ap_left_to_right_text.h"
 #include "scripting/script_runner_protocol.h"
 
 #include <QCoreApplication>
@@ -72,8 +73,10 @@ QString ScriptFailure::scriptWordsLabel(const QString& scriptName) const
 {
     if (scriptWords().isEmpty())
         return QString();
+    // The name reads as it is written inside a right-to-left sentence too: a "-" or digits at
+    // its start stay there.
     return QCoreApplication::translate("ScriptFailure", "From the site script %1:")
-        .arg(ApOutsideText::cleaned(scriptName));
+        .arg(ApLeftToRight::run(ApOutsideText::cleaned(scriptName)));
 }
 
 QString ScriptFailure::token(Kind kind)

@@ -68,8 +68,6 @@ void ApCompletionPopup::setInfo(const QString& savePath, ApUtilities::VorlaDocs:
     this->initDoc = initDoc;
     this->taskKey = taskKey;
     textPanel->setPlainText(text);
-    // A long name makes the pop-up taller rather than scroll.
-    ApInfoPicture::fitToText(this, textPanel);
 
     const QFileInfo info(savePath);
     if (info.isDir()) {
@@ -81,6 +79,10 @@ void ApCompletionPopup::setInfo(const QString& savePath, ApUtilities::VorlaDocs:
         // Exactly the files that are shown as their folder instead of being opened.
         warningicon_label->setVisible(ApUtilities::wouldExecute(savePath));
     }
+    // A long name makes the pop-up taller rather than scroll. Measured once the icon beside the
+    // name is in place: it takes its width from the name's lines, and a narrower panel wraps
+    // the name into more of them.
+    ApInfoPicture::fitToText(this, textPanel);
 }
 
 void ApCompletionPopup::popup()

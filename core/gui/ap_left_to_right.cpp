@@ -2,20 +2,11 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
 namespace {
-
-const QChar LeftToRightIsolate(0x2066);
-const QChar PopDirectionalIsolate(0x2069);
-
-QString isolated(const QString& text)
-{
-    return LeftToRightIsolate + text + PopDirectionalIsolate;
-}
 
 // Paints every control left to right, its texts included.
 class LeftToRightTextStyle : public QProxyStyle
@@ -36,21 +27,6 @@ public:
 } // namespace
 
 namespace ApLeftToRight {
-
-QString run(const QString& text)
-{
-    const QString bare = plain(text);
-    if (bare.isEmpty() || QGuiApplication::layoutDirection() != Qt::RightToLeft)
-        return bare;
-    return isolated(bare);
-}
-
-QString plain(const QString& text)
-{
-    if (text.size() >= 2 && text.front() == LeftToRightIsolate && text.back() == PopDirectionalIsolate)
-        return text.mid(1, text.size() - 2);
-    return text;
-}
 
 void drawColumns(QAbstractItemView* view, std::initializer_list<int> columns)
 {
@@ -82,5 +58,5 @@ void ApLeftToRightDelegate::initStyleOption(QStyleOptionViewItem* option, const 
 {
     QStyledItemDelegate::initStyleOption(option, index);
     if (option->direction == Qt::RightToLeft && !option->text.isEmpty())
-        option->text = isolated(option->text);
+        option->text = ApLeftToRight::LeftToRightIsolate + option->text + ApLeftToRight::PopDirectionalIsolate;
 }

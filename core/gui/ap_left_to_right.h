@@ -2,6 +2,8 @@
 // Figures (sizes, rates, times, dates) and paths read left to right in every language. In a
 // right-to-left layout the bidirectional algorithm would otherwise show "200.00 MB" as
 // "MB 200.00", since the number and the unit form two runs there.
+#include "core/gui/ap_left_to_right_text.h"
+
 #include <QStyledItemDelegate>
 
 #include <initializer_list>
@@ -10,14 +12,6 @@ class QAbstractItemView;
 class QWidget;
 
 namespace ApLeftToRight {
-
-// `text` as one left-to-right run, isolated between LRI and PDI, while the application lays
-// out right to left; otherwise `text` itself. For figures set into a translated sentence: a
-// label that shows a figure alone takes its direction from the figure already.
-QString run(const QString& text);
-
-// `text` without the isolating marks that run() adds.
-QString plain(const QString& text);
 
 // Draws the cells of `columns` of `view` each as one left-to-right run (ApLeftToRightDelegate).
 void drawColumns(QAbstractItemView* view, std::initializer_list<int> columns);

@@ -1,5 +1,6 @@
 #include "dialogs/config/ap_config_dialog.h"
 
+#include "core/gui/ap_group_titles.h"
 #include "dialogs/config/ap_config_store.h"
 #include "ui_ap_config_dialog.h"
 #include "widgets/infodialog/ap_info_dialog.h"
@@ -21,6 +22,7 @@ ApConfigDialog::ApConfigDialog(QWidget* parent)
     // A plain dialog window whose title bar offers only the close button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     ui->general_autostartup_checkBox->hide();
+    ApGroupTitles::keepWhole(this);
     fitTexts();
     directTitleBands();
 }

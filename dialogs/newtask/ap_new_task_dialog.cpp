@@ -6,6 +6,7 @@
 #include "dialogs/newtask/ap_open_link_gui.h"
 
 #include "core/gui/ap_column_fit.h"
+#include "core/gui/ap_group_titles.h"
 #include "core/gui/ap_left_to_right.h"
 #include "engine/ap_task_registry.h"
 #include "widgets/infodialog/ap_info_dialog.h"
@@ -43,6 +44,7 @@ ApNewTaskDialog::ApNewTaskDialog(QWidget* parent) : QDialog(parent), ui(new Ui::
     // The folders offered read left to right in every language (a line edit takes the
     // direction of the path it holds by itself; these boxes do not).
     ApLeftToRight::keepFields({ui->bttask_savepath_comboBox, ui->httpftptask_saveto_comboBox});
+    ApGroupTitles::keepWhole(this);
 
     setWindowFlags(Qt::Dialog | Qt::WindowMaximizeButtonHint);
     openLinkDialog = new ApOpenLinkGui(this);

@@ -1,6 +1,7 @@
 #include "engine/net/ap_failure_reason.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace ApFailureReason {
 
@@ -15,7 +16,60 @@ QString oneLine(const QString& text)
 {
     return text.simplified();
 }
+
+// The reasons that name a path, the path as their %1: pathIn() finds it there again.
+const char* const cannotWrite = QT_TRANSLATE_NOOP("ApFailureReason", "Cannot write %1: %2");
+const char* const notAsWritten =
+    QT_TRANSLATE_NOOP("ApFailureReason", "Cannot write %1: the file holds %2 bytes instead of %3");
+const char* const anotherFileInPlace =
+    QT_TRANSLATE_NOOP("ApFailureReason", "Cannot write %1: another file has taken its place");
+const char* const anotherTaskUses = QT_TRANSLATE_NOOP("ApFailureReason", "Not written: another task uses %1");
+const char* const notThisTasks =
+    QT_TRANSLATE_NOOP("ApFailureReason", "Not written: %1 is already there and is not this task's");
+const char* const textsWithPath[] = {cannotWrite, notAsWritten, anotherFileInPlace, anotherTaskUses, notThisTasks};
+
+// The path of `reason` if it reads as `text` does with its arguments filled in.
+PathSpan pathAsIn(const QString& reason, const QString& text)
+{
+    const int at = text.indexOf(QLatin1String("%1"));
+    if (at < 0)
+        return {};
+    // Each other argument stands for any text; the path is the shortest that fits, so that a
+    // detail holding a colon stays the detail's.
+    static const QRegularExpression otherArgument(QStringLiteral("%[2-9]"));
+    const auto pattern = [](const QString& part) {
+        QString escaped;
+        int from = 0;
+        for (QRegularExpressionMatchIterator it = otherArgument.globalMatch(part); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            escaped += QRegularExpression::escape(part.mid(from, match.capturedStart() - from)) + QLatin1String(".*");
+            from = match.capturedEnd();
+        }
+        return escaped + QRegularExpression::escape(part.mid(from));
+    };
+    const QRegularExpression shape(QLatin1Char('^') + pattern(text.left(at)) + QLatin1String("(.+?)")
+                                       + pattern(text.mid(at + 2)) + QLatin1Char('$'),
+                                   QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch match = shape.match(reason);
+    if (!match.hasMatch())
+        return {};
+    return {match.capturedStart(1), match.capturedLength(1)};
+}
 } // namespace
+
+PathSpan pathIn(const QString& reason)
+{
+    // A reason is kept as it was worded when the task failed: in the language of the moment,
+    // or in English, the words of a program without translations.
+    for (const char* text : textsWithPath) {
+        for (const QString& worded : {tr(text), QString::fromLatin1(text)}) {
+            const PathSpan span = pathAsIn(reason, worded);
+            if (span.length > 0)
+                return span;
+        }
+    }
+    return {};
+}
 
 QString httpStatus(int code, const QString& phrase)
 {
@@ -103,28 +157,27 @@ QString ftpTransport(const QString& detail)
 
 QString fileError(const QString& path, const QString& detail)
 {
-    return tr("Cannot write %1: %2").arg(path, oneLine(detail));
+    return tr(cannotWrite).arg(path, oneLine(detail));
 }
 
 QString fileNotAsWritten(const QString& path, qint64 size, qint64 expected)
 {
-    return tr("Cannot write %1: the file holds %2 bytes instead of %3")
-        .arg(path, QString::number(size), QString::number(expected));
+    return tr(notAsWritten).arg(path, QString::number(size), QString::number(expected));
 }
 
 QString notTheTasksFile(const QString& path)
 {
-    return tr("Cannot write %1: another file has taken its place").arg(path);
+    return tr(anotherFileInPlace).arg(path);
 }
 
 QString usedByAnotherTask(const QString& path)
 {
-    return tr("Not written: another task uses %1").arg(path);
+    return tr(anotherTaskUses).arg(path);
 }
 
 QString notTheTasksData(const QString& path)
 {
-    return tr("Not written: %1 is already there and is not this task's").arg(path);
+    return tr(notThisTasks).arg(path);
 }
 
 QString metadataTooLarge(qint64 limit)

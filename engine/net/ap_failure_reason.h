@@ -5,6 +5,12 @@
 
 namespace ApFailureReason {
 
+// Where a path stands in a reason: its first character and its length (0: no path).
+struct PathSpan {
+    int start = 0;
+    int length = 0;
+};
+
 // A reply whose status is not a success, e.g. "Server answered 404 Not Found".
 QString httpStatus(int code, const QString& phrase);
 // The way to a server, whichever client met it.
@@ -64,5 +70,11 @@ QString lineBreakIn(const QString& what);
 // A failure met after redirects names the hop where it happened: `hop` counts the redirects
 // followed, `url` is the address that answered (without its login).
 QString atRedirect(const QString& reason, int hop, const QString& url);
+
+// The path that a reason of fileError, fileNotAsWritten, notTheTasksFile, usedByAnotherTask or
+// notTheTasksData names (a fileError also inside atRedirect), so that a window can lay it out
+// as a path: the reason itself stays as it was made, for the records and the logs. Found in
+// reasons worded in the language of the moment or in English; none in any other text.
+PathSpan pathIn(const QString& reason);
 
 } // namespace ApFailureReason

@@ -6,6 +6,7 @@
 // through the host's commands; when the torrent went away, the tab stays as it was.
 #include "mainwindow/panes/ap_bt_pane.h"
 
+#include "mainwindow/ap_shown_failure.h"
 #include "mainwindow/form/ap_mainwindow_form.h"
 #include "mainwindow/panes/ap_bt_files_pane.h"
 #include "mainwindow/panes/ap_http_ftp_pane.h"
@@ -243,7 +244,8 @@ void ApBtPane::fillStatisticsTab(const ApBtTaskValues& task)
     // The library keeps a failed torrent's last state; the task says it failed, and why.
     else if (task.state == StateFailed)
         m_form.taskinfo_bt_state_label->setText(
-            task.failureReason.isEmpty() ? tr("Failed") : tr("Failed: %1").arg(task.failureReason));
+            task.failureReason.isEmpty() ? tr("Failed")
+                                         : tr("Failed: %1").arg(ApShownFailure::reason(task.failureReason)));
     placeStateRow(task.state == StateFailed && !task.failureReason.isEmpty());
     m_form.taskinfo_bt_state_label->setToolTip(m_form.taskinfo_bt_state_label->text());
 

@@ -6,6 +6,7 @@
 // update reads only rows whose connection index is still in the list.
 #include "mainwindow/panes/ap_http_ftp_pane.h"
 
+#include "mainwindow/ap_shown_failure.h"
 #include "mainwindow/form/ap_mainwindow_form.h"
 #include "mainwindow/panes/ap_pane_commands.h"
 #include "mainwindow/panes/ap_pane_host.h"
@@ -262,7 +263,7 @@ void ApHttpFtpPane::fillGeneralTab(const ApHttpFtpTaskValues* task, DisplayMode 
         const QString reason = task ? task->failureReason : QString();
         QString text = paneStateText(state);
         if (state == StateFailed && !reason.isEmpty())
-            text = tr("Failed: %1").arg(reason);
+            text = tr("Failed: %1").arg(ApShownFailure::reason(reason));
         status->setText(text);
     }
 

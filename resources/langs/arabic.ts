@@ -3161,7 +3161,7 @@ Current Time: </source>
     </message>
     <message>
         <source>From the site script %1:</source>
-        <translation>من نص الموقع البرمجي %1:</translation>
+        <translation>ورد من نص الموقع البرمجي %1 ما يلي:</translation>
     </message>
 </context>
 <context>

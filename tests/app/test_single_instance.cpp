@@ -56,14 +56,14 @@ public:
                 return;
             m_listening = true;
             for (int i = 0; i < connections; ++i) {
-                if (!server.waitForNewConnection(10000))
+                if (!server.waitForNewConnection(VorlaTest::scaledMs(10000)))
                     return;
                 std::unique_ptr<QLocalSocket> client(server.nextPendingConnection());
                 QByteArray data;
                 QElapsedTimer timer;
                 timer.start();
                 bool answered = false;
-                while (timer.elapsed() < 10000 && client->state() == QLocalSocket::ConnectedState) {
+                while (timer.elapsed() < VorlaTest::scaledMs(10000) && client->state() == QLocalSocket::ConnectedState) {
                     client->waitForReadyRead(50);
                     data += client->readAll();
                     if (!answer && data.contains('}')) {
@@ -87,7 +87,7 @@ public:
     // Everything each connection sent, once the thread has ended.
     QList<QByteArray> received()
     {
-        m_thread->wait(30000);
+        m_thread->wait(VorlaTest::scaledMs(30000));
         return m_received;
     }
 
@@ -215,8 +215,8 @@ private slots:
 
         QLocalSocket client;
         client.connectToServer(name);
-        QVERIFY(client.waitForConnected(2000));
-        QVERIFY(server.waitForNewConnection(2000));
+        QVERIFY(client.waitForConnected(VorlaTest::scaledMs(2000)));
+        QVERIFY(server.waitForNewConnection(VorlaTest::scaledMs(2000)));
         server.close();
         ApInstanceLock::release();
         QFile::remove(neighbour);
@@ -331,7 +331,7 @@ private slots:
         }));
         starter->start();
         const HandOffRun run = runHandOff(withLink(QStringLiteral("ftp://a/b")), name);
-        QVERIFY(starter->wait(10000));
+        QVERIFY(starter->wait(VorlaTest::scaledMs(10000)));
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(instance->received(), QList<QByteArray>{"{link-url=>[vrl]@ftp://a/b}"});
     }

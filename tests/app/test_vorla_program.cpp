@@ -76,9 +76,9 @@ void stop(QProcess& process)
     if (process.state() == QProcess::NotRunning)
         return;
     process.terminate();
-    if (!process.waitForFinished(15000)) {
+    if (!process.waitForFinished(VorlaTest::scaledMs(15000))) {
         process.kill();
-        process.waitForFinished(5000);
+        process.waitForFinished(VorlaTest::scaledMs(5000));
     }
 }
 
@@ -89,7 +89,7 @@ QByteArray serveLaterStart(QLocalServer& server, QProcess& later)
 {
     QElapsedTimer timer;
     timer.start();
-    while (!server.hasPendingConnections() && timer.elapsed() < 20000) {
+    while (!server.hasPendingConnections() && timer.elapsed() < VorlaTest::scaledMs(20000)) {
         if (server.waitForNewConnection(50))
             break;
         later.waitForFinished(10);
@@ -101,7 +101,7 @@ QByteArray serveLaterStart(QLocalServer& server, QProcess& later)
         return QByteArray();
     QByteArray data;
     bool answered = false;
-    while (timer.elapsed() < 20000 && client->state() == QLocalSocket::ConnectedState) {
+    while (timer.elapsed() < VorlaTest::scaledMs(20000) && client->state() == QLocalSocket::ConnectedState) {
         client->waitForReadyRead(50);
         data += client->readAll();
         if (!answered && data.contains('}')) {
@@ -147,7 +147,7 @@ private slots:
         QProcess vorla;
         vorla.setProcessChannelMode(QProcess::ForwardedChannels);
         vorla.start(vorlaPath(), QStringList());
-        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(vorla.waitForStarted(VorlaTest::scaledMs(10000)));
         QTRY_VERIFY_WITH_TIMEOUT(connects(name), 60000);
         QVERIFY(S_ISSOCK(modeOf(socketPath(name))));
         QCOMPARE(modeOf(socketPath(name)) & 0077, mode_t(0));
@@ -164,7 +164,7 @@ private slots:
         QProcess second;
         first.start(vorlaPath(), QStringList());
         second.start(vorlaPath(), QStringList());
-        QVERIFY(first.waitForStarted(10000) && second.waitForStarted(10000));
+        QVERIFY(first.waitForStarted(VorlaTest::scaledMs(10000)) && second.waitForStarted(VorlaTest::scaledMs(10000)));
         QTRY_VERIFY_WITH_TIMEOUT(first.state() == QProcess::NotRunning || second.state() == QProcess::NotRunning, 60000);
         QProcess& ended = first.state() == QProcess::NotRunning ? first : second;
         QProcess& running = &ended == &first ? second : first;
@@ -204,7 +204,7 @@ private slots:
         vorla.setProcessEnvironment(env);
         vorla.setProcessChannelMode(QProcess::ForwardedChannels);
         vorla.start(vorlaPath(), QStringList());
-        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(vorla.waitForStarted(VorlaTest::scaledMs(10000)));
 
         const QString selfIpPath = QStringLiteral("/vrl/z_vrl_z/separate_scripts/vrlselfip.php");
         QTRY_COMPARE_WITH_TIMEOUT(server.requestsFor(selfIpPath).size(), 1, 60000); // start-up on a loaded machine
@@ -276,9 +276,9 @@ private slots:
         QElapsedTimer timer;
         timer.start();
         later.start(vorlaPath(), args);
-        QVERIFY(later.waitForStarted(10000));
+        QVERIFY(later.waitForStarted(VorlaTest::scaledMs(10000)));
         const QByteArray received = serveLaterStart(server, later);
-        QVERIFY(later.state() == QProcess::NotRunning || later.waitForFinished(20000));
+        QVERIFY(later.state() == QProcess::NotRunning || later.waitForFinished(VorlaTest::scaledMs(20000)));
         QVERIFY2(timer.elapsed() < endsSoonWithin(3000), qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(later.exitStatus(), QProcess::NormalExit);
         QCOMPARE(later.exitCode(), exitCode);
@@ -298,7 +298,7 @@ private slots:
         QLocalServer::removeServer(serverName());
         QProcess later;
         later.start(vorlaPath(), {QStringLiteral("http://127.0.0.1:9/a.zip")});
-        QVERIFY(later.waitForFinished(20000));
+        QVERIFY(later.waitForFinished(VorlaTest::scaledMs(20000)));
         QCOMPARE(later.exitCode(), 1);
         QVERIFY(later.readAllStandardError().contains("does not answer"));
     }
@@ -347,7 +347,7 @@ private slots:
         QProcess later;
         later.start(vorlaPath(), {QStringLiteral("magnet:?xt=urn:btih:%1&tr=http://127.0.0.1:9/secret-passkey")
                                       .arg(QString(40, QLatin1Char('a')))});
-        QVERIFY(later.waitForFinished(20000));
+        QVERIFY(later.waitForFinished(VorlaTest::scaledMs(20000)));
         QCOMPARE(later.exitCode(), 1);
         QVERIFY(later.readAllStandardError().contains("another user"));
         QCOMPARE(::read(report[0], &byte, 1), ssize_t(1));
@@ -368,7 +368,7 @@ private slots:
         QProcess vorla;
         vorla.setProcessChannelMode(QProcess::ForwardedChannels);
         vorla.start(vorlaPath(), QStringList());
-        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(vorla.waitForStarted(VorlaTest::scaledMs(10000)));
         QTRY_VERIFY_WITH_TIMEOUT(connects(serverName()), 60000);
 
         int report[2];
@@ -422,20 +422,20 @@ private slots:
         vorla.setProcessChannelMode(QProcess::ForwardedChannels);
         vorla.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("ulimit -n 256 && exec \"$0\""),
                                                vorlaPath()});
-        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(vorla.waitForStarted(VorlaTest::scaledMs(10000)));
         QTRY_VERIFY_WITH_TIMEOUT(connects(serverName()), 60000);
 
         std::vector<std::unique_ptr<QLocalSocket>> idle;
         for (int i = 0; i < 286; ++i) {
             idle.push_back(std::make_unique<QLocalSocket>());
             idle.back()->connectToServer(serverName());
-            idle.back()->waitForConnected(1000);
+            idle.back()->waitForConnected(VorlaTest::scaledMs(1000));
         }
         const QString hash(40, QLatin1Char('c'));
         QProcess later;
         later.setProcessChannelMode(QProcess::ForwardedChannels);
         later.start(vorlaPath(), {QStringLiteral("magnet:?xt=urn:btih:%1&dn=after-flood").arg(hash)});
-        QVERIFY(later.waitForFinished(60000));
+        QVERIFY(later.waitForFinished(VorlaTest::scaledMs(60000)));
         QCOMPARE(later.exitCode(), 0);
         idle.clear();
         const auto stored = [&] {
@@ -470,7 +470,7 @@ private slots:
         QProcess vorla;
         vorla.setProcessChannelMode(QProcess::ForwardedChannels);
         vorla.start(vorlaPath(), QStringList());
-        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(vorla.waitForStarted(VorlaTest::scaledMs(10000)));
         // The bundles are registered while the window is built, before it listens.
         QTRY_VERIFY_WITH_TIMEOUT(connects(serverName()) || vorla.state() == QProcess::NotRunning, 60000);
         QCOMPARE(vorla.state(), QProcess::Running);
@@ -499,7 +499,7 @@ private slots:
         QProcess vorla;
         vorla.setProcessChannelMode(QProcess::ForwardedChannels);
         vorla.start(vorlaPath(), QStringList());
-        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(vorla.waitForStarted(VorlaTest::scaledMs(10000)));
         QTRY_VERIFY_WITH_TIMEOUT(connects(name), 60000);
         QVERIFY(QFile::exists(lockPath()));
         QVERIFY(QFile::exists(socketPath(name)));
@@ -520,7 +520,7 @@ private slots:
         QProcess again;
         again.setProcessChannelMode(QProcess::ForwardedChannels);
         again.start(vorlaPath(), QStringList());
-        QVERIFY(again.waitForStarted(10000));
+        QVERIFY(again.waitForStarted(VorlaTest::scaledMs(10000)));
         QTRY_VERIFY_WITH_TIMEOUT(connects(name), 60000);
         QCOMPARE(again.state(), QProcess::Running);
         stop(again);
@@ -538,7 +538,7 @@ private slots:
         helper.setProcessChannelMode(QProcess::SeparateChannels);
         helper.start(QCoreApplication::applicationDirPath() + QStringLiteral("/app_window_signal_helper"),
                      QStringList());
-        QVERIFY(helper.waitForStarted(10000));
+        QVERIFY(helper.waitForStarted(VorlaTest::scaledMs(10000)));
         QByteArray output;
         QTRY_VERIFY_WITH_TIMEOUT((output += helper.readAllStandardOutput()).contains("dialog open"), 60000);
         QVERIFY(::kill(helper.processId(), SIGTERM) == 0);
@@ -558,7 +558,7 @@ private slots:
         QProcess vorla;
         vorla.setProcessChannelMode(QProcess::ForwardedChannels);
         vorla.start(vorlaPath(), QStringList());
-        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(vorla.waitForStarted(VorlaTest::scaledMs(10000)));
         QTRY_VERIFY_WITH_TIMEOUT(connects(name), 60000);
         const pid_t pid = pid_t(vorla.processId());
         QVERIFY(::kill(pid, SIGSTOP) == 0);
@@ -573,7 +573,7 @@ private slots:
         QProcess again;
         again.setProcessChannelMode(QProcess::ForwardedChannels);
         again.start(vorlaPath(), QStringList());
-        QVERIFY(again.waitForStarted(10000));
+        QVERIFY(again.waitForStarted(VorlaTest::scaledMs(10000)));
         QTRY_VERIFY_WITH_TIMEOUT(connects(name), 60000);
         QCOMPARE(again.state(), QProcess::Running);
         stop(again);

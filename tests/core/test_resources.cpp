@@ -109,7 +109,7 @@ private:
         }
         QSignalSpy loaded(&page, &QWebPage::loadFinished);
         page.mainFrame()->load(QUrl(kPage));
-        QVERIFY(loaded.wait(20000) || loaded.count() > 0);
+        QVERIFY(loaded.wait(VorlaTest::scaledMs(20000)) || loaded.count() > 0);
         QCOMPARE(loaded.first().first().toBool(), true);
     }
 

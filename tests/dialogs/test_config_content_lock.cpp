@@ -23,11 +23,11 @@ QString sha1sum(const QString& text)
 {
     QProcess process;
     process.start(QStringLiteral("sha1sum"), QStringList());
-    if (!process.waitForStarted(10000))
+    if (!process.waitForStarted(VorlaTest::scaledMs(10000)))
         return QString();
     process.write(text.toUtf8());
     process.closeWriteChannel();
-    process.waitForFinished(10000);
+    process.waitForFinished(VorlaTest::scaledMs(10000));
     return QString::fromLatin1(process.readAllStandardOutput()).section(QLatin1Char(' '), 0, 0);
 }
 

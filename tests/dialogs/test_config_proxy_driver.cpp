@@ -57,8 +57,8 @@ private slots:
         driver.start(QStringLiteral(VORLA_PROGRAM_DIR "/vorla-driver"),
                      {QStringLiteral("--config-dir"), configDir, QStringLiteral("--timeout"), QStringLiteral("120"),
                       QStringLiteral("--connections"), QStringLiteral("1"), fileUrl, target});
-        QVERIFY2(driver.waitForStarted(10000), "vorla-driver did not start");
-        QVERIFY(driver.waitForFinished(180000));
+        QVERIFY2(driver.waitForStarted(VorlaTest::scaledMs(10000)), "vorla-driver did not start");
+        QVERIFY(driver.waitForFinished(VorlaTest::scaledMs(180000)));
         const QByteArray output = driver.readAllStandardOutput() + driver.readAllStandardError();
         QVERIFY2(driver.exitCode() == 0, output.right(3000).constData());
 

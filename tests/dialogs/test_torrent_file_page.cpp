@@ -131,7 +131,7 @@ private slots:
         d.init(&initDoc, &params, nullptr);
         MessageBoxAnswerer answerer;
         bool shown = false;
-        QTimer::singleShot(0, [&] { shown = d.isVisible(); if (shown) d.close(); });
+        QTimer::singleShot(0, &d, [&] { shown = d.isVisible(); if (shown) d.close(); });
         d.showTaskDialog(TorrentFileTask, path);
         QVERIFY(!shown);
         QCOMPARE(d.taskResult, 1);

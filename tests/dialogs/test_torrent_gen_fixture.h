@@ -1,5 +1,7 @@
 #pragma once
 // Sources and checks shared by the torrent creation tests.
+#include "support/testutil.h"
+
 #include <QByteArray>
 #include <QCryptographicHash>
 #include <QDir>
@@ -49,14 +51,14 @@ inline QString mktorrentInfoHash(const QString& source, int pieceSize, const QSt
     QProcess mk;
     mk.start(QStringLiteral("mktorrent"), {QStringLiteral("-l"), QString::number(log2), QStringLiteral("-d"),
                                            QStringLiteral("-o"), scratchTorrent, source});
-    if (!mk.waitForFinished(120000) || mk.exitCode() != 0)
+    if (!mk.waitForFinished(VorlaTest::scaledMs(120000)) || mk.exitCode() != 0)
         return QString();
     QProcess py;
     py.start(QStringLiteral("/usr/bin/python3"),
              {QStringLiteral("-c"),
               QStringLiteral("import sys, libtorrent as lt; print(str(lt.torrent_info(sys.argv[1]).info_hashes().v1))"),
               scratchTorrent});
-    if (!py.waitForFinished(60000) || py.exitCode() != 0)
+    if (!py.waitForFinished(VorlaTest::scaledMs(60000)) || py.exitCode() != 0)
         return QString();
     QFile::remove(scratchTorrent);
     return QString::fromLatin1(py.readAllStandardOutput()).trimmed();

@@ -278,7 +278,7 @@ private slots:
         QSignalSpy finished(&dialog, &ApTorrentGenResultsDialog::finishGeneratingTorrent);
         QSignalSpy progress(dialog.generatorThread(), &ApGenerateTorrentThread::updateTorrentGenerationProgress);
         QVERIFY(dialog.showTorrentGenDialog());
-        QVERIFY(progress.wait(60000));
+        QVERIFY(progress.wait(VorlaTest::scaledMs(60000)));
         QVERIFY(dialog.close());
         QVERIFY(!dialog.isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.isGenerating(), 120000);

@@ -47,7 +47,7 @@ bool runToEnd(ApGenerateTorrentThread& thread, const std::function<void()>& whil
     if (whileRunning)
         whileRunning();
     // Counted, not QSignalSpy::wait(): a quick failure may report before the wait begins.
-    return VorlaTest::waitUntil([&done] { return done.count() > 0; }, 120000) && thread.wait(10000);
+    return VorlaTest::waitUntil([&done] { return done.count() > 0; }, 120000) && thread.wait(VorlaTest::scaledMs(10000));
 }
 
 // Holds every open of one file until release(), through the kernel's permission events (which

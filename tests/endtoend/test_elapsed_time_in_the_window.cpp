@@ -16,6 +16,7 @@
 #include "support/ftp_test_server.h"
 #include "support/http_test_server.h"
 #include "support/main_window_test_access.h"
+#include "support/small_disk.h"
 #include "support/testutil.h"
 
 #include <QApplication>
@@ -307,21 +308,29 @@ private slots:
     }
 
     // A torrent's row keeps the time it ran after Exit and a new start: the time up to its
-    // pause or stop, or up to the exit for one that was seeding or downloading then (it comes
-    // back paused). Its record holds the figure.
+    // pause, stop or failure, or up to the exit for one that was seeding or downloading then
+    // (it comes back paused). Its record holds the figure.
     void torrentRowKeepsItsTimeAfterARestart_data()
     {
-        QTest::addColumn<QString>("then"); // "seeding", "downloading", "paused" or "stopped"
+        QTest::addColumn<QString>("then"); // "seeding", "downloading", "paused", "stopped" or "failed"
         QTest::newRow("seeding at exit") << "seeding";
         QTest::newRow("downloading at exit") << "downloading";
         QTest::newRow("paused") << "paused";
         QTest::newRow("stopped") << "stopped";
+        QTest::newRow("failed: its disk filled up") << "failed";
     }
 
     void torrentRowKeepsItsTimeAfterARestart()
     {
         QFETCH(QString, then);
         const bool seeding = then == QLatin1String("seeding");
+        // A disk that fills up after a few seconds of the download.
+        VorlaTest::SmallDisk small(256 * 1024);
+        if (then == QLatin1String("failed")) {
+            if (!small.mounted())
+                QSKIP("a disk of its own needs a mount (root)");
+            VorlaAppFixture::storeValue(QStringLiteral("Config/General/DownloadedTo"), small.path());
+        }
         BtTestPeer peer;
         QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed%1").arg(m_round)), QStringLiteral("Kept%1").arg(m_round),
                           {{QStringLiteral("kept.bin"), seeding ? 200000 : 8 * 1024 * 1024}}));
@@ -343,9 +352,13 @@ private slots:
         int lowest = 0;
         int highest = 0;
         QString after = QStringLiteral("Paused");
-        if (then == QLatin1String("paused") || then == QLatin1String("stopped")) {
+        if (then == QLatin1String("paused") || then == QLatin1String("stopped") || then == QLatin1String("failed")) {
             const bool stop = then == QLatin1String("stopped");
-            if (stop) {
+            if (then == QLatin1String("failed")) {
+                after = QStringLiteral("Failed");
+                QVERIFY2(whileConnected(peer, [&] { return status() == after; }),
+                         qPrintable(status() + QStringLiteral(", ") + elapsed()));
+            } else if (stop) {
                 commandOnRow(Qt::Key_F10);
                 after = QStringLiteral("Stopped");
             } else {

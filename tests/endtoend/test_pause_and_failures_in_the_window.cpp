@@ -23,6 +23,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 using namespace ApGlobals::Ui;
 using VorlaTest::HttpTestServer;
@@ -330,6 +331,36 @@ private slots:
         QVERIFY(startDownload(url));
         QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Failed"), 60000);
         QTRY_VERIFY2_WITH_TIMEOUT(statusToolTipOf(0).contains(reason), qPrintable(statusToolTipOf(0)), 10000);
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/FailureRetryTimes"), 3);
+    }
+
+    // A download that fails while it runs keeps no time left from its running passes: the row
+    // shows "-", as a paused or stopped row does.
+    void failedRowShowsNoTimeLeft()
+    {
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/FailureRetryTimes"), 0);
+        auto server = std::make_unique<HttpTestServer>();
+        QVERIFY(server->start());
+        VorlaTest::HttpFileOptions options;
+        options.bytesPerSecond = 50000; // per connection
+        server->addFile(QStringLiteral("/going.bin"), 64 * 1024 * 1024, options);
+        QVERIFY(startDownload(server->url(QStringLiteral("/going.bin"))));
+        const auto timeLeft = [this] {
+            QTableWidgetItem* item = table()->item(0, TimeLeftColumn);
+            return item ? item->text() : QString();
+        };
+        QVERIFY2(VorlaTest::waitUntil(
+                     [&] {
+                         return statusOf(0) == QLatin1String("Downloading") && !timeLeft().isEmpty()
+                                && timeLeft() != QLatin1String("-");
+                     },
+                     60000),
+                 qPrintable(statusOf(0) + QStringLiteral(", ") + timeLeft()));
+
+        // The server goes away in the middle of the file.
+        server.reset();
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Failed"), 120000);
+        QTRY_COMPARE(timeLeft(), QStringLiteral("-"));
         VorlaAppFixture::storeValue(QStringLiteral("Config/General/FailureRetryTimes"), 3);
     }
 

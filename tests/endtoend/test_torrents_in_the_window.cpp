@@ -398,9 +398,9 @@ private slots:
         };
         QLocalSocket socket;
         socket.connectToServer(ApUtilities::localServerName(QStringLiteral("vorla")));
-        QVERIFY(socket.waitForConnected(3000));
+        QVERIFY(socket.waitForConnected(VorlaTest::scaledMs(3000)));
         socket.write("{link-url=>[vrl]@" + other.torrentFilePath().toUtf8() + "}");
-        QVERIFY(socket.waitForBytesWritten(3000));
+        QVERIFY(socket.waitForBytesWritten(VorlaTest::scaledMs(3000)));
         // Either it is refused, or a second row comes (the fault this guards against).
         const bool ended = VorlaTest::waitUntil([&] { return cancelled || table()->rowCount() > 1; }, 30000);
         m_fixture.onModal = nullptr;

@@ -56,7 +56,7 @@ void end(QProcess& process)
     if (process.state() == QProcess::NotRunning)
         return;
     process.kill();
-    process.waitForFinished(10000);
+    process.waitForFinished(VorlaTest::scaledMs(10000));
 }
 
 // Xvfb on a display number it picks itself; empty when it did not start.
@@ -66,7 +66,7 @@ QString startDisplay(QProcess& xvfb)
     xvfb.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                                         QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                                         QStringLiteral("1280x1024x24")});
-    if (!xvfb.waitForStarted(10000))
+    if (!xvfb.waitForStarted(VorlaTest::scaledMs(10000)))
         return QString();
     QByteArray number;
     VorlaTest::waitUntil(
@@ -254,7 +254,7 @@ private slots:
         vorla.setProcessEnvironment(onDisplay(display));
         vorla.setProcessChannelMode(QProcess::SeparateChannels);
         vorla.start(vorlaPath(), {peer.magnetUri(true)});
-        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(vorla.waitForStarted(VorlaTest::scaledMs(10000)));
         QVERIFY(VorlaTest::waitUntil(listening, 60000));
 
         // The record is stored and the metadata is in: the task loads its file.
@@ -274,7 +274,7 @@ private slots:
         QFile::remove(resume);
 
         xvfb.kill();
-        QVERIFY(xvfb.waitForFinished(10000));
+        QVERIFY(xvfb.waitForFinished(VorlaTest::scaledMs(10000)));
         QVERIFY(VorlaTest::waitUntil([&] { return vorla.state() == QProcess::NotRunning; }, 60000));
         const QByteArray errors = vorla.readAllStandardError();
         QVERIFY2(vorla.exitStatus() == QProcess::NormalExit && vorla.exitCode() == 1,
@@ -317,7 +317,7 @@ private slots:
         vorla.setProcessEnvironment(onDisplay(display));
         vorla.setProcessChannelMode(QProcess::ForwardedChannels);
         vorla.start(vorlaPath(), QStringList());
-        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(vorla.waitForStarted(VorlaTest::scaledMs(10000)));
         QVERIFY(VorlaTest::waitUntil(listening, 60000));
         xcb_window_t window = 0;
         QVERIFY(VorlaTest::waitUntil([&] { return (window = client.find("Vorla ")) != 0 && client.viewable(window); },
@@ -334,7 +334,7 @@ private slots:
         QProcess later;
         later.setProcessEnvironment(onDisplay(display));
         later.start(vorlaPath(), QStringList());
-        QVERIFY(later.waitForFinished(60000));
+        QVERIFY(later.waitForFinished(VorlaTest::scaledMs(60000)));
         QCOMPARE(later.exitCode(), 0);
         QVERIFY(later.readAllStandardOutput().contains("Vorla is already running"));
         // On top and no longer minimised. (Without a window manager the input focus goes
@@ -349,10 +349,10 @@ private slots:
         QCOMPARE(vorla.state(), QProcess::Running);
 
         ::kill(pid_t(vorla.processId()), SIGTERM);
-        QVERIFY(vorla.waitForFinished(60000));
+        QVERIFY(vorla.waitForFinished(VorlaTest::scaledMs(60000)));
         end(vorla);
         xvfb.kill();
-        xvfb.waitForFinished(10000);
+        xvfb.waitForFinished(VorlaTest::scaledMs(10000));
     }
 
 private:

@@ -64,9 +64,9 @@ void terminate(QProcess& process)
     if (process.state() == QProcess::NotRunning)
         return;
     ::kill(pid_t(process.processId()), SIGTERM);
-    if (!process.waitForFinished(20000)) {
+    if (!process.waitForFinished(VorlaTest::scaledMs(20000))) {
         process.kill();
-        process.waitForFinished(5000);
+        process.waitForFinished(VorlaTest::scaledMs(5000));
     }
 }
 
@@ -108,7 +108,7 @@ private slots:
         QProcess vorla;
         vorla.setProcessChannelMode(QProcess::ForwardedChannels);
         vorla.start(vorlaPath(), {peer.magnetUri(true)});
-        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(vorla.waitForStarted(VorlaTest::scaledMs(10000)));
         QVERIFY(waitForServer(30000));
 
         const QString root = m_downloads + QStringLiteral("/FromTheShell");
@@ -146,7 +146,7 @@ private slots:
         QProcess vorla;
         vorla.setProcessChannelMode(QProcess::ForwardedChannels);
         vorla.start(vorlaPath(), {http.url(QStringLiteral("/f.bin"))});
-        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(vorla.waitForStarted(VorlaTest::scaledMs(10000)));
         QVERIFY(waitForServer(30000));
         QVERIFY(VorlaTest::waitUntil([&] { return !http.requestsFor(QStringLiteral("/f.bin")).isEmpty(); }, 30000));
         const VorlaTest::HttpRequestRecord probe = http.requestsFor(QStringLiteral("/f.bin")).first();
@@ -206,7 +206,7 @@ private slots:
         QProcess vorla;
         vorla.setProcessChannelMode(QProcess::ForwardedChannels);
         vorla.start(vorlaPath(), {QStringLiteral("/bg")});
-        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(vorla.waitForStarted(VorlaTest::scaledMs(10000)));
         QVERIFY(VorlaTest::waitUntil(
             [&] {
                 QFile log(scanned);
@@ -265,7 +265,7 @@ private slots:
         vorla.setProcessChannelMode(QProcess::ForwardedChannels);
         vorla.setProcessEnvironment(held.environment());
         vorla.start(vorlaPath(), {peer.magnetUri(true)});
-        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(vorla.waitForStarted(VorlaTest::scaledMs(10000)));
         QVERIFY(waitForServer(30000));
         QVERIFY(VorlaTest::waitUntil([&] { return allSent() && written(false); }, 90000));
         ::kill(pid_t(vorla.processId()), SIGTERM);
@@ -273,7 +273,7 @@ private slots:
         // is still there when they go to the disk.
         vorla.waitForFinished(VorlaTest::scaledMs(2000));
         held.release();
-        QVERIFY(vorla.state() == QProcess::NotRunning || vorla.waitForFinished(60000));
+        QVERIFY(vorla.state() == QProcess::NotRunning || vorla.waitForFinished(VorlaTest::scaledMs(60000)));
         QCOMPARE(vorla.exitStatus(), QProcess::NormalExit);
         QCOMPARE(vorla.exitCode(), 0);
         QVERIFY(written(true));

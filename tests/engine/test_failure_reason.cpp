@@ -49,6 +49,65 @@ private slots:
         QCOMPARE(reason, text);
     }
 
+    // The path a reason names, found where the reason holds it; none in a reason that names
+    // no path, though it holds a "/" (an address, a server's words).
+    void pathOfAReason_data()
+    {
+        using namespace ApFailureReason;
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("path"); // empty: none
+        const QString plain = QStringLiteral("/srv/downloads/a.iso");
+        const QString spaced = QStringLiteral("/srv/my downloads/a b.iso");
+        const QString colons = QStringLiteral("/srv/12:30 take/a:b.iso");
+        const QString arabic = QString::fromUtf8("/srv/تنزيلات/ملف.iso");
+        QTest::newRow("cannot write") << fileError(plain, QStringLiteral("Read-only file system")) << plain;
+        QTest::newRow("cannot write, spaces") << fileError(spaced, QStringLiteral("No space left on device")) << spaced;
+        QTest::newRow("cannot write, colons without a space") << fileError(colons, QStringLiteral("Bad address"))
+                                                              << colons;
+        QTest::newRow("cannot write, a colon in the detail")
+            << fileError(plain, QStringLiteral("Error: Permission denied")) << plain;
+        QTest::newRow("cannot write, Arabic folder") << fileError(arabic, QStringLiteral("Is a directory")) << arabic;
+        QTest::newRow("cannot write, at a redirect")
+            << atRedirect(fileError(spaced, QStringLiteral("File too large")), 2, QStringLiteral("http://h:81/a/b"))
+            << spaced;
+        QTest::newRow("file holds other bytes") << fileNotAsWritten(spaced, 10, 20) << spaced;
+        QTest::newRow("another file in its place") << notTheTasksFile(plain) << plain;
+        QTest::newRow("another task's path") << usedByAnotherTask(spaced) << spaced;
+        QTest::newRow("data not the task's") << notTheTasksData(arabic) << arabic;
+        QTest::newRow("status with a slash") << httpStatus(404, QStringLiteral("Not Found /a/b")) << QString();
+        QTest::newRow("redirect address") << atRedirect(tooManyRedirects(), 10, QStringLiteral("http://h/a/b"))
+                                          << QString();
+        QTest::newRow("FTP words") << ftpTransport(QStringLiteral("550 /pub/x: Cannot write /x: no")) << QString();
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void pathOfAReason()
+    {
+        QFETCH(QString, reason);
+        QFETCH(QString, path);
+        const ApFailureReason::PathSpan span = ApFailureReason::pathIn(reason);
+        QCOMPARE(reason.mid(span.start, span.length), path);
+        QCOMPARE(span.length, path.size());
+    }
+
+    // A reason is found in the words of the translation in force, and in English, whichever
+    // was in force when it was made.
+    void pathInTheLanguageOfTheMoment()
+    {
+        const QString path = QStringLiteral("/srv/a b/c.iso");
+        const QString english = ApFailureReason::notTheTasksData(path);
+        MarkingTranslator translator;
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const QString marked = ApFailureReason::notTheTasksData(path);
+        const ApFailureReason::PathSpan inMarked = ApFailureReason::pathIn(marked);
+        const ApFailureReason::PathSpan inEnglish = ApFailureReason::pathIn(english);
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(marked != english);
+        QCOMPARE(marked.mid(inMarked.start, inMarked.length), path);
+        QCOMPARE(english.mid(inEnglish.start, inEnglish.length), path);
+        // A reason of another language than those finds none.
+        QCOMPARE(ApFailureReason::pathIn(marked).length, 0);
+    }
+
     // A translation finds each text under the failure texts' own name, whichever client asks.
     void textsAreTranslated()
     {

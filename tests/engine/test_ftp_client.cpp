@@ -116,7 +116,7 @@ protected:
 private:
     void serve()
     {
-        if (!m_server.waitForNewConnection(30000))
+        if (!m_server.waitForNewConnection(VorlaTest::scaledMs(30000)))
             return;
         std::unique_ptr<QTcpSocket> socket(m_server.nextPendingConnection());
         const QByteArray chunk(64 * 1024, 'x');
@@ -140,7 +140,7 @@ private:
             if (socket->write(piece) < 0)
                 break;
             m_sent += piece.size();
-            socket->waitForBytesWritten(1000);
+            socket->waitForBytesWritten(VorlaTest::scaledMs(1000));
         }
     }
 

@@ -209,7 +209,7 @@ private slots:
         }
         VorlaTest::waitUntil([&] { return found.load() > 0; }, 10000);
         stop = true;
-        QVERIFY(reader->wait(10000));
+        QVERIFY(reader->wait(VorlaTest::scaledMs(10000)));
         QCOMPARE(wrong.load(), 0);
         QVERIFY(found.load() > 0);
     }

@@ -428,7 +428,7 @@ private slots:
         ApQuickUrlDownloader fetcher;
         QSignalSpy done(&fetcher, &ApQuickUrlDownloader::fileDownloadedToDisk);
         QVERIFY(fetcher.startDownload(server.url("/files/go"), folder->path() + "/r.bin", false));
-        QVERIFY(done.wait(15000));
+        QVERIFY(done.wait(VorlaTest::scaledMs(15000)));
         QCOMPARE(sha1(readFile(folder->path() + "/r.bin")), sha1(HttpTestServer::pattern(1, 0, 100000)));
     }
 

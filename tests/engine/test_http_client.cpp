@@ -1042,14 +1042,15 @@ private slots:
     {
         ApHttpClient client;
         {
-        Recorder rec(client);
         bool inAbort = false;
         bool signalInsideAbort = false;
         bool aborted = false;
         int eventsAtAbort = -1;
-        QObject::connect(&client, &ApHttpClient::done, [&] { signalInsideAbort |= inAbort; });
-        QObject::connect(&client, &ApHttpClient::stateChanged, [&] { signalInsideAbort |= inAbort; });
-        QObject::connect(&client, &ApHttpClient::readyRead, [&] {
+        // The record ends first, and its connections with it: the client outlives this block.
+        Recorder rec(client);
+        QObject::connect(&client, &ApHttpClient::done, &rec.ctx, [&] { signalInsideAbort |= inAbort; });
+        QObject::connect(&client, &ApHttpClient::stateChanged, &rec.ctx, [&] { signalInsideAbort |= inAbort; });
+        QObject::connect(&client, &ApHttpClient::readyRead, &rec.ctx, [&] {
             if (aborted || rec.body.size() < 100000)
                 return;
             aborted = true;

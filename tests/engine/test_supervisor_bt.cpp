@@ -1369,7 +1369,7 @@ private slots:
         QElapsedTimer watch;
         watch.start();
         ApVrlDownloadTaskThread* again = nullptr;
-        while (watch.elapsed() < 8000) {
+        while (watch.elapsed() < VorlaTest::scaledMs(8000)) {
             again = manager->taskRegistry.value(QDir::toNativeSeparators(bigPath));
             try {
                 const lt::torrent_handle h = session()->find_torrent(big.infoHash());

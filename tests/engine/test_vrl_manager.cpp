@@ -48,7 +48,7 @@ QByteArray handshakePeerId(quint16 port, const lt::sha1_hash& infoHash)
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, port);
-    if (!socket.waitForConnected(5000))
+    if (!socket.waitForConnected(VorlaTest::scaledMs(5000)))
         return QByteArray();
     QByteArray hello;
     hello.append(char(19));
@@ -57,12 +57,12 @@ QByteArray handshakePeerId(quint16 port, const lt::sha1_hash& infoHash)
     hello.append(infoHash.data(), 20);
     hello.append("-QT0001-abcdefghijkl");
     socket.write(hello);
-    socket.waitForBytesWritten(5000);
+    socket.waitForBytesWritten(VorlaTest::scaledMs(5000));
 
     QByteArray answer;
     QElapsedTimer timer;
     timer.start();
-    while (answer.size() < 68 && timer.elapsed() < 10000) {
+    while (answer.size() < 68 && timer.elapsed() < VorlaTest::scaledMs(10000)) {
         if (socket.bytesAvailable() == 0 && !socket.waitForReadyRead(500)) {
             if (socket.state() != QAbstractSocket::ConnectedState)
                 break;

@@ -77,9 +77,9 @@ void endProcess(QProcess& process, int signal)
     if (process.state() == QProcess::NotRunning)
         return;
     ::kill(pid_t(process.processId()), signal);
-    if (!process.waitForFinished(15000)) {
+    if (!process.waitForFinished(VorlaTest::scaledMs(15000))) {
         process.kill();
-        process.waitForFinished(5000);
+        process.waitForFinished(VorlaTest::scaledMs(5000));
     }
 }
 
@@ -176,9 +176,9 @@ private slots:
 
         QLocalSocket socket;
         socket.connectToServer(ApUtilities::localServerName(QStringLiteral("vorla")));
-        QVERIFY(socket.waitForConnected(3000));
+        QVERIFY(socket.waitForConnected(VorlaTest::scaledMs(3000)));
         socket.write("{link-url=>[vrl]@" + peer.magnetUri(true).toUtf8() + "}");
-        QVERIFY(socket.waitForBytesWritten(3000));
+        QVERIFY(socket.waitForBytesWritten(VorlaTest::scaledMs(3000)));
         QTRY_COMPARE(table->rowCount(), 1);
         QCOMPARE(table->item(0, TypeColumn)->text(), QStringLiteral("BT"));
         QTRY_COMPARE_WITH_TIMEOUT(table->item(0, StatusColumn)->text(), QStringLiteral("Seeding"), 90000);
@@ -201,13 +201,13 @@ private slots:
         QProcess vorla;
         vorla.setProcessChannelMode(QProcess::ForwardedChannels);
         vorla.start(vorlaPath(), {QStringLiteral("/bg")});
-        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(vorla.waitForStarted(VorlaTest::scaledMs(10000)));
         QVERIFY(waitForServer(30000));
 
         QProcess second;
         second.setProcessChannelMode(QProcess::ForwardedChannels);
         second.start(vorlaPath(), {peer.magnetUri(true)});
-        QVERIFY(second.waitForFinished(30000));
+        QVERIFY(second.waitForFinished(VorlaTest::scaledMs(30000)));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
 
@@ -222,7 +222,7 @@ private slots:
 
         endProcess(vorla, SIGTERM);
         vorla.start(vorlaPath(), {QStringLiteral("/bg")});
-        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(vorla.waitForStarted(VorlaTest::scaledMs(10000)));
         QVERIFY(waitForServer(30000));
         QTest::qWait(1500);
         tasks = storedTasks();
@@ -247,7 +247,7 @@ private slots:
         environment.insert(QStringLiteral("VORLA_SERVER_URL"), QStringLiteral("http://127.0.0.1:9"));
         vorla.setProcessEnvironment(environment);
         vorla.start(vorlaPath(), {QStringLiteral("/bg")});
-        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(vorla.waitForStarted(VorlaTest::scaledMs(10000)));
         QVERIFY(waitForServer(30000));
         const QString serverName = ApUtilities::localServerName(QStringLiteral("vorla"), vorlaPath());
         // A message it does not know is closed unanswered once the window reads it: its event
@@ -256,9 +256,9 @@ private slots:
         {
             QLocalSocket probe;
             probe.connectToServer(serverName);
-            QVERIFY(probe.waitForConnected(3000));
+            QVERIFY(probe.waitForConnected(VorlaTest::scaledMs(3000)));
             probe.write("{anything=>[vrl]@}");
-            QVERIFY(probe.waitForBytesWritten(3000));
+            QVERIFY(probe.waitForBytesWritten(VorlaTest::scaledMs(3000)));
             QVERIFY(VorlaTest::waitUntil([&] { return probe.state() == QLocalSocket::UnconnectedState; }, 15000));
         }
 
@@ -274,11 +274,11 @@ private slots:
         // without an answer.
         QLocalSocket refused;
         refused.connectToServer(serverName);
-        QVERIFY(refused.waitForConnected(3000));
+        QVERIFY(refused.waitForConnected(VorlaTest::scaledMs(3000)));
         refused.write("{show-window=>[vrl]@}");
         // On a busy machine the program may have dropped the connection before the write: the
         // write then fails, and no answer comes either way.
-        refused.waitForBytesWritten(3000);
+        refused.waitForBytesWritten(VorlaTest::scaledMs(3000));
         QByteArray answer;
         QVERIFY(VorlaTest::waitUntil(
             [&] {
@@ -295,7 +295,7 @@ private slots:
         QProcess second;
         second.setProcessChannelMode(QProcess::ForwardedChannels);
         second.start(vorlaPath(), {magnet});
-        QVERIFY(second.waitForFinished(30000));
+        QVERIFY(second.waitForFinished(VorlaTest::scaledMs(30000)));
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         // The window's admission gives the task its creation time once its row is added.
@@ -331,11 +331,11 @@ private slots:
         QProcess vorla;
         vorla.setProcessChannelMode(QProcess::ForwardedChannels);
         vorla.start(vorlaPath(), {QStringLiteral("/bg"), });
-        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(vorla.waitForStarted(VorlaTest::scaledMs(10000)));
         QVERIFY(waitForServer(30000));
         QProcess second;
         second.start(vorlaPath(), {peer.magnetUri(true)});
-        QVERIFY(second.waitForFinished(30000));
+        QVERIFY(second.waitForFinished(VorlaTest::scaledMs(30000)));
         QCOMPARE(second.exitCode(), 0);
 
         QString key;
@@ -353,7 +353,7 @@ private slots:
         endProcess(vorla, SIGKILL);
 
         vorla.start(vorlaPath(), {QStringLiteral("/bg")});
-        QVERIFY(vorla.waitForStarted(10000));
+        QVERIFY(vorla.waitForStarted(VorlaTest::scaledMs(10000)));
         QVERIFY(waitForServer(30000));
         QVERIFY(VorlaTest::waitUntil(
             [&] { return storedTasks().value(key).value(QStringLiteral("State")).toInt() == 3; }, 15000));

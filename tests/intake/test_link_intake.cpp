@@ -55,7 +55,7 @@ std::unique_ptr<QLocalSocket> connectToWindow()
 {
     auto socket = std::make_unique<QLocalSocket>();
     socket->connectToServer(ApUtilities::localServerName(QStringLiteral("vorla")));
-    if (!socket->waitForConnected(3000))
+    if (!socket->waitForConnected(VorlaTest::scaledMs(3000)))
         return nullptr;
     return socket;
 }
@@ -63,7 +63,7 @@ std::unique_ptr<QLocalSocket> connectToWindow()
 bool send(QLocalSocket& socket, const QByteArray& bytes)
 {
     socket.write(bytes);
-    return socket.waitForBytesWritten(3000);
+    return socket.waitForBytesWritten(VorlaTest::scaledMs(3000));
 }
 
 // A drop as the toolkit delivers it: the drag enters and moves over the widget, then drops.

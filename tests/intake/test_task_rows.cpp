@@ -5,15 +5,22 @@
 #include "support/main_window_test_access.h"
 
 #include "core/ap_utilities.h"
+#include "engine/net/ap_failure_reason.h"
+#include "support/reading_order.h"
 
 #include <QCommandLinkButton>
+#include <QMenu>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStyledItemDelegate>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
+#include <QToolTip>
 #include <QWidget>
+
+#include <memory>
 
 using namespace ApGlobals::Vrl;
 using namespace ApGlobals::Ui;
@@ -173,14 +180,17 @@ private slots:
         // A centred cell keeps its text itself: the view still hears of each change (and of no
         // repeat), and the text shows centred.
         QList<QTableWidgetItem*> changed;
-        QObject::connect(table, &QTableWidget::itemChanged, table, [&changed](QTableWidgetItem* item) { changed << item; });
+        // The watch ends here, and with this test wherever it returns.
+        auto watch = std::make_unique<QObject>();
+        QObject::connect(table, &QTableWidget::itemChanged, watch.get(),
+                         [&changed](QTableWidgetItem* item) { changed << item; });
         update.downloadRate = QStringLiteral("6.00 KB/s");
         for (int repeat = 0; repeat < 2; ++repeat)
             window.updateMainDownloadsTableRow(path, {DownloadRateColumn}, update, StateLoading);
         QCOMPARE(changed, QList<QTableWidgetItem*>{table->item(0, DownloadRateColumn)});
         QCOMPARE(table->model()->index(0, DownloadRateColumn).data().toString(), QStringLiteral("6.00 KB/s"));
         QCOMPARE(table->model()->index(0, DownloadRateColumn).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
-        QObject::disconnect(table, &QTableWidget::itemChanged, table, nullptr);
+        watch.reset();
 
         update = record(path, StateSeeding, 50, 70, QStringLiteral("X"), QStringLiteral("renamed"));
         update.creationTime = QStringLiteral("later");
@@ -316,6 +326,55 @@ private slots:
         QCOMPARE(tip.toPlainText(), name);
         QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(row, StatusColumn)->text(),
                  QStringLiteral("Stopped"));
+    }
+
+    // A row that fails names its reason in the status cell's tool tip. A path the reason names
+    // reads left to right there, its "/" first, in Arabic; in German the tool tip reads the
+    // reason itself.
+    void failedRowsToolTipReadsItsPathLeftToRight_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("Arabic, cannot write") << "actionArabic" << "write";
+        QTest::newRow("Arabic, another file in its place") << "actionArabic" << "replaced";
+        QTest::newRow("Arabic, the file holds other bytes") << "actionArabic" << "size";
+        QTest::newRow("German, cannot write") << "actionGerman" << "write";
+        QTest::newRow("German, another file in its place") << "actionGerman" << "replaced";
+    }
+
+    void failedRowsToolTipReadsItsPathLeftToRight()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, kind);
+        MainWindow& window = m_fixture.window();
+        const auto english = qScopeGuard([&window] {
+            VorlaTest::child<QAction>(window, "actionEnglish")->trigger();
+            QCoreApplication::sendPostedEvents();
+        });
+        VorlaTest::child<QAction>(window, qPrintable(action))->trigger();
+        QCoreApplication::sendPostedEvents();
+        QTRY_COMPARE(VorlaTest::child<QMenu>(window, "menuTasks")->title(),
+                     QCoreApplication::translate("MainWindow", "&Tasks"));
+        QVERIFY(VorlaTest::child<QMenu>(window, "menuTasks")->title() != QLatin1String("&Tasks"));
+
+        const QString path = QStringLiteral("/tmp/vorla downloads/f.bin");
+        const QString reason = kind == QLatin1String("write")
+                                   ? ApFailureReason::fileError(path, QStringLiteral("Read-only file system"))
+                               : kind == QLatin1String("replaced") ? ApFailureReason::notTheTasksFile(path)
+                                                                    : ApFailureReason::fileNotAsWritten(path, 10, 20);
+        VorlaTest::inside(window).addMainDownloadsTableRow(record(path, StateDownloading, 10, 10));
+        MainDownloadsTableRowItems failed = record(path, StateFailed, 10, 10);
+        failed.failureReason = reason;
+        window.updateMainDownloadsTableRow(path, {StatusColumn}, failed, StateFailed);
+
+        QTableWidgetItem* status =
+            VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, StatusColumn);
+        QTextDocument tip;
+        tip.setHtml(status->toolTip());
+        const QString shown = tip.toPlainText();
+        const QString fault =
+            VorlaTest::failureLineFault(shown, reason, path, QApplication::layoutDirection(), QToolTip::font());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
 private:

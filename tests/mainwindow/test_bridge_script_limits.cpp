@@ -188,7 +188,7 @@ private slots:
         QProcess rcc;
         rcc.start(QLibraryInfo::location(QLibraryInfo::BinariesPath) + "/rcc",
                   {"-binary", m_dir.filePath("hostile.qrc"), "-o", m_dir.filePath("hostile.rcc")});
-        QVERIFY(rcc.waitForFinished(60000));
+        QVERIFY(rcc.waitForFinished(VorlaTest::scaledMs(60000)));
         QCOMPARE(rcc.exitCode(), 0);
         QVERIFY(QResource::registerResource(m_dir.filePath("hostile.rcc")));
 
@@ -509,7 +509,7 @@ private slots:
             if (clicksStarted == 0 && site.requests == 1) {
                 for (int i = 0; i < 4; ++i) {
                     ++clicksStarted;
-                    QTimer::singleShot(0, [&] {
+                    QTimer::singleShot(0, &steps, [&] {
                         click();
                         ++clicksDone;
                     });
@@ -597,7 +597,7 @@ private:
         MainWindow& w = *m_window;
         QSignalSpy loaded(VorlaTest::child<WebView>(w, "favoritesView"), &QWebView::loadFinished);
         VorlaTest::child<WebView>(w, "favoritesView")->load(QUrl(VorlaTest::inside(w).favoritesUrl));
-        return loaded.wait(15000) ? VorlaTest::child<WebView>(w, "favoritesView")->page()->mainFrame() : nullptr;
+        return loaded.wait(VorlaTest::scaledMs(15000)) ? VorlaTest::child<WebView>(w, "favoritesView")->page()->mainFrame() : nullptr;
     }
 
     // The demo site's script works on the very next call, under the usual limits (the tight

@@ -106,11 +106,11 @@ bool dragSplitterTo300And200(MainWindow& window)
     QSplitter* splitter = VorlaTest::child<QSplitter>(window, "mainSplitter");
     const bool vertical = splitter->orientation() == Qt::Vertical;
     const auto room = [splitter] { return splitter->sizes().value(0) + splitter->sizes().value(1); };
-    if (!QTest::qWaitFor([&] { return splitter->sizes().value(1) > 0; }, 5000))
+    if (!QTest::qWaitFor([&] { return splitter->sizes().value(1) > 0; }, VorlaTest::scaledMs(5000)))
         return false;
     const int grow = 500 - room();
     window.resize(window.size() + (vertical ? QSize(0, grow) : QSize(grow, 0)));
-    if (!QTest::qWaitFor([&] { return room() == 500; }, 5000))
+    if (!QTest::qWaitFor([&] { return room() == 500; }, VorlaTest::scaledMs(5000)))
         return false;
 
     QSplitterHandle* handle = splitter->handle(1);
@@ -125,7 +125,7 @@ bool dragSplitterTo300And200(MainWindow& window)
     QMouseEvent release(QEvent::MouseButtonRelease, end, handle->mapToGlobal(end), Qt::LeftButton, Qt::NoButton,
                         Qt::NoModifier);
     QApplication::sendEvent(handle, &release);
-    return QTest::qWaitFor([&] { return splitter->sizes() == QList<int>{300, 200}; }, 5000);
+    return QTest::qWaitFor([&] { return splitter->sizes() == QList<int>{300, 200}; }, VorlaTest::scaledMs(5000));
 }
 
 } // namespace

@@ -71,7 +71,7 @@ private slots:
 
         MainWindow window;
         QSignalSpy answered(&VorlaTest::inside(window).selfIpSubmit.manager, &QNetworkAccessManager::finished);
-        QVERIFY(answered.wait(15000));
+        QVERIFY(answered.wait(VorlaTest::scaledMs(15000)));
         QCOMPARE(readSetting(QStringLiteral("SelfIP")).toString(), selfIp);
         const QList<VendorServer::RequestRecord> posts = server.requestsFor(SelfIpPath);
         QCOMPARE(posts.size(), 1);

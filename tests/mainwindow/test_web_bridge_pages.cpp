@@ -60,7 +60,7 @@ bool loadAndWait(QWebView* view, const QUrl& url)
 {
     QSignalSpy loaded(view, &QWebView::loadFinished);
     view->load(url);
-    return loaded.wait(15000);
+    return loaded.wait(VorlaTest::scaledMs(15000));
 }
 
 QString evaluate(QWebFrame* frame, const QString& script)
@@ -372,7 +372,7 @@ private slots:
         QProcess lrelease;
         lrelease.start(QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/lrelease"),
                        {ts, QStringLiteral("-qm"), m_dir.filePath(QStringLiteral("pages.qm"))});
-        QVERIFY(lrelease.waitForFinished(30000));
+        QVERIFY(lrelease.waitForFinished(VorlaTest::scaledMs(30000)));
         QCOMPARE(lrelease.exitCode(), 0);
         QTranslator translator;
         QVERIFY(translator.load(m_dir.filePath(QStringLiteral("pages.qm"))));

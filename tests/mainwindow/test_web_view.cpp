@@ -73,7 +73,7 @@ private slots:
         opener.show();
         QSignalSpy loaded(&opener, &QWebView::loadFinished);
         opener.load(QUrl(m_server->url(QStringLiteral("/opener.html"))));
-        QVERIFY(loaded.wait(10000));
+        QVERIFY(loaded.wait(VorlaTest::scaledMs(10000)));
         QCOMPARE(WebView::getRefCount(), 0);
 
         clickElement(&opener, QStringLiteral("open"));
@@ -194,7 +194,7 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&view));
         QSignalSpy loaded(&view, &QWebView::loadFinished);
         view.load(QUrl(QStringLiteral("data:application/zip;base64,UEsFBgAAAAAAAAAAAAAAAAAAAAAAAA==")));
-        QVERIFY(loaded.wait(10000));
+        QVERIFY(loaded.wait(VorlaTest::scaledMs(10000)));
         QTest::qWait(300);
         QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&view));
     }
@@ -216,7 +216,7 @@ private slots:
         WebView view(nullptr, &window, false);
         QSignalSpy loaded(&view, &QWebView::loadFinished);
         view.load(QUrl(QStringLiteral("http://vendor.invalid/page.html")));
-        QVERIFY(loaded.wait(10000));
+        QVERIFY(loaded.wait(VorlaTest::scaledMs(10000)));
         QTRY_VERIFY(!proxy.requests().isEmpty());
         QCOMPARE(proxy.requests().first().target, QByteArray("http://vendor.invalid/page.html"));
         ApViewNetworkAccessManager::networkAccessManager()->setProxy(QNetworkProxy(QNetworkProxy::DefaultProxy));

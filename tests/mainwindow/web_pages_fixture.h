@@ -4,6 +4,7 @@
 // the resource compiler, each with a page that shows its own marker text.
 #include "core/ap_settings.h"
 #include "core/ap_vorla_docs.h"
+#include "support/testutil.h"
 #include "vendor_server.h"
 
 #include <QDir>
@@ -96,7 +97,7 @@ inline QString makeBundle(const QString& folder, const QString& marker, int padd
     rcc.start(QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/rcc"),
               {QStringLiteral("--binary"), QStringLiteral("--no-compress"), QStringLiteral("-o"), out,
                QStringLiteral("bundle.qrc")});
-    if (!rcc.waitForFinished(30000) || rcc.exitCode() != 0)
+    if (!rcc.waitForFinished(VorlaTest::scaledMs(30000)) || rcc.exitCode() != 0)
         return QString();
     return out;
 }

@@ -289,7 +289,7 @@ private slots:
         QElapsedTimer waited;
         waited.start();
         // Polled without a pause: the start takes only milliseconds once the torrent is added.
-        while (!task.btHandle.snapshot().is_valid() && waited.elapsed() < 30000)
+        while (!task.btHandle.snapshot().is_valid() && waited.elapsed() < VorlaTest::scaledMs(30000))
             QThread::yieldCurrentThread();
         while (!task.btReady && waited.elapsed() < VorlaTest::atLeastUsualWait(60000)) {
             QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, checkPoint);

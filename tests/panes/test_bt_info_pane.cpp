@@ -7,7 +7,9 @@
 #include "mainwindow/panes/ap_peers_pane.h"
 #include "pane_test_host.h"
 
+#include "engine/net/ap_failure_reason.h"
 #include "support/bt_test_peer.h"
+#include "support/reading_order.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <libtorrent/session.hpp>
@@ -122,6 +125,52 @@ private slots:
         host.form.taskinfo_bt_shareratio_spinBox->setValue(100);
         emit host.form.taskinfo_bt_shareratio_spinBox->editingFinished();
         QCOMPARE(float(m_task.shareRatio), 2.5f);
+    }
+
+    // A failed torrent's state (on the Statistics tab) keeps the path its reason names reading
+    // left to right, its "/" first, in Arabic; in German it reads the reason itself. The task's
+    // reason stays as the engine made it.
+    void failedPathReadsLeftToRight_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("anotherTask"); // else: data that is not the task's
+        QTest::newRow("Arabic, another task's path") << "arabic" << int(Qt::RightToLeft) << true;
+        QTest::newRow("Arabic, data not the task's") << "arabic" << int(Qt::RightToLeft) << false;
+        QTest::newRow("German, another task's path") << "german" << int(Qt::LeftToRight) << true;
+        QTest::newRow("German, data not the task's") << "german" << int(Qt::LeftToRight) << false;
+    }
+
+    void failedPathReadsLeftToRight()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, direction);
+        QFETCH(bool, anotherTask);
+        const VorlaTest::ProgramLanguage shown(language, Qt::LayoutDirection(direction));
+        QVERIFY(shown.loaded());
+        const QString path = m_dir.filePath(QStringLiteral("seeder/a.bin"));
+        const QString reason =
+            anotherTask ? ApFailureReason::usedByAnotherTask(path) : ApFailureReason::notTheTasksData(path);
+        const auto restore = qScopeGuard([this] {
+            m_task.state = StateSeeding;
+            m_task.failureReason.set(QString());
+        });
+        m_task.state = StateFailed;
+        m_task.failureReason.set(reason);
+
+        PaneTestHost host;
+        ApPeersPane peers(host.form, host);
+        ApBtFilesPane files(host.form, host);
+        ApBtPane pane(host.form, host, files, peers);
+        host.form.taskinfo_bt_tabWidget->setCurrentWidget(host.form.taskinfo_bt_statistics_tab);
+        pane.show(ApShownTaskCommands::btValues(m_task), UpdateDisplay);
+
+        QLabel* label = host.form.taskinfo_bt_state_label;
+        QCOMPARE(label->layoutDirection(), Qt::LayoutDirection(direction));
+        const QString fault =
+            VorlaTest::failureLineFault(label->text(), reason, path, label->layoutDirection(), label->font());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(m_task.failureReason.snapshot(), reason);
     }
 
     void statisticsTab()

@@ -573,7 +573,7 @@ private slots:
             ->setCurrentWidget(VorlaTest::child<QWidget>(window, "taskinfo_bt_comment_tab"));
         QSignalSpy loaded(VorlaTest::child<QWebView>(window, "bt_comment_webView"), &QWebView::loadFinished);
         window.displayBtDownloadTaskInfo(task, UpdateDisplay);
-        QVERIFY(loaded.wait(20000) || loaded.size() > 0);
+        QVERIFY(loaded.wait(VorlaTest::scaledMs(20000)) || loaded.size() > 0);
         window.displayBtDownloadTaskInfo(task, UpdateDisplay);
         QTest::qWait(200);
         QCOMPARE(vendor.requestsFor(commentPath).size(), 1);
@@ -612,10 +612,10 @@ private:
         const int rows = tasks->rowCount();
         QLocalSocket socket;
         socket.connectToServer(ApUtilities::localServerName(QStringLiteral("vorla")));
-        if (!socket.waitForConnected(3000))
+        if (!socket.waitForConnected(VorlaTest::scaledMs(3000)))
             return QString();
         socket.write("{link-url=>[vrl]@" + peer.magnetUri(true).toUtf8() + "}");
-        if (!socket.waitForBytesWritten(3000)
+        if (!socket.waitForBytesWritten(VorlaTest::scaledMs(3000))
             || !VorlaTest::waitUntil([&] { return tasks->rowCount() == rows + 1; }, 10000))
             return QString();
         return tasks->item(rows, TaskNameColumn)->data(Qt::UserRole).toString();

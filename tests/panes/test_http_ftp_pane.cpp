@@ -5,6 +5,8 @@
 #include "pane_test_host.h"
 
 #include "core/ap_settings.h"
+#include "engine/net/ap_failure_reason.h"
+#include "support/reading_order.h"
 
 #include <QLabel>
 #include <QTableWidget>
@@ -83,6 +85,51 @@ private slots:
         QCOMPARE(table->item(0, 0)->text(), QStringLiteral("Failed"));
         QCOMPARE(statusLine(host), QStringLiteral("Failed: the server answered 404"));
         QVERIFY(!host.form.taskinfo_httpftp_preview_toolButton->isEnabled());
+    }
+
+    // A failure that names a path: the status line keeps the path reading left to right, its
+    // "/" first, in a right-to-left language as in a left-to-right one; in the latter the line
+    // is the reason itself. The task's reason stays as the engine made it.
+    void failedPathReadsLeftToRight_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<bool>("redirected");
+        QTest::newRow("Arabic") << "arabic" << int(Qt::RightToLeft) << false;
+        QTest::newRow("Arabic, at a redirect") << "arabic" << int(Qt::RightToLeft) << true;
+        QTest::newRow("German") << "german" << int(Qt::LeftToRight) << false;
+        QTest::newRow("German, at a redirect") << "german" << int(Qt::LeftToRight) << true;
+    }
+
+    void failedPathReadsLeftToRight()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, direction);
+        QFETCH(bool, redirected);
+        const VorlaTest::ProgramLanguage shown(language, Qt::LayoutDirection(direction));
+        QVERIFY(shown.loaded());
+        const QString path = QStringLiteral("/tmp/vorla downloads/s5.bin");
+        QString reason = ApFailureReason::fileError(path, QStringLiteral("Read-only file system"));
+        if (redirected)
+            reason = ApFailureReason::atRedirect(reason, 1, QStringLiteral("http://127.0.0.1:8080/s5.bin"));
+
+        PaneTestHost host;
+        ApHttpFtpPane pane(host.form, host);
+        host.form.taskinfo_httpftp_tabWidget->setCurrentWidget(host.form.taskinfo_httpftp_general_tab);
+        ApHttpFtpTaskValues task;
+        task.state = StateFailed;
+        task.failureReason = reason;
+        task.savePath = path;
+        pane.show(&task, RebuildDisplay, task.savePath, QStringLiteral("7003"));
+
+        auto* label = host.form.taskinfo_httpftp_general_tab->findChild<QLabel*>(
+            QStringLiteral("taskinfo_httpftp_status_label"));
+        QVERIFY(label);
+        QCOMPARE(label->layoutDirection(), Qt::LayoutDirection(direction));
+        const QString fault =
+            VorlaTest::failureLineFault(label->text(), reason, path, label->layoutDirection(), label->font());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QCOMPARE(task.failureReason, reason);
     }
 
     void recordOnly()

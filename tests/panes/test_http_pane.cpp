@@ -444,7 +444,7 @@ private slots:
         QSignalSpy finished(VorlaTest::child<QWebView>(window, "httpftp_comment_webView"), &QWebView::loadFinished);
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/f"),
                                               QStringLiteral("904"));
-        QVERIFY(finished.wait(20000) || finished.size() > 0);
+        QVERIFY(finished.wait(VorlaTest::scaledMs(20000)) || finished.size() > 0);
         QCOMPARE(VorlaTest::inside(window).httpFtpCommentTalker->fileSha1, QString(40, 'a'));
         QCOMPARE(VorlaTest::inside(window).httpFtpCommentTalker->taskKey, QStringLiteral("904"));
         QTRY_VERIFY(!VorlaTest::child<QProgressBar>(window, "busyBar")->isVisible());
@@ -462,7 +462,7 @@ private slots:
         finished.clear();
         window.displayHttpFtpDownloadTaskInfo(nullptr, RebuildDisplay, m_downloads + QStringLiteral("/g"),
                                               QStringLiteral("905"));
-        QVERIFY(finished.wait(20000) || finished.size() > 0);
+        QVERIFY(finished.wait(VorlaTest::scaledMs(20000)) || finished.size() > 0);
         QCOMPARE(vendor.requestsFor(commentPath).size(), 2);
         QCOMPARE(VorlaTest::inside(window).httpFtpCommentTalker->fileSha1, QString());
         QCOMPARE(VorlaTest::inside(window).httpFtpCommentTalker->taskKey, QStringLiteral("905"));
@@ -526,7 +526,7 @@ private slots:
         const auto refreshUntil = [&](const std::function<bool()>& done) {
             QElapsedTimer limit;
             limit.start();
-            while (!done() && limit.elapsed() < 60000) {
+            while (!done() && limit.elapsed() < VorlaTest::scaledMs(60000)) {
                 window.displayHttpFtpDownloadTaskInfo(task, (++round % 7) ? UpdateDisplay : RebuildDisplay, savePath,
                                                       taskKey);
                 QCoreApplication::processEvents();
@@ -555,7 +555,7 @@ private slots:
         queue(DeleteTasksOperation);
         QElapsedTimer limit;
         limit.start();
-        while (window.displayedTask() == task && limit.elapsed() < 60000) {
+        while (window.displayedTask() == task && limit.elapsed() < VorlaTest::scaledMs(60000)) {
             window.displayHttpFtpDownloadTaskInfo(task, UpdateDisplay, savePath, taskKey);
             QCoreApplication::processEvents();
         }

@@ -11,6 +11,17 @@ if(TARGET vorla_appfixture)
   endforeach()
 endif()
 
+# Two panes on the form alone show a failure's reason in the shipped translations.
+foreach(_t test_http_ftp_pane test_bt_info_pane)
+  if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/${_t}.cpp)
+    list(APPEND _special panes_${_t})
+    vorla_add_test(panes_${_t} SOURCES ${CMAKE_CURRENT_LIST_DIR}/${_t}.cpp)
+    if(TARGET vorla_translations)
+      add_dependencies(panes_${_t} vorla_translations)
+    endif()
+  endif()
+endforeach()
+
 # The companion stand-in lives only in the fixture's application folder.
 if(TARGET vorla_appfixture AND NOT TARGET vorla_companion_stand_in)
   add_executable(vorla_companion_stand_in ${CMAKE_CURRENT_LIST_DIR}/../support/companion/companion.cpp)

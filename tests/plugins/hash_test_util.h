@@ -2,6 +2,7 @@
 // Runs the verifier's workers to the end on their own threads and records what they signal.
 #include "plugins/sumcheck/ap_file_hash_thread.h"
 #include "plugins/sumcheck/ap_file_verify_thread.h"
+#include "support/testutil.h"
 
 #include <QFile>
 #include <QList>
@@ -70,7 +71,7 @@ inline QString toolDigest(QCryptographicHash::Algorithm algorithm, const QString
         tool.start(QStringLiteral("openssl"), {QStringLiteral("dgst"), QStringLiteral("-md4"),
                                                 QStringLiteral("-provider"), QStringLiteral("legacy"),
                                                 QStringLiteral("-provider"), QStringLiteral("default"), path});
-    if (!tool.waitForFinished(600000) || tool.exitCode() != 0)
+    if (!tool.waitForFinished(VorlaTest::scaledMs(600000)) || tool.exitCode() != 0)
         return QString();
     const QString line = QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
     if (algorithm == QCryptographicHash::Md4)

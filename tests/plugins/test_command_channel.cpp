@@ -38,7 +38,7 @@ bool sendAndSeeClosed(const QString& serverName, const QByteArray& message, Reco
 {
     QLocalSocket client;
     client.connectToServer(serverName);
-    if (!client.waitForConnected(5000))
+    if (!client.waitForConnected(VorlaTest::scaledMs(5000)))
         return false;
     client.write(message);
     client.flush();
@@ -108,7 +108,7 @@ void TestCommandChannel::keepsOpenWhenTheHandlerSays()
     ApCommandChannel channel(kProgram, QStringLiteral("images-url"), recorder.handler());
     QLocalSocket client;
     client.connectToServer(channel.serverName());
-    QVERIFY(client.waitForConnected(5000));
+    QVERIFY(client.waitForConnected(VorlaTest::scaledMs(5000)));
     client.write("{images-url=>[vrl]@ftp://x}");
     QVERIFY(VorlaTest::waitUntil([&] { return recorder.arguments.size() == 1; }, 5000));
     // The same connection still carries the next message.
@@ -125,7 +125,7 @@ void TestCommandChannel::splitMessageIsLost()
     ApCommandChannel channel(kProgram, kWord, recorder.handler());
     QLocalSocket client;
     client.connectToServer(channel.serverName());
-    QVERIFY(client.waitForConnected(5000));
+    QVERIFY(client.waitForConnected(VorlaTest::scaledMs(5000)));
     client.write("{geo-ip=>[vrl]@192.0");
     client.flush();
     QTest::qWait(200);
@@ -177,11 +177,11 @@ void TestCommandChannel::listensAfterAKilledInstance()
     env.insert(QStringLiteral("VORLA_CHANNEL_CHILD"), QStringLiteral("1"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), QStringList());
-    QVERIFY(child.waitForStarted(10000));
+    QVERIFY(child.waitForStarted(VorlaTest::scaledMs(10000)));
     QVERIFY(VorlaTest::waitUntil([&] { return child.canReadLine(); }, 30000));
     QCOMPARE(child.readLine().trimmed(), QByteArray("listening"));
     ::kill(pid_t(child.processId()), SIGKILL);
-    QVERIFY(child.waitForFinished(10000));
+    QVERIFY(child.waitForFinished(VorlaTest::scaledMs(10000)));
 
     Recorder recorder;
     ApCommandChannel channel(kProgram, kWord, recorder.handler());

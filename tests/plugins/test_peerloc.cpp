@@ -390,7 +390,7 @@ void TestPeerloc::channelLoadsAndRaises()
     dialog.showMinimized();
     QLocalSocket client;
     client.connectToServer(ApUtilities::localServerName(QStringLiteral("peerloc")));
-    QVERIFY(client.waitForConnected(5000));
+    QVERIFY(client.waitForConnected(VorlaTest::scaledMs(5000)));
     client.write("{geo-ip=>[vrl]@192.0.2.7&no}");
     QVERIFY(waitForRequests(1));
     QCOMPARE(geoRequests().first(),
@@ -408,7 +408,7 @@ void TestPeerloc::channelClosesEveryMessage()
                                       QByteArray("{geo-ip=>[vrl]@192.0.2.7}")}) {
         QLocalSocket client;
         client.connectToServer(ApUtilities::localServerName(QStringLiteral("peerloc")));
-        QVERIFY(client.waitForConnected(5000));
+        QVERIFY(client.waitForConnected(VorlaTest::scaledMs(5000)));
         client.write(message);
         QTRY_COMPARE_WITH_TIMEOUT(client.state(), QLocalSocket::UnconnectedState, 10000);
     }
@@ -422,7 +422,7 @@ void TestPeerloc::closingEndsTheProcess()
     env.insert(QStringLiteral("VORLA_PEERLOC_CLOSE_CHILD"), QStringLiteral("1"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), QStringList());
-    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(child.waitForFinished(VorlaTest::scaledMs(60000)));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
     const QByteArray out = child.readAllStandardOutput();

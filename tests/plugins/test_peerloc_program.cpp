@@ -19,7 +19,7 @@ bool windowListed(const QByteArray& title)
 {
     QProcess info;
     info.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
-    info.waitForFinished(10000);
+    info.waitForFinished(VorlaTest::scaledMs(10000));
     return info.readAllStandardOutput().contains("\"" + title + "\"");
 }
 } // namespace
@@ -61,7 +61,7 @@ void TestPeerlocProgram::showsThePageAndTakesCommands()
 
     QLocalSocket client;
     client.connectToServer(ApUtilities::localServerName(QStringLiteral("peerloc"), m_program));
-    const bool connected = client.waitForConnected(10000);
+    const bool connected = client.waitForConnected(VorlaTest::scaledMs(10000));
     client.write("{geo-ip=>[vrl]@198.51.100.1&mirror}");
     client.flush();
     const bool second = VorlaTest::waitUntil([&] { return geoRequests() >= 2; }, 30000);
@@ -89,7 +89,7 @@ void TestPeerlocProgram::wrongArgumentsEndAtOnce()
     QFETCH(QStringList, args);
     QProcess program;
     program.start(m_program, args);
-    QVERIFY(program.waitForFinished(15000));
+    QVERIFY(program.waitForFinished(VorlaTest::scaledMs(15000)));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     QVERIFY(!windowListed("Location"));

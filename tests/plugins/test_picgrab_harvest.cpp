@@ -311,7 +311,9 @@ void TestPicgrabHarvest::manyPicturesAndCancel()
     typeAddress(m_dialog.get(), m_server.url(QStringLiteral("/many.html")));
     // The harvest runs inside one event delivery: the click comes from the events it lets in.
     bool clicked = false;
-    connect(list->model(), &QAbstractItemModel::rowsInserted, this, [&] {
+    // The watch ends before the next harvest, and with this test wherever it returns.
+    auto watch = std::make_unique<QObject>();
+    connect(list->model(), &QAbstractItemModel::rowsInserted, watch.get(), [&] {
         if (list->count() == 5 && !clicked) {
             clicked = true;
             QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
@@ -320,7 +322,7 @@ void TestPicgrabHarvest::manyPicturesAndCancel()
     QTest::mouseClick(button, Qt::LeftButton);
     QVERIFY(VorlaTest::waitUntil([&] { return clicked && isIdle(m_dialog.get()); }, 60000));
     QTest::qWait(300);
-    list->model()->disconnect(this);
+    watch.reset();
     QVERIFY(list->count() < 100);
     QVERIFY(child<QLabel>(m_dialog.get(), "todownload_info_label")->text().isEmpty());
 
@@ -336,20 +338,21 @@ void TestPicgrabHarvest::commandDuringAHarvest()
     // A new page arrives on the command channel while the harvest lets events in.
     QLocalSocket sender;
     bool sent = false;
-    connect(list->model(), &QAbstractItemModel::rowsInserted, this, [&] {
+    auto watch = std::make_unique<QObject>();
+    connect(list->model(), &QAbstractItemModel::rowsInserted, watch.get(), [&] {
         if (list->count() != 5 || sent)
             return;
         sent = true;
-        QTimer::singleShot(0, this, [&] {
+        QTimer::singleShot(0, watch.get(), [&] {
             sender.connectToServer(ApUtilities::localServerName(QStringLiteral("picgrab")));
-            sender.waitForConnected(5000);
+            sender.waitForConnected(VorlaTest::scaledMs(5000));
             sender.write(("{images-url=>[vrl]@" + m_server.url(QStringLiteral("/page.html")) + "}").toUtf8());
             sender.flush();
         });
     });
     QTest::mouseClick(child<QPushButton>(m_dialog.get(), "todownload_download_pushButton"), Qt::LeftButton);
     QVERIFY(VorlaTest::waitUntil([&] { return sent && isIdle(m_dialog.get()); }, 60000));
-    list->model()->disconnect(this);
+    watch.reset();
     // The second page is harvested whole, after the first harvest ended its picture.
     QStringList names;
     for (const QString& path : listedPaths(m_dialog.get()))

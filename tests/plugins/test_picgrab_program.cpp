@@ -56,7 +56,7 @@ void TestPicgrabProgram::harvestsFromCommandLineAndChannel()
     QTest::qWait(1100); // the next harvest gets a folder of its own
     QLocalSocket client;
     client.connectToServer(ApUtilities::localServerName(QStringLiteral("picgrab"), program));
-    const bool connected = client.waitForConnected(10000);
+    const bool connected = client.waitForConnected(VorlaTest::scaledMs(10000));
     client.write(("{images-url=>[vrl]@" + server.url(QStringLiteral("/second.html")) + "}").toUtf8());
     client.flush();
     const bool second = VorlaTest::waitUntil([&] {

@@ -83,7 +83,7 @@ void TestPicgrabWindow::chooserStoresTheFolder()
     QDir().mkpath(chosen);
     Dialog d;
     d.show();
-    QTimer::singleShot(0, this, [&] {
+    QTimer::singleShot(0, &d, [&] {
         QVERIFY(VorlaTest::waitUntil([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }, 10000));
         auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         chooser->setDirectory(chosen);
@@ -159,7 +159,7 @@ void TestPicgrabWindow::commandChannel()
     d.startupLoad(false, QString());
     QLocalSocket client;
     client.connectToServer(ApUtilities::localServerName(QStringLiteral("picgrab")));
-    QVERIFY(client.waitForConnected(5000));
+    QVERIFY(client.waitForConnected(VorlaTest::scaledMs(5000)));
     client.write("{images-url=>[vrl]@ ftp://x }");
     auto* info = child<QLabel>(&d, "todownload_info_label");
     QTRY_COMPARE(info->text(), QStringLiteral("Incorrect Web Page URL"));
@@ -343,7 +343,7 @@ void TestPicgrabWindow::exitEndsTheProcess()
     env.insert(QStringLiteral("VORLA_PICGRAB_EXIT_CHILD"), QStringLiteral("1"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), QStringList());
-    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(child.waitForFinished(VorlaTest::scaledMs(60000)));
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);
     const QByteArray out = child.readAllStandardOutput();

@@ -3,6 +3,7 @@
 // child process of this program with LC_ALL set.
 #include "core/ap_settings.h"
 #include "plugins/common/ap_plugin_shell.h"
+#include "support/testutil.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -97,7 +98,7 @@ void TestPluginShell::systemLanguage()
     env.remove(QStringLiteral("LANGUAGE"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(), QStringList());
-    QVERIFY(child.waitForFinished(60000));
+    QVERIFY(child.waitForFinished(VorlaTest::scaledMs(60000)));
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(), outcome);
 }

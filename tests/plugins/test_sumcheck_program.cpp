@@ -34,7 +34,7 @@ void TestSumcheckProgram::showsItsWindow()
     auto windowListed = [] {
         QProcess info;
         info.start(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-tree")});
-        info.waitForFinished(10000);
+        info.waitForFinished(VorlaTest::scaledMs(10000));
         return info.readAllStandardOutput().contains("\"File Integrity Verifier - Vorla\"");
     };
     const bool shown = VorlaTest::waitUntil(windowListed, 30000);

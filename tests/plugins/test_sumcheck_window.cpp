@@ -396,7 +396,7 @@ void TestSumcheckWindow::chooserFillsThePath()
     f.shownDigest()->setPlainText(QStringLiteral("OLD"));
     f.window->setVerifyFilePathName(dir.filePath(QStringLiteral("start.bin")));
     bool windowHidden = false;
-    QTimer::singleShot(0, this, [&] {
+    QTimer::singleShot(0, f.window.get(), [&] {
         QVERIFY(VorlaTest::waitUntil([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()); }, 10000));
         auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         windowHidden = !f.window->isVisible();

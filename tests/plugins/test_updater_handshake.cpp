@@ -178,7 +178,7 @@ void TestUpdaterHandshake::tooFewArgumentsLeaveTheWord()
     word.unlock();
     QProcess updater;
     updater.start(updaterPath(), {QStringLiteral("Vorla"), m_server->url(kDocumentPath)});
-    QVERIFY(updater.waitForFinished(10000));
+    QVERIFY(updater.waitForFinished(VorlaTest::scaledMs(10000)));
     QCOMPARE(updater.exitStatus(), QProcess::NormalExit);
     QCOMPARE(updater.exitCode(), 0);
     qint32 value = 0;

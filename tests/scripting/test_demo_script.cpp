@@ -70,7 +70,7 @@ private slots:
         QProcess driver;
         driver.start(QStringLiteral(VORLA_PROGRAM_DIR "/vorla-driver"),
                      {"--timeout", "120", "--config-dir", dir.path() + "/driver", result.URL, target});
-        QVERIFY(driver.waitForFinished(180000));
+        QVERIFY(driver.waitForFinished(VorlaTest::scaledMs(180000)));
         QCOMPARE(driver.exitCode(), 0);
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -78,7 +78,7 @@ private slots:
         connect(&registry, &VideoInformation::informationFinished, this, [&](VideoItem*) { resolved = true; });
         registry.getVideoInformation(&item);
         QTRY_VERIFY_WITH_TIMEOUT(resolved, 30000);
-        QVERIFY(registry.wait(5000));
+        QVERIFY(registry.wait(VorlaTest::scaledMs(5000)));
         QVERIFY(item.isGettedURL());
         QCOMPARE(item.getVideoInformation().title, QString("Cats & Dogs"));
         QCOMPARE(item.getVideoFile(), QString("Cats & Dogs.flv"));
@@ -91,7 +91,7 @@ private slots:
         QProcess driver;
         driver.start(QStringLiteral(VORLA_PROGRAM_DIR "/vorla-driver"),
                      {"--timeout", "120", "--config-dir", dir.path() + "/driver", item.getVideoInformation().URL, target});
-        QVERIFY(driver.waitForFinished(180000));
+        QVERIFY(driver.waitForFinished(VorlaTest::scaledMs(180000)));
         QCOMPARE(driver.exitCode(), 0);
         QFile file(target);
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -190,7 +190,7 @@ private slots:
             folderResult = openDirectory(d) ? 1 : 0;
         });
         worker->start();
-        QVERIFY(worker->wait(10000));
+        QVERIFY(worker->wait(VorlaTest::scaledMs(10000)));
         delete worker;
         QCoreApplication::processEvents();
         QCOMPARE(fileResult.load(), 0);

@@ -306,7 +306,8 @@ private slots:
         QCOMPARE(http.getLastError(), 0);
         // A second page request on the same object while one waits is refused.
         QString inner = "unset";
-        QTimer::singleShot(100, [&] { inner = http.downloadWebpage(QUrl(server.url("/page"))); });
+        QObject scope; // the second request ends with the test, if it has not run by then
+        QTimer::singleShot(100, &scope, [&] { inner = http.downloadWebpage(QUrl(server.url("/page"))); });
         QCOMPARE(http.downloadWebpage(QUrl(server.url("/drip"))), QString(70, 'd'));
         QCOMPARE(inner, QString());
     }
@@ -320,7 +321,8 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         qint64 innerDone = -1;
-        QTimer::singleShot(100, [&] {
+        QObject scope;
+        QTimer::singleShot(100, &scope, [&] {
             innerBody = inner.downloadWebpage(QUrl(server.url("/page")));
             innerDone = clock.elapsed();
         });

@@ -141,7 +141,8 @@ private slots:
     {
         QVERIFY(!httpClass->isWaiting());
         bool sawWaiting = false;
-        QTimer::singleShot(300, [&] {
+        QObject scope; // the abort ends with the test, if it has not come by then
+        QTimer::singleShot(300, &scope, [&] {
             sawWaiting = httpClass->isWaiting();
             httpClass->abortPendingRequests(EnumHTTP::stopTimeOut);
         });

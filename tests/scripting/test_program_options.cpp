@@ -48,7 +48,7 @@ private slots:
         for (QThread* t : threads)
             t->start();
         for (QThread* t : threads) {
-            QVERIFY(t->wait(10000));
+            QVERIFY(t->wait(VorlaTest::scaledMs(10000)));
             delete t;
         }
         ProgramOptions* options = ProgramOptions::instance();

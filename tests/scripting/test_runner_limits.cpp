@@ -282,7 +282,7 @@ private slots:
             QProcess rcc;
             rcc.start(QLibraryInfo::location(QLibraryInfo::BinariesPath) + "/rcc",
                       {"-binary", dir.filePath("big.qrc"), "-o", dir.filePath("big.rcc")});
-            QVERIFY(rcc.waitForFinished(120000));
+            QVERIFY(rcc.waitForFinished(VorlaTest::scaledMs(120000)));
             QCOMPARE(rcc.exitCode(), 0);
             QVERIFY(QFileInfo(dir.filePath("big.rcc")).size() < 1024 * 1024);
             QVERIFY(QResource::registerResource(dir.filePath("big.rcc")));

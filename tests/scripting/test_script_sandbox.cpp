@@ -293,7 +293,8 @@ private slots:
         QString innerUrl;
         bool innerFinishedFirst = false;
         bool outerDone = false;
-        QTimer::singleShot(200, [&] {
+        QObject scope; // the inner run ends with the test, if it has not begun by then
+        QTimer::singleShot(200, &scope, [&] {
             innerUrl = inner.getVideoInformation("u").URL;
             innerFinishedFirst = !outerDone;
         });
@@ -361,7 +362,8 @@ private slots:
         VideoInformationPlugin plugin(nullptr, path);
         QString other = "unset";
         QThread* second = nullptr;
-        QTimer::singleShot(200, [&] {
+        QObject scope;
+        QTimer::singleShot(200, &scope, [&] {
             second = QThread::create([&] { other = plugin.getVideoInformation("u").URL; });
             second->start();
         });

@@ -26,7 +26,7 @@ class TestScriptrunProgram : public QObject
         QProcess process;
         process.start(program, arguments);
         Result result;
-        if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        if (!process.waitForFinished(VorlaTest::scaledMs(120000)) || process.exitStatus() != QProcess::NormalExit)
             return result;
         result.status = process.exitCode();
         result.out = process.readAllStandardOutput();

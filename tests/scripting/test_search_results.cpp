@@ -56,7 +56,7 @@ private slots:
         QString language;
         QThread* worker = QThread::create([&language] { language = SearchResults().getUserLanguage(); });
         worker->start();
-        QVERIFY(worker->wait(10000));
+        QVERIFY(worker->wait(VorlaTest::scaledMs(10000)));
         delete worker;
         QCOMPARE(language, QString("en"));
         QCOMPARE(ProgramOptions::instance()->thread(), QCoreApplication::instance()->thread());

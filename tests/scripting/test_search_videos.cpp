@@ -141,7 +141,7 @@ private slots:
         SearchLog log(search);
         search.searchVideos("k", 0, ids);
         QTRY_VERIFY_WITH_TIMEOUT(log.events.contains("finished"), 20000);
-        QVERIFY(search.wait(5000));
+        QVERIFY(search.wait(VorlaTest::scaledMs(5000)));
         QCOMPARE(log.events, events);
         QCOMPARE(search.getSearchSummary(), summary);
         QCOMPARE(search.getKeyWords(), QString("k"));
@@ -215,7 +215,7 @@ private slots:
         log.events.clear();
         search.searchVideos("k", 0, {"s3"});
         QTRY_VERIFY_WITH_TIMEOUT(log.events.contains("finished"), 20000);
-        QVERIFY(search.wait(5000));
+        QVERIFY(search.wait(VorlaTest::scaledMs(5000)));
         log.events.clear();
         search.downloadPreviewImages();
         QTRY_VERIFY_WITH_TIMEOUT(log.events.contains("failed:y"), 20000);

@@ -239,7 +239,7 @@ private slots:
         WarningCatcher warnings;
         registry.getVideoInformation(&item);
         QTRY_VERIFY_WITH_TIMEOUT(log.events.contains("finished"), 20000);
-        QVERIFY(registry.wait(5000));
+        QVERIFY(registry.wait(VorlaTest::scaledMs(5000)));
         QCOMPARE(log.events, events);
         QCOMPARE(int(item.getVideoState()), state);
         QVERIFY(!item.isLocked());
@@ -288,7 +288,7 @@ private slots:
         registry.abortExecution();
         QTRY_VERIFY(log.events.contains("finished"));
         QVERIFY2(clock.elapsed() < endsSoonWithin(500), qPrintable(QString::number(clock.elapsed())));
-        QVERIFY(registry.wait(5000));
+        QVERIFY(registry.wait(VorlaTest::scaledMs(5000)));
         QVERIFY(item.isGettedURL());
         QVERIFY(!item.isLocked());
         QCOMPARE(item.getVideoInformation().title, QString());

@@ -113,6 +113,36 @@ private slots:
         }
         QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(QLatin1Char('\n'))));
     }
+
+    // In every language the window finds the path a reason names, whole, to lay it out as a
+    // path (a right-to-left language keeps it reading left to right).
+    void pathFound_data() { translated_data(); }
+
+    void pathFound()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(language + QStringLiteral(".vrll"), langsFolder()));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        using namespace ApFailureReason;
+        const QString path = QStringLiteral("/downloads/my files/file.iso");
+        const QStringList withPath{
+            fileError(path, QStringLiteral("Read-only file system")),
+            fileNotAsWritten(path, 10, 20),
+            notTheTasksFile(path),
+            usedByAnotherTask(path),
+            notTheTasksData(path),
+            atRedirect(fileError(path, QStringLiteral("File too large")), 1, QStringLiteral("http://127.0.0.1/f")),
+        };
+        QStringList faults;
+        for (const QString& reason : withPath) {
+            const PathSpan span = pathIn(reason);
+            if (reason.mid(span.start, span.length) != path)
+                faults << QStringLiteral("%1: found \"%2\"").arg(reason, reason.mid(span.start, span.length));
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestFailureReasonsInEveryLanguage)

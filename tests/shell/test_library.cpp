@@ -496,7 +496,9 @@ private:
     QStringList menuTexts(const QPoint& pos)
     {
         QStringList texts;
-        QTimer::singleShot(100, [&texts] {
+        // Ends with this call: where no menu opened, the look never comes.
+        QObject scope;
+        QTimer::singleShot(100, &scope, [&texts] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu)
                 return;

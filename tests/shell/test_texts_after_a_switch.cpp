@@ -11,6 +11,8 @@
 #include "scripting/script_failure.h"
 #include "support/find_child.h"
 #include "support/main_window_test_access.h"
+#include "support/reading_order.h"
+#include "support/testutil.h"
 #include "widgets/infodialog/ap_text_display_panel.h"
 
 #include <QAction>
@@ -19,8 +21,10 @@
 #include <QMenu>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWebFrame>
@@ -54,10 +58,10 @@ QList<ScriptFailure> videoCallReasons()
 }
 
 // The program's lines of the box; the script's words go to their own field.
-QString boxText(const ScriptFailure& why)
+QString boxText(const ScriptFailure& why, const QString& scriptName = QStringLiteral("vorlademo.js"))
 {
     QString text = ApNewTaskDialog::incorrectUrlText() + QLatin1Char('\n') + why.userText();
-    const QString label = why.scriptWordsLabel(QStringLiteral("vorlademo.js"));
+    const QString label = why.scriptWordsLabel(scriptName);
     return label.isEmpty() ? text : text + QLatin1Char('\n') + label;
 }
 
@@ -140,7 +144,7 @@ private slots:
         WebView* view = VorlaTest::child<WebView>(window, "favoritesView");
         QSignalSpy loaded(view, &QWebView::loadFinished);
         view->load(QUrl(VorlaTest::inside(window).favoritesUrl));
-        QVERIFY(loaded.wait(15000));
+        QVERIFY(loaded.wait(VorlaTest::scaledMs(15000)));
         DialogTest::MessageBoxAnswerer answerer;
         int scrollRange = -1;
         answerer.onBox = [&] {
@@ -162,6 +166,54 @@ private slots:
             ApInfoDialog::showInfoDialog(&window, boxText(reasons.at(i)), 1, Qt::NonModal, reasons.at(i).scriptWords());
             QVERIFY2(scrollRange == 0, qPrintable(boxText(reasons.at(i))));
         }
+    }
+
+    // The box's line that names the site script before its words: the name reads as it is
+    // written, in Arabic too ("-" and digits at its start stay there), and the line's colon
+    // does not stand against it as if it began the name. In German the line is the plain text.
+    void scriptNameReadsAsWritten_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("service");
+        for (const char* action : {"actionArabic", "actionGerman"}) {
+            for (const char* service : {"vlsays", "-tube", "12-tube", "tube_2"})
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(action, service))) << action << service;
+        }
+    }
+
+    void scriptNameReadsAsWritten()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, service);
+        MainWindow& window = *m_window;
+        const auto english = qScopeGuard([&window] { switchLanguage(window, QStringLiteral("actionEnglish")); });
+        QVERIFY(!switchLanguage(window, action).isEmpty());
+        const QString name = service + QStringLiteral(".js");
+        const ScriptFailure why{ScriptFailure::scriptError, QStringLiteral("TypeError: x is undefined")};
+        const QString label = why.scriptWordsLabel(name);
+        const QString plainLabel = QCoreApplication::translate("ScriptFailure", "From the site script %1:").arg(name);
+        QVERIFY(plainLabel != QStringLiteral("From the site script %1:").arg(name));
+        QCOMPARE(window.isRightToLeft() ? VorlaTest::withoutIsolates(label) : label, plainLabel);
+
+        QString fault = QStringLiteral("no box");
+        QChar beforeName;
+        DialogTest::MessageBoxAnswerer answerer;
+        answerer.onBox = [&] {
+            QWidget* box = DialogTest::visibleMessageBox();
+            auto* panel = box ? box->findChild<ApTextDisplayPanel*>() : nullptr;
+            for (QTextBlock block = panel ? panel->document()->begin() : QTextBlock(); block.isValid();
+                 block = block.next()) {
+                const int at = block.text().indexOf(name);
+                if (at < 0)
+                    continue;
+                fault = VorlaTest::partReadingFault(*block.layout(), block.text(), at, name.size());
+                beforeName = VorlaTest::characterLeftOf(*block.layout(), block.text(), at, name.size());
+            }
+        };
+        ApInfoDialog::showInfoDialog(&window, boxText(why, name), 1, Qt::NonModal, why.scriptWords());
+        QCOMPARE(answerer.texts.size(), 1);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY2(beforeName != QLatin1Char(':'), qPrintable(label));
     }
 
 private:

@@ -45,7 +45,7 @@ FtpTestServer::~FtpTestServer()
 {
     if (m_process.state() != QProcess::NotRunning) {
         m_process.kill();
-        m_process.waitForFinished(5000);
+        m_process.waitForFinished(VorlaTest::scaledMs(5000));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "http_test_server.h"
+#include "testutil.h"
 
 #include "engine/ap_mutex_locker.h"
 #include "engine/ap_queued_call.h"
@@ -753,7 +754,7 @@ bool TestTlsFiles::generate(const QString& folder, QString* error)
             {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
              "-keyout", keyFile, "-out", certFile, "-days", "2", "-subj", "/CN=127.0.0.1",
              "-addext", "subjectAltName=IP:127.0.0.1"});
-    const bool finished = p.waitForFinished(60000);
+    const bool finished = p.waitForFinished(VorlaTest::scaledMs(60000));
     const bool ok = finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
         && QFile::exists(certFile) && QFile::exists(keyFile);
     if (!ok && error)

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCommandLinkButton>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,6 +21,9 @@
 #include <QStyleOption>
 #include <QTableView>
 #include <QTextDocument>
+#include <QTextLayout>
+
+#include <cmath>
 
 namespace TextFit {
 
@@ -124,6 +128,24 @@ inline void checkButton(const QAbstractButton* button, QStringList& faults)
         faults << describe(button, button->text(), needed, contents.width() - margin);
 }
 
+// The pixels from the start of `text`, laid out in `font`, to the right end of its last
+// glyph's ink as the painter places it, which may reach past the text's bounding rectangle
+// as font metrics give it.
+inline int drawnWidth(const QFont& font, const QString& text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    qreal right = 0;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        right = qMax(right, run.boundingRect().right());
+    return int(std::ceil(right));
+}
+
+// The box wide enough for its title and contents, and the title's own room, into which the
+// style draws it and outside of which it cuts it, wide enough for the title as it is drawn.
 inline void checkGroupBox(const QGroupBox* box, QStringList& faults)
 {
     if (box->title().isEmpty())
@@ -131,6 +153,21 @@ inline void checkGroupBox(const QGroupBox* box, QStringList& faults)
     const int needed = box->minimumSizeHint().width();
     if (needed > box->width())
         faults << describe(box, box->title(), needed, box->width());
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.textAlignment = box->alignment();
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box->isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    if (box->isFlat())
+        option.features |= QStyleOptionFrame::Flat;
+    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+    const int drawn = drawnWidth(box->font(), withoutMnemonic(box->title()));
+    if (drawn > label.width())
+        faults << describe(box, box->title(), drawn, label.width()) + QStringLiteral(" (its title's room)");
 }
 
 inline void checkComboBox(const QComboBox* combo, QStringList& faults)

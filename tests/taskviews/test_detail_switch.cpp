@@ -282,9 +282,9 @@ private slots:
 
         QLocalSocket socket;
         socket.connectToServer(ApUtilities::localServerName(QStringLiteral("vorla")));
-        QVERIFY(socket.waitForConnected(3000));
+        QVERIFY(socket.waitForConnected(VorlaTest::scaledMs(3000)));
         socket.write("{link-url=>[vrl]@" + peer.magnetUri(true).toUtf8() + "}");
-        QVERIFY(socket.waitForBytesWritten(3000));
+        QVERIFY(socket.waitForBytesWritten(VorlaTest::scaledMs(3000)));
         QTRY_COMPARE(table()->rowCount(), 1);
         QCOMPARE(table()->item(0, TypeColumn)->text(), QStringLiteral("BT"));
         const QString key = table()->item(0, TypeColumn)->data(Qt::UserRole).toString();

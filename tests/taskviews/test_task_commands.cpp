@@ -174,7 +174,9 @@ private:
     QStringList contextMenuEntries()
     {
         QStringList entries;
-        QTimer::singleShot(50, this, [&entries] {
+        // Ends with this call: where no menu opened, the look never comes.
+        QObject scope;
+        QTimer::singleShot(50, &scope, [&entries] {
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (!menu)
                 return;

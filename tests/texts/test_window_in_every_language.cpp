@@ -531,9 +531,9 @@ private:
         const int rows = tasks->rowCount();
         QLocalSocket socket;
         socket.connectToServer(ApUtilities::localServerName(QStringLiteral("vorla")));
-        QVERIFY(socket.waitForConnected(3000));
+        QVERIFY(socket.waitForConnected(VorlaTest::scaledMs(3000)));
         socket.write("{link-url=>[vrl]@" + m_peer.magnetUri(true).toUtf8() + "}");
-        QVERIFY(socket.waitForBytesWritten(3000));
+        QVERIFY(socket.waitForBytesWritten(VorlaTest::scaledMs(3000)));
         QTRY_COMPARE(tasks->rowCount(), rows + 1);
         m_torrentPath = tasks->item(rows, TaskNameColumn)->data(Qt::UserRole).toString();
         QTRY_VERIFY([&] {

@@ -133,7 +133,7 @@ inline QStringList configDialogFaults(MainWindow& window)
         pages->setCurrentRow(row);
         // A page that needs more room grows the dialog, which the X server applies later:
         // a clipped text counts once that resize has had its time.
-        if (QTest::qWaitFor([&dialog] { return TextFit::clipped(&dialog).isEmpty(); }, 5000))
+        if (QTest::qWaitFor([&dialog] { return TextFit::clipped(&dialog).isEmpty(); }, VorlaTest::scaledMs(5000)))
             continue;
         for (const QString& fault : TextFit::clipped(&dialog))
             faults << pages->item(row)->text() + QStringLiteral(": ") + fault;

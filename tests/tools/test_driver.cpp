@@ -48,12 +48,12 @@ Run runDriver(const QStringList& args, int timeoutMs = 180000)
     Run run;
     QProcess process;
     process.start(driverPath(), args);
-    if (!process.waitForStarted(10000))
+    if (!process.waitForStarted(VorlaTest::scaledMs(10000)))
         return run;
     run.finished = process.waitForFinished(timeoutMs);
     if (!run.finished) {
         process.kill();
-        process.waitForFinished(5000);
+        process.waitForFinished(VorlaTest::scaledMs(5000));
     }
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
@@ -256,7 +256,7 @@ private slots:
         QProcess process;
         process.start(driverPath(), {server.url(QStringLiteral("/slow.bin")), target, QStringLiteral("--config-dir"),
                                      config.path(), QStringLiteral("--timeout"), QStringLiteral("120")});
-        QVERIFY(process.waitForStarted(10000));
+        QVERIFY(process.waitForStarted(VorlaTest::scaledMs(10000)));
         QByteArray errText;
         QVERIFY(VorlaTest::waitUntil(
             [&] {
@@ -267,7 +267,7 @@ private slots:
             60000));
         QVERIFY2(process.state() == QProcess::Running, errText.constData());
         QVERIFY(!holdsListeningSocket(process.processId()));
-        QVERIFY(process.waitForFinished(120000));
+        QVERIFY(process.waitForFinished(VorlaTest::scaledMs(120000)));
         Run run;
         run.exitCode = process.exitCode();
         run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
@@ -316,7 +316,7 @@ private slots:
         QProcess process;
         process.setWorkingDirectory(work.path());
         process.start(driverPath(), args + QStringList{QStringLiteral("--config-dir"), config.path()});
-        QVERIFY(process.waitForFinished(60000));
+        QVERIFY(process.waitForFinished(VorlaTest::scaledMs(60000)));
         const QString err = QString::fromLocal8Bit(process.readAllStandardError());
         QCOMPARE(process.exitCode(), 2);
         QVERIFY2(err.contains(expected), qPrintable(err));
@@ -359,7 +359,7 @@ private slots:
             },
             30000));
         process.terminate();
-        QVERIFY(process.waitForFinished(60000));
+        QVERIFY(process.waitForFinished(VorlaTest::scaledMs(60000)));
         stdoutText += process.readAllStandardOutput();
         QCOMPARE(process.exitCode(), 130);
         QCOMPARE(resultOf(QString::fromLocal8Bit(stdoutText)).value(QStringLiteral("state")),
@@ -852,7 +852,7 @@ private slots:
                 },
                 120000));
             process.terminate();
-            QVERIFY(process.waitForFinished(60000));
+            QVERIFY(process.waitForFinished(VorlaTest::scaledMs(60000)));
             run.exitCode = process.exitCode();
             run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
             run.err = QString::fromLocal8Bit(errText + process.readAllStandardError());
@@ -901,7 +901,7 @@ private slots:
                                      QStringLiteral("--peer"), QStringLiteral("127.0.0.1:%1").arg(port),
                                      QStringLiteral("--config-dir"), config.path(), QStringLiteral("--timeout"),
                                      QStringLiteral("120")});
-        QVERIFY(process.waitForStarted(10000));
+        QVERIFY(process.waitForStarted(VorlaTest::scaledMs(10000)));
         QByteArray errText;
         if (listensLater) {
             // The torrent is in the session (its size is known) and has dialled the silent port.
@@ -924,7 +924,7 @@ private slots:
             QVERIFY(VorlaTest::waitUntil([&] { return seeder.port() == port; }, 20000));
         }
 
-        QVERIFY(process.waitForFinished(150000));
+        QVERIFY(process.waitForFinished(VorlaTest::scaledMs(150000)));
         Run run;
         run.exitCode = process.exitCode();
         run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
@@ -1033,7 +1033,7 @@ private slots:
         process.start(driverPath(), {server.url(path), target, QStringLiteral("--retries"), QString::number(retries),
                                      QStringLiteral("--connections"), QStringLiteral("1"), QStringLiteral("--timeout"),
                                      QStringLiteral("150"), QStringLiteral("--config-dir"), config.path()});
-        QVERIFY(process.waitForStarted(10000));
+        QVERIFY(process.waitForStarted(VorlaTest::scaledMs(10000)));
         // While the download runs, the user's file stays as it was (until the whole download
         // replaces it), while the task's own file beside it takes the bytes.
         const QByteArray served = HttpTestServer::pattern(1, 0, size);
@@ -1178,7 +1178,7 @@ private slots:
         if (ending == QLatin1String("seeding"))
             first << QStringLiteral("--seed");
         process.start(driverPath(), first);
-        QVERIFY(process.waitForStarted(10000));
+        QVERIFY(process.waitForStarted(VorlaTest::scaledMs(10000)));
         QByteArray errText;
         const auto readErr = [&] { errText += process.readAllStandardError(); };
         // Every piece is in and every other file written; blocks of the held files wait.
@@ -1218,7 +1218,7 @@ private slots:
                 60000));
             process.terminate();
         }
-        QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(120000));
+        QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(VorlaTest::scaledMs(120000)));
         Run run;
         run.exitCode = process.exitCode();
         run.out = QString::fromLocal8Bit(process.readAllStandardOutput());

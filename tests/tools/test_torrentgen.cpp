@@ -31,11 +31,11 @@ Run runProgram(const QString& program, const QStringList& args, int timeoutMs = 
     Run run;
     QProcess process;
     process.start(program, args);
-    if (!process.waitForStarted(10000))
+    if (!process.waitForStarted(VorlaTest::scaledMs(10000)))
         return run;
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
-        process.waitForFinished(5000);
+        process.waitForFinished(VorlaTest::scaledMs(5000));
         return run;
     }
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

@@ -474,7 +474,7 @@ private slots:
         QProcess program;
         program.start(QStringLiteral(VORLA_PROGRAM_DIR "/vorla-vendor-server"),
                       {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--log"), log});
-        QVERIFY(program.waitForStarted(10000));
+        QVERIFY(program.waitForStarted(VorlaTest::scaledMs(10000)));
         QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine(), 10000);
         const QString first = QString::fromUtf8(program.readLine()).trimmed();
         QVERIFY2(first.startsWith(QStringLiteral("http://127.0.0.1:")), qPrintable(first));
@@ -483,7 +483,7 @@ private slots:
         QCOMPARE(get(port, "/products/vorla.html").status, 200);
         QVERIFY(QFile(log).exists());
         ::kill(pid_t(program.processId()), signal);
-        QVERIFY(program.waitForFinished(10000));
+        QVERIFY(program.waitForFinished(VorlaTest::scaledMs(10000)));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
     }

@@ -308,22 +308,47 @@ private slots:
         QCOMPARE(box.size(), QSize(278, 133));
     }
 
-    // A click into the words takes no answer and leaves the box waiting; the buttons answer.
-    void clickOnTheWordsLeavesTheBoxWaiting()
+    // A click into the words takes no answer and leaves the box waiting, with the keyboard in
+    // the words; Return or Enter there then presses OK, as on the box before the words came,
+    // in either direction of the window.
+    void returnInTheWordsPressesOk_data()
     {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("windowDirection");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::LeftToRight) << 0;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << int(Qt::LeftToRight) << 0;
+        QTest::newRow("Return, right-to-left window") << int(Qt::Key_Return) << int(Qt::RightToLeft) << 0;
+        QTest::newRow("Escape is no answer") << int(Qt::Key_Escape) << int(Qt::LeftToRight) << -1;
+    }
+
+    void returnInTheWordsPressesOk()
+    {
+        QFETCH(int, key);
+        QFETCH(int, windowDirection);
+        QFETCH(int, expected);
+        const ApplicationDirection direction{Qt::LayoutDirection(windowDirection)};
         ApInfoDialog box(nullptr);
         box.setInfo(QStringLiteral("Stop?"), 2);
         box.setOutsideWords(QStringLiteral("Press OK to continue"));
-        bool stillShown = false;
+        bool waitedAfterClick = false;
+        bool wordsHadKeyboard = false;
+        bool waitedAfterKey = false;
         const int answer = answerWith(box, [&](ApInfoDialog& b) {
             QPlainTextEdit* field = outsideWordsField(b);
             QTest::mouseClick(field->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-            QTest::keyClick(field, Qt::Key_Return);
-            stillShown = b.isVisible();
-            QTest::mouseClick(b.cancel_pushButton, Qt::LeftButton);
+            waitedAfterClick = b.isVisible();
+            wordsHadKeyboard = b.focusWidget() == field;
+            QTest::keyClick(field, Qt::Key(key),
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::KeyboardModifiers());
+            waitedAfterKey = b.isVisible();
+            if (waitedAfterKey)
+                QTest::mouseClick(b.cancel_pushButton, Qt::LeftButton);
         });
-        QVERIFY(stillShown);
-        QCOMPARE(answer, 1);
+        QVERIFY(waitedAfterClick);
+        QVERIFY(wordsHadKeyboard);
+        QCOMPARE(waitedAfterKey, expected < 0);
+        QCOMPARE(answer, expected < 0 ? 1 : expected);
         QCOMPARE(outsideWordsField(box)->toPlainText(), QStringLiteral("Press OK to continue"));
     }
 

@@ -9,6 +9,7 @@
 #include "widgets/infodialog/ap_text_display_panel.h"
 
 #include <QBitmap>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -166,8 +167,26 @@ private slots:
         QVERIFY((box.frameGeometry().center() - screen.center()).manhattanLength() <= 1);
     }
 
+    // In either font a machine may default to: the name's lines, and the icon beside them,
+    // decide the pop-up's height.
+    void completionPopupShowsALongNameWhole_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::newRow("DejaVu Sans") << "DejaVu Sans";
+        QTest::newRow("Noto Sans") << "Noto Sans";
+    }
+
     void completionPopupShowsALongNameWhole()
     {
+        QFETCH(QString, family);
+        const QFont machines = QApplication::font();
+        const auto restore = qScopeGuard([machines] { QApplication::setFont(machines); });
+        QFont font = machines;
+        font.setFamily(family);
+        QApplication::setFont(font);
+        QVERIFY2(QFontInfo(QApplication::font()).family() == family,
+                 qPrintable(family + QStringLiteral(" is not installed (scripts/install-deps installs it)")));
+
         ApUtilities::VorlaDocs::ApInitDoc initDoc;
         ApUtilities::VorlaDocs::loadInitDoc(initDoc);
         ApCompletionPopup popup(nullptr);
@@ -183,7 +202,7 @@ private slots:
         // Grown upwards: the bottom stays 37 pixels above the screen's bottom edge.
         QCOMPARE(popup.frameGeometry().bottom(), 900 - 37 - 1);
         QCOMPARE(popup.frameGeometry().left(), 1150);
-        QTRY_COMPARE_WITH_TIMEOUT(popup.windowOpacity(), 1.0, 5000);
+        QTRY_COMPARE(popup.windowOpacity(), 1.0);
 
         // The next, short name takes the picture's own size again, in its corner.
         popup.hide();

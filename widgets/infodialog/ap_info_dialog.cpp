@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -160,6 +161,18 @@ void ApInfoDialog::closeEvent(QCloseEvent* event)
 {
     answer(1);
     event->accept();
+}
+
+void ApInfoDialog::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    // The words' field is read-only and leaves them to the box.
+    if (enter && modifiers == Qt::NoModifier && focusWidget() == outsideWordsField && ok_pushButton->isEnabled()) {
+        ok_pushButton->click();
+        return;
+    }
+    ApFramelessPopup::keyPressEvent(event);
 }
 
 void ApInfoDialog::changeEvent(QEvent* event)

@@ -41,6 +41,9 @@ protected:
     void closeLabelPressed() override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Return or Enter in the words' field presses OK, the default button, as it does when the
+    // keyboard is on OK.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private slots:
     void on_ok_pushButton_clicked();

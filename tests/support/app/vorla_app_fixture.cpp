@@ -58,7 +58,7 @@ void VorlaAppFixture::start(const QStringList& arguments)
 
 bool VorlaAppFixture::awaitStartupPages()
 {
-    return QTest::qWaitFor([this] { return VorlaTest::inside(window()).bundleFetchDone; }, 60000);
+    return QTest::qWaitFor([this] { return VorlaTest::inside(window()).bundleFetchDone; }, VorlaTest::scaledMs(60000));
 }
 
 void VorlaAppFixture::stop()
