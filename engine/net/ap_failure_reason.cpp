@@ -117,6 +117,11 @@ QString notTheTasksFile(const QString& path)
     return tr("Cannot write %1: another file has taken its place").arg(path);
 }
 
+QString fileGone(const QString& path)
+{
+    return tr("Not written: %1 is gone").arg(path);
+}
+
 QString usedByAnotherTask(const QString& path)
 {
     return tr("Not written: another task uses %1").arg(path);
