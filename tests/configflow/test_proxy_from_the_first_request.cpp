@@ -22,7 +22,6 @@
 #include <QComboBox>
 #include <QCommandLinkButton>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QNetworkAccessManager>
