@@ -202,6 +202,9 @@ struct DownloadTask
     int diskFlushesPending = 0;
     qint64 diskFlushAskedAtMs = 0;
     bool dataOnDisk = false;
+    // The supervisor's own: a wanted file was gone when the data was written, so the next
+    // start checks the data on disk again instead of trusting what the library counted.
+    bool recheckAtStart = false;
 };
 
 // One row of the task table as the engine hands it to the main window.

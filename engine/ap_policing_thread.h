@@ -166,7 +166,12 @@ private:
     void markTorrentFinished(const lt::torrent_handle& handle);
     // A magnet's task whose peers announce metadata larger than the session takes fails.
     void failOversizedMetadata(quint64 commandMark);
-    void markTorrentWritten(const lt::torrent_handle& handle);
+    // The flush's end: the task shows the torrent's state, once each wanted file is where it
+    // belongs (else it fails, see unwrittenFile).
+    void markTorrentWritten(const lt::torrent_handle& handle, quint64 commandMark);
+    // The failure reason for the first wanted file of the torrent that is not at its path
+    // with its size, or an empty text when all are.
+    static QString unwrittenFile(const lt::torrent_handle& handle);
     void askDiskFlush(Task& task, const lt::torrent_handle& handle);
     // The task state for a torrent in torrentState: seeding or completed only once its data is
     // written, downloading until then (a flush is asked for when none is on its way).

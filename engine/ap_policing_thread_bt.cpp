@@ -60,6 +60,12 @@ void ApPolicingThread::startBtTask(Task& task)
 {
     withHandle(task, [this, &task](const lt::torrent_handle& h) {
         h.clear_error(); // a failed torrent tries again
+        // What the library counted as had went with a file that vanished: it finds out what
+        // is really on disk, then downloads the rest again.
+        if (task.recheckAtStart) {
+            task.recheckAtStart = false;
+            h.force_recheck();
+        }
         // Its elapsed time counts from this start, not from an earlier run or the intake.
         task.startTime = QDateTime::currentDateTime();
         h.resume();
@@ -222,12 +228,50 @@ void ApPolicingThread::markTorrentFinished(const lt::torrent_handle& handle)
     withHandle(*task, [this, task](const lt::torrent_handle& h) { askDiskFlush(*task, h); });
 }
 
-void ApPolicingThread::markTorrentWritten(const lt::torrent_handle& handle)
+QString ApPolicingThread::unwrittenFile(const lt::torrent_handle& handle)
+{
+    const std::shared_ptr<const lt::torrent_info> info = handle.torrent_file();
+    if (!info || !info->is_valid())
+        return QString();
+    const std::vector<lt::download_priority_t> priorities = handle.get_file_priorities();
+    const std::string saveFolder = handle.status(lt::torrent_handle::query_save_path).save_path;
+    const lt::file_storage& files = info->files();
+    for (const lt::file_index_t i : files.file_range()) {
+        const auto n = static_cast<std::size_t>(static_cast<int>(i));
+        // Padding is never on disk, and the library makes a link of a link entry.
+        if ((n < priorities.size() && priorities[n] == lt::dont_download) || files.pad_file_at(i)
+            || (files.file_flags(i) & lt::file_storage::flag_symlink))
+            continue;
+        const QString path = QDir::toNativeSeparators(QString::fromStdString(files.file_path(i, saveFolder)));
+        const QFileInfo there(path);
+        if (!there.isFile())
+            return ApFailureReason::fileGone(path);
+        if (there.size() != files.file_size(i))
+            return ApFailureReason::fileNotAsWritten(path, there.size(), files.file_size(i));
+    }
+    return QString();
+}
+
+void ApPolicingThread::markTorrentWritten(const lt::torrent_handle& handle, quint64 commandMark)
 {
     Task* found = btTaskHolding(handle);
     if (!found || found->diskFlushesPending == 0 || --found->diskFlushesPending > 0)
         return;
     Task& task = *found;
+    // The library goes on writing into a file it holds open after the file has been removed
+    // or moved away: its pieces pass their checks, yet the user finds no data at the path.
+    QString unwritten;
+    withHandle(task, [&unwritten](const lt::torrent_handle& h) { unwritten = unwrittenFile(h); });
+    if (!unwritten.isEmpty()) {
+        // It stops sharing what is no longer there, and its next start checks the disk.
+        withHandle(task, [](const lt::torrent_handle& h) {
+            h.unset_flags(lt::torrent_flags::auto_managed);
+            h.pause();
+        });
+        task.recheckAtStart = true;
+        failTorrentTask(handle, unwritten, commandMark);
+        return;
+    }
     task.dataOnDisk = true;
     // The task shows the torrent's state now (seeding), and the clean-up that follows the
     // alerts reports its completion.
@@ -302,7 +346,7 @@ void ApPolicingThread::checkAlerts()
             continue;
         }
         if (auto* flushed = lt::alert_cast<lt::cache_flushed_alert>(alert)) {
-            markTorrentWritten(flushed->handle);
+            markTorrentWritten(flushed->handle, commandMark);
             continue;
         }
         // A torrent removed with its data: the session has let go of its files.

@@ -241,6 +241,13 @@ ApGlobals::Vrl::ProxySettings ApVrlManager::pagesProxy(QSettings& settings)
     return search;
 }
 
+ApGlobals::Vrl::ProxySettings ApVrlManager::transfersProxy()
+{
+    ApSettings settings;
+    settings.beginGroup(QLatin1String(K::Group));
+    return ApSessionSettings::readProxy(settings, K::Proxy::HTTPFTP);
+}
+
 void ApVrlManager::setProxies(QSettings& settings)
 {
     using ApGlobals::Vrl::ProxySettings;

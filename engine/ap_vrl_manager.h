@@ -63,11 +63,19 @@ public:
 
     void setSessionParams();
     void setBtBasics(QSettings& settings);
+    // The three proxies of the configuration: the built-in pages', the HTTP/FTP transfers'
+    // and, once the session exists, the session's. Without a session the window calls it at
+    // its start and after its configuration; creating the session calls it again.
     void setProxies(QSettings& settings);
     // The built-in pages' proxy as the configuration sets it ("Search"), as the pages' own
     // network access takes it: any type but none and HTTP is SOCKS 5. Also for the fetch of
     // the pages' bundle, which starts before the session.
     static ApGlobals::Vrl::ProxySettings pagesProxy(QSettings& settings);
+    // The HTTP/FTP transfers' proxy as the configuration holds it now ("HTTPFTP"). The
+    // windows' own requests for transfers (the new-task dialog's probe, a torrent file fetched
+    // by its URL) read it at each request, so that it holds from the program's first request
+    // on and a change saved in the configuration from the next one, session or not.
+    static ApGlobals::Vrl::ProxySettings transfersProxy();
     void setSecurity(QSettings& settings);
 
     // For the main window after its configuration dialog: the "General" values, and the

@@ -4,6 +4,8 @@
 
 #include "mainwindow/form/ap_mainwindow_form.h"
 #include "core/ap_local_server_name.h"
+#include "core/ap_settings.h"
+#include "core/ap_settings_keys.h"
 #include "dialogs/newtask/ap_torrent_gen_results_dialog.h"
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_vrl_manager.h"
@@ -20,6 +22,13 @@ void MainWindow::setupEngineAndDialogs()
     const QString listenAddress = qEnvironmentVariable("VORLA_LISTEN_ADDRESS");
     if (!listenAddress.isEmpty())
         manager->setListenAddress(listenAddress);
+    // The proxies set in the program hold from its first request on, session or not: the
+    // built-in pages' and the transfers' now, the BitTorrent session's when it is created.
+    {
+        ApSettings settings;
+        settings.beginGroup(QLatin1String(ApKeys::Config::Group));
+        manager->setProxies(settings);
+    }
 
     // The supervisor rewrites the text every few seconds: read one consistent copy.
     speedGraph.setParams([this] { return manager ? manager->globalParams.speedToolTip.snapshot() : QString(); },

@@ -66,9 +66,10 @@ void MainWindow::updateSettingsAfterConfig()
             manager->applyGeneralSettings(settings);
     }
 
-    const bool sessionLoaded = manager && manager->sessionLoaded;
-    if (dialog.proxySaved && sessionLoaded)
+    // A proxy holds from the next request on, whether the session exists yet or not.
+    if (dialog.proxySaved && manager)
         manager->setProxies(settings);
+    const bool sessionLoaded = manager && manager->sessionLoaded;
     if (dialog.securitySaved && sessionLoaded)
         manager->setSecurity(settings);
     if (dialog.networkSaved && sessionLoaded) {

@@ -77,7 +77,6 @@ bool ApNewTaskDialog::openMagnetUri_InfoHashSilent(const QString& link)
 bool ApNewTaskDialog::openLoadTorrentUrl(const QString& url)
 {
     openLinkDialog->initDoc = initDoc;
-    openLinkDialog->setFetchProxy(params ? params->proxy.snapshot() : ApHttpProxy());
     openLinkDialog->showLinkGui(ApOpenLinkGui::TorrentUrl, url);
     if (openLinkDialog->cancelledFlag) {
         openLinkDialog->discardFetchedFile();
@@ -93,7 +92,6 @@ bool ApNewTaskDialog::openLoadTorrentUrlSilent(const QString& url)
     ApOpenLinkGui own(this);
     ApOpenLinkGui* gui = openLinkDialog->isVisible() ? &own : openLinkDialog;
     gui->initDoc = initDoc;
-    gui->setFetchProxy(params ? params->proxy.snapshot() : ApHttpProxy());
     gui->showLinkGui(ApOpenLinkGui::TorrentUrlSilent, url);
     if (gui->cancelledFlag) {
         gui->discardFetchedFile();

@@ -4,6 +4,7 @@
 #include "ui_ap_new_task_dialog.h"
 
 #include "dialogs/newtask/ap_http_ftp_task_rules.h"
+#include "engine/ap_vrl_manager.h"
 
 #include <QDateTime>
 #include <QUrl>
@@ -44,7 +45,7 @@ void ApNewTaskDialog::startHttpRequest(const QString& url)
     fields.setValue(QStringLiteral("Cache-Control"), QStringLiteral("no-cache"));
     fields.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
     // The URL's login goes with it, and only with it: a redirect elsewhere carries none.
-    probe.get(probeUrl, fields, params ? params->proxy.snapshot() : ApHttpProxy());
+    probe.get(probeUrl, fields, ApVrlManager::transfersProxy());
 }
 
 void ApNewTaskDialog::responseHeaderCallback(const ApHttpResponseHeader& header)

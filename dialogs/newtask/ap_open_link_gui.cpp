@@ -5,6 +5,7 @@
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
 #include "core/ap_utilities.h"
+#include "engine/ap_vrl_manager.h"
 
 #include "widgets/infodialog/ap_info_dialog.h"
 
@@ -241,6 +242,8 @@ void ApOpenLinkGui::on_ok_pushButton_clicked()
     fetchedTorrentPath = fetchedFile->fileName();
     tooLarge = false;
     const QString url = ui->link_lineEdit->text().trimmed();
+    // Through the program's HTTP/FTP proxy as the configuration holds it now.
+    fetcher.setProxy(ApVrlManager::transfersProxy());
     if (!fetcher.startDownload(QString::fromUtf8(QUrl(url).toEncoded()), fetchedTorrentPath, false))
         return;
     ui->ok_pushButton->setEnabled(false);

@@ -40,8 +40,6 @@ public:
     // The save folder the window showed, as an absolute path.
     QString chosenFolder;
 
-    // The proxy a torrent URL is fetched through: the program's HTTP/FTP proxy.
-    void setFetchProxy(const ApHttpProxy& proxy) { fetcher.setProxy(proxy); }
     // One run; see the modes. Returns when the run is over.
     void showLinkGui(LinkType mode, const QString& text);
     int showInfoDialog(const QString& text, int type);

@@ -170,6 +170,11 @@ QString notTheTasksFile(const QString& path)
     return tr(anotherFileInPlace).arg(path);
 }
 
+QString fileGone(const QString& path)
+{
+    return tr("Not written: %1 is gone").arg(path);
+}
+
 QString usedByAnotherTask(const QString& path)
 {
     return tr(anotherTaskUses).arg(path);

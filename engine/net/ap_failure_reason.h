@@ -40,6 +40,8 @@ QString fileError(const QString& path, const QString& detail);
 QString fileNotAsWritten(const QString& path, qint64 size, qint64 expected);
 // Another file stands where the task's own was (moved or copied there by someone else).
 QString notTheTasksFile(const QString& path);
+// A file the task wrote is no longer at its path (removed or moved away as it was written).
+QString fileGone(const QString& path);
 // A torrent whose data would land on a path another task uses, or where a file or folder
 // stands that the task did not make.
 QString usedByAnotherTask(const QString& path);

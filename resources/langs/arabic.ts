@@ -649,6 +649,10 @@ Please scan it before opening.</source>
         <source>A chunk of the reply does not match its size line</source>
         <translation>أحد أجزاء الرد لا يطابق سطر حجمه</translation>
     </message>
+    <message>
+        <source>Not written: %1 is gone</source>
+        <translation>لم تتم الكتابة: %1 لم يعد موجودًا</translation>
+    </message>
 </context>
 <context>
     <name>ApFtpClient</name>

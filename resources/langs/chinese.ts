@@ -649,6 +649,10 @@ Please scan it before opening.</source>
         <source>A chunk of the reply does not match its size line</source>
         <translation>响应中的一个分块与其大小行不符</translation>
     </message>
+    <message>
+        <source>Not written: %1 is gone</source>
+        <translation>未写入：%1 已不存在</translation>
+    </message>
 </context>
 <context>
     <name>ApFtpClient</name>

@@ -649,6 +649,10 @@ Scan den for virus, før du åbner den.</translation>
         <source>A chunk of the reply does not match its size line</source>
         <translation>En blok i svaret passer ikke til dens størrelseslinje</translation>
     </message>
+    <message>
+        <source>Not written: %1 is gone</source>
+        <translation>Ikke skrevet: %1 findes ikke længere</translation>
+    </message>
 </context>
 <context>
     <name>ApFtpClient</name>

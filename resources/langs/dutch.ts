@@ -649,6 +649,10 @@ Scan het op virussen voordat u het opent.</translation>
         <source>A chunk of the reply does not match its size line</source>
         <translation>Een blok van het antwoord komt niet overeen met zijn grootteregel</translation>
     </message>
+    <message>
+        <source>Not written: %1 is gone</source>
+        <translation>Niet geschreven: %1 bestaat niet meer</translation>
+    </message>
 </context>
 <context>
     <name>ApFtpClient</name>

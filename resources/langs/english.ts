@@ -649,6 +649,10 @@ Please scan it before opening.</translation>
         <source>A chunk of the reply does not match its size line</source>
         <translation>A chunk of the reply does not match its size line</translation>
     </message>
+    <message>
+        <source>Not written: %1 is gone</source>
+        <translation>Not written: %1 is gone</translation>
+    </message>
 </context>
 <context>
     <name>ApFtpClient</name>

@@ -649,6 +649,10 @@ Tarkista se virustorjunnalla ennen avaamista.</translation>
         <source>A chunk of the reply does not match its size line</source>
         <translation>Vastauksen lohko ei vastaa sen kokoriviä</translation>
     </message>
+    <message>
+        <source>Not written: %1 is gone</source>
+        <translation>Ei kirjoitettu: %1 ei ole enää olemassa</translation>
+    </message>
 </context>
 <context>
     <name>ApFtpClient</name>

@@ -649,6 +649,10 @@ Analysez-le avec un antivirus avant de l&apos;ouvrir.</translation>
         <source>A chunk of the reply does not match its size line</source>
         <translation>Un bloc de la réponse ne correspond pas à sa ligne de taille</translation>
     </message>
+    <message>
+        <source>Not written: %1 is gone</source>
+        <translation>Non écrit&#xa0;: %1 n&apos;existe plus</translation>
+    </message>
 </context>
 <context>
     <name>ApFtpClient</name>

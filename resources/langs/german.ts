@@ -649,6 +649,10 @@ Bitte prüfen Sie sie vor dem Öffnen auf Viren.</translation>
         <source>A chunk of the reply does not match its size line</source>
         <translation>Ein Chunk der Antwort passt nicht zu seiner Größenzeile</translation>
     </message>
+    <message>
+        <source>Not written: %1 is gone</source>
+        <translation>Nicht geschrieben: %1 ist nicht mehr vorhanden</translation>
+    </message>
 </context>
 <context>
     <name>ApFtpClient</name>

@@ -649,6 +649,10 @@ Please scan it before opening.</source>
         <source>A chunk of the reply does not match its size line</source>
         <translation>Ένα τμήμα της απάντησης δεν αντιστοιχεί στη γραμμή μεγέθους του</translation>
     </message>
+    <message>
+        <source>Not written: %1 is gone</source>
+        <translation>Δεν γράφτηκε: το %1 δεν υπάρχει πια</translation>
+    </message>
 </context>
 <context>
     <name>ApFtpClient</name>

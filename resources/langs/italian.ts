@@ -649,6 +649,10 @@ Analizzalo con un antivirus prima di aprirlo.</translation>
         <source>A chunk of the reply does not match its size line</source>
         <translation>Un blocco della risposta non corrisponde alla sua riga di dimensione</translation>
     </message>
+    <message>
+        <source>Not written: %1 is gone</source>
+        <translation>Non scritto: %1 non esiste più</translation>
+    </message>
 </context>
 <context>
     <name>ApFtpClient</name>

@@ -649,6 +649,10 @@ Please scan it before opening.</source>
         <source>A chunk of the reply does not match its size line</source>
         <translation>応答のチャンクがサイズ行と一致しません</translation>
     </message>
+    <message>
+        <source>Not written: %1 is gone</source>
+        <translation>書き込んでいません: %1 がなくなっています</translation>
+    </message>
 </context>
 <context>
     <name>ApFtpClient</name>

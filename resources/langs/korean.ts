@@ -649,6 +649,10 @@ Please scan it before opening.</source>
         <source>A chunk of the reply does not match its size line</source>
         <translation>응답의 청크가 크기 줄과 맞지 않습니다</translation>
     </message>
+    <message>
+        <source>Not written: %1 is gone</source>
+        <translation>쓰지 않음: %1이(가) 더 이상 없습니다</translation>
+    </message>
 </context>
 <context>
     <name>ApFtpClient</name>

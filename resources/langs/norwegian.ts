@@ -649,6 +649,10 @@ Skann den for virus før du åpner den.</translation>
         <source>A chunk of the reply does not match its size line</source>
         <translation>En blokk i svaret stemmer ikke med størrelseslinjen sin</translation>
     </message>
+    <message>
+        <source>Not written: %1 is gone</source>
+        <translation>Ikke skrevet: %1 finnes ikke lenger</translation>
+    </message>
 </context>
 <context>
     <name>ApFtpClient</name>

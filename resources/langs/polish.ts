@@ -649,6 +649,10 @@ Przed otwarciem sprawdź go programem antywirusowym.</translation>
         <source>A chunk of the reply does not match its size line</source>
         <translation>Fragment odpowiedzi nie zgadza się z jego wierszem rozmiaru</translation>
     </message>
+    <message>
+        <source>Not written: %1 is gone</source>
+        <translation>Nie zapisano: %1 już nie istnieje</translation>
+    </message>
 </context>
 <context>
     <name>ApFtpClient</name>

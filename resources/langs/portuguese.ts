@@ -649,6 +649,10 @@ Verifique-o com um antivírus antes de abri-lo.</translation>
         <source>A chunk of the reply does not match its size line</source>
         <translation>Um bloco da resposta não corresponde à sua linha de tamanho</translation>
     </message>
+    <message>
+        <source>Not written: %1 is gone</source>
+        <translation>Não gravado: %1 já não existe</translation>
+    </message>
 </context>
 <context>
     <name>ApFtpClient</name>

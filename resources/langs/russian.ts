@@ -649,6 +649,10 @@ Please scan it before opening.</source>
         <source>A chunk of the reply does not match its size line</source>
         <translation>Блок ответа не соответствует его строке размера</translation>
     </message>
+    <message>
+        <source>Not written: %1 is gone</source>
+        <translation>Не записано: %1 больше не существует</translation>
+    </message>
 </context>
 <context>
     <name>ApFtpClient</name>

@@ -649,6 +649,10 @@ Analícelo con un antivirus antes de abrirlo.</translation>
         <source>A chunk of the reply does not match its size line</source>
         <translation>Un fragmento de la respuesta no coincide con su línea de tamaño</translation>
     </message>
+    <message>
+        <source>Not written: %1 is gone</source>
+        <translation>No se escribió: %1 ya no existe</translation>
+    </message>
 </context>
 <context>
     <name>ApFtpClient</name>

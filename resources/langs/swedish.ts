@@ -649,6 +649,10 @@ Sök igenom den efter virus innan du öppnar den.</translation>
         <source>A chunk of the reply does not match its size line</source>
         <translation>Ett block i svaret stämmer inte med dess storleksrad</translation>
     </message>
+    <message>
+        <source>Not written: %1 is gone</source>
+        <translation>Inte skrivet: %1 finns inte längre</translation>
+    </message>
 </context>
 <context>
     <name>ApFtpClient</name>

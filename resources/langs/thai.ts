@@ -649,6 +649,10 @@ Please scan it before opening.</source>
         <source>A chunk of the reply does not match its size line</source>
         <translation>ก้อนข้อมูลของการตอบกลับไม่ตรงกับบรรทัดขนาด</translation>
     </message>
+    <message>
+        <source>Not written: %1 is gone</source>
+        <translation>ไม่ได้เขียน: %1 ไม่มีอยู่แล้ว</translation>
+    </message>
 </context>
 <context>
     <name>ApFtpClient</name>

@@ -649,6 +649,10 @@ Lütfen açmadan önce virüs taraması yapın.</translation>
         <source>A chunk of the reply does not match its size line</source>
         <translation>Yanıttaki bir parça, boyut satırıyla uyuşmuyor</translation>
     </message>
+    <message>
+        <source>Not written: %1 is gone</source>
+        <translation>Yazılmadı: %1 artık yok</translation>
+    </message>
 </context>
 <context>
     <name>ApFtpClient</name>

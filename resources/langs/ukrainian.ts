@@ -649,6 +649,10 @@ Please scan it before opening.</source>
         <source>A chunk of the reply does not match its size line</source>
         <translation>Блок відповіді не відповідає його рядку розміру</translation>
     </message>
+    <message>
+        <source>Not written: %1 is gone</source>
+        <translation>Не записано: %1 більше не існує</translation>
+    </message>
 </context>
 <context>
     <name>ApFtpClient</name>

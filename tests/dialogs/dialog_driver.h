@@ -1,6 +1,7 @@
 #pragma once
 // Helpers that drive the new-task dialog's modal runs the way a user would: steps run inside
 // the run, message boxes are read and answered with a click on their OK button.
+#include "core/ap_settings.h"
 #include "dialogs/newtask/ap_new_task_dialog.h"
 #include "engine/ap_task_registry.h"
 
@@ -100,6 +101,16 @@ inline void typeInto(QWidget* widget, const QString& text)
         else
             QTest::keyClicks(widget, QString(c));
     }
+}
+
+// Stores the program's HTTP/FTP proxy as the configuration dialog does (type 1 SOCKS 5, 2
+// HTTP) on 127.0.0.1 and `port`.
+inline void storeTransfersProxy(int type, int port)
+{
+    ApSettings settings;
+    settings.setValue(QStringLiteral("Config/Proxy/HTTPFTP/Type"), type);
+    settings.setValue(QStringLiteral("Config/Proxy/HTTPFTP/Host"), QStringLiteral("127.0.0.1"));
+    settings.setValue(QStringLiteral("Config/Proxy/HTTPFTP/Port"), port);
 }
 
 // Runs `steps` once the modal run of `open` has begun; the run must end by the steps.

@@ -254,16 +254,11 @@ private slots:
         proxy.addData(target, "the file, through the proxy");
         const QByteArray proxyUrl = proxy.baseUrl().toUtf8();
         qputenv(variable.constData(), variable == "NO_PROXY" ? QByteArray("*") : proxyUrl);
-        if (proxied) {
-            ApHttpProxy setting;
-            setting.type = 2;
-            setting.host = QStringLiteral("127.0.0.1");
-            setting.port = proxy.port();
-            params.proxy.set(setting);
-        }
+        if (proxied)
+            storeTransfersProxy(2, proxy.port());
         const QString rename = probeOnOpen(target, [](ApNewTaskDialog& d) { return !renameOf(d).isEmpty(); });
         qunsetenv(variable.constData());
-        params.proxy.set(ApHttpProxy());
+        ApSettings().remove(QStringLiteral("Config/Proxy"));
         QVERIFY(server.requestsFor("/esc/a/b.bin").isEmpty());
         QCOMPARE(server.requestsFor("/esc/a%2Fb.bin").size(), proxied ? 0 : 1);
         QCOMPARE(proxy.requestsFor(target).size(), proxied ? 1 : 0);

@@ -422,19 +422,14 @@ private slots:
         const QString url = server.url("/t/file.torrent");
         proxy.addData(url, torrentBytes);
         qputenv(variable.constData(), variable == "no_proxy" ? QByteArray("127.0.0.1") : proxy.baseUrl().toUtf8());
-        if (proxied) {
-            ApHttpProxy setting;
-            setting.type = 2;
-            setting.host = QStringLiteral("127.0.0.1");
-            setting.port = proxy.port();
-            params.proxy.set(setting);
-        }
+        if (proxied)
+            storeTransfersProxy(2, proxy.port());
         server.clearLog();
         ApNewTaskDialog d;
         d.init(&initDoc, &params, nullptr);
         const bool written = d.openLoadTorrentUrlSilent(url);
         qunsetenv(variable.constData());
-        params.proxy.set(ApHttpProxy());
+        ApSettings().remove(QStringLiteral("Config/Proxy"));
         QVERIFY(written);
         QCOMPARE(server.requestsFor("/t/file.torrent").size(), proxied ? 0 : 1);
         QCOMPARE(proxy.requestsFor(url).size(), proxied ? 1 : 0);

@@ -11,6 +11,7 @@
 #include "core/ap_local_server_name.h"
 #include "dialogs/newtask/ap_new_task_dialog.h"
 #include "engine/ap_vrl_manager.h"
+#include "engine/net/ap_failure_reason.h"
 #include "support/bt_test_peer.h"
 #include "support/find_child.h"
 #include "support/small_disk.h"
@@ -597,6 +598,99 @@ private slots:
             QVERIFY(!VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/FailureReason").arg(taskKeyOf(0)))
                          .isValid());
         }
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+    // A file of a torrent taken away while it downloads: removed, moved away, its save folder
+    // removed, or one of two files removed. The library goes on writing into the file it
+    // holds open, so every piece passes; yet the task fails, naming the file that is gone, in
+    // its row and its Statistics tab, and never shows "Seeding" or "Completed". The user's
+    // Start checks the disk again and downloads what is missing, and the file ends whole.
+    void fileGoneWhileItDownloads_data()
+    {
+        QTest::addColumn<QString>("taken");
+        QTest::newRow("the file removed") << "removed";
+        QTest::newRow("the file moved away") << "moved";
+        QTest::newRow("its save folder removed") << "folder";
+        QTest::newRow("one of two files removed") << "one of two";
+    }
+    void fileGoneWhileItDownloads()
+    {
+        QFETCH(QString, taken);
+        const bool pair = taken == QLatin1String("one of two");
+        const QString folder = m_downloads + QStringLiteral("/inner");
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/DownloadedTo"), folder);
+        const qint64 size = 400 * 1024;
+        BtTestPeer peer;
+        const QList<BtTestPeer::File> files = pair ? QList<BtTestPeer::File>{{QStringLiteral("a.bin"), size},
+                                                                              {QStringLiteral("b.bin"), size}}
+                                                   : QList<BtTestPeer::File>{{QString(), size}};
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed%1").arg(m_round)), QStringLiteral("Going"), files));
+        QVERIFY(peer.waitUntilSeeding(20000));
+        // Slow enough that the download is under way, not done, when the file is taken.
+        peer.limitUploads(16 * 1024);
+        const QString kept = pair ? folder + QStringLiteral("/Going/a.bin") : QString();
+        const QString gone = pair ? folder + QStringLiteral("/Going/b.bin") : folder + QStringLiteral("/Going");
+
+        QVERIFY(startTorrentFile(peer.torrentFilePath()));
+        lt::session* session = m_fixture.window().manager->globalParams.session;
+        const auto progress = [&] {
+            const lt::torrent_handle h = session->find_torrent(peer.infoHash());
+            return h.is_valid() ? h.status().total_wanted_done : qint64(-1);
+        };
+        QVERIFY(fetchFrom(peer, [&] {
+            return QFile::exists(gone) && (kept.isEmpty() || QFile::exists(kept)) && progress() > 0;
+        }));
+        // The seeder holds back while the file goes.
+        peer.handle().pause();
+        QVERIFY2(progress() < size * files.size(), "finished before the file could be taken");
+        const QString movedTo = m_dir.filePath(QStringLiteral("moved%1.bin").arg(m_round));
+        if (taken == QLatin1String("moved"))
+            QVERIFY(QFile::rename(gone, movedTo));
+        else if (taken == QLatin1String("folder"))
+            QVERIFY(QDir(folder).removeRecursively());
+        else
+            QVERIFY(QFile::remove(gone));
+        QVERIFY(!QFileInfo::exists(gone));
+        peer.limitUploads(0);
+        peer.handle().resume();
+
+        QStringList shown;
+        QVERIFY2(fetchFrom(peer,
+                           [&] {
+                               const QString status = statusOf(0);
+                               if (shown.isEmpty() || shown.last() != status)
+                                   shown << status;
+                               return status == QLatin1String("Failed") || status == QLatin1String("Seeding")
+                                      || status == QLatin1String("Completed");
+                           }),
+                 qPrintable(shown.join(QLatin1Char(','))));
+        QVERIFY2(!shown.contains(QStringLiteral("Seeding")) && !shown.contains(QStringLiteral("Completed")),
+                 qPrintable(shown.join(QLatin1Char(','))));
+        const QString reason = ApFailureReason::fileGone(QDir::toNativeSeparators(gone));
+        QTRY_VERIFY2(statusToolTipOf(0).contains(reason), qPrintable(statusToolTipOf(0)));
+        statisticsSayWhy(reason);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(statusOf(0), QStringLiteral("Failed"));
+        QVERIFY(!QFileInfo::exists(gone));
+
+        // Start: the torrent is checked against the disk and what is missing comes again.
+        clickRow(0);
+        QToolBar* bar = VorlaTest::child<QToolBar>(m_fixture.window(), "mainToolBar");
+        QWidget* start = bar->widgetForAction(VorlaTest::child<QAction>(m_fixture.window(), "actionStart"));
+        QVERIFY(start && start->isEnabled());
+        QTest::mouseClick(start, Qt::LeftButton);
+        QVERIFY2(fetchFrom(peer, [&] { return statusOf(0) == QLatin1String("Seeding"); }), qPrintable(statusOf(0)));
+        for (int i = 0; i < files.size(); ++i) {
+            const QString path = pair ? folder + QStringLiteral("/Going/") + files.at(i).path : gone;
+            QVERIFY2(readAll(path) == BtTestPeer::fileContent(i, size), qPrintable(path));
+        }
+        QVERIFY(!VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/FailureReason").arg(taskKeyOf(0)))
+                     .isValid());
+        // What was moved away is the user's now: it stays where they put it.
+        if (taken == QLatin1String("moved"))
+            QVERIFY(QFileInfo(movedTo).isFile());
         QCOMPARE(m_fixture.messages(), QStringList());
     }
 

@@ -132,8 +132,8 @@ private slots:
         QCOMPARE(readings.value(reading), expected);
     }
 
-    // The Proxy, Security and Network pages reach a live session only; without one, the
-    // engine reads them when it creates the session.
+    // The session's proxy and the Security and Network pages reach a live session only;
+    // without one, the engine reads them when it creates the session.
     void sessionPagesWaitForTheSession_data()
     {
         QTest::addColumn<bool>("withSession");

@@ -5,11 +5,14 @@
 #include "support/main_window_test_access.h"
 #include "support/vorla_test.h"
 
+#include "mainwindow/ap_view_network_access_manager.h"
 #include "mainwindow/main_window.h"
 #include "web_pages_fixture.h"
 #include "widgets/ap_search_toolbar.h"
 
 #include <QCommandLinkButton>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QWebFrame>
@@ -175,6 +178,9 @@ private slots:
         qunsetenv(variable.constData());
         for (const char* key : {"Type", "Host", "Port"})
             writeSetting(group + QLatin1String(key), QVariant());
+        // The pages keep the proxy they were given until the program ends; the next test is
+        // another start of it.
+        ApViewNetworkAccessManager::networkAccessManager()->setProxy(QNetworkProxy());
         QCOMPARE(m_server->requestsFor(BundlePath).size(), proxied ? 0 : 1);
         QCOMPARE(proxy.requestsFor(bundleUrl).size(), proxied ? 1 : 0);
     }

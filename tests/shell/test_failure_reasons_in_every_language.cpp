@@ -37,6 +37,7 @@ QStringList reasons()
         fileError(path, detail),
         fileNotAsWritten(path, 10, 20),
         notTheTasksFile(path),
+        fileGone(path),
         usedByAnotherTask(path),
         notTheTasksData(path),
         metadataTooLarge(1000),
