@@ -26,7 +26,9 @@ const char* const anotherFileInPlace =
 const char* const anotherTaskUses = QT_TRANSLATE_NOOP("ApFailureReason", "Not written: another task uses %1");
 const char* const notThisTasks =
     QT_TRANSLATE_NOOP("ApFailureReason", "Not written: %1 is already there and is not this task's");
-const char* const textsWithPath[] = {cannotWrite, notAsWritten, anotherFileInPlace, anotherTaskUses, notThisTasks};
+const char* const fileIsGone = QT_TRANSLATE_NOOP("ApFailureReason", "Not written: %1 is gone");
+const char* const textsWithPath[] = {cannotWrite, notAsWritten, anotherFileInPlace, anotherTaskUses, notThisTasks,
+                                     fileIsGone};
 
 // The path of `reason` if it reads as `text` does with its arguments filled in.
 PathSpan pathAsIn(const QString& reason, const QString& text)
@@ -172,7 +174,7 @@ QString notTheTasksFile(const QString& path)
 
 QString fileGone(const QString& path)
 {
-    return tr("Not written: %1 is gone").arg(path);
+    return tr(fileIsGone).arg(path);
 }
 
 QString usedByAnotherTask(const QString& path)

@@ -74,6 +74,7 @@ private slots:
         QTest::newRow("another file in its place") << notTheTasksFile(plain) << plain;
         QTest::newRow("another task's path") << usedByAnotherTask(spaced) << spaced;
         QTest::newRow("data not the task's") << notTheTasksData(arabic) << arabic;
+        QTest::newRow("file gone") << fileGone(colons) << colons;
         QTest::newRow("status with a slash") << httpStatus(404, QStringLiteral("Not Found /a/b")) << QString();
         QTest::newRow("redirect address") << atRedirect(tooManyRedirects(), 10, QStringLiteral("http://h/a/b"))
                                           << QString();

@@ -133,6 +133,7 @@ private slots:
             notTheTasksFile(path),
             usedByAnotherTask(path),
             notTheTasksData(path),
+            fileGone(path),
             atRedirect(fileError(path, QStringLiteral("File too large")), 1, QStringLiteral("http://127.0.0.1/f")),
         };
         QStringList faults;
