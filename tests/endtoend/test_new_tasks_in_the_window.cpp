@@ -266,7 +266,9 @@ private slots:
                 return;
             shownUrl = widget<QLineEdit>(dialog, "httpftptask_url_lineEdit")->text();
             shownName = widget<QLineEdit>(dialog, "httpftptask_rename_lineEdit")->text();
-            if (shownName == expectedName) {
+            // Once the probe has named the file (another name fails below, without a dialog
+            // left open).
+            if (!shownName.isEmpty()) {
                 started = true;
                 QTest::mouseClick(widget<QPushButton>(dialog, "httpftptask_startdownload_pushButton"), Qt::LeftButton);
             }
@@ -274,6 +276,7 @@ private slots:
         m_fixture.start({url});
         QTRY_VERIFY2_WITH_TIMEOUT(started, qPrintable(shownUrl + QLatin1Char('|') + shownName), 20000);
         QCOMPARE(shownUrl, url);
+        QCOMPARE(shownName, expectedName);
         QTRY_COMPARE(table()->rowCount(), 1);
         QCOMPARE(table()->item(0, TypeColumn)->text(), QStringLiteral("HTTP"));
         const QString target = m_downloads + QLatin1Char('/') + expectedName;
