@@ -83,16 +83,14 @@ void ApHeldPaths::insert(const QString& holder, const QString& location)
 {
     remove(holder);
     m_holders.insert(location, holder);
-    m_locationOf.insert(holder, location);
+    if (location != holder)
+        m_elsewhere.insert(holder, location);
 }
 
 void ApHeldPaths::remove(const QString& holder)
 {
-    const auto at = m_locationOf.find(holder);
-    if (at == m_locationOf.end())
-        return;
-    m_holders.remove(*at, holder);
-    m_locationOf.erase(at);
+    const QString location = m_elsewhere.take(holder);
+    m_holders.remove(location.isNull() ? holder : location, holder);
 }
 
 const QString* ApHeldPaths::find(const QString& location, const QString& except) const

@@ -76,9 +76,10 @@ public:
     // A holder other than `except` whose location meets `location` (see ApDataPaths::overlap);
     // null when there is none.
     const QString* find(const QString& location, const QString& except = QString()) const;
-    void reserve(int count) { m_locationOf.reserve(count); }
 
 private:
     QMultiMap<QString, QString> m_holders; // by location
-    QHash<QString, QString> m_locationOf;  // by holder
+    // The holders held elsewhere than at their own path (a task's save path through a link, in
+    // another spelling): most are not, and need no entry.
+    QHash<QString, QString> m_elsewhere;
 };

@@ -34,6 +34,9 @@ void checkTask(ApSavedTask& task, ApFolderLookups& folders, ApDataPaths::Resolve
     task.target = folders.look(savePath);
     using Kind = ApDataPaths::Resolver::Kind;
     task.location = locations.realLocation(savePath, task.target.isDir ? Kind::Folder : Kind::NotAFolder);
+    // Mostly the path itself: one copy of the text serves both.
+    if (task.location == savePath)
+        task.location = savePath;
     const bool torrent = stored.taskType == ApGlobals::Ui::TorrentFileTask || stored.taskType == ApGlobals::Ui::MagnetTask;
     if (torrent && !task.target.exists)
         task.named = folders.look(ApSavedTaskChecks::namedPath(savePath, stored.torrentName));

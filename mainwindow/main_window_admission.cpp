@@ -270,7 +270,6 @@ void MainWindow::loadDownloadTasks()
     settings.beginGroup(TasksGroup);
     m_loadingSavedTasks = true;
     m_rowIndex.reserve(m_rowIndex.size() + int(count));
-    m_rowLocations.reserve(m_rowIndex.size() + int(count));
     // The rows are made at once and filled in order (a row inserted alone tells every view of
     // the table of itself); those of refused tasks go at the end.
     QTableWidget* table = ui->maindownloads_tableWidget;
