@@ -1,5 +1,7 @@
 #include "core/ap_utilities.h"
 
+#include "core/ap_outside_text.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -136,29 +138,65 @@ void removeFolder(const QString& path)
 }
 
 namespace {
+constexpr int MaxNameBytes = 240;
+// The longest ending after a last dot that counts as an extension and outlasts a cut.
+constexpr int MaxExtensionBytes = 32;
+
+int utf8Bytes(uint c)
+{
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
 QString cleanComponent(const QString& name)
 {
-    static const int maxBytes = 240;
-    QString out;
-    int bytes = 0;
-    const QVector<uint> codePoints = name.toUcs4();
-    for (uint cp : codePoints) {
-        if (cp < 0x20 || (cp >= 0x7f && cp < 0xa0))
+    // By code point: what the outside-text filter hides (controls, bidirectional and other
+    // format characters, zero-width ones, tags, blank-looking letters) goes, so that a name
+    // reads as the characters it is made of: no right-to-left override can make "report.exe"
+    // pass for a PDF.
+    QVector<uint> kept;
+    kept.reserve(name.size());
+    for (int i = 0; i < name.size(); ++i) {
+        uint c = name.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name.at(i), name.at(i + 1));
+            ++i;
+        }
+        if (ApOutsideText::isHidden(c))
             continue;
-        if (cp == '/' || cp == '\\')
-            cp = '_';
-        const int size = cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
-        if (bytes + size > maxBytes)
-            break;
-        bytes += size;
-        out += QString::fromUcs4(&cp, 1);
+        if (c == '/' || c == '\\')
+            c = '_';
+        kept.append(c);
     }
     // A leading dot would hide the file, or name one the shell reads at log-in (".bash_login");
     // "." and ".." end up empty.
-    int dots = 0;
-    while (dots < out.size() && out.at(dots) == QLatin1Char('.'))
-        ++dots;
-    return out.mid(dots);
+    int from = 0;
+    while (from < kept.size() && kept.at(from) == '.')
+        ++from;
+    kept.remove(0, from);
+
+    int bytes = 0;
+    for (uint c : kept)
+        bytes += utf8Bytes(c);
+    if (bytes > MaxNameBytes) {
+        // Cut the stem, on a character's boundary, and keep the extension: what the name is
+        // opened as stays what it says.
+        int dot = kept.lastIndexOf('.');
+        int extensionBytes = 0;
+        for (int i = dot + 1; dot > 0 && i < kept.size(); ++i)
+            extensionBytes += utf8Bytes(kept.at(i));
+        if (dot <= 0 || extensionBytes + 1 > MaxExtensionBytes) {
+            dot = kept.size();
+            extensionBytes = -1;
+        }
+        int stemEnd = 0;
+        for (int room = MaxNameBytes - (extensionBytes + 1); stemEnd < dot; ++stemEnd) {
+            room -= utf8Bytes(kept.at(stemEnd));
+            if (room < 0)
+                break;
+        }
+        kept.remove(stemEnd, dot - stemEnd);
+    }
+    return QString::fromUcs4(kept.constData(), kept.size());
 }
 } // namespace
 

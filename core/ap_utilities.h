@@ -27,8 +27,11 @@ bool isRunnableProgram(const QString& path);
 void removeFolder(const QString& path);
 
 // Makes a name from outside (a server's file name, a torrent's or a link's name) usable as
-// exactly one path component: "/" and "\\" become "_", control characters are dropped and the
-// result is cut to 240 UTF-8 bytes; "", "." and ".." give `fallback` (cleaned the same way).
+// exactly one path component: "/" and "\\" become "_"; the characters the outside-text filter
+// hides (ApOutsideText::isHidden: controls, bidirectional and zero-width characters, tags) and
+// leading dots are dropped; a name over 240 UTF-8 bytes loses the end of its stem, on a
+// character's boundary, and keeps its extension (up to 31 bytes after the last dot); "", "."
+// and ".." give `fallback` (cleaned the same way).
 QString safePathComponent(const QString& name, const QString& fallback);
 // Replaces each of \ / : * ? " < > | by "_".
 QString replaceForbiddenCharacters(const QString& name);

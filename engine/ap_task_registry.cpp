@@ -2,52 +2,58 @@
 
 #include <QDir>
 
-namespace {
-// Claims are kept in one spelling, so that "a//b/" and "a/b" are one path.
-QString claimKey(const QString& path)
+void ApTaskRegistry::insert(const QString& savePath, ApVrlDownloadTaskThread* thread)
 {
-    return QDir::cleanPath(QDir::fromNativeSeparators(path));
+    const QString location = ApDataPaths::realLocation(savePath);
+    ApGlobals::ApMutexLocker lock(&m_mutex);
+    m_tasks.insert(savePath, thread);
+    m_locations.insert(savePath, location);
+    ++m_generation;
 }
-} // namespace
+
+bool ApTaskRegistry::heldByAnother(const QString& location, const QString& savePath, const QString& taskKey) const
+{
+    if (m_locations.find(location, savePath))
+        return true;
+    const auto other = [&](const Claim& claim) {
+        return savePath.isNull() || claim.holder != savePath || claim.taskKey != taskKey;
+    };
+    return ApDataPaths::findOverlap(m_claims, location, other) != m_claims.constEnd();
+}
 
 bool ApTaskRegistry::insertNew(const QString& savePath, ApVrlDownloadTaskThread* thread)
 {
+    const QString location = ApDataPaths::realLocation(savePath);
     ApGlobals::ApMutexLocker lock(&m_mutex);
-    if (m_tasks.contains(savePath) || m_claims.contains(claimKey(savePath)))
+    if (m_tasks.contains(savePath) || heldByAnother(location, QString(), QString()))
         return false;
     m_tasks.insert(savePath, thread);
+    m_locations.insert(savePath, location);
     ++m_generation;
     return true;
 }
 
-bool ApTaskRegistry::holds(const QString& path) const
+ApTaskRegistry::Hold ApTaskRegistry::hold(const QString& path) const
 {
+    const QString location = ApDataPaths::realLocation(path);
     ApGlobals::ApMutexLocker lock(&m_mutex);
-    return m_tasks.contains(QDir::toNativeSeparators(path)) || m_claims.contains(claimKey(path));
-}
-
-bool ApTaskRegistry::claimed(const QString& path) const
-{
-    ApGlobals::ApMutexLocker lock(&m_mutex);
-    return m_claims.contains(claimKey(path));
+    if (m_tasks.contains(QDir::toNativeSeparators(path)))
+        return Hold::SavePath;
+    return heldByAnother(location, QString(), QString()) ? Hold::Overlap : Hold::None;
 }
 
 bool ApTaskRegistry::claim(const QString& dataPath, const QString& savePath, const ApVrlDownloadTaskThread* thread,
                            const QString& taskKey)
 {
+    const QString location = ApDataPaths::realLocation(dataPath);
     ApGlobals::ApMutexLocker lock(&m_mutex);
     // A task on its way out claims nothing: its claim would never lapse.
     if (m_tasks.value(savePath) != thread)
         return false;
-    const QString key = claimKey(dataPath);
-    for (auto it = m_tasks.constBegin(); it != m_tasks.constEnd(); ++it) {
-        if (it.key() != savePath && claimKey(it.key()) == key)
-            return false;
-    }
-    const auto held = m_claims.constFind(key);
-    if (held != m_claims.constEnd() && (held->holder != savePath || held->taskKey != taskKey))
+    // Its own save path (the link's name) may meet the data path: the same task.
+    if (heldByAnother(location, savePath, taskKey))
         return false;
-    m_claims.insert(key, Claim{savePath, taskKey, false});
+    m_claims.insert(location, Claim{savePath, taskKey, false});
     return true;
 }
 
@@ -70,6 +76,7 @@ ApVrlDownloadTaskThread* ApTaskRegistry::take(const QString& savePath, Leaving l
     ApVrlDownloadTaskThread* thread = m_tasks.take(savePath);
     if (!thread)
         return nullptr;
+    m_locations.remove(savePath);
     for (auto it = m_claims.begin(); it != m_claims.end();) {
         if (it->holder != savePath || it->kept) {
             ++it;

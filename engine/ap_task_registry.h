@@ -2,13 +2,17 @@
 // The manager's task registry: one task thread per registered task, keyed by the
 // task's save path with native separators, and the paths tasks hold. A task holds its save
 // path, and the data path it claims once that is known (a magnet's metadata can name
-// another than its link did): for every new task that path is the task's. The supervisor,
-// the GUI thread, the manager and the new-task dialog all reach it, so every access goes
-// through one lock.
+// another than its link did): for every new task that path is the task's. Paths are held by
+// their real locations (ApDataPaths): a path meets a held one when it is the same, lies inside
+// it or holds it, in whatever spelling or through whichever links. The supervisor, the GUI
+// thread, the manager and the new-task dialog all reach it, so every access goes through one
+// lock; a path is resolved before the lock is taken.
+#include "core/ap_data_paths.h"
 #include "engine/ap_mutex_locker.h"
 
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QMutex>
 #include <QString>
 #include <QStringList>
@@ -25,22 +29,22 @@ public:
     ApTaskRegistry& operator=(const ApTaskRegistry&) = delete;
 
     // Registers thread under savePath; an entry already there is replaced.
-    void insert(const QString& savePath, ApVrlDownloadTaskThread* thread)
-    {
-        ApGlobals::ApMutexLocker lock(&m_mutex);
-        m_tasks.insert(savePath, thread);
-        ++m_generation;
-    }
-    // Registers thread under savePath unless a task holds that path; true when it was
+    void insert(const QString& savePath, ApVrlDownloadTaskThread* thread);
+    // Registers thread under savePath unless a task holds a path it meets; true when it was
     // registered.
     bool insertNew(const QString& savePath, ApVrlDownloadTaskThread* thread);
-    // Whether a task holds path: one registered under it, or one that claimed it.
-    bool holds(const QString& path) const;
-    // Whether a task claimed path: what only the engine knows, where a window knows the
-    // tasks' save paths.
-    bool claimed(const QString& path) const;
+    enum class Hold {
+        None,
+        SavePath, // a task is registered under this very path, as spelled
+        Overlap   // it meets a path a task holds otherwise: inside, around, or another spelling
+    };
+    // How path meets what tasks hold. A window that knows the tasks' save paths tells a second
+    // task of one save path itself (a second copy of a torrent, in its own words).
+    Hold hold(const QString& path) const;
+    bool holds(const QString& path) const { return hold(path) != Hold::None; }
     // Claims dataPath for the task of taskKey, registered under savePath as thread. False when
-    // another task holds the path, or when the task is not (or no longer) registered so.
+    // the path meets one another task holds, or when the task is not (or no longer) registered
+    // so.
     bool claim(const QString& dataPath, const QString& savePath, const ApVrlDownloadTaskThread* thread,
                const QString& taskKey);
     // A task's claims lapse when it leaves the registry (take), unless it leaves completed:
@@ -111,9 +115,14 @@ private:
         bool kept = false; // its task left completed
     };
 
+    // Whether a task other than the one under `savePath` (with `taskKey`) holds a path that
+    // meets `location`; a null savePath counts every task. Under the lock.
+    bool heldByAnother(const QString& location, const QString& savePath, const QString& taskKey) const;
+
     mutable QMutex m_mutex;
     Map m_tasks;
-    QHash<QString, Claim> m_claims; // by the claimed path, clean and "/" separated
+    ApHeldPaths m_locations;        // the registered tasks' save paths
+    QMap<QString, Claim> m_claims;  // by the claimed path's real location
     // Changes so far; starts above the 0 a walker's first copy begins with.
     quint64 m_generation = 1;
 };

@@ -25,13 +25,18 @@
 
 namespace {
 
-void checkTask(ApSavedTask& task, ApFolderLookups& folders)
+void checkTask(ApSavedTask& task, ApFolderLookups& folders, ApDataPaths::Resolver& locations)
 {
     const ApTaskRecord::StoredTask& stored = task.stored;
     if (stored.taskType == ApGlobals::Ui::TorrentFileTask && task.copyListed)
         task.copyDecoded = ApSavedTaskChecks::decodeCopy(folders, stored.torrentInput, task.infoHash);
     const QString savePath = QDir::toNativeSeparators(stored.savePathName);
     task.target = folders.look(savePath);
+    using Kind = ApDataPaths::Resolver::Kind;
+    task.location = locations.realLocation(savePath, task.target.isDir ? Kind::Folder : Kind::NotAFolder);
+    // Mostly the path itself: one copy of the text serves both.
+    if (task.location == savePath)
+        task.location = savePath;
     const bool torrent = stored.taskType == ApGlobals::Ui::TorrentFileTask || stored.taskType == ApGlobals::Ui::MagnetTask;
     if (torrent && !task.target.exists)
         task.named = folders.look(ApSavedTaskChecks::namedPath(savePath, stored.torrentName));
@@ -197,11 +202,12 @@ ApSavedTaskCheckPass::ApSavedTaskCheckPass(std::vector<ApSavedTask>& tasks, ApSa
 void ApSavedTaskCheckPass::work()
 {
     ApFolderLookups folders;
+    ApDataPaths::Resolver locations;
     for (size_t i = m_next++; i < m_tasks.size(); i = m_next++) {
         if (m_read && !m_read->waitFor(i))
             return;
         if (take(i))
-            check(i, folders);
+            check(i, folders, locations);
     }
 }
 
@@ -229,7 +235,7 @@ ApSavedTask& ApSavedTaskCheckPass::checked(size_t index)
     if (m_read && !m_read->waitFor(index))
         m_read->raise();
     if (take(index)) {
-        check(index, m_checkedFolders);
+        check(index, m_checkedFolders, m_checkedLocations);
         return m_tasks[index];
     }
     // A worker has it. Rather than wait idle, check one of the next open tasks whose record is
@@ -241,7 +247,7 @@ ApSavedTask& ApSavedTaskCheckPass::checked(size_t index)
         while (ahead < readCount && ahead < index + LookAhead && m_states[ahead].load(std::memory_order_relaxed) != Open)
             ++ahead;
         if (ahead < readCount && ahead < index + LookAhead && take(ahead))
-            check(ahead, m_checkedFolders);
+            check(ahead, m_checkedFolders, m_checkedLocations);
         else
             std::this_thread::yield(); // one task's check is short
     }
@@ -255,10 +261,10 @@ bool ApSavedTaskCheckPass::take(size_t index)
     return m_states[index].compare_exchange_strong(open, Taken, std::memory_order_acq_rel);
 }
 
-void ApSavedTaskCheckPass::check(size_t index, ApFolderLookups& folders)
+void ApSavedTaskCheckPass::check(size_t index, ApFolderLookups& folders, ApDataPaths::Resolver& locations)
 {
     try {
-        checkTask(m_tasks[index], folders);
+        checkTask(m_tasks[index], folders, locations);
     } catch (...) {
         // Left unchecked: admission checks that task itself. Done all the same, so that no
         // thread waits for it.

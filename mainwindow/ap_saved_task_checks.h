@@ -4,6 +4,7 @@
 // status and icon depend on are looked up. The rows take the answers in their own order, so
 // refusals and their messages keep the pass's order.
 
+#include "core/ap_data_paths.h"
 #include "core/ap_folder_lookups.h"
 #include "core/ap_task_record.h"
 
@@ -39,6 +40,7 @@ struct ApSavedTask
     lt::sha1_hash infoHash;   // its v1 hash where it has one, else its best
     ApPathLook target;        // the task's save path
     ApPathLook named;         // a torrent's folder entry named after it, when the target is missing
+    QString location;         // the save path's real location (ApDataPaths)
 };
 
 namespace ApSavedTaskChecks {
@@ -112,13 +114,14 @@ private:
     // How far ahead of its own task `checked` checks while a worker has that one.
     static constexpr size_t LookAhead = 256;
     bool take(size_t index);
-    void check(size_t index, ApFolderLookups& folders);
+    void check(size_t index, ApFolderLookups& folders, ApDataPaths::Resolver& locations);
 
     std::vector<ApSavedTask>& m_tasks;
     ApSavedRecordsRead* m_read;
     std::unique_ptr<std::atomic<int>[]> m_states;
     std::atomic<size_t> m_next{0};
     ApFolderLookups m_checkedFolders; // for the tasks `checked` checks itself
+    ApDataPaths::Resolver m_checkedLocations;
     size_t m_aheadFrom = 0;           // where `checked` looks for an open task next
 };
 

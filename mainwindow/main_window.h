@@ -19,6 +19,7 @@
 // the task's files).
 // main_window_languages.cpp (languages), main_window_launchers.cpp (plug-in programs,
 // folders, help pages, About), main_window_library.cpp (My Library).
+#include "core/ap_data_paths.h"
 #include "core/ap_settings.h"
 #include "core/ap_vorla_docs.h"
 #include "dialogs/config/ap_config_dialog.h"
@@ -164,6 +165,9 @@ private:
     // row (the caller queues it), false when refused (the caller removes its record).
     bool addNewDownloadTaskUi(const QString& taskKey);
     bool containsDuplicateRow(const QString& savePath) const;
+    // Whether a row's task has its data where savePath meets it (inside, around, or another
+    // spelling of the same place; see ApDataPaths).
+    bool rowDataMeets(const QString& savePath) const;
 
     // Task table rows. The row standing for a save path, or -1.
     int rowOfSavePath(const QString& savePath) const;
@@ -538,6 +542,8 @@ private:
     std::unique_ptr<ApBtPane> m_btPane;
     // Save path -> the row's TaskNameColumn cell; follows rows as others are removed.
     QHash<QString, QPersistentModelIndex> m_rowIndex;
+    // Each row's save path at its real location.
+    ApHeldPaths m_rowLocations;
     // Torrents that have a row, by info hash and by save path: before the session holds
     // them, two records of one torrent would otherwise both be admitted and share a handle.
     QHash<QByteArray, QString> m_torrentRows;

@@ -107,11 +107,15 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
         return false;
     };
     const char* sameTorrent = QT_TRANSLATE_NOOP("MainWindow", "The same Torrent already exists. Please choose another one.");
-    // Besides the rows' paths, the engine knows the data paths that magnets' metadata named
-    // after their rows were added. At start-up it holds none yet.
+    // A new task's data may not meet another's: the rows' paths, and the data paths that
+    // magnets' metadata named after their rows were added, which the engine knows. At start-up
+    // the engine holds none yet, and a saved task is refused for its own row's path alone:
+    // paths that meet otherwise (through a link made since, say) are the engine's to refuse
+    // as it starts them, without taking the record away.
     const auto pathTaken = [&](const QString& savePath) {
-        return containsDuplicateRow(savePath)
-               || (!loadingSavedTasks && manager && manager->taskRegistry.holds(savePath));
+        if (containsDuplicateRow(savePath))
+            return true;
+        return !loadingSavedTasks && (rowDataMeets(savePath) || (manager && manager->taskRegistry.holds(savePath)));
     };
 
     ApTaskRecord::StoredTask read;

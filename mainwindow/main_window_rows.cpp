@@ -252,6 +252,11 @@ bool MainWindow::containsDuplicateRow(const QString& savePath) const
     return rowOfSavePath(savePath) >= 0;
 }
 
+bool MainWindow::rowDataMeets(const QString& savePath) const
+{
+    return m_rowLocations.find(ApDataPaths::realLocation(savePath)) != nullptr;
+}
+
 int MainWindow::rowProgress(int row) const
 {
     const QTableWidgetItem* name = ui->maindownloads_tableWidget->item(row, TaskNameColumn);
@@ -316,6 +321,9 @@ int MainWindow::addMainDownloadsTableRow(const MainDownloadsTableRowItems& recor
     }
 
     m_rowIndex.insert(record.savePath, QPersistentModelIndex(table->model()->index(row, TaskNameColumn)));
+    // The start-up pass's workers found it for each saved task.
+    const QString location = checked ? checked->location : ApDataPaths::realLocation(record.savePath);
+    m_rowLocations.insert(record.savePath, location == record.savePath ? record.savePath : location);
     // The start-up pass scrolls once, after its last row.
     if (!m_loadingSavedTasks)
         table->scrollToBottom();
@@ -330,6 +338,7 @@ void MainWindow::removeTaskRow(int row)
     if (name) {
         const QString savePath = name->data(Qt::UserRole).toString();
         m_rowIndex.remove(savePath);
+        m_rowLocations.remove(savePath);
         const QByteArray hash = m_rowTorrents.take(savePath);
         if (!hash.isEmpty())
             m_torrentRows.remove(hash);

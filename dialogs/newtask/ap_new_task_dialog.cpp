@@ -180,10 +180,11 @@ int ApNewTaskDialog::showInfoDialog(const QString& text, int type)
 
 bool ApNewTaskDialog::refuseHeldPath(const QString& path)
 {
-    // The save paths of the tasks are the window's to check (it tells a second copy of a
-    // torrent by its own words); a data path a magnet's metadata named only the engine knows.
+    // A task's own save path is the window's to check (it tells a second copy of a torrent by
+    // its own words); a path inside another task's data or around it, another spelling of it,
+    // or a data path a magnet's metadata named, only the engine knows.
     const ApTaskRegistry* tasks = params ? params->taskRegistry : nullptr;
-    if (!tasks || !tasks->claimed(path))
+    if (!tasks || tasks->hold(path) != ApTaskRegistry::Hold::Overlap)
         return false;
     // In the main window's words: it refuses such a task the same way.
     static const char* const text =

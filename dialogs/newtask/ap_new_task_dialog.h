@@ -54,8 +54,9 @@ public:
     void showProperties(ApGlobals::Ui::TaskType kind, const QString& key);
     // The dialog's message box: 0 for OK, 1 for Cancel or closed.
     int showInfoDialog(const QString& text, int type);
-    // Whether a task holds path as its data path, as the engine knows it (a magnet's metadata
-    // named it): then the user is told so and true is returned.
+    // Whether path meets a data path a task holds, as the engine knows it (see
+    // ApTaskRegistry::hold), other than as that task's own save path: then the user is told so
+    // and true is returned.
     bool refuseHeldPath(const QString& path);
 
     // Writes an HTTP/FTP record for a download handed over by a web page, without showing the

@@ -93,6 +93,14 @@ private slots:
             << "ftp://127.0.0.1:9/x" << QString(1000, 'n') << none << none << QString(240, 'n') << QStringList();
         QTest::newRow("climbing URL segment")
             << "http://127.0.0.1:9/a/..%2F..%2F.." << none << none << none << "<time>" << QStringList();
+        QTest::newRow("right-to-left override in the URL segment")
+            << "http://127.0.0.1:9/report%E2%80%AEfdp.exe" << none << none << none << "reportfdp.exe" << QStringList();
+        QTest::newRow("zero-width and isolates in the URL segment")
+            << "http://127.0.0.1:9/a%E2%80%8Cb%E2%81%A6c%E2%81%A9.iso" << none << none << none << "abc.iso"
+            << QStringList();
+        QTest::newRow("long URL segment keeps its extension")
+            << "ftp://127.0.0.1:9/" + QString(260, 'u') + ".zip" << none << none << none << QString(236, 'u') + ".zip"
+            << QStringList();
         QTest::newRow("mirror of 8 characters refused")
             << "http://127.0.0.1:9/m.bin" << none << "http://a" << kBadMirror << none << QStringList();
         QTest::newRow("mirror of 9 characters accepted")
@@ -209,30 +217,65 @@ private slots:
         QCOMPARE(settings.value("Config/General/DownloadedTo").toString(), folder.path());
     }
 
-    // No file stands there yet, but a task holds the path: a magnet whose metadata named it.
+    // No file stands there yet, but the target meets what a task holds: a magnet's data path
+    // its metadata named, a torrent's folder it would lie in (downloading, or a magnet's that
+    // completed), one file reached through a link to its folder. Start is refused with the
+    // window's words and writes nothing; once that task has left, Start sets the task up. A
+    // name that only starts like a held one meets nothing.
+    void pathATaskHoldsIsRefused_data()
+    {
+        QTest::addColumn<QString>("holder"); // the task's save path
+        QTest::addColumn<QString>("claim");  // the data path it claims; none when empty
+        QTest::addColumn<QString>("chosen"); // the folder chosen
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a magnet's data path") << "link name" << "held.bin" << "." << "held.bin" << true;
+        QTest::newRow("inside a torrent's folder") << "Foo" << "" << "Foo" << "a.bin" << true;
+        QTest::newRow("inside a magnet's folder") << "link name" << "Real" << "Real" << "a.bin" << true;
+        QTest::newRow("one file through a link") << "x.bin" << "" << "lnk" << "x.bin" << true;
+        QTest::newRow("one file by way of a link") << "lnk/x.bin" << "" << "." << "x.bin" << true;
+        QTest::newRow("names that start alike") << "Foo" << "Real" << "." << "Foo.bin" << false;
+    }
+
     void pathATaskHoldsIsRefused()
     {
+        QFETCH(QString, holder);
+        QFETCH(QString, claim);
+        QFETCH(QString, chosen);
+        QFETCH(QString, name);
+        QFETCH(bool, refused);
         QTemporaryDir folder;
-        setStoredFolder(folder.path());
         const QString base = QDir(folder.path()).absolutePath();
+        QVERIFY(QDir(base).mkpath("Foo") && QDir(base).mkpath("Real"));
+        QVERIFY(QFile::link(base, base + "/lnk"));
+        const QString chosenFolder = QDir::cleanPath(base + "/" + chosen);
+        setStoredFolder(chosenFolder);
+        const QString holderPath = base + "/" + holder;
         RegistryInParams registry(params);
-        QVERIFY(registry.holdData(base + "/link name", base + "/held.bin"));
+        if (claim.isEmpty())
+            registry.registerTask(holderPath);
+        else
+            QVERIFY(registry.holdData(holderPath, base + "/" + claim));
         ApNewTaskDialog d;
         d.init(&initDoc, &params, nullptr);
         MessageBoxAnswerer answerer;
         QString refusedKey;
         during([&] { d.showTaskDialog(HttpFtpTask, QString()); },
                [&] {
-                   type(d, "httpftptask_url_lineEdit", "ftp://127.0.0.1:9/held.bin");
+                   type(d, "httpftptask_url_lineEdit", "ftp://127.0.0.1:9/" + name);
                    click(d, "httpftptask_startdownload_pushButton");
+                   if (!d.isVisible())
+                       return;
                    refusedKey = d.newTaskKey;
-                   type(d, "httpftptask_rename_lineEdit", "free.bin");
+                   registry.tasks.take(holderPath);
                    click(d, "httpftptask_startdownload_pushButton");
                });
-        QCOMPARE(answerer.texts, QStringList{kHeld});
+        QCOMPARE(answerer.texts, refused ? QStringList{kHeld} : QStringList());
+        QCOMPARE(refusedKey.isEmpty(), !refused);
         QVERIFY(!recordExists(refusedKey));
         QCOMPARE(d.taskResult, 0);
-        QCOMPARE(recordValue(d.newTaskKey, "SavePathName").toString(), QDir::toNativeSeparators(base + "/free.bin"));
+        QCOMPARE(recordValue(d.newTaskKey, "SavePathName").toString(),
+                 QDir::toNativeSeparators(chosenFolder + "/" + name));
     }
 
     void chosenFolderAndHistory()

@@ -130,6 +130,17 @@ private slots:
         QTest::newRow("forbidden characters") << "/names/e" << QByteArray("inline; filename=a:b?.txt") << "a_b_.txt";
         QTest::newRow("dot dot falls back to the time")
             << "/names/f" << QByteArray("attachment; filename=\"..\"") << "<time>";
+        // A header's bytes are read as Latin-1, whose one hidden character is the soft hyphen.
+        QTest::newRow("soft hyphen") << "/names/h" << QByteArray("attachment; filename=\"re\xADport.pdf\"")
+                                     << "report.pdf";
+        QTest::newRow("long file name")
+            << "/names/i" << "attachment; filename=\"" + QByteArray(300, 'n') + ".pdf\"" << QString(236, 'n') + ".pdf";
+        QTest::newRow("right-to-left override in the last segment")
+            << "/names/report%E2%80%AEfdp.exe" << QByteArray() << "reportfdp.exe";
+        QTest::newRow("zero-width characters and tags in the last segment")
+            << "/names/a%E2%80%8Bb%E2%80%8D%F3%A0%81%81c.bin" << QByteArray() << "abc.bin";
+        QTest::newRow("long last segment")
+            << "/names/" + QString(250, 'n') + "%C3%BC.tar" << QByteArray() << QString(236, 'n') + ".tar";
     }
 
     void nameFromTheAnswer()

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -136,6 +137,12 @@ private slots:
         QTest::newRow("encoded separators") << base + "&dn=..%2F..%2Fx" << "_.._x";
         QTest::newRow("empty name") << base + "&dn=&tr=http://127.0.0.1/a" << "<key>";
         QTest::newRow("dot dot") << base + "&dn=.." << "<key>";
+        QTest::newRow("right-to-left override") << base + "&dn=report%E2%80%AEfdp.exe" << "reportfdp.exe";
+        QTest::newRow("zero-width and isolates")
+            << base + "&dn=a%E2%80%8Bb%E2%81%A7c%E2%81%A9%EF%BB%BF.txt" << "abc.txt";
+        QTest::newRow("tags") << base + "&dn=flag%F3%A0%81%A7%F3%A0%81%BF.png" << "flag.png";
+        QTest::newRow("long, its extension kept")
+            << base + "&dn=" + QString(300, 'n') + "%E4%B8%AD.mkv" << QString(236, 'n') + ".mkv";
     }
 
     void magnetNames()
@@ -175,17 +182,31 @@ private slots:
     }
 
     // A magnet whose link names a path a task holds (here the data another magnet's metadata
-    // named) is refused with the window's words, whichever way it came.
+    // named: that path, a file inside it, or the same reached through a link to the folder)
+    // is refused with the window's words, whichever way it came.
+    void magnetNamingAPathATaskHolds_data()
+    {
+        QTest::addColumn<QString>("claim"); // in the save folder
+        QTest::addColumn<QString>("dn");
+        QTest::newRow("its data path") << "Held" << "Held";
+        QTest::newRow("around a file it holds") << "Held/x.bin" << "Held";
+        QTest::newRow("its data through a link") << "lnk/Held" << "Held";
+    }
+
     void magnetNamingAPathATaskHolds()
     {
+        QFETCH(QString, claim);
+        QFETCH(QString, dn);
         const QString base = QDir(saveTo.path()).absolutePath();
+        QVERIFY(QFile::link(base, base + "/lnk"));
+        const auto unlink = qScopeGuard([&] { QFile::remove(base + "/lnk"); });
         RegistryInParams registry(params);
-        QVERIFY(registry.holdData(base + "/link name", base + "/Held"));
+        QVERIFY(registry.holdData(base + "/link name", base + "/" + claim));
         ApNewTaskDialog d;
         d.init(&initDoc, &params, nullptr);
         d.newTaskKey = "previous";
         MessageBoxAnswerer answerer;
-        QVERIFY(!d.openMagnetUri_InfoHashSilent("magnet:?xt=urn:btih:" + kHash + "&dn=Held"));
+        QVERIFY(!d.openMagnetUri_InfoHashSilent("magnet:?xt=urn:btih:" + kHash + "&dn=" + dn));
         QCOMPARE(answerer.texts,
                  QStringList{"A task with the same path already exists. This task cannot be added."});
         ApSettings settings;

@@ -212,6 +212,44 @@ private slots:
         // A 4-byte character is never split: 239 bytes of ASCII leave no room for it.
         QTest::newRow("surrogate pair at the limit")
             << QString(239, 'a') + QString::fromUcs4(U"\U0001F600") << QString(239, 'a');
+
+        // What the outside-text filter hides goes, so that the name reads as what it is.
+        QTest::newRow("right-to-left override") << QString::fromUtf8("report\u202Efdp.exe") << "reportfdp.exe";
+        QTest::newRow("embeddings and their end")
+            << QString::fromUtf8("a\u202Ab\u202Bc\u202Cd\u202De") << "abcde";
+        QTest::newRow("isolates") << QString::fromUtf8("\u2066a\u2067b\u2068c\u2069.txt") << "abc.txt";
+        QTest::newRow("direction marks") << QString::fromUtf8("a\u200Eb\u200Fc\u061Cd") << "abcd";
+        QTest::newRow("zero-width characters")
+            << QString::fromUtf8("a\u200Bb\u200Cc\u200Dd\u2060e\uFEFFf") << "abcdef";
+        QTest::newRow("soft hyphen and invisible operators") << QString::fromUtf8("a\u00ADb\u2062c") << "abc";
+        QTest::newRow("tags") << QString::fromUcs4(U"flag\U000E0067\U000E0062\U000E007F.png") << "flag.png";
+        QTest::newRow("blank-looking letters")
+            << QString::fromUtf8("a\u3164b\u2800c\u115Fd\uFE0Fe") << "abcde";
+        QTest::newRow("line and paragraph separators") << QString::fromUtf8("a\u2028b\u2029c\u0085d") << "abcd";
+        QTest::newRow("a lone surrogate") << QStringLiteral("a") + QChar(0xd800) + QStringLiteral("b.txt") << "ab.txt";
+        QTest::newRow("hidden before a leading dot") << QString::fromUtf8("\u200B\u202E.profile") << "profile";
+        QTest::newRow("only hidden characters") << QString::fromUtf8("\u202E\u200B\u2066") << "KEY";
+        QTest::newRow("letters, accents and symbols kept")
+            << QString::fromUtf8("Cafe\u0301 \u2615 \u05E9\u05DC\u05D5\u05DD.txt")
+            << QString::fromUtf8("Cafe\u0301 \u2615 \u05E9\u05DC\u05D5\u05DD.txt");
+
+        // A long name loses the end of its stem and keeps its extension.
+        QTest::newRow("long, with an extension") << QString(300, 'a') + ".pdf" << QString(236, 'a') + ".pdf";
+        QTest::newRow("long, 3-byte characters at the cut")
+            << QString(100, QChar(0x4e2d)) + ".pdf" << QString(78, QChar(0x4e2d)) + ".pdf";
+        QTest::newRow("long, a 4-byte character at the cut")
+            << QString(234, 'a') + QString::fromUcs4(U"\U0001F600\U0001F600.mkv") << QString(234, 'a') + ".mkv";
+        QTest::newRow("long, a wide extension")
+            << QString(300, 'a') + QString::fromUtf8(".\u65E5\u672C") << QString(233, 'a') + QString::fromUtf8(".\u65E5\u672C");
+        QTest::newRow("long, an extension of 31 bytes")
+            << QString(300, 'a') + "." + QString(31, 'e') << QString(208, 'a') + "." + QString(31, 'e');
+        QTest::newRow("long, an ending too long for an extension")
+            << QString(200, 'a') + "." + QString(100, 'b') << QString(200, 'a') + "." + QString(39, 'b');
+        QTest::newRow("long, only a leading dot") << "." + QString(300, 'a') << QString(240, 'a');
+        QTest::newRow("long, dots in the stem")
+            << "v1.2." + QString(300, 'c') + ".tar.gz" << "v1.2." + QString(232, 'c') + ".gz";
+        QTest::newRow("hidden characters take no room")
+            << QString(236, 'a') + QString(10, QChar(0x202e)) + ".pdf" << QString(236, 'a') + ".pdf";
     }
 
     void safePathComponent()

@@ -343,33 +343,50 @@ private slots:
         QCOMPARE(settings.value("Config/General/DownloadedTo").toString(), folder.path());
     }
 
-    // The torrent's data path is a magnet's, whose metadata named it (its row shows the link's
-    // name): Start is refused with the window's words and writes nothing; once that task has
-    // left, Start sets the task up. Another task's save path is the window's to refuse, with
-    // its own words for a second copy of a torrent: Start writes the record.
+    // The torrent's data (its folder "Held", saved into the chosen folder) meets what another
+    // task holds: its data path, a file inside it, the folder around it, a magnet's data path
+    // its metadata named (its row shows the link's name), also through a link to the folder.
+    // Start is refused with the window's words and writes nothing; once that task has left,
+    // Start sets the task up. Another task's save path as spelled is the window's to refuse,
+    // with its own words for a second copy of a torrent, and a name that only starts alike
+    // meets nothing: Start writes the record.
     void pathATaskHoldsIsRefused_data()
     {
-        QTest::addColumn<bool>("magnet");
-        QTest::newRow("a magnet's data path") << true;
-        QTest::newRow("another task's save path") << false;
+        QTest::addColumn<QString>("holder"); // the task's save path, in the chosen folder
+        QTest::addColumn<QString>("claim");  // the data path it claims; none when empty
+        QTest::addColumn<QString>("chosen"); // the folder chosen: "." or the link to it
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a magnet's data path") << "link name" << "Held" << "." << true;
+        QTest::newRow("another task's save path") << "Held" << "" << "." << false;
+        QTest::newRow("a file inside its folder") << "Held/one.bin" << "" << "." << true;
+        QTest::newRow("a magnet's data inside its folder") << "link name" << "Held/x/y.bin" << "." << true;
+        QTest::newRow("the folder around it") << "." << "" << "." << true;
+        QTest::newRow("its folder through a link") << "Held" << "" << "lnk" << true;
+        QTest::newRow("a magnet's data through a link") << "link name" << "Held" << "lnk" << true;
+        QTest::newRow("names that start alike") << "Held.bin" << "Hel" << "." << false;
     }
 
     void pathATaskHoldsIsRefused()
     {
-        QFETCH(bool, magnet);
+        QFETCH(QString, holder);
+        QFETCH(QString, claim);
+        QFETCH(QString, chosen);
+        QFETCH(bool, refused);
         Shape s;
         s.name = "Held";
-        s.files = {{"one.bin", 20000}};
+        s.files = {{"one.bin", 20000}, {"two.bin", 20000}};
         const QString path = torrentFile(s, "held.torrent");
         QTemporaryDir folder;
-        ApSettings().setValue("Config/General/DownloadedTo", folder.path());
-        const QString held = QDir(folder.path()).absolutePath() + "/Held";
-        const QString holder = magnet ? QDir(folder.path()).absolutePath() + "/link name" : held;
+        const QString base = QDir(folder.path()).absolutePath();
+        QVERIFY(QFile::link(base, base + "/lnk"));
+        const QString chosenFolder = QDir::cleanPath(base + "/" + chosen);
+        ApSettings().setValue("Config/General/DownloadedTo", chosenFolder);
+        const QString holderPath = QDir::cleanPath(base + "/" + holder);
         RegistryInParams registry(params);
-        if (magnet)
-            QVERIFY(registry.holdData(holder, held, "1810000000"));
+        if (claim.isEmpty())
+            registry.registerTask(holderPath);
         else
-            registry.registerTask(holder);
+            QVERIFY(registry.holdData(holderPath, base + "/" + claim, "1810000000"));
 
         ApNewTaskDialog d;
         d.init(&initDoc, &params, nullptr);
@@ -384,14 +401,15 @@ private slots:
                    stillOpen = d.isVisible();
                    if (!stillOpen)
                        return;
-                   registry.tasks.take(holder);
+                   registry.tasks.take(holderPath);
                    click(d, "bttask_startdownload_pushButton");
                });
-        if (!magnet) {
+        const QString saved = QDir::toNativeSeparators(chosenFolder + "/Held");
+        if (!refused) {
             QCOMPARE(answerer.texts, QStringList());
             QVERIFY(!stillOpen);
             QCOMPARE(d.taskResult, 0);
-            QCOMPARE(recordValue(d.newTaskKey, "SavePathName").toString(), QDir::toNativeSeparators(held));
+            QCOMPARE(recordValue(d.newTaskKey, "SavePathName").toString(), saved);
             return;
         }
         QCOMPARE(answerer.texts,
@@ -403,7 +421,7 @@ private slots:
         QVERIFY(!QFile::exists(ApTaskRecord::privateTorrentPath(initDoc.dataFolder, refusedKey)));
         QCOMPARE(d.taskResult, 0);
         QVERIFY(d.newTaskKey != refusedKey);
-        QCOMPARE(recordValue(d.newTaskKey, "SavePathName").toString(), QDir::toNativeSeparators(held));
+        QCOMPARE(recordValue(d.newTaskKey, "SavePathName").toString(), saved);
     }
 
     // A single-file torrent is its file: when its name has to change (a forbidden character, a

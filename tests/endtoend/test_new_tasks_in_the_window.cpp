@@ -13,6 +13,8 @@
 #include "support/main_window_test_access.h"
 #include "support/testutil.h"
 
+#include "core/ap_local_server_name.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -20,10 +22,12 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocalSocket>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -155,6 +159,44 @@ class TestNewTasksInTheWindow : public QObject
             90000);
     }
 
+    // The HTTP link goes to the window, on the command line when it is not running, else
+    // handed over as a later start of the program does. On its page the user types the file's
+    // name and presses Start, and Cancel once a box has said why it is refused. True when a
+    // row came for it; false when it was refused (or nothing came).
+    bool startOnTheHttpPage(const QString& url, const QString& name)
+    {
+        bool started = false;
+        bool cancelled = false;
+        m_fixture.onModal = [&](QWidget* modal) {
+            auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
+            if (!dialog || cancelled || pageOf(dialog) != QLatin1String("httpftptask_stackedPage"))
+                return;
+            if (!started) {
+                started = true;
+                typeInto(widget<QLineEdit>(dialog, "httpftptask_rename_lineEdit"), name);
+                clickLater(widget<QPushButton>(dialog, "httpftptask_startdownload_pushButton"));
+            } else if (!m_fixture.messages().isEmpty()) {
+                cancelled = true;
+                QTest::mouseClick(widget<QPushButton>(dialog, "httpftptask_cancel_pushButton"), Qt::LeftButton);
+            }
+        };
+        const auto leave = qScopeGuard([this] { m_fixture.onModal = nullptr; });
+        const int rows = m_fixture.running() ? table()->rowCount() : 0;
+        if (!m_fixture.running()) {
+            m_fixture.start({url});
+        } else {
+            QLocalSocket socket;
+            socket.connectToServer(ApUtilities::localServerName(QStringLiteral("vorla")));
+            if (!socket.waitForConnected(3000))
+                return false;
+            socket.write("{link-url=>[vrl]@" + url.toUtf8() + "}");
+            if (!socket.waitForBytesWritten(3000))
+                return false;
+        }
+        VorlaTest::waitUntil([&] { return cancelled || table()->rowCount() > rows; }, 30000);
+        return table()->rowCount() > rows;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -194,6 +236,17 @@ private slots:
         attachment.extraHeaders = {{"Content-Disposition", "attachment; filename=\"report.pdf\""}};
         m_http.addFile(QStringLiteral("/download"), 150000, attachment);
         QTest::newRow("attachment name") << "/download?id=3" << "report.pdf" << 13u;
+
+        VorlaTest::HttpFileOptions hiding;
+        hiding.seed = 14;
+        m_http.addFile(QStringLiteral("/report%E2%80%AEfdp.exe"), 100000, hiding);
+        QTest::newRow("a name hiding its extension") << "/report%E2%80%AEfdp.exe" << "reportfdp.exe" << 14u;
+
+        VorlaTest::HttpFileOptions longName;
+        longName.seed = 15;
+        longName.extraHeaders = {{"Content-Disposition", "attachment; filename=\"" + QByteArray(300, 'n') + ".pdf\""}};
+        m_http.addFile(QStringLiteral("/long"), 100000, longName);
+        QTest::newRow("a long attachment name") << "/long" << QString(236, 'n') + ".pdf" << 15u;
     }
 
     // The link opens the HTTP page, the probe names the file, and Start adds a row whose
@@ -213,7 +266,9 @@ private slots:
                 return;
             shownUrl = widget<QLineEdit>(dialog, "httpftptask_url_lineEdit")->text();
             shownName = widget<QLineEdit>(dialog, "httpftptask_rename_lineEdit")->text();
-            if (shownName == expectedName) {
+            // Once the probe has named the file (another name fails below, without a dialog
+            // left open).
+            if (!shownName.isEmpty()) {
                 started = true;
                 QTest::mouseClick(widget<QPushButton>(dialog, "httpftptask_startdownload_pushButton"), Qt::LeftButton);
             }
@@ -221,6 +276,7 @@ private slots:
         m_fixture.start({url});
         QTRY_VERIFY2_WITH_TIMEOUT(started, qPrintable(shownUrl + QLatin1Char('|') + shownName), 20000);
         QCOMPARE(shownUrl, url);
+        QCOMPARE(shownName, expectedName);
         QTRY_COMPARE(table()->rowCount(), 1);
         QCOMPARE(table()->item(0, TypeColumn)->text(), QStringLiteral("HTTP"));
         const QString target = m_downloads + QLatin1Char('/') + expectedName;
@@ -460,6 +516,87 @@ private slots:
         QVERIFY(!VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/") + key + QStringLiteral("/TaskType")).isValid());
         QTRY_VERIFY_WITH_TIMEOUT(!session()->find_torrent(firstHash).is_valid(), 30000);
         QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+    // An HTTP task whose file would lie inside a torrent's folder (seeding once complete, from
+    // a torrent file or a magnet link, or still downloading), or be a waiting download's file
+    // reached through a link to its folder ("lnk"), is refused on its page in the window's
+    // words: no second row, and the other task's data stays as it was.
+    void httpTaskMeetingAnotherTasksData_data()
+    {
+        QTest::addColumn<QString>("first");  // "torrent", "magnet", "unfed torrent" or "http"
+        QTest::addColumn<QString>("chosen"); // where the HTTP task is to go, in the round's folder
+        QTest::addColumn<QString>("name");
+        QTest::newRow("inside a completed folder torrent") << "torrent" << "Foo" << "c.bin";
+        QTest::newRow("inside a completed magnet's folder") << "magnet" << "Foo" << "c.bin";
+        QTest::newRow("inside a downloading torrent's folder") << "unfed torrent" << "Foo" << "c.bin";
+        QTest::newRow("one file through a link") << "http" << "lnk" << "x.bin";
+    }
+
+    void httpTaskMeetingAnotherTasksData()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, chosen);
+        QFETCH(QString, name);
+        const QString folder = m_dir.filePath(QStringLiteral("meet-%1").arg(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(folder, folder + QStringLiteral("/lnk")));
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/DownloadedTo"), folder);
+        const auto restore = qScopeGuard([this] {
+            VorlaAppFixture::storeValue(QStringLiteral("Config/General/DownloadedTo"), m_downloads);
+        });
+        // The HTTP task's server answers nothing: its file is not made while it waits.
+        const QString url = m_http.url(QStringLiteral("/meet/x.bin"));
+        m_http.addHang(QStringLiteral("/meet/x.bin"));
+
+        BtTestPeer peer;
+        const bool fed = first == QLatin1String("torrent") || first == QLatin1String("magnet");
+        QList<QByteArray> before;
+        if (first == QLatin1String("http")) {
+            QVERIFY(startOnTheHttpPage(url, QStringLiteral("x.bin")));
+            QVERIFY(!QFile::exists(folder + QStringLiteral("/x.bin")));
+        } else {
+            QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed-%1").arg(QTest::currentDataTag())),
+                              QStringLiteral("Foo"),
+                              {{QStringLiteral("a.bin"), 40000}, {QStringLiteral("b.bin"), 40000}}));
+            QVERIFY(peer.waitUntilSeeding(20000));
+            if (first == QLatin1String("magnet")) {
+                m_fixture.start({peer.magnetUri(true)});
+            } else {
+                bool started = false;
+                m_fixture.onModal = [&](QWidget* modal) {
+                    auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
+                    if (!dialog || started || pageOf(dialog) != QLatin1String("bttask_stackedPage"))
+                        return;
+                    started = true;
+                    QTest::mouseClick(widget<QPushButton>(dialog, "bttask_startdownload_pushButton"), Qt::LeftButton);
+                };
+                m_fixture.start({peer.torrentFilePath()});
+                QTRY_VERIFY_WITH_TIMEOUT(started, 20000);
+                m_fixture.onModal = nullptr;
+            }
+            QTRY_COMPARE(table()->rowCount(), 1);
+            if (fed) {
+                QVERIFY(fetchedFrom(peer, folder + QStringLiteral("/Foo/b.bin"), BtTestPeer::fileContent(1, 40000)));
+                QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Seeding"), 60000);
+                before = {readAll(folder + QStringLiteral("/Foo/a.bin")), readAll(folder + QStringLiteral("/Foo/b.bin"))};
+                QCOMPARE(before.first(), BtTestPeer::fileContent(0, 40000));
+            }
+        }
+
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/DownloadedTo"),
+                                    folder + QLatin1Char('/') + chosen);
+        QVERIFY(!startOnTheHttpPage(url, name));
+        QCOMPARE(m_fixture.messages(),
+                 QStringList{QStringLiteral("A task with the same path already exists. This task cannot be added.")});
+        QCOMPARE(table()->rowCount(), 1);
+        QVERIFY(!QFile::exists(folder + QLatin1Char('/') + chosen + QLatin1Char('/') + name));
+        if (fed) {
+            QCOMPARE(statusOf(0), QStringLiteral("Seeding"));
+            QCOMPARE((QList<QByteArray>{readAll(folder + QStringLiteral("/Foo/a.bin")),
+                                        readAll(folder + QStringLiteral("/Foo/b.bin"))}),
+                     before);
+        }
     }
 
     void torrentUrl_data()

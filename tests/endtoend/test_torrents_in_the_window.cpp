@@ -2,9 +2,10 @@
 // the names a torrent or a magnet link gives land in the download folder without a leading
 // dot and the row names what is there, also after a restart; "Delete Task and Files" on an
 // unfinished torrent leaves the file the user already had and left out; a later torrent of a
-// magnet's real name leaves that magnet's data alone; and a torrent that fails names the
-// disk's reason, whole, in its row and in its Statistics tab, also after a restart, which
-// holds it failed until the user starts it.
+// magnet's real name, or whose data would hold a seeding task's file or reach it through a
+// link, leaves that data alone; and a torrent that fails names the disk's reason, whole, in
+// its row and in its Statistics tab, also after a restart, which holds it failed until the
+// user starts it.
 #include "support/app/vorla_app_fixture.h"
 
 #include "core/ap_settings.h"
@@ -241,6 +242,41 @@ class TestTorrentsInTheWindow : public QObject
         QTest::mouseClick(files->viewport(), Qt::LeftButton, {}, box.center());
     }
 
+    // The torrent file is handed over as a later start of the program does: on its page the
+    // user presses Start and, once a box has said why it is refused, Cancel. False when a row
+    // came for it instead.
+    bool refusedOnItsPage(const QString& torrentFile)
+    {
+        bool started = false;
+        bool cancelled = false;
+        m_fixture.onModal = [&](QWidget* modal) {
+            auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
+            if (!onTorrentPage(dialog) || cancelled)
+                return;
+            // The click is posted: the box it opens is answered by the watch that runs this.
+            if (!started) {
+                started = true;
+                QPushButton* start = widget<QPushButton>(dialog, "bttask_startdownload_pushButton");
+                QTimer::singleShot(0, start, [start] { QTest::mouseClick(start, Qt::LeftButton); });
+            } else if (!m_fixture.messages().isEmpty()) {
+                cancelled = true;
+                QTest::mouseClick(widget<QPushButton>(dialog, "bttask_cancel_pushButton"), Qt::LeftButton);
+            }
+        };
+        const auto leave = qScopeGuard([this] { m_fixture.onModal = nullptr; });
+        const int rows = table()->rowCount();
+        QLocalSocket socket;
+        socket.connectToServer(ApUtilities::localServerName(QStringLiteral("vorla")));
+        if (!socket.waitForConnected(VorlaTest::scaledMs(3000)))
+            return false;
+        socket.write("{link-url=>[vrl]@" + torrentFile.toUtf8() + "}");
+        if (!socket.waitForBytesWritten(VorlaTest::scaledMs(3000)))
+            return false;
+        // Either it is refused, or a row comes (the fault this guards against).
+        VorlaTest::waitUntil([&] { return cancelled || table()->rowCount() > rows; }, 30000);
+        return cancelled && table()->rowCount() == rows;
+    }
+
     // The engine's failures noted since the last restart of the program.
     static inline int s_failuresNoted = 0;
     static inline QtMessageHandler s_previousHandler = nullptr;
@@ -273,7 +309,9 @@ private slots:
     }
 
     // A torrent named like a login script or a configuration folder lands under a name without
-    // the leading dot; what its folder holds keeps its names; the row names what is there.
+    // the leading dot; one whose name hides characters (zero-width, isolates of bidirectional
+    // text) lands under the name it reads as; one too long for a name keeps its extension;
+    // what its folder holds keeps its names; the row names what is there.
     void torrentNamesLandWithoutALeadingDot_data()
     {
         QTest::addColumn<QString>("name");
@@ -282,6 +320,12 @@ private slots:
         QTest::newRow("login script") << ".bash_login" << QStringList() << "bash_login";
         QTest::newRow("autostart entry") << ".config" << QStringList{"autostart/x.desktop", "autostart/.keep"}
                                          << "config";
+        QTest::newRow("hidden characters") << QString::fromUtf8("ann\u200Bual\u2067report\u2069.pdf")
+                                           << QStringList() << "annualreport.pdf";
+        QTest::newRow("a folder's hidden characters")
+            << QString::fromUtf8("Al\u200Dbum\u2060") << QStringList{"one.bin"} << "Album";
+        QTest::newRow("too long, in wide characters")
+            << QString(80, QChar(0x4e2d)) + ".mkv" << QStringList() << QString(78, QChar(0x4e2d)) + ".mkv";
     }
 
     void torrentNamesLandWithoutALeadingDot()
@@ -380,39 +424,77 @@ private slots:
         BtTestPeer other;
         QVERIFY(other.seed(m_dir.filePath(QStringLiteral("other%1").arg(m_round)), QStringLiteral("Real name"),
                            {{QStringLiteral("x.bin"), 30000}, {QStringLiteral("y.bin"), 30000}}));
-        bool started = false;
-        bool cancelled = false;
-        m_fixture.onModal = [&](QWidget* modal) {
-            auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
-            if (!onTorrentPage(dialog) || cancelled)
-                return;
-            // Start, and once told why it is refused, Cancel. The click is posted: the box it
-            // opens is answered by the watch that runs this.
-            if (!started) {
-                started = true;
-                QPushButton* start = widget<QPushButton>(dialog, "bttask_startdownload_pushButton");
-                QTimer::singleShot(0, start, [start] { QTest::mouseClick(start, Qt::LeftButton); });
-            } else if (!m_fixture.messages().isEmpty()) {
-                cancelled = true;
-                QTest::mouseClick(widget<QPushButton>(dialog, "bttask_cancel_pushButton"), Qt::LeftButton);
-            }
-        };
-        QLocalSocket socket;
-        socket.connectToServer(ApUtilities::localServerName(QStringLiteral("vorla")));
-        QVERIFY(socket.waitForConnected(VorlaTest::scaledMs(3000)));
-        socket.write("{link-url=>[vrl]@" + other.torrentFilePath().toUtf8() + "}");
-        QVERIFY(socket.waitForBytesWritten(VorlaTest::scaledMs(3000)));
-        // Either it is refused, or a second row comes (the fault this guards against).
-        const bool ended = VorlaTest::waitUntil([&] { return cancelled || table()->rowCount() > 1; }, 30000);
-        m_fixture.onModal = nullptr;
-        QVERIFY(ended);
-        QVERIFY(cancelled);
+        QVERIFY(refusedOnItsPage(other.torrentFilePath()));
         QCOMPARE(m_fixture.messages(),
                  QStringList{QStringLiteral("A task with the same path already exists. This task cannot be added.")});
         QCOMPARE(table()->rowCount(), 1);
         QCOMPARE(statusOf(0), QStringLiteral("Seeding"));
         QCOMPARE(listing(m_downloads), before);
         QCOMPARE(readAll(written), BtTestPeer::fileContent(0, 60000));
+        QVERIFY(!m_fixture.window().manager->globalParams.session.load()->find_torrent(other.infoHash()).is_valid());
+    }
+
+    // A later torrent's data meets the file of a task that seeds: a torrent of several files
+    // named like the folder that file lies in, saved into that folder's parent; or a torrent
+    // of the file's name saved through a link to its folder ("lnk" -> the download folder).
+    // Handed over as a later start of the program does, it is refused on its page in the
+    // window's words; the one row goes on seeding over its file as it was.
+    void laterTorrentMeetingASeedingFile_data()
+    {
+        QTest::addColumn<bool>("magnet");            // the seeding task came from a magnet link
+        QTest::addColumn<QString>("firstFolder");    // where that task was saved
+        QTest::addColumn<QString>("laterName");      // the later torrent's name
+        QTest::addColumn<bool>("laterHasAFolder");   // its files a.bin and b.bin, or one file
+        QTest::addColumn<QString>("laterFolder");    // where it is to be saved
+        QTest::newRow("a folder torrent around a magnet's file") << true << "Foo" << "Foo" << true << ".";
+        QTest::newRow("a folder torrent around a torrent's file") << false << "Foo" << "Foo" << true << ".";
+        QTest::newRow("a torrent through a link over a magnet's file") << true << "." << "a.bin" << false << "lnk";
+    }
+
+    void laterTorrentMeetingASeedingFile()
+    {
+        QFETCH(bool, magnet);
+        QFETCH(QString, firstFolder);
+        QFETCH(QString, laterName);
+        QFETCH(bool, laterHasAFolder);
+        QFETCH(QString, laterFolder);
+        QVERIFY(QFile::link(m_downloads, m_downloads + QStringLiteral("/lnk")));
+        const QString first = QDir::cleanPath(m_downloads + QLatin1Char('/') + firstFolder);
+        QVERIFY(QDir().mkpath(first));
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/DownloadedTo"), first);
+        BtTestPeer peer;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed%1").arg(m_round)), QStringLiteral("a.bin"),
+                          {{QString(), 60000}}));
+        QVERIFY(peer.waitUntilSeeding(20000));
+        const QString written = first + QStringLiteral("/a.bin");
+        const auto whole = [&] { return readAll(written) == BtTestPeer::fileContent(0, 60000); };
+        if (magnet) {
+            m_fixture.start({QStringLiteral("magnet:?xt=urn:btih:") + peer.infoHashHex()
+                             + QStringLiteral("&dn=a.bin&x.pe=127.0.0.1:") + QString::number(peer.port())});
+            QTRY_COMPARE_WITH_TIMEOUT(table()->rowCount(), 1, 10000);
+            QVERIFY(VorlaTest::waitUntil(whole, 90000));
+        } else {
+            QVERIFY(startTorrentFile(peer.torrentFilePath()));
+            QVERIFY(fetchFrom(peer, whole));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Seeding"), 60000);
+        const QStringList before = listing(m_downloads);
+
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/DownloadedTo"),
+                                    QDir::cleanPath(m_downloads + QLatin1Char('/') + laterFolder));
+        BtTestPeer other;
+        const QList<BtTestPeer::File> files = laterHasAFolder
+                                                  ? QList<BtTestPeer::File>{{QStringLiteral("a.bin"), 30000},
+                                                                            {QStringLiteral("b.bin"), 30000}}
+                                                  : QList<BtTestPeer::File>{{QString(), 30000}};
+        QVERIFY(other.seed(m_dir.filePath(QStringLiteral("other%1").arg(m_round)), laterName, files));
+        QVERIFY(refusedOnItsPage(other.torrentFilePath()));
+        QCOMPARE(m_fixture.messages(),
+                 QStringList{QStringLiteral("A task with the same path already exists. This task cannot be added.")});
+        QCOMPARE(table()->rowCount(), 1);
+        QCOMPARE(statusOf(0), QStringLiteral("Seeding"));
+        QCOMPARE(listing(m_downloads), before);
+        QVERIFY(whole());
         QVERIFY(!m_fixture.window().manager->globalParams.session.load()->find_torrent(other.infoHash()).is_valid());
     }
 

@@ -677,24 +677,30 @@ private slots:
     // ended: a torrent file of another torrent of that name (which would take the file as its
     // own and seed it), a web or FTP download to it (which would replace it at its end) and a
     // magnet whose link names it fail naming the path, unregistered, and the magnet's file
-    // stays as it was.
+    // stays as it was; so do those that reach it through a link to its folder ("lnk").
     void laterTaskForAMagnetsData_data()
     {
         QTest::addColumn<QString>("later");
         QTest::addColumn<int>("size"); // of the magnet's data: a torrent of its own for each row
-        QTest::newRow("a torrent file") << "torrent" << 70000;
-        QTest::newRow("an HTTP download") << "http" << 71000;
-        QTest::newRow("an FTP download") << "ftp" << 72000;
-        QTest::newRow("a magnet named so") << "magnet" << 73000;
+        QTest::addColumn<QString>("at"); // the later task's folder, in the magnet's
+        QTest::newRow("a torrent file") << "torrent" << 70000 << ".";
+        QTest::newRow("an HTTP download") << "http" << 71000 << ".";
+        QTest::newRow("an FTP download") << "ftp" << 72000 << ".";
+        QTest::newRow("a magnet named so") << "magnet" << 73000 << ".";
+        QTest::newRow("a torrent file through a link") << "torrent" << 74000 << "lnk";
+        QTest::newRow("an HTTP download through a link") << "http" << 75000 << "lnk";
     }
 
     void laterTaskForAMagnetsData()
     {
         QFETCH(QString, later);
         QFETCH(int, size);
-        const QString folder = work.filePath("dl-held-" + later);
+        QFETCH(QString, at);
+        const QString folder = work.filePath("dl-held-" + QString::number(size));
         QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(folder, folder + "/lnk"));
         const QString taken = folder + "/taken";
+        const QString laterPath = QDir::cleanPath(folder + "/" + at + "/taken");
         const QByteArray data = BtTestPeer::fileContent(0, size);
         BtTestPeer peer;
         QVERIFY(peer.seed(work.filePath("seed-held-" + later), "taken", {{QString(), size}}));
@@ -707,17 +713,18 @@ private slots:
 
         // The same name elsewhere, with other bytes.
         BtTestPeer other;
-        QVERIFY(other.seed(work.filePath("seed-held-other-" + later), "taken", {{QString(), size - 20000}}));
+        QVERIFY(other.seed(work.filePath("seed-held-other-" + QString::number(size)), "taken",
+                           {{QString(), size - 20000}}));
         QVERIFY(other.waitUntilSeeding(10000));
         introduced = {&other};
         HttpTestServer http;
-        const QString served = work.filePath("served-" + later);
+        const QString served = work.filePath("served-" + QString::number(size));
         QVERIFY(QDir().mkpath(served));
         writeFile(served + "/taken", HttpTestServer::pattern(7, 0, 60000));
         std::unique_ptr<FtpTestServer> ftp;
         QString key;
         if (later == "torrent") {
-            key = storeTorrentTask(other, folder, "taken", {}, size - 20000);
+            key = storeTorrentTask(other, QFileInfo(laterPath).path(), "taken", {}, size - 20000);
         } else if (later == "magnet") {
             key = storeMagnetTask(other, folder, "taken");
         } else {
@@ -738,14 +745,14 @@ private slots:
             s.setValue("TaskType", 3);
             s.setValue("State", 0);
             s.setValue("URL", url);
-            s.setValue("SavePathName", taken);
+            s.setValue("SavePathName", laterPath);
             s.setValue("URLHostIP", "127.0.0.1");
         }
         supervisor->addOperation(newTask(key));
-        QVERIFY(failureShown(taken, key));
+        QVERIFY(failureShown(laterPath, key));
         QCOMPARE(stored(key, "FailureReason").toString(),
-                 ApFailureReason::usedByAnotherTask(QDir::toNativeSeparators(taken)));
-        QVERIFY(!manager->taskRegistry.contains(QDir::toNativeSeparators(taken)));
+                 ApFailureReason::usedByAnotherTask(QDir::toNativeSeparators(laterPath)));
+        QVERIFY(!manager->taskRegistry.contains(QDir::toNativeSeparators(laterPath)));
         QVERIFY(!session()->find_torrent(other.infoHash()).is_valid());
         // Later passes leave it so; the magnet goes on seeding what it has.
         const int passes = window.callsTo("setSpeed").size();

@@ -1,10 +1,14 @@
 // The task registry's copies for the supervisor's passes: a walker's copy is built again after
 // every change of the registry, and only then. And the paths tasks hold: a task's save path,
 // and the data path it claims once its metadata names it, until the task leaves (or, when it
-// leaves completed, until it is deleted).
+// leaves completed, until it is deleted); a path meets a held one when it is the same, lies
+// inside it or holds it, also through another spelling or a symbolic link.
 #include "engine/ap_task_registry.h"
 #include "support/vorla_test.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -75,13 +79,24 @@ private slots:
     void pathsATaskHolds_data()
     {
         QTest::addColumn<QStringList>("steps");
-        QTest::newRow("save paths only") << QStringList{"holds /d/link-name = yes", "claimed /d/link-name = no",
+        QTest::newRow("save paths only") << QStringList{"holds /d/link-name = yes", "meets /d/link-name = no",
                                                         "holds /d/real = no",
                                                         "insertNew /d/other 3 = no", "insertNew /d/real 3 = yes"};
         QTest::newRow("a claimed data path, in any spelling")
             << QStringList{"claim /d/real /d/link-name 1 = yes", "holds /d/real = yes", "holds /d//real/ = yes",
-                           "claimed /d/real = yes", "claimed /d/link-name = no",
+                           "meets /d/real = yes", "meets /d/link-name = no",
                            "insertNew /d/real 3 = no", "insertNew /d/real/ 3 = no"};
+        QTest::newRow("inside a task's data or around it")
+            << QStringList{"meets /d/other/a.bin = yes", "meets /d = yes", "meets /d/link-name/x/y = yes",
+                           "insertNew /d/other/a.bin 3 = no", "insertNew /d/link-name/x 3 = no",
+                           "insertNew /d 3 = no", "meets /d/othe = no", "meets /d/other2 = no",
+                           "meets /d/other.part = no", "insertNew /d/others 3 = yes"};
+        QTest::newRow("inside a claimed data path or around it")
+            << QStringList{"claim /d/real /d/link-name 1 = yes", "meets /d/real/x.bin = yes",
+                           "insertNew /d/real/x.bin 3 = no", "holds /d/rea = no", "holds /d/real2 = no"};
+        QTest::newRow("a claim inside or around another task's data")
+            << QStringList{"claim /d/other/x.bin /d/link-name 1 = no", "insertNew /e/f/g 3 = yes",
+                           "claim /e/f /d/link-name 1 = no", "claim /e/fg /d/link-name 1 = yes"};
         QTest::newRow("claimed once") << QStringList{"claim /d/real /d/link-name 1 = yes",
                                                      "claim /d/real /d/other 2 = no",
                                                      "claim /d/real /d/link-name 1 = yes"};
@@ -91,7 +106,7 @@ private slots:
             << QStringList{"claim /d/real /d/link-name 2 = no", "claim /d/real /d/gone 1 = no", "holds /d/real = no"};
         QTest::newRow("lapses when its task leaves")
             << QStringList{"claim /d/real /d/link-name 1 = yes", "release /d/link-name", "holds /d/real = yes",
-                           "take /d/link-name", "holds /d/real = no", "claimed /d/real = no",
+                           "take /d/link-name", "holds /d/real = no", "meets /d/real = no",
                            "holds /d/link-name = no",
                            "insertNew /d/real 3 = yes"};
         QTest::newRow("kept when its task leaves completed, until deleted")
@@ -126,8 +141,8 @@ private slots:
                                         QStringLiteral("key") + words.at(3));
             else if (op == QLatin1String("holds"))
                 answer = registry.holds(words.at(1));
-            else if (op == QLatin1String("claimed"))
-                answer = registry.claimed(words.at(1));
+            else if (op == QLatin1String("meets"))
+                answer = registry.hold(words.at(1)) == ApTaskRegistry::Hold::Overlap;
             else if (op == QLatin1String("insertNew"))
                 answer = registry.insertNew(words.at(1), fakeThread(words.at(2).toUInt()));
             else if (op == QLatin1String("take"))
@@ -141,6 +156,36 @@ private slots:
             if (sides.size() > 1)
                 QVERIFY2(answer == (sides.at(1) == QLatin1String("yes")), qPrintable(step));
         }
+    }
+
+    // One folder reached as save/ and as save/lnk/ (a link to it): a task of either spelling
+    // holds the other's, and a torrent's folder that is a link holds what lies where it leads.
+    void pathsMeetThroughLinks()
+    {
+        QTemporaryDir dir;
+        const QString save = QDir(dir.path()).canonicalPath() + QStringLiteral("/save");
+        QVERIFY(QDir().mkpath(save + "/Real folder"));
+        QVERIFY(QFile::link(save, save + "/lnk"));
+        QVERIFY(QFile::link(save + "/Real folder", save + "/Folder link"));
+
+        ApTaskRegistry registry;
+        QVERIFY(registry.insertNew(save + "/x.bin", fakeThread(1)));
+        QVERIFY(!registry.insertNew(save + "/lnk/x.bin", fakeThread(2)));
+        QCOMPARE(registry.hold(save + "/lnk/x.bin"), ApTaskRegistry::Hold::Overlap);
+        QCOMPARE(registry.hold(save + "/x.bin"), ApTaskRegistry::Hold::SavePath);
+        QVERIFY(registry.insertNew(save + "/lnk/y.bin", fakeThread(3)));
+        QCOMPARE(registry.hold(save + "/y.bin"), ApTaskRegistry::Hold::Overlap);
+
+        QVERIFY(registry.insertNew(save + "/Folder link", fakeThread(4)));
+        QCOMPARE(registry.hold(save + "/lnk/Real folder/a.bin"), ApTaskRegistry::Hold::Overlap);
+        QVERIFY(registry.take(save + "/Folder link"));
+        QCOMPARE(registry.hold(save + "/lnk/Real folder/a.bin"), ApTaskRegistry::Hold::None);
+
+        // A magnet's data, named by its metadata, through the link.
+        QVERIFY(registry.insertNew(save + "/link name", fakeThread(5)));
+        QVERIFY(registry.claim(save + "/lnk/Held.bin", save + "/link name", fakeThread(5), "key5"));
+        QVERIFY(!registry.insertNew(save + "/Held.bin", fakeThread(6)));
+        QVERIFY(!registry.claim(save + "/Held.bin", save + "/lnk/y.bin", fakeThread(3), "key3"));
     }
 };
 

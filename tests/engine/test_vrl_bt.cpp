@@ -300,6 +300,16 @@ private slots:
                                               << QStringList{"a_b/c:d.bin", "a_b/e.bin"};
         QTest::newRow("nothing usable left") << QStringList{"..../x.bin", "..../y.bin"} << QStringList()
                                               << QStringList{"stored/x.bin", "stored/y.bin"};
+        QTest::newRow("hidden characters")
+            << QStringList{QString::fromUtf8("ann\u200Bual\u2067report\u2069.pdf")} << QStringList()
+            << QStringList{"annualreport.pdf"};
+        // Inside its folder the names stand as the library reads them from the torrent.
+        QTest::newRow("hidden characters in a folder's name")
+            << QStringList{QString::fromUtf8("Al\u200Dbum\u2060/in\u200Bside.bin")} << QStringList()
+            << QStringList{QString::fromUtf8("Album/in\u200Bside.bin")};
+        QTest::newRow("too long, in wide characters")
+            << QStringList{QString(82, QChar(0x4e2d)) + ".mkv"} << QStringList()
+            << QStringList{QString(78, QChar(0x4e2d)) + ".mkv"};
     }
 
     void namingRule()
@@ -354,6 +364,8 @@ private slots:
         QTest::newRow("magnet named otherwise") << int(BtMagnetLink) << "Real name" << tree << "Link name"
                                                  << "Real name";
         QTest::newRow("colon, magnet") << int(BtMagnetLink) << "a:b" << tree << "a_b" << "a_b";
+        QTest::newRow("hidden characters, magnet")
+            << int(BtMagnetLink) << QString::fromUtf8("Real\u2060 \u2067name") << tree << "Link name" << "Real name";
     }
 
     void namesFromTheTorrentInTheSaveFolder()

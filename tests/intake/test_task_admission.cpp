@@ -216,13 +216,85 @@ private slots:
         writeRecord("9",
                     Record{{"TaskType", 2}, {"TorrentInput", Hex40}, {"SavePathName", held}, {"TorrentName", "Held"}});
         QVERIFY(!VorlaTest::inside(window).addNewDownloadTaskUi("9"));
-        QCOMPARE(m_fixture.messages(), (QStringList{refused, refused, refused}));
         QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount(), 0);
+
+        // Inside the data it named, and around it.
+        writeRecord("11", Record{{"TaskType", 3}, {"URL", "http://h/a"}, {"SavePathName", held + "/a.bin"}});
+        QVERIFY(!VorlaTest::inside(window).addNewDownloadTaskUi("11"));
+        writeRecord("12", Record{{"TaskType", 2},
+                                 {"TorrentInput", OtherHex40},
+                                 {"SavePathName", m_dir.path()},
+                                 {"TorrentName", QFileInfo(m_dir.path()).fileName()}});
+        QVERIFY(!VorlaTest::inside(window).addNewDownloadTaskUi("12"));
+        QCOMPARE(m_fixture.messages(), (QStringList{refused, refused, refused, refused, refused}));
 
         m_fixture.clearMessages();
         writeRecord("10", Record{{"TaskType", 3}, {"URL", "http://h/a"}, {"SavePathName", held + "x"}});
         QVERIFY(VorlaTest::inside(window).addNewDownloadTaskUi("10"));
         QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+    // A row's task has its data at a path: a new task whose data would be that path in another
+    // spelling, lie inside it or hold it is refused in the window's words, also when the row is
+    // a completed task the engine no longer holds and when the path goes through a link to
+    // the folder ("lnk" -> "save"). Names that only start alike, and two files of one folder,
+    // are two tasks.
+    void dataPathsMeetingARowsPath_data()
+    {
+        QTest::addColumn<QString>("rowKind"); // "http", "torrent" or "magnet", completed
+        QTest::addColumn<QString>("rowPath"); // in the folder "save"
+        QTest::addColumn<QString>("newKind");
+        QTest::addColumn<QString>("newPath");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a file inside a completed folder torrent") << "torrent" << "Foo" << "http" << "Foo/a.bin" << true;
+        QTest::newRow("a file inside a completed magnet's folder") << "magnet" << "Foo" << "http" << "Foo/x/a.bin" << true;
+        QTest::newRow("a folder torrent around a completed file") << "http" << "Foo/a.bin" << "torrent" << "Foo" << true;
+        QTest::newRow("a folder torrent around a completed magnet's file")
+            << "magnet" << "Foo/a.bin" << "torrent" << "Foo" << true;
+        QTest::newRow("a magnet around a completed torrent's file") << "torrent" << "Foo/a.bin" << "magnet" << "Foo" << true;
+        QTest::newRow("one file through a link") << "http" << "x.bin" << "http" << "lnk/x.bin" << true;
+        QTest::newRow("one file by way of a link") << "http" << "lnk/x.bin" << "http" << "x.bin" << true;
+        QTest::newRow("a torrent through a link over a magnet's file")
+            << "magnet" << "m.bin" << "torrent" << "lnk/m.bin" << true;
+        QTest::newRow("another spelling") << "http" << "x.bin" << "http" << "./sub/../x.bin" << true;
+        QTest::newRow("names that start alike") << "torrent" << "Foo" << "http" << "Foobar.bin" << false;
+        QTest::newRow("a name with a suffix") << "http" << "x.bin" << "http" << "x.bin.part" << false;
+        QTest::newRow("two files of one folder") << "http" << "sub/x.bin" << "torrent" << "sub/y" << false;
+    }
+
+    void dataPathsMeetingARowsPath()
+    {
+        QFETCH(QString, rowKind);
+        QFETCH(QString, rowPath);
+        QFETCH(QString, newKind);
+        QFETCH(QString, newPath);
+        QFETCH(bool, refused);
+        const QString save = QDir(m_dir.path()).canonicalPath() + QStringLiteral("/save");
+        QDir(save).removeRecursively();
+        QVERIFY(QDir().mkpath(save + "/sub"));
+        QVERIFY(QFile::link(save, save + "/lnk"));
+        const auto record = [&](const QString& key, const QString& kind, const QString& path) {
+            const QString savePath = save + QLatin1Char('/') + path;
+            if (kind == QLatin1String("http"))
+                return Record{{"TaskType", 3}, {"URL", "http://h/a"}, {"SavePathName", savePath}, {"State", 6}};
+            if (kind == QLatin1String("magnet"))
+                return Record{{"TaskType", 2},  {"TorrentInput", Hex40}, {"SavePathName", savePath},
+                              {"State", 6},     {"TorrentName", QFileInfo(path).fileName()}};
+            return torrentRecord(key, savePath, 6, m_peer.torrentBytes());
+        };
+        m_fixture.start({QStringLiteral("/bg")});
+        MainWindow& window = m_fixture.window();
+        writeRecord("11", record("11", rowKind, rowPath));
+        QVERIFY(VorlaTest::inside(window).addNewDownloadTaskUi("11"));
+        // The engine holds nothing of it: the row alone tells.
+        QVERIFY(!window.manager->taskRegistry.holds(save + QLatin1Char('/') + rowPath));
+
+        writeRecord("12", record("12", newKind, newPath));
+        QCOMPARE(VorlaTest::inside(window).addNewDownloadTaskUi("12"), !refused);
+        QCOMPARE(m_fixture.messages(),
+                 refused ? QStringList{QStringLiteral("A task with the same path already exists. This task cannot be added.")}
+                         : QStringList());
+        QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount(), refused ? 1 : 2);
     }
 
     void creationTime()
