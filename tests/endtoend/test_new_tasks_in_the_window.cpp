@@ -187,10 +187,10 @@ class TestNewTasksInTheWindow : public QObject
         } else {
             QLocalSocket socket;
             socket.connectToServer(ApUtilities::localServerName(QStringLiteral("vorla")));
-            if (!socket.waitForConnected(3000))
+            if (!socket.waitForConnected(VorlaTest::scaledMs(3000)))
                 return false;
             socket.write("{link-url=>[vrl]@" + url.toUtf8() + "}");
-            if (!socket.waitForBytesWritten(3000))
+            if (!socket.waitForBytesWritten(VorlaTest::scaledMs(3000)))
                 return false;
         }
         VorlaTest::waitUntil([&] { return cancelled || table()->rowCount() > rows; }, 30000);
