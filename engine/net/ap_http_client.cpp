@@ -9,7 +9,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
-#include <QTextCodec>
 
 #include <cerrno>
 #include <cstring>
@@ -48,9 +47,9 @@ bool isDigit(char c)
 // Latin-1, and without the characters that would steer a terminal or hide words.
 QString phraseOf(const char* text, int length)
 {
-    QTextCodec::ConverterState state;
-    const QString utf8 = QTextCodec::codecForMib(106)->toUnicode(text, length, &state);
-    const bool valid = state.invalidChars == 0 && state.remainingChars == 0;
+    // Bytes that are not UTF-8 do not come back the same from their decoded form.
+    const QString utf8 = QString::fromUtf8(text, length);
+    const bool valid = utf8.toUtf8() == QByteArray::fromRawData(text, length);
     return ApOutsideText::cleaned(valid ? utf8 : QString::fromLatin1(text, length));
 }
 

@@ -573,6 +573,8 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("UTF-8") << QByteArray("Nicht gefunden \xc3\xa4") << QString::fromUtf8("Nicht gefunden \xc3\xa4");
         QTest::newRow("Latin-1") << QByteArray("Nicht gefunden \xe4") << QString::fromUtf8("Nicht gefunden \xc3\xa4");
+        QTest::newRow("UTF-8 cut short, and overlong") << QByteArray("caf\xc3 \xc0\xaf")
+                                                       << QString::fromUtf8("caf\xc3\x83 \xc3\x80\xc2\xaf");
         QTest::newRow("escape sequences") << QByteArray("\x1b[31mRed\x1b[0m") << "[31mRed[0m";
         QTest::newRow("C1 control in UTF-8") << QByteArray("a\xc2\x9b" "31mb") << "a31mb";
         QTest::newRow("C1 control as a Latin-1 byte") << QByteArray("a\x9b" "31mb") << "a31mb";
