@@ -35,11 +35,12 @@ first_request() {
     [[ -n "$start" ]] && since_launch "$start" || echo nan
 }
 
-# resumed LOG SEEN: ",resumed=R/N" (TLS handshakes that resumed a session, of the requests
-# logged after line SEEN of an HTTPS server's LOG), or nothing for an HTTP server.
+# resumed LOG SEEN: ",requests=N,resumed=R": of the requests logged after line SEEN of an
+# HTTPS server's LOG, how many there were and how many resumed a TLS session (each request has
+# a connection of its own); nothing for an HTTP server.
 resumed() {
     [[ -n "$CA_FILE" ]] || return 0
-    tail -n +"$(($2 + 1))" "$1" | awk '{n++; if ($NF == "r") r++} END {printf ",resumed=%d/%d", r, n}'
+    tail -n +"$(($2 + 1))" "$1" | awk '{n++; if ($NF == "r") r++} END {printf ",requests=%d,resumed=%d", n, r}'
 }
 
 # one_group GROUP URL BYTES LOG START_AWK: Vorla (and the BASE_DRIVER build), aria2 and curl, in
@@ -126,5 +127,5 @@ fi
 
 print_table "http-local ($HTTP_GROUPS): $SIZE_MIB MiB from nginx over HTTP and HTTPS, $NORANGE_MIB MiB from Python's http.server (no Range), on 127.0.0.1, data in $(dirname "$BENCH_TMP")"
 echo "Every figure from the program's launch: main_s, Vorla's main reached; queue_s, the task handed to"
-echo "the engine; first_req_s, the first request's start in the server's log; resumed, Vorla's TLS handshakes that"
-echo "resumed a session, of its requests."
+echo "the engine; first_req_s, the first request's start in the server's log. Over HTTPS: requests, Vorla's requests"
+echo "(a connection each); resumed, how many of them resumed a TLS session."
