@@ -139,11 +139,17 @@ make_random_file() {
     chmod 644 "$path"
 }
 
-# start_nginx NAME ROOT EXTRA_LOCATION_DIRECTIVES: sets NGINX_PORT and NGINX_LOG.
-# Each server has its own prefix, configuration, pid file and logs under $BENCH_TMP/NAME.
+# start_nginx NAME ROOT EXTRA_LOCATION_DIRECTIVES [CERT KEY]: sets NGINX_PORT and NGINX_LOG.
+# Each server has its own prefix, configuration, pid file and logs under $BENCH_TMP/NAME. With
+# a certificate and key (PEM) it serves HTTPS, keeps TLS sessions for clients to resume, and
+# ends each log line with "r" for a resumed handshake or "." for a full one.
 start_nginx() {
-    local name=$1 root=$2 extra=${3:-}
-    local dir=$BENCH_TMP/$name
+    local name=$1 root=$2 extra=${3:-} cert=${4:-} key=${5:-}
+    local dir=$BENCH_TMP/$name tls="" resumed=""
+    if [[ -n "$cert" ]]; then
+        tls="ssl_certificate $cert; ssl_certificate_key $key; ssl_session_cache shared:$name:1m;"
+        resumed=' $ssl_session_reused'
+    fi
     mkdir -p "$dir/logs" "$dir/temp"
     NGINX_PORT=$(free_port)
     NGINX_LOG=$dir/logs/access.log
@@ -158,7 +164,7 @@ error_log $dir/logs/error.log warn;
 events { worker_connections 256; }
 http {
     access_log off;
-    log_format bench '\$msec \$request_time \$status \$body_bytes_sent "\$http_range" "\$http_user_agent"';
+    log_format bench '\$msec \$request_time \$status \$body_bytes_sent "\$http_range" "\$http_user_agent"$resumed';
     client_body_temp_path $dir/temp/body;
     proxy_temp_path $dir/temp/proxy;
     fastcgi_temp_path $dir/temp/fastcgi;
@@ -170,7 +176,8 @@ http {
     types { }
     default_type application/octet-stream;
     server {
-        listen 127.0.0.1:$NGINX_PORT;
+        listen 127.0.0.1:$NGINX_PORT${cert:+ ssl};
+        $tls
         root $root;
         access_log $NGINX_LOG bench;
         location / { $extra }

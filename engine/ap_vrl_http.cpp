@@ -108,7 +108,6 @@ void ApVrlHttp::sendRequest()
     fields.setValue(QStringLiteral("Referer"), ApHttpClient::urlFromText(referer).toString(
                                                    QUrl::RemoveUserInfo | QUrl::RemoveFragment | QUrl::FullyEncoded));
     fields.setValue(QStringLiteral("Cache-Control"), QStringLiteral("no-cache"));
-    fields.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
 
     http.get(ApHttpClient::urlFromText(current), fields, task->params->proxy.snapshot());
 }

@@ -207,7 +207,7 @@ private:
     ApTorrentGenResultsDialog* m_torrentGenResults = nullptr; // a window of its own, no parent
     std::function<QTime()> m_trackerClock;
 
-    ApHttpClient probe;
+    ApHttpClient probe{this};
     QUrl probeUrl; // the address the probe asks now
     int probeRedirects = 0;
 };

@@ -43,7 +43,6 @@ void ApNewTaskDialog::startHttpRequest(const QString& url)
                     ApHttpClient::urlFromText(withoutUserInfo(referer.isEmpty() ? url : referer))
                         .toString(QUrl::RemoveFragment | QUrl::FullyEncoded));
     fields.setValue(QStringLiteral("Cache-Control"), QStringLiteral("no-cache"));
-    fields.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
     // The URL's login goes with it, and only with it: a redirect elsewhere carries none.
     probe.get(probeUrl, fields, ApVrlManager::transfersProxy());
 }

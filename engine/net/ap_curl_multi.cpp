@@ -24,7 +24,11 @@ std::shared_ptr<ApCurlMulti> ApCurlMulti::forThisThread()
 
 ApCurlMulti::ApCurlMulti()
     : m_multi(curl_multi_init())
+    , m_share(curl_share_init())
 {
+    // Only this thread's transfers use the share, one at a time, so it needs no locks.
+    curl_share_setopt(m_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_SSL_SESSION);
+    curl_share_setopt(m_share, CURLSHOPT_SHARE, CURL_LOCK_DATA_DNS);
     curl_multi_setopt(m_multi, CURLMOPT_SOCKETFUNCTION, &ApCurlMulti::socketCallback);
     curl_multi_setopt(m_multi, CURLMOPT_SOCKETDATA, this);
     curl_multi_setopt(m_multi, CURLMOPT_TIMERFUNCTION, &ApCurlMulti::timerCallback);
@@ -35,7 +39,9 @@ ApCurlMulti::ApCurlMulti()
 
 ApCurlMulti::~ApCurlMulti()
 {
+    // Every client has let go of its transfer by now: none uses the share any more.
     curl_multi_cleanup(m_multi);
+    curl_share_cleanup(m_share);
     qDeleteAll(m_watches);
 }
 
@@ -43,6 +49,7 @@ bool ApCurlMulti::add(CURL* easy)
 {
     curl_easy_setopt(easy, CURLOPT_CLOSESOCKETFUNCTION, &ApCurlMulti::closeSocketCallback);
     curl_easy_setopt(easy, CURLOPT_CLOSESOCKETDATA, this);
+    curl_easy_setopt(easy, CURLOPT_SHARE, m_share);
     return curl_multi_add_handle(m_multi, easy) == CURLM_OK;
 }
 

@@ -2,6 +2,8 @@
 // The libcurl multi handle of one thread. Every HTTP client of a thread adds its transfers
 // here, and the thread's own event loop drives them: a socket notifier per socket libcurl
 // watches and one timer for libcurl's time-outs. No thread of its own, none per connection.
+// The thread's transfers share one store of TLS sessions and of resolved names, so that the
+// further connections of a download and every later request resume the first handshake.
 
 #include <curl/curl.h>
 
@@ -50,11 +52,10 @@ private:
     void runDeliveries();
 
     CURLM* m_multi = nullptr;
+    CURLSH* m_share = nullptr;
     QTimer m_timer;
     QHash<curl_socket_t, Watch*> m_watches;
     QList<QPointer<ApHttpClient>> m_deliveries;
     bool m_deliveryPosted = false;
     bool m_acting = false;
-
-    friend class ApHttpClient;
 };

@@ -1,5 +1,6 @@
 #include "engine/net/ap_http_client.h"
 
+#include "core/ap_outside_text.h"
 #include "engine/net/ap_curl_multi.h"
 #include "engine/net/ap_failure_reason.h"
 #include "engine/net/ap_net_timeouts.h"
@@ -42,6 +43,16 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
+// A status line's phrase is the server's text: read as UTF-8 when it is valid UTF-8, else as
+// Latin-1, and without the characters that would steer a terminal or hide words.
+QString phraseOf(const char* text, int length)
+{
+    // Bytes that are not UTF-8 do not come back the same from their decoded form.
+    const QString utf8 = QString::fromUtf8(text, length);
+    const bool valid = utf8.toUtf8() == QByteArray::fromRawData(text, length);
+    return ApOutsideText::cleaned(valid ? utf8 : QString::fromLatin1(text, length));
+}
+
 // "HTTP/1.x DDD", then a space and the phrase or the line's end. libcurl takes more (a code
 // run into other text, a comma after it): such a line is no status line.
 bool isStatusLine(const char* line, size_t length, QString* phrase)
@@ -60,7 +71,7 @@ bool isStatusLine(const char* line, size_t length, QString* phrase)
         return false;
     if (end > 12 && line[12] != ' ')
         return false;
-    *phrase = end > 13 ? QString::fromLatin1(line + 13, int(end - 13)).trimmed() : QString();
+    *phrase = end > 13 ? phraseOf(line + 13, int(end - 13)) : QString();
     return true;
 }
 
@@ -125,7 +136,23 @@ QUrl ApHttpClient::urlFromText(const QString& text)
 
 QUrl ApHttpClient::urlFromField(const QString& value)
 {
-    return QUrl::fromEncoded(value.trimmed().toLatin1(), QUrl::TolerantMode);
+    // The field's bytes as the server sent them. A byte that a URI cannot hold (a control, a
+    // space, any byte from 0x80 on) is escaped as it is, as browsers do: a name in Latin-1 keeps
+    // its one byte, a name in UTF-8 its bytes.
+    const QByteArray bytes = value.trimmed().toLatin1();
+    QByteArray escaped;
+    escaped.reserve(bytes.size());
+    for (const char c : bytes) {
+        const uchar b = uchar(c);
+        if (b > ' ' && b < 0x7f) {
+            escaped += c;
+        } else {
+            escaped += '%';
+            escaped += QByteArray::number(b >> 4, 16).toUpper();
+            escaped += QByteArray::number(b & 0xf, 16).toUpper();
+        }
+    }
+    return QUrl::fromEncoded(escaped, QUrl::TolerantMode);
 }
 
 void ApHttpClient::get(const QUrl& url, const ApHttpHeader& fields, const ApHttpProxy& proxy)
@@ -249,12 +276,14 @@ void ApHttpClient::send()
     curl_easy_setopt(e, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L);
 
     // Fields go out in the caller's order; repeated names are folded into one line. Nothing
-    // asks for a coding of the body: the file is the server's bytes.
+    // asks for a coding of the body: the file is the server's bytes. The connection is the
+    // client's to end.
     QList<QByteArray> names;
     QList<QByteArray> lines;
     for (const ApHttpHeader::Field& f : r.fields.values()) {
         if (f.first.isEmpty() || f.first.compare(QLatin1String("Accept-Encoding"), Qt::CaseInsensitive) == 0
-            || f.first.compare(QLatin1String("TE"), Qt::CaseInsensitive) == 0)
+            || f.first.compare(QLatin1String("TE"), Qt::CaseInsensitive) == 0
+            || f.first.compare(QLatin1String("Connection"), Qt::CaseInsensitive) == 0)
             continue;
         const QByteArray name = f.first.toLatin1();
         int at = -1;
@@ -274,6 +303,8 @@ void ApHttpClient::send()
         const QByteArray line = lines[i].isEmpty() ? names[i] + ';' : names[i] + ": " + lines[i];
         m_headerList = curl_slist_append(m_headerList, line.constData());
     }
+    // Every request has a connection of its own (above): the server is told so.
+    m_headerList = curl_slist_append(m_headerList, "Connection: close");
     curl_easy_setopt(e, CURLOPT_HTTPHEADER, m_headerList);
 
     // The login the user wrote ("%40" is an "@" of the name), for the URL's own host once it
@@ -556,6 +587,16 @@ ApHttpResponseHeader ApHttpClient::storedHeader() const
     return header;
 }
 
+bool ApHttpClient::finalHeaderEnded() const
+{
+    if (m_nextLine != LineKind::Between && m_nextLine != LineKind::Trailer)
+        return false;
+    // An interim reply's header (100 Continue) is followed by the real one.
+    long code = 0;
+    curl_easy_getinfo(m_easy, CURLINFO_RESPONSE_CODE, &code);
+    return code >= 200;
+}
+
 bool ApHttpClient::decideHeader()
 {
     // The final reply as libcurl read it: interim replies, a login's first round and a
@@ -590,6 +631,12 @@ void ApHttpClient::transferEnded(CURL* easy, CURLcode result)
         fail(reasonFor(result));
         return;
     }
+    // libcurl takes a header that the server's close cut short for a whole one with an empty
+    // body: a reply counts only once the blank line after its final header has come.
+    if (m_header == Header::None && !finalHeaderEnded()) {
+        fail(ApFailureReason::serverClosed());
+        return;
+    }
     if (m_header == Header::None && !decideHeader()) {
         fail(m_failure);
         return;
@@ -618,7 +665,7 @@ QString ApHttpClient::reasonFor(CURLcode result) const
     if (connectCode >= 300)
         return ApFailureReason::proxyAnswered(int(connectCode));
     // The final header's end was read: what breaks now breaks the body.
-    const bool inBody = m_header != Header::None || m_nextLine == LineKind::Between;
+    const bool inBody = m_header != Header::None || finalHeaderEnded();
     curl_header* coding = nullptr;
     const bool chunked = curl_easy_header(m_easy, "Transfer-Encoding", 0, CURLH_HEADER, -1, &coding) == CURLHE_OK
                          && coding && qstrnicmp(coding->value, "chunked", 7) == 0;
@@ -640,7 +687,8 @@ QString ApHttpClient::reasonFor(CURLcode result) const
     case CURLE_PROXY:
         return ApFailureReason::proxyRefusedRequest();
     case CURLE_PARTIAL_FILE:
-        return ApFailureReason::closedEarly();
+        // libcurl knows a length from a header the close cut short: that reply never came.
+        return inBody ? ApFailureReason::closedEarly() : ApFailureReason::serverClosed();
     case CURLE_GOT_NOTHING:
         return ApFailureReason::serverClosed();
     case CURLE_SSL_CONNECT_ERROR:

@@ -39,9 +39,11 @@ public:
 
     // A GET of `url`: its encoded path and query as written are the request target; its login
     // goes to its own host only, once that host asks; its fragment is not sent. `fields` go
-    // out in their order, libcurl adds Host. `proxy` is the only proxy: none from the
-    // environment. A get() while a request runs replaces that request (the way a redirect is
-    // followed): one stateChanged(3) and one stateChanged(0) frame them both.
+    // out in their order, libcurl adds Host, and "Connection: close" ends them (a Connection
+    // field of the caller's is not sent): every request has a connection of its own. `proxy`
+    // is the only proxy: none from the environment. A get() while a request runs replaces
+    // that request (the way a redirect is followed): one stateChanged(3) and one
+    // stateChanged(0) frame them both.
     void get(const QUrl& url, const ApHttpHeader& fields, const ApHttpProxy& proxy);
     // Ends the request. done(true), then stateChanged(0), follow from the event loop.
     void abort();
@@ -121,6 +123,8 @@ private:
     static curl_socket_t openSocketCallback(void*, curlsocktype, struct curl_sockaddr* address);
     size_t takeHeaderLine(const char* line, size_t length);
     size_t takeBody(const char* data, size_t length);
+    // The blank line after the final reply's header has come.
+    bool finalHeaderEnded() const;
     // The final reply's header as libcurl read it; false when it breaks a rule.
     bool decideHeader();
     // The last reply's status and fields as libcurl stored them.

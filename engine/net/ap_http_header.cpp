@@ -30,14 +30,6 @@ void ApHttpHeader::addValue(const QString& key, const QString& value)
     m_fields.append(Field(key, value));
 }
 
-void ApHttpHeader::removeValue(const QString& key)
-{
-    for (int i = m_fields.size() - 1; i >= 0; --i) {
-        if (m_fields[i].first.compare(key, Qt::CaseInsensitive) == 0)
-            m_fields.removeAt(i);
-    }
-}
-
 QString ApHttpHeader::value(const QString& key) const
 {
     for (const Field& f : m_fields) {
@@ -54,11 +46,6 @@ bool ApHttpHeader::hasKey(const QString& key) const
             return true;
     }
     return false;
-}
-
-bool ApHttpHeader::hasContentLength() const
-{
-    return hasKey(QStringLiteral("Content-Length"));
 }
 
 ApHttpHeader::LengthKind ApHttpHeader::contentLengthKind(qint64* length) const
@@ -100,12 +87,6 @@ ApHttpHeader::LengthKind ApHttpHeader::contentLengthKind(qint64* length) const
     if (length)
         *length = first;
     return LengthValid;
-}
-
-qint64 ApHttpHeader::contentLength() const
-{
-    qint64 length = 0;
-    return contentLengthKind(&length) == LengthValid ? length : 0;
 }
 
 bool ApHttpHeader::contentRange(qint64* first, qint64* last, qint64* complete) const

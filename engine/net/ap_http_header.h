@@ -16,20 +16,16 @@ public:
     void setValue(const QString& key, const QString& value);
     // Appends a field, also when one of that name exists.
     void addValue(const QString& key, const QString& value);
-    void removeValue(const QString& key);
     QString value(const QString& key) const;
     bool hasKey(const QString& key) const;
     const QList<Field>& values() const { return m_fields; }
 
-    bool hasContentLength() const;
     // How the Content-Length field reads. Repeated fields arrive folded into one
     // comma-separated value: equal copies count once, copies that are not all the same
     // number contradict each other, and a lone value that is not a decimal number says
     // nothing about the length. A reply framed by a Transfer-Encoding has no length here.
     enum LengthKind { LengthMissing, LengthValid, LengthConflict, LengthUnknown };
     LengthKind contentLengthKind(qint64* length = nullptr) const;
-    // The Content-Length value when it is valid; 0 otherwise.
-    qint64 contentLength() const;
     // A 206's "Content-Range: bytes first-last/complete"; complete is -1 for "*". False when
     // the field is missing or malformed.
     bool contentRange(qint64* first, qint64* last, qint64* complete) const;
@@ -45,7 +41,6 @@ public:
 
     int statusCode() const { return m_status; }
     QString reasonPhrase() const { return m_reason; }
-    bool isValid() const { return m_status > 0; }
     // The statuses that send the request on to their Location: 308 keeps the method and the
     // request as 307 does.
     static bool isRedirect(int status);

@@ -3,6 +3,7 @@
 
 #include "support/http_test_server.h"
 
+#include "engine/net/ap_failure_reason.h"
 #include "engine/net/ap_http_client.h"
 #include "support/testutil.h"
 #include "support/vorla_test.h"
@@ -232,6 +233,33 @@ private slots:
             return true;
         });
         QCOMPARE(server.requests().size(), 0);
+    }
+
+    // A reply cut inside its header is no answer: the probe ends as the server closed the
+    // connection and proposes no name, neither the one of a Content-Disposition that came
+    // whole nor the address's own, wherever the cut falls.
+    void replyCutInsideItsHeaderProposesNothing()
+    {
+        const QByteArray reply = "HTTP/1.1 200 OK\r\nContent-Disposition: attachment; filename=offered.bin\r\n"
+                                 "Content-Length: 5\r\n\r\nabcde";
+        for (int cut = 0; cut < HttpTestServer::headerLength(reply); ++cut) {
+            const QString path = "/cut/name" + QString::number(cut) + ".bin";
+            server.addRaw(path, reply.left(cut));
+            QString reason;
+            const QString rename = probeOnOpen(
+                server.url(path),
+                [&](ApNewTaskDialog& d) {
+                    const ApHttpClient* probe = d.findChild<ApHttpClient*>();
+                    if (server.requestsFor(path).isEmpty() || !probe || !probe->isIdle())
+                        return false;
+                    reason = probe->failureReason();
+                    return true;
+                },
+                QString(), QStringLiteral("typed.bin"));
+            const QString at = QStringLiteral("cut after %1 bytes: %2, %3").arg(cut).arg(rename, reason);
+            QVERIFY2(rename == QLatin1String("typed.bin"), qPrintable(at));
+            QVERIFY2(reason == ApFailureReason::serverClosed(), qPrintable(at));
+        }
     }
 
     void notFoundChangesNothing()

@@ -290,6 +290,47 @@ private slots:
             QCOMPARE(QString::fromLatin1(r.path), target);
     }
 
+    // A Location's bytes that a URI cannot hold are asked for escaped as they are, on both
+    // roads of a task: a Latin-1 name is asked for by its one byte, not as a replacement
+    // character, and a UTF-8 name keeps working.
+    void locationBytesAskedForAsSent_data()
+    {
+        QTest::addColumn<int>("failureCount");
+        QTest::addColumn<QByteArray>("location");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("Latin-1 byte, connection") << 0 << QByteArray("/d/\xfc.bin") << "/d/%FC.bin";
+        QTest::newRow("Latin-1 byte, whole-file restart") << -1 << QByteArray("/d/\xfc.bin") << "/d/%FC.bin";
+        QTest::newRow("UTF-8, connection") << 0 << QByteArray("/d/\xc3\xbc.bin") << "/d/%C3%BC.bin";
+        QTest::newRow("UTF-8, whole-file restart") << -1 << QByteArray("/d/\xc3\xbc.bin") << "/d/%C3%BC.bin";
+        QTest::newRow("space and control, connection") << 0 << QByteArray("/d/a b\x7f.bin") << "/d/a%20b%7F.bin";
+        QTest::newRow("space and control, whole-file restart")
+            << -1 << QByteArray("/d/a b\x7f.bin") << "/d/a%20b%7F.bin";
+    }
+    void locationBytesAskedForAsSent()
+    {
+        QFETCH(int, failureCount);
+        QFETCH(QByteArray, location);
+        QFETCH(QString, target);
+        HttpTestServer server;
+        QVERIFY(server.start());
+        server.addRaw("/go", "HTTP/1.1 302 Found\r\nLocation: " + location + "\r\nContent-Length: 0\r\n\r\n");
+        HttpFileOptions real;
+        real.seed = 23;
+        server.addFile(target, 3 * MiB, real);
+        ApVrlDownloadTaskThread* t = startTask(server.url("/go"), {}, QString(), failureCount);
+        QVERIFY(t);
+        QVERIFY2(waitUntil([t] { return finished(t) || t->task.failureCount >= 1; }, 30000),
+                 qPrintable(t->task.failureReason.snapshot()));
+        const QString reason = t->task.failureReason.snapshot();
+        const QString path = endTask(t);
+        QVERIFY2(reason.isEmpty(), qPrintable(reason));
+        QCOMPARE(sha1(readFile(path)), sha1(HttpTestServer::pattern(23, 0, 3 * MiB)));
+        for (const VorlaTest::HttpRequestRecord& r : server.requests()) {
+            if (r.path != "/go")
+                QCOMPARE(QString::fromLatin1(r.path), target);
+        }
+    }
+
     // One FTP server, three roads to it: a task of an ftp:// link (its connection), the
     // whole-file fetch of a task's restart that an HTTP server sends there, and the fetcher
     // alone (the bundle and torrent-link fetches). The server answers 502 to every command a
@@ -556,6 +597,73 @@ private slots:
         const QString path = endTask(t);
         QVERIFY(QFile::exists(path));
         QCOMPARE(QFileInfo(path).size(), qint64(0));
+    }
+
+    // A reply cut inside its header is no reply, on every road of a task: its one connection,
+    // the first of five, and the whole-file fetch of a restart fail as a close of the server's,
+    // instead of completing as an empty file, wherever the cut falls.
+    void replyCutInsideItsHeaderFailsOnEveryRoad_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<int>("connections");
+        QTest::addColumn<int>("failureCount");
+        const QList<QPair<const char*, QByteArray>> replies = {
+            {"with a length", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Type: text/plain\r\n\r\nabcde"},
+            {"chunked", "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nabcde\r\n0\r\n\r\n"},
+            {"read to the close", "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nabcde"}};
+        for (const auto& reply : replies) {
+            QTest::addRow("%s, 1 connection", reply.first) << reply.second << 1 << 0;
+            QTest::addRow("%s, 5 connections", reply.first) << reply.second << 5 << 0;
+            QTest::addRow("%s, whole-file restart", reply.first) << reply.second << 1 << -1;
+        }
+    }
+    void replyCutInsideItsHeaderFailsOnEveryRoad()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(int, connections);
+        QFETCH(int, failureCount);
+        manager->globalParams.extraConnections = connections - 1;
+        HttpTestServer server;
+        QVERIFY(server.start());
+        for (int cut = 0; cut < HttpTestServer::headerLength(reply); ++cut) {
+            const QString path = "/cut/" + QString::number(cut);
+            server.addRaw(path, reply.left(cut));
+            ApVrlDownloadTaskThread* t = startTask(server.url(path), {}, QString(), failureCount);
+            QVERIFY(t);
+            const bool ended = waitUntil(
+                [t] { return (t->task.failureCount >= 1 || t->task.lengthKnown) && t->task.activeConnections == 0; },
+                20000);
+            // Neither an empty file nor a length taken from a header that never ended.
+            const bool lengthTaken = t->task.lengthKnown;
+            const QString reason = t->task.failureReason.snapshot();
+            endTask(t);
+            const QString at = QStringLiteral("cut after %1 bytes: %2").arg(cut).arg(reason);
+            QVERIFY2(ended, qPrintable(at));
+            QVERIFY2(!lengthTaken, qPrintable(at));
+            QVERIFY2(reason == ApFailureReason::serverClosed(), qPrintable(at));
+        }
+    }
+
+    // A status line's phrase reaches the failure reason as text, on both roads of a task: a
+    // Latin-1 phrase read as such, its escape characters dropped.
+    void statusPhraseReachesTheReasonAsText_data()
+    {
+        QTest::addColumn<int>("failureCount");
+        QTest::newRow("connection") << 0;
+        QTest::newRow("whole-file restart") << -1;
+    }
+    void statusPhraseReachesTheReasonAsText()
+    {
+        QFETCH(int, failureCount);
+        HttpTestServer server;
+        QVERIFY(server.start());
+        server.addRaw("/gone", "HTTP/1.1 410 \x1b[31mNicht mehr da \xfc\x1b[0m\r\nContent-Length: 2\r\n\r\nno");
+        ApVrlDownloadTaskThread* t = startTask(server.url("/gone"), {}, QString(), failureCount);
+        QVERIFY(t);
+        QVERIFY(waitUntil([t] { return t->task.failureCount >= 1 && t->task.activeConnections == 0; }, 20000));
+        const QString reason = t->task.failureReason.snapshot();
+        endTask(t);
+        QCOMPARE(reason, ApFailureReason::httpStatus(410, QString::fromUtf8("[31mNicht mehr da \xc3\xbc[0m")));
     }
 
     void hostFieldNamesPortAndBracketsIpv6_data()

@@ -1,5 +1,6 @@
 #include "support/vorla_test.h"
 #include "support/http_test_server.h"
+#include "support/https_file_server.h"
 #include "support/testutil.h"
 
 #include "engine/net/ap_failure_reason.h"
@@ -80,7 +81,6 @@ ApHttpHeader requestFields()
     h.setValue(QStringLiteral("Accept"), QStringLiteral("*/*"));
     h.setValue(QStringLiteral("User-Agent"), QStringLiteral("Vorla/1.3.5"));
     h.setValue(QStringLiteral("Cache-Control"), QStringLiteral("no-cache"));
-    h.setValue(QStringLiteral("Connection"), QStringLiteral("close"));
     return h;
 }
 
@@ -164,6 +164,13 @@ public:
 private:
     QTcpServer m_server;
 };
+
+// A path of its own for the current row of a table: `folder` and the row's tag.
+QString rowPath(const QString& folder)
+{
+    return folder + QLatin1Char('/')
+           + QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("-"));
+}
 
 QByteArray fieldOf(const QByteArray& request, const QByteArray& name)
 {
@@ -307,8 +314,7 @@ private slots:
         QFETCH(QByteArray, reply);
         QFETCH(QByteArray, body);
         QFETCH(QString, failure);
-        const QString path = QStringLiteral("/framing/")
-                             + QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("-"));
+        const QString path = rowPath(QStringLiteral("/framing"));
         m_server.addRaw(path, "HTTP/1.1 200 OK\r\nConnection: close\r\n" + reply);
 
         ApHttpClient client;
@@ -327,6 +333,84 @@ private slots:
         QVERIFY2(body.startsWith(rec.body) && rec.body.size() <= body.size(), qPrintable(QString::number(rec.body.size())));
     }
 
+    // A reply counts only once its header has ended with its blank line: cut anywhere before
+    // that, at every byte, it fails as a close of the server's, and nothing of it reaches the
+    // reader. Cut right after the blank line, the reply's own framing decides.
+    void replyCutInsideItsHeaderFails_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("afterHeader"); // the failure of the header alone; empty: a whole reply
+        const QString early = ApFailureReason::closedEarly();
+        QTest::newRow("with a length")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 5\r\nContent-Disposition: attachment; "
+                          "filename=a.bin\r\n\r\nabcde")
+            << early;
+        QTest::newRow("chunked") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\nX-Note: a\r\n"
+                                               " folded\r\n\r\n5\r\nabcde\r\n0\r\n\r\n")
+                                 << early;
+        QTest::newRow("read to the close")
+            << QByteArray("HTTP/1.0 200 OK\r\nContent-Type: application/octet-stream\r\n\r\nabcde") << QString();
+        QTest::newRow("lines ending in LF alone")
+            << QByteArray("HTTP/1.1 200 OK\nContent-Type: application/octet-stream\n\nabcde") << QString();
+        QTest::newRow("after an interim reply")
+            << QByteArray("HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nabcde")
+            << early;
+    }
+    void replyCutInsideItsHeaderFails()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, afterHeader);
+        int header = reply.lastIndexOf("\r\n\r\n", reply.indexOf("abcde")) + 4;
+        if (header < 4)
+            header = reply.indexOf("\n\n") + 2;
+        for (int cut = 0; cut <= header; ++cut) {
+            const QString path = rowPath(QStringLiteral("/cut")) + QLatin1Char('/') + QString::number(cut);
+            m_server.addRaw(path, reply.left(cut));
+            ApHttpClient client;
+            Recorder rec(client);
+            client.get(at(m_server.port(), path), requestFields(), ApHttpProxy());
+            QVERIFY(rec.finished());
+            const QString at = QStringLiteral("cut after %1 bytes: %2").arg(cut).arg(client.failureReason());
+            if (cut == header) {
+                QVERIFY2(rec.doneError == !afterHeader.isEmpty(), qPrintable(at));
+                QCOMPARE(client.failureReason(), afterHeader);
+                if (afterHeader.isEmpty())
+                    QCOMPARE(rec.statuses, QList<int>({200}));
+                continue;
+            }
+            QVERIFY2(rec.doneError, qPrintable(at));
+            QVERIFY2(client.failureReason() == ApFailureReason::serverClosed(), qPrintable(at));
+            QVERIFY2(rec.statuses.isEmpty(), qPrintable(at));
+            QVERIFY(rec.body.isEmpty());
+        }
+    }
+
+    // A Location's bytes that a URI cannot hold are escaped as they are, as browsers and curl
+    // ask for them: a Latin-1 byte stays one byte, UTF-8 its bytes; escapes stay as written.
+    void locationBytesAreEscapedAsSent_data()
+    {
+        QTest::addColumn<QByteArray>("location");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("Latin-1 byte") << QByteArray("/d/\xfc.bin") << "/d/%FC.bin";
+        QTest::newRow("UTF-8") << QByteArray("/d/\xc3\xa9t\xc3\xa9.bin") << "/d/%C3%A9t%C3%A9.bin";
+        QTest::newRow("UTF-8 and a stray byte") << QByteArray("/d/\xc3\xa9\xe9.bin") << "/d/%C3%A9%E9.bin";
+        QTest::newRow("space") << QByteArray("/d/a b.bin") << "/d/a%20b.bin";
+        QTest::newRow("tab") << QByteArray("/d/a\tb.bin") << "/d/a%09b.bin";
+        QTest::newRow("control") << QByteArray("/d/a\x01" "b.bin") << "/d/a%01b.bin";
+        QTest::newRow("DEL") << QByteArray("/d/a\x7f" "b.bin") << "/d/a%7Fb.bin";
+        QTest::newRow("escapes as written") << QByteArray("/d/a%2Fb%fc.bin") << "/d/a%2Fb%FC.bin";
+        QTest::newRow("in the query") << QByteArray("/q.bin?name=\xfc&x=a b") << "/q.bin?name=%FC&x=a%20b";
+        QTest::newRow("absolute") << QByteArray("http://127.0.0.1:81/d/\xfc.bin") << "http://127.0.0.1:81/d/%FC.bin";
+        QTest::newRow("UTF-8 host") << QByteArray("http://b\xc3\xbc" "cher.example/x") << "http://xn--bcher-kva.example/x";
+    }
+    void locationBytesAreEscapedAsSent()
+    {
+        QFETCH(QByteArray, location);
+        QFETCH(QString, expected);
+        // Field values reach the callers one character per byte.
+        QCOMPARE(ApHttpClient::urlFromField(QString::fromLatin1(location)).toString(QUrl::FullyEncoded), expected);
+    }
+
     // A ranged request: the fields go out as given, the body arrives from the range start,
     // and the signals come as 3, header, data, done, 0.
     void rangedRequestSignalsAndFields()
@@ -336,6 +420,7 @@ private slots:
         ApHttpHeader h = requestFields();
         h.setValue(QStringLiteral("Range"), QStringLiteral("bytes=1000-"));
         h.setValue(QStringLiteral("Referer"), QStringLiteral("http://example.invalid/page"));
+        h.setValue(QStringLiteral("Connection"), QStringLiteral("keep-alive"));
         client.get(at(m_server.port(), QStringLiteral("/f.bin?x=1%202&y=%2B")), h, ApHttpProxy());
         QVERIFY(rec.finished());
 
@@ -344,8 +429,9 @@ private slots:
         QCOMPARE(rec.events.mid(rec.events.size() - 2), QStringList({"done:ok", "state:0"}));
         QCOMPARE(rec.events.count(QStringLiteral("state:3")), 1);
         QCOMPARE(rec.body, HttpTestServer::pattern(7, 1000, 299000));
-        QVERIFY(client.lastResponse().hasContentLength());
-        QCOMPARE(client.lastResponse().contentLength(), qint64(299000));
+        qint64 length = 0;
+        QCOMPARE(int(client.lastResponse().contentLengthKind(&length)), int(ApHttpHeader::LengthValid));
+        QCOMPARE(length, qint64(299000));
         QCOMPARE(client.lastResponse().value(QStringLiteral("content-range")),
                  QStringLiteral("bytes 1000-299999/300000"));
 
@@ -359,7 +445,12 @@ private slots:
         QCOMPARE(r.header("Accept"), QByteArray("*/*"));
         QCOMPARE(r.header("Referer"), QByteArray("http://example.invalid/page"));
         QCOMPARE(r.header("Cache-Control"), QByteArray("no-cache"));
-        QCOMPARE(r.header("Connection").toLower(), QByteArray("close"));
+        // The client's own, whatever the caller asked: each request has a connection of its own.
+        QCOMPARE(r.header("Connection"), QByteArray("close"));
+        int connectionFields = 0;
+        for (const auto& field : r.headers)
+            connectionFields += field.first.toLower() == "connection" ? 1 : 0;
+        QCOMPARE(connectionFields, 1);
         // Nothing asks for a coding: the body is the server's bytes.
         QVERIFY(!r.hasHeader("Accept-Encoding"));
     }
@@ -403,7 +494,6 @@ private slots:
         qint64 read = 0;
         QCOMPARE(int(header.contentLengthKind(&read)), kind);
         QCOMPARE(read, length);
-        QCOMPARE(header.contentLength(), length);
     }
 
     // A transfer coding frames the body: no Content-Length beside it is the reply's length.
@@ -422,7 +512,6 @@ private slots:
             header.addValue(QStringLiteral("Content-Length"), field);
         header.addValue(QStringLiteral("Transfer-Encoding"), QStringLiteral("chunked"));
         QCOMPARE(int(header.contentLengthKind()), int(ApHttpHeader::LengthMissing));
-        QCOMPARE(header.contentLength(), qint64(0));
     }
 
     // A 206's range as its Content-Range names it; a field that names no range is none.
@@ -474,6 +563,36 @@ private slots:
         QCOMPARE(client.lastResponse().statusCode(), 404);
         QCOMPARE(client.lastResponse().reasonPhrase(), QStringLiteral("Not Found"));
         QCOMPARE(rec.body, QByteArray("missing page\n"));
+    }
+
+    // A status line's phrase is the server's text: UTF-8 when it is valid UTF-8, else Latin-1,
+    // and without the characters that would steer a terminal or hide words.
+    void reasonPhraseIsReadAsText_data()
+    {
+        QTest::addColumn<QByteArray>("phrase");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("UTF-8") << QByteArray("Nicht gefunden \xc3\xa4") << QString::fromUtf8("Nicht gefunden \xc3\xa4");
+        QTest::newRow("Latin-1") << QByteArray("Nicht gefunden \xe4") << QString::fromUtf8("Nicht gefunden \xc3\xa4");
+        QTest::newRow("UTF-8 cut short, and overlong") << QByteArray("caf\xc3 \xc0\xaf")
+                                                       << QString::fromUtf8("caf\xc3\x83 \xc3\x80\xc2\xaf");
+        QTest::newRow("escape sequences") << QByteArray("\x1b[31mRed\x1b[0m") << "[31mRed[0m";
+        QTest::newRow("C1 control in UTF-8") << QByteArray("a\xc2\x9b" "31mb") << "a31mb";
+        QTest::newRow("C1 control as a Latin-1 byte") << QByteArray("a\x9b" "31mb") << "a31mb";
+        QTest::newRow("tab, DEL and a bell") << QByteArray("a\tb\x7f" "c\x07") << "a bc";
+        QTest::newRow("right-to-left override") << QByteArray("report\xe2\x80\xae" "fdp.exe") << "reportfdp.exe";
+    }
+    void reasonPhraseIsReadAsText()
+    {
+        QFETCH(QByteArray, phrase);
+        QFETCH(QString, expected);
+        const QString path = rowPath(QStringLiteral("/phrase"));
+        m_server.addRaw(path, "HTTP/1.1 404 " + phrase + "\r\nContent-Length: 2\r\n\r\nno");
+        ApHttpClient client;
+        Recorder rec(client);
+        client.get(at(m_server.port(), path), requestFields(), ApHttpProxy());
+        QVERIFY(rec.finished());
+        QVERIFY2(!rec.doneError, qPrintable(client.failureReason()));
+        QCOMPARE(client.lastResponse().reasonPhrase(), expected);
     }
 
     // The URL's login goes to its own host once that host asks, and to no other host.
@@ -618,8 +737,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QByteArray, body);
         QFETCH(QString, failure);
-        const QString path = QStringLiteral("/header/")
-                             + QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("-"));
+        const QString path = rowPath(QStringLiteral("/header"));
         m_server.addRaw(path, reply);
 
         ApHttpClient client;
@@ -656,9 +774,7 @@ private slots:
         ApHttpClient client;
         for (int i = 0; i < 4; ++i) {
             Recorder rec(client);
-            ApHttpHeader h = requestFields();
-            h.removeValue(QStringLiteral("Connection"));
-            client.get(at(server.port(), QStringLiteral("/k")), h, ApHttpProxy());
+            client.get(at(server.port(), QStringLiteral("/k")), requestFields(), ApHttpProxy());
             QVERIFY(rec.finished());
             QVERIFY2(!rec.doneError, qPrintable(client.failureReason()));
             QCOMPARE(rec.body, QByteArray("abcde"));
@@ -1115,6 +1231,28 @@ private slots:
         QVERIFY(rec.finished());
         QVERIFY2(!rec.doneError, qPrintable(client.failureReason()));
         QCOMPARE(rec.body, HttpTestServer::pattern(9, 0, 70000));
+    }
+
+    // A thread's clients keep the TLS sessions servers give them: a client's next request and
+    // another client's request in the same thread resume the first handshake.
+    void tlsSessionsAreResumedInTheThread()
+    {
+        VorlaTest::HttpsFileServer server;
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        const QByteArray content = HttpTestServer::pattern(11, 0, 70000);
+        QVERIFY(server.addFile(QStringLiteral("r.bin"), content));
+        ApHttpClient::addTrustedAuthorities(server.certificate().toPem());
+
+        ApHttpClient first;
+        ApHttpClient other;
+        for (ApHttpClient* client : {&first, &first, &other}) {
+            Recorder rec(*client);
+            client->get(ApHttpClient::urlFromText(server.url(QStringLiteral("r.bin"))), requestFields(), ApHttpProxy());
+            QVERIFY(rec.finished());
+            QVERIFY2(!rec.doneError, qPrintable(client->failureReason()));
+            QCOMPARE(rec.body, content);
+        }
+        QCOMPARE(server.handshakes(), QStringList({"full", "resumed", "resumed"}));
     }
 
     // Each client has its own transfer: ten of them are connected at the same time.

@@ -1,4 +1,5 @@
 #include "support/http_test_server.h"
+#include "support/https_file_server.h"
 
 #include "engine/net/ap_http_client.h"
 #include "support/recording_main_window.h"
@@ -350,6 +351,31 @@ private slots:
         const QString path = t->task.savePath;
         endTask(t, manager);
         QCOMPARE(sha1(readFile(path)), sha1(HttpTestServer::pattern(1, 0, size)));
+    }
+
+    // The further connections of an HTTPS download, and its requests for further ranges,
+    // resume the first connection's TLS session instead of making full handshakes of their
+    // own. (Against this test server libcurl now and then offers no session on some of the
+    // connections, as curl's own parallel transfers do against it; against nginx a task makes
+    // exactly one full handshake, which bench/http-local.sh counts.)
+    void httpsConnectionsResumeTheFirstHandshake()
+    {
+        VorlaTest::HttpsFileServer server;
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+        const QByteArray content = HttpTestServer::pattern(12, 0, 16 * 1024 * 1024);
+        QVERIFY(server.addFile("big.bin", content));
+        ApHttpClient::addTrustedAuthorities(server.certificate().toPem());
+
+        ApVrlDownloadTaskThread* t = startTask(server.url("big.bin"));
+        QVERIFY(VorlaTest::waitUntil([t] { return finished(t); }, 60000));
+        QCOMPARE(connections(t).size(), 5);
+        const QString path = t->task.savePath;
+        endTask(t, manager);
+        QCOMPARE(sha1(readFile(path)), sha1(content));
+        const QStringList handshakes = server.handshakes();
+        QVERIFY2(handshakes.size() >= 5, qPrintable(handshakes.join(' ')));
+        QCOMPARE(handshakes.first(), QStringLiteral("full"));
+        QVERIFY2(handshakes.count("resumed") >= 2, qPrintable(handshakes.join(' ')));
     }
 };
 

@@ -730,6 +730,12 @@ int HttpTestServer::maxOpenConnections() const
     return m_shared->maxOpen;
 }
 
+int HttpTestServer::headerLength(const QByteArray& reply)
+{
+    const int end = reply.indexOf("\r\n\r\n");
+    return end < 0 ? reply.size() : end + 4;
+}
+
 QByteArray HttpTestServer::pattern(quint32 seed, qint64 offset, qint64 length)
 {
     QByteArray out(int(length), Qt::Uninitialized);

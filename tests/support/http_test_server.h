@@ -112,6 +112,8 @@ public:
 
     // Deterministic content of generated files: `length` bytes from `offset`.
     static QByteArray pattern(quint32 seed, qint64 offset, qint64 length);
+    // The length of a raw reply's header up to its blank line (CR LF CR LF), that included.
+    static int headerLength(const QByteArray& reply);
 
     struct Shared;
     class Listener;

@@ -239,6 +239,32 @@ private slots:
         QVERIFY(!store.value(QStringLiteral("CreationTime")).toString().isEmpty());
     }
 
+    // An HTTPS server whose certificate no system authority signed: refused, until the run is
+    // given the authority with --ca-file.
+    void httpsWithTheAuthorityGiven()
+    {
+        QTemporaryDir tlsFolder;
+        HttpTestServer server;
+        QVERIFY(server.startSelfSignedTls(tlsFolder.path()));
+        const qint64 size = 100000;
+        server.addFile(QStringLiteral("/s.bin"), size);
+        QTemporaryDir config;
+        QTemporaryDir laterConfig;
+        QTemporaryDir out;
+        const QString target = out.filePath(QStringLiteral("s.bin"));
+        const QStringList args = {server.url(QStringLiteral("/s.bin")), target, QStringLiteral("--retries"),
+                                  QStringLiteral("0")};
+
+        const Run refused = runDriver(args + QStringList{QStringLiteral("--config-dir"), config.path()});
+        QVERIFY2(refused.exitCode == 1, qPrintable(diagnostics(refused)));
+        QVERIFY2(refused.out.contains(QStringLiteral("certificate")), qPrintable(refused.out));
+        QFile::remove(target);
+        const Run trusted = runDriver(args + QStringList{QStringLiteral("--config-dir"), laterConfig.path(),
+                                                         QStringLiteral("--ca-file"), tlsFolder.filePath(QStringLiteral("cert.pem"))});
+        QVERIFY2(trusted.exitCode == 0, qPrintable(diagnostics(trusted)));
+        QVERIFY(readAll(target) == HttpTestServer::pattern(1, 0, size));
+    }
+
     // An HTTP or FTP task needs no BitTorrent session: none is built, so nothing listens and
     // no listen address is printed, while the download runs and after.
     void httpDownloadBuildsNoBitTorrentSession()
@@ -302,6 +328,14 @@ private slots:
         QTest::newRow("bad info hash")
             << QStringList{QStringLiteral("--magnet"), QStringLiteral("xyz"), QStringLiteral("d")}
             << QStringLiteral("info hash");
+        QTest::newRow("authorities that cannot be read")
+            << QStringList{QStringLiteral("https://127.0.0.1:1/x"), QStringLiteral("o"), QStringLiteral("--ca-file"),
+                           QStringLiteral("missing.pem")}
+            << QStringLiteral("cannot read missing.pem");
+        QTest::newRow("authorities for a torrent")
+            << QStringList{QStringLiteral("--magnet"), QString(40, QLatin1Char('a')), QStringLiteral("d"),
+                           QStringLiteral("--ca-file"), QStringLiteral("a.pem")}
+            << QStringLiteral("are for HTTP and FTP only");
         QTest::newRow("short url") << QStringList{QStringLiteral("http://"), QStringLiteral("o")}
                                    << QStringLiteral("It is an incorrect URL. Please try another one.");
     }

@@ -9,6 +9,7 @@
 #include "engine/ap_vrl_bt.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
+#include "engine/net/ap_http_client.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -281,6 +282,14 @@ int Driver::refuse(const QString& message, const QString& createdKey)
 
 int Driver::start()
 {
+    if (!m_options.caFile.isEmpty()) {
+        QFile authorities(m_options.caFile);
+        if (!authorities.open(QIODevice::ReadOnly)) {
+            printErr(QStringLiteral("vorla-driver: cannot read %1: %2").arg(m_options.caFile, authorities.errorString()));
+            return 2;
+        }
+        ApHttpClient::addTrustedAuthorities(authorities.readAll());
+    }
     ApUtilities::VorlaDocs::loadInitDoc(m_initDoc);
     QDir().mkpath(m_initDoc.dataFolder + QStringLiteral("/downloads"));
     writeSettings();

@@ -65,6 +65,7 @@ QString driverUsage()
         "  --referer URL         Referer sent with the requests\n"
         "  --connections N       connections of the task in total, 1 to 30 (default 5)\n"
         "  --retries N           automatic restarts of a failed task\n"
+        "  --ca-file FILE        trust the certificate authorities in FILE (PEM) as well\n"
         "BitTorrent:\n"
         "  --torrent FILE        download the torrent described by FILE into SAVE_DIR\n"
         "  --magnet LINK|HASH    download from a magnet link or a bare info hash\n"
@@ -158,6 +159,10 @@ bool parseDriverOptions(const QStringList& args, DriverOptions& o, QString& erro
                 return false;
             }
             httpOnlyGiven = true;
+        } else if (arg == QLatin1String("--ca-file")) {
+            if (!value(o.caFile))
+                return false;
+            httpOnlyGiven = true;
         } else if (arg == QLatin1String("--retries")) {
             if (!value(v))
                 return false;
@@ -243,7 +248,7 @@ bool parseDriverOptions(const QStringList& args, DriverOptions& o, QString& erro
     if (!o.torrentFile.isEmpty() || !o.magnet.isEmpty()) {
         o.mode = o.torrentFile.isEmpty() ? DriverOptions::Magnet : DriverOptions::TorrentFile;
         if (httpOnlyGiven) {
-            error = QStringLiteral("--mirror, --referer, --connections and --retries are for HTTP and FTP only");
+            error = QStringLiteral("--mirror, --referer, --connections, --retries and --ca-file are for HTTP and FTP only");
             return false;
         }
         if (positional.size() != 1) {

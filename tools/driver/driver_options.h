@@ -16,6 +16,7 @@ struct DriverOptions
     QString referer;
     int connections = 5;
     int retries = -1;    // -1: leave the stored setting
+    QString caFile;      // certificate authorities (PEM) trusted beside the system's
     QString torrentFile;
     QString magnet;      // link or bare info hash
     QList<QPair<QString, quint16>> peers;
