@@ -64,7 +64,8 @@ void ApNewTaskDialog::responseHeaderCallback(const ApHttpResponseHeader& header)
     }
 
     if (status == 200) {
-        QString name = contentDispositionFileName(header.value(QStringLiteral("Content-Disposition")));
+        QString name = contentDispositionFileName(
+            ApHttpClient::textOfField(header.value(QStringLiteral("Content-Disposition"))));
         if (name.isNull())
             name = lastPathSegment(probeUrl.toString(QUrl::FullyEncoded));
         const QString now = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd_hh-mm-ss"));

@@ -43,14 +43,11 @@ bool isDigit(char c)
     return c >= '0' && c <= '9';
 }
 
-// A status line's phrase is the server's text: read as UTF-8 when it is valid UTF-8, else as
-// Latin-1, and without the characters that would steer a terminal or hide words.
+// A status line's phrase is the server's text, without the characters that would steer a
+// terminal or hide words.
 QString phraseOf(const char* text, int length)
 {
-    // Bytes that are not UTF-8 do not come back the same from their decoded form.
-    const QString utf8 = QString::fromUtf8(text, length);
-    const bool valid = utf8.toUtf8() == QByteArray::fromRawData(text, length);
-    return ApOutsideText::cleaned(valid ? utf8 : QString::fromLatin1(text, length));
+    return ApOutsideText::cleaned(ApHttpClient::textOfField(QString::fromLatin1(text, length)));
 }
 
 // "HTTP/1.x DDD", then a space and the phrase or the line's end. libcurl takes more (a code
@@ -132,6 +129,14 @@ QUrl ApHttpClient::urlFromText(const QString& text)
     // As an encoded URL: an escape stays one, raw spaces and non-ASCII characters are escaped
     // as their UTF-8 bytes.
     return QUrl::fromEncoded(text.trimmed().toUtf8(), QUrl::TolerantMode);
+}
+
+QString ApHttpClient::textOfField(const QString& value)
+{
+    // Bytes that are not UTF-8 do not come back the same from their decoded form.
+    const QByteArray bytes = value.toLatin1();
+    const QString utf8 = QString::fromUtf8(bytes);
+    return utf8.toUtf8() == bytes ? utf8 : value;
 }
 
 QUrl ApHttpClient::urlFromField(const QString& value)

@@ -36,6 +36,9 @@ public:
     static QUrl urlFromText(const QString& text);
     // The same for a reply's field (a Location), whose bytes are the server's.
     static QUrl urlFromField(const QString& value);
+    // A reply's field as text (a file name, a status phrase): its bytes as UTF-8 where they are
+    // valid UTF-8, else as Latin-1, as the fields arrive.
+    static QString textOfField(const QString& value);
 
     // A GET of `url`: its encoded path and query as written are the request target; its login
     // goes to its own host only, once that host asks; its fragment is not sent. `fields` go

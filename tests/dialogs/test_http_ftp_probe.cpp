@@ -131,9 +131,19 @@ private slots:
         QTest::newRow("forbidden characters") << "/names/e" << QByteArray("inline; filename=a:b?.txt") << "a_b_.txt";
         QTest::newRow("dot dot falls back to the time")
             << "/names/f" << QByteArray("attachment; filename=\"..\"") << "<time>";
-        // A header's bytes are read as Latin-1, whose one hidden character is the soft hyphen.
+        // A name's bytes are UTF-8 where they are valid UTF-8, else Latin-1 (whose one hidden
+        // character is the soft hyphen).
         QTest::newRow("soft hyphen") << "/names/h" << QByteArray("attachment; filename=\"re\xADport.pdf\"")
                                      << "report.pdf";
+        QTest::newRow("Latin-1 name") << "/names/j" << QByteArray("attachment; filename=\"r\xE9sum\xE9.pdf\"")
+                                      << QString::fromUtf8("résumé.pdf");
+        QTest::newRow("UTF-8 name") << "/names/k" << QByteArray("attachment; filename=\"r\xC3\xA9sum\xC3\xA9.pdf\"")
+                                    << QString::fromUtf8("résumé.pdf");
+        QTest::newRow("right-to-left override in a UTF-8 name")
+            << "/names/l" << QByteArray("attachment; filename=\"report\xE2\x80\xAE" "fdp.exe\"") << "reportfdp.exe";
+        QTest::newRow("zero-width and tag characters in a UTF-8 name")
+            << "/names/m" << QByteArray("attachment; filename=\"a\xE2\x80\x8B" "b\xF3\xA0\x81\x81" "c.bin\"")
+            << "abc.bin";
         QTest::newRow("long file name")
             << "/names/i" << "attachment; filename=\"" + QByteArray(300, 'n') + ".pdf\"" << QString(236, 'n') + ".pdf";
         QTest::newRow("right-to-left override in the last segment")
