@@ -1,6 +1,7 @@
 #include "engine/net/ap_failure_reason.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 
 namespace ApFailureReason {
@@ -30,12 +31,13 @@ const char* const fileIsGone = QT_TRANSLATE_NOOP("ApFailureReason", "Not written
 const char* const textsWithPath[] = {cannotWrite, notAsWritten, anotherFileInPlace, anotherTaskUses, notThisTasks,
                                      fileIsGone};
 
-// The path of `reason` if it reads as `text` does with its arguments filled in.
-PathSpan pathAsIn(const QString& reason, const QString& text)
+// A reason worded as `text` with its arguments filled in, the path (%1) captured; no pattern
+// for a text without a path.
+QRegularExpression shapeOf(const QString& text)
 {
     const int at = text.indexOf(QLatin1String("%1"));
     if (at < 0)
-        return {};
+        return QRegularExpression();
     // Each other argument stands for any text; the path is the shortest that fits, so that a
     // detail holding a colon stays the detail's.
     static const QRegularExpression otherArgument(QStringLiteral("%[2-9]"));
@@ -49,10 +51,22 @@ PathSpan pathAsIn(const QString& reason, const QString& text)
         }
         return escaped + QRegularExpression::escape(part.mid(from));
     };
-    const QRegularExpression shape(QLatin1Char('^') + pattern(text.left(at)) + QLatin1String("(.+?)")
-                                       + pattern(text.mid(at + 2)) + QLatin1Char('$'),
-                                   QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = shape.match(reason);
+    return QRegularExpression(QLatin1Char('^') + pattern(text.left(at)) + QLatin1String("(.+?)")
+                                  + pattern(text.mid(at + 2)) + QLatin1Char('$'),
+                              QRegularExpression::DotMatchesEverythingOption);
+}
+
+// The path of `reason` if it reads as `text` does with its arguments filled in.
+PathSpan pathAsIn(const QString& reason, const QString& text)
+{
+    // Made once for each wording: the window asks for every failed row it shows.
+    thread_local QHash<QString, QRegularExpression> shapes;
+    auto shape = shapes.constFind(text);
+    if (shape == shapes.constEnd())
+        shape = shapes.insert(text, shapeOf(text));
+    if (shape->pattern().isEmpty())
+        return {};
+    const QRegularExpressionMatch match = shape->match(reason);
     if (!match.hasMatch())
         return {};
     return {match.capturedStart(1), match.capturedLength(1)};

@@ -73,8 +73,8 @@ QString lineBreakIn(const QString& what);
 // followed, `url` is the address that answered (without its login).
 QString atRedirect(const QString& reason, int hop, const QString& url);
 
-// The path that a reason of fileError, fileNotAsWritten, notTheTasksFile, usedByAnotherTask or
-// notTheTasksData names (a fileError also inside atRedirect), so that a window can lay it out
+// The path that a reason of fileError, fileNotAsWritten, notTheTasksFile, fileGone,
+// usedByAnotherTask or notTheTasksData names (a fileError also inside atRedirect), so that a window can lay it out
 // as a path: the reason itself stays as it was made, for the records and the logs. Found in
 // reasons worded in the language of the moment or in English; none in any other text.
 PathSpan pathIn(const QString& reason);

@@ -159,6 +159,25 @@ class TestNewTasksInTheWindow : public QObject
             90000);
     }
 
+    // The torrent file goes to the window on the command line, and its page's Start is pressed
+    // once `onPage` has read what the page shows. True once Start was pressed.
+    bool startTorrentFile(const QString& torrentFile, const std::function<void(ApNewTaskDialog*)>& onPage = {})
+    {
+        bool started = false;
+        m_fixture.onModal = [&](QWidget* modal) {
+            auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
+            if (!dialog || started || pageOf(dialog) != QLatin1String("bttask_stackedPage"))
+                return;
+            if (onPage)
+                onPage(dialog);
+            started = true;
+            QTest::mouseClick(widget<QPushButton>(dialog, "bttask_startdownload_pushButton"), Qt::LeftButton);
+        };
+        const auto leave = qScopeGuard([this] { m_fixture.onModal = nullptr; });
+        m_fixture.start({torrentFile});
+        return VorlaTest::waitUntil([&] { return started; }, 20000);
+    }
+
     // The HTTP link goes to the window, on the command line when it is not running, else
     // handed over as a later start of the program does. On its page the user types the file's
     // name and presses Start, and Cancel once a box has said why it is refused. True when a
@@ -297,17 +316,9 @@ private slots:
                           {{QStringLiteral("a.bin"), 70000}, {QStringLiteral("b/c.bin"), 30000}}));
         QVERIFY(peer.waitUntilSeeding(20000));
         QString shownName;
-        bool started = false;
-        m_fixture.onModal = [&](QWidget* modal) {
-            auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
-            if (!dialog || started || pageOf(dialog) != QLatin1String("bttask_stackedPage"))
-                return;
+        QVERIFY(startTorrentFile(peer.torrentFilePath(), [&](ApNewTaskDialog* dialog) {
             shownName = widget<QLabel>(dialog, "bttask_torrentname_label")->text();
-            started = true;
-            QTest::mouseClick(widget<QPushButton>(dialog, "bttask_startdownload_pushButton"), Qt::LeftButton);
-        };
-        m_fixture.start({peer.torrentFilePath()});
-        QTRY_VERIFY_WITH_TIMEOUT(started, 20000);
+        }));
         QCOMPARE(shownName, QStringLiteral("Album"));
         QTRY_COMPARE(table()->rowCount(), 1);
         QCOMPARE(table()->item(0, TypeColumn)->text(), QStringLiteral("BT"));
@@ -422,16 +433,7 @@ private slots:
     {
         BtTestPeer maker;
         QVERIFY(maker.seed(m_downloads, QStringLiteral("Elapsed"), {{QStringLiteral("e.bin"), 60000}}));
-        bool started = false;
-        m_fixture.onModal = [&](QWidget* modal) {
-            auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
-            if (!dialog || started || pageOf(dialog) != QLatin1String("bttask_stackedPage"))
-                return;
-            started = true;
-            QTest::mouseClick(widget<QPushButton>(dialog, "bttask_startdownload_pushButton"), Qt::LeftButton);
-        };
-        m_fixture.start({maker.torrentFilePath()});
-        QTRY_VERIFY_WITH_TIMEOUT(started, 20000);
+        QVERIFY(startTorrentFile(maker.torrentFilePath()));
         QTRY_COMPARE(table()->rowCount(), 1);
         QCOMPARE(savePathOf(0), m_downloads + QStringLiteral("/Elapsed"));
         QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Seeding"), 60000);
@@ -563,17 +565,7 @@ private slots:
             if (first == QLatin1String("magnet")) {
                 m_fixture.start({peer.magnetUri(true)});
             } else {
-                bool started = false;
-                m_fixture.onModal = [&](QWidget* modal) {
-                    auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
-                    if (!dialog || started || pageOf(dialog) != QLatin1String("bttask_stackedPage"))
-                        return;
-                    started = true;
-                    QTest::mouseClick(widget<QPushButton>(dialog, "bttask_startdownload_pushButton"), Qt::LeftButton);
-                };
-                m_fixture.start({peer.torrentFilePath()});
-                QTRY_VERIFY_WITH_TIMEOUT(started, 20000);
-                m_fixture.onModal = nullptr;
+                QVERIFY(startTorrentFile(peer.torrentFilePath()));
             }
             QTRY_COMPARE(table()->rowCount(), 1);
             if (fed) {
