@@ -4,10 +4,9 @@
 #include "engine/net/ap_curl_multi.h"
 #include "engine/net/ap_failure_reason.h"
 #include "engine/net/ap_net_timeouts.h"
+#include "engine/net/ap_trust_store.h"
 
 #include <QMetaObject>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPointer>
 
 #include <cerrno>
@@ -16,9 +15,6 @@
 #include <sys/socket.h>
 
 namespace {
-
-QMutex sharedMutex;
-QByteArray trustedPem;
 
 // libcurl's receive buffer per transfer: large reads keep a fast link busy with few calls.
 constexpr long ReceiveBuffer = 128 * 1024;
@@ -118,10 +114,7 @@ ApHttpClient::~ApHttpClient()
 
 void ApHttpClient::addTrustedAuthorities(const QByteArray& pem)
 {
-    QMutexLocker lock(&sharedMutex);
-    trustedPem += pem;
-    if (!trustedPem.endsWith('\n'))
-        trustedPem += '\n';
+    ApTrustStore::addAuthorities(pem);
 }
 
 QUrl ApHttpClient::urlFromText(const QString& text)
@@ -342,16 +335,9 @@ void ApHttpClient::send()
         curl_easy_setopt(e, CURLOPT_PROXY, "");
     }
 
-    {
-        QMutexLocker lock(&sharedMutex);
-        if (!trustedPem.isEmpty()) {
-            curl_blob blob;
-            blob.data = trustedPem.data();
-            blob.len = size_t(trustedPem.size());
-            blob.flags = CURL_BLOB_COPY;
-            curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
-        }
-    }
+    // Plain HTTP never makes the process read the authorities.
+    if (r.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+        m_trust = ApTrustStore::applyTo(e);
 
     if (!m_multi->add(e)) {
         fail(ApFailureReason::networkError(int(CURLE_FAILED_INIT)));
@@ -369,6 +355,7 @@ void ApHttpClient::dropTransfer()
         curl_easy_cleanup(m_easy);
         m_easy = nullptr;
     }
+    m_trust.reset();
     curl_slist_free_all(m_headerList);
     m_headerList = nullptr;
     m_paused = false;
