@@ -1,6 +1,5 @@
 #include "engine/net/ap_http_client.h"
 
-#include "core/ap_outside_text.h"
 #include "engine/net/ap_curl_multi.h"
 #include "engine/net/ap_failure_reason.h"
 #include "engine/net/ap_net_timeouts.h"
@@ -40,10 +39,10 @@ bool isDigit(char c)
 }
 
 // A status line's phrase is the server's text, without the characters that would steer a
-// terminal or hide words.
+// terminal or hide words, and no longer than a reason keeps it.
 QString phraseOf(const char* text, int length)
 {
-    return ApOutsideText::cleaned(ApHttpClient::textOfField(QString::fromLatin1(text, length)));
+    return ApFailureReason::serverWords(ApHttpClient::textOfField(QString::fromLatin1(text, length)));
 }
 
 // "HTTP/1.x DDD", then a space and the phrase or the line's end. libcurl takes more (a code

@@ -582,6 +582,7 @@ private slots:
         QTest::newRow("C1 control as a Latin-1 byte") << QByteArray("a\x9b" "31mb") << "a31mb";
         QTest::newRow("tab, DEL and a bell") << QByteArray("a\tb\x7f" "c\x07") << "a bc";
         QTest::newRow("right-to-left override") << QByteArray("report\xe2\x80\xae" "fdp.exe") << "reportfdp.exe";
+        QTest::newRow("60 KB, cut") << QByteArray(60000, 'y') << QString(199, QLatin1Char('y')) + QChar(0x2026);
     }
     void reasonPhraseIsReadAsText()
     {
