@@ -258,6 +258,35 @@ class TestSupervisorBt : public QObject
         return key;
     }
 
+    // A web ("http") or FTP download's record, in `state`, of the file `name` in the folder
+    // `served`, which a server of its own on 127.0.0.1 (kept in http or ftp) serves; empty when
+    // that server did not start.
+    QString storeWebTask(const QString& scheme, const QString& served, const QString& name, const QString& savePath,
+                         int state, HttpTestServer& http, std::unique_ptr<FtpTestServer>& ftp)
+    {
+        QString url;
+        if (scheme == "http") {
+            if (!http.start())
+                return QString();
+            http.addData("/" + name, readAll(served + "/" + name));
+            url = http.url("/" + name);
+        } else {
+            ftp = std::make_unique<FtpTestServer>(served);
+            if (!ftp->start())
+                return QString();
+            url = QString("ftp://127.0.0.1:%1/").arg(ftp->port()) + name;
+        }
+        const QString key = newKey();
+        ApSettings s;
+        s.beginGroup("DownloadTasks/" + key);
+        s.setValue("TaskType", 3);
+        s.setValue("State", state);
+        s.setValue("URL", url);
+        s.setValue("SavePathName", savePath);
+        s.setValue("URLHostIP", "127.0.0.1");
+        return key;
+    }
+
     ApVrlDownloadTaskThread* takeIn(const QString& key, const QString& savePath)
     {
         supervisor->addOperation(newTask(key));
@@ -729,25 +758,10 @@ private slots:
         } else if (later == "magnet") {
             key = storeMagnetTask(other, folder, "taken");
         } else {
-            QString url;
-            if (later == "http") {
-                QVERIFY(http.start());
-                http.addData("/taken", readAll(served + "/taken"));
-                url = http.url("/taken");
-            } else {
-                ftp = std::make_unique<FtpTestServer>(served);
-                if (!ftp->start())
-                    QSKIP(qPrintable("no FTP server: " + ftp->errorString()));
-                url = QString("ftp://127.0.0.1:%1/taken").arg(ftp->port());
-            }
-            key = newKey();
-            ApSettings s;
-            s.beginGroup("DownloadTasks/" + key);
-            s.setValue("TaskType", 3);
-            s.setValue("State", 0);
-            s.setValue("URL", url);
-            s.setValue("SavePathName", laterPath);
-            s.setValue("URLHostIP", "127.0.0.1");
+            key = storeWebTask(later, served, "taken", laterPath, StateLoading, http, ftp);
+            if (key.isEmpty() && ftp)
+                QSKIP(qPrintable("no FTP server: " + ftp->errorString()));
+            QVERIFY(!key.isEmpty());
         }
         supervisor->addOperation(newTask(key));
         QVERIFY(failureShown(laterPath, key));
@@ -809,25 +823,10 @@ private slots:
             QVERIFY(other.waitUntilSeeding(10000));
             key = storeTorrentTask(other, linked, "a.bin", {{"State", int(StatePaused)}}, 30000);
         } else {
-            QString url;
-            if (later == "http") {
-                QVERIFY(http.start());
-                http.addData("/a.bin", readAll(served + "/a.bin"));
-                url = http.url("/a.bin");
-            } else {
-                ftp = std::make_unique<FtpTestServer>(served);
-                if (!ftp->start())
-                    QSKIP(qPrintable("no FTP server: " + ftp->errorString()));
-                url = QString("ftp://127.0.0.1:%1/a.bin").arg(ftp->port());
-            }
-            key = newKey();
-            ApSettings s;
-            s.beginGroup("DownloadTasks/" + key);
-            s.setValue("TaskType", 3);
-            s.setValue("State", int(StateStopped));
-            s.setValue("URL", url);
-            s.setValue("SavePathName", savePath);
-            s.setValue("URLHostIP", "127.0.0.1");
+            key = storeWebTask(later, served, "a.bin", savePath, StateStopped, http, ftp);
+            if (key.isEmpty() && ftp)
+                QSKIP(qPrintable("no FTP server: " + ftp->errorString()));
+            QVERIFY(!key.isEmpty());
         }
         ApVrlDownloadTaskThread* t = takeIn(key, savePath);
         QVERIFY(t);
