@@ -75,7 +75,9 @@ bool ApTaskRegistry::claim(const QString& dataPath, const QString& savePath, con
 bool ApTaskRegistry::recheck(const QString& savePath, const ApVrlDownloadTaskThread* thread, const QString& taskKey,
                              QString* holder)
 {
-    const auto own = [&](const Claim& claim) { return claim.holder == savePath && claim.taskKey == taskKey && !claim.kept; };
+    const auto own = [&](const Claim& claim) {
+        return claim.holder == savePath && claim.taskKey == taskKey && !claim.kept;
+    };
     QStringList claimed;
     {
         ApGlobals::ApMutexLocker lock(&m_mutex);

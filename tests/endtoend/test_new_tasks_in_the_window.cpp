@@ -706,9 +706,12 @@ private slots:
             m_http.release(served);
 
         const QString reason = ApFailureReason::usedByAnotherTask(QDir::toNativeSeparators(held));
-        const auto refused = [&] { return statusOf(1) == QLatin1String("Failed") && statusToolTipOf(1).contains(reason); };
+        const auto refused = [&] {
+            return statusOf(1) == QLatin1String("Failed") && statusToolTipOf(1).contains(reason);
+        };
         // A torrent is told where its seeder is: without the refusal it would fetch through the link.
-        const bool failed = second == QLatin1String("torrent") ? fetchFrom(other, refused) : VorlaTest::waitUntil(refused, 30000);
+        const bool failed =
+            second == QLatin1String("torrent") ? fetchFrom(other, refused) : VorlaTest::waitUntil(refused, 30000);
         QVERIFY2(failed, qPrintable(QStringLiteral("the row says %1 (%2)").arg(statusOf(1), statusToolTipOf(1))));
         QVERIFY(unchanged());
         QCOMPARE(statusOf(0), QStringLiteral("Seeding"));

@@ -47,8 +47,8 @@ class TestTaskRegistry : public QObject
             else if (op == QLatin1String("insertNew"))
                 answer = registry.insertNew(path(1), fakeThread(words.at(2).toUInt()), &holder);
             else if (op == QLatin1String("recheck"))
-                answer = registry.recheck(path(1), fakeThread(words.at(2).toUInt()), QStringLiteral("key") + words.at(2),
-                                          &holder);
+                answer = registry.recheck(path(1), fakeThread(words.at(2).toUInt()),
+                                          QStringLiteral("key") + words.at(2), &holder);
             else if (op == QLatin1String("take"))
                 QVERIFY(registry.take(path(1)));
             else if (op == QLatin1String("takeCompleted"))

@@ -230,7 +230,8 @@ private:
             Route released = route;
             released.options.heldUntilReleased = false;
             ApGlobals::ApMutexLocker lock(&m_shared->mutex);
-            m_shared->held[QString::fromLatin1(rec.path).section(QLatin1Char('?'), 0, 0)].append([self, rec, released, hit] {
+            const QString path = QString::fromLatin1(rec.path).section(QLatin1Char('?'), 0, 0);
+            m_shared->held[path].append([self, rec, released, hit] {
                 if (self)
                     self->answer(rec, released, hit);
             });
