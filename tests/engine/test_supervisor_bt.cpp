@@ -937,7 +937,10 @@ private slots:
         const QString key = storeTorrentTask(other, folder, "taken", {}, 44000);
         ApVrlDownloadTaskThread* t = takeIn(key, taken);
         QVERIFY(t);
-        QCOMPARE(t->task.failureReason.snapshot(), QString());
+        // Taken in, not refused. (The magnet's file it meets there is longer than this torrent's
+        // and may already have failed it by the time this looks, on a loaded machine.)
+        QVERIFY2(!t->task.failureReason.snapshot().startsWith(ApFailureReason::usedByAnotherTask(QString())),
+                 qPrintable(t->task.failureReason.snapshot()));
         QVERIFY(removeTask(taken));
     }
 
