@@ -66,7 +66,7 @@ QString workPath(const DownloadTask& task)
     return part.isEmpty() ? task.savePath : part;
 }
 
-bool openWork(DownloadTask& task, QFile& file, QString* reason)
+bool openWork(DownloadTask& task, QFile& file, ApFailure* reason)
 {
     const QString path = workPath(task);
     file.setFileName(path);
@@ -119,7 +119,7 @@ void startAfresh(DownloadTask& task)
     removeOwnFile(task);
     chooseForRun(task);
     QFile file;
-    QString reason;
+    ApFailure reason;
     if (openWork(task, file, &reason))
         return;
     // Another file took the save path since the choice: the download goes beside it. Any
@@ -140,7 +140,7 @@ void leaveAtRest(DownloadTask& task)
     task.ownFile.set(own.sameFile(now) ? own.leftAtRest(now) : ApFileIdentity());
 }
 
-bool finish(DownloadTask& task, qint64 size, QString* reason)
+bool finish(DownloadTask& task, qint64 size, ApFailure* reason)
 {
     const QString part = task.partPath.snapshot();
     const QString work = part.isEmpty() ? task.savePath : part;

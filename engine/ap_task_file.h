@@ -27,7 +27,7 @@ QString workPath(const ApGlobals::Vrl::DownloadTask& task);
 // Opens the file the run writes into, for reading and writing and never truncated: the file
 // the task made, or a new one it makes now and keeps as its own. False, with the reason, when
 // that file is gone or another one stands in its place.
-bool openWork(ApGlobals::Vrl::DownloadTask& task, QFile& file, QString* reason);
+bool openWork(ApGlobals::Vrl::DownloadTask& task, QFile& file, ApFailure* reason);
 
 // The files on disk that are the task's own: its part file, and the file at the save path
 // when that is the one the task made.
@@ -46,6 +46,6 @@ void leaveAtRest(ApGlobals::Vrl::DownloadTask& task);
 
 // Before a task counts as completed: its file is the one it made, holds `size` bytes and
 // stands at the save path (a part file is moved there now). Otherwise false, with the reason.
-bool finish(ApGlobals::Vrl::DownloadTask& task, qint64 size, QString* reason);
+bool finish(ApGlobals::Vrl::DownloadTask& task, qint64 size, ApFailure* reason);
 
 } // namespace ApTaskFile

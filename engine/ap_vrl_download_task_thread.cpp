@@ -27,7 +27,7 @@ void ApVrlDownloadTaskThread::run()
     task.startTime = QDateTime::currentDateTime();
     if (task.type == HttpEngine || task.type == FtpEngine) {
         // A reason belongs to the run that failed; this run gives its own.
-        task.failureReason.set(QString());
+        task.failureReason.set(ApFailure());
         task.rangesTracked = false;
         task.fileEndPending = false;
         ApTaskFile::chooseForRun(task);

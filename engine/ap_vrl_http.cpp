@@ -143,14 +143,14 @@ bool ApVrlHttp::clientIdle() const
     return http.isIdle() && quickFetcher.isIdle();
 }
 
-void ApVrlHttp::failAndAbort(const QString& reason)
+void ApVrlHttp::failAndAbort(const ApFailure& reason)
 {
     closeFile();
     countFailure(atHop(reason));
     abortDownload();
 }
 
-QString ApVrlHttp::atHop(const QString& reason) const
+ApFailure ApVrlHttp::atHop(const ApFailure& reason) const
 {
     if (redirectsInRow == 0)
         return reason;
@@ -322,7 +322,7 @@ void ApVrlHttp::readyReadCallback(const ApHttpResponseHeader& responseHeader)
 
 void ApVrlHttp::doneCallback(bool error)
 {
-    finishTransfer(error, error ? atHop(http.failureReason()) : QString());
+    finishTransfer(error, error ? atHop(http.failureReason()) : ApFailure());
     restartWhenIdle();
 }
 
@@ -380,7 +380,7 @@ void ApVrlHttp::qudErrorMessageSignalCallback(const QString& errorMsg)
     // A fetch stopped with its task keeps the progress it had.
     if (aborted)
         return;
-    QString detail = quickFetcher.failureReason();
+    ApFailure detail = quickFetcher.failure();
     if (detail.isEmpty())
         detail = errorMsg;
     else if (quickFetcher.redirectsFollowed() > 0)
