@@ -5,12 +5,10 @@
 // up after the restart, and a torrent's Statistics tab, say "Failed: " in Arabic and the reason
 // in the words it was made in, with the path it names whole, reading left to right.
 #include "support/app/vorla_app_fixture.h"
+#include "support/app/window_tasks.h"
 
-#include "dialogs/newtask/ap_new_task_dialog.h"
 #include "engine/ap_vrl_download_task_thread.h"
-#include "engine/ap_vrl_manager.h"
 #include "engine/net/ap_failure_reason.h"
-#include "support/bt_test_peer.h"
 #include "support/ftp_test_server.h"
 #include "support/http_test_server.h"
 #include "support/reading_order.h"
@@ -18,8 +16,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
@@ -32,31 +28,10 @@
 #include <cstring>
 #include <memory>
 
-#include <libtorrent/session.hpp>
-#include <libtorrent/torrent_handle.hpp>
-#include <libtorrent/torrent_status.hpp>
-
 using namespace ApGlobals::Ui;
 using ApGlobals::Vrl::StateFailed;
 
 namespace {
-
-template <typename T>
-T* widget(QWidget* parent, const char* name)
-{
-    T* found = parent->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no widget %s", name);
-    return found;
-}
-
-bool onPage(QWidget* modal, const char* page)
-{
-    auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
-    return dialog
-           && widget<QStackedWidget>(dialog, "tasks_stackedWidget")->currentWidget()->objectName()
-                  == QLatin1String(page);
-}
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -65,7 +40,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
 }
-
 
 } // namespace
 
@@ -96,49 +70,6 @@ class TestFailureReasonsThroughARestart : public QObject
     {
         ApVrlDownloadTaskThread* thread = m_fixture.window().manager->taskRegistry.value(savePathOf(0));
         return thread ? &thread->task : nullptr;
-    }
-
-    // The link or torrent file goes in on the command line; the new-task dialog's Start adds
-    // the row. A magnet link adds it without the dialog.
-    bool startTask(const QString& input)
-    {
-        bool started = false;
-        m_fixture.onModal = [&started](QWidget* modal) {
-            if (started)
-                return;
-            if (onPage(modal, "bttask_stackedPage")) {
-                started = true;
-                QTest::mouseClick(widget<QPushButton>(modal, "bttask_startdownload_pushButton"), Qt::LeftButton);
-            } else if (onPage(modal, "httpftptask_stackedPage")) {
-                // A link the dialog's look could not name (FTP) keeps an empty name: the user
-                // types one.
-                auto* name = widget<QLineEdit>(modal, "httpftptask_rename_lineEdit");
-                if (name->text().isEmpty())
-                    QTest::keyClicks(name, QStringLiteral("f.bin"));
-                started = true;
-                QTest::mouseClick(widget<QPushButton>(modal, "httpftptask_startdownload_pushButton"), Qt::LeftButton);
-            }
-        };
-        m_fixture.start({input});
-        const bool magnet = input.startsWith(QLatin1String("magnet:"));
-        const bool added = VorlaTest::waitUntil([&] { return (started || magnet) && table()->rowCount() == 1; }, 30000);
-        m_fixture.onModal = nullptr;
-        return added;
-    }
-
-    // Until the condition holds, the engine's torrent is told where the seeder is, as a
-    // tracker would.
-    bool whileConnected(BtTestPeer& peer, const std::function<bool()>& condition)
-    {
-        return VorlaTest::waitUntil(
-            [&] {
-                lt::session* session = m_fixture.window().manager->globalParams.session;
-                const lt::torrent_handle h = session ? session->find_torrent(peer.infoHash()) : lt::torrent_handle();
-                if (h.is_valid() && h.status().num_peers == 0)
-                    h.connect_peer(peer.endpoint());
-                return condition();
-            },
-            90000);
     }
 
     // The engine's task fails, runs again and fails once more.
@@ -257,7 +188,7 @@ private slots:
                 m_http.addFile(served, 2 * 1024 * 1024, slow);
                 url = m_http.url(served);
             }
-            QVERIFY(startTask(url));
+            QVERIFY(VorlaTest::startTask(m_fixture, url));
             path = QDir::toNativeSeparators(savePathOf(0));
             // The folder goes while the bytes come in.
             QVERIFY(VorlaTest::waitUntil([&] { return QFileInfo(path).size() > 0; }, 60000));
@@ -272,9 +203,9 @@ private slots:
             QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed%1").arg(m_round)), QStringLiteral("Blocked"),
                               {{QStringLiteral("big.bin"), 256 * 1024}}));
             QVERIFY(peer.waitUntilSeeding(20000));
-            QVERIFY(startTask(peer.torrentFilePath()));
-            QVERIFY(whileConnected(
-                peer, [&] { return statusOf(0) == QCoreApplication::translate("MainWindow", "Failed"); }));
+            QVERIFY(VorlaTest::startTask(m_fixture, peer.torrentFilePath()));
+            QVERIFY(VorlaTest::whileConnected(
+                m_fixture, peer, [&] { return statusOf(0) == QCoreApplication::translate("MainWindow", "Failed"); }));
             // The library names the file it could not make, and why.
             path = QDir::toNativeSeparators(notAFolder + QStringLiteral("/Blocked/big.bin"));
             reason = path + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(ENOTDIR));
@@ -284,7 +215,7 @@ private slots:
             QVERIFY(peer.waitUntilSeeding(20000));
             path = QDir::toNativeSeparators(folder + QStringLiteral("/Real name"));
             writeFile(path, "the user's own file");
-            QVERIFY(startTask(QStringLiteral("magnet:?xt=urn:btih:") + peer.infoHashHex()
+            QVERIFY(VorlaTest::startTask(m_fixture, QStringLiteral("magnet:?xt=urn:btih:") + peer.infoHashHex()
                               + QStringLiteral("&dn=Link%20name&x.pe=127.0.0.1:") + QString::number(peer.port())));
             reason = ApFailureReason::notTheTasksData(path);
         }
