@@ -20,10 +20,6 @@ ApProgramWindows::ApProgramWindows(ApVrlApplication& app, const ApStartupArgumen
     } else {
         mainWindow.setVisible(true);
     }
-    if (arguments.loadLink) {
-        startupLink = arguments.link;
-        mainWindow.startupLoadLink(startupLink);
-    }
     const qint64 fullScale = mainWindow.userDoc.speedPanelBandwidth;
     mainWindow.speedGraph.setMaxSpeed(fullScale);
 
@@ -36,6 +32,12 @@ ApProgramWindows::ApProgramWindows(ApVrlApplication& app, const ApStartupArgumen
     floatingWindow.setVisible(mainWindow.userDoc.showFloatingWindow);
     mainWindow.setDropWindowActionChecked(mainWindow.userDoc.showFloatingWindow);
     mainWindow.floatingWindow = &floatingWindow;
+
+    // Last: a link is taken only once every window is built and shown.
+    if (arguments.loadLink) {
+        startupLink = arguments.link;
+        mainWindow.startupLoadLink(startupLink);
+    }
 }
 
 QPoint ApProgramWindows::firstFloatingPosition()

@@ -14,7 +14,7 @@ class ApProgramWindows
 {
 public:
     // Builds the main window and hands it to the application, shows it (or keeps it out of
-    // sight for a hidden start), schedules the start-up link, and builds the floating window.
+    // sight for a hidden start), builds the floating window, and then schedules the start-up link.
     ApProgramWindows(ApVrlApplication& app, const ApStartupArguments& arguments);
     ~ApProgramWindows();
     ApProgramWindows(const ApProgramWindows&) = delete;

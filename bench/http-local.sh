@@ -5,8 +5,8 @@
 # completed task. Over HTTPS, Vorla's rows note how many of its handshakes resumed a session.
 # Environment: SIZE_MIB (default 1024), NORANGE_MIB (default 200), RUNS (default 3),
 # CONNECTIONS (default 5), VORLA_DRIVER, BASE_DRIVER (another build timed in the same runs; it
-# needs the driver's --ca-file for the HTTPS group), HTTP_GROUPS (default "local tls norange"),
-# KEEP_TMP.
+# needs the driver's --ca-file when the HTTPS group runs without root), HTTP_GROUPS (default
+# "local tls norange"), KEEP_TMP.
 source "$(dirname "$0")/lib.sh"
 
 SIZE_MIB=${SIZE_MIB:-1024}
@@ -39,19 +39,20 @@ first_request() {
 # HTTPS server's LOG, how many there were and how many resumed a TLS session (each request has
 # a connection of its own); nothing for an HTTP server.
 resumed() {
-    [[ -n "$CA_FILE" ]] || return 0
+    [[ -n "$TLS" ]] || return 0
     tail -n +"$(($2 + 1))" "$1" | awk '{n++; if ($NF == "r") r++} END {printf ",requests=%d,resumed=%d", n, r}'
 }
 
 # one_group GROUP URL BYTES LOG START_AWK: Vorla (and the BASE_DRIVER build), aria2 and curl, in
-# turn, RUNS times. CA_FILE: the HTTPS server's certificate, which Vorla and curl are told to
-# trust (aria2 checks none).
+# turn, RUNS times. Over HTTPS (TLS set), Vorla and curl check the server's certificate as
+# TRUST_WRAP, VORLA_TRUST and CURL_TRUST say (aria2 checks none).
 one_group() {
     local group=$1 url=$2 bytes=$3 request_log=$4 start_awk=$5 run seen
-    local trust=() curl_trust=()
-    if [[ -n "$CA_FILE" ]]; then
-        trust=(--ca-file "$CA_FILE")
-        curl_trust=(--cacert "$CA_FILE")
+    local trust=() curl_trust=() RUN_WRAP=()
+    if [[ -n "$TLS" ]]; then
+        trust=("${VORLA_TRUST[@]}")
+        curl_trust=("${CURL_TRUST[@]}")
+        RUN_WRAP=("${TRUST_WRAP[@]}")
     fi
     for run in $(seq 1 "$RUNS"); do
         seen=$(wc -l <"$request_log")
@@ -78,7 +79,8 @@ one_group() {
 
         rm -f "$SAVE"
         seen=$(wc -l <"$request_log")
-        timed "$BENCH_TMP/logs/$group-curl-$run" curl -sS --fail "${curl_trust[@]}" -o "$SAVE" "$url" || die "curl failed"
+        timed "$BENCH_TMP/logs/$group-curl-$run" "${RUN_WRAP[@]}" curl -sS --fail "${curl_trust[@]}" -o "$SAVE" "$url" \
+            || die "curl failed"
         check_same "$SOURCE" "$SAVE"
         record "$group" "curl" "$run" "$T_WALL" "$bytes" "" \
             "first_req_s=$(first_request "$request_log" "$seen" "$start_awk")"
@@ -86,7 +88,20 @@ one_group() {
     done
 }
 
-CA_FILE=""
+# bundle_opens TAG DRIVER URL: how many times one download by DRIVER opens the system's bundle
+# (counted by strace, outside the timed runs).
+bundle_opens() {
+    local log=$BENCH_TMP/logs/tls-opens-$1
+    rm -f "$SAVE"
+    "${TRUST_WRAP[@]}" strace -f -qq --seccomp-bpf -e trace=openat -o "$log.strace" "$2" --timeout 600 \
+        --connections "$CONNECTIONS" "${VORLA_TRUST[@]}" "$3" "$SAVE" >"$log.out" 2>"$log.err" \
+        || die "$2 failed under strace: $(tail -n3 "$log.err")"
+    check_same "$SOURCE" "$SAVE"
+    rm -f "$SAVE"
+    grep -c -F "\"$SYSTEM_BUNDLE\"" "$log.strace" || true
+}
+
+TLS=""
 SOURCE=$BENCH_TMP/www/data.bin
 make_random_file "$SOURCE" "$SIZE_MIB"
 # nginx logs a request when it ends: $msec minus $request_time is its start.
@@ -104,10 +119,37 @@ if [[ " $HTTP_GROUPS " == *" tls "* ]]; then
     chmod 644 "$BENCH_TMP/tls-key.pem"
     start_nginx nginx-tls "$BENCH_TMP/www" "" "$BENCH_TMP/tls-cert.pem" "$BENCH_TMP/tls-key.pem"
     log "serving https://127.0.0.1:$NGINX_PORT/data.bin ($SIZE_MIB MiB); $RUNS runs per tool"
-    CA_FILE=$BENCH_TMP/tls-cert.pem
-    one_group tls "https://127.0.0.1:$NGINX_PORT/data.bin" "$(stat -c %s "$SOURCE")" "$NGINX_LOG" \
-        '{printf "%.6f\n", $1 - $2}'
-    CA_FILE=""
+    # The certificate is trusted as a real server's is, through the system's bundle: the bundle
+    # with the certificate appended. With root, each program that checks it runs in a mount
+    # namespace of its own where that copy stands at the bundle's path, so it reads the system's
+    # authorities the way it does for any server; else the copy is given as --ca-file and
+    # --cacert, so that each program still parses all of the system's authorities.
+    SYSTEM_BUNDLE=$(curl-config --ca 2>/dev/null || true)
+    [[ -f "$SYSTEM_BUNDLE" ]] || die "libcurl names no certificate bundle (curl-config --ca)"
+    TRUST_BUNDLE=$BENCH_TMP/tls-bundle.pem
+    cat "$SYSTEM_BUNDLE" "$BENCH_TMP/tls-cert.pem" >"$TRUST_BUNDLE"
+    TRUST_WRAP=(unshare --mount -- sh -c 'mount --bind "$1" "$2" && shift 2 && exec "$@"' sh "$TRUST_BUNDLE"
+        "$SYSTEM_BUNDLE")
+    VORLA_TRUST=()
+    CURL_TRUST=()
+    TRUST_NOTE="the certificate added to the system's bundle in a mount namespace"
+    if ! "${TRUST_WRAP[@]}" true 2>/dev/null; then
+        log "no mount namespace (not root?): the bundle is given with --ca-file and --cacert"
+        TRUST_WRAP=()
+        VORLA_TRUST=(--ca-file "$TRUST_BUNDLE")
+        CURL_TRUST=(--cacert "$TRUST_BUNDLE")
+        TRUST_NOTE="the system's bundle and the certificate given as --ca-file and --cacert"
+    fi
+    TLS=1
+    url="https://127.0.0.1:$NGINX_PORT/data.bin"
+    one_group tls "$url" "$(stat -c %s "$SOURCE")" "$NGINX_LOG" '{printf "%.6f\n", $1 - $2}'
+    if command -v strace >/dev/null 2>&1; then
+        BUNDLE_OPENS="vorla-driver $(bundle_opens vorla "$DRIVER" "$url")"
+        if [[ -n "${BASE_DRIVER:-}" ]]; then
+            BUNDLE_OPENS+=", base-driver $(bundle_opens base "$BASE_DRIVER" "$url")"
+        fi
+    fi
+    TLS=""
 fi
 
 if [[ " $HTTP_GROUPS " == *" norange "* ]]; then
@@ -129,3 +171,9 @@ print_table "http-local ($HTTP_GROUPS): $SIZE_MIB MiB from nginx over HTTP and H
 echo "Every figure from the program's launch: main_s, Vorla's main reached; queue_s, the task handed to"
 echo "the engine; first_req_s, the first request's start in the server's log. Over HTTPS: requests, Vorla's requests"
 echo "(a connection each); resumed, how many of them resumed a TLS session."
+if [[ -n "${TRUST_NOTE:-}" ]]; then
+    echo "HTTPS certificates checked against $TRUST_NOTE."
+fi
+if [[ -n "${BUNDLE_OPENS:-}" ]]; then
+    echo "The system's bundle opened during one HTTPS download (strace, outside the timed runs): $BUNDLE_OPENS."
+fi

@@ -280,7 +280,9 @@ driver_times() {
 
 # run_vorla GROUP RUN URL SAVE_PATH DRIVER_ARGS...: one driver download, checked; sets V_FILE,
 # V_TASK, V_QUEUE, V_MAIN and V_PREFIX (its logs). RUN_DRIVER names another program than DRIVER,
-# RUN_TAG another name for its logs than "vorla".
+# RUN_TAG another name for its logs than "vorla"; the array RUN_WRAP, a command that runs the
+# driver (for example in a namespace of its own).
+RUN_WRAP=()
 run_vorla() {
     local group=$1 run=$2 url=$3 save=$4
     shift 4
@@ -289,7 +291,8 @@ run_vorla() {
     V_PREFIX=$prefix
     mkdir -p "$BENCH_TMP/logs"
     rm -f "$save"
-    timed "$prefix" "$driver" --timeout 600 "$@" "$url" "$save" || die "$driver failed: $(tail -n3 "$prefix.err")"
+    timed "$prefix" "${RUN_WRAP[@]}" "$driver" --timeout 600 "$@" "$url" "$save" \
+        || die "$driver failed: $(tail -n3 "$prefix.err")"
     local state
     state=$(result_field "$prefix.out" state)
     [[ "$state" == completed ]] || die "$driver ended with state=$state"

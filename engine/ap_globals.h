@@ -87,8 +87,9 @@ struct GlobalParams
     ApWakeSignal supervisorWake;
     ApAtomic<bool> cleanupDue{false};
     ApAtomic<bool> btAlertsDue{false};
-    // The manager's registry, for those that set tasks up: which paths tasks hold.
-    const ApTaskRegistry* taskRegistry = nullptr;
+    // The manager's registry, for those that set tasks up and for tasks that check again where
+    // their paths lead: which paths tasks hold.
+    ApTaskRegistry* taskRegistry = nullptr;
 
     // Out of line, so users of the record need not see libtorrent's handle type.
     GlobalParams();

@@ -9,6 +9,7 @@
 #include "engine/ap_main_window_services.h"
 #include "engine/ap_session_settings.h"
 #include "engine/ap_task_file.h"
+#include "engine/ap_task_location.h"
 #include "engine/ap_task_registry.h"
 #include "engine/ap_task_statistics.h"
 #include "engine/ap_vrl_download_task_thread.h"
@@ -233,7 +234,8 @@ void ApPolicingThread::carryOut(const ScheduledOperationSet& operation)
         switch (code) {
         case StartTasksOperation:
             if (bt) {
-                if ((state == StatePaused || state == StateStopped || state == StateFailed) && task.btReady)
+                if ((state == StatePaused || state == StateStopped || state == StateFailed) && task.btReady
+                    && !refusedWhereItLeads(task, commandMark))
                     startBtTask(task);
             } else if (httpFtp) {
                 if (state == StateStopped) {
@@ -424,10 +426,11 @@ void ApPolicingThread::handleNewDownloadTask(const QString& taskKey, const ApTas
         const bool wasPending = manager->metadataPending;
         if (magnet)
             manager->metadataPending = true;
-        if (!manager->createDownloadTask(task, true)) {
+        QString holder;
+        if (!manager->createDownloadTask(task, true, &holder)) {
             if (magnet)
                 manager->metadataPending = wasPending;
-            refuseNewTask(task);
+            refuseNewTask(task, holder);
         }
         return;
     }
@@ -465,18 +468,33 @@ void ApPolicingThread::handleNewDownloadTask(const QString& taskKey, const ApTas
     const bool stopped = task.savedState == StateStopped;
     if (stopped)
         task.state = StateStopped;
-    if (!manager->createDownloadTask(task, !stopped))
-        refuseNewTask(task);
+    QString holder;
+    if (!manager->createDownloadTask(task, !stopped, &holder))
+        refuseNewTask(task, holder);
 }
 
-void ApPolicingThread::refuseNewTask(Task& task)
+void ApPolicingThread::refuseNewTask(Task& task, const QString& holder)
 {
     // A task registered under the same save path owns the row of that path; the window
     // refuses such a second task before it comes here.
     if (registry->contains(task.savePath))
         return;
-    // The path is the data another task's metadata named after this one was added.
-    showFailure(task, ApFailureReason::usedByAnotherTask(task.savePath), commandsCarriedOut);
+    // The path meets data another task's metadata named after this one was added, or one a
+    // link made since leads to: the reason names what holds it.
+    showFailure(task, ApFailureReason::usedByAnotherTask(holder.isEmpty() ? task.savePath : holder),
+                commandsCarriedOut);
+}
+
+bool ApPolicingThread::refusedWhereItLeads(Task& task, quint64 commandMark)
+{
+    const ApFailure refusal = ApTaskLocation::refusal(task);
+    if (refusal.isEmpty())
+        return false;
+    // Its torrent stays paused: the library writes nothing through the link.
+    task.state = StateFailed;
+    task.failureReason.set(refusal);
+    showFailure(task, refusal, commandMark);
+    return true;
 }
 
 void ApPolicingThread::noteFailure(const Task& task, const ApFailure& reason, quint64 commandMark)

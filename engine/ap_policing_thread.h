@@ -186,8 +186,11 @@ private:
     // replaces whole: after a restart the row says why, never why an earlier run failed.
     void noteFailure(const Task& task, const ApFailure& reason, quint64 commandMark);
     // A new task the manager did not register: when another task holds its path, it fails
-    // naming the path.
-    void refuseNewTask(Task& task);
+    // naming the path held, `holder`.
+    void refuseNewTask(Task& task, const QString& holder);
+    // A stopped torrent about to start whose path a link made since it was added leads into
+    // another task's data fails instead, naming that task's path; true when it did.
+    bool refusedWhereItLeads(Task& task, quint64 commandMark);
     // A torrent keeps the time it ran (from its last start to now) in its record, as a completed
     // task does, for its row after a restart; one that has not run in this run of the program
     // keeps what the record holds. Returns the figure.

@@ -302,17 +302,22 @@ void ApQuickUrlDownloader::ftpReply(int code, const QString& detail)
 
 void ApQuickUrlDownloader::ftpData()
 {
-    if (!ftp)
-        return;
-    const QByteArray data = ftp->readAll();
-    if (writeFailed)
-        return;
-    // The server's size is the file's: bytes past it are the server's fault, and no download.
-    if (announcedLength >= 0 && written + data.size() > announcedLength) {
-        endFetch(ApFailureReason::longerThanAnnounced(announcedLength));
-        return;
+    bool wrote = false;
+    // Piece by piece through the client's one buffer; a fetch that has ended lets go of it.
+    while (ftp && !writeFailed) {
+        const QByteArray data = ftp->readPiece();
+        if (data.isEmpty())
+            break;
+        // The server's size is the file's: bytes past it are the server's fault, and no download.
+        if (announcedLength >= 0 && written + data.size() > announcedLength) {
+            endFetch(ApFailureReason::longerThanAnnounced(announcedLength));
+            return;
+        }
+        if (!writeBody(data))
+            return;
+        wrote = true;
     }
-    if (writeBody(data))
+    if (wrote)
         emit fileDownloadedProgress(sessionId, written, announcedLength);
 }
 

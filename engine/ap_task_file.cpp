@@ -1,5 +1,6 @@
 #include "engine/ap_task_file.h"
 
+#include "engine/ap_task_location.h"
 #include "engine/net/ap_failure_reason.h"
 
 #include <QDir>
@@ -68,6 +69,10 @@ QString workPath(const DownloadTask& task)
 
 bool openWork(DownloadTask& task, QFile& file, ApFailure* reason)
 {
+    // Nothing is opened through a link that leads into another task's data.
+    *reason = ApTaskLocation::refusal(task);
+    if (!reason->isEmpty())
+        return false;
     const QString path = workPath(task);
     file.setFileName(path);
     // Unbuffered, so a full disk shows in the write that hits it, not in a later flush.
@@ -114,20 +119,24 @@ void removeOwnFile(DownloadTask& task)
     task.ownFile.set(ApFileIdentity());
 }
 
-void startAfresh(DownloadTask& task)
+bool startAfresh(DownloadTask& task, ApFailure* refusal)
 {
+    *refusal = ApTaskLocation::refusal(task);
+    if (!refusal->isEmpty())
+        return false;
     removeOwnFile(task);
     chooseForRun(task);
     QFile file;
     ApFailure reason;
     if (openWork(task, file, &reason))
-        return;
+        return true;
     // Another file took the save path since the choice: the download goes beside it. Any
     // other failure shows again when the fetch opens the file.
     if (task.partPath.snapshot().isEmpty() && entryExists(task.savePath) && !QFileInfo(task.savePath).isDir()) {
         task.partPath.set(partPathFor(task.savePath, task.taskKey));
         openWork(task, file, &reason);
     }
+    return true;
 }
 
 void leaveAtRest(DownloadTask& task)

@@ -26,7 +26,8 @@ QString workPath(const ApGlobals::Vrl::DownloadTask& task);
 
 // Opens the file the run writes into, for reading and writing and never truncated: the file
 // the task made, or a new one it makes now and keeps as its own. False, with the reason, when
-// that file is gone or another one stands in its place.
+// that file is gone, another one stands in its place, or its path now leads into another
+// task's data (ApTaskLocation).
 bool openWork(ApGlobals::Vrl::DownloadTask& task, QFile& file, ApFailure* reason);
 
 // The files on disk that are the task's own: its part file, and the file at the save path
@@ -38,8 +39,9 @@ QStringList ownFiles(const ApGlobals::Vrl::DownloadTask& task);
 void removeOwnFile(ApGlobals::Vrl::DownloadTask& task);
 
 // Removes the task's own file, chooses again and makes the new file, for a fetch that opens
-// it by name.
-void startAfresh(ApGlobals::Vrl::DownloadTask& task);
+// it by name. False, with the reason and nothing touched, when the task's path now leads
+// into another task's data.
+bool startAfresh(ApGlobals::Vrl::DownloadTask& task, ApFailure* refusal);
 
 // The run has let go of the task's file: from now on a change to it is someone else's.
 void leaveAtRest(ApGlobals::Vrl::DownloadTask& task);

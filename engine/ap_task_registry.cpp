@@ -2,6 +2,14 @@
 
 #include <QDir>
 
+namespace {
+void tell(QString* holder, const QString& path)
+{
+    if (holder)
+        *holder = path;
+}
+} // namespace
+
 void ApTaskRegistry::insert(const QString& savePath, ApVrlDownloadTaskThread* thread)
 {
     const QString location = ApDataPaths::realLocation(savePath);
@@ -11,22 +19,26 @@ void ApTaskRegistry::insert(const QString& savePath, ApVrlDownloadTaskThread* th
     ++m_generation;
 }
 
-bool ApTaskRegistry::heldByAnother(const QString& location, const QString& savePath, const QString& taskKey) const
+QString ApTaskRegistry::heldByAnother(const QString& location, const QString& savePath, const QString& taskKey) const
 {
-    if (m_locations.find(location, savePath))
-        return true;
+    if (const QString* holder = m_locations.find(location, savePath))
+        return *holder;
     const auto other = [&](const Claim& claim) {
         return savePath.isNull() || claim.holder != savePath || claim.taskKey != taskKey;
     };
-    return ApDataPaths::findOverlap(m_claims, location, other) != m_claims.constEnd();
+    const auto claimed = ApDataPaths::findOverlap(m_claims, location, other);
+    return claimed == m_claims.constEnd() ? QString() : claimed->path;
 }
 
-bool ApTaskRegistry::insertNew(const QString& savePath, ApVrlDownloadTaskThread* thread)
+bool ApTaskRegistry::insertNew(const QString& savePath, ApVrlDownloadTaskThread* thread, QString* holder)
 {
     const QString location = ApDataPaths::realLocation(savePath);
     ApGlobals::ApMutexLocker lock(&m_mutex);
-    if (m_tasks.contains(savePath) || heldByAnother(location, QString(), QString()))
+    const QString held = m_tasks.contains(savePath) ? savePath : heldByAnother(location, QString(), QString());
+    if (!held.isNull()) {
+        tell(holder, held);
         return false;
+    }
     m_tasks.insert(savePath, thread);
     m_locations.insert(savePath, location);
     ++m_generation;
@@ -39,11 +51,11 @@ ApTaskRegistry::Hold ApTaskRegistry::hold(const QString& path) const
     ApGlobals::ApMutexLocker lock(&m_mutex);
     if (m_tasks.contains(QDir::toNativeSeparators(path)))
         return Hold::SavePath;
-    return heldByAnother(location, QString(), QString()) ? Hold::Overlap : Hold::None;
+    return heldByAnother(location, QString(), QString()).isNull() ? Hold::None : Hold::Overlap;
 }
 
 bool ApTaskRegistry::claim(const QString& dataPath, const QString& savePath, const ApVrlDownloadTaskThread* thread,
-                           const QString& taskKey)
+                           const QString& taskKey, QString* holder)
 {
     const QString location = ApDataPaths::realLocation(dataPath);
     ApGlobals::ApMutexLocker lock(&m_mutex);
@@ -51,9 +63,61 @@ bool ApTaskRegistry::claim(const QString& dataPath, const QString& savePath, con
     if (m_tasks.value(savePath) != thread)
         return false;
     // Its own save path (the link's name) may meet the data path: the same task.
-    if (heldByAnother(location, savePath, taskKey))
+    const QString held = heldByAnother(location, savePath, taskKey);
+    if (!held.isNull()) {
+        tell(holder, held);
         return false;
-    m_claims.insert(location, Claim{savePath, taskKey, false});
+    }
+    m_claims.insert(location, Claim{savePath, taskKey, QDir::toNativeSeparators(dataPath), false});
+    return true;
+}
+
+bool ApTaskRegistry::recheck(const QString& savePath, const ApVrlDownloadTaskThread* thread, const QString& taskKey,
+                             QString* holder)
+{
+    const auto own = [&](const Claim& claim) {
+        return claim.holder == savePath && claim.taskKey == taskKey && !claim.kept;
+    };
+    QStringList claimed;
+    {
+        ApGlobals::ApMutexLocker lock(&m_mutex);
+        if (m_tasks.value(savePath) != thread)
+            return true;
+        for (const Claim& claim : qAsConst(m_claims)) {
+            if (own(claim))
+                claimed.append(claim.path);
+        }
+    }
+    // Resolved outside the lock, as every path here is.
+    ApDataPaths::Resolver resolver;
+    const QString location = resolver.realLocation(savePath);
+    QHash<QString, QString> claimLocations;
+    for (const QString& path : qAsConst(claimed))
+        claimLocations.insert(path, resolver.realLocation(path));
+
+    ApGlobals::ApMutexLocker lock(&m_mutex);
+    if (m_tasks.value(savePath) != thread)
+        return true;
+    QString held = heldByAnother(location, savePath, taskKey);
+    for (auto it = claimLocations.constBegin(); held.isNull() && it != claimLocations.constEnd(); ++it)
+        held = heldByAnother(it.value(), savePath, taskKey);
+    if (!held.isNull()) {
+        tell(holder, held);
+        return false;
+    }
+    m_locations.insert(savePath, location);
+    QList<Claim> moved;
+    for (auto it = m_claims.begin(); it != m_claims.end();) {
+        const auto to = claimLocations.constFind(it->path);
+        if (own(*it) && to != claimLocations.constEnd() && *to != it.key()) {
+            moved.append(*it);
+            it = m_claims.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const Claim& claim : qAsConst(moved))
+        m_claims.insert(claimLocations.value(claim.path), claim);
     return true;
 }
 

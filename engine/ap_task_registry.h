@@ -31,8 +31,8 @@ public:
     // Registers thread under savePath; an entry already there is replaced.
     void insert(const QString& savePath, ApVrlDownloadTaskThread* thread);
     // Registers thread under savePath unless a task holds a path it meets; true when it was
-    // registered.
-    bool insertNew(const QString& savePath, ApVrlDownloadTaskThread* thread);
+    // registered. Refused, `holder` (when given) names the path held, as its task spelled it.
+    bool insertNew(const QString& savePath, ApVrlDownloadTaskThread* thread, QString* holder = nullptr);
     enum class Hold {
         None,
         SavePath, // a task is registered under this very path, as spelled
@@ -43,10 +43,17 @@ public:
     Hold hold(const QString& path) const;
     bool holds(const QString& path) const { return hold(path) != Hold::None; }
     // Claims dataPath for the task of taskKey, registered under savePath as thread. False when
-    // the path meets one another task holds, or when the task is not (or no longer) registered
-    // so.
+    // the path meets one another task holds (named in `holder`, when given), or when the task
+    // is not (or no longer) registered so.
     bool claim(const QString& dataPath, const QString& savePath, const ApVrlDownloadTaskThread* thread,
-               const QString& taskKey);
+               const QString& taskKey, QString* holder = nullptr);
+    // Resolves again the paths the task of taskKey, registered under savePath as thread, holds:
+    // a link made since they were resolved leads them elsewhere, and from now on the task holds
+    // where they lead. False, with what it holds left as it was and `holder` naming the path
+    // held, when that meets another task's data; true when it does not, or when the task is not
+    // (or no longer) registered so.
+    bool recheck(const QString& savePath, const ApVrlDownloadTaskThread* thread, const QString& taskKey,
+                 QString* holder);
     // A task's claims lapse when it leaves the registry (take), unless it leaves completed:
     // its data stays its own until the task is deleted, which releases them here.
     void releaseClaims(const QString& savePath);
@@ -112,12 +119,14 @@ private:
     {
         QString holder; // the save path its task is (or was) registered under
         QString taskKey; // its task's: a later task of the same save path is another
+        QString path; // as the task named it, native separators
         bool kept = false; // its task left completed
     };
 
-    // Whether a task other than the one under `savePath` (with `taskKey`) holds a path that
-    // meets `location`; a null savePath counts every task. Under the lock.
-    bool heldByAnother(const QString& location, const QString& savePath, const QString& taskKey) const;
+    // The path, as its task spelled it, of what a task other than the one under `savePath`
+    // (with `taskKey`) holds that meets `location`; null when there is none. A null savePath
+    // counts every task. Under the lock.
+    QString heldByAnother(const QString& location, const QString& savePath, const QString& taskKey) const;
 
     mutable QMutex m_mutex;
     Map m_tasks;

@@ -516,8 +516,9 @@ ApFailure ApVrlBt::refusalOfReceivedData()
         return ApFailure();
     const QString path = QDir::cleanPath(saveFolder() + QLatin1Char('/') + dataName(*received, {}, storedName()));
     ApVrlManager* manager = task->thread ? task->thread->manager : nullptr;
-    if (manager && !manager->takeDataPath(path, task->thread))
-        return ApFailureReason::usedByAnotherTask(QDir::toNativeSeparators(path));
+    QString holder;
+    if (manager && !manager->takeDataPath(path, task->thread, &holder))
+        return ApFailureReason::usedByAnotherTask(holder.isEmpty() ? QDir::toNativeSeparators(path) : holder);
     // Before its metadata a magnet's task writes nothing: whatever stands there is not its own.
     const QFileInfo there(path);
     if (there.exists() || there.isSymLink())

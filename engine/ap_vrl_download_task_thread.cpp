@@ -2,6 +2,7 @@
 
 #include "engine/ap_queued_call.h"
 #include "engine/ap_task_file.h"
+#include "engine/ap_task_location.h"
 #include "engine/ap_vrl_downloader.h"
 
 #include <QDateTime>
@@ -30,11 +31,16 @@ void ApVrlDownloadTaskThread::run()
         task.failureReason.set(ApFailure());
         task.rangesTracked = false;
         task.fileEndPending = false;
-        ApTaskFile::chooseForRun(task);
-        if (!resumeFromPlan()) {
-            task.heldSlices.set({});
-            if (ApVrlHttpFtpDownloader* first = addConnection(task.type, task.url, 0))
-                first->startDownload();
+        const ApFailure refusal = ApTaskLocation::refusal(task);
+        if (!refusal.isEmpty()) {
+            refuseRun(refusal);
+        } else {
+            ApTaskFile::chooseForRun(task);
+            if (!resumeFromPlan()) {
+                task.heldSlices.set({});
+                if (ApVrlHttpFtpDownloader* first = addConnection(task.type, task.url, 0))
+                    first->startDownload();
+            }
         }
     }
     {
@@ -49,6 +55,18 @@ void ApVrlDownloadTaskThread::run()
     }
     deleteThreadObjects();
     ApGlobals::tsanReleasing(this);
+}
+
+void ApVrlDownloadTaskThread::refuseRun(const ApFailure& reason)
+{
+    task.failureReason.set(reason);
+    // As a run whose every source failed: the next statistics pass fails it and ends the thread.
+    task.failureCount = int(task.sourceCount);
+    for (const int from : {StateLoading, StateStopped}) {
+        int expected = from;
+        if (task.state.compareExchange(expected, StateDownloading))
+            return;
+    }
 }
 
 bool ApVrlDownloadTaskThread::resumeFromPlan()

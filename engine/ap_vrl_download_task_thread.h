@@ -81,6 +81,8 @@ private:
     // Starts the run on the ranges the last run left missing; false when there are none to
     // go on from.
     bool resumeFromPlan();
+    // Fails the run before it connects anywhere, with the reason.
+    void refuseRun(const ApFailure& reason);
     // Appends a new connection to the task, set up as the task's bookkeeping expects.
     ApVrlHttpFtpDownloader* addConnection(int protocol, const QString& url, int ranged);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/net/ap_failure_reason.h"
+#include "engine/net/ap_http_client.h"
 
 #include <QFile>
 #include <QUrl>
@@ -22,8 +23,7 @@ ApVrlFtp::~ApVrlFtp() = default;
 void ApVrlFtp::startDownload()
 {
     prepareSliceMap();
-    getCommand = ftp.queueRetrieval(QUrl::fromEncoded(url.snapshot().toLocal8Bit()),
-                                    ranged == 1 ? qint64(position) : -1);
+    getCommand = ftp.queueRetrieval(ApHttpClient::urlFromText(url.snapshot()), ranged == 1 ? qint64(position) : -1);
 
     state = StateDownloading;
     markTaskDownloading();
@@ -43,8 +43,11 @@ void ApVrlFtp::abortDownload()
 
 void ApVrlFtp::takeBuffered()
 {
-    if (file && ftp.bytesAvailable() > 0)
-        writeReceived(ftp.readAll());
+    while (file) {
+        const QByteArray piece = ftp.readPiece();
+        if (piece.isEmpty() || writeReceived(piece))
+            return;
+    }
 }
 
 void ApVrlFtp::abortClient()
@@ -163,17 +166,20 @@ void ApVrlFtp::failTheFile(const ApFailure& reason)
 
 void ApVrlFtp::readyReadCallback()
 {
-    const QByteArray data = ftp.readAll();
-    if (endPending) {
-        if (!data.isEmpty())
+    // Piece by piece through the client's one buffer: what the socket holds is never copied
+    // whole into new memory.
+    for (QByteArray piece = ftp.readPiece(); !piece.isEmpty(); piece = ftp.readPiece()) {
+        if (endPending) {
             failTheFile(ApFailureReason::longerThanAnnounced(task->totalSize));
-        return;
-    }
-    if (writeReceived(data)) {
-        if (endPending)
-            failTheFile(ApFailureReason::longerThanAnnounced(task->totalSize));
-        else
-            abortDownload();
+            return;
+        }
+        if (writeReceived(piece)) {
+            if (endPending)
+                failTheFile(ApFailureReason::longerThanAnnounced(task->totalSize));
+            else
+                abortDownload();
+            return;
+        }
     }
 }
 

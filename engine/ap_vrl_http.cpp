@@ -68,7 +68,12 @@ void ApVrlHttp::startDownload()
         // The supervisor's retry: fetch the whole file again in one request.
         task->failureCount = 0;
         // Only what this task made or wrote is its own to remove; a user's file stays.
-        ApTaskFile::startAfresh(*task);
+        ApFailure refusal;
+        if (!ApTaskFile::startAfresh(*task, &refusal)) {
+            markTaskDownloading();
+            countFailure(refusal);
+            return;
+        }
         quickFetcher.setUserAgent(task->params->userAgent);
         quickFetcher.setProxy(task->params->proxy.snapshot());
         // The restart follows a redirect chain as far as the connections do.

@@ -365,9 +365,10 @@ void ApVrlManager::removeMetadataReadyTorrentHandle(const lt::torrent_handle& ha
         list.erase(it);
 }
 
-bool ApVrlManager::takeDataPath(const QString& path, ApVrlDownloadTaskThread* thread)
+bool ApVrlManager::takeDataPath(const QString& path, ApVrlDownloadTaskThread* thread, QString* holder)
 {
-    return taskRegistry.claim(path, QDir::toNativeSeparators(thread->task.savePath), thread, thread->task.taskKey);
+    return taskRegistry.claim(path, QDir::toNativeSeparators(thread->task.savePath), thread, thread->task.taskKey,
+                              holder);
 }
 
 bool ApVrlManager::checkIpRange(const QString& first, const QString& last)

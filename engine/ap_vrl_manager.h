@@ -85,8 +85,8 @@ public:
 
     // Creates, registers and (when start is set) starts the thread of a task taken in.
     // False, with nothing registered, when another task holds its save path (see
-    // ApTaskRegistry::insertNew).
-    bool createDownloadTask(ApGlobals::Vrl::DownloadTask& task, bool start);
+    // ApTaskRegistry::insertNew), whose path `holder` then names.
+    bool createDownloadTask(ApGlobals::Vrl::DownloadTask& task, bool start, QString* holder = nullptr);
 
     // Session download limit in bytes per second, -1 for none. Remembered: a session
     // created later starts with it, after the configured limits.
@@ -104,8 +104,8 @@ public:
     void removeMetadataReadyTorrentHandle(const lt::torrent_handle& handle);
 
     // Takes `path` as the data path of thread's task, once a magnet's metadata has named it
-    // (see ApTaskRegistry::claim). False when another task holds it.
-    bool takeDataPath(const QString& path, ApVrlDownloadTaskThread* thread);
+    // (see ApTaskRegistry::claim). False when another task holds it, whose path `holder` names.
+    bool takeDataPath(const QString& path, ApVrlDownloadTaskThread* thread, QString* holder);
 
     // The metadata sizes peers announce (see ApMetadataSizeWatch), while the session exists.
     std::shared_ptr<ApMetadataSizeWatch> metadataSizeWatch;

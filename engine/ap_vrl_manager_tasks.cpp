@@ -5,7 +5,7 @@
 #include <QDateTime>
 #include <QDir>
 
-bool ApVrlManager::createDownloadTask(ApGlobals::Vrl::DownloadTask& task, bool start)
+bool ApVrlManager::createDownloadTask(ApGlobals::Vrl::DownloadTask& task, bool start, QString* holder)
 {
     const QString key = QDir::toNativeSeparators(task.savePath);
     task.downloadLimit = -1;
@@ -27,7 +27,7 @@ bool ApVrlManager::createDownloadTask(ApGlobals::Vrl::DownloadTask& task, bool s
     // Registered only once complete, since other threads look tasks up in the registry.
     // A second task for a path another task holds (its save path, or the data path its
     // metadata named) would write the same file beside the running one: it is refused.
-    if (!taskRegistry.insertNew(key, thread)) {
+    if (!taskRegistry.insertNew(key, thread, holder)) {
         qWarning("Another task holds %s; the new one is refused", qPrintable(key));
         delete thread;
         return false;

@@ -104,7 +104,7 @@ public:
     ~MainWindow() override;
 
     // Links (the intake fills the classification in startupLoadLinkCallback).
-    // Keeps the link and classifies it 500 ms later.
+    // Keeps the link and classifies it 500 ms after the event loop has started.
     void startupLoadLink(const QString& link);
     // Keeps the link and classifies it at once.
     void interSessionLoadLink(const QString& link);

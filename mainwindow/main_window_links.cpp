@@ -7,7 +7,10 @@
 void MainWindow::startupLoadLink(const QString& link)
 {
     pendingLink = link;
-    QTimer::singleShot(500, this, &MainWindow::startupLoadLinkCallback);
+    // The wait starts once the event loop runs: a timer armed now could fire inside a nested
+    // loop while the windows are still being built, and a refusal's box would open there.
+    QMetaObject::invokeMethod(
+        this, [this] { QTimer::singleShot(500, this, &MainWindow::startupLoadLinkCallback); }, Qt::QueuedConnection);
 }
 
 void MainWindow::interSessionLoadLink(const QString& link)

@@ -1,5 +1,7 @@
 #include "engine/net/ap_failure_reason.h"
 
+#include "core/ap_outside_text.h"
+
 #include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
@@ -87,10 +89,15 @@ PathSpan pathIn(const QString& reason)
     return {};
 }
 
+QString serverWords(const QString& text)
+{
+    return ApOutsideText::cleanedShort(text, maxServerWords);
+}
+
 QString httpStatus(int code, const QString& phrase)
 {
-    const QString status = phrase.trimmed().isEmpty() ? QString::number(code)
-                                                      : QString::number(code) + QLatin1Char(' ') + oneLine(phrase);
+    const QString words = serverWords(phrase);
+    const QString status = words.isEmpty() ? QString::number(code) : QString::number(code) + QLatin1Char(' ') + words;
     return tr("Server answered %1").arg(status);
 }
 

@@ -13,6 +13,13 @@ struct PathSpan {
     int length = 0;
 };
 
+// The most characters of a server's own words (an HTTP status phrase, the text of an FTP
+// reply) that a reason keeps.
+constexpr int maxServerWords = 200;
+// A server's words as a reason shows them: one line, without the characters that would steer a
+// terminal or hide words, cut to maxServerWords.
+QString serverWords(const QString& text);
+
 // A reply whose status is not a success, e.g. "Server answered 404 Not Found".
 QString httpStatus(int code, const QString& phrase);
 // The way to a server, whichever client met it.

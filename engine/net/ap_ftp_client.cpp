@@ -1,6 +1,7 @@
 #include "engine/net/ap_ftp_client.h"
 
 #include "engine/net/ap_failure_reason.h"
+#include "engine/net/ap_http_client.h"
 #include "engine/net/ap_net_timeouts.h"
 
 #include <QHostAddress>
@@ -19,6 +20,11 @@ namespace {
 bool holdsLineBreakOrNul(const QString& s)
 {
     return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')) || s.contains(QChar(0));
+}
+
+bool holdsLineBreakOrNul(const QByteArray& s)
+{
+    return s.contains('\r') || s.contains('\n') || s.contains('\0');
 }
 
 // "229 Entering Extended Passive Mode (|||port|)": only the port is used. A multi-line
@@ -123,19 +129,20 @@ int ApFtpClient::login(const QString& user, const QString& password)
 
 int ApFtpClient::rawCommand(const QString& command)
 {
-    Pending c;
-    c.command = RawCommand;
-    c.arg = command;
-    c.badArgument = holdsLineBreakOrNul(command);
-    return enqueue(c);
+    return enqueueLine(RawCommand, command.toUtf8());
 }
 
 int ApFtpClient::get(const QString& file)
 {
+    return enqueueLine(Get, file.toUtf8());
+}
+
+int ApFtpClient::enqueueLine(Command command, const QByteArray& line)
+{
     Pending c;
-    c.command = Get;
-    c.arg = file;
-    c.badArgument = holdsLineBreakOrNul(file);
+    c.command = command;
+    c.line = line;
+    c.badArgument = holdsLineBreakOrNul(line);
     return enqueue(c);
 }
 
@@ -148,17 +155,19 @@ int ApFtpClient::close()
 
 int ApFtpClient::queueRetrieval(const QUrl& url, qint64 restAt)
 {
-    const QString path = url.path(QUrl::FullyDecoded);
+    // The path's escapes are the bytes its name holds on the server, UTF-8 or not: "%FC" of a
+    // Latin-1 server is the byte 0xFC, never a replacement character.
+    const QByteArray path = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
     connectToHost(url.host(), quint16(url.port(21)));
     if (!url.userName().isEmpty())
         login(url.userName(QUrl::FullyDecoded), url.password(QUrl::FullyDecoded));
     else
         login();
     rawCommand(QStringLiteral("TYPE I"));
-    rawCommand(QStringLiteral("SIZE %1").arg(path));
+    enqueueLine(RawCommand, "SIZE " + path);
     if (restAt >= 0)
         rawCommand(QStringLiteral("REST %1").arg(restAt));
-    const int id = get(path);
+    const int id = enqueueLine(Get, path);
     close();
     return id;
 }
@@ -177,33 +186,41 @@ QString ApFtpClient::failureReason() const
 
 qint64 ApFtpClient::bytesAvailable() const
 {
-    return m_buffer.size() - m_readPos;
+    return m_held.size() - m_heldPos + (m_data ? m_data->bytesAvailable() : 0);
 }
 
 qint64 ApFtpClient::read(char* data, qint64 maxlen)
 {
-    const qint64 n = qMin(maxlen, bytesAvailable());
-    if (n <= 0)
-        return 0;
-    std::memcpy(data, m_buffer.constData() + m_readPos, size_t(n));
-    m_readPos += int(n);
-    if (m_readPos == m_buffer.size()) {
-        m_buffer.clear();
-        m_readPos = 0;
+    qint64 n = 0;
+    if (m_heldPos < m_held.size()) {
+        n = qMin(maxlen, qint64(m_held.size() - m_heldPos));
+        std::memcpy(data, m_held.constData() + m_heldPos, size_t(n));
+        m_heldPos += int(n);
+        if (m_heldPos == m_held.size()) {
+            m_held.clear();
+            m_heldPos = 0;
+        }
     }
+    if (n < maxlen && m_data)
+        n += qMax<qint64>(0, m_data->read(data + n, maxlen - n));
+    m_received += n;
     return n;
 }
 
 QByteArray ApFtpClient::readAll()
 {
-    QByteArray out;
-    if (m_readPos == 0)
-        out.swap(m_buffer);
-    else
-        out = m_buffer.mid(m_readPos);
-    m_buffer.clear();
-    m_readPos = 0;
+    QByteArray out(int(bytesAvailable()), Qt::Uninitialized);
+    out.truncate(int(read(out.data(), out.size())));
     return out;
+}
+
+QByteArray ApFtpClient::readPiece()
+{
+    // Sized once; never shared (the piece handed out only points into it), so never copied.
+    if (m_piece.size() != ReadPieceSize)
+        m_piece.resize(ReadPieceSize);
+    const qint64 n = read(m_piece.data(), ReadPieceSize);
+    return n > 0 ? QByteArray::fromRawData(m_piece.constData(), int(n)) : QByteArray();
 }
 
 ApFtpClient::Command ApFtpClient::currentCommand() const
@@ -235,8 +252,8 @@ void ApFtpClient::abort()
     m_startScheduled = false;
 
     disposeData();
-    m_buffer.clear();
-    m_readPos = 0;
+    m_held.clear();
+    m_heldPos = 0;
     if (m_control && m_control->state() == QAbstractSocket::ConnectedState)
         sendLine(QStringLiteral("ABOR"));
     disposeControl(true);
@@ -365,7 +382,7 @@ void ApFtpClient::runCommand(const Pending& cmd)
         if (!connected)
             break;
         m_step = StepRaw;
-        sendLine(cmd.arg);
+        sendLine(cmd.line);
         return;
     case Get:
         if (!connected)
@@ -373,6 +390,9 @@ void ApFtpClient::runCommand(const Pending& cmd)
         m_retrReplied = false;
         m_dataEnded = false;
         m_received = 0;
+        // What an earlier retrieval left unread is no part of this file.
+        m_held.clear();
+        m_heldPos = 0;
         m_step = m_epsvRefused ? StepPasv : StepEpsv;
         sendLine(m_epsvRefused ? QStringLiteral("PASV") : QStringLiteral("EPSV"));
         return;
@@ -426,6 +446,7 @@ void ApFtpClient::failCommand(Error error, const QString& text)
     m_idleTimer->stop();
     m_step = StepIdle;
     m_pending.clear();
+    keepUnread();
     disposeData();
     m_error = error;
     m_errorString = text;
@@ -437,11 +458,13 @@ void ApFtpClient::failCommand(Error error, const QString& text)
     emit done(true);
 }
 
-bool ApFtpClient::sendLine(const QString& line)
+bool ApFtpClient::sendLine(const QByteArray& line)
 {
     if (!m_control)
         return false;
-    const QByteArray bytes = line.toUtf8() + "\r\n";
+    // Its reply has the whole limit.
+    touch();
+    const QByteArray bytes = line + "\r\n";
     return m_control->write(bytes) == bytes.size();
 }
 
@@ -508,7 +531,8 @@ void ApFtpClient::onControlReadyRead()
 {
     if (!m_control)
         return;
-    touch();
+    // Bytes alone are no progress: a server that trickles its lines gets no more time than
+    // one that sends nothing.
     m_lineBuffer += m_control->readAll();
     const quint64 epoch = m_epoch;
     QTcpSocket* const control = m_control;
@@ -539,7 +563,8 @@ void ApFtpClient::onControlReadyRead()
 
 void ApFtpClient::handleLine(const QByteArray& line)
 {
-    const QString text = QString::fromUtf8(line);
+    // UTF-8 where it is valid UTF-8, else Latin-1, as an HTTP status phrase is read.
+    const QString text = ApHttpClient::textOfField(QString::fromLatin1(line));
     if (m_multiLineCode) {
         // A multi-line reply ends with a line that starts with its code and a space.
         const QString code = QString::number(m_multiLineCode);
@@ -575,6 +600,12 @@ void ApFtpClient::handleReply(int code, const QString& text)
     if (!m_running)
         return; // unsolicited (for example 421 before the server hangs up)
     const bool preliminary = code < 200;
+    // A final reply is progress; a preliminary one ("120 Service ready in ...", "150") can
+    // come again and again without any.
+    if (!preliminary)
+        touch();
+    // The server's words in a failure, as a reason shows them.
+    const auto words = [&text] { return ApFailureReason::serverWords(text); };
     switch (m_step) {
     case StepGreeting:
         if (preliminary)
@@ -582,7 +613,7 @@ void ApFtpClient::handleReply(int code, const QString& text)
         if (code < 300)
             finishCommand();
         else
-            failCommand(UnknownError, tr("Connecting to host failed:\n%1").arg(text));
+            failCommand(UnknownError, tr("Connecting to host failed:\n%1").arg(words()));
         return;
     case StepUser:
     case StepPass:
@@ -602,7 +633,7 @@ void ApFtpClient::handleReply(int code, const QString& text)
             if (epoch == m_epoch)
                 finishCommand();
         } else {
-            failCommand(UnknownError, tr("Login failed:\n%1").arg(text));
+            failCommand(UnknownError, tr("Login failed:\n%1").arg(words()));
         }
         return;
     case StepRaw: {
@@ -623,13 +654,13 @@ void ApFtpClient::handleReply(int code, const QString& text)
             if (port)
                 connectData(port);
             else
-                failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(text));
+                failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(words()));
         } else if (code >= 400) {
             m_epsvRefused = true;
             m_step = StepPasv;
             sendLine(QStringLiteral("PASV"));
         } else {
-            failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(text));
+            failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(words()));
         }
         return;
     case StepPasv:
@@ -642,7 +673,7 @@ void ApFtpClient::handleReply(int code, const QString& text)
                 return;
             }
         }
-        failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(text));
+        failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(words()));
         return;
     case StepRetr:
         if (preliminary)
@@ -651,7 +682,7 @@ void ApFtpClient::handleReply(int code, const QString& text)
             m_retrReplied = true;
             maybeFinishGet();
         } else {
-            failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(text));
+            failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(words()));
         }
         return;
     case StepQuit: {
@@ -665,7 +696,7 @@ void ApFtpClient::handleReply(int code, const QString& text)
     case StepDataConnect:
         // Nothing is expected while the data connection is being opened.
         if (code >= 400)
-            failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(text));
+            failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(words()));
         return;
     case StepIdle:
         return;
@@ -713,9 +744,11 @@ void ApFtpClient::connectData(quint16 port)
     disposeData();
     m_step = StepDataConnect;
     m_data = new QTcpSocket(this);
+    // Without a limit each read would take the system's whole queue into fresh memory.
+    m_data->setReadBufferSize(DataReadBufferSize);
     connect(m_data, &QAbstractSocket::connected, this, [this] {
         m_step = StepRetr;
-        sendLine(QStringLiteral("RETR ") + m_pending.front().arg);
+        sendLine("RETR " + m_pending.front().line);
     });
     connect(m_data, &QIODevice::readyRead, this, &ApFtpClient::onDataReadyRead);
     connect(m_data, &QAbstractSocket::disconnected, this, &ApFtpClient::onDataDisconnected);
@@ -728,26 +761,9 @@ void ApFtpClient::connectData(quint16 port)
 
 void ApFtpClient::onDataReadyRead()
 {
-    if (m_data)
-        takeData(m_data->readAll());
-}
-
-void ApFtpClient::takeData(QByteArray chunk)
-{
-    if (chunk.isEmpty())
+    if (bytesAvailable() <= 0)
         return;
     touch();
-    m_received += chunk.size();
-    if (m_buffer.isEmpty()) {
-        m_buffer.swap(chunk);
-        m_readPos = 0;
-    } else {
-        if (m_readPos > 0) {
-            m_buffer.remove(0, m_readPos);
-            m_readPos = 0;
-        }
-        m_buffer.append(chunk);
-    }
     const quint64 epoch = m_epoch;
     emit readyRead();
     if (epoch != m_epoch)
@@ -756,16 +772,27 @@ void ApFtpClient::takeData(QByteArray chunk)
     emit dataTransferProgress(m_received, 0);
 }
 
+void ApFtpClient::keepUnread()
+{
+    if (!m_data || m_data->bytesAvailable() <= 0)
+        return;
+    if (m_heldPos > 0) {
+        m_held.remove(0, m_heldPos);
+        m_heldPos = 0;
+    }
+    m_held += m_data->readAll();
+}
+
 void ApFtpClient::onDataDisconnected()
 {
     if (!m_data)
         return;
-    QTcpSocket* const data = m_data;
     const quint64 epoch = m_epoch;
-    takeData(data->readAll());
-    if (epoch != m_epoch || m_data != data)
-        return;
+    keepUnread();
     disposeData();
+    onDataReadyRead();
+    if (epoch != m_epoch || m_data)
+        return;
     m_dataEnded = true;
     maybeFinishGet();
 }

@@ -6,7 +6,11 @@
 // dropped and done(true) follows. Transfers are always passive (EPSV, falling
 // back to PASV) and the data connection always goes to the control
 // connection's peer, whatever address a PASV reply names. get() has no output
-// device: data is read with bytesAvailable()/read()/readAll() after readyRead().
+// device: data is read with readPiece() (or bytesAvailable()/read()/readAll()) after
+// readyRead(). A reader takes what readyRead() announces: what it leaves holds the transfer.
+// A command's final reply must come within the inactivity limit of its sending; neither a
+// preliminary reply, nor a line of a reply still under way, nor part of a line moves that
+// limit on, only a final reply or the file's bytes do.
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -32,6 +36,10 @@ public:
     // the running command and closes the control connection.
     static constexpr int MaxReplyLine = 8 * 1024;
     static constexpr int MaxReply = 64 * 1024;
+    // The data connection holds at most this much unread: the rest waits in the system, and a
+    // read takes a piece of at most ReadPieceSize into memory the client keeps.
+    static constexpr qint64 DataReadBufferSize = 256 * 1024;
+    static constexpr int ReadPieceSize = 128 * 1024;
 
     explicit ApFtpClient(QObject* parent = nullptr);
     ~ApFtpClient() override;
@@ -55,6 +63,9 @@ public:
     qint64 bytesAvailable() const;
     qint64 read(char* data, qint64 maxlen);
     QByteArray readAll();
+    // The next piece of the received data (empty when none is left), in a buffer of the
+    // client's own that the next call fills again: keep no copy of it past that call.
+    QByteArray readPiece();
 
     State state() const { return m_state; }
     // Nothing runs, waits, or is being aborted, and the control connection is closed.
@@ -91,13 +102,15 @@ private:
     {
         int id = 0;
         Command command = None;
-        QString arg;       // host, user, raw command or file
+        QString arg;       // host or user
         QString arg2;      // password
+        QByteArray line;   // the raw command, or the file, as sent
         quint16 port = 0;
         bool badArgument = false;
     };
 
     int enqueue(Pending cmd);
+    int enqueueLine(Command command, const QByteArray& line);
     void scheduleStart();
     void startNextCommand();
     void runCommand(const Pending& cmd);
@@ -105,7 +118,8 @@ private:
     void failCommand(Error error, const QString& text);
     void finishAbort(int runningId, bool owesDone);
 
-    bool sendLine(const QString& line);
+    bool sendLine(const QByteArray& line);
+    bool sendLine(const QString& line) { return sendLine(line.toUtf8()); }
     void setState(State state);
     void disposeControl(bool graceful);
     void disposeData();
@@ -121,9 +135,11 @@ private:
     void onDataReadyRead();
     void onDataDisconnected();
     void onDataError(int socketError);
-    void takeData(QByteArray chunk);
+    // Keeps what the data connection still holds unread, for a reader after its end.
+    void keepUnread();
     void maybeFinishGet();
-    // Restarts the inactivity timeout while a command runs; on expiry the command fails.
+    // Restarts the inactivity timeout while a command runs (a command sent, a final reply, the
+    // file's bytes); on expiry the command fails.
     void touch();
     void onIdleTimeout();
     void dropControlAndFail(const QString& text);
@@ -151,7 +167,8 @@ private:
     bool m_epsvRefused = false;
     bool m_retrReplied = false;
     bool m_dataEnded = false;
-    qint64 m_received = 0;
-    QByteArray m_buffer;       // received data not yet read
-    int m_readPos = 0;
+    qint64 m_received = 0;     // data bytes read by the reader
+    QByteArray m_held;         // data the closed data connection held unread
+    int m_heldPos = 0;
+    QByteArray m_piece;        // readPiece()'s buffer
 };

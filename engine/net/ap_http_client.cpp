@@ -1,13 +1,11 @@
 #include "engine/net/ap_http_client.h"
 
-#include "core/ap_outside_text.h"
 #include "engine/net/ap_curl_multi.h"
 #include "engine/net/ap_failure_reason.h"
 #include "engine/net/ap_net_timeouts.h"
+#include "engine/net/ap_trust_store.h"
 
 #include <QMetaObject>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPointer>
 
 #include <cerrno>
@@ -16,9 +14,6 @@
 #include <sys/socket.h>
 
 namespace {
-
-QMutex sharedMutex;
-QByteArray trustedPem;
 
 // libcurl's receive buffer per transfer: large reads keep a fast link busy with few calls.
 constexpr long ReceiveBuffer = 128 * 1024;
@@ -44,10 +39,10 @@ bool isDigit(char c)
 }
 
 // A status line's phrase is the server's text, without the characters that would steer a
-// terminal or hide words.
+// terminal or hide words, and no longer than a reason keeps it.
 QString phraseOf(const char* text, int length)
 {
-    return ApOutsideText::cleaned(ApHttpClient::textOfField(QString::fromLatin1(text, length)));
+    return ApFailureReason::serverWords(ApHttpClient::textOfField(QString::fromLatin1(text, length)));
 }
 
 // "HTTP/1.x DDD", then a space and the phrase or the line's end. libcurl takes more (a code
@@ -118,10 +113,7 @@ ApHttpClient::~ApHttpClient()
 
 void ApHttpClient::addTrustedAuthorities(const QByteArray& pem)
 {
-    QMutexLocker lock(&sharedMutex);
-    trustedPem += pem;
-    if (!trustedPem.endsWith('\n'))
-        trustedPem += '\n';
+    ApTrustStore::addAuthorities(pem);
 }
 
 QUrl ApHttpClient::urlFromText(const QString& text)
@@ -342,16 +334,9 @@ void ApHttpClient::send()
         curl_easy_setopt(e, CURLOPT_PROXY, "");
     }
 
-    {
-        QMutexLocker lock(&sharedMutex);
-        if (!trustedPem.isEmpty()) {
-            curl_blob blob;
-            blob.data = trustedPem.data();
-            blob.len = size_t(trustedPem.size());
-            blob.flags = CURL_BLOB_COPY;
-            curl_easy_setopt(e, CURLOPT_CAINFO_BLOB, &blob);
-        }
-    }
+    // Plain HTTP never makes the process read the authorities.
+    if (r.url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0)
+        m_trust = ApTrustStore::applyTo(e);
 
     if (!m_multi->add(e)) {
         fail(ApFailureReason::networkError(int(CURLE_FAILED_INIT)));
@@ -369,6 +354,7 @@ void ApHttpClient::dropTransfer()
         curl_easy_cleanup(m_easy);
         m_easy = nullptr;
     }
+    m_trust.reset();
     curl_slist_free_all(m_headerList);
     m_headerList = nullptr;
     m_paused = false;

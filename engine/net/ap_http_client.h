@@ -7,6 +7,7 @@
 
 #include "engine/net/ap_http_header.h"
 #include "engine/net/ap_http_proxy.h"
+#include "engine/net/ap_trust_store.h"
 
 #include <curl/curl.h>
 
@@ -136,6 +137,8 @@ private:
 
     std::shared_ptr<ApCurlMulti> m_multi;
     CURL* m_easy = nullptr;
+    // The certificate authorities the transfer checks its server against, held while it runs.
+    std::shared_ptr<x509_store_st> m_trust;
     struct curl_slist* m_headerList = nullptr;
     char m_curlError[CURL_ERROR_SIZE] = {};
 

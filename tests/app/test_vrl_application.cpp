@@ -8,12 +8,16 @@
 #include "vendor_server.h"
 
 #include "app/ap_startup_arguments.h"
+#include "widgets/ap_speed_gui_floating.h"
+#include "widgets/infodialog/ap_info_dialog.h"
 #include "core/ap_settings.h"
 
 #include <QAction>
 #include <QFileOpenEvent>
 #include <QScreen>
 #include <QTemporaryDir>
+
+#include <functional>
 
 class TestVrlApplication : public QObject
 {
@@ -148,7 +152,53 @@ private slots:
         QCOMPARE(VorlaTest::inside(window).pendingLink, QStringLiteral("http://127.0.0.1:9/a.zip"));
     }
 
+    // A start-up link is taken once the windows are built and shown: where building them
+    // takes long and turns the event loop (a loaded machine), the refusal of a bad link still
+    // opens its box only afterwards, never inside their construction.
+    void startupLinkTakenOnceTheWindowsAreBuilt()
+    {
+        auto* app = qobject_cast<ApVrlApplication*>(QCoreApplication::instance());
+        ApSettings().remove(QStringLiteral("Config/General/ShowFloatingWindowFlag"));
+        bool building = true;
+        QStringList boxes; // "building" or "built", one for each box that opened
+        EventWatch slow([&](QObject* watched, QEvent* event) {
+            if (event->type() != QEvent::Show)
+                return;
+            if (qobject_cast<ApSpeedGuiFloating*>(watched)) {
+                // Longer than the start-up wait, turning the event loop as a slow start does.
+                QTest::qWait(700);
+            } else if (auto* box = qobject_cast<ApInfoDialog*>(watched)) {
+                boxes << (building ? QStringLiteral("building") : QStringLiteral("built"));
+                QMetaObject::invokeMethod(box, "close", Qt::QueuedConnection);
+            }
+        });
+        app->installEventFilter(&slow);
+        {
+            ApProgramWindows windows(*app, parseStartupArguments({QStringLiteral("vorla"), QStringLiteral("magnet:?xt=urn:btih:00")}));
+            building = false;
+            QVERIFY(windows.floatingWindow.isVisible());
+            QTRY_VERIFY2(!boxes.isEmpty(), "the bad link was never refused");
+            QCOMPARE(boxes, QStringList{QStringLiteral("built")});
+        }
+        app->removeEventFilter(&slow);
+    }
+
 private:
+    // Calls its function for every event the application delivers.
+    class EventWatch : public QObject
+    {
+    public:
+        explicit EventWatch(std::function<void(QObject*, QEvent*)> onEvent) : m_onEvent(std::move(onEvent)) {}
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            m_onEvent(watched, event);
+            return false;
+        }
+
+    private:
+        std::function<void(QObject*, QEvent*)> m_onEvent;
+    };
+
     VendorServer::Server m_server;
 };
 

@@ -1,12 +1,14 @@
 // The new-task paths end to end on the real window: a link given on the command line, the
 // open-link window, a torrent file and "Create New Torrent", each driven by clicks and keys
 // through to a row whose files arrive (or seed) over 127.0.0.1; what the torrent page and
-// the rows of such tasks show, and their deletion.
+// the rows of such tasks show, and their deletion; tasks refused for another task's data, also
+// when a link leads them there after they were added.
 #include "support/app/vorla_app_fixture.h"
 
 #include "dialogs/newtask/ap_open_link_gui.h"
 #include "dialogs/newtask/ap_torrent_gen_results_dialog.h"
 #include "engine/ap_vrl_manager.h"
+#include "engine/net/ap_failure_reason.h"
 #include "support/bt_test_peer.h"
 #include "support/find_child.h"
 #include "support/http_test_server.h"
@@ -16,6 +18,7 @@
 #include "core/ap_local_server_name.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
@@ -31,6 +34,7 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolBar>
 
 #include <libtorrent/session.hpp>
 #include <libtorrent/session_params.hpp>
@@ -139,11 +143,22 @@ class TestNewTasksInTheWindow : public QObject
         QTableWidgetItem* item = table()->item(row, StatusColumn);
         return item ? item->text() : QString();
     }
+    int rowStateOf(int row)
+    {
+        QTableWidgetItem* item = table()->item(row, StatusColumn);
+        return item ? item->data(Qt::UserRole).toInt() : -1;
+    }
+    QString statusToolTipOf(int row)
+    {
+        QTableWidgetItem* item = table()->item(row, StatusColumn);
+        return item ? item->toolTip() : QString();
+    }
 
     QString savePathOf(int row) { return table()->item(row, TaskNameColumn)->data(Qt::UserRole).toString(); }
 
-    // The engine's torrent is told where the seeder is, as a tracker would.
-    bool fetchedFrom(BtTestPeer& peer, const QString& file, const QByteArray& content)
+    // The engine's torrent is told where the seeder is, as a tracker would, until the
+    // condition holds.
+    bool fetchFrom(BtTestPeer& peer, const std::function<bool()>& condition)
     {
         return VorlaTest::waitUntil(
             [&] {
@@ -154,13 +169,49 @@ class TestNewTasksInTheWindow : public QObject
                     if (st.num_peers == 0 && !st.is_seeding)
                         h.connect_peer(peer.endpoint());
                 }
-                return readAll(file) == content;
+                return condition();
             },
             90000);
     }
+    bool fetchedFrom(BtTestPeer& peer, const QString& file, const QByteArray& content)
+    {
+        return fetchFrom(peer, [&] { return readAll(file) == content; });
+    }
 
-    // The torrent file goes to the window on the command line, and its page's Start is pressed
-    // once `onPage` has read what the page shows. True once Start was pressed.
+    // The link or file goes to the window: on the command line when it is not running, else
+    // handed over as a later start of the program does.
+    bool handOver(const QString& link)
+    {
+        if (!m_fixture.running()) {
+            m_fixture.start({link});
+            return true;
+        }
+        QLocalSocket socket;
+        socket.connectToServer(ApUtilities::localServerName(QStringLiteral("vorla")));
+        if (!socket.waitForConnected(VorlaTest::scaledMs(3000)))
+            return false;
+        socket.write("{link-url=>[vrl]@" + link.toUtf8() + "}");
+        return socket.waitForBytesWritten(VorlaTest::scaledMs(3000));
+    }
+
+    // The user clicks the row, then the tool bar's button of the action.
+    void pressOn(int row, const char* action)
+    {
+        MainWindow& window = m_fixture.window();
+        QApplication::setActiveWindow(&window);
+        QTRY_VERIFY(window.isActiveWindow());
+        table()->clearSelection();
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          table()->visualItemRect(table()->item(row, TaskNameColumn)).center());
+        QTRY_VERIFY(table()->item(row, TaskNameColumn)->isSelected());
+        QToolBar* bar = VorlaTest::child<QToolBar>(window, "mainToolBar");
+        QWidget* button = bar->widgetForAction(VorlaTest::child<QAction>(window, action));
+        QVERIFY(button && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    // The torrent file goes to the window (see handOver), and its page's Start is pressed once
+    // `onPage` has read what the page shows. True once Start was pressed.
     bool startTorrentFile(const QString& torrentFile, const std::function<void(ApNewTaskDialog*)>& onPage = {})
     {
         bool started = false;
@@ -174,12 +225,10 @@ class TestNewTasksInTheWindow : public QObject
             QTest::mouseClick(widget<QPushButton>(dialog, "bttask_startdownload_pushButton"), Qt::LeftButton);
         };
         const auto leave = qScopeGuard([this] { m_fixture.onModal = nullptr; });
-        m_fixture.start({torrentFile});
-        return VorlaTest::waitUntil([&] { return started; }, 20000);
+        return handOver(torrentFile) && VorlaTest::waitUntil([&] { return started; }, 20000);
     }
 
-    // The HTTP link goes to the window, on the command line when it is not running, else
-    // handed over as a later start of the program does. On its page the user types the file's
+    // The HTTP link goes to the window (see handOver). On its page the user types the file's
     // name and presses Start, and Cancel once a box has said why it is refused. True when a
     // row came for it; false when it was refused (or nothing came).
     bool startOnTheHttpPage(const QString& url, const QString& name)
@@ -201,17 +250,8 @@ class TestNewTasksInTheWindow : public QObject
         };
         const auto leave = qScopeGuard([this] { m_fixture.onModal = nullptr; });
         const int rows = m_fixture.running() ? table()->rowCount() : 0;
-        if (!m_fixture.running()) {
-            m_fixture.start({url});
-        } else {
-            QLocalSocket socket;
-            socket.connectToServer(ApUtilities::localServerName(QStringLiteral("vorla")));
-            if (!socket.waitForConnected(VorlaTest::scaledMs(3000)))
-                return false;
-            socket.write("{link-url=>[vrl]@" + url.toUtf8() + "}");
-            if (!socket.waitForBytesWritten(VorlaTest::scaledMs(3000)))
-                return false;
-        }
+        if (!handOver(url))
+            return false;
         VorlaTest::waitUntil([&] { return cancelled || table()->rowCount() > rows; }, 30000);
         return table()->rowCount() > rows;
     }
@@ -591,6 +631,93 @@ private slots:
         }
     }
 
+    // A task added while its folder is a folder of its own, which the user then moves away and
+    // puts a link into a seeding torrent's folder in its place: an HTTP download whose server has
+    // not answered yet, one stopped part-way and started again, and a torrent of a file named as
+    // one of the first's, stopped before it had a byte and started again. It fails, its row
+    // naming the torrent's folder as the path another task uses, and nothing is written through
+    // the link: the torrent's files stay as they were, and it goes on seeding.
+    void taskThroughALinkMadeAfterItWasAdded_data()
+    {
+        QTest::addColumn<QString>("second"); // "http" or "torrent"
+        QTest::addColumn<bool>("stopped");   // stopped before the link is made, started after it
+        QTest::newRow("an HTTP download waiting for its server") << "http" << false;
+        QTest::newRow("an HTTP download stopped, then started") << "http" << true;
+        QTest::newRow("a torrent stopped, then started") << "torrent" << true;
+    }
+
+    void taskThroughALinkMadeAfterItWasAdded()
+    {
+        QFETCH(QString, second);
+        QFETCH(bool, stopped);
+        const QString round = QString::number(++m_round);
+        const QString folder = m_dir.filePath(QStringLiteral("relinked-") + round);
+        QVERIFY(QDir().mkpath(folder));
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/DownloadedTo"), folder);
+        const auto restore = qScopeGuard([this] {
+            VorlaAppFixture::storeValue(QStringLiteral("Config/General/DownloadedTo"), m_downloads);
+        });
+        BtTestPeer peer;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed-relinked-") + round), QStringLiteral("Foo"),
+                          {{QStringLiteral("a.bin"), 40000}, {QStringLiteral("b.bin"), 40000}}));
+        QVERIFY(peer.waitUntilSeeding(20000));
+        QVERIFY(startTorrentFile(peer.torrentFilePath()));
+        QTRY_COMPARE(table()->rowCount(), 1);
+        const QString held = folder + QStringLiteral("/Foo");
+        const auto unchanged = [&] {
+            return QDir(held).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                       == QStringList({QStringLiteral("a.bin"), QStringLiteral("b.bin")})
+                   && readAll(held + QStringLiteral("/a.bin")) == BtTestPeer::fileContent(0, 40000)
+                   && readAll(held + QStringLiteral("/b.bin")) == BtTestPeer::fileContent(1, 40000);
+        };
+        QVERIFY(fetchFrom(peer, unchanged));
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Seeding"), 60000);
+
+        const QString linked = folder + QStringLiteral("/L");
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/DownloadedTo"), linked);
+        const QString served = QStringLiteral("/relinked%1/a.bin").arg(round);
+        BtTestPeer other;
+        if (second == QLatin1String("http")) {
+            VorlaTest::HttpFileOptions options;
+            // Held back, or slow enough to be stopped part-way.
+            options.heldUntilReleased = !stopped;
+            options.bytesPerSecond = 20000;
+            m_http.addFile(served, 300000, options);
+            QVERIFY(startOnTheHttpPage(m_http.url(served), QStringLiteral("a.bin")));
+            QTRY_VERIFY(!m_http.requestsFor(served).isEmpty());
+        } else {
+            QVERIFY(other.seed(m_dir.filePath(QStringLiteral("other-relinked-") + round), QStringLiteral("a.bin"),
+                               {{QString(), 30000}}));
+            QVERIFY(other.waitUntilSeeding(20000));
+            QVERIFY(startTorrentFile(other.torrentFilePath()));
+        }
+        QTRY_COMPARE(table()->rowCount(), 2);
+        QCOMPARE(savePathOf(1), linked + QStringLiteral("/a.bin"));
+        if (stopped) {
+            QTRY_COMPARE(rowStateOf(1), int(ApGlobals::Vrl::StateDownloading));
+            pressOn(1, "actionStop");
+            QTRY_COMPARE(statusOf(1), QStringLiteral("Stopped"));
+        }
+        QVERIFY(QDir().rename(linked, linked + QStringLiteral("-moved")));
+        QVERIFY(QFile::link(held, linked));
+        if (stopped)
+            pressOn(1, "actionStart");
+        else
+            m_http.release(served);
+
+        const QString reason = ApFailureReason::usedByAnotherTask(QDir::toNativeSeparators(held));
+        const auto refused = [&] {
+            return statusOf(1) == QLatin1String("Failed") && statusToolTipOf(1).contains(reason);
+        };
+        // A torrent is told where its seeder is: without the refusal it would fetch through the link.
+        const bool failed =
+            second == QLatin1String("torrent") ? fetchFrom(other, refused) : VorlaTest::waitUntil(refused, 30000);
+        QVERIFY2(failed, qPrintable(QStringLiteral("the row says %1 (%2)").arg(statusOf(1), statusToolTipOf(1))));
+        QVERIFY(unchanged());
+        QCOMPARE(statusOf(0), QStringLiteral("Seeding"));
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
     void torrentUrl_data()
     {
         QTest::addColumn<bool>("onTheCommandLine");
@@ -815,6 +942,7 @@ private:
     QTemporaryDir m_dir;
     QString m_downloads;
     VorlaTest::HttpTestServer m_http;
+    int m_round = 0;
 };
 
 VORLA_APP_TEST_MAIN(TestNewTasksInTheWindow)

@@ -357,10 +357,13 @@ private slots:
                      60000),
                  qPrintable(statusOf(0) + QStringLiteral(", ") + timeLeft()));
 
-        // The server goes away in the middle of the file.
+        // The server goes away in the middle of the file. Each wait says what the row showed
+        // when it gave up.
         server.reset();
-        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Failed"), 120000);
-        QTRY_COMPARE(timeLeft(), QStringLiteral("-"));
+        const auto shown = [&] { return statusOf(0) + QStringLiteral(", time left ") + timeLeft(); };
+        QVERIFY2(VorlaTest::waitUntil([&] { return statusOf(0) == QLatin1String("Failed"); }, 120000),
+                 qPrintable(shown()));
+        QVERIFY2(VorlaTest::waitUntil([&] { return timeLeft() == QLatin1String("-"); }, 30000), qPrintable(shown()));
         VorlaAppFixture::storeValue(QStringLiteral("Config/General/FailureRetryTimes"), 3);
     }
 

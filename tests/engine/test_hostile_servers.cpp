@@ -27,6 +27,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstdio>
 
 using namespace ApGlobals::Vrl;
 using VorlaTest::HttpFileOptions;
@@ -335,52 +336,94 @@ private slots:
     // whole-file fetch of a task's restart that an HTTP server sends there, and the fetcher
     // alone (the bundle and torrent-link fetches). The server answers 502 to every command a
     // fetch does not need; whatever it does wrong, each road fails in time and names it in
-    // the same words, and a good server's file arrives whole on each.
+    // the same words, and a good server's file arrives whole on each. A name's escapes in the
+    // link are the bytes of the server's name, UTF-8 or not.
     void ftpServerOnEveryRoad_data()
     {
         QTest::addColumn<int>("road");
         QTest::addColumn<int>("variant");
-        QTest::addColumn<QString>("reason"); // empty: the file arrives whole
+        QTest::addColumn<QByteArray>("name");  // the file's name on the server, escaped in the link
+        QTest::addColumn<int>("limitMs");      // the inactivity limit; 0: as the program has it
+        QTest::addColumn<QString>("reason");   // empty: the file arrives whole
         const qint64 size = FtpFileSize;
         const QString tooLong = ApFailureReason::longerThanAnnounced(size - 1000);
+        const QString cut = QStringLiteral("Downloading file failed: Connection closed; transfer aborted.");
+        // The server's 60 KB reply as a reason shows it: its first 199 characters, cleaned and on
+        // one line, and an ellipsis.
+        QString hostile = QString::fromUtf8("Server answered 550 [31mDenied fdp.exe f\xc3\xbcr alle");
+        while (hostile.size() < 300)
+            hostile += QLatin1Char(' ') + QString(98, QLatin1Char('x'));
+        hostile = hostile.left(20 + 199) + QChar(0x2026);
+        // Rows that wait for the limit have it short; the slow server's pauses stay within it, and
+        // its whole file takes several times as long.
+        const int shortLimit = 1500;
+        const int slowLimit = VorlaTest::scaledMs(2500);
         const struct {
             const char* name;
             FtpTestServer::Variant variant;
             QString reason;
+            int limitMs;
+            QByteArray file;
         } cases[] = {
-            {"good server", FtpTestServer::Normal, QString()},
-            {"size 0", FtpTestServer::SizeZero, QString()},
-            {"size too small", FtpTestServer::SizeShort, tooLong},
-            {"size too small, the rest after a pause", FtpTestServer::SizeShortPaused, tooLong},
-            {"size too large", FtpTestServer::SizeLong, ApFailureReason::shorterThanAnnounced(size, size + 1000)},
-            {"size refused", FtpTestServer::RefuseSize, ApFailureReason::httpStatus(550, "SIZE not allowed here.")},
+            {"good server", FtpTestServer::Normal, QString(), 0, "f.bin"},
+            {"Latin-1 name", FtpTestServer::Normal, QString(), 0, "\xfc.bin"},
+            {"UTF-8 name", FtpTestServer::Normal, QString(), 0, "\xc3\xbc.bin"},
+            {"size 0", FtpTestServer::SizeZero, QString(), 0, "f.bin"},
+            {"size too small", FtpTestServer::SizeShort, tooLong, 0, "f.bin"},
+            {"size too small, the rest after a pause", FtpTestServer::SizeShortPaused, tooLong, 0, "f.bin"},
+            {"size too large", FtpTestServer::SizeLong, ApFailureReason::shorterThanAnnounced(size, size + 1000), 0,
+             "f.bin"},
+            {"size refused", FtpTestServer::RefuseSize, ApFailureReason::httpStatus(550, "SIZE not allowed here."), 0,
+             "f.bin"},
+            {"size refused in 60 KB of hidden characters", FtpTestServer::HostileReply, hostile, 0, "f.bin"},
             {"control connection dropped mid-file", FtpTestServer::DropControl,
-             ApFailureReason::ftpTransport("Connection closed")},
-            {"data connection never opens", FtpTestServer::DataNeverOpens, ApFailureReason::timedOut()},
+             ApFailureReason::ftpTransport("Connection closed"), 0, "f.bin"},
+            {"data connection never opens", FtpTestServer::DataNeverOpens, ApFailureReason::timedOut(), shortLimit,
+             "f.bin"},
+            {"data cut short, 426", FtpTestServer::CutWith426, ApFailureReason::ftpTransport(cut), 0, "f.bin"},
+            {"data cut short, 426, no size told", FtpTestServer::CutWith426NoSize, ApFailureReason::ftpTransport(cut),
+             0, "f.bin"},
+            {"data cut short, 451", FtpTestServer::CutWith451,
+             ApFailureReason::ftpTransport("Downloading file failed: Local error in processing."), 0, "f.bin"},
+            {"greeting trickles", FtpTestServer::TrickleGreeting, ApFailureReason::timedOut(), shortLimit, "f.bin"},
+            {"final reply trickles", FtpTestServer::TrickleReply, ApFailureReason::timedOut(), shortLimit, "f.bin"},
+            {"slow but steady data", FtpTestServer::Slow, QString(), slowLimit, "f.bin"},
         };
         const char* roads[] = {"FTP link", "restart redirected from HTTP", "fetcher alone"};
         for (int road = FtpLink; road <= FetcherAlone; ++road) {
-            for (const auto& c : cases)
-                QTest::addRow("%s, %s", c.name, roads[road]) << road << int(c.variant) << c.reason;
+            for (const auto& c : cases) {
+                QTest::addRow("%s, %s", c.name, roads[road])
+                    << road << int(c.variant) << c.file << c.limitMs << c.reason;
+            }
         }
     }
     void ftpServerOnEveryRoad()
     {
         QFETCH(int, road);
         QFETCH(int, variant);
+        QFETCH(QByteArray, name);
+        QFETCH(int, limitMs);
         QFETCH(QString, reason);
-        // The one row that waits for the inactivity limit has it short.
-        if (variant == FtpTestServer::DataNeverOpens)
-            ApNet::inactivityTimeoutMs = 1500;
+        if (limitMs > 0)
+            ApNet::inactivityTimeoutMs = limitMs;
         QTemporaryDir root;
-        QFile file(root.filePath("f.bin"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
+        // By its bytes: a name that is not UTF-8 has no text of its own.
+        QFile file;
+        const QByteArray filePath = QFile::encodeName(root.path()) + '/' + name;
+        const struct RemovedAtEnd {
+            QByteArray path;
+            ~RemovedAtEnd() { std::remove(path.constData()); }
+        } removedAtEnd{filePath};
+        std::FILE* const handle = std::fopen(filePath.constData(), "wb");
+        QVERIFY(handle);
+        QVERIFY(file.open(handle, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
         file.write(HttpTestServer::pattern(31, 0, FtpFileSize));
         file.close();
         FtpTestServer ftp(root.path(), FtpTestServer::Variant(variant));
         ftp.setStrict(true);
         QVERIFY2(ftp.start(), qPrintable(ftp.errorString()));
-        const QString ftpUrl = "ftp://127.0.0.1:" + QString::number(ftp.port()) + "/f.bin";
+        const QString ftpUrl =
+            "ftp://127.0.0.1:" + QString::number(ftp.port()) + '/' + QString::fromLatin1(name.toPercentEncoding());
 
         QString path;
         QString failure;
@@ -645,25 +688,34 @@ private slots:
     }
 
     // A status line's phrase reaches the failure reason as text, on both roads of a task: a
-    // Latin-1 phrase read as such, its escape characters dropped.
+    // Latin-1 phrase read as such, its escape characters dropped, a long one cut.
     void statusPhraseReachesTheReasonAsText_data()
     {
         QTest::addColumn<int>("failureCount");
-        QTest::newRow("connection") << 0;
-        QTest::newRow("whole-file restart") << -1;
+        QTest::addColumn<QByteArray>("phrase");
+        QTest::addColumn<QString>("reason");
+        const QByteArray escaped = "\x1b[31mNicht mehr da \xfc\x1b[0m";
+        const QString escapedReason = QString::fromUtf8("Server answered 410 [31mNicht mehr da \xc3\xbc[0m");
+        const QString cutReason = "Server answered 410 " + QString(199, QLatin1Char('y')) + QChar(0x2026);
+        QTest::newRow("escapes, connection") << 0 << escaped << escapedReason;
+        QTest::newRow("escapes, whole-file restart") << -1 << escaped << escapedReason;
+        QTest::newRow("60 KB, connection") << 0 << QByteArray(60000, 'y') << cutReason;
+        QTest::newRow("60 KB, whole-file restart") << -1 << QByteArray(60000, 'y') << cutReason;
     }
     void statusPhraseReachesTheReasonAsText()
     {
         QFETCH(int, failureCount);
+        QFETCH(QByteArray, phrase);
+        QFETCH(QString, reason);
         HttpTestServer server;
         QVERIFY(server.start());
-        server.addRaw("/gone", "HTTP/1.1 410 \x1b[31mNicht mehr da \xfc\x1b[0m\r\nContent-Length: 2\r\n\r\nno");
+        server.addRaw("/gone", "HTTP/1.1 410 " + phrase + "\r\nContent-Length: 2\r\n\r\nno");
         ApVrlDownloadTaskThread* t = startTask(server.url("/gone"), {}, QString(), failureCount);
         QVERIFY(t);
         QVERIFY(waitUntil([t] { return t->task.failureCount >= 1 && t->task.activeConnections == 0; }, 20000));
-        const QString reason = t->task.failureReason.snapshot();
+        const QString failure = t->task.failureReason.snapshot();
         endTask(t);
-        QCOMPARE(reason, ApFailureReason::httpStatus(410, QString::fromUtf8("[31mNicht mehr da \xc3\xbc[0m")));
+        QCOMPARE(failure, reason);
     }
 
     void hostFieldNamesPortAndBracketsIpv6_data()

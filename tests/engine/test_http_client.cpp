@@ -3,6 +3,7 @@
 #include "support/https_file_server.h"
 #include "support/testutil.h"
 
+#include "engine/ap_mutex_locker.h"
 #include "engine/net/ap_failure_reason.h"
 #include "engine/net/ap_http_client.h"
 #include "engine/net/ap_net_timeouts.h"
@@ -12,6 +13,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 
 #include <functional>
@@ -580,6 +582,7 @@ private slots:
         QTest::newRow("C1 control as a Latin-1 byte") << QByteArray("a\x9b" "31mb") << "a31mb";
         QTest::newRow("tab, DEL and a bell") << QByteArray("a\tb\x7f" "c\x07") << "a bc";
         QTest::newRow("right-to-left override") << QByteArray("report\xe2\x80\xae" "fdp.exe") << "reportfdp.exe";
+        QTest::newRow("60 KB, cut") << QByteArray(60000, 'y') << QString(199, QLatin1Char('y')) + QChar(0x2026);
     }
     void reasonPhraseIsReadAsText()
     {
@@ -1196,7 +1199,7 @@ private slots:
     }
 
     // Certificates are checked: a self-signed server fails, naming the certificate's problem,
-    // until its certificate is trusted.
+    // until its certificate is trusted; a trusted certificate for another name still fails.
     void tlsCertificateIsChecked()
     {
         QTemporaryDir dir;
@@ -1226,33 +1229,67 @@ private slots:
         VorlaTest::trustCertificate(tls.certificate());
         ApHttpClient::addTrustedAuthorities(tls.certificate().toPem());
         ApHttpClient client;
+        {
+            Recorder rec(client);
+            client.get(url, requestFields(), ApHttpProxy());
+            QVERIFY(rec.finished());
+            QVERIFY2(!rec.doneError, qPrintable(client.failureReason()));
+            QCOMPARE(rec.body, HttpTestServer::pattern(9, 0, 70000));
+        }
+
+        // The certificate names 127.0.0.1 only.
+        QUrl otherName = url;
+        otherName.setHost(QStringLiteral("localhost"));
         Recorder rec(client);
-        client.get(url, requestFields(), ApHttpProxy());
+        client.get(otherName, requestFields(), ApHttpProxy());
         QVERIFY(rec.finished());
-        QVERIFY2(!rec.doneError, qPrintable(client.failureReason()));
-        QCOMPARE(rec.body, HttpTestServer::pattern(9, 0, 70000));
+        QVERIFY(rec.doneError);
+        QVERIFY(rec.body.isEmpty());
+        QVERIFY2(client.failureReason().startsWith(ApFailureReason::secureConnectionFailed(QString()) + ": "),
+                 qPrintable(client.failureReason()));
+        QVERIFY2(client.failureReason().contains(QLatin1String("'localhost'")), qPrintable(client.failureReason()));
     }
 
     // A thread's clients keep the TLS sessions servers give them: a client's next request and
-    // another client's request in the same thread resume the first handshake.
-    void tlsSessionsAreResumedInTheThread()
+    // another client's request in the same thread resume the first handshake. Another thread
+    // keeps sessions of its own, which it alone touches: its first request is a full handshake.
+    void tlsSessionsAreResumedInTheirThreadOnly()
     {
         VorlaTest::HttpsFileServer server;
         QVERIFY2(server.start(), qPrintable(server.errorString()));
         const QByteArray content = HttpTestServer::pattern(11, 0, 70000);
         QVERIFY(server.addFile(QStringLiteral("r.bin"), content));
         ApHttpClient::addTrustedAuthorities(server.certificate().toPem());
+        const QUrl url = ApHttpClient::urlFromText(server.url(QStringLiteral("r.bin")));
 
+        // What went wrong with a request, or nothing.
+        const auto fetch = [&](ApHttpClient& client) -> QString {
+            Recorder rec(client);
+            client.get(url, requestFields(), ApHttpProxy());
+            if (!rec.finished())
+                return QStringLiteral("no end");
+            if (rec.doneError)
+                return client.failureReason();
+            return rec.body == content ? QString() : QStringLiteral("another body");
+        };
         ApHttpClient first;
         ApHttpClient other;
-        for (ApHttpClient* client : {&first, &first, &other}) {
-            Recorder rec(*client);
-            client->get(ApHttpClient::urlFromText(server.url(QStringLiteral("r.bin"))), requestFields(), ApHttpProxy());
-            QVERIFY(rec.finished());
-            QVERIFY2(!rec.doneError, qPrintable(client->failureReason()));
-            QCOMPARE(rec.body, content);
-        }
-        QCOMPARE(server.handshakes(), QStringList({"full", "resumed", "resumed"}));
+        for (ApHttpClient* client : {&first, &first, &other})
+            QCOMPARE(fetch(*client), QString());
+
+        QStringList inWorker;
+        std::unique_ptr<QThread> worker(QThread::create([&] {
+            {
+                ApHttpClient client;
+                inWorker << fetch(client) << fetch(client);
+            }
+            ApGlobals::tsanReleasing(&inWorker);
+        }));
+        worker->start();
+        QVERIFY(worker->wait(VorlaTest::scaledMs(60000)));
+        ApGlobals::tsanAcquired(&inWorker);
+        QCOMPARE(inWorker, QStringList({QString(), QString()}));
+        QCOMPARE(server.handshakes(), QStringList({"full", "resumed", "resumed", "full", "resumed"}));
     }
 
     // Each client has its own transfer: ten of them are connected at the same time.

@@ -258,6 +258,35 @@ class TestSupervisorBt : public QObject
         return key;
     }
 
+    // A web ("http") or FTP download's record, in `state`, of the file `name` in the folder
+    // `served`, which a server of its own on 127.0.0.1 (kept in http or ftp) serves; empty when
+    // that server did not start.
+    QString storeWebTask(const QString& scheme, const QString& served, const QString& name, const QString& savePath,
+                         int state, HttpTestServer& http, std::unique_ptr<FtpTestServer>& ftp)
+    {
+        QString url;
+        if (scheme == "http") {
+            if (!http.start())
+                return QString();
+            http.addData("/" + name, readAll(served + "/" + name));
+            url = http.url("/" + name);
+        } else {
+            ftp = std::make_unique<FtpTestServer>(served);
+            if (!ftp->start())
+                return QString();
+            url = QString("ftp://127.0.0.1:%1/").arg(ftp->port()) + name;
+        }
+        const QString key = newKey();
+        ApSettings s;
+        s.beginGroup("DownloadTasks/" + key);
+        s.setValue("TaskType", 3);
+        s.setValue("State", state);
+        s.setValue("URL", url);
+        s.setValue("SavePathName", savePath);
+        s.setValue("URLHostIP", "127.0.0.1");
+        return key;
+    }
+
     ApVrlDownloadTaskThread* takeIn(const QString& key, const QString& savePath)
     {
         supervisor->addOperation(newTask(key));
@@ -676,8 +705,9 @@ private slots:
     // that path is the magnet's for every task added later, here after its download has
     // ended: a torrent file of another torrent of that name (which would take the file as its
     // own and seed it), a web or FTP download to it (which would replace it at its end) and a
-    // magnet whose link names it fail naming the path, unregistered, and the magnet's file
-    // stays as it was; so do those that reach it through a link to its folder ("lnk").
+    // magnet whose link names it fail naming the magnet's data path, unregistered, and the
+    // magnet's file stays as it was; so do those that reach it through a link to its folder
+    // ("lnk"), whose reason names the path the magnet holds, not the one they were given.
     void laterTaskForAMagnetsData_data()
     {
         QTest::addColumn<QString>("later");
@@ -728,30 +758,15 @@ private slots:
         } else if (later == "magnet") {
             key = storeMagnetTask(other, folder, "taken");
         } else {
-            QString url;
-            if (later == "http") {
-                QVERIFY(http.start());
-                http.addData("/taken", readAll(served + "/taken"));
-                url = http.url("/taken");
-            } else {
-                ftp = std::make_unique<FtpTestServer>(served);
-                if (!ftp->start())
-                    QSKIP(qPrintable("no FTP server: " + ftp->errorString()));
-                url = QString("ftp://127.0.0.1:%1/taken").arg(ftp->port());
-            }
-            key = newKey();
-            ApSettings s;
-            s.beginGroup("DownloadTasks/" + key);
-            s.setValue("TaskType", 3);
-            s.setValue("State", 0);
-            s.setValue("URL", url);
-            s.setValue("SavePathName", laterPath);
-            s.setValue("URLHostIP", "127.0.0.1");
+            key = storeWebTask(later, served, "taken", laterPath, StateLoading, http, ftp);
+            if (key.isEmpty() && ftp)
+                QSKIP(qPrintable("no FTP server: " + ftp->errorString()));
+            QVERIFY(!key.isEmpty());
         }
         supervisor->addOperation(newTask(key));
         QVERIFY(failureShown(laterPath, key));
         QCOMPARE(stored(key, "FailureReason").toString(),
-                 ApFailureReason::usedByAnotherTask(QDir::toNativeSeparators(laterPath)));
+                 ApFailureReason::usedByAnotherTask(QDir::toNativeSeparators(taken)));
         QVERIFY(!manager->taskRegistry.contains(QDir::toNativeSeparators(laterPath)));
         QVERIFY(!session()->find_torrent(other.infoHash()).is_valid());
         // Later passes leave it so; the magnet goes on seeding what it has.
@@ -761,6 +776,78 @@ private slots:
         QCOMPARE(readAll(taken), data);
         QCOMPARE(int(manager->taskRegistry.value(QDir::toNativeSeparators(magnetPath))->task.state), int(StateSeeding));
         QVERIFY(removeTask(magnetPath));
+    }
+
+    // A task taken in stopped (a web or FTP download) or paused (a torrent of a file named as
+    // one of another torrent's) while the folder it is to be saved in is not there; then that
+    // folder's name becomes a link into the other torrent's folder. Started, it fails naming
+    // that folder, asks its server nothing and writes nothing there, also in the retries and
+    // passes that follow: the torrent's files stay as they were.
+    void linkMadeAfterATaskWasTakenIn_data()
+    {
+        QTest::addColumn<QString>("later");
+        QTest::addColumn<int>("size"); // of the first torrent's a.bin: a torrent of its own for each row
+        QTest::newRow("an HTTP download") << "http" << 41000;
+        QTest::newRow("an FTP download") << "ftp" << 42000;
+        QTest::newRow("a torrent") << "torrent" << 43000;
+    }
+
+    void linkMadeAfterATaskWasTakenIn()
+    {
+        QFETCH(QString, later);
+        QFETCH(int, size);
+        const QString folder = work.filePath("dl-relinked-" + later);
+        QVERIFY(QDir().mkpath(folder));
+        const QString held = folder + "/Foo";
+        BtTestPeer peer;
+        QVERIFY(peer.seed(work.filePath("seed-relinked-" + later), "Foo", {{"a.bin", size}, {"b.bin", 40000}}));
+        QVERIFY(peer.waitUntilSeeding(10000));
+        introduced = {&peer};
+        const QString firstKey = storeTorrentTask(peer, folder, "Foo");
+        QVERIFY(takeIn(firstKey, held));
+        QVERIFY(waitUntil([&] { return notices(firstKey) == 1; }, 30000));
+        QVERIFY(becomesSameContent(held + "/a.bin", peer.contentPath() + "/a.bin"));
+        QVERIFY(becomesSameContent(held + "/b.bin", peer.contentPath() + "/b.bin"));
+        const QStringList before = folderListing(held);
+
+        const QString linked = folder + "/L";
+        const QString savePath = linked + "/a.bin";
+        HttpTestServer http;
+        std::unique_ptr<FtpTestServer> ftp;
+        BtTestPeer other;
+        const QString served = work.filePath("served-relinked-" + later);
+        writeFile(served + "/a.bin", HttpTestServer::pattern(9, 0, 30000));
+        QString key;
+        if (later == "torrent") {
+            QVERIFY(other.seed(work.filePath("seed-relinked-other"), "a.bin", {{QString(), 30000}}));
+            QVERIFY(other.waitUntilSeeding(10000));
+            key = storeTorrentTask(other, linked, "a.bin", {{"State", int(StatePaused)}}, 30000);
+        } else {
+            key = storeWebTask(later, served, "a.bin", savePath, StateStopped, http, ftp);
+            if (key.isEmpty() && ftp)
+                QSKIP(qPrintable("no FTP server: " + ftp->errorString()));
+            QVERIFY(!key.isEmpty());
+        }
+        ApVrlDownloadTaskThread* t = takeIn(key, savePath);
+        QVERIFY(t);
+        if (later == "torrent")
+            QVERIFY(waitUntil([&] { return bool(t->task.btReady) && t->task.state == StatePaused; }, 10000));
+        QVERIFY(!QFileInfo::exists(linked));
+        QVERIFY(QFile::link(held, linked));
+        introduced.append(&other);
+
+        supervisor->addOperation(op(StartTasksOperation, {savePath}));
+        QVERIFY(failureShown(savePath, key));
+        QCOMPARE(t->task.failureReason.snapshot(), ApFailureReason::usedByAnotherTask(QDir::toNativeSeparators(held)));
+        // Later passes, and the supervisor's retry of a failed download, leave it so.
+        const int passes = window.callsTo("setSpeed").size();
+        QVERIFY(waitUntil([&] { return window.callsTo("setSpeed").size() > passes + 2; }, 20000));
+        QCOMPARE(folderListing(held), before);
+        QVERIFY(sameContent(held + "/a.bin", peer.contentPath() + "/a.bin"));
+        QVERIFY(sameContent(held + "/b.bin", peer.contentPath() + "/b.bin"));
+        QVERIFY(http.requests().isEmpty());
+        QVERIFY(removeTask(savePath));
+        QVERIFY(removeTask(held));
     }
 
     // A magnet's hold on its data path lapses when its task leaves. Once it is deleted with its

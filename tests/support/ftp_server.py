@@ -15,7 +15,8 @@ import threading
 import time
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler, PassiveDTP, ThrottledDTPHandler
+from pyftpdlib.handlers import DTPHandler, FTPHandler, PassiveDTP, ThrottledDTPHandler
+from pyftpdlib.ioloop import AsyncChat
 from pyftpdlib.servers import FTPServer
 
 
@@ -33,6 +34,24 @@ NEEDED_COMMANDS = {"USER", "PASS", "TYPE", "SIZE", "REST", "EPSV", "PASV", "RETR
 
 # Data connections the "data-never-opens" variant took and never served.
 HELD_SOCKETS = []
+
+# The reply after a file the "cut-*" variants send only half of (closing the data connection
+# first), and whether their SIZE tells the size.
+CUT_REPLIES = {"cut-426": ("426 Connection closed; transfer aborted.", True),
+               "cut-426-no-size": ("426 Connection closed; transfer aborted.", False),
+               "cut-451": ("451 Local error in processing.", True)}
+CUT_REPLY_DELAY = 0.5
+
+# What the "trickle-*" variants send a byte at a time, over and over, never ending the reply:
+# a "120" line in place of the greeting, or lines of a "226" reply after the whole file. Every
+# line comes sooner than the tests' inactivity limit, every byte far sooner.
+TRICKLE_SECONDS = 0.1
+TRICKLES = {"trickle-greeting": b"120 Wait\r\n", "trickle-reply": b"226-ok\r\n"}
+
+# The "hostile-reply" variant's answer to SIZE: a terminal's escape sequence, a bell, a
+# right-to-left override, a Latin-1 line and 60 KB of lines.
+HOSTILE_REPLY = ([b"550-\x1b[31mDenied\x07 \xe2\x80\xaefdp.exe", b" f\xfcr alle"] + [b" " + b"x" * 98] * 600
+                 + [b"550 end"])
 
 
 class CutProducer:
@@ -52,6 +71,20 @@ class CutProducer:
             self.at_cut()
             self.at_cut = None
         return self.fd.read(65536)
+
+
+class CutDTP(DTPHandler):
+    """Ends the transfer that was sent only in part with the variant's reply in place of 226,
+    a while after the data connection has closed: a client that takes the close for the end has
+    ended by then."""
+    reply = ""
+
+    def handle_close(self):
+        if not self._closed:
+            self._resp = None
+            control = self.cmd_channel
+            self.close()
+            control.call_later(CUT_REPLY_DELAY, control.respond, self.reply)
 
 
 def drop_control_for_good(control):
@@ -79,14 +112,33 @@ def main():
     p.add_argument("--variant", default="normal",
                    choices=["normal", "refuse-size", "size-zero", "no-epsv", "multiline-epsv", "slow",
                             "size-short", "size-short-paused", "size-long", "drop-control",
-                            "data-never-opens"])
+                            "data-never-opens", "hostile-reply"] + list(CUT_REPLIES) + list(TRICKLES))
     p.add_argument("--strict", action="store_true")
     a = p.parse_args()
 
     logging.basicConfig(level=logging.WARNING)
-    log = open(a.log, "a", encoding="utf-8", buffering=1)
+    # A name's bytes that are not UTF-8 (a Latin-1 server's) pass through as they are.
+    log = open(a.log, "a", encoding="utf-8", errors="surrogateescape", buffering=1)
 
     class Handler(FTPHandler):
+        unicode_errors = "surrogateescape"
+
+        def push(self, s):
+            AsyncChat.push(self, s.encode("utf8", self.unicode_errors))
+
+        def trickle(self, pattern, at=0):
+            if self._closed:
+                return
+            AsyncChat.push(self, pattern[at % len(pattern):at % len(pattern) + 1])
+            self.call_later(TRICKLE_SECONDS, self.trickle, pattern, at + 1)
+
+        def handle(self):
+            if a.variant != "trickle-greeting":
+                super().handle()
+                return
+            self.on_connect()
+            self.trickle(TRICKLES[a.variant])
+
         def on_connect(self):
             log.write("#connect\n")
 
@@ -100,7 +152,9 @@ def main():
         def ftp_SIZE(self, path):
             if a.variant == "refuse-size":
                 self.respond("550 SIZE not allowed here.")
-            elif a.variant == "size-zero":
+            elif a.variant == "hostile-reply":
+                AsyncChat.push(self, b"\r\n".join(HOSTILE_REPLY) + b"\r\n")
+            elif a.variant == "size-zero" or (a.variant in CUT_REPLIES and not CUT_REPLIES[a.variant][1]):
                 self.respond("213 0")
             elif a.variant in LYING_SIZES:
                 self.respond("213 %d" % (self.fs.getsize(path) + LYING_SIZES[a.variant]))
@@ -108,6 +162,12 @@ def main():
                 super().ftp_SIZE(path)
 
         def ftp_RETR(self, file):
+            if a.variant in CUT_REPLIES:
+                fd = open(file, "rb")
+                half = fd.read(self.fs.getsize(file) // 2)
+                fd.close()
+                self.push_dtp_data(half, cmd="RETR")
+                return file
             if a.variant == "drop-control":
                 fd = open(file, "rb")
                 half = self.fs.getsize(file) // 2
@@ -128,6 +188,9 @@ def main():
             return file
 
         def respond(self, resp, *args, **kwargs):
+            if a.variant == "trickle-reply" and resp.startswith("226 "):
+                self.trickle(TRICKLES[a.variant])
+                return
             if a.variant == "multiline-epsv" and resp.startswith("229 "):
                 self.push("229-Extended passive mode (as asked for).\r\n")
                 self.push(" The port follows on the last line.\r\n")
@@ -149,6 +212,10 @@ def main():
 
     if a.variant == "data-never-opens":
         Handler.passive_dtp = NeverServingPassiveDTP
+
+    if a.variant in CUT_REPLIES:
+        CutDTP.reply = CUT_REPLIES[a.variant][0]
+        Handler.dtp_handler = CutDTP
 
     if a.variant == "slow":
         # Downloads stay under way for minutes: for tests that act on a running transfer.

@@ -28,6 +28,18 @@ const char* variantFlag(FtpTestServer::Variant v)
         return "drop-control";
     case FtpTestServer::DataNeverOpens:
         return "data-never-opens";
+    case FtpTestServer::CutWith426:
+        return "cut-426";
+    case FtpTestServer::CutWith426NoSize:
+        return "cut-426-no-size";
+    case FtpTestServer::CutWith451:
+        return "cut-451";
+    case FtpTestServer::TrickleGreeting:
+        return "trickle-greeting";
+    case FtpTestServer::TrickleReply:
+        return "trickle-reply";
+    case FtpTestServer::HostileReply:
+        return "hostile-reply";
     case FtpTestServer::Normal:
         break;
     }

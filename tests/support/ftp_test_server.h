@@ -20,7 +20,13 @@ public:
         SizeShortPaused, // as SizeShort, and the bytes past that size come after a pause
         SizeLong,      // "SIZE" answers 1000 bytes more than the file holds
         DropControl,   // after half of a file the control connection closes and the data one stays silent
-        DataNeverOpens // the data connection is taken and never served, nor its command answered
+        DataNeverOpens, // the data connection is taken and never served, nor its command answered
+        CutWith426,     // half of a file, the data connection closed, then "426"
+        CutWith426NoSize, // the same after "SIZE" answered "213 0"
+        CutWith451,     // half of a file, the data connection closed, then "451"
+        TrickleGreeting, // in place of the greeting, "120" lines a byte at a time, for ever
+        TrickleReply,   // after the whole file, lines of a "226" reply a byte at a time, for ever
+        HostileReply    // "SIZE" answered by a 60 KB "550" holding control and bidirectional characters
     };
 
     // Serves rootDir anonymously and to user/password.

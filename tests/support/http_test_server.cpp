@@ -11,6 +11,7 @@
 #include <QHostAddress>
 #include <QMetaObject>
 #include <QMutex>
+#include <QPointer>
 #include <QProcess>
 #include <QSslConfiguration>
 #include <QSslKey>
@@ -71,6 +72,8 @@ struct HttpTestServer::Shared {
     QHash<QString, Route> routes;
     QList<HttpRequestRecord> log;
     QHash<QString, int> hits; // requests answered per route
+    // Answers of held files' requests, by path, to run in the server's thread on release.
+    QHash<QString, QList<std::function<void()>>> held;
     int nextId = 0;
     qint64 bodyBytes = 0;
     int open = 0;
@@ -220,6 +223,18 @@ private:
         }
         if (hit <= o.failFirstRequests) {
             sendSimple(o.failStatus, QByteArray(), "Try again later\n");
+            return;
+        }
+        if (o.heldUntilReleased) {
+            const QPointer<HttpConnection> self(this);
+            Route released = route;
+            released.options.heldUntilReleased = false;
+            ApGlobals::ApMutexLocker lock(&m_shared->mutex);
+            const QString path = QString::fromLatin1(rec.path).section(QLatin1Char('?'), 0, 0);
+            m_shared->held[path].append([self, rec, released, hit] {
+                if (self)
+                    self->answer(rec, released, hit);
+            });
             return;
         }
         const bool replaced = o.replacedAfter > 0 && hit > o.replacedAfter;
@@ -672,6 +687,23 @@ void HttpTestServer::addRaw(const QString& path, const QByteArray& bytes)
     r.data = bytes;
     ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     m_shared->routes.insert(path, r);
+}
+
+void HttpTestServer::release(const QString& path)
+{
+    Shared* shared = m_shared.get();
+    runInServerThread([shared, path] {
+        QList<std::function<void()>> waiting;
+        {
+            ApGlobals::ApMutexLocker lock(&shared->mutex);
+            const auto route = shared->routes.find(path);
+            if (route != shared->routes.end())
+                route->options.heldUntilReleased = false;
+            waiting = shared->held.take(path);
+        }
+        for (const std::function<void()>& answer : qAsConst(waiting))
+            answer();
+    });
 }
 
 void HttpTestServer::addHang(const QString& path)

@@ -54,6 +54,8 @@ struct HttpFileOptions {
     QList<QByteArray> contentLengthFields;
     int failFirstRequests = 0;    // this many first requests of the path get failStatus
     int failStatus = 503;
+    // Reads the request and answers it only once release() is called for the path.
+    bool heldUntilReleased = false;
     // Sends the body in chunks of at most 16 KiB that end where any request of the path
     // asked its range to start, and pauses there a moment, so that a reader meets a range's
     // end on the last byte of what it has read.
@@ -98,6 +100,8 @@ public:
     // Answers every request with exactly these bytes, status line and header included, then
     // closes the connection.
     void addRaw(const QString& path, const QByteArray& bytes);
+    // Answers the requests of a file added with heldUntilReleased that wait, and every later one.
+    void release(const QString& path);
 
     QList<HttpRequestRecord> requests() const;
     QList<HttpRequestRecord> requestsFor(const QString& path) const;

@@ -20,24 +20,33 @@
 #define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, VorlaTest::scaledMs(30000))
 
 // A limit given to a wait is a floor for a loaded machine, never less than the usual wait: the
-// wait still ends as soon as its condition holds. (The bodies are QtTest's own.)
+// wait still ends as soon as its condition holds. Once the limit has passed, the check says
+// what it saw: QtTest's own QTRY_IMPL would first wait twice the limit again, only to tell how
+// long the wait would have needed, so that a failing check took three times its limit and ran
+// into the test's time-out instead of saying why.
 #undef QTRY_VERIFY_WITH_TIMEOUT
 #undef QTRY_VERIFY2_WITH_TIMEOUT
 #undef QTRY_COMPARE_WITH_TIMEOUT
-#define QTRY_VERIFY_WITH_TIMEOUT(expr, timeout)                   \
-    do {                                                          \
-        QTRY_IMPL((expr), VorlaTest::atLeastUsualWait(timeout)); \
-        QVERIFY(expr);                                            \
+#define VORLA_TRY_LOOP(expr, timeout)                                                             \
+    do {                                                                                          \
+        const int vorla_try_limit = VorlaTest::atLeastUsualWait(timeout);                         \
+        const int vorla_try_step = 50;                                                            \
+        QTRY_LOOP_IMPL((expr), vorla_try_limit, vorla_try_step);                                  \
+    } while (false)
+#define QTRY_VERIFY_WITH_TIMEOUT(expr, timeout) \
+    do {                                        \
+        VORLA_TRY_LOOP((expr), timeout);        \
+        QVERIFY(expr);                          \
     } while (false)
 #define QTRY_VERIFY2_WITH_TIMEOUT(expr, messageExpression, timeout) \
     do {                                                            \
-        QTRY_IMPL((expr), VorlaTest::atLeastUsualWait(timeout));   \
+        VORLA_TRY_LOOP((expr), timeout);                            \
         QVERIFY2(expr, messageExpression);                          \
     } while (false)
-#define QTRY_COMPARE_WITH_TIMEOUT(expr, expected, timeout)                      \
-    do {                                                                        \
-        QTRY_IMPL(((expr) == (expected)), VorlaTest::atLeastUsualWait(timeout)); \
-        QCOMPARE((expr), expected);                                             \
+#define QTRY_COMPARE_WITH_TIMEOUT(expr, expected, timeout)   \
+    do {                                                     \
+        VORLA_TRY_LOOP(((expr) == (expected)), timeout);     \
+        QCOMPARE((expr), expected);                          \
     } while (false)
 
 #ifdef VORLA_HAVE_APBASE
