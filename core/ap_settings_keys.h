@@ -131,8 +131,11 @@ inline constexpr const char* CreationTime = "CreationTime";
 inline constexpr const char* CommentedFlag = "CommentedFlag";
 // A completed task's elapsed time, whole seconds from its last start to its end.
 inline constexpr const char* TimeElapsed = "TimeElapsed";
-// A failed torrent's reason, in the program's words, so that it comes back failed and says why.
+// A failed task's reason, in the program's words, so that it comes back failed and says why;
+// and the path those words name, if any. Both are written with every failure and read only
+// beside a failed state.
 inline constexpr const char* FailureReason = "FailureReason";
+inline constexpr const char* FailurePath = "FailurePath";
 }
 
 // Group "ToolbarSearch": the search field's history.

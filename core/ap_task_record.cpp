@@ -80,8 +80,10 @@ StoredTask readRowFields(const QSettings& g)
         if (read && seconds >= 0)
             t.timeElapsed = seconds;
     }
-    if (t.state == FailedState)
+    if (t.state == FailedState) {
         t.failureReason = text(TK::FailureReason);
+        t.failurePath = text(TK::FailurePath);
+    }
     return t;
 }
 

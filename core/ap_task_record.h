@@ -107,8 +107,10 @@ struct StoredTask
     // failure or the program's end; -1 when the record holds none (records older than the
     // figure, an HTTP/FTP task that has not completed, a torrent that never ran).
     qint64 timeElapsed = -1;
-    // A failed torrent's reason; empty for every other state and in a record older than it.
+    // A failed task's reason and the path it names; empty for every other state, and in a
+    // record older than them (the path also in one of a reason that names none).
     QString failureReason;
+    QString failurePath;
     QString description;
     // HTTP and FTP.
     QString url;

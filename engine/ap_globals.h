@@ -5,6 +5,7 @@
 #include "engine/ap_guarded.h"
 #include "engine/ap_resume_plan.h"
 #include "engine/ap_wake_signal.h"
+#include "engine/net/ap_failure.h"
 #include "engine/net/ap_http_proxy.h"
 
 #include <QDateTime>
@@ -128,8 +129,9 @@ struct DownloadTask
     ApAtomic<int> activeConnections{0};
     ApAtomic<int> sourceCount{0};
     ApAtomic<bool> completionNotified{false};
-    // Why the task last failed, in the program's words; kept until the next failure.
-    ApGuarded<QString> failureReason;
+    // Why the task last failed, in the program's words, with the path they name; kept until
+    // the next failure.
+    ApGuarded<ApFailure> failureReason;
 
     // HTTP and FTP.
     QString url;
@@ -185,7 +187,7 @@ struct DownloadTask
     ApAtomic<bool> awaitingMetadata{false};
     // Why the transfer would not write the data its metadata named (its path is another
     // task's, or holds what the task did not make); the supervisor fails the task with it.
-    ApGuarded<QString> btRefusal;
+    ApGuarded<ApFailure> btRefusal;
     int maxSeedingTime = 0;
     ApAtomic<int> superSeeding{0};
     ApGuarded<QList<bool>> fileIsMedia;
@@ -227,7 +229,7 @@ struct MainDownloadsTableRowItems
     QString timeElapsed;
     QString creationTime;
     // With a failed state: why the task failed.
-    QString failureReason;
+    ApFailure failureReason;
     // A running torrent that the session's queue holds back: its state stays, the row says so.
     bool queued = false;
 };

@@ -419,7 +419,7 @@ void ApPolicingThread::handleNewDownloadTask(const QString& taskKey, const ApTas
             } else {
                 task.state = StateFailed;
                 task.reportedState = StateFailed;
-                task.failureReason.set(stored.failureReason);
+                task.failureReason.set(ApFailure(stored.failureReason, stored.failurePath));
             }
         }
         // Set before the task is registered, so a reader that finds the task also sees it.
@@ -487,7 +487,7 @@ void ApPolicingThread::refuseNewTask(Task& task, const QString& holder)
 
 bool ApPolicingThread::refusedWhereItLeads(Task& task, quint64 commandMark)
 {
-    const QString refusal = ApTaskLocation::refusal(task);
+    const ApFailure refusal = ApTaskLocation::refusal(task);
     if (refusal.isEmpty())
         return false;
     // Its torrent stays paused: the library writes nothing through the link.
@@ -497,13 +497,19 @@ bool ApPolicingThread::refusedWhereItLeads(Task& task, quint64 commandMark)
     return true;
 }
 
-void ApPolicingThread::showFailure(Task& task, const QString& reason, quint64 commandMark)
+void ApPolicingThread::noteFailure(const Task& task, const ApFailure& reason, quint64 commandMark)
 {
-    // The reason goes with the state: after a restart the task comes back failed, saying why.
     pendingRecords.note(task.taskKey, commandMark,
                         {{QLatin1String(ApKeys::Task::State), int(StateFailed)},
-                         {QLatin1String(ApKeys::Task::FailureReason), reason}},
+                         {QLatin1String(ApKeys::Task::FailureReason), QString(reason)},
+                         {QLatin1String(ApKeys::Task::FailurePath), reason.path}},
                         ApPendingRecordWrites::steadyNowMs());
+}
+
+void ApPolicingThread::showFailure(Task& task, const ApFailure& reason, quint64 commandMark)
+{
+    // The reason goes with the state: after a restart the task comes back failed, saying why.
+    noteFailure(task, reason, commandMark);
     MainDownloadsTableRowItems row;
     row.state = StateFailed;
     // The row says why where the pointer rests, as a failed download's row does.
@@ -555,7 +561,7 @@ void ApPolicingThread::noteOwnFile(Task& task)
                              ApPendingRecordWrites::steadyNowMs());
 }
 
-void ApPolicingThread::failAtCompletion(Task& task, const QString& reason)
+void ApPolicingThread::failAtCompletion(Task& task, const ApFailure& reason)
 {
     qWarning("Task %s holds all its bytes, but: %s", qPrintable(task.taskKey), qPrintable(reason));
     task.failureReason.set(reason);
@@ -592,7 +598,7 @@ void ApPolicingThread::cleanupDownloadTasks()
         } else if (httpFtp && task.state == StateDownloading) {
             const qint64 total = task.totalSize;
             if ((total != 0 || task.lengthKnown) && task.completedSize == total && !task.fileEndPending) {
-                QString reason;
+                ApFailure reason;
                 if (ApTaskFile::finish(task, total, &reason)) {
                     task.state = StateCompleted;
                     startCompanion({QStringLiteral("/file-sha1"), task.savePath, task.taskKey});

@@ -126,7 +126,7 @@ private:
         int knownPeers = 0;
         int queuePosition = -1;
         bool queued = false; // held back by the session's queue
-        QString error;       // why the library stopped the torrent, when it did
+        ApFailure error;     // why the library stopped the torrent, when it did
     };
     // False when the handle is gone or the library failed; the sample is then unusable.
     bool btStatusSample(Task& task, BtSample& sample);
@@ -171,7 +171,7 @@ private:
     void markTorrentWritten(const lt::torrent_handle& handle, quint64 commandMark);
     // The failure reason for the first wanted file of the torrent that is not at its path
     // with its size, or an empty text when all are.
-    static QString unwrittenFile(const lt::torrent_handle& handle);
+    static ApFailure unwrittenFile(const lt::torrent_handle& handle);
     void askDiskFlush(Task& task, const lt::torrent_handle& handle);
     // The task state for a torrent in torrentState: seeding or completed only once its data is
     // written, downloading until then (a flush is asked for when none is on its way).
@@ -179,9 +179,12 @@ private:
     static constexpr qint64 DiskFlushRetryMs = 30000;
     // A torrent the library stopped with an error (its files cannot be written, for one):
     // its task fails with that reason, unless a command or another state came first.
-    void failTorrentTask(const lt::torrent_handle& handle, const QString& reason, quint64 commandMark);
+    void failTorrentTask(const lt::torrent_handle& handle, const ApFailure& reason, quint64 commandMark);
     // A task that fails with reason: its record says so (with its state) and so does its row.
-    void showFailure(Task& task, const QString& reason, quint64 commandMark);
+    void showFailure(Task& task, const ApFailure& reason, quint64 commandMark);
+    // Notes the failed state for the task's record with its reason, which a later failure
+    // replaces whole: after a restart the row says why, never why an earlier run failed.
+    void noteFailure(const Task& task, const ApFailure& reason, quint64 commandMark);
     // A new task the manager did not register: when another task holds its path, it fails
     // naming the path held, `holder`.
     void refuseNewTask(Task& task, const QString& holder);
@@ -202,7 +205,7 @@ private:
     void completeTask(Task& task);
     // An HTTP/FTP task whose bytes all came in, but whose file is not at its save path as
     // written: it fails with the reason instead of completing.
-    void failAtCompletion(Task& task, const QString& reason);
+    void failAtCompletion(Task& task, const ApFailure& reason);
     // Notes the file an HTTP/FTP task made for its record, when that changed since.
     void noteOwnFile(Task& task);
     void startCompanion(const QStringList& arguments);

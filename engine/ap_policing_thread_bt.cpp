@@ -228,11 +228,11 @@ void ApPolicingThread::markTorrentFinished(const lt::torrent_handle& handle)
     withHandle(*task, [this, task](const lt::torrent_handle& h) { askDiskFlush(*task, h); });
 }
 
-QString ApPolicingThread::unwrittenFile(const lt::torrent_handle& handle)
+ApFailure ApPolicingThread::unwrittenFile(const lt::torrent_handle& handle)
 {
     const std::shared_ptr<const lt::torrent_info> info = handle.torrent_file();
     if (!info || !info->is_valid())
-        return QString();
+        return ApFailure();
     const std::vector<lt::download_priority_t> priorities = handle.get_file_priorities();
     const std::string saveFolder = handle.status(lt::torrent_handle::query_save_path).save_path;
     const lt::file_storage& files = info->files();
@@ -249,7 +249,7 @@ QString ApPolicingThread::unwrittenFile(const lt::torrent_handle& handle)
         if (there.size() != files.file_size(i))
             return ApFailureReason::fileNotAsWritten(path, there.size(), files.file_size(i));
     }
-    return QString();
+    return ApFailure();
 }
 
 void ApPolicingThread::markTorrentWritten(const lt::torrent_handle& handle, quint64 commandMark)
@@ -260,7 +260,7 @@ void ApPolicingThread::markTorrentWritten(const lt::torrent_handle& handle, quin
     Task& task = *found;
     // The library goes on writing into a file it holds open after the file has been removed
     // or moved away: its pieces pass their checks, yet the user finds no data at the path.
-    QString unwritten;
+    ApFailure unwritten;
     withHandle(task, [&unwritten](const lt::torrent_handle& h) { unwritten = unwrittenFile(h); });
     if (!unwritten.isEmpty()) {
         // It stops sharing what is no longer there, and its next start checks the disk.
@@ -287,6 +287,12 @@ void ApPolicingThread::markTorrentWritten(const lt::torrent_handle& handle, quin
 }
 
 namespace {
+// The library's words for what failed, after the file it failed on when it names one.
+ApFailure libraryFileError(const char* fileName, const lt::error_code& error)
+{
+    return ApFailureReason::onFile(QString::fromUtf8(fileName), QString::fromLocal8Bit(error.message().c_str()));
+}
+
 // A folder a torrent just failed in is not offered again as the new-task dialog's default.
 void forgetDefaultFolder(const QString& folder)
 {
@@ -300,7 +306,7 @@ void forgetDefaultFolder(const QString& folder)
 }
 } // namespace
 
-void ApPolicingThread::failTorrentTask(const lt::torrent_handle& handle, const QString& reason,
+void ApPolicingThread::failTorrentTask(const lt::torrent_handle& handle, const ApFailure& reason,
                                        quint64 commandMark)
 {
     const QList<ApVrlDownloadTaskThread*> threads = registry->values();
@@ -360,15 +366,11 @@ void ApPolicingThread::checkAlerts()
         }
         // The library pauses a torrent whose files it cannot read or write; the task fails.
         if (auto* fileError = lt::alert_cast<lt::file_error_alert>(alert)) {
-            const QString file = QString::fromUtf8(fileError->filename());
-            const QString why = QString::fromLocal8Bit(fileError->error.message().c_str());
-            failTorrentTask(fileError->handle, file.isEmpty() ? why : file + QStringLiteral(": ") + why, commandMark);
+            failTorrentTask(fileError->handle, libraryFileError(fileError->filename(), fileError->error), commandMark);
             continue;
         }
         if (auto* torrentError = lt::alert_cast<lt::torrent_error_alert>(alert)) {
-            const QString file = QString::fromUtf8(torrentError->filename());
-            const QString why = QString::fromLocal8Bit(torrentError->error.message().c_str());
-            failTorrentTask(torrentError->handle, file.isEmpty() ? why : file + QStringLiteral(": ") + why,
+            failTorrentTask(torrentError->handle, libraryFileError(torrentError->filename(), torrentError->error),
                             commandMark);
             continue;
         }

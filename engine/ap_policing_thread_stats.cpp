@@ -255,6 +255,10 @@ void ApPolicingThread::updateDownloadTasksInfo()
             });
         }
     }
+    // What was noted meanwhile (a failure's reason beside the state the pass wrote) goes into
+    // the same rewrite.
+    if (pass.pendingTaken)
+        pendingRecords.writeInto(pass.store());
     if (pass.openedStore)
         pass.openedStore->sync();
     if (pass.runningFiguresChanged)
@@ -278,7 +282,7 @@ void ApPolicingThread::updateDownloadTasksInfo()
 
 namespace {
 // The same text the error alerts give: the file, when one is to blame, and the reason.
-QString torrentErrorText(const lt::torrent_handle& handle, const lt::torrent_status& status)
+ApFailure torrentErrorText(const lt::torrent_handle& handle, const lt::torrent_status& status)
 {
     const QString why = QString::fromLocal8Bit(status.errc.message().c_str());
     if (status.error_file < lt::file_index_t(0))
@@ -287,7 +291,7 @@ QString torrentErrorText(const lt::torrent_handle& handle, const lt::torrent_sta
     if (!info || status.error_file >= info->files().end_file())
         return why;
     const std::string path = info->files().file_path(status.error_file, status.save_path);
-    return QString::fromStdString(path) + QStringLiteral(": ") + why;
+    return ApFailureReason::onFile(QString::fromStdString(path), why);
 }
 } // namespace
 
@@ -321,7 +325,7 @@ bool ApPolicingThread::btStatusSample(Task& task, BtSample& sample)
 void ApPolicingThread::updateBtTaskInfo(Task& task, StatsPass& pass)
 {
     int state = task.state;
-    const QString refusal = task.btRefusal.snapshot();
+    const ApFailure refusal = task.btRefusal.snapshot();
     if (!refusal.isEmpty()) {
         failTorrentTask(task.btHandle.snapshot(), refusal, pass.commandMark);
         return;
@@ -424,6 +428,7 @@ void ApPolicingThread::updateHttpFtpTaskInfo(Task& task, StatsPass& pass)
         stop.taskPaths = QStringList{task.savePath};
         addOperation(stop);
         state = StateFailed;
+        noteFailure(task, task.failureReason.snapshot(), pass.commandMark);
     }
 
     MainDownloadsTableRowItems row;

@@ -42,7 +42,7 @@ bool ApQuickUrlDownloader::startDownload(const QString& url, const QString& save
     createdFile = !QFile::exists(savePath);
     written = 0;
     followed = 0;
-    lastFailure.clear();
+    lastFailure = ApFailure();
     file = std::make_unique<QFile>(savePath);
     // Unbuffered, so a full disk shows in the write that hits it, with its reason.
     if (!file->open(QIODevice::ReadWrite | QIODevice::Unbuffered)) {
@@ -103,7 +103,7 @@ void ApQuickUrlDownloader::releaseHttp()
     http.release()->deleteLater();
 }
 
-QString ApQuickUrlDownloader::replyProblem(int code, const ApHttpResponseHeader& header) const
+ApFailure ApQuickUrlDownloader::replyProblem(int code, const ApHttpResponseHeader& header) const
 {
     // Only the whole file is the file: a part of it, an empty "No Content" or an "Accepted"
     // page is not.
@@ -120,7 +120,7 @@ QString ApQuickUrlDownloader::replyProblem(int code, const ApHttpResponseHeader&
     qint64 length = 0;
     if (header.contentLengthKind(&length) == ApHttpHeader::LengthValid && !fileCanHold(length))
         return ApFailureReason::fileError(savePath, file->errorString());
-    return QString();
+    return ApFailure();
 }
 
 bool ApQuickUrlDownloader::fileCanHold(qint64 length) const
@@ -157,7 +157,7 @@ void ApQuickUrlDownloader::httpHeader(const ApHttpResponseHeader& header)
     }
     qint64 length = 0;
     announcedLength = header.contentLengthKind(&length) == ApHttpHeader::LengthValid ? length : -1;
-    const QString problem = replyProblem(code, header);
+    const ApFailure problem = replyProblem(code, header);
     if (!problem.isEmpty()) {
         endFetch(problem);
         return;
@@ -227,7 +227,7 @@ bool ApQuickUrlDownloader::writeBody(const QByteArray& data)
     return false;
 }
 
-void ApQuickUrlDownloader::endFetch(QString failure)
+void ApQuickUrlDownloader::endFetch(ApFailure failure)
 {
     if (idle)
         return;

@@ -4,6 +4,7 @@
 // through the engine's HTTP client; FTP through the engine's FTP client, with the commands,
 // checks and failure reasons of an FTP task's connection. Owners hold it by value and reuse it.
 
+#include "engine/net/ap_failure.h"
 #include "engine/net/ap_ftp_client.h"
 #include "engine/net/ap_http_client.h"
 
@@ -37,6 +38,8 @@ public:
     void setMaxRedirects(int hops) { maxRedirects = hops; }
     // Why the last fetch failed, in the program's words; empty after a success.
     QString failureReason() const { return lastFailure; }
+    // The same with the path it names, for a task's failure.
+    ApFailure failure() const { return lastFailure; }
     // Redirects the last fetch followed, and the address that gave its last answer.
     int redirectsFollowed() const { return followed; }
     QString lastUrl() const { return currentUrl.toString(QUrl::RemoveUserInfo | QUrl::FullyEncoded); }
@@ -69,13 +72,13 @@ private:
     // Why the reply whose header arrived cannot be the file; empty when it may be. Only the
     // whole file belongs in the file: the body of a 200, or of a 206 that covers the file
     // from its first byte to its last. Anything else is a server's page.
-    QString replyProblem(int code, const ApHttpResponseHeader& header) const;
+    ApFailure replyProblem(int code, const ApHttpResponseHeader& header) const;
     // The file can be made as long as the announced length.
     bool fileCanHold(qint64 length) const;
     // Writes body bytes at the file's position; false when the disk did not take them all.
     bool writeBody(const QByteArray& data);
     // Ends the fetch: success when `failure` is empty.
-    void endFetch(QString failure);
+    void endFetch(ApFailure failure);
     // Ends the fetch's hold on its file; a file it created and never wrote into goes again.
     void releaseFile(bool failed);
 
@@ -90,7 +93,7 @@ private:
     qint64 written = 0;
     qint64 peakHeld = 0;
     QString userAgent;
-    QString lastFailure;
+    ApFailure lastFailure;
     ApHttpProxy proxy;
     // The current reply's length as its header gives it, or the size an FTP server tells;
     // -1: none.

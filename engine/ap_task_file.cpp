@@ -67,7 +67,7 @@ QString workPath(const DownloadTask& task)
     return part.isEmpty() ? task.savePath : part;
 }
 
-bool openWork(DownloadTask& task, QFile& file, QString* reason)
+bool openWork(DownloadTask& task, QFile& file, ApFailure* reason)
 {
     // Nothing is opened through a link that leads into another task's data.
     *reason = ApTaskLocation::refusal(task);
@@ -119,7 +119,7 @@ void removeOwnFile(DownloadTask& task)
     task.ownFile.set(ApFileIdentity());
 }
 
-bool startAfresh(DownloadTask& task, QString* refusal)
+bool startAfresh(DownloadTask& task, ApFailure* refusal)
 {
     *refusal = ApTaskLocation::refusal(task);
     if (!refusal->isEmpty())
@@ -127,7 +127,7 @@ bool startAfresh(DownloadTask& task, QString* refusal)
     removeOwnFile(task);
     chooseForRun(task);
     QFile file;
-    QString reason;
+    ApFailure reason;
     if (openWork(task, file, &reason))
         return true;
     // Another file took the save path since the choice: the download goes beside it. Any
@@ -149,7 +149,7 @@ void leaveAtRest(DownloadTask& task)
     task.ownFile.set(own.sameFile(now) ? own.leftAtRest(now) : ApFileIdentity());
 }
 
-bool finish(DownloadTask& task, qint64 size, QString* reason)
+bool finish(DownloadTask& task, qint64 size, ApFailure* reason)
 {
     const QString part = task.partPath.snapshot();
     const QString work = part.isEmpty() ? task.savePath : part;

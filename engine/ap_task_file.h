@@ -28,7 +28,7 @@ QString workPath(const ApGlobals::Vrl::DownloadTask& task);
 // the task made, or a new one it makes now and keeps as its own. False, with the reason, when
 // that file is gone, another one stands in its place, or its path now leads into another
 // task's data (ApTaskLocation).
-bool openWork(ApGlobals::Vrl::DownloadTask& task, QFile& file, QString* reason);
+bool openWork(ApGlobals::Vrl::DownloadTask& task, QFile& file, ApFailure* reason);
 
 // The files on disk that are the task's own: its part file, and the file at the save path
 // when that is the one the task made.
@@ -41,13 +41,13 @@ void removeOwnFile(ApGlobals::Vrl::DownloadTask& task);
 // Removes the task's own file, chooses again and makes the new file, for a fetch that opens
 // it by name. False, with the reason and nothing touched, when the task's path now leads
 // into another task's data.
-bool startAfresh(ApGlobals::Vrl::DownloadTask& task, QString* refusal);
+bool startAfresh(ApGlobals::Vrl::DownloadTask& task, ApFailure* refusal);
 
 // The run has let go of the task's file: from now on a change to it is someone else's.
 void leaveAtRest(ApGlobals::Vrl::DownloadTask& task);
 
 // Before a task counts as completed: its file is the one it made, holds `size` bytes and
 // stands at the save path (a part file is moved there now). Otherwise false, with the reason.
-bool finish(ApGlobals::Vrl::DownloadTask& task, qint64 size, QString* reason);
+bool finish(ApGlobals::Vrl::DownloadTask& task, qint64 size, ApFailure* reason);
 
 } // namespace ApTaskFile

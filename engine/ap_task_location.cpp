@@ -7,12 +7,12 @@
 
 namespace ApTaskLocation {
 
-QString refusal(ApGlobals::Vrl::DownloadTask& task)
+ApFailure refusal(ApGlobals::Vrl::DownloadTask& task)
 {
     ApTaskRegistry* registry = task.params ? task.params->taskRegistry : nullptr;
     QString holder;
     if (!registry || registry->recheck(QDir::toNativeSeparators(task.savePath), task.thread, task.taskKey, &holder))
-        return QString();
+        return ApFailure();
     return ApFailureReason::usedByAnotherTask(holder);
 }
 

@@ -10,6 +10,6 @@ namespace ApTaskLocation {
 
 // Empty when the task may write where its paths lead now, which the registry then holds as
 // the task's; otherwise the reason it is refused, naming the other task's path.
-QString refusal(ApGlobals::Vrl::DownloadTask& task);
+ApFailure refusal(ApGlobals::Vrl::DownloadTask& task);
 
 } // namespace ApTaskLocation

@@ -489,7 +489,7 @@ void ApVrlBt::takeMetadata()
     // it, as the metadata can arrive before the handle is published.
     task->awaitingMetadata = false;
     try {
-        const QString refusal = refusalOfReceivedData();
+        const ApFailure refusal = refusalOfReceivedData();
         if (!refusal.isEmpty()) {
             // Nothing is written: its files stay unwanted, the torrent paused, and the
             // supervisor fails the task with the reason.
@@ -509,11 +509,11 @@ void ApVrlBt::takeMetadata()
     metadataDone = true;
 }
 
-QString ApVrlBt::refusalOfReceivedData()
+ApFailure ApVrlBt::refusalOfReceivedData()
 {
     const std::shared_ptr<const lt::torrent_info> received = handle.torrent_file();
     if (!received || !received->is_valid())
-        return QString();
+        return ApFailure();
     const QString path = QDir::cleanPath(saveFolder() + QLatin1Char('/') + dataName(*received, {}, storedName()));
     ApVrlManager* manager = task->thread ? task->thread->manager : nullptr;
     QString holder;
@@ -523,7 +523,7 @@ QString ApVrlBt::refusalOfReceivedData()
     const QFileInfo there(path);
     if (there.exists() || there.isSymLink())
         return ApFailureReason::notTheTasksData(QDir::toNativeSeparators(path));
-    return QString();
+    return ApFailure();
 }
 
 void ApVrlBt::nameReceivedFiles()

@@ -73,7 +73,7 @@ private:
     void nameReceivedFiles();
     // Empty when the data the metadata names may land in the save folder: its path is no
     // other task's and holds nothing yet. Otherwise the reason, naming the path.
-    QString refusalOfReceivedData();
+    ApFailure refusalOfReceivedData();
     void convertMagnetTask();
     void removeWithOwnFiles(const lt::torrent_handle& removed);
     QString downloadsFolder() const;

@@ -28,10 +28,10 @@ void ApVrlDownloadTaskThread::run()
     task.startTime = QDateTime::currentDateTime();
     if (task.type == HttpEngine || task.type == FtpEngine) {
         // A reason belongs to the run that failed; this run gives its own.
-        task.failureReason.set(QString());
+        task.failureReason.set(ApFailure());
         task.rangesTracked = false;
         task.fileEndPending = false;
-        const QString refusal = ApTaskLocation::refusal(task);
+        const ApFailure refusal = ApTaskLocation::refusal(task);
         if (!refusal.isEmpty()) {
             refuseRun(refusal);
         } else {
@@ -57,7 +57,7 @@ void ApVrlDownloadTaskThread::run()
     ApGlobals::tsanReleasing(this);
 }
 
-void ApVrlDownloadTaskThread::refuseRun(const QString& reason)
+void ApVrlDownloadTaskThread::refuseRun(const ApFailure& reason)
 {
     task.failureReason.set(reason);
     // As a run whose every source failed: the next statistics pass fails it and ends the thread.

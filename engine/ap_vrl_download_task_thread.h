@@ -82,7 +82,7 @@ private:
     // go on from.
     bool resumeFromPlan();
     // Fails the run before it connects anywhere, with the reason.
-    void refuseRun(const QString& reason);
+    void refuseRun(const ApFailure& reason);
     // Appends a new connection to the task, set up as the task's bookkeeping expects.
     ApVrlHttpFtpDownloader* addConnection(int protocol, const QString& url, int ranged);
 };

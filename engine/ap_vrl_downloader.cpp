@@ -136,7 +136,7 @@ void ApVrlHttpFtpDownloader::closeFile()
     }
 }
 
-void ApVrlHttpFtpDownloader::countFailure(const QString& reason)
+void ApVrlHttpFtpDownloader::countFailure(const ApFailure& reason)
 {
     {
         ApGlobals::ApMutexLocker lock(&rangeMutex);
@@ -183,7 +183,7 @@ qint64 ApVrlHttpFtpDownloader::writeToFile(const char* data, qint64 length)
 
 void ApVrlHttpFtpDownloader::failWrite()
 {
-    const QString reason = ApFailureReason::fileError(task->savePath, file ? file->errorString() : QString());
+    const ApFailure reason = ApFailureReason::fileError(task->savePath, file ? file->errorString() : QString());
     closeFile();
     task->thread->updateDownloadedPieces(this);
     countFailure(reason);
@@ -308,7 +308,7 @@ bool ApVrlHttpFtpDownloader::adoptFollowingRange()
     return false;
 }
 
-bool ApVrlHttpFtpDownloader::finishTransfer(bool error, const QString& reason)
+bool ApVrlHttpFtpDownloader::finishTransfer(bool error, const ApFailure& reason)
 {
     if (aborted) {
         closeFile();

@@ -102,11 +102,11 @@ protected:
     bool openFile();
     void closeFile();
     // Why the last openFile() failed.
-    QString openError;
+    ApFailure openError;
     // Marks the connection failed and counts it in the task's failures; a reason, when given,
     // becomes the task's failure reason. A connection whose range was taken over whole only
     // goes idle.
-    void countFailure(const QString& reason = QString());
+    void countFailure(const ApFailure& reason = ApFailure());
     // Moves the task to downloading, but only from the states a task thread owns (loading,
     // stopped): a pause, failure, completion or removal set by the supervisor stays.
     void markTaskDownloading();
@@ -130,7 +130,7 @@ protected:
     bool writeReceived(const QByteArray& data);
     // The protocol client has finished its commands; returns true when that counted as a
     // failure of this connection.
-    bool finishTransfer(bool error, const QString& reason = QString());
+    bool finishTransfer(bool error, const ApFailure& reason = ApFailure());
     // The connection has aborted its transfer; set once and never cleared.
     bool aborted = false;
 };

@@ -60,7 +60,7 @@ bool ApVrlFtp::clientIdle() const
     return ftp.isIdle();
 }
 
-void ApVrlFtp::failAndAbort(const QString& reason)
+void ApVrlFtp::failAndAbort(const ApFailure& reason)
 {
     closeFile();
     countFailure(reason);
@@ -147,7 +147,7 @@ bool ApVrlFtp::holdFileEnd()
     return true;
 }
 
-void ApVrlFtp::failTheFile(const QString& reason)
+void ApVrlFtp::failTheFile(const ApFailure& reason)
 {
     // Whatever came from that file cannot be trusted, from this connection or another, and
     // no later request brings the rest: say why now, instead of completing a file the server

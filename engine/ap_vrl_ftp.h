@@ -29,9 +29,9 @@ protected:
     bool holdFileEnd() override;
 
 private:
-    void failAndAbort(const QString& reason);
+    void failAndAbort(const ApFailure& reason);
     // The server's file is not as long as the size it announced: the task fails at once.
-    void failTheFile(const QString& reason);
+    void failTheFile(const ApFailure& reason);
     void handleSize(qint64 size);
 
     ApFtpClient ftp;

@@ -68,7 +68,7 @@ void ApVrlHttp::startDownload()
         // The supervisor's retry: fetch the whole file again in one request.
         task->failureCount = 0;
         // Only what this task made or wrote is its own to remove; a user's file stays.
-        QString refusal;
+        ApFailure refusal;
         if (!ApTaskFile::startAfresh(*task, &refusal)) {
             markTaskDownloading();
             countFailure(refusal);
@@ -148,14 +148,14 @@ bool ApVrlHttp::clientIdle() const
     return http.isIdle() && quickFetcher.isIdle();
 }
 
-void ApVrlHttp::failAndAbort(const QString& reason)
+void ApVrlHttp::failAndAbort(const ApFailure& reason)
 {
     closeFile();
     countFailure(atHop(reason));
     abortDownload();
 }
 
-QString ApVrlHttp::atHop(const QString& reason) const
+ApFailure ApVrlHttp::atHop(const ApFailure& reason) const
 {
     if (redirectsInRow == 0)
         return reason;
@@ -327,7 +327,7 @@ void ApVrlHttp::readyReadCallback(const ApHttpResponseHeader& responseHeader)
 
 void ApVrlHttp::doneCallback(bool error)
 {
-    finishTransfer(error, error ? atHop(http.failureReason()) : QString());
+    finishTransfer(error, error ? atHop(http.failureReason()) : ApFailure());
     restartWhenIdle();
 }
 
@@ -385,7 +385,7 @@ void ApVrlHttp::qudErrorMessageSignalCallback(const QString& errorMsg)
     // A fetch stopped with its task keeps the progress it had.
     if (aborted)
         return;
-    QString detail = quickFetcher.failureReason();
+    ApFailure detail = quickFetcher.failure();
     if (detail.isEmpty())
         detail = errorMsg;
     else if (quickFetcher.redirectsFollowed() > 0)

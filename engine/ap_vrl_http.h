@@ -36,9 +36,9 @@ protected:
 private:
     void sendRequest();
     bool openFile(bool resize, qint64 length, bool seekToStart);
-    void failAndAbort(const QString& reason);
+    void failAndAbort(const ApFailure& reason);
     // The reason with the redirect it met, when the connection has followed any.
-    QString atHop(const QString& reason) const;
+    ApFailure atHop(const ApFailure& reason) const;
     void refuseWholeFileReply();
     // Why a 206 reply may not be written (empty when it may): not the part asked for, or a
     // part of another file.

@@ -5,13 +5,19 @@
 
 namespace ApShownFailure {
 
-QString reason(const QString& reason)
+QString reason(const ApFailure& reason)
 {
-    const ApFailureReason::PathSpan path = ApFailureReason::pathIn(reason);
+    const QString& text = reason;
+    ApFailureReason::PathSpan path;
+    const int start = reason.path.isEmpty() ? -1 : text.indexOf(reason.path);
+    if (start >= 0)
+        path = {start, int(reason.path.size())};
+    else
+        path = ApFailureReason::pathIn(text); // kept without its path, by an earlier version
     if (path.length == 0)
-        return reason;
-    return reason.left(path.start) + ApLeftToRight::run(reason.mid(path.start, path.length))
-           + reason.mid(path.start + path.length);
+        return text;
+    return text.left(path.start) + ApLeftToRight::run(text.mid(path.start, path.length))
+           + text.mid(path.start + path.length);
 }
 
 } // namespace ApShownFailure

@@ -488,8 +488,9 @@ private:
 
     // Rows.
     void setStatusCell(QTableWidgetItem* item, int state, bool setItemData);
-    // A failed row says why where the pointer rests.
-    void setFailureToolTip(QTableWidgetItem* item, const QString& reason);
+    // A failed row says why where the pointer rests; the cell keeps the reason for a change
+    // of language.
+    void setFailureToolTip(QTableWidgetItem* item, const ApFailure& reason);
     void setRowProgress(int row, int progress);
     // Widens the tables' columns where a title, the task table's status texts or the longest
     // usual sizes and rates in the language in force would otherwise be cut.

@@ -136,8 +136,8 @@ bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& task
     row.timeElapsed = stored.timeElapsed >= 0
                           ? ApUtilities::parseTimeDuration(static_cast<unsigned long>(stored.timeElapsed))
                           : QStringLiteral("0 s");
-    // A failed torrent's row says why where the pointer rests, as it did before the restart.
-    row.failureReason = stored.failureReason;
+    // A failed task's row says why where the pointer rests, as it did before the restart.
+    row.failureReason = ApFailure(stored.failureReason, stored.failurePath);
 
     if (taskType == HttpFtpTask) {
         row.savePath = QDir::toNativeSeparators(stored.savePathName);

@@ -169,8 +169,10 @@ void MainWindow::applyStateCommand(int operation, const QList<int>& rows)
                 set.commandMark = ApTaskCommands::command(key, [&] {
                     settings.setValue(key + QStringLiteral("/State"), command.newState);
                     // A failure's reason belongs to the run that failed.
-                    if (command.operation == StartTasksOperation)
+                    if (command.operation == StartTasksOperation) {
                         settings.remove(key + QLatin1Char('/') + QLatin1String(ApKeys::Task::FailureReason));
+                        settings.remove(key + QLatin1Char('/') + QLatin1String(ApKeys::Task::FailurePath));
+                    }
                 });
             }
         }

@@ -92,6 +92,9 @@ public:
 // The state whose text a status cell shows; the item data holds the task's current state,
 // which may differ (a loading task keeps the text it had).
 constexpr int ShownStateRole = Qt::UserRole + 1;
+// A failed row's reason and the path it names, for its tool tip in another language.
+constexpr int FailureTextRole = Qt::UserRole + 2;
+constexpr int FailurePathRole = Qt::UserRole + 3;
 constexpr int LastLook = QueuedLook;
 
 // A centred cell of the task table. Its text is a member and its alignment comes from the class:
@@ -175,16 +178,21 @@ void MainWindow::setStatusCell(QTableWidgetItem* item, int state, bool setItemDa
         item->setIcon(sharedIcon(look.icon));
         item->setToolTip(text);
         item->setData(ShownStateRole, state);
+        item->setData(FailureTextRole, QVariant());
+        item->setData(FailurePathRole, QVariant());
     }
     if (setItemData)
         item->setData(Qt::UserRole, state);
 }
 
-void MainWindow::setFailureToolTip(QTableWidgetItem* item, const QString& reason)
+void MainWindow::setFailureToolTip(QTableWidgetItem* item, const ApFailure& reason)
 {
-    if (!reason.isEmpty())
-        item->setToolTip(
-            Qt::convertFromPlainText(tr("Failed: %1").arg(ApShownFailure::reason(reason)), Qt::WhiteSpaceNormal));
+    if (reason.isEmpty())
+        return;
+    item->setToolTip(
+        Qt::convertFromPlainText(tr("Failed: %1").arg(ApShownFailure::reason(reason)), Qt::WhiteSpaceNormal));
+    item->setData(FailureTextRole, QString(reason));
+    item->setData(FailurePathRole, reason.path);
 }
 
 void MainWindow::retranslateStatusCells()
@@ -199,8 +207,12 @@ void MainWindow::retranslateStatusCells()
         const QString before = item->text();
         const QString text = tr(look.text);
         item->setText(text);
-        // A tool tip that tells more than the state (a failure's reason) is left as it is.
-        if (item->toolTip() == before)
+        // A failure's reason stays in the words it was made in; what is said around it, and
+        // the way its path is laid out, follow the language.
+        const QVariant failure = item->data(FailureTextRole);
+        if (failure.isValid())
+            setFailureToolTip(item, ApFailure(failure.toString(), item->data(FailurePathRole).toString()));
+        else if (item->toolTip() == before)
             item->setToolTip(text);
     }
 }

@@ -178,34 +178,41 @@ QString ftpTransport(const QString& detail)
     return tr("FTP error: %1").arg(text);
 }
 
-QString fileError(const QString& path, const QString& detail)
+ApFailure fileError(const QString& path, const QString& detail)
 {
-    return tr(cannotWrite).arg(path, oneLine(detail));
+    return {tr(cannotWrite).arg(path, oneLine(detail)), path};
 }
 
-QString fileNotAsWritten(const QString& path, qint64 size, qint64 expected)
+ApFailure fileNotAsWritten(const QString& path, qint64 size, qint64 expected)
 {
-    return tr(notAsWritten).arg(path, QString::number(size), QString::number(expected));
+    return {tr(notAsWritten).arg(path, QString::number(size), QString::number(expected)), path};
 }
 
-QString notTheTasksFile(const QString& path)
+ApFailure notTheTasksFile(const QString& path)
 {
-    return tr(anotherFileInPlace).arg(path);
+    return {tr(anotherFileInPlace).arg(path), path};
 }
 
-QString fileGone(const QString& path)
+ApFailure fileGone(const QString& path)
 {
-    return tr(fileIsGone).arg(path);
+    return {tr(fileIsGone).arg(path), path};
 }
 
-QString usedByAnotherTask(const QString& path)
+ApFailure usedByAnotherTask(const QString& path)
 {
-    return tr(anotherTaskUses).arg(path);
+    return {tr(anotherTaskUses).arg(path), path};
 }
 
-QString notTheTasksData(const QString& path)
+ApFailure notTheTasksData(const QString& path)
 {
-    return tr(notThisTasks).arg(path);
+    return {tr(notThisTasks).arg(path), path};
+}
+
+ApFailure onFile(const QString& path, const QString& why)
+{
+    if (path.isEmpty())
+        return why;
+    return {path + QStringLiteral(": ") + why, path};
 }
 
 QString metadataTooLarge(qint64 limit)
@@ -296,6 +303,11 @@ QString lineBreakIn(const QString& what)
 QString atRedirect(const QString& reason, int hop, const QString& url)
 {
     return tr("%1 (redirect %2, at %3)").arg(reason).arg(hop).arg(url);
+}
+
+ApFailure atRedirect(const ApFailure& reason, int hop, const QString& url)
+{
+    return {atRedirect(QString(reason), hop, url), reason.path};
 }
 
 } // namespace ApFailureReason

@@ -1,6 +1,8 @@
 #pragma once
 // The texts that tell a user why a transfer failed. One place, so the task table, the detail
 // pane and the headless driver all say the same thing in the same words.
+#include "engine/net/ap_failure.h"
+
 #include <QString>
 
 namespace ApFailureReason {
@@ -41,18 +43,21 @@ QString networkError(int code);
 QString unfetchableAddress();
 // A transport failure of the FTP client, with the client's own text.
 QString ftpTransport(const QString& detail);
+// The reasons that name a path carry it beside their words.
 // The target file could not be opened or written.
-QString fileError(const QString& path, const QString& detail);
+ApFailure fileError(const QString& path, const QString& detail);
 // The target file does not hold what was written into it (someone else changed it).
-QString fileNotAsWritten(const QString& path, qint64 size, qint64 expected);
+ApFailure fileNotAsWritten(const QString& path, qint64 size, qint64 expected);
 // Another file stands where the task's own was (moved or copied there by someone else).
-QString notTheTasksFile(const QString& path);
+ApFailure notTheTasksFile(const QString& path);
 // A file the task wrote is no longer at its path (removed or moved away as it was written).
-QString fileGone(const QString& path);
+ApFailure fileGone(const QString& path);
 // A torrent whose data would land on a path another task uses, or where a file or folder
 // stands that the task did not make.
-QString usedByAnotherTask(const QString& path);
-QString notTheTasksData(const QString& path);
+ApFailure usedByAnotherTask(const QString& path);
+ApFailure notTheTasksData(const QString& path);
+// The library's words for what failed (`why`), after the file it failed on when it names one.
+ApFailure onFile(const QString& path, const QString& why);
 // A torrent whose metadata is larger than the session takes (limit in bytes).
 QString metadataTooLarge(qint64 limit);
 // An FTP file that is not as long as the size its server announced.
@@ -79,11 +84,13 @@ QString lineBreakIn(const QString& what);
 // A failure met after redirects names the hop where it happened: `hop` counts the redirects
 // followed, `url` is the address that answered (without its login).
 QString atRedirect(const QString& reason, int hop, const QString& url);
+ApFailure atRedirect(const ApFailure& reason, int hop, const QString& url);
 
 // The path that a reason of fileError, fileNotAsWritten, notTheTasksFile, fileGone,
-// usedByAnotherTask or notTheTasksData names (a fileError also inside atRedirect), so that a window can lay it out
-// as a path: the reason itself stays as it was made, for the records and the logs. Found in
-// reasons worded in the language of the moment or in English; none in any other text.
+// usedByAnotherTask or notTheTasksData names (a fileError also inside atRedirect), found again
+// in its words, for a reason kept without its path (a record of an earlier version): the
+// reason itself stays as it was made, for the records and the logs. Found in reasons worded
+// in the language of the moment or in English; none in any other text.
 PathSpan pathIn(const QString& reason);
 
 } // namespace ApFailureReason

@@ -260,7 +260,8 @@ void ApHttpFtpPane::fillGeneralTab(const ApHttpFtpTaskValues* task, DisplayMode 
 
     if (QLabel* status = paneStatusLabel(m_form.taskinfo_httpftp_general_tab)) {
         const int state = task ? task->state : storedState;
-        const QString reason = task ? task->failureReason : QString();
+        // Before the engine holds the task (as the program starts), its record says why.
+        const ApFailure reason = task ? task->failureReason : ApFailure(stored.failureReason, stored.failurePath);
         QString text = paneStateText(state);
         if (state == StateFailed && !reason.isEmpty())
             text = tr("Failed: %1").arg(ApShownFailure::reason(reason));

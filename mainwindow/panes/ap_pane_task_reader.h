@@ -22,7 +22,7 @@ struct ApHttpFtpTaskValues
 {
     QVector<ApConnectionSnapshot> connections;
     int state = 0;
-    QString failureReason;
+    ApFailure failureReason;
     bool previewReady = false;
     int sliceCount = 0;
     std::vector<int> heldSlices; // slices earlier runs left on disk
@@ -35,7 +35,7 @@ struct ApBtTaskValues
     QString taskKey;
     QString savePath;
     int state = 0;
-    QString failureReason; // why a failed torrent failed
+    ApFailure failureReason; // why a failed torrent failed
     qint64 totalSize = 0;
     qint64 completedSize = 0;
     int downloadLimit = 0;

@@ -214,6 +214,22 @@ private slots:
         QVERIFY(t.mirrorUrls.isEmpty());
     }
 
+    // A failed task's reason comes back with the path it names, a path holding ": " whole, in
+    // the row fields a start-up pass reads as in the whole record.
+    void failureReadsWithItsPath()
+    {
+        const QString path = QStringLiteral("/srv/at 12: noon/f.bin");
+        const QString reason = QStringLiteral("Cannot write %1: No space left on device").arg(path);
+        ApTaskRecord::writeValues(QStringLiteral("350"),
+                                  raw({{"TaskType", 3}, {"State", 9}, {"FailureReason", reason}, {"FailurePath", path}}));
+        const StoredTask t = ApTaskRecord::readStoredTask(QStringLiteral("350"));
+        QCOMPARE(t.failureReason, reason);
+        QCOMPARE(t.failurePath, path);
+        ApSettings settings;
+        settings.beginGroup(QStringLiteral("DownloadTasks/350"));
+        QCOMPARE(ApTaskRecord::readRowFields(settings).failurePath, path);
+    }
+
     void oneKeyReadsNoOtherRecord()
     {
         ApTaskRecord::writeValues(QStringLiteral("400"), raw({{"TaskType", 3}, {"URL", "http://127.0.0.1/a"}}));

@@ -5,6 +5,7 @@
 // the figure it reached, also after a restart, as a torrent does that was paused, stopped,
 // or still running (seeding or downloading) when the program ended.
 #include "support/app/vorla_app_fixture.h"
+#include "support/app/window_tasks.h"
 
 #include "core/ap_settings.h"
 #include "dialogs/newtask/ap_new_task_dialog.h"
@@ -51,22 +52,6 @@ int secondsOf(const QString& text)
     return match.captured(1).toInt() * 3600 + match.captured(2).toInt() * 60 + match.captured(3).toInt();
 }
 
-template <typename T>
-T* widget(QWidget* parent, const char* name)
-{
-    T* found = parent->findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("no widget %s", name);
-    return found;
-}
-
-bool onPage(QWidget* modal, const char* page)
-{
-    auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
-    return dialog && widget<QStackedWidget>(dialog, "tasks_stackedWidget")->currentWidget()->objectName()
-                         == QLatin1String(page);
-}
-
 } // namespace
 
 class TestElapsedTimeInTheWindow : public QObject
@@ -83,52 +68,6 @@ class TestElapsedTimeInTheWindow : public QObject
     QString elapsed() { return cell(TimeElapsedColumn); }
     QString savePath() { return table()->item(0, TaskNameColumn)->data(Qt::UserRole).toString(); }
 
-    // The link or torrent file goes in on the command line; the new-task dialog's Start adds
-    // the row.
-    bool startTask(const QString& input, bool torrent)
-    {
-        bool started = false;
-        m_fixture.onModal = [&](QWidget* modal) {
-            if (started)
-                return;
-            if (torrent && onPage(modal, "bttask_stackedPage")) {
-                started = true;
-                QTest::mouseClick(widget<QPushButton>(modal, "bttask_startdownload_pushButton"), Qt::LeftButton);
-            } else if (!torrent && onPage(modal, "httpftptask_stackedPage")) {
-                // A link the dialog's look could not name (FTP) keeps an empty name: the user
-                // types one.
-                auto* name = widget<QLineEdit>(modal, "httpftptask_rename_lineEdit");
-                if (name->text().isEmpty())
-                    QTest::keyClicks(name, QStringLiteral("named.bin"));
-                started = true;
-                QTest::mouseClick(widget<QPushButton>(modal, "httpftptask_startdownload_pushButton"), Qt::LeftButton);
-            }
-        };
-        m_fixture.start({input});
-        const bool added = VorlaTest::waitUntil([&] { return started && table()->rowCount() == 1; }, 30000);
-        m_fixture.onModal = nullptr;
-        return added;
-    }
-
-    // The engine's torrent is told where the seeder is, as a tracker would, until the
-    // condition holds.
-    bool whileConnected(BtTestPeer& peer, const std::function<bool()>& condition, int timeoutMs = 90000)
-    {
-        return VorlaTest::waitUntil(
-            [&] {
-                lt::session* session = m_fixture.window().manager->globalParams.session;
-                const lt::torrent_handle h = session ? session->find_torrent(peer.infoHash()) : lt::torrent_handle();
-                if (h.is_valid()) {
-                    const lt::torrent_status st = h.status();
-                    if (!(st.flags & lt::torrent_flags::paused) && st.num_peers == 0 && !st.is_seeding)
-                        h.connect_peer(peer.endpoint());
-                }
-                return condition();
-            },
-            timeoutMs);
-    }
-
-    // The task the engine runs for the row; null when there is none.
     ApGlobals::Vrl::DownloadTask* engineTask()
     {
         ApVrlDownloadTaskThread* thread = m_fixture.window().manager->taskRegistry.value(savePath());
@@ -203,16 +142,16 @@ private slots:
                               {{QStringLiteral("slow.bin"), 8 * 1024 * 1024}}));
             QVERIFY(peer.waitUntilSeeding(20000));
             peer.limitUploads(32 * 1024);
-            QVERIFY(startTask(peer.torrentFilePath(), true));
+            QVERIFY(VorlaTest::startTask(m_fixture, peer.torrentFilePath()));
         } else {
             VorlaTest::HttpFileOptions options;
             options.bytesPerSecond = 20000; // per connection
             const QString path = QStringLiteral("/slow%1.bin").arg(m_round);
             m_http.addFile(path, 64 * 1024 * 1024, options);
-            QVERIFY(startTask(m_http.url(path), false));
+            QVERIFY(VorlaTest::startTask(m_fixture, m_http.url(path)));
         }
         const auto running = [&] { return status() == QLatin1String("Downloading") && secondsOf(elapsed()) >= 3; };
-        QVERIFY2(torrent ? whileConnected(peer, running) : VorlaTest::waitUntil(running, 60000),
+        QVERIFY2(torrent ? VorlaTest::whileConnected(m_fixture, peer, running) : VorlaTest::waitUntil(running, 60000),
                  qPrintable(status() + QStringLiteral(", ") + elapsed()));
 
         if (restart) {
@@ -238,7 +177,7 @@ private slots:
         fromTrayMenu("actionStart_All");
         // A statistics pass after the start gives the row its figure.
         const auto counted = [&] { return status() == QLatin1String("Downloading") && elapsed() != before; };
-        QVERIFY2(torrent ? whileConnected(peer, counted) : VorlaTest::waitUntil(counted, 60000),
+        QVERIFY2(torrent ? VorlaTest::whileConnected(m_fixture, peer, counted) : VorlaTest::waitUntil(counted, 60000),
                  qPrintable(status() + QStringLiteral(", ") + elapsed()));
         const int shown = secondsOf(elapsed());
         const int sinceStart = int(std::ceil(sinceClick.elapsed() / 1000.0));
@@ -283,7 +222,7 @@ private slots:
             m_http.addFile(path, 600000, options);
             url = m_http.url(path);
         }
-        QVERIFY(startTask(url, false));
+        QVERIFY(VorlaTest::startTask(m_fixture, url));
         QTRY_COMPARE_WITH_TIMEOUT(status(), QStringLiteral("Completed"), 60000);
         const QString reached = elapsed();
         QVERIFY2(secondsOf(reached) >= 1, qPrintable(reached));
@@ -337,7 +276,7 @@ private slots:
         QVERIFY(peer.waitUntilSeeding(20000));
         if (!seeding)
             peer.limitUploads(32 * 1024);
-        QVERIFY(startTask(peer.torrentFilePath(), true));
+        QVERIFY(VorlaTest::startTask(m_fixture, peer.torrentFilePath()));
         const QString running = seeding ? QStringLiteral("Seeding") : QStringLiteral("Downloading");
         // A figure of a few seconds, counted by the engine and shown in the row.
         const auto ran = [&] {
@@ -345,7 +284,7 @@ private slots:
                    && ApTaskStatistics::elapsedSeconds(engineTask()->startTime, QDateTime::currentDateTime()) >= 2
                    && secondsOf(elapsed()) >= 1;
         };
-        QVERIFY2(whileConnected(peer, ran), qPrintable(status() + QStringLiteral(", ") + elapsed()));
+        QVERIFY2(VorlaTest::whileConnected(m_fixture, peer, ran), qPrintable(status() + QStringLiteral(", ") + elapsed()));
         const QString key = table()->item(0, TypeColumn)->data(Qt::UserRole).toString();
         const QString stored = QStringLiteral("DownloadTasks/") + key + QStringLiteral("/TimeElapsed");
 
@@ -356,7 +295,7 @@ private slots:
             const bool stop = then == QLatin1String("stopped");
             if (then == QLatin1String("failed")) {
                 after = QStringLiteral("Failed");
-                QVERIFY2(whileConnected(peer, [&] { return status() == after; }),
+                QVERIFY2(VorlaTest::whileConnected(m_fixture, peer, [&] { return status() == after; }),
                          qPrintable(status() + QStringLiteral(", ") + elapsed()));
             } else if (stop) {
                 commandOnRow(Qt::Key_F10);

@@ -90,6 +90,34 @@ private slots:
         QCOMPARE(span.length, path.size());
     }
 
+    // A reason that names a path carries it beside its words, whole, whatever it holds: the
+    // window lays it out from there, in any language. One found at a redirect keeps it.
+    void reasonCarriesItsPath_data()
+    {
+        using namespace ApFailureReason;
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QString>("path"); // the one carried
+        const QString path = QStringLiteral("/srv/12: 30/a: b.iso");
+        const auto row = [](const char* name, const ApFailure& reason) {
+            QTest::newRow(name) << static_cast<const QString&>(reason) << reason.path;
+        };
+        row("cannot write", fileError(path, QStringLiteral("Error: Permission denied")));
+        row("file holds other bytes", fileNotAsWritten(path, 10, 20));
+        row("another file in its place", notTheTasksFile(path));
+        row("file gone", fileGone(path));
+        row("another task's path", usedByAnotherTask(path));
+        row("data not the task's", notTheTasksData(path));
+        row("cannot write, at a redirect", atRedirect(fileError(path, QStringLiteral("x")), 2, QStringLiteral("http://h/a")));
+        row("the library's words on a file", onFile(path, QStringLiteral("Not a directory")));
+    }
+    void reasonCarriesItsPath()
+    {
+        QFETCH(QString, reason);
+        QFETCH(QString, path);
+        QCOMPARE(path, QStringLiteral("/srv/12: 30/a: b.iso"));
+        QVERIFY(reason.contains(path));
+    }
+
     // A reason is found in the words of the translation in force, and in English, whichever
     // was in force when it was made.
     void pathInTheLanguageOfTheMoment()

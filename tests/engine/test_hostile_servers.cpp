@@ -635,7 +635,7 @@ private slots:
         QCOMPARE(int(t->task.failureCount), 0);
         // What the supervisor does before it completes the task: the file the task wrote
         // (its own beside the one it did not make) takes the save path.
-        QString reason;
+        ApFailure reason;
         QVERIFY2(ApTaskFile::finish(t->task, 0, &reason), qPrintable(reason));
         const QString path = endTask(t);
         QVERIFY(QFile::exists(path));

@@ -58,12 +58,12 @@ private slots:
         QCOMPARE(work != task.savePath, besideUsersFile);
         {
             QFile file;
-            QString reason;
+            ApFailure reason;
             QVERIFY2(ApTaskFile::openWork(task, file, &reason), qPrintable(reason));
             QCOMPARE(file.write(QByteArray(int(written), 'd')), written);
         }
 
-        QString reason;
+        ApFailure reason;
         QCOMPARE(ApTaskFile::finish(task, size, &reason), completes);
         if (completes) {
             QCOMPARE(readFile(task.savePath), QByteArray(int(size), 'd'));

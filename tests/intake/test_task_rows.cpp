@@ -329,43 +329,69 @@ private slots:
     }
 
     // A row that fails names its reason in the status cell's tool tip. A path the reason names
-    // reads left to right there, its "/" first, in Arabic; in German the tool tip reads the
-    // reason itself.
+    // reads left to right there, its "/" first and whole, in Arabic; in German the tool tip
+    // reads the reason itself. The reason stays in the words it was made in: in the language in
+    // force, in another one the user has switched from since (the tool tip follows the switch),
+    // or kept without its path by an earlier version, which is then found in the words.
     void failedRowsToolTipReadsItsPathLeftToRight_data()
     {
-        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("madeIn"); // the language action in force as the task fails
+        QTest::addColumn<QString>("shownIn"); // the one in force as the tool tip is read
         QTest::addColumn<QString>("kind");
-        QTest::newRow("Arabic, cannot write") << "actionArabic" << "write";
-        QTest::newRow("Arabic, another file in its place") << "actionArabic" << "replaced";
-        QTest::newRow("Arabic, the file holds other bytes") << "actionArabic" << "size";
-        QTest::newRow("German, cannot write") << "actionGerman" << "write";
-        QTest::newRow("German, another file in its place") << "actionGerman" << "replaced";
+        QTest::addColumn<QString>("path");
+        const QString plain = QStringLiteral("/tmp/vorla downloads/f.bin");
+        const QString colon = QStringLiteral("/tmp/at 12: noon/f.bin");
+        QTest::newRow("Arabic, cannot write") << "actionArabic" << "actionArabic" << "write" << plain;
+        QTest::newRow("Arabic, another file in its place") << "actionArabic" << "actionArabic" << "replaced" << plain;
+        QTest::newRow("Arabic, the file holds other bytes") << "actionArabic" << "actionArabic" << "size" << plain;
+        QTest::newRow("German, cannot write") << "actionGerman" << "actionGerman" << "write" << plain;
+        QTest::newRow("German, another file in its place") << "actionGerman" << "actionGerman" << "replaced" << plain;
+        QTest::newRow("Arabic, cannot write into a folder holding \": \"")
+            << "actionArabic" << "actionArabic" << "write" << colon;
+        QTest::newRow("made in German, then Arabic") << "actionGerman" << "actionArabic" << "write" << colon;
+        QTest::newRow("made in Arabic, then German") << "actionArabic" << "actionGerman" << "replaced" << plain;
+        QTest::newRow("made in German, then Arabic: data another task uses")
+            << "actionGerman" << "actionArabic" << "another task" << plain;
+        QTest::newRow("Arabic, kept without its path") << "actionArabic" << "actionArabic" << "no path" << plain;
     }
 
     void failedRowsToolTipReadsItsPathLeftToRight()
     {
-        QFETCH(QString, action);
+        QFETCH(QString, madeIn);
+        QFETCH(QString, shownIn);
         QFETCH(QString, kind);
+        QFETCH(QString, path);
         MainWindow& window = m_fixture.window();
         const auto english = qScopeGuard([&window] {
             VorlaTest::child<QAction>(window, "actionEnglish")->trigger();
             QCoreApplication::sendPostedEvents();
         });
-        VorlaTest::child<QAction>(window, qPrintable(action))->trigger();
-        QCoreApplication::sendPostedEvents();
-        QTRY_COMPARE(VorlaTest::child<QMenu>(window, "menuTasks")->title(),
-                     QCoreApplication::translate("MainWindow", "&Tasks"));
-        QVERIFY(VorlaTest::child<QMenu>(window, "menuTasks")->title() != QLatin1String("&Tasks"));
+        const auto choose = [&window](const QString& action) {
+            VorlaTest::child<QAction>(window, qPrintable(action))->trigger();
+            QCoreApplication::sendPostedEvents();
+            QTRY_COMPARE(VorlaTest::child<QMenu>(window, "menuTasks")->title(),
+                         QCoreApplication::translate("MainWindow", "&Tasks"));
+            QVERIFY(VorlaTest::child<QMenu>(window, "menuTasks")->title() != QLatin1String("&Tasks"));
+        };
+        choose(madeIn);
+        if (QTest::currentTestFailed())
+            return;
 
-        const QString path = QStringLiteral("/tmp/vorla downloads/f.bin");
-        const QString reason = kind == QLatin1String("write")
-                                   ? ApFailureReason::fileError(path, QStringLiteral("Read-only file system"))
-                               : kind == QLatin1String("replaced") ? ApFailureReason::notTheTasksFile(path)
-                                                                    : ApFailureReason::fileNotAsWritten(path, 10, 20);
+        ApFailure reason = kind == QLatin1String("write")
+                               ? ApFailureReason::fileError(path, QStringLiteral("Read-only file system"))
+                           : kind == QLatin1String("replaced")     ? ApFailureReason::notTheTasksFile(path)
+                           : kind == QLatin1String("another task") ? ApFailureReason::usedByAnotherTask(path)
+                                                                   : ApFailureReason::fileNotAsWritten(path, 10, 20);
+        if (kind == QLatin1String("no path"))
+            reason.path.clear();
         VorlaTest::inside(window).addMainDownloadsTableRow(record(path, StateDownloading, 10, 10));
         MainDownloadsTableRowItems failed = record(path, StateFailed, 10, 10);
         failed.failureReason = reason;
         window.updateMainDownloadsTableRow(path, {StatusColumn}, failed, StateFailed);
+        if (shownIn != madeIn)
+            choose(shownIn);
+        if (QTest::currentTestFailed())
+            return;
 
         QTableWidgetItem* status =
             VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, StatusColumn);

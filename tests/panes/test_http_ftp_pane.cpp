@@ -132,6 +132,36 @@ private slots:
         QCOMPARE(task.failureReason, reason);
     }
 
+    // A failed task the engine does not hold (as the program starts) says why from its record,
+    // the path the reason names whole and reading left to right, whatever it holds.
+    void failedRecordSaysWhy()
+    {
+        const VorlaTest::ProgramLanguage shown(QStringLiteral("arabic"), Qt::RightToLeft);
+        QVERIFY(shown.loaded());
+        const QString key = QStringLiteral("7004");
+        const QString path = QStringLiteral("/tmp/at 12: noon/f.bin");
+        // Worded in English, before the user switched to Arabic.
+        const QString reason = QStringLiteral("Cannot write %1: No space left on device").arg(path);
+        {
+            ApSettings settings;
+            settings.beginGroup(QStringLiteral("DownloadTasks/") + key);
+            settings.setValue(QStringLiteral("URL"), QStringLiteral("http://127.0.0.1/f.bin"));
+            settings.setValue(QStringLiteral("State"), int(StateFailed));
+            settings.setValue(QStringLiteral("FailureReason"), reason);
+            settings.setValue(QStringLiteral("FailurePath"), path);
+        }
+        PaneTestHost host;
+        ApHttpFtpPane pane(host.form, host);
+        host.form.taskinfo_httpftp_tabWidget->setCurrentWidget(host.form.taskinfo_httpftp_general_tab);
+        pane.show(nullptr, RebuildDisplay, path, key);
+
+        auto* label = host.form.taskinfo_httpftp_general_tab->findChild<QLabel*>(
+            QStringLiteral("taskinfo_httpftp_status_label"));
+        QVERIFY(label);
+        const QString fault = VorlaTest::failureLineFault(label->text(), reason, path, Qt::RightToLeft, label->font());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    }
+
     void recordOnly()
     {
         const QString key = QStringLiteral("7002");

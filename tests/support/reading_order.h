@@ -92,14 +92,16 @@ inline QString withoutIsolates(QString text)
 
 // What keeps `shown`, a failed task's line laid out in `direction` with `font`, from saying
 // "Failed: " and `reason` in the language in force as the window should: the path the reason
-// names reads left to right, and only a right-to-left layout adds isolating marks, none of
-// them in the reason itself. Empty when it says so.
+// names reads left to right, and only a right-to-left layout adds isolating marks, around the
+// whole path and none of them in the reason itself. Empty when it says so.
 inline QString failureLineFault(const QString& shown, const QString& reason, const QString& path,
                                 Qt::LayoutDirection direction, const QFont& font)
 {
     const QString fault = pathReadingFault(shown, path, direction, font);
     if (!fault.isEmpty())
         return fault;
+    if (direction == Qt::RightToLeft && !shown.contains(QChar(0x2066) + path + QChar(0x2069)))
+        return QStringLiteral("\"%1\" does not lay out \"%2\" whole").arg(shown, path);
     const QString expected = QCoreApplication::translate("MainWindow", "Failed: %1").arg(reason);
     if (expected == QStringLiteral("Failed: %1").arg(reason))
         return QStringLiteral("\"%1\" is not translated").arg(expected);

@@ -1,6 +1,7 @@
 #pragma once
 // Shared entry point of every test program: registers the compiled-in resources
 // and runs one QtTest object under a full application object.
+#include "support/failure_in_tests.h"
 #include "support/find_child.h"
 #include "support/testutil.h"
 
