@@ -1,6 +1,6 @@
 #include "engine/ap_geo_location.h"
 
-#include "engine/ap_mutex_locker.h"
+#include "core/ap_mutex_locker.h"
 
 #include <QFile>
 

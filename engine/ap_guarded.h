@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/ap_mutex_locker.h"
+#include "core/ap_mutex_locker.h"
 
 #include <QMutex>
 

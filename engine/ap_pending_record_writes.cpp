@@ -3,7 +3,7 @@
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
 #include "core/ap_task_commands.h"
-#include "engine/ap_mutex_locker.h"
+#include "core/ap_mutex_locker.h"
 
 #include <chrono>
 

@@ -1,7 +1,7 @@
 // The schedule: armed and cancelled from the GUI thread, checked by the supervisor every 20 s.
 #include "engine/ap_policing_thread.h"
 
-#include "engine/ap_mutex_locker.h"
+#include "core/ap_mutex_locker.h"
 #include "engine/ap_task_registry.h"
 #include "engine/ap_vrl_download_task_thread.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ap_task_job_gate.h"
 
-#include "engine/ap_mutex_locker.h"
+#include "core/ap_mutex_locker.h"
 
 #include <QThreadPool>
 

@@ -8,7 +8,7 @@
 // thread, the manager and the new-task dialog all reach it, so every access goes through one
 // lock; a path is resolved before the lock is taken.
 #include "core/ap_data_paths.h"
-#include "engine/ap_mutex_locker.h"
+#include "core/ap_mutex_locker.h"
 
 #include <QHash>
 #include <QList>

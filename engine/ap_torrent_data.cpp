@@ -1,6 +1,6 @@
 #include "engine/ap_torrent_data.h"
 
-#include "engine/ap_mutex_locker.h"
+#include "core/ap_mutex_locker.h"
 #include "engine/ap_vrl_bt.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "engine/ap_vrl_download_task_thread.h"
 
-#include "engine/ap_queued_call.h"
+#include "core/ap_queued_call.h"
 #include "engine/ap_task_file.h"
 #include "engine/ap_task_location.h"
 #include "engine/ap_vrl_downloader.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/ap_web_engine_warm_up.h"
 
-#include "engine/ap_queued_call.h"
+#include "core/ap_queued_call.h"
 
 #include <QImageReader>
 #include <QImageWriter>

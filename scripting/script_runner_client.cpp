@@ -1,6 +1,7 @@
 #include "scripting/script_runner_client.h"
 
 #include "core/ap_outside_text.h"
+#include "core/ap_queued_call.h"
 #include "scripting/script_run_guard.h"
 #include "scripting/script_runner_feed.h"
 #include "scripting/script_runner_process.h"
@@ -294,7 +295,9 @@ ScriptRunnerClient::Outcome ScriptRunnerClient::call(QJsonObject request, const 
 
     process.start(programPath(), {QStringLiteral("--serve")});
     reader.start([&loop, receive](const ScriptRunnerReader::Item& item) {
-        QMetaObject::invokeMethod(&loop, [receive, item] { receive(item); }, Qt::QueuedConnection);
+        // The reader's thread hands each item over through the queued call's own marks.
+        QMetaObject::invokeMethod(&loop, ApGlobals::queuedCall([receive, item] { receive(item); }),
+                                  Qt::QueuedConnection);
     });
     // The request goes to the process's write buffer, which QProcess feeds to the pipe as it
     // drains; the script goes its own way, from the feed's thread.

@@ -1,6 +1,6 @@
 #include "engine/net/ap_trust_store.h"
 
-#include "engine/ap_mutex_locker.h"
+#include "core/ap_mutex_locker.h"
 
 #include <openssl/err.h>
 #include <openssl/pem.h>

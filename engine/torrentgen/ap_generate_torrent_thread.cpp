@@ -1,6 +1,6 @@
 #include "engine/torrentgen/ap_generate_torrent_thread.h"
 
-#include "engine/ap_mutex_locker.h"
+#include "core/ap_mutex_locker.h"
 
 #include <QMutexLocker>
 

@@ -2,7 +2,7 @@
 #include "support/ftp_test_server.h"
 #include "support/testutil.h"
 
-#include "engine/ap_mutex_locker.h"
+#include "core/ap_mutex_locker.h"
 #include "engine/net/ap_ftp_client.h"
 #include "engine/net/ap_net_timeouts.h"
 

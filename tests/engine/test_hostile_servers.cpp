@@ -9,7 +9,7 @@
 #include "support/vorla_test.h"
 
 #include "core/ap_vorla_docs.h"
-#include "engine/ap_mutex_locker.h"
+#include "core/ap_mutex_locker.h"
 #include "engine/ap_quick_url_downloader.h"
 #include "engine/ap_task_file.h"
 #include "engine/ap_vrl_download_task_thread.h"

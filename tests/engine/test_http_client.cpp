@@ -3,7 +3,7 @@
 #include "support/https_file_server.h"
 #include "support/testutil.h"
 
-#include "engine/ap_mutex_locker.h"
+#include "core/ap_mutex_locker.h"
 #include "engine/net/ap_failure_reason.h"
 #include "engine/net/ap_http_client.h"
 #include "engine/net/ap_net_timeouts.h"

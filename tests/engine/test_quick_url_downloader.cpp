@@ -5,7 +5,7 @@
 
 #include "support/small_disk.h"
 
-#include "engine/ap_queued_call.h"
+#include "core/ap_queued_call.h"
 #include "engine/ap_quick_url_downloader.h"
 #include "engine/net/ap_failure_reason.h"
 #include "engine/net/ap_http_client.h"

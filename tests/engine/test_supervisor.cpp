@@ -8,7 +8,7 @@
 #include "core/ap_settings.h"
 #include "core/ap_task_record.h"
 #include "core/ap_vorla_docs.h"
-#include "engine/ap_mutex_locker.h"
+#include "core/ap_mutex_locker.h"
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_task_file.h"
 #include "engine/ap_vrl_download_task_thread.h"

@@ -1,8 +1,8 @@
 #include "http_test_server.h"
 #include "testutil.h"
 
-#include "engine/ap_mutex_locker.h"
-#include "engine/ap_queued_call.h"
+#include "core/ap_mutex_locker.h"
+#include "core/ap_queued_call.h"
 
 #include <QDir>
 #include <QElapsedTimer>

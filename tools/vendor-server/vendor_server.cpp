@@ -1,6 +1,6 @@
 #include "vendor_server.h"
 
-#include "engine/ap_queued_call.h"
+#include "core/ap_queued_call.h"
 
 #include <QFile>
 #include <QHash>

@@ -3,7 +3,7 @@
 // connection). Qt moves the functor into its event in the posting thread and runs and frees it
 // in the receiving one from inside QtCore, where a ThreadSanitizer build (VORLA_TSAN) does not
 // see the hand-over; these wrappers tell it. Without VORLA_TSAN they add nothing.
-#include "engine/ap_mutex_locker.h"
+#include "core/ap_mutex_locker.h"
 
 #include <QObject>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The engine's scoped lock. Qt's QMutex hands a contended lock over inside QtCore, which a
+// The program's scoped lock. Qt's QMutex hands a contended lock over inside QtCore, which a
 // ThreadSanitizer build (VORLA_TSAN) does not instrument: the locker then reports each
 // acquire and release to the sanitizer itself, so data guarded by the mutex is not taken
 // for a race. Elsewhere it is a plain QMutexLocker.
