@@ -180,6 +180,9 @@ private:
     // A torrent the library stopped with an error (its files cannot be written, for one):
     // its task fails with that reason, unless a command or another state came first.
     void failTorrentTask(const lt::torrent_handle& handle, const ApFailure& reason, quint64 commandMark);
+    // Why a torrent the library stopped with a file error failed: the refusal of its write when
+    // the session's disk layer refused it (see ApDiskLocations), else the library's words.
+    ApFailure torrentFileError(const lt::torrent_handle& handle, const ApFailure& libraryWords);
     // A task that fails with reason: its record says so (with its state) and so does its row.
     void showFailure(Task& task, const ApFailure& reason, quint64 commandMark);
     // Notes the failed state for the task's record with its reason, which a later failure

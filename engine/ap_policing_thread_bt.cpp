@@ -7,6 +7,7 @@
 #include "core/ap_task_commands.h"
 #include "core/ap_wchar_lib.h"
 #include "engine/ap_alert_wait.h"
+#include "engine/ap_located_disk_io.h"
 #include "engine/ap_task_registry.h"
 #include "engine/ap_task_statistics.h"
 #include "engine/ap_vrl_bt_downloader.h"
@@ -337,6 +338,13 @@ void ApPolicingThread::failTorrentTask(const lt::torrent_handle& handle, const A
     }
 }
 
+ApFailure ApPolicingThread::torrentFileError(const lt::torrent_handle& handle, const ApFailure& libraryWords)
+{
+    const ApFailure refusal =
+        manager ? manager->diskLocations->takeRefusal(handle.info_hashes().get_best()) : ApFailure();
+    return refusal.isEmpty() ? libraryWords : refusal;
+}
+
 void ApPolicingThread::checkAlerts()
 {
     lt::session* session = params->session;
@@ -366,12 +374,17 @@ void ApPolicingThread::checkAlerts()
         }
         // The library pauses a torrent whose files it cannot read or write; the task fails.
         if (auto* fileError = lt::alert_cast<lt::file_error_alert>(alert)) {
-            failTorrentTask(fileError->handle, libraryFileError(fileError->filename(), fileError->error), commandMark);
+            failTorrentTask(
+                fileError->handle,
+                torrentFileError(fileError->handle, libraryFileError(fileError->filename(), fileError->error)),
+                commandMark);
             continue;
         }
         if (auto* torrentError = lt::alert_cast<lt::torrent_error_alert>(alert)) {
-            failTorrentTask(torrentError->handle, libraryFileError(torrentError->filename(), torrentError->error),
-                            commandMark);
+            failTorrentTask(
+                torrentError->handle,
+                torrentFileError(torrentError->handle, libraryFileError(torrentError->filename(), torrentError->error)),
+                commandMark);
             continue;
         }
         auto* metadata = lt::alert_cast<lt::metadata_received_alert>(alert);

@@ -343,7 +343,8 @@ void ApPolicingThread::updateBtTaskInfo(Task& task, StatsPass& pass)
     if (task.btReady && btStatusSample(task, sample)) {
         // The error alert can come before the task holds its handle; the status still tells.
         if (!sample.error.isEmpty()) {
-            failTorrentTask(task.btHandle.snapshot(), sample.error, pass.commandMark);
+            const lt::torrent_handle handle = task.btHandle.snapshot();
+            failTorrentTask(handle, torrentFileError(handle, sample.error), pass.commandMark);
             return;
         }
         sample.taskState = writtenState(task, task.btHandle.snapshot(), sample.taskState);

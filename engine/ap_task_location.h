@@ -6,10 +6,18 @@
 
 #include <QString>
 
+#include <functional>
+
+class ApTaskRegistry;
+
 namespace ApTaskLocation {
 
 // Empty when the task may write where its paths lead now, which the registry then holds as
 // the task's; otherwise the reason it is refused, naming the other task's path.
 ApFailure refusal(ApGlobals::Vrl::DownloadTask& task);
+
+// The same for the registered task that `picks` (called under the registry's lock); empty when
+// it picks none. For a thread that holds no task of its own.
+ApFailure refusalOf(ApTaskRegistry& registry, const std::function<bool(const ApGlobals::Vrl::DownloadTask&)>& picks);
 
 } // namespace ApTaskLocation

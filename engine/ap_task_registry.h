@@ -57,6 +57,18 @@ public:
     // A task's claims lapse when it leaves the registry (take), unless it leaves completed:
     // its data stays its own until the task is deleted, which releases them here.
     void releaseClaims(const QString& savePath);
+    // Runs visit(savePath, thread) on each registered task, under the lock, until it returns
+    // true: a thread it is given is not deleted while it runs. For a thread that holds no task
+    // (the library's disk work) and finds one by what the task holds.
+    template <typename Visit>
+    void visit(Visit visit) const
+    {
+        ApGlobals::ApMutexLocker lock(&m_mutex);
+        for (auto it = m_tasks.constBegin(); it != m_tasks.constEnd(); ++it) {
+            if (visit(it.key(), it.value()))
+                return;
+        }
+    }
     // The thread registered under savePath, or null.
     ApVrlDownloadTaskThread* value(const QString& savePath) const
     {

@@ -2,8 +2,10 @@
 
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
+#include "engine/ap_located_disk_io.h"
 #include "engine/ap_main_window_services.h"
 #include "engine/ap_session_settings.h"
+#include "engine/ap_task_location.h"
 #include "engine/ap_vrl_download_task_thread.h"
 
 #include <QDeadlineTimer>
@@ -31,7 +33,8 @@ namespace K = ApKeys::Config;
 
 ApVrlManager::ApVrlManager(QObject* parent, ApUtilities::VorlaDocs::ApInitDoc* initDocument,
                            ApMainWindowServices* mainWindowServices)
-    : QObject(parent), initDoc(initDocument), mainWindow(mainWindowServices)
+    : QObject(parent), diskLocations(std::make_shared<ApDiskLocations>()), initDoc(initDocument),
+      mainWindow(mainWindowServices)
 {
     if (initDoc)
         globalParams.userAgent = initDoc->displayName + QLatin1Char('/') + initDoc->versionText;
@@ -106,8 +109,18 @@ bool ApVrlManager::loadSession()
         return true;
 
     try {
-        m_session = std::make_unique<lt::session>(
-            lt::session_params(ApSessionSettings::constructionPack(globalParams.userAgent)));
+        // A torrent writes only where its task may, as the registry rules it: a link made while
+        // it runs is seen before its first write.
+        ApTaskRegistry* registry = &taskRegistry;
+        diskLocations->setCheck([registry](const lt::sha1_hash& infoHash) {
+            return ApTaskLocation::refusalOf(*registry, [&infoHash](const ApGlobals::Vrl::DownloadTask& task) {
+                return task.type == ApGlobals::Vrl::BtEngine
+                       && task.btHandle.snapshot().info_hashes().get_best() == infoHash;
+            });
+        });
+        lt::session_params sessionParams(ApSessionSettings::constructionPack(globalParams.userAgent));
+        sessionParams.disk_io_constructor = ApDiskLocations::diskIo(diskLocations);
+        m_session = std::make_unique<lt::session>(std::move(sessionParams));
         lt::session* session = m_session.get();
         // The supervisor reads the watch whenever it sees a session: made once, before the
         // first session is published, and never replaced.
@@ -163,8 +176,9 @@ bool ApVrlManager::endSession(int limitMs)
     globalParams.session = nullptr;
     if (!session)
         return true;
-    // Its alerts must no longer reach this parameter block.
+    // Its alerts must no longer reach this parameter block, nor its disk work the registry.
     session->set_alert_notify({});
+    diskLocations->setCheck({});
     try {
         session->pause();
     } catch (const std::exception& e) {

@@ -20,6 +20,7 @@
 
 class QSettings;
 class ApMainWindowServices;
+class ApDiskLocations;
 
 class ApVrlManager : public QObject
 {
@@ -109,6 +110,9 @@ public:
 
     // The metadata sizes peers announce (see ApMetadataSizeWatch), while the session exists.
     std::shared_ptr<ApMetadataSizeWatch> metadataSizeWatch;
+    // Where torrents may write, checked by the session's disk layer (see ApDiskLocations);
+    // the supervisor takes its refusals.
+    const std::shared_ptr<ApDiskLocations> diskLocations;
 
     bool checkIpRange(const QString& first, const QString& last);
     // Gives the top priority to count pieces from firstPiece on, stopping at the last

@@ -634,7 +634,8 @@ private slots:
     // A task added while its folder is a folder of its own, which the user then moves away and
     // puts a link into a seeding torrent's folder in its place: an HTTP download whose server has
     // not answered yet, one stopped part-way and started again, and a torrent of a file named as
-    // one of the first's, stopped before it had a byte and started again. It fails, its row
+    // one of the first's, stopped before it had a byte and started again, or running and still
+    // waiting for its seeder (which it is told of only after the link). It fails, its row
     // naming the torrent's folder as the path another task uses, and nothing is written through
     // the link: the torrent's files stay as they were, and it goes on seeding.
     void taskThroughALinkMadeAfterItWasAdded_data()
@@ -644,6 +645,7 @@ private slots:
         QTest::newRow("an HTTP download waiting for its server") << "http" << false;
         QTest::newRow("an HTTP download stopped, then started") << "http" << true;
         QTest::newRow("a torrent stopped, then started") << "torrent" << true;
+        QTest::newRow("a torrent waiting for its seeder") << "torrent" << false;
     }
 
     void taskThroughALinkMadeAfterItWasAdded()
@@ -697,6 +699,19 @@ private slots:
             QTRY_COMPARE(rowStateOf(1), int(ApGlobals::Vrl::StateDownloading));
             pressOn(1, "actionStop");
             QTRY_COMPARE(statusOf(1), QStringLiteral("Stopped"));
+        } else if (second == QLatin1String("torrent")) {
+            // Its files checked, it runs.
+            QVERIFY(VorlaTest::waitUntil(
+                [&] {
+                    lt::session* session = m_fixture.window().manager->globalParams.session;
+                    const lt::torrent_handle h =
+                        session ? session->find_torrent(other.infoHash()) : lt::torrent_handle();
+                    if (!h.is_valid())
+                        return false;
+                    const lt::torrent_status st = h.status();
+                    return st.state == lt::torrent_status::downloading && !(st.flags & lt::torrent_flags::paused);
+                },
+                20000));
         }
         QVERIFY(QDir().rename(linked, linked + QStringLiteral("-moved")));
         QVERIFY(QFile::link(held, linked));

@@ -782,25 +782,34 @@ private slots:
     // one of another torrent's) while the folder it is to be saved in is not there; then that
     // folder's name becomes a link into the other torrent's folder. Started, it fails naming
     // that folder, asks its server nothing and writes nothing there, also in the retries and
-    // passes that follow: the torrent's files stay as they were.
+    // passes that follow: the torrent's files stay as they were, and it goes on seeding. So
+    // does a torrent already running, waiting for its peer, when the link is made: it fails
+    // once its peer comes. Through a link to a folder no task uses, it downloads there.
     void linkMadeAfterATaskWasTakenIn_data()
     {
         QTest::addColumn<QString>("later");
         QTest::addColumn<int>("size"); // of the first torrent's a.bin: a torrent of its own for each row
-        QTest::newRow("an HTTP download") << "http" << 41000;
-        QTest::newRow("an FTP download") << "ftp" << 42000;
-        QTest::newRow("a torrent") << "torrent" << 43000;
+        QTest::addColumn<bool>("running"); // taken in running; else stopped or paused, then started
+        QTest::addColumn<bool>("intoTheFirst"); // the link leads to the first torrent's folder
+        QTest::newRow("an HTTP download") << "http" << 41000 << false << true;
+        QTest::newRow("an FTP download") << "ftp" << 42000 << false << true;
+        QTest::newRow("a torrent") << "torrent" << 43000 << false << true;
+        QTest::newRow("a running torrent") << "torrent" << 44000 << true << true;
+        QTest::newRow("a running torrent, to a folder of its own") << "torrent" << 45000 << true << false;
     }
 
     void linkMadeAfterATaskWasTakenIn()
     {
         QFETCH(QString, later);
         QFETCH(int, size);
-        const QString folder = work.filePath("dl-relinked-" + later);
+        QFETCH(bool, running);
+        QFETCH(bool, intoTheFirst);
+        const QString tag = QString::number(size);
+        const QString folder = work.filePath("dl-relinked-" + tag);
         QVERIFY(QDir().mkpath(folder));
         const QString held = folder + "/Foo";
         BtTestPeer peer;
-        QVERIFY(peer.seed(work.filePath("seed-relinked-" + later), "Foo", {{"a.bin", size}, {"b.bin", 40000}}));
+        QVERIFY(peer.seed(work.filePath("seed-relinked-" + tag), "Foo", {{"a.bin", size}, {"b.bin", 40000}}));
         QVERIFY(peer.waitUntilSeeding(10000));
         introduced = {&peer};
         const QString firstKey = storeTorrentTask(peer, folder, "Foo");
@@ -815,13 +824,15 @@ private slots:
         HttpTestServer http;
         std::unique_ptr<FtpTestServer> ftp;
         BtTestPeer other;
-        const QString served = work.filePath("served-relinked-" + later);
+        const QString served = work.filePath("served-relinked-" + tag);
         writeFile(served + "/a.bin", HttpTestServer::pattern(9, 0, 30000));
         QString key;
         if (later == "torrent") {
-            QVERIFY(other.seed(work.filePath("seed-relinked-other"), "a.bin", {{QString(), 30000}}));
+            const int otherSize = size - 13000;
+            QVERIFY(other.seed(work.filePath("seed-relinked-other-" + tag), "a.bin", {{QString(), otherSize}}));
             QVERIFY(other.waitUntilSeeding(10000));
-            key = storeTorrentTask(other, linked, "a.bin", {{"State", int(StatePaused)}}, 30000);
+            key = storeTorrentTask(other, linked, "a.bin", {{"State", int(running ? StateLoading : StatePaused)}},
+                                   otherSize);
         } else {
             key = storeWebTask(later, served, "a.bin", savePath, StateStopped, http, ftp);
             if (key.isEmpty() && ftp)
@@ -830,21 +841,49 @@ private slots:
         }
         ApVrlDownloadTaskThread* t = takeIn(key, savePath);
         QVERIFY(t);
-        if (later == "torrent")
-            QVERIFY(waitUntil([&] { return bool(t->task.btReady) && t->task.state == StatePaused; }, 10000));
+        if (later == "torrent") {
+            // Running: its files checked, it waits for a peer, which it is told of only later.
+            QVERIFY(waitUntil(
+                [&] {
+                    const lt::torrent_handle h = handleOf(t);
+                    if (!t->task.btReady || !h.is_valid())
+                        return false;
+                    if (!running)
+                        return t->task.state == StatePaused;
+                    const lt::torrent_status st = h.status();
+                    return !(st.flags & lt::torrent_flags::paused) && st.state == lt::torrent_status::downloading;
+                },
+                10000));
+        }
         QVERIFY(!QFileInfo::exists(linked));
-        QVERIFY(QFile::link(held, linked));
+        const QString target = intoTheFirst ? held : work.filePath("unused-" + tag);
+        QVERIFY(QDir().mkpath(target));
+        QVERIFY(QFile::link(target, linked));
         introduced.append(&other);
 
-        supervisor->addOperation(op(StartTasksOperation, {savePath}));
-        QVERIFY(failureShown(savePath, key));
-        QCOMPARE(t->task.failureReason.snapshot(), ApFailureReason::usedByAnotherTask(QDir::toNativeSeparators(held)));
-        // Later passes, and the supervisor's retry of a failed download, leave it so.
-        const int passes = window.callsTo("setSpeed").size();
-        QVERIFY(waitUntil([&] { return window.callsTo("setSpeed").size() > passes + 2; }, 20000));
+        if (!running)
+            supervisor->addOperation(op(StartTasksOperation, {savePath}));
+        if (intoTheFirst) {
+            const bool failed = failureShown(savePath, key);
+            QVERIFY2(failed, qPrintable(QString("the task's state is %1; the first torrent's a.bin holds %2 bytes")
+                                            .arg(int(t->task.state))
+                                            .arg(QFileInfo(held + "/a.bin").size())));
+            const ApFailure refusal = ApFailureReason::usedByAnotherTask(QDir::toNativeSeparators(held));
+            QCOMPARE(t->task.failureReason.snapshot(), refusal);
+            QCOMPARE(stored(key, "FailureReason").toString(), QString(refusal));
+            QCOMPARE(stored(key, "FailurePath").toString(), refusal.path);
+            // Later passes, and the supervisor's retry of a failed download, leave it so.
+            const int passes = window.callsTo("setSpeed").size();
+            QVERIFY(waitUntil([&] { return window.callsTo("setSpeed").size() > passes + 2; }, 20000));
+        } else {
+            QVERIFY(waitUntil([&] { return notices(key) == 1; }, 30000));
+            QVERIFY(becomesSameContent(target + "/a.bin", other.contentPath()));
+            QCOMPARE(t->task.failureReason.snapshot(), QString());
+        }
         QCOMPARE(folderListing(held), before);
         QVERIFY(sameContent(held + "/a.bin", peer.contentPath() + "/a.bin"));
         QVERIFY(sameContent(held + "/b.bin", peer.contentPath() + "/b.bin"));
+        QCOMPARE(int(manager->taskRegistry.value(QDir::toNativeSeparators(held))->task.state), int(StateSeeding));
         QVERIFY(http.requests().isEmpty());
         QVERIFY(removeTask(savePath));
         QVERIFY(removeTask(held));
