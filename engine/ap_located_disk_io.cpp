@@ -1,6 +1,6 @@
 #include "engine/ap_located_disk_io.h"
 
-#include "engine/ap_mutex_locker.h"
+#include "core/ap_mutex_locker.h"
 
 #include <libtorrent/disk_interface.hpp>
 #include <libtorrent/error_code.hpp>
