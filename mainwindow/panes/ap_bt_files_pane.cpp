@@ -195,7 +195,7 @@ void ApBtFilesPane::showFileStatus(QTableWidgetItem* item, int percent, const Ap
     } else if (percent >= 100) {
         text = tr("Completed");
         icon = QStringLiteral(":/icons/ok.png");
-    } else if (task.state == StateFailed) {
+    } else if (task.state == StateFailed || task.unwrittenFiles.replaced.contains(fileIndex)) {
         // Nothing downloads a failed torrent's files any more.
         text = tr("Failed");
         icon = QStringLiteral(":/icons/failed.png");
