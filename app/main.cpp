@@ -7,6 +7,7 @@
 #include "core/ap_local_server_name.h"
 #include "core/ap_running_figures.h"
 #include "core/ap_startup_trace.h"
+#include "core/ap_utf8_names.h"
 #include "core/ap_vorla_docs.h"
 #include "mainwindow/ap_instance_lock.h"
 
@@ -15,6 +16,7 @@
 
 int main(int argc, char** argv)
 {
+    ApUtf8Names::take();
     ApLaunchHeap::begin();
     ApStartupTrace::mark("main");
     Q_INIT_RESOURCE(ApBase);

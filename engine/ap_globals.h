@@ -99,6 +99,14 @@ struct GlobalParams
 };
 
 // One task in memory.
+// The wanted files of a torrent that were not on disk as written once its data was done.
+struct UnwrittenFiles
+{
+    QList<int> gone;     // not at their path
+    QList<int> replaced; // another file, of another size, at their path
+    bool isEmpty() const { return gone.isEmpty() && replaced.isEmpty(); }
+};
+
 struct DownloadTask
 {
     int type = HttpEngine;
@@ -208,6 +216,11 @@ struct DownloadTask
     // The supervisor's own: a wanted file was gone when the data was written, so the next
     // start checks the data on disk again instead of trusting what the library counted.
     bool recheckAtStart = false;
+    // Those files, for the files page, which shows them as they are, not as the library
+    // counts them; until that check.
+    ApGuarded<UnwrittenFiles> unwrittenFiles;
+    // The supervisor's own: the torrent had every wanted piece when its statistics last looked.
+    bool torrentFinished = false;
 };
 
 // One row of the task table as the engine hands it to the main window.

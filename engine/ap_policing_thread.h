@@ -18,6 +18,7 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <vector>
 
 class ApMainWindowServices;
 class ApSettings;
@@ -126,6 +127,7 @@ private:
         int knownPeers = 0;
         int queuePosition = -1;
         bool queued = false; // held back by the session's queue
+        bool finished = false; // has every wanted piece
         ApFailure error;     // why the library stopped the torrent, when it did
     };
     // False when the handle is gone or the library failed; the sample is then unusable.
@@ -170,8 +172,11 @@ private:
     // belongs (else it fails, see unwrittenFile).
     void markTorrentWritten(const lt::torrent_handle& handle, quint64 commandMark);
     // The failure reason for the first wanted file of the torrent that is not at its path
-    // with its size, or an empty text when all are.
-    static ApFailure unwrittenFile(const lt::torrent_handle& handle);
+    // with its size, or an empty text when all are; `found` lists every such file.
+    static ApFailure unwrittenFile(const lt::torrent_handle& handle, ApGlobals::Vrl::UnwrittenFiles& found);
+    // Makes every torrent of the session count again the known peers it may dial, and these
+    // torrents look for peers again.
+    void recountPeersToDial(const std::vector<lt::torrent_handle>& torrents);
     void askDiskFlush(Task& task, const lt::torrent_handle& handle);
     // The task state for a torrent in torrentState: seeding or completed only once its data is
     // written, downloading until then (a flush is asked for when none is on its way).

@@ -65,6 +65,7 @@ void ApPolicingThread::startBtTask(Task& task)
         // is really on disk, then downloads the rest again.
         if (task.recheckAtStart) {
             task.recheckAtStart = false;
+            task.unwrittenFiles.set({});
             h.force_recheck();
         }
         // Its elapsed time counts from this start, not from an earlier run or the intake.
@@ -131,6 +132,35 @@ void ApPolicingThread::moveBtTaskInQueue(Task& task, int operation)
         default: break;
         }
     });
+}
+
+void ApPolicingThread::recountPeersToDial(const std::vector<lt::torrent_handle>& torrents)
+{
+    lt::session* session = params->session;
+    if (!session)
+        return;
+    // The library counts the known peers a torrent may dial only while it looks for peers,
+    // which a finished torrent does not: one that downloads again (a check found data
+    // missing, a file is wanted again) keeps the count of its finished time, where seeds do
+    // not count, and so neither looks for peers nor dials the seeds it knows until a tracker
+    // or another peer brings news, half an hour later or never. A change of the session's
+    // failure limit makes every torrent count again (it is put back at once); setting a
+    // torrent's connection limit, unchanged, makes it ask for peers with that count. The
+    // session carries out both in the order given.
+    try {
+        const int limit = session->get_settings().get_int(lt::settings_pack::max_failcount);
+        lt::settings_pack recount;
+        recount.set_int(lt::settings_pack::max_failcount, limit + 1);
+        session->apply_settings(recount);
+        recount.set_int(lt::settings_pack::max_failcount, limit);
+        session->apply_settings(recount);
+        for (const lt::torrent_handle& handle : torrents) {
+            if (handle.is_valid())
+                handle.set_max_connections(handle.max_connections());
+        }
+    } catch (const std::exception& error) {
+        qWarning("Counting the peers to dial again failed: %s", error.what());
+    }
 }
 
 void ApPolicingThread::recheckBtTask(Task& task)
@@ -226,17 +256,21 @@ void ApPolicingThread::markTorrentFinished(const lt::torrent_handle& handle)
     Task* task = btTaskHolding(handle);
     if (!task || !task->btReady)
         return;
+    // Also when it fails before a statistics pass has seen it finished.
+    task->torrentFinished = true;
     withHandle(*task, [this, task](const lt::torrent_handle& h) { askDiskFlush(*task, h); });
 }
 
-ApFailure ApPolicingThread::unwrittenFile(const lt::torrent_handle& handle)
+ApFailure ApPolicingThread::unwrittenFile(const lt::torrent_handle& handle, UnwrittenFiles& found)
 {
+    found = {};
     const std::shared_ptr<const lt::torrent_info> info = handle.torrent_file();
     if (!info || !info->is_valid())
         return ApFailure();
     const std::vector<lt::download_priority_t> priorities = handle.get_file_priorities();
     const std::string saveFolder = handle.status(lt::torrent_handle::query_save_path).save_path;
     const lt::file_storage& files = info->files();
+    ApFailure reason;
     for (const lt::file_index_t i : files.file_range()) {
         const auto n = static_cast<std::size_t>(static_cast<int>(i));
         // Padding is never on disk, and the library makes a link of a link entry.
@@ -245,12 +279,17 @@ ApFailure ApPolicingThread::unwrittenFile(const lt::torrent_handle& handle)
             continue;
         const QString path = QDir::toNativeSeparators(QString::fromStdString(files.file_path(i, saveFolder)));
         const QFileInfo there(path);
-        if (!there.isFile())
-            return ApFailureReason::fileGone(path);
-        if (there.size() != files.file_size(i))
-            return ApFailureReason::fileNotAsWritten(path, there.size(), files.file_size(i));
+        if (!there.isFile()) {
+            found.gone.append(int(n));
+            if (reason.isEmpty())
+                reason = ApFailureReason::fileGone(path);
+        } else if (there.size() != files.file_size(i)) {
+            found.replaced.append(int(n));
+            if (reason.isEmpty())
+                reason = ApFailureReason::fileNotAsWritten(path, there.size(), files.file_size(i));
+        }
     }
-    return ApFailure();
+    return reason;
 }
 
 void ApPolicingThread::markTorrentWritten(const lt::torrent_handle& handle, quint64 commandMark)
@@ -262,8 +301,10 @@ void ApPolicingThread::markTorrentWritten(const lt::torrent_handle& handle, quin
     // The library goes on writing into a file it holds open after the file has been removed
     // or moved away: its pieces pass their checks, yet the user finds no data at the path.
     ApFailure unwritten;
-    withHandle(task, [&unwritten](const lt::torrent_handle& h) { unwritten = unwrittenFile(h); });
+    UnwrittenFiles files;
+    withHandle(task, [&](const lt::torrent_handle& h) { unwritten = unwrittenFile(h, files); });
     if (!unwritten.isEmpty()) {
+        task.unwrittenFiles.set(files);
         // It stops sharing what is no longer there, and its next start checks the disk.
         withHandle(task, [](const lt::torrent_handle& h) {
             h.unset_flags(lt::torrent_flags::auto_managed);

@@ -71,6 +71,8 @@ struct ApPolicingThread::StatsPass
         qint64 completed;
     };
     QVector<Pending> pending;
+    // Torrents that download again after they had finished (see recountPeersToDial).
+    std::vector<lt::torrent_handle> downloadingAgain;
     bool stored = false;
     bool runningFiguresChanged = false;
 };
@@ -214,6 +216,8 @@ void ApPolicingThread::updateDownloadTasksInfo()
             }
         }
     }
+    if (!pass.downloadingAgain.empty())
+        recountPeersToDial(pass.downloadingAgain);
     // Records removed since keep no running figure.
     QSet<QString> taskKeys;
     if (!runningFigures.isEmpty()) {
@@ -313,6 +317,7 @@ bool ApPolicingThread::btStatusSample(Task& task, BtSample& sample)
         sample.knownPeers = status.list_peers;
         sample.queuePosition = static_cast<int>(handle.queue_position());
         sample.queued = Stats::queuedBySession(status);
+        sample.finished = status.is_finished;
         if (status.errc)
             sample.error = torrentErrorText(handle, status);
         return true;
@@ -347,6 +352,9 @@ void ApPolicingThread::updateBtTaskInfo(Task& task, StatsPass& pass)
             failTorrentTask(handle, torrentFileError(handle, sample.error), pass.commandMark);
             return;
         }
+        if (task.torrentFinished && !sample.finished)
+            pass.downloadingAgain.push_back(task.btHandle.snapshot());
+        task.torrentFinished = sample.finished;
         sample.taskState = writtenState(task, task.btHandle.snapshot(), sample.taskState);
         if (sample.totalWanted != task.totalSize) {
             task.totalSize = sample.totalWanted;

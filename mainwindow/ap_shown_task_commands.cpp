@@ -33,6 +33,7 @@ ApBtTaskValues ApShownTaskCommands::btValues(const DownloadTask& task)
     values.filePreviewReady = task.filePreviewReady.snapshot();
     values.fileFirstPiece = task.fileFirstPiece.snapshot();
     values.headerPieceCount = task.headerPieceCount;
+    values.unwrittenFiles = task.unwrittenFiles.snapshot();
     // The published copy: the transfer object is the task thread's own and may be gone.
     values.handle = task.btHandle.snapshot();
     return values;

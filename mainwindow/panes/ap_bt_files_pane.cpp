@@ -94,12 +94,6 @@ QString actionPriorityName(int level)
     }
 }
 
-int donePercent(qint64 done, qint64 size)
-{
-    if (size <= 0)
-        return 100;
-    return int(done * 100 / size);
-}
 
 QTableWidgetItem* centredItem(const QString& text)
 {
@@ -180,14 +174,28 @@ bool ApBtFilesPane::previewReadyForFile(int fileIndex, qint64 done, qint64 size,
     return true;
 }
 
-void ApBtFilesPane::showFileStatus(QTableWidgetItem* item, int percent, int taskState)
+int ApBtFilesPane::shownPercent(const ApBtTaskValues& task, int fileIndex, qint64 done, qint64 size)
+{
+    const UnwrittenFiles& unwritten = task.unwrittenFiles;
+    if (unwritten.gone.contains(fileIndex) || unwritten.replaced.contains(fileIndex))
+        return 0;
+    if (size <= 0)
+        return 100;
+    return int(done * 100 / size);
+}
+
+void ApBtFilesPane::showFileStatus(QTableWidgetItem* item, int percent, const ApBtTaskValues& task, int fileIndex)
 {
     QString text;
     QString icon;
-    if (percent >= 100) {
+    // The window's own word for a file that is not where its task put it.
+    if (task.unwrittenFiles.gone.contains(fileIndex)) {
+        text = tr("Not exist");
+        icon = QStringLiteral(":/icons/cross.png");
+    } else if (percent >= 100) {
         text = tr("Completed");
         icon = QStringLiteral(":/icons/ok.png");
-    } else if (taskState == StateFailed) {
+    } else if (task.state == StateFailed || task.unwrittenFiles.replaced.contains(fileIndex)) {
         // Nothing downloads a failed torrent's files any more.
         text = tr("Failed");
         icon = QStringLiteral(":/icons/failed.png");
@@ -202,14 +210,14 @@ void ApBtFilesPane::showFileStatus(QTableWidgetItem* item, int percent, int task
     item->setIcon(QIcon(icon));
 }
 
-void ApBtFilesPane::fillIncludedFileRow(int row, int fileIndex, qint64 done, qint64 size, int level, int taskState,
-                                     const lt::torrent_status& status, bool pageBuild)
+void ApBtFilesPane::fillIncludedFileRow(int row, int fileIndex, qint64 done, qint64 size, int level,
+                                     const ApBtTaskValues& task, const lt::torrent_status& status, bool pageBuild)
 {
     QTableWidget* table = m_form.taskinfo_bt_files_tableWidget;
     QTableWidgetItem* statusItem = table->item(row, StatusCell);
-    const int percent = donePercent(done, size);
+    const int percent = shownPercent(task, fileIndex, done, size);
     statusItem->setCheckState(Qt::Checked);
-    showFileStatus(statusItem, percent, taskState);
+    showFileStatus(statusItem, percent, task, fileIndex);
 
     auto* bar = new QProgressBar(table);
     bar->setRange(0, 100);
@@ -264,7 +272,7 @@ void ApBtFilesPane::showFiles(const lt::torrent_status& status)
             statusItem->setIcon(QIcon(QStringLiteral(":/icons/cross.png")));
         } else {
             const int level = pageLevel(files.priorities[size_t(i)]);
-            fillIncludedFileRow(row, i, done, size, level, task.state, status, true);
+            fillIncludedFileRow(row, i, done, size, level, task, status, true);
         }
 
         const QString name = QFileInfo(files.paths.value(i - files.firstPath)).fileName();
@@ -368,7 +376,7 @@ void ApBtFilesPane::itemClicked(QTableWidgetItem* item)
         const qint64 size = i < files.count() ? files.sizes[size_t(i)] : 0;
         raiseHeadWhenApplied(i, 1);
         commands.setFileSkipped(m_taskKey, i, false);
-        fillIncludedFileRow(row, i, done, size, 1, task.state, status, false);
+        fillIncludedFileRow(row, i, done, size, 1, task, status, false);
     } else if (!ignored && item->checkState() == Qt::Unchecked) {
         if (!commands.setFilePriority(m_taskKey, i, torrentPriority(0)))
             return;

@@ -58,9 +58,12 @@ public:
     void openSelectedFileFolder();
     void previewSelectedFile();
 
-    // A file's status cell by the share of it done and its task's state: whole, failed with
-    // its task, or downloading.
-    static void showFileStatus(QTableWidgetItem* item, int percent, int taskState);
+    // A file's share done as the page shows it: a file found gone or replaced has none of
+    // what the library counts.
+    static int shownPercent(const ApBtTaskValues& task, int fileIndex, qint64 done, qint64 size);
+    // A file's status cell by that share and its task: gone, whole, failed with its task (or
+    // found replaced), or downloading.
+    static void showFileStatus(QTableWidgetItem* item, int percent, const ApBtTaskValues& task, int fileIndex);
 
 private:
     // The task shown under the page's key, read now; false when the window shows another.
@@ -70,7 +73,7 @@ private:
     // A file's full path (or its folder) under the download folder; empty when the torrent
     // names a path outside it or the torrent is gone.
     QString shownTorrentFilePath(int fileIndex, bool folderOnly) const;
-    void fillIncludedFileRow(int row, int fileIndex, qint64 done, qint64 size, int level, int taskState,
+    void fillIncludedFileRow(int row, int fileIndex, qint64 done, qint64 size, int level, const ApBtTaskValues& task,
                              const lt::torrent_status& status, bool pageBuild);
     bool previewReadyForFile(int fileIndex, qint64 done, qint64 size, const lt::torrent_status& status,
                              bool useCompletion);

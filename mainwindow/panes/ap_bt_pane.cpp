@@ -177,15 +177,18 @@ void ApBtPane::refreshFileRows(const ApBtTaskValues& task, const ApBtGeneralValu
         if (task.ignoredFiles.contains(i))
             continue;
         auto* bar = qobject_cast<QProgressBar*>(table->cellWidget(row, 3));
-        if (!bar || bar->value() == 100)
+        if (!bar)
             continue;
         const qint64 size = files.sizes[size_t(i)];
         const qint64 done = files.done[size_t(i)];
-        const int percent = size > 0 ? int(done * 100 / size) : 100;
+        const int percent = ApBtFilesPane::shownPercent(task, i, done, size);
+        // A whole file stays whole, unless it went or a check found it wanting.
+        if (bar->value() == 100 && percent == 100)
+            continue;
         bar->setValue(percent);
         // A torrent that failed while its page showed: its files show that too.
         if (QTableWidgetItem* item = table->item(row, 0))
-            ApBtFilesPane::showFileStatus(item, percent, task.state);
+            ApBtFilesPane::showFileStatus(item, percent, task, i);
         const QList<bool>& ready = task.filePreviewReady;
         if (i < ready.size() && ready.at(i)) {
             if (QWidget* label = table->cellWidget(row, 5))

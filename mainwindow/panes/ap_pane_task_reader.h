@@ -47,6 +47,8 @@ struct ApBtTaskValues
     QList<bool> filePreviewReady;
     QList<int> fileFirstPiece;
     int headerPieceCount = 0;
+    // Files found not on disk as written: the library still counts them as had.
+    ApGlobals::Vrl::UnwrittenFiles unwrittenFiles;
     // The published copy of the handle, for the reads below: it does not keep the torrent.
     lt::torrent_handle handle;
 };

@@ -1,3 +1,4 @@
+#include "core/ap_utf8_names.h"
 #include "plugins/common/ap_plugin_shell.h"
 #include "plugins/picgrab/picgrab_dialog.h"
 
@@ -5,6 +6,7 @@
 
 int main(int argc, char** argv)
 {
+    ApUtf8Names::take();
     Q_INIT_RESOURCE(ZuRuzUroveVeridozera);
     QApplication app(argc, argv);
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath());

@@ -1,9 +1,11 @@
+#include "core/ap_utf8_names.h"
 #include "plugins/updater/updater_main_window.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    ApUtf8Names::take();
     Q_INIT_RESOURCE(ZiVevizez);
     // Product name, update document address and running version: without them, nothing.
     if (argc < 4)

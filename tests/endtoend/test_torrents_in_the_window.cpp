@@ -15,6 +15,7 @@
 #include "engine/net/ap_failure_reason.h"
 #include "support/bt_test_peer.h"
 #include "support/find_child.h"
+#include "support/http_test_server.h"
 #include "support/small_disk.h"
 #include "support/testutil.h"
 
@@ -24,6 +25,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLocalSocket>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStackedWidget>
@@ -35,6 +37,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QWidget>
+#include <QtEndian>
 
 #include <libtorrent/session.hpp>
 #include <libtorrent/settings_pack.hpp>
@@ -90,6 +93,16 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), qint64(bytes.size()));
+}
+
+// A tracker's answer to every announce: the seeder, in the compact form, and the half hour
+// until the next announce that trackers commonly ask for.
+QByteArray trackerReply(const BtTestPeer& seeder)
+{
+    QByteArray peer(6, Qt::Uninitialized);
+    qToBigEndian<quint32>(0x7f000001, peer.data());
+    qToBigEndian<quint16>(seeder.port(), peer.data() + 4);
+    return "d8:intervali1800e12:min intervali1800e5:peers6:" + peer + "e";
 }
 
 } // namespace
@@ -172,11 +185,7 @@ class TestTorrentsInTheWindow : public QObject
         clickRow(0);
         QTRY_COMPARE(VorlaTest::child<QStackedWidget>(window, "bottom_stackedWidget")->currentWidget(),
                      VorlaTest::child<QWidget>(window, "taskinfo_bt_stackedPage"));
-        auto* tabWidget = VorlaTest::child<QTabWidget>(window, "taskinfo_bt_tabWidget");
-        QWidget* statistics = VorlaTest::child<QWidget>(window, "taskinfo_bt_statistics_tab");
-        QTest::mouseClick(tabWidget->tabBar(), Qt::LeftButton, {},
-                          tabWidget->tabBar()->tabRect(tabWidget->indexOf(statistics)).center());
-        QTRY_COMPARE(tabWidget->currentWidget(), statistics);
+        openPaneTab("taskinfo_bt_statistics_tab");
         QLabel* state = VorlaTest::child<QLabel>(window, "taskinfo_bt_state_label");
         QVERIFY2(VorlaTest::waitUntil(
                      [&] { return state->text().startsWith(QLatin1String("Failed: ")) && state->text().contains(reason); },
@@ -191,6 +200,27 @@ class TestTorrentsInTheWindow : public QObject
                      qPrintable(QStringLiteral("%1x%2: %3").arg(window.width()).arg(window.height()).arg(stateShownWhole(state))));
         }
         window.resize(size);
+    }
+
+    // The user clicks a tab of the row's detail pane.
+    void openPaneTab(const char* name)
+    {
+        auto* tabWidget = VorlaTest::child<QTabWidget>(m_fixture.window(), "taskinfo_bt_tabWidget");
+        QWidget* tab = VorlaTest::child<QWidget>(m_fixture.window(), name);
+        QTest::mouseClick(tabWidget->tabBar(), Qt::LeftButton, {},
+                          tabWidget->tabBar()->tabRect(tabWidget->indexOf(tab)).center());
+        QTRY_COMPARE(tabWidget->currentWidget(), tab);
+    }
+
+    // A file's row on the pane's files page as the user reads it: its status and its bar.
+    QString fileShown(int row)
+    {
+        auto* files = VorlaTest::child<QTableWidget>(m_fixture.window(), "taskinfo_bt_files_tableWidget");
+        QTableWidgetItem* status = files->item(row, 0);
+        auto* bar = qobject_cast<QProgressBar*>(files->cellWidget(row, 3));
+        if (!status || !bar)
+            return QStringLiteral("<no row %1>").arg(row);
+        return QStringLiteral("%1 %2 %").arg(status->text()).arg(bar->value());
     }
 
     // Empty when the label shows its text whole, readable and uncut: it has room for twenty
@@ -684,22 +714,32 @@ private slots:
     }
 
     // A file of a torrent taken away while it downloads: removed, moved away, its save folder
-    // removed, or one of two files removed. The library goes on writing into the file it
-    // holds open, so every piece passes; yet the task fails, naming the file that is gone, in
-    // its row and its Statistics tab, and never shows "Seeding" or "Completed". The user's
-    // Start checks the disk again and downloads what is missing, and the file ends whole.
+    // removed, one of two files removed, or replaced by a smaller file. The library goes on
+    // writing into the file it holds open, so every piece passes; yet the task fails, naming
+    // the file that is gone (or what its path holds now), in its row and its Statistics tab,
+    // and never shows "Seeding" or "Completed"; its files page shows that file as it is. The
+    // user's Start checks the disk again and downloads what is missing, in the same run of
+    // the program, also from a seeder that only a tracker names, and the file ends whole.
     void fileGoneWhileItDownloads_data()
     {
         QTest::addColumn<QString>("taken");
-        QTest::newRow("the file removed") << "removed";
-        QTest::newRow("the file moved away") << "moved";
-        QTest::newRow("its save folder removed") << "folder";
-        QTest::newRow("one of two files removed") << "one of two";
+        // The seeder is known only through a tracker on 127.0.0.1, as outside a test: no one
+        // dials it for the engine.
+        QTest::addColumn<bool>("tracker");
+        QTest::newRow("the file removed") << "removed" << false;
+        QTest::newRow("the file moved away") << "moved" << false;
+        QTest::newRow("its save folder removed") << "folder" << false;
+        QTest::newRow("one of two files removed") << "one of two" << false;
+        QTest::newRow("another file put in its place") << "replaced" << false;
+        QTest::newRow("one of two files removed, its seeder known through a tracker") << "one of two" << true;
     }
     void fileGoneWhileItDownloads()
     {
         QFETCH(QString, taken);
+        QFETCH(bool, tracker);
         const bool pair = taken == QLatin1String("one of two");
+        const bool replaced = taken == QLatin1String("replaced");
+        const QByteArray replacement(1000, 'r');
         const QString folder = m_downloads + QStringLiteral("/inner");
         VorlaAppFixture::storeValue(QStringLiteral("Config/General/DownloadedTo"), folder);
         const qint64 size = 400 * 1024;
@@ -707,8 +747,20 @@ private slots:
         const QList<BtTestPeer::File> files = pair ? QList<BtTestPeer::File>{{QStringLiteral("a.bin"), size},
                                                                               {QStringLiteral("b.bin"), size}}
                                                    : QList<BtTestPeer::File>{{QString(), size}};
-        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed%1").arg(m_round)), QStringLiteral("Going"), files));
+        VorlaTest::HttpTestServer trackerServer;
+        QStringList trackers;
+        if (tracker) {
+            QVERIFY(trackerServer.start());
+            trackers << trackerServer.url(QStringLiteral("/announce"));
+        }
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed%1").arg(m_round)), QStringLiteral("Going"), files,
+                          16384, trackers));
         QVERIFY(peer.waitUntilSeeding(20000));
+        if (tracker)
+            trackerServer.addData(QStringLiteral("/announce"), trackerReply(peer));
+        const auto until = [&](const std::function<bool()>& condition) {
+            return tracker ? VorlaTest::waitUntil(condition, 90000) : fetchFrom(peer, condition);
+        };
         // Slow enough that the download is under way, not done, when the file is taken.
         peer.limitUploads(16 * 1024);
         const QString kept = pair ? folder + QStringLiteral("/Going/a.bin") : QString();
@@ -720,11 +772,11 @@ private slots:
             const lt::torrent_handle h = session->find_torrent(peer.infoHash());
             return h.is_valid() ? h.status().total_wanted_done : qint64(-1);
         };
-        QVERIFY(fetchFrom(peer, [&] {
+        QVERIFY(until([&] {
             return QFile::exists(gone) && (kept.isEmpty() || QFile::exists(kept)) && progress() > 0;
         }));
-        // The seeder holds back while the file goes.
-        peer.handle().pause();
+        // The seeder holds back while the file goes, still connected.
+        peer.handle().set_upload_limit(1);
         QVERIFY2(progress() < size * files.size(), "finished before the file could be taken");
         const QString movedTo = m_dir.filePath(QStringLiteral("moved%1.bin").arg(m_round));
         if (taken == QLatin1String("moved"))
@@ -734,28 +786,39 @@ private slots:
         else
             QVERIFY(QFile::remove(gone));
         QVERIFY(!QFileInfo::exists(gone));
+        if (replaced)
+            writeFile(gone, replacement);
         peer.limitUploads(0);
-        peer.handle().resume();
+        peer.handle().set_upload_limit(0);
 
         QStringList shown;
-        QVERIFY2(fetchFrom(peer,
-                           [&] {
-                               const QString status = statusOf(0);
-                               if (shown.isEmpty() || shown.last() != status)
-                                   shown << status;
-                               return status == QLatin1String("Failed") || status == QLatin1String("Seeding")
-                                      || status == QLatin1String("Completed");
-                           }),
+        QVERIFY2(until([&] {
+                     const QString status = statusOf(0);
+                     if (shown.isEmpty() || shown.last() != status)
+                         shown << status;
+                     return status == QLatin1String("Failed") || status == QLatin1String("Seeding")
+                            || status == QLatin1String("Completed");
+                 }),
                  qPrintable(shown.join(QLatin1Char(','))));
         QVERIFY2(!shown.contains(QStringLiteral("Seeding")) && !shown.contains(QStringLiteral("Completed")),
                  qPrintable(shown.join(QLatin1Char(','))));
-        const QString reason = ApFailureReason::fileGone(QDir::toNativeSeparators(gone));
+        const QString reason = replaced ? ApFailureReason::fileNotAsWritten(QDir::toNativeSeparators(gone),
+                                                                            replacement.size(), size)
+                                        : ApFailureReason::fileGone(QDir::toNativeSeparators(gone));
         QTRY_VERIFY2(statusToolTipOf(0).contains(reason), qPrintable(statusToolTipOf(0)));
         statisticsSayWhy(reason);
         if (QTest::currentTestFailed())
             return;
         QCOMPARE(statusOf(0), QStringLiteral("Failed"));
-        QVERIFY(!QFileInfo::exists(gone));
+        QCOMPARE(readAll(gone), replaced ? replacement : QByteArray("<missing>"));
+        // Its files page says what is on disk, whatever the library counted of that file.
+        openPaneTab("taskinfo_bt_general_tab");
+        for (int i = 0; i < files.size(); ++i) {
+            const QString expected = pair && i == 0 ? QStringLiteral("Completed 100 %")
+                                     : replaced     ? QStringLiteral("Failed 0 %")
+                                                    : QStringLiteral("Not exist 0 %");
+            QTRY_COMPARE(fileShown(i), expected);
+        }
 
         // Start: the torrent is checked against the disk and what is missing comes again.
         clickRow(0);
@@ -763,7 +826,7 @@ private slots:
         QWidget* start = bar->widgetForAction(VorlaTest::child<QAction>(m_fixture.window(), "actionStart"));
         QVERIFY(start && start->isEnabled());
         QTest::mouseClick(start, Qt::LeftButton);
-        QVERIFY2(fetchFrom(peer, [&] { return statusOf(0) == QLatin1String("Seeding"); }), qPrintable(statusOf(0)));
+        QVERIFY2(until([&] { return statusOf(0) == QLatin1String("Seeding"); }), qPrintable(statusOf(0)));
         for (int i = 0; i < files.size(); ++i) {
             const QString path = pair ? folder + QStringLiteral("/Going/") + files.at(i).path : gone;
             QVERIFY2(readAll(path) == BtTestPeer::fileContent(i, size), qPrintable(path));
@@ -773,6 +836,42 @@ private slots:
         // What was moved away is the user's now: it stays where they put it.
         if (taken == QLatin1String("moved"))
             QVERIFY(QFileInfo(movedTo).isFile());
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+    // A seeding torrent whose file the user removed, and which the user then has rechecked:
+    // it downloads that file again. Its seeder, which only a tracker names, let go of it while
+    // both had everything; it is dialled again at once, in the same run of the program.
+    void rechecksAndDownloadsAgainWhatWentWhileItSeeded()
+    {
+        VorlaTest::HttpTestServer tracker;
+        QVERIFY(tracker.start());
+        BtTestPeer peer;
+        const qint64 size = 160 * 1024;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed%1").arg(m_round)), QStringLiteral("Again"),
+                          {{QStringLiteral("a.bin"), size}, {QStringLiteral("b.bin"), size}}, 16384,
+                          {tracker.url(QStringLiteral("/announce"))}));
+        QVERIFY(peer.waitUntilSeeding(20000));
+        tracker.addData(QStringLiteral("/announce"), trackerReply(peer));
+        const QString gone = m_downloads + QStringLiteral("/Again/b.bin");
+
+        QVERIFY(startTorrentFile(peer.torrentFilePath()));
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Seeding"), 90000);
+        // Neither wants anything of the other: the seeder lets go.
+        QVERIFY(VorlaTest::waitUntil([&] { return peer.handle().status().num_peers == 0; }, 30000));
+
+        QVERIFY(QFile::remove(gone));
+        QVERIFY(m_fixture.awaitStartupPages());
+        clickRow(0);
+        VorlaTest::child<QAction>(m_fixture.window(), "actionRecheck_Torrent_Files")->trigger();
+        QVERIFY2(VorlaTest::waitUntil(
+                     [&] {
+                         return readAll(gone) == BtTestPeer::fileContent(1, size)
+                                && statusOf(0) == QLatin1String("Seeding");
+                     },
+                     90000),
+                 qPrintable(statusOf(0)));
+        QCOMPARE(readAll(m_downloads + QStringLiteral("/Again/a.bin")), BtTestPeer::fileContent(0, size));
         QCOMPARE(m_fixture.messages(), QStringList());
     }
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <libtorrent/torrent_handle.hpp>
@@ -97,27 +98,51 @@ private slots:
     }
 
     // A magnet link on the command line of a first start becomes a task that completes and
-    // then seeds, stored as such.
+    // then seeds, stored as such; also under a locale whose character set is not UTF-8, where
+    // the torrent's names land on disk as they are.
+    void magnetOnTheCommandLine_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("paths"); // of its two files, below its folder
+        QTest::addColumn<QString>("locale");    // the program's LC_ALL; empty: the test's own
+        QTest::newRow("ASCII names") << "FromTheShell" << QStringList{"one.bin", "sub/two.bin"} << "";
+        QTest::newRow("non-ASCII names under the C locale")
+            << QString::fromUtf8("\u00dcn\u00ef")
+            << QStringList{QString::fromUtf8("\u00e9t\u00e9.bin"), QString::fromUtf8("s\u00fb/\u00e7a.bin")} << "C";
+    }
     void magnetOnTheCommandLine()
     {
+        QFETCH(QString, name);
+        QFETCH(QStringList, paths);
+        QFETCH(QString, locale);
         BtTestPeer peer;
-        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seeder")), QStringLiteral("FromTheShell"),
-                          {{QStringLiteral("one.bin"), 120000}, {QStringLiteral("sub/two.bin"), 50000}}));
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seeder") + QTest::currentDataTag()), name,
+                          {{paths.at(0), 120000}, {paths.at(1), 50000}}));
         QVERIFY(peer.waitUntilSeeding(20000));
 
         QProcess vorla;
         vorla.setProcessChannelMode(QProcess::ForwardedChannels);
+        if (!locale.isEmpty()) {
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.remove(QStringLiteral("LANG"));
+            environment.remove(QStringLiteral("LC_CTYPE"));
+            environment.insert(QStringLiteral("LC_ALL"), locale);
+            vorla.setProcessEnvironment(environment);
+        }
         vorla.start(vorlaPath(), {peer.magnetUri(true)});
+        const auto end = qScopeGuard([&vorla] { terminate(vorla); });
         QVERIFY(vorla.waitForStarted(VorlaTest::scaledMs(10000)));
         QVERIFY(waitForServer(30000));
 
-        const QString root = m_downloads + QStringLiteral("/FromTheShell");
-        QVERIFY(VorlaTest::waitUntil(
-            [&] {
-                return readAll(root + QStringLiteral("/one.bin")) == BtTestPeer::fileContent(0, 120000)
-                       && readAll(root + QStringLiteral("/sub/two.bin")) == BtTestPeer::fileContent(1, 50000);
-            },
-            90000));
+        const QString root = m_downloads + QLatin1Char('/') + name;
+        QVERIFY2(VorlaTest::waitUntil(
+                     [&] {
+                         return readAll(root + QLatin1Char('/') + paths.at(0)) == BtTestPeer::fileContent(0, 120000)
+                                && readAll(root + QLatin1Char('/') + paths.at(1)) == BtTestPeer::fileContent(1, 50000);
+                     },
+                     90000),
+                 qPrintable(QDir(m_downloads).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                                .join(QLatin1Char(','))));
         // Seeding is what a finished torrent task is stored as.
         QVERIFY(VorlaTest::waitUntil(
             [&] {
@@ -131,8 +156,7 @@ private slots:
         const QString copy = task.value(QStringLiteral("TorrentInput")).toString();
         QVERIFY2(copy.endsWith(QStringLiteral(".vrlbt")) && QFileInfo(copy).size() > 0, qPrintable(copy));
         QCOMPARE(task.value(QStringLiteral("SavePathName")).toString(), root);
-        QCOMPARE(task.value(QStringLiteral("TorrentName")).toString(), QStringLiteral("FromTheShell"));
-        terminate(vorla);
+        QCOMPARE(task.value(QStringLiteral("TorrentName")).toString(), name);
     }
 
     // An HTTP link on the command line opens the HTTP page, whose probe asks the server for

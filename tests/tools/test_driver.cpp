@@ -43,10 +43,12 @@ QString driverPath()
     return QStringLiteral(VORLA_PROGRAM_DIR "/vorla-driver");
 }
 
-Run runDriver(const QStringList& args, int timeoutMs = 180000)
+Run runDriver(const QStringList& args, int timeoutMs = 180000,
+              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     Run run;
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(driverPath(), args);
     if (!process.waitForStarted(VorlaTest::scaledMs(10000)))
         return run;
@@ -840,24 +842,47 @@ private slots:
         }
     }
 
+    // Also under a locale whose character set is not UTF-8: names land on disk as the
+    // torrent gives them, and the run finds them there.
     void torrentDownloadsFromLocalSeeder_data()
     {
         QTest::addColumn<bool>("magnet");
         QTest::addColumn<bool>("seed");
-        QTest::newRow("torrent file") << false << false;
-        QTest::newRow("torrent file, seeding") << false << true;
-        QTest::newRow("magnet link") << true << false;
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("paths"); // below the torrent's folder; none for a single file
+        QTest::addColumn<QString>("locale");    // the driver's LC_ALL; empty: the test's own
+        const QStringList pack{QStringLiteral("a.bin"), QStringLiteral("sub/b.bin")};
+        QTest::newRow("torrent file") << false << false << "pack" << pack << "";
+        QTest::newRow("torrent file, seeding") << false << true << "pack" << pack << "";
+        QTest::newRow("magnet link") << true << false << "pack" << pack << "";
+        QTest::newRow("a non-ASCII file under the C locale")
+            << false << false << QString::fromUtf8("caf\u00e9.bin") << QStringList() << "C";
+        QTest::newRow("a non-ASCII folder under the C locale")
+            << false << false << QString::fromUtf8("\u00dcn\u00ef")
+            << QStringList{QString::fromUtf8("\u00e9t\u00e9.bin")} << "C";
     }
 
     void torrentDownloadsFromLocalSeeder()
     {
         QFETCH(bool, magnet);
         QFETCH(bool, seed);
+        QFETCH(QString, name);
+        QFETCH(QStringList, paths);
+        QFETCH(QString, locale);
         QTemporaryDir seedDir;
         BtTestPeer seeder;
-        const QList<BtTestPeer::File> files = {{QStringLiteral("a.bin"), 300000}, {QStringLiteral("sub/b.bin"), 70001}};
-        QVERIFY(seeder.seed(seedDir.path(), QStringLiteral("pack"), files));
+        const qint64 sizes[] = {300000, 70001};
+        QList<BtTestPeer::File> files;
+        for (int i = 0; i < qMax(1, paths.size()); ++i)
+            files.append({paths.value(i), sizes[i]});
+        QVERIFY(seeder.seed(seedDir.path(), name, files));
         QVERIFY(seeder.waitUntilSeeding(20000));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (!locale.isEmpty()) {
+            environment.remove(QStringLiteral("LANG"));
+            environment.remove(QStringLiteral("LC_CTYPE"));
+            environment.insert(QStringLiteral("LC_ALL"), locale);
+        }
 
         QTemporaryDir config;
         QTemporaryDir save;
@@ -873,7 +898,7 @@ private slots:
 
         Run run;
         if (!seed) {
-            run = runDriver(args);
+            run = runDriver(args, 180000, environment);
         } else {
             // Seeding goes on until the driver is told to stop.
             QProcess process;
@@ -894,11 +919,18 @@ private slots:
         QVERIFY2(run.exitCode == 0, qPrintable(diagnostics(run)));
         const auto result = resultOf(run.out);
         QCOMPARE(result.value(QStringLiteral("state")), QStringLiteral("completed"));
-        QCOMPARE(result.value(QStringLiteral("bytes")).toLongLong(), qint64(300000 + 70001));
+        qint64 total = 0;
+        for (const BtTestPeer::File& file : files)
+            total += file.size;
+        QCOMPARE(result.value(QStringLiteral("bytes")).toLongLong(), total);
         QVERIFY(result.value(QStringLiteral("t1")) != QLatin1String("-"));
         QVERIFY(result.value(QStringLiteral("t2")) != QLatin1String("-"));
-        QVERIFY(readAll(save.filePath(QStringLiteral("pack/a.bin"))) == BtTestPeer::fileContent(0, 300000));
-        QVERIFY(readAll(save.filePath(QStringLiteral("pack/sub/b.bin"))) == BtTestPeer::fileContent(1, 70001));
+        for (int i = 0; i < files.size(); ++i) {
+            const QString path = save.filePath(paths.isEmpty() ? name : name + QLatin1Char('/') + paths.at(i));
+            const QStringList saved = QDir(save.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+            QVERIFY2(readAll(path) == BtTestPeer::fileContent(i, files.at(i).size),
+                     qPrintable(path + QStringLiteral(" (saved: ") + saved.join(QLatin1Char(',')) + QLatin1Char(')')));
+        }
     }
 
     // The peer named with --peer is dialled again until it is connected: one that starts

@@ -1,5 +1,6 @@
 // vorla-driver: runs one download in the engine without the window.
 #include "core/ap_launch_heap.h"
+#include "core/ap_utf8_names.h"
 #include "driver.h"
 #include "driver_options.h"
 
@@ -23,6 +24,7 @@ void writeErr(const QString& text)
 
 int main(int argc, char** argv)
 {
+    ApUtf8Names::take();
     ApLaunchHeap::settle();
     QElapsedTimer clock;
     clock.start();

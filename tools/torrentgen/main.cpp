@@ -1,6 +1,7 @@
 // vorla-torrentgen: builds one torrent with the program's own generator, without windows.
 #include "torrentgen_options.h"
 
+#include "core/ap_utf8_names.h"
 #include "core/ap_vorla_docs.h"
 #include "core/ap_wchar_lib.h"
 #include "engine/torrentgen/ap_generate_torrent_thread.h"
@@ -25,6 +26,7 @@ void printError(const QString& text)
 
 int main(int argc, char* argv[])
 {
+    ApUtf8Names::take();
     QCoreApplication app(argc, argv);
     TorrentGenOptions options;
     QString error;
