@@ -98,7 +98,6 @@ struct GlobalParams
     GlobalParams& operator=(const GlobalParams&) = delete;
 };
 
-// One task in memory.
 // The wanted files of a torrent that were not on disk as written once its data was done.
 struct UnwrittenFiles
 {
@@ -107,6 +106,7 @@ struct UnwrittenFiles
     bool isEmpty() const { return gone.isEmpty() && replaced.isEmpty(); }
 };
 
+// One task in memory.
 struct DownloadTask
 {
     int type = HttpEngine;

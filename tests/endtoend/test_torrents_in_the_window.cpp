@@ -719,24 +719,30 @@ private slots:
     // the file that is gone (or what its path holds now), in its row and its Statistics tab,
     // and never shows "Seeding" or "Completed"; its files page shows that file as it is. The
     // user's Start checks the disk again and downloads what is missing, in the same run of
-    // the program, also from a seeder that only a tracker names, and the file ends whole.
+    // the program, also from a seeder that only a tracker names, and the file ends whole; so
+    // too after a restart, which holds it failed with its reason.
     void fileGoneWhileItDownloads_data()
     {
         QTest::addColumn<QString>("taken");
         // The seeder is known only through a tracker on 127.0.0.1, as outside a test: no one
         // dials it for the engine.
         QTest::addColumn<bool>("tracker");
-        QTest::newRow("the file removed") << "removed" << false;
-        QTest::newRow("the file moved away") << "moved" << false;
-        QTest::newRow("its save folder removed") << "folder" << false;
-        QTest::newRow("one of two files removed") << "one of two" << false;
-        QTest::newRow("another file put in its place") << "replaced" << false;
-        QTest::newRow("one of two files removed, its seeder known through a tracker") << "one of two" << true;
+        // The program is started again between the failure and the user's Start.
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("the file removed") << "removed" << false << false;
+        QTest::newRow("the file moved away") << "moved" << false << false;
+        QTest::newRow("its save folder removed") << "folder" << false << false;
+        QTest::newRow("one of two files removed") << "one of two" << false << false;
+        QTest::newRow("another file put in its place") << "replaced" << false << false;
+        QTest::newRow("one of two files removed, its seeder known through a tracker") << "one of two" << true << false;
+        QTest::newRow("one of two files removed, then a restart") << "one of two" << true << true;
+        QTest::newRow("another file put in its place, then a restart") << "replaced" << true << true;
     }
     void fileGoneWhileItDownloads()
     {
         QFETCH(QString, taken);
         QFETCH(bool, tracker);
+        QFETCH(bool, restart);
         const bool pair = taken == QLatin1String("one of two");
         const bool replaced = taken == QLatin1String("replaced");
         const QByteArray replacement(1000, 'r');
@@ -818,6 +824,23 @@ private slots:
                                      : replaced     ? QStringLiteral("Failed 0 %")
                                                     : QStringLiteral("Not exist 0 %");
             QTRY_COMPARE(fileShown(i), expected);
+        }
+        if (restart) {
+            // The next run holds it failed and says why; its files page does not show what
+            // went as had.
+            m_fixture.stop();
+            m_fixture.start();
+            QTRY_COMPARE(table()->rowCount(), 1);
+            QVERIFY(m_fixture.awaitStartupPages());
+            QCOMPARE(statusOf(0), QStringLiteral("Failed"));
+            QVERIFY2(statusToolTipOf(0).contains(reason), qPrintable(statusToolTipOf(0)));
+            clickRow(0);
+            openPaneTab("taskinfo_bt_general_tab");
+            const int wentRow = files.size() - 1;
+            QVERIFY2(VorlaTest::waitUntil(
+                         [&] { return fileShown(wentRow).startsWith(QLatin1String("Failed")); }, 20000),
+                     qPrintable(fileShown(wentRow)));
+            QCOMPARE(statusOf(0), QStringLiteral("Failed"));
         }
 
         // Start: the torrent is checked against the disk and what is missing comes again.
