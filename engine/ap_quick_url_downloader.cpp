@@ -115,7 +115,7 @@ ApFailure ApQuickUrlDownloader::replyProblem(int code, const ApHttpResponseHeade
             return ApFailureReason::unaskedPart();
     } else if (code != 200) {
         // An error status or another success: its page is not the file.
-        return ApFailureReason::httpStatus(code, header.reasonPhrase());
+        return ApFailureReason::httpStatus(code, ApFailureReason::ServerWords(header.reasonPhrase()));
     }
     qint64 length = 0;
     if (header.contentLengthKind(&length) == ApHttpHeader::LengthValid && !fileCanHold(length))
@@ -288,7 +288,7 @@ void ApQuickUrlDownloader::ftpReply(int code, const QString& detail)
 {
     // The replies to "TYPE I" and "SIZE", judged as an FTP task's connection judges them.
     if (code >= 400) {
-        endFetch(ApFailureReason::httpStatus(code, detail));
+        endFetch(ApFailureReason::httpStatus(code, ApFailureReason::ServerWords(detail)));
         return;
     }
     if (code != 213)

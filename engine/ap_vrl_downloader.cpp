@@ -10,6 +10,7 @@
 using namespace ApGlobals::Vrl;
 
 std::atomic<qint64> ApVrlHttpFtpDownloader::simulatedDiskEnd{-1};
+std::atomic<void (*)()> ApVrlHttpFtpDownloader::lastBytesCountedSeam{nullptr};
 
 ApVrlHttpFtpDownloader::~ApVrlHttpFtpDownloader()
 {
@@ -60,6 +61,10 @@ void ApVrlHttpFtpDownloader::pauseTransfer()
 {
     const int current = state;
     if (current != StateDownloading && current != StateUnknownLength)
+        return;
+    // Every byte is in: the connection waits only for its server to tell the file has ended,
+    // which no later request could tell again.
+    if (endPending)
         return;
     takeBuffered();
     if (state != current) {
@@ -231,11 +236,22 @@ bool ApVrlHttpFtpDownloader::writeReceived(const QByteArray& data)
         const qint64 end = rangeEnd;
         const qint64 wanted = qMax<qint64>(0, qMin(n - offset, end - pos));
         const qint64 written = wanted > 0 ? writeToFile(data.constData() + offset, wanted) : 0;
+        // The file's last bytes count only once its end is held: a clean-up pass that sees the
+        // task's every byte must not complete it before the server has told that the file ended.
+        const bool fileEnd = written > 0 && pos + written == end && end == qint64(task->totalSize);
+        if (fileEnd && endToldLater()) {
+            endPending = true;
+            task->fileEndPending = true;
+        }
         {
             ApGlobals::ApMutexLocker lock(&rangeMutex);
             position += written;
         }
         task->completedSize += written;
+        if (fileEnd) {
+            if (void (*seam)() = lastBytesCountedSeam.load())
+                seam();
+        }
         bytesReceived += written;
         // The slice map follows the position here, in the connection's own thread, so that
         // the detail pane only ever reads it.
@@ -260,7 +276,7 @@ bool ApVrlHttpFtpDownloader::writeReceived(const QByteArray& data)
     }
     closeFile();
     task->thread->updateDownloadedPieces(this);
-    if (qint64(rangeEnd) == qint64(task->totalSize) && holdFileEnd())
+    if (endPending)
         return offset < n;
     {
         ApGlobals::ApMutexLocker lock(&rangeMutex);
@@ -277,6 +293,36 @@ void ApVrlHttpFtpDownloader::reportIfTaskComplete()
         return;
     task->params->cleanupDue = true;
     task->params->supervisorWake.wake();
+}
+
+void ApVrlHttpFtpDownloader::fileEndConfirmed()
+{
+    endPending = false;
+    closeFile(); // a range resumed at its end opened it again
+    {
+        ApGlobals::ApMutexLocker lock(&rangeMutex);
+        state = StateCompleted;
+    }
+    task->fileEndPending = false;
+    reportIfTaskComplete();
+}
+
+void ApVrlHttpFtpDownloader::failTheFile(const ApFailure& reason)
+{
+    // Whatever came from that file cannot be trusted, from this connection or another, and
+    // no later request brings the rest: say why now, instead of completing a file the server
+    // cut or padded, or waiting for data that never comes. Added to the failures, so that no
+    // takeover of another failed range brings the count below the sources. The file's end
+    // stays held, so the task never completes from the bytes it has.
+    closeFile();
+    {
+        ApGlobals::ApMutexLocker lock(&rangeMutex);
+        rangeEnd = qint64(position); // nothing waits here for another connection
+        state = StateLoading;
+    }
+    task->failureReason.set(reason);
+    task->failureCount += int(task->sourceCount);
+    abortClient();
 }
 
 bool ApVrlHttpFtpDownloader::adoptFollowingRange()

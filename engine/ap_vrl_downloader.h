@@ -81,6 +81,9 @@ public:
 
     // For tests: file offsets at or past this point take no bytes, as on a full disk. -1: off.
     static std::atomic<qint64> simulatedDiskEnd;
+    // For tests: called in the task thread as soon as the file's last bytes count in the
+    // task's completed size, before anything else happens to them.
+    static std::atomic<void (*)()> lastBytesCountedSeam;
 
 protected:
     // What the protocol adds to a pause: take the bytes its client already holds, and end
@@ -114,9 +117,18 @@ protected:
     qint64 writeToFile(const char* data, qint64 length);
     // Wakes the supervisor when the task holds all its bytes, so it completes at once.
     void reportIfTaskComplete();
-    // The range has reached the end of the file: true when the protocol can tell only later
-    // that nothing follows (the range then stays open until it does).
-    virtual bool holdFileEnd() { return false; }
+    // Whether the protocol tells only after the file's last byte that the file has ended (the
+    // final reply of FTP, the end of an HTTP reply). The range that reaches the file's end is
+    // then held open, and the task not complete, until it has told so.
+    virtual bool endToldLater() const { return false; }
+    // This connection holds the file's end and waits for its server to tell that nothing
+    // follows. Task thread only.
+    bool endPending = false;
+    // The server told that the file has ended: the held range is complete.
+    void fileEndConfirmed();
+    // The server's file is not as long as the size it announced, or its end could not be
+    // seen: the task fails at once.
+    void failTheFile(const ApFailure& reason);
     // A write fell short: the connection fails and its range stays open for another.
     void failWrite();
     // Takes over the range that starts where this one ends, when no reply has begun to write

@@ -70,7 +70,7 @@ void ApVrlFtp::failAndAbort(const ApFailure& reason)
 void ApVrlFtp::rawCommandReplyCallback(int replyCode, const QString& detail)
 {
     if (replyCode >= 400) {
-        failAndAbort(ApFailureReason::httpStatus(replyCode, detail));
+        failAndAbort(ApFailureReason::httpStatus(replyCode, ApFailureReason::ServerWords(detail)));
         return;
     }
     if (replyCode == 213)
@@ -140,30 +140,6 @@ void ApVrlFtp::handleSize(qint64 size)
     task->splitStarted = true;
 }
 
-bool ApVrlFtp::holdFileEnd()
-{
-    endPending = true;
-    task->fileEndPending = true;
-    return true;
-}
-
-void ApVrlFtp::failTheFile(const ApFailure& reason)
-{
-    // Whatever came from that file cannot be trusted, from this connection or another, and
-    // no later request brings the rest: say why now, instead of completing a file the server
-    // cut or padded, or waiting for data that never comes. Added to the failures, so that no
-    // takeover of another failed range brings the count below the sources.
-    closeFile();
-    {
-        ApGlobals::ApMutexLocker lock(&rangeMutex);
-        rangeEnd = qint64(position); // nothing waits here for another connection
-        state = StateLoading;
-    }
-    task->failureReason.set(reason);
-    task->failureCount += int(task->sourceCount);
-    abortDownload();
-}
-
 void ApVrlFtp::readyReadCallback()
 {
     // Piece by piece through the client's one buffer: what the socket holds is never copied
@@ -189,14 +165,7 @@ void ApVrlFtp::commandFinishedCallback(int id, bool error)
         return;
     // The data has ended, and the server has said the transfer is complete.
     if (endPending) {
-        endPending = false;
-        closeFile(); // a range resumed at its end opened it again
-        {
-            ApGlobals::ApMutexLocker lock(&rangeMutex);
-            state = StateCompleted;
-        }
-        task->fileEndPending = false;
-        reportIfTaskComplete();
+        fileEndConfirmed();
     } else if (state == StateDownloading && rangeEnd > position) {
         failTheFile(ApFailureReason::shorterThanAnnounced(position, task->totalSize));
     }

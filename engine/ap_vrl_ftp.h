@@ -26,19 +26,16 @@ protected:
     void takeBuffered() override;
     void abortClient() override;
     bool clientIdle() const override;
-    bool holdFileEnd() override;
+    // The final reply after the data tells whether the file was sent whole.
+    bool endToldLater() const override { return true; }
 
 private:
     void failAndAbort(const ApFailure& reason);
-    // The server's file is not as long as the size it announced: the task fails at once.
-    void failTheFile(const ApFailure& reason);
     void handleSize(qint64 size);
 
     ApFtpClient ftp;
     // The retrieval of the running request.
     int getCommand = 0;
-    // This connection holds the file's last byte and waits for the end of the data.
-    bool endPending = false;
     // Whether this connection is counted in the task's active connections.
     bool countedActive = false;
 };

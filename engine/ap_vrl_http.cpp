@@ -159,9 +159,11 @@ ApFailure ApVrlHttp::atHop(const ApFailure& reason) const
 {
     if (redirectsInRow == 0)
         return reason;
+    // The address came from the server's Location.
     return ApFailureReason::atRedirect(
         reason, redirectsInRow,
-        ApHttpClient::urlFromText(url.snapshot()).toString(QUrl::RemoveUserInfo | QUrl::FullyEncoded));
+        ApFailureReason::ServerWords(
+            ApHttpClient::urlFromText(url.snapshot()).toString(QUrl::RemoveUserInfo | QUrl::FullyEncoded)));
 }
 
 bool ApVrlHttp::openFile(bool resize, qint64 length, bool seekToStart)
@@ -293,7 +295,7 @@ void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
             task->thread->startOtherConnections(url.snapshot());
         }
     } else {
-        countFailure(atHop(ApFailureReason::httpStatus(code, header.reasonPhrase())));
+        countFailure(atHop(ApFailureReason::httpStatus(code, ApFailureReason::ServerWords(header.reasonPhrase()))));
         abortDownload();
     }
 }
@@ -321,13 +323,33 @@ void ApVrlHttp::readyReadCallback(const ApHttpResponseHeader& responseHeader)
     const int code = responseHeader.statusCode();
     if (code != 200 && code != 206)
         return;
-    if (writeReceived(data))
-        abortDownload();
+    // Bytes past the file's end, in this reply or a later part of it.
+    const auto tooLong = [this] { failTheFile(atHop(ApFailureReason::longerThanAnnounced(task->totalSize))); };
+    if (endPending) {
+        if (!data.isEmpty())
+            tooLong();
+        return;
+    }
+    if (writeReceived(data)) {
+        if (endPending)
+            tooLong();
+        else
+            abortDownload();
+    }
 }
 
 void ApVrlHttp::doneCallback(bool error)
 {
-    finishTransfer(error, error ? atHop(http.failureReason()) : ApFailure());
+    const ApFailure reason = error ? atHop(http.failureReason()) : ApFailure();
+    if (endPending && !aborted) {
+        // The reply that brought the file's last byte has ended: only now is the file whole.
+        if (error)
+            failTheFile(reason);
+        else
+            fileEndConfirmed();
+    } else {
+        finishTransfer(error, reason);
+    }
     restartWhenIdle();
 }
 
@@ -389,7 +411,8 @@ void ApVrlHttp::qudErrorMessageSignalCallback(const QString& errorMsg)
     if (detail.isEmpty())
         detail = errorMsg;
     else if (quickFetcher.redirectsFollowed() > 0)
-        detail = ApFailureReason::atRedirect(detail, quickFetcher.redirectsFollowed(), quickFetcher.lastUrl());
+        detail = ApFailureReason::atRedirect(detail, quickFetcher.redirectsFollowed(),
+                                            ApFailureReason::ServerWords(quickFetcher.lastUrl()));
     task->failureReason.set(detail);
     ++task->failureCount;
     state = StateFailed;

@@ -32,6 +32,8 @@ protected:
     void takeBuffered() override;
     void abortClient() override;
     bool clientIdle() const override;
+    // A reply whose every byte has come may still end in an error (a chunked reply's framing).
+    bool endToldLater() const override { return true; }
 
 private:
     void sendRequest();

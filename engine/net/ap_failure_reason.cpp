@@ -89,14 +89,11 @@ PathSpan pathIn(const QString& reason)
     return {};
 }
 
-QString serverWords(const QString& text)
-{
-    return ApOutsideText::cleanedShort(text, maxServerWords);
-}
+ServerWords::ServerWords(const QString& raw) : m_text(ApOutsideText::cleanedShort(raw, maxServerWords)) {}
 
-QString httpStatus(int code, const QString& phrase)
+QString httpStatus(int code, const ServerWords& phrase)
 {
-    const QString words = serverWords(phrase);
+    const QString& words = phrase.text();
     const QString status = words.isEmpty() ? QString::number(code) : QString::number(code) + QLatin1Char(' ') + words;
     return tr("Server answered %1").arg(status);
 }
@@ -126,9 +123,9 @@ QString noConnection()
     return tr("No connection to the server");
 }
 
-QString secureConnectionFailed(const QString& cause)
+QString secureConnectionFailed(const ServerWords& cause)
 {
-    const QString text = oneLine(cause);
+    const QString& text = cause.text();
     return text.isEmpty() ? tr("Secure connection failed") : tr("Secure connection failed: %1").arg(text);
 }
 
@@ -167,10 +164,10 @@ QString unfetchableAddress()
     return tr("The address cannot be fetched over HTTP");
 }
 
-QString ftpTransport(const QString& detail)
+QString ftpTransport(const ServerWords& detail)
 {
     // The FTP client tells only a text; the usual failures read as the HTTP client's do.
-    const QString text = oneLine(detail);
+    const QString& text = detail.text();
     if (text.contains(QLatin1String("refused"), Qt::CaseInsensitive))
         return connectionRefused();
     if (text.contains(QLatin1String("timed out"), Qt::CaseInsensitive))
@@ -280,9 +277,9 @@ QString unreadableLength()
     return tr("Server sent a length that is not a plain number");
 }
 
-QString unreadableCoding(const QString& coding)
+QString unreadableCoding(const ServerWords& coding)
 {
-    return tr("Server sent the file in a transfer coding that is not read: %1").arg(oneLine(coding));
+    return tr("Server sent the file in a transfer coding that is not read: %1").arg(coding.text());
 }
 
 QString malformedChunk()
@@ -300,12 +297,13 @@ QString lineBreakIn(const QString& what)
     return tr("The %1 holds a line break or a NUL character; nothing was sent").arg(what);
 }
 
-QString atRedirect(const QString& reason, int hop, const QString& url)
+QString atRedirect(const QString& reason, int hop, const ServerWords& url)
 {
-    return tr("%1 (redirect %2, at %3)").arg(reason).arg(hop).arg(url);
+    // In one pass: a "%2" in the reason's or the address's own words stays as it is.
+    return tr("%1 (redirect %2, at %3)").arg(reason, QString::number(hop), url.text());
 }
 
-ApFailure atRedirect(const ApFailure& reason, int hop, const QString& url)
+ApFailure atRedirect(const ApFailure& reason, int hop, const ServerWords& url)
 {
     return {atRedirect(QString(reason), hop, url), reason.path};
 }

@@ -16,12 +16,25 @@ struct PathSpan {
 // The most characters of a server's own words (an HTTP status phrase, the text of an FTP
 // reply) that a reason keeps.
 constexpr int maxServerWords = 200;
-// A server's words as a reason shows them: one line, without the characters that would steer a
-// terminal or hide words, cut to maxServerWords.
-QString serverWords(const QString& text);
+
+// Words that came from outside the program (a status phrase, a header's value, the text of an
+// FTP reply, a certificate's names, an address a server redirected to) as a reason shows them:
+// one line, without the characters that would steer a terminal or hide words, cut to
+// maxServerWords. Made only through that filter: every reason that carries such words takes
+// them in this form, so none can carry them raw.
+class ServerWords
+{
+public:
+    explicit ServerWords(const QString& raw);
+    const QString& text() const { return m_text; }
+    bool isEmpty() const { return m_text.isEmpty(); }
+
+private:
+    QString m_text;
+};
 
 // A reply whose status is not a success, e.g. "Server answered 404 Not Found".
-QString httpStatus(int code, const QString& phrase);
+QString httpStatus(int code, const ServerWords& phrase);
 // The way to a server, whichever client met it.
 QString connectionRefused();
 QString hostNotFound();
@@ -29,8 +42,8 @@ QString timedOut();
 QString serverClosed();
 QString noConnection();
 // A secure connection that failed, followed by the library's words for the cause (the
-// certificate's problem).
-QString secureConnectionFailed(const QString& cause);
+// certificate's problem, which may quote the certificate's names).
+QString secureConnectionFailed(const ServerWords& cause);
 // The way through the proxy set in the program.
 QString proxyNotFound();
 QString proxyRefused();
@@ -41,8 +54,9 @@ QString proxyAnswered(int code);
 QString networkError(int code);
 // An address that is not http or https, or has no host.
 QString unfetchableAddress();
-// A transport failure of the FTP client, with the client's own text.
-QString ftpTransport(const QString& detail);
+// A transport failure of the FTP client, with the client's own text (which may quote the
+// server's reply).
+QString ftpTransport(const ServerWords& detail);
 // The reasons that name a path carry it beside their words.
 // The target file could not be opened or written.
 ApFailure fileError(const QString& path, const QString& detail);
@@ -76,15 +90,15 @@ QString noSize();
 QString invalidReply();
 QString headerTooLong();
 QString unreadableLength();
-QString unreadableCoding(const QString& coding);
+QString unreadableCoding(const ServerWords& coding);
 QString malformedChunk();
 QString malformedTrailer();
 // A value bound for the request holds CR, LF or NUL, which would end its line early.
 QString lineBreakIn(const QString& what);
 // A failure met after redirects names the hop where it happened: `hop` counts the redirects
-// followed, `url` is the address that answered (without its login).
-QString atRedirect(const QString& reason, int hop, const QString& url);
-ApFailure atRedirect(const ApFailure& reason, int hop, const QString& url);
+// followed, `url` is the address that answered (without its login), which a server named.
+QString atRedirect(const QString& reason, int hop, const ServerWords& url);
+ApFailure atRedirect(const ApFailure& reason, int hop, const ServerWords& url);
 
 // The path that a reason of fileError, fileNotAsWritten, notTheTasksFile, fileGone,
 // usedByAnotherTask or notTheTasksData names (a fileError also inside atRedirect), found again

@@ -181,7 +181,8 @@ qint64 ApFtpClient::announcedSize(const QString& detail)
 
 QString ApFtpClient::failureReason() const
 {
-    return ApFailureReason::ftpTransport(m_errorString);
+    // The one place the client's texts become a reason: they may quote the server at length.
+    return ApFailureReason::ftpTransport(ApFailureReason::ServerWords(m_errorString));
 }
 
 qint64 ApFtpClient::bytesAvailable() const
@@ -604,8 +605,6 @@ void ApFtpClient::handleReply(int code, const QString& text)
     // come again and again without any.
     if (!preliminary)
         touch();
-    // The server's words in a failure, as a reason shows them.
-    const auto words = [&text] { return ApFailureReason::serverWords(text); };
     switch (m_step) {
     case StepGreeting:
         if (preliminary)
@@ -613,7 +612,7 @@ void ApFtpClient::handleReply(int code, const QString& text)
         if (code < 300)
             finishCommand();
         else
-            failCommand(UnknownError, tr("Connecting to host failed:\n%1").arg(words()));
+            failCommand(UnknownError, tr("Connecting to host failed:\n%1").arg(text));
         return;
     case StepUser:
     case StepPass:
@@ -633,7 +632,7 @@ void ApFtpClient::handleReply(int code, const QString& text)
             if (epoch == m_epoch)
                 finishCommand();
         } else {
-            failCommand(UnknownError, tr("Login failed:\n%1").arg(words()));
+            failCommand(UnknownError, tr("Login failed:\n%1").arg(text));
         }
         return;
     case StepRaw: {
@@ -654,13 +653,13 @@ void ApFtpClient::handleReply(int code, const QString& text)
             if (port)
                 connectData(port);
             else
-                failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(words()));
+                failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(text));
         } else if (code >= 400) {
             m_epsvRefused = true;
             m_step = StepPasv;
             sendLine(QStringLiteral("PASV"));
         } else {
-            failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(words()));
+            failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(text));
         }
         return;
     case StepPasv:
@@ -673,7 +672,7 @@ void ApFtpClient::handleReply(int code, const QString& text)
                 return;
             }
         }
-        failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(words()));
+        failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(text));
         return;
     case StepRetr:
         if (preliminary)
@@ -682,7 +681,7 @@ void ApFtpClient::handleReply(int code, const QString& text)
             m_retrReplied = true;
             maybeFinishGet();
         } else {
-            failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(words()));
+            failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(text));
         }
         return;
     case StepQuit: {
@@ -696,7 +695,7 @@ void ApFtpClient::handleReply(int code, const QString& text)
     case StepDataConnect:
         // Nothing is expected while the data connection is being opened.
         if (code >= 400)
-            failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(words()));
+            failCommand(UnknownError, tr("Downloading file failed:\n%1").arg(text));
         return;
     case StepIdle:
         return;
@@ -790,10 +789,20 @@ void ApFtpClient::onDataDisconnected()
     const quint64 epoch = m_epoch;
     keepUnread();
     disposeData();
-    onDataReadyRead();
+    m_dataEnded = true;
+    // No later read of the socket announces what a reader leaves now: it is announced again
+    // for as long as the reader takes some of it.
+    for (qint64 left = bytesAvailable(); left > 0;) {
+        onDataReadyRead();
+        if (epoch != m_epoch || m_data)
+            return;
+        const qint64 now = bytesAvailable();
+        if (now >= left)
+            break;
+        left = now;
+    }
     if (epoch != m_epoch || m_data)
         return;
-    m_dataEnded = true;
     maybeFinishGet();
 }
 

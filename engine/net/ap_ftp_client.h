@@ -7,7 +7,8 @@
 // back to PASV) and the data connection always goes to the control
 // connection's peer, whatever address a PASV reply names. get() has no output
 // device: data is read with readPiece() (or bytesAvailable()/read()/readAll()) after
-// readyRead(). A reader takes what readyRead() announces: what it leaves holds the transfer.
+// readyRead(). A reader takes what readyRead() announces: what it leaves holds the transfer
+// while the data connection is open; once it has closed, what is left is announced again.
 // A command's final reply must come within the inactivity limit of its sending; neither a
 // preliminary reply, nor a line of a reply still under way, nor part of a line moves that
 // limit on, only a final reply or the file's bytes do.
@@ -68,6 +69,9 @@ public:
     QByteArray readPiece();
 
     State state() const { return m_state; }
+    // The running retrieval's data connection has closed: what is available now is all that
+    // is left of the file.
+    bool dataEnded() const { return m_dataEnded; }
     // Nothing runs, waits, or is being aborted, and the control connection is closed.
     bool isIdle() const
     {

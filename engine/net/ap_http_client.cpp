@@ -42,7 +42,7 @@ bool isDigit(char c)
 // terminal or hide words, and no longer than a reason keeps it.
 QString phraseOf(const char* text, int length)
 {
-    return ApFailureReason::serverWords(ApHttpClient::textOfField(QString::fromLatin1(text, length)));
+    return ApFailureReason::ServerWords(ApHttpClient::textOfField(QString::fromLatin1(text, length))).text();
 }
 
 // "HTTP/1.x DDD", then a space and the phrase or the line's end. libcurl takes more (a code
@@ -693,7 +693,7 @@ QString ApHttpClient::reasonFor(CURLcode result) const
     case CURLE_SSL_CRL_BADFILE:
     case CURLE_USE_SSL_FAILED:
         // libcurl's text names the certificate's problem ("SSL certificate problem: ...").
-        return ApFailureReason::secureConnectionFailed(QString::fromUtf8(m_curlError));
+        return ApFailureReason::secureConnectionFailed(ApFailureReason::ServerWords(QString::fromUtf8(m_curlError)));
     case CURLE_WEIRD_SERVER_REPLY:
     case CURLE_UNSUPPORTED_PROTOCOL:
         return ApFailureReason::invalidReply();

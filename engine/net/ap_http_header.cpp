@@ -165,7 +165,7 @@ QString headerProblem(const ApHttpResponseHeader& header)
         // Only chunked frames a body the way the file was sent; any other coding would be
         // saved as coded bytes.
         if (coding.trimmed().compare(QLatin1String("chunked"), Qt::CaseInsensitive) != 0)
-            return ApFailureReason::unreadableCoding(coding.trimmed());
+            return ApFailureReason::unreadableCoding(ApFailureReason::ServerWords(coding));
         return QString();
     }
     switch (header.contentLengthKind()) {

@@ -7,6 +7,7 @@
 #include "support/app/vorla_app_fixture.h"
 #include "support/app/window_tasks.h"
 
+#include "core/ap_outside_text.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/net/ap_failure_reason.h"
 #include "support/ftp_test_server.h"
@@ -252,6 +253,58 @@ private slots:
             QCOMPARE(statusOf(0), QCoreApplication::translate("MainWindow", "Failed"));
         }
         QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+    // A server's words come back through the record as the reason showed them when the task
+    // failed: one line, without a terminal's escapes or a C1 control, at most 200 characters of
+    // them, whether an HTTP server sent them as a 60 KB transfer coding or an FTP server as a
+    // 60 KB refusal of the retrieval.
+    void serverWordsComeBackAsTheReasonShowedThem_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("words"); // what the reason holds of the server's
+        QTest::newRow("HTTP transfer coding") << "http" << QString("gzip]0;pwned[31mRED yyyyyyyyyy");
+        QTest::newRow("FTP refusal of the retrieval") << "ftp" << QString::fromUtf8("[31mDenied fdp.exe f\xc3\xbcr alle xxx");
+    }
+    void serverWordsComeBackAsTheReasonShowedThem()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, words);
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/FailureRetryTimes"), 0);
+        std::unique_ptr<FtpTestServer> ftp;
+        QString url;
+        if (road == QLatin1String("ftp")) {
+            const QString served = m_dir.filePath(QStringLiteral("served%1").arg(m_round));
+            writeFile(served + QStringLiteral("/f.bin"), "abc");
+            ftp = std::make_unique<FtpTestServer>(served, FtpTestServer::HostileRetr);
+            if (!ftp->start())
+                QSKIP(qPrintable(QStringLiteral("no FTP server: ") + ftp->errorString()));
+            url = QStringLiteral("ftp://127.0.0.1:%1/f.bin").arg(ftp->port());
+        } else {
+            const QString served = QStringLiteral("/coded%1.bin").arg(m_round);
+            m_http.addRaw(served, "HTTP/1.1 200 OK\r\nTransfer-Encoding: gzip\x1b]0;pwned\x07\x1b[31mRED\x9b "
+                                      + QByteArray(60000, 'y') + "\r\n\r\nabc");
+            url = m_http.url(served);
+        }
+        QVERIFY(VorlaTest::startTask(m_fixture, url));
+        const QString failed = QCoreApplication::translate("MainWindow", "Failed");
+        QVERIFY2(VorlaTest::waitUntil([&] { return statusOf(0) == failed && statusToolTipOf(0).contains(words); }, 60000),
+                 qPrintable(statusOf(0) + QStringLiteral(": ") + statusToolTipOf(0)));
+        const QString key = table()->item(0, TypeColumn)->data(Qt::UserRole).toString();
+
+        m_fixture.stop();
+        const QString stored =
+            VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/") + key + QStringLiteral("/FailureReason")).toString();
+        QVERIFY2(stored.contains(words), qPrintable(stored.left(400)));
+        for (const QChar c : stored)
+            QVERIFY2(!ApOutsideText::isHidden(c.unicode()) && c != QLatin1Char('\n'), qPrintable(stored.left(400)));
+        // The program's words around the server's are short.
+        QVERIFY2(stored.size() <= ApFailureReason::maxServerWords + 100, qPrintable(stored.left(400)));
+
+        m_fixture.start();
+        QCOMPARE(table()->rowCount(), 1);
+        QCOMPARE(statusOf(0), failed);
+        QVERIFY2(statusToolTipOf(0).contains(stored), qPrintable(statusToolTipOf(0)));
     }
 
 private:

@@ -1,9 +1,13 @@
 #include "support/vorla_test.h"
 
+#include "core/ap_outside_text.h"
 #include "engine/net/ap_failure_reason.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
+
+#include <functional>
+#include <type_traits>
 
 namespace {
 
@@ -20,6 +24,10 @@ public:
 
 } // namespace
 
+// A reason made from outside words.
+using ReasonOfWords = std::function<QString(const ApFailureReason::ServerWords&)>;
+Q_DECLARE_METATYPE(ReasonOfWords)
+
 class TestFailureReason : public QObject
 {
     Q_OBJECT
@@ -31,14 +39,18 @@ private slots:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("text");
         const QString detail = QStringLiteral("  first line\n second line ");
-        QTest::newRow("ftp refused") << ApFailureReason::ftpTransport(QStringLiteral("Connection REFUSED by peer"))
-                                     << ApFailureReason::connectionRefused();
+        using ApFailureReason::ServerWords;
+        QTest::newRow("ftp refused")
+            << ApFailureReason::ftpTransport(ServerWords(QStringLiteral("Connection REFUSED by peer")))
+            << ApFailureReason::connectionRefused();
         QTest::newRow("ftp timed out, over lines")
-            << ApFailureReason::ftpTransport(QStringLiteral("Login timed\nout")) << ApFailureReason::timedOut();
-        QTest::newRow("ftp other") << ApFailureReason::ftpTransport(detail) << "FTP error: first line second line";
-        QTest::newRow("certificate, over lines") << ApFailureReason::secureConnectionFailed(detail)
+            << ApFailureReason::ftpTransport(ServerWords(QStringLiteral("Login timed\nout")))
+            << ApFailureReason::timedOut();
+        QTest::newRow("ftp other") << ApFailureReason::ftpTransport(ServerWords(detail))
+                                   << "FTP error: first line second line";
+        QTest::newRow("certificate, over lines") << ApFailureReason::secureConnectionFailed(ServerWords(detail))
                                                  << "Secure connection failed: first line second line";
-        QTest::newRow("no cause given") << ApFailureReason::secureConnectionFailed(QString())
+        QTest::newRow("no cause given") << ApFailureReason::secureConnectionFailed(ServerWords(QString()))
                                         << "Secure connection failed";
         QTest::newRow("code only") << ApFailureReason::networkError(56) << "Network error (code 56)";
     }
@@ -47,6 +59,45 @@ private slots:
         QFETCH(QString, reason);
         QFETCH(QString, text);
         QCOMPARE(reason, text);
+    }
+
+    // Whatever a server sends reaches a reason as one line of text, its own words no longer than
+    // a reason keeps them, through every reason that carries outside words: a terminal's escape
+    // sequences and bell, a C1 control read from a Latin-1 byte, a right-to-left override and
+    // 60 KB of text. Words reach a reason only in that form.
+    void outsideWordsReachEveryReasonCleanedAndCut_data()
+    {
+        static_assert(!std::is_convertible<QString, ApFailureReason::ServerWords>::value,
+                      "outside words become reason words only through the filter");
+        using namespace ApFailureReason;
+        using Reason = ReasonOfWords;
+        QTest::addColumn<Reason>("reason");
+        QTest::newRow("status phrase") << Reason([](const ServerWords& w) { return httpStatus(500, w); });
+        QTest::newRow("transfer coding") << Reason([](const ServerWords& w) { return unreadableCoding(w); });
+        QTest::newRow("certificate names") << Reason([](const ServerWords& w) { return secureConnectionFailed(w); });
+        QTest::newRow("FTP client's text") << Reason([](const ServerWords& w) { return ftpTransport(w); });
+        QTest::newRow("redirect address")
+            << Reason([](const ServerWords& w) { return atRedirect(closedEarly(), 3, w); });
+        QTest::newRow("redirect address, path kept") << Reason([](const ServerWords& w) {
+            return QString(atRedirect(fileError(QStringLiteral("/srv/a b"), QStringLiteral("x")), 3, w));
+        });
+    }
+    void outsideWordsReachEveryReasonCleanedAndCut()
+    {
+        QFETCH(ReasonOfWords, reason);
+        const QString raw = QString::fromLatin1("gzip\x1b]0;pwned\x07\x1b[31mRED\x9b\r\n\tline")
+                            + QChar(0x202e) + QStringLiteral("exe.png") + QString(60000, QLatin1Char('x'));
+        const QString none = reason(ApFailureReason::ServerWords(QString()));
+        const QString got = reason(ApFailureReason::ServerWords(raw));
+        for (int i = 0; i < got.size(); ++i) {
+            const uint c = got.at(i).unicode();
+            QVERIFY2(!ApOutsideText::isHidden(c) && c != '\n' && c != '\r' && c != '\t',
+                     qPrintable(QStringLiteral("U+%1 at %2").arg(c, 4, 16, QLatin1Char('0')).arg(i)));
+        }
+        QVERIFY2(got.contains(QStringLiteral("gzip]0;pwned[31mRED line")), qPrintable(got));
+        // Beside the words, at most a separator (": ") that a reason without them leaves out.
+        QVERIFY2(got.size() <= none.size() + 2 + ApFailureReason::maxServerWords, qPrintable(got));
+        QVERIFY(got.contains(QString(50, QLatin1Char('x')) + QChar(0x2026)));
     }
 
     // The path a reason names, found where the reason holds it; none in a reason that names
@@ -68,17 +119,19 @@ private slots:
             << fileError(plain, QStringLiteral("Error: Permission denied")) << plain;
         QTest::newRow("cannot write, Arabic folder") << fileError(arabic, QStringLiteral("Is a directory")) << arabic;
         QTest::newRow("cannot write, at a redirect")
-            << atRedirect(fileError(spaced, QStringLiteral("File too large")), 2, QStringLiteral("http://h:81/a/b"))
+            << atRedirect(fileError(spaced, QStringLiteral("File too large")), 2, ServerWords(QStringLiteral("http://h:81/a/b")))
             << spaced;
         QTest::newRow("file holds other bytes") << fileNotAsWritten(spaced, 10, 20) << spaced;
         QTest::newRow("another file in its place") << notTheTasksFile(plain) << plain;
         QTest::newRow("another task's path") << usedByAnotherTask(spaced) << spaced;
         QTest::newRow("data not the task's") << notTheTasksData(arabic) << arabic;
         QTest::newRow("file gone") << fileGone(colons) << colons;
-        QTest::newRow("status with a slash") << httpStatus(404, QStringLiteral("Not Found /a/b")) << QString();
-        QTest::newRow("redirect address") << atRedirect(tooManyRedirects(), 10, QStringLiteral("http://h/a/b"))
-                                          << QString();
-        QTest::newRow("FTP words") << ftpTransport(QStringLiteral("550 /pub/x: Cannot write /x: no")) << QString();
+        QTest::newRow("status with a slash") << httpStatus(404, ServerWords(QStringLiteral("Not Found /a/b")))
+                                             << QString();
+        QTest::newRow("redirect address")
+            << atRedirect(tooManyRedirects(), 10, ServerWords(QStringLiteral("http://h/a/b"))) << QString();
+        QTest::newRow("FTP words") << ftpTransport(ServerWords(QStringLiteral("550 /pub/x: Cannot write /x: no")))
+                                   << QString();
         QTest::newRow("empty") << QString() << QString();
     }
     void pathOfAReason()
@@ -107,7 +160,8 @@ private slots:
         row("file gone", fileGone(path));
         row("another task's path", usedByAnotherTask(path));
         row("data not the task's", notTheTasksData(path));
-        row("cannot write, at a redirect", atRedirect(fileError(path, QStringLiteral("x")), 2, QStringLiteral("http://h/a")));
+        row("cannot write, at a redirect",
+            atRedirect(fileError(path, QStringLiteral("x")), 2, ServerWords(QStringLiteral("http://h/a"))));
         row("the library's words on a file", onFile(path, QStringLiteral("Not a directory")));
     }
     void reasonCarriesItsPath()
@@ -143,8 +197,8 @@ private slots:
         MarkingTranslator translator;
         QVERIFY(QCoreApplication::installTranslator(&translator));
         const QString http = ApFailureReason::networkError(7);
-        const QString ftpOther = ApFailureReason::ftpTransport(QStringLiteral("x"));
-        const QString ftpRefused = ApFailureReason::ftpTransport(QStringLiteral("refused"));
+        const QString ftpOther = ApFailureReason::ftpTransport(ApFailureReason::ServerWords(QStringLiteral("x")));
+        const QString ftpRefused = ApFailureReason::ftpTransport(ApFailureReason::ServerWords(QStringLiteral("refused")));
         QCoreApplication::removeTranslator(&translator);
         QCOMPARE(http, QStringLiteral("<ApFailureReason|Network error (code 7)>"));
         QCOMPARE(ftpOther, QStringLiteral("<ApFailureReason|FTP error: x>"));

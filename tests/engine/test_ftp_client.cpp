@@ -239,6 +239,41 @@ private slots:
                                          QStringLiteral("finished %1 0").arg(q), QStringLiteral("done 0")}));
     }
 
+    // A data connection that closes while the reader has left more than one read piece of the
+    // file unread: what is left is announced again until the reader has taken it all, so a
+    // reader that takes one piece each time it is told still gets the whole file.
+    void unreadDataIsAnnouncedAgainAfterTheClose()
+    {
+        const int pieces = 2;
+        const QByteArray file = randomBytes(pieces * ApFtpClient::ReadPieceSize - 1000, 3);
+        QVERIFY(file.size() < ApFtpClient::DataReadBufferSize); // the socket holds it all, and its end
+        QVERIFY(writeFile(QStringLiteral("pub/two-pieces.bin"), file));
+        auto server = startServer();
+        QVERIFY(server->port());
+        ApFtpClient ftp;
+        QByteArray data;
+        qint64 unreadAtTheClose = -1;
+        QObject::connect(&ftp, &ApFtpClient::readyRead, &ftp, [&] {
+            // Nothing until the data connection has closed, then one piece each time.
+            if (!ftp.dataEnded())
+                return;
+            if (unreadAtTheClose < 0)
+                unreadAtTheClose = ftp.bytesAvailable();
+            data += ftp.readPiece();
+        });
+        QList<bool> dones;
+        QObject::connect(&ftp, &ApFtpClient::done, &ftp, [&](bool error) { dones << error; });
+        ftp.connectToHost(QStringLiteral("127.0.0.1"), server->port());
+        ftp.login();
+        ftp.rawCommand(QStringLiteral("TYPE I"));
+        ftp.get(QStringLiteral("/pub/two-pieces.bin"));
+        ftp.close();
+        QVERIFY(VorlaTest::waitUntil([&] { return !dones.isEmpty(); }, kWaitMs));
+        QCOMPARE(dones, QList<bool>{false});
+        QVERIFY2(unreadAtTheClose > ApFtpClient::ReadPieceSize, qPrintable(QString::number(unreadAtTheClose)));
+        QCOMPARE(sha1(data), sha1(file));
+    }
+
     void userLogin_data()
     {
         QTest::addColumn<bool>("rightPassword");

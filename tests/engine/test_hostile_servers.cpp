@@ -8,6 +8,7 @@
 #include "support/testutil.h"
 #include "support/vorla_test.h"
 
+#include "core/ap_outside_text.h"
 #include "core/ap_vorla_docs.h"
 #include "core/ap_mutex_locker.h"
 #include "engine/ap_quick_url_downloader.h"
@@ -354,6 +355,14 @@ private slots:
         while (hostile.size() < 300)
             hostile += QLatin1Char(' ') + QString(98, QLatin1Char('x'));
         hostile = hostile.left(20 + 199) + QChar(0x2026);
+        // The same refusal in place of the greeting, to the login or to the retrieval: the client's
+        // words with the server's, as a reason shows them, at most 200 characters of them.
+        const auto refused = [](const char* step) {
+            QString words = QLatin1String(step) + QString::fromUtf8(": [31mDenied fdp.exe f\xc3\xbcr alle");
+            while (words.size() < 300)
+                words += QLatin1Char(' ') + QString(98, QLatin1Char('x'));
+            return QStringLiteral("FTP error: ") + words.left(199) + QChar(0x2026);
+        };
         // Rows that wait for the limit have it short; the slow server's pauses stay within it, and
         // its whole file takes several times as long.
         const int shortLimit = 1500;
@@ -373,18 +382,24 @@ private slots:
             {"size too small, the rest after a pause", FtpTestServer::SizeShortPaused, tooLong, 0, "f.bin"},
             {"size too large", FtpTestServer::SizeLong, ApFailureReason::shorterThanAnnounced(size, size + 1000), 0,
              "f.bin"},
-            {"size refused", FtpTestServer::RefuseSize, ApFailureReason::httpStatus(550, "SIZE not allowed here."), 0,
+            {"size refused", FtpTestServer::RefuseSize, ApFailureReason::httpStatus(550, ApFailureReason::ServerWords("SIZE not allowed here.")), 0,
              "f.bin"},
             {"size refused in 60 KB of hidden characters", FtpTestServer::HostileReply, hostile, 0, "f.bin"},
+            {"greeting refused in 60 KB of hidden characters", FtpTestServer::HostileGreeting,
+             refused("Connecting to host failed"), 0, "f.bin"},
+            {"login refused in 60 KB of hidden characters", FtpTestServer::HostileLogin, refused("Login failed"), 0,
+             "f.bin"},
+            {"retrieval refused in 60 KB of hidden characters", FtpTestServer::HostileRetr,
+             refused("Downloading file failed"), 0, "f.bin"},
             {"control connection dropped mid-file", FtpTestServer::DropControl,
-             ApFailureReason::ftpTransport("Connection closed"), 0, "f.bin"},
+             ApFailureReason::ftpTransport(ApFailureReason::ServerWords("Connection closed")), 0, "f.bin"},
             {"data connection never opens", FtpTestServer::DataNeverOpens, ApFailureReason::timedOut(), shortLimit,
              "f.bin"},
-            {"data cut short, 426", FtpTestServer::CutWith426, ApFailureReason::ftpTransport(cut), 0, "f.bin"},
-            {"data cut short, 426, no size told", FtpTestServer::CutWith426NoSize, ApFailureReason::ftpTransport(cut),
+            {"data cut short, 426", FtpTestServer::CutWith426, ApFailureReason::ftpTransport(ApFailureReason::ServerWords(cut)), 0, "f.bin"},
+            {"data cut short, 426, no size told", FtpTestServer::CutWith426NoSize, ApFailureReason::ftpTransport(ApFailureReason::ServerWords(cut)),
              0, "f.bin"},
             {"data cut short, 451", FtpTestServer::CutWith451,
-             ApFailureReason::ftpTransport("Downloading file failed: Local error in processing."), 0, "f.bin"},
+             ApFailureReason::ftpTransport(ApFailureReason::ServerWords("Downloading file failed: Local error in processing.")), 0, "f.bin"},
             {"greeting trickles", FtpTestServer::TrickleGreeting, ApFailureReason::timedOut(), shortLimit, "f.bin"},
             {"final reply trickles", FtpTestServer::TrickleReply, ApFailureReason::timedOut(), shortLimit, "f.bin"},
             {"slow but steady data", FtpTestServer::Slow, QString(), slowLimit, "f.bin"},
@@ -454,7 +469,7 @@ private slots:
                 failure = t->task.failureReason.snapshot();
             path = endTask(t);
             if (road == RestartThroughHttp && !reason.isEmpty())
-                reason = ApFailureReason::atRedirect(reason, 1, ftpUrl);
+                reason = ApFailureReason::atRedirect(reason, 1, ApFailureReason::ServerWords(ftpUrl));
         }
         QCOMPARE(failure, reason);
         if (reason.isEmpty())
@@ -685,6 +700,95 @@ private slots:
             QVERIFY2(!lengthTaken, qPrintable(at));
             QVERIFY2(reason == ApFailureReason::serverClosed(), qPrintable(at));
         }
+    }
+
+    // Whatever else a server says that reaches a failure reason reaches it as one line of text,
+    // its own words cut to the 200 characters a reason keeps: a transfer coding's value, the
+    // address it redirected to and its certificate's name, each with a terminal's escapes (one
+    // that sets a terminal's title), a bell and a C1 control, on a task's first connection, on a
+    // further connection of a split download or a mirror, and in the whole-file fetch of a restart.
+    void outsideWordsReachTheReasonCleanedAndCut_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("road");
+        for (const char* source : {"transfer coding", "redirect address", "certificate name"}) {
+            for (const char* road : {"first connection", "further connection", "whole-file restart"})
+                QTest::addRow("%s, %s", source, road) << source << road;
+        }
+    }
+    void outsideWordsReachTheReasonCleanedAndCut()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, road);
+        const QByteArray hostile = "\x1b]0;pwned\x07\x1b[31mRED\x9b";
+        const qint64 size = MiB;
+        manager->globalParams.splitThreshold = 64 * 1024;
+        HttpTestServer server;
+        QVERIFY(server.start());
+        QTemporaryDir tlsDir;
+        HttpTestServer secure;
+        // The further connections start while the first one still has most of the file to go.
+        HttpFileOptions slow;
+        slow.bytesPerSecond = 200000;
+        QString url = server.url("/f.bin");
+        QStringList mirrors;
+        QString words; // what the reason must hold of the server's words
+        if (source == "transfer coding") {
+            const QByteArray value = "gzip" + hostile + QByteArray(60000, 'y');
+            if (road == "further connection") {
+                HttpFileOptions parts = slow;
+                parts.extraHeadersOfParts = {{"Transfer-Encoding", value}};
+                server.addFile("/f.bin", size, parts);
+            } else {
+                server.addRaw("/f.bin", "HTTP/1.1 200 OK\r\nTransfer-Encoding: " + value + "\r\n\r\nabc");
+            }
+            words = "Server sent the file in a transfer coding that is not read: "
+                    + (QString("gzip]0;pwned[31mRED") + QString(60000, 'y')).left(199) + QChar(0x2026);
+        } else if (source == "redirect address") {
+            // To an address the server does not serve.
+            const QByteArray far = "/" + QByteArray(60000, 'y') + hostile;
+            server.addRedirect("/r", QString::fromLatin1(far), 302);
+            if (road == "further connection") {
+                server.addFile("/f.bin", size, slow);
+                mirrors << server.url("/r");
+            } else {
+                url = server.url("/r");
+            }
+            words = QString(" (redirect 1, at ") + (server.baseUrl() + "/" + QString(60000, 'y')).left(199)
+                    + QChar(0x2026) + ")";
+        } else {
+            VorlaTest::TestTlsFiles named;
+            QString error;
+            // A name holds UTF-8: the C1 control as such.
+            QVERIFY2(named.generateNamed(tlsDir.path(), "evil\x1b]0;pwned\x07\x1b[31mRED\xc2\x9bx.example", &error),
+                     qPrintable(error));
+            QVERIFY(secure.startTls(named.certFile, named.keyFile));
+            // Trusted, but named for no host.
+            ApHttpClient::addTrustedAuthorities(named.certificate().toPem());
+            secure.addFile("/f.bin", size);
+            if (road == "further connection") {
+                server.addFile("/f.bin", size, slow);
+                mirrors << secure.url("/f.bin");
+            } else {
+                url = secure.url("/f.bin");
+            }
+            words = "certificate subject name 'evil]0;pwned[31mREDx.example' does not match";
+        }
+
+        ApVrlDownloadTaskThread* t =
+            startTask(url, mirrors, QString(), road == "whole-file restart" ? -1 : 0);
+        QVERIFY(t);
+        QVERIFY(waitUntil([t] { return t->task.failureCount >= 1; }, 30000));
+        const QString reason = t->task.failureReason.snapshot();
+        endTask(t);
+        QVERIFY2(reason.contains(words), qPrintable(reason));
+        for (int i = 0; i < reason.size(); ++i) {
+            const uint c = reason.at(i).unicode();
+            QVERIFY2(!ApOutsideText::isHidden(c) && c != '\n' && c != '\r' && c != '\t',
+                     qPrintable(QStringLiteral("U+%1 at %2").arg(c, 4, 16, QLatin1Char('0')).arg(i)));
+        }
+        // The program's own words around them are short.
+        QVERIFY2(reason.size() <= ApFailureReason::maxServerWords + 100, qPrintable(reason));
     }
 
     // A status line's phrase reaches the failure reason as text, on both roads of a task: a

@@ -1220,7 +1220,7 @@ private slots:
             QVERIFY(rec.doneError);
             QVERIFY(rec.statuses.isEmpty());
             QVERIFY(rec.body.isEmpty());
-            QVERIFY2(client.failureReason().startsWith(ApFailureReason::secureConnectionFailed(QString()) + ": "),
+            QVERIFY2(client.failureReason().startsWith(ApFailureReason::secureConnectionFailed(ApFailureReason::ServerWords(QString())) + ": "),
                      qPrintable(client.failureReason()));
             QVERIFY2(client.failureReason().contains(QLatin1String("certificate"), Qt::CaseInsensitive),
                      qPrintable(client.failureReason()));
@@ -1245,7 +1245,7 @@ private slots:
         QVERIFY(rec.finished());
         QVERIFY(rec.doneError);
         QVERIFY(rec.body.isEmpty());
-        QVERIFY2(client.failureReason().startsWith(ApFailureReason::secureConnectionFailed(QString()) + ": "),
+        QVERIFY2(client.failureReason().startsWith(ApFailureReason::secureConnectionFailed(ApFailureReason::ServerWords(QString())) + ": "),
                  qPrintable(client.failureReason()));
         QVERIFY2(client.failureReason().contains(QLatin1String("'localhost'")), qPrintable(client.failureReason()));
     }

@@ -1,4 +1,5 @@
 #include "support/file_events.h"
+#include "support/ftp_test_server.h"
 #include "support/http_test_server.h"
 #include "support/recording_main_window.h"
 #include "support/testutil.h"
@@ -12,7 +13,9 @@
 #include "engine/ap_policing_thread.h"
 #include "engine/ap_task_file.h"
 #include "engine/ap_vrl_download_task_thread.h"
+#include "engine/ap_vrl_downloader.h"
 #include "engine/ap_vrl_manager.h"
+#include "engine/net/ap_net_timeouts.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,6 +23,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QScopeGuard>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -418,6 +422,123 @@ private slots:
         QVERIFY(!QFile::exists(companionLog()));
         QMutexLocker lock(&loggedMutex);
         QCOMPARE(logged.filter(companion).size(), 1);
+    }
+
+    // A task completes only once its end is held: while the connection that wrote the file's last
+    // bytes has not yet heard its server say the file ended (an FTP server's final reply, the end
+    // of an HTTP reply), the clean-up pass that sees every byte counted leaves it running. The
+    // connection is held right after its last bytes count; the pass runs meanwhile. Then the
+    // end comes and the task completes, or it never comes and the task fails, never completed.
+    // On a lone connection, and on a mirror's, which holds the file's end and is the slower one.
+    void taskCompletesOnlyOnceItsEndIsHeld_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<bool>("mirrored");
+        QTest::addColumn<bool>("endComes");
+        QTest::newRow("FTP, one connection") << "ftp" << false << true;
+        QTest::newRow("FTP, the end on a mirror's connection") << "ftp" << true << true;
+        QTest::newRow("FTP, its final reply never ends") << "ftp" << false << false;
+        QTest::newRow("HTTP, one connection") << "http" << false << true;
+        QTest::newRow("HTTP, the end on a mirror's connection") << "http" << true << true;
+    }
+    void taskCompletesOnlyOnceItsEndIsHeld()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(bool, mirrored);
+        QFETCH(bool, endComes);
+        // Split once, in two: the mirror's half is never split again.
+        const qint64 size = 199 * 1024;
+        const QByteArray content = VorlaTest::HttpTestServer::pattern(7, 0, size);
+        QTemporaryDir served;
+        std::unique_ptr<FtpTestServer> ftp;
+        std::unique_ptr<FtpTestServer> slowFtp;
+        VorlaTest::HttpTestServer http;
+        QString url;
+        QStringList mirrors;
+        static QSemaphore counted;
+        static QSemaphore release;
+        const int extraBefore = manager->globalParams.extraConnections;
+        const int thresholdBefore = manager->globalParams.splitThreshold;
+        const auto restore = qScopeGuard([&] {
+            ApVrlHttpFtpDownloader::lastBytesCountedSeam = nullptr;
+            release.release(1000);
+            ApPolicingThread::loopTurnSeam = nullptr;
+            ApNet::inactivityTimeoutMs = ApNet::DefaultInactivityTimeoutMs;
+            manager->globalParams.extraConnections = extraBefore;
+            manager->globalParams.splitThreshold = thresholdBefore;
+        });
+        manager->globalParams.extraConnections = 0;
+        manager->globalParams.splitThreshold = 100 * 1024;
+        if (scheme == "ftp") {
+            QVERIFY(writeFile(served.filePath("f.bin"), content));
+            ftp = std::make_unique<FtpTestServer>(served.path(), endComes ? FtpTestServer::Normal
+                                                                          : FtpTestServer::TrickleReply);
+            QVERIFY2(ftp->start(), qPrintable(ftp->errorString()));
+            url = QString("ftp://127.0.0.1:%1/f.bin").arg(ftp->port());
+            if (mirrored) {
+                slowFtp = std::make_unique<FtpTestServer>(served.path(), FtpTestServer::Slow);
+                QVERIFY2(slowFtp->start(), qPrintable(slowFtp->errorString()));
+                mirrors << QString("ftp://127.0.0.1:%1/f.bin").arg(slowFtp->port());
+            }
+            if (!endComes)
+                ApNet::inactivityTimeoutMs = VorlaTest::scaledMs(1500);
+        } else {
+            QVERIFY(http.start());
+            http.addData("/f.bin", content);
+            url = http.url("/f.bin");
+            if (mirrored) {
+                VorlaTest::HttpFileOptions slow;
+                slow.bytesPerSecond = 100 * 1024;
+                http.addData("/slow/f.bin", content, slow);
+                mirrors << http.url("/slow/f.bin");
+            }
+        }
+        counted.tryAcquire(counted.available());
+        release.tryAcquire(release.available());
+        ApVrlHttpFtpDownloader::lastBytesCountedSeam = [] {
+            counted.release();
+            release.acquire();
+        };
+        static std::atomic<int> turns{0};
+        ApPolicingThread::loopTurnSeam = [] { ++turns; };
+
+        const QString savePath = work.path() + QString("/held-%1.bin").arg(++keyCounter);
+        QVariantMap record{{"TaskType", 3},
+                           {"URL", url},
+                           {"SavePathName", savePath},
+                           {"URLHostIP", "127.0.0.1"},
+                           {"State", int(StateDownloading)}};
+        if (!mirrors.isEmpty())
+            record.insert("MirrorURLs", mirrors);
+        const QString key = storeTask(record);
+        ApVrlDownloadTaskThread* t = takeIn(key, savePath);
+        QVERIFY(t);
+        QVERIFY(waitUntil([] { return counted.available() > 0; }, 60000));
+        // Every byte counts now: the clean-up pass that is asked for runs, and one more turn.
+        QCOMPARE(qint64(t->task.completedSize), size);
+        const int before = turns;
+        manager->globalParams.cleanupDue = true;
+        supervisor->requestRefresh();
+        const bool passed = waitUntil([&] { return turns >= before + 2; }, 20000);
+        const int stateWhileHeld = t->task.state;
+        // Only this end is held: a run that comes after (a retry) goes through.
+        ApVrlHttpFtpDownloader::lastBytesCountedSeam = nullptr;
+        release.release(1000);
+        QCOMPARE(stateWhileHeld, int(StateDownloading));
+        QVERIFY(passed);
+
+        if (endComes) {
+            QVERIFY(waitUntil([&] { return !manager->taskRegistry.contains(QDir::toNativeSeparators(savePath)); },
+                              60000));
+            QVERIFY(waitUntil([&] { return ApSettings().value("DownloadTasks/" + key + "/State").toInt() == 6; },
+                              15000));
+            QCOMPARE(readFile(savePath), content);
+        } else {
+            QVERIFY(waitUntil([&] { return t->task.state == StateFailed; }, 60000));
+            QVERIFY(manager->taskRegistry.contains(QDir::toNativeSeparators(savePath)));
+            QVERIFY(drop(savePath));
+            QVERIFY(ApSettings().value("DownloadTasks/" + key + "/State").toInt() != 6);
+        }
     }
 
     // Idle, the loop turns for its passes alone: two statistics periods see the two passes

@@ -111,7 +111,7 @@ private slots:
         const QString path = QStringLiteral("/tmp/vorla downloads/s5.bin");
         QString reason = ApFailureReason::fileError(path, QStringLiteral("Read-only file system"));
         if (redirected)
-            reason = ApFailureReason::atRedirect(reason, 1, QStringLiteral("http://127.0.0.1:8080/s5.bin"));
+            reason = ApFailureReason::atRedirect(reason, 1, ApFailureReason::ServerWords(QStringLiteral("http://127.0.0.1:8080/s5.bin")));
 
         PaneTestHost host;
         ApHttpFtpPane pane(host.form, host);

@@ -19,13 +19,13 @@ QStringList reasons()
     const QString path = QStringLiteral("/downloads/file.iso");
     const QString detail = QStringLiteral("detail");
     QStringList texts{
-        httpStatus(404, QStringLiteral("Not Found")),
+        httpStatus(404, ServerWords(QStringLiteral("Not Found"))),
         connectionRefused(),
         hostNotFound(),
         timedOut(),
         serverClosed(),
-        secureConnectionFailed(detail),
-        secureConnectionFailed(QString()),
+        secureConnectionFailed(ServerWords(detail)),
+        secureConnectionFailed(ServerWords(QString())),
         proxyNotFound(),
         proxyRefused(),
         noProxyConnection(),
@@ -33,7 +33,7 @@ QStringList reasons()
         proxyAnswered(407),
         networkError(56),
         unfetchableAddress(),
-        ftpTransport(detail),
+        ftpTransport(ServerWords(detail)),
         fileError(path, detail),
         fileNotAsWritten(path, 10, 20),
         notTheTasksFile(path),
@@ -54,11 +54,11 @@ QStringList reasons()
         invalidReply(),
         headerTooLong(),
         unreadableLength(),
-        unreadableCoding(QStringLiteral("gzip")),
+        unreadableCoding(ServerWords(QStringLiteral("gzip"))),
         malformedChunk(),
         malformedTrailer(),
         lineBreakIn(QStringLiteral("X")),
-        atRedirect(QStringLiteral("X"), 2, QStringLiteral("http://127.0.0.1/")),
+        atRedirect(QStringLiteral("X"), 2, ServerWords(QStringLiteral("http://127.0.0.1/"))),
     };
     QString handOff;
     QString handed;
@@ -134,7 +134,7 @@ private slots:
             usedByAnotherTask(path),
             notTheTasksData(path),
             fileGone(path),
-            atRedirect(fileError(path, QStringLiteral("File too large")), 1, QStringLiteral("http://127.0.0.1/f")),
+            atRedirect(fileError(path, QStringLiteral("File too large")), 1, ServerWords(QStringLiteral("http://127.0.0.1/f"))),
         };
         QStringList faults;
         for (const QString& reason : withPath) {

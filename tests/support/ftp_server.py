@@ -48,10 +48,18 @@ CUT_REPLY_DELAY = 0.5
 TRICKLE_SECONDS = 0.1
 TRICKLES = {"trickle-greeting": b"120 Wait\r\n", "trickle-reply": b"226-ok\r\n"}
 
-# The "hostile-reply" variant's answer to SIZE: a terminal's escape sequence, a bell, a
-# right-to-left override, a Latin-1 line and 60 KB of lines.
-HOSTILE_REPLY = ([b"550-\x1b[31mDenied\x07 \xe2\x80\xaefdp.exe", b" f\xfcr alle"] + [b" " + b"x" * 98] * 600
-                 + [b"550 end"])
+
+
+def hostile_reply(code):
+    """A refusal holding a terminal's escape sequence, a bell, a right-to-left override, a
+    Latin-1 line and 60 KB of lines."""
+    return (b"\r\n".join([code + b"-\x1b[31mDenied\x07 \xe2\x80\xaefdp.exe", b" f\xfcr alle"]
+                          + [b" " + b"x" * 98] * 600 + [code + b" end"]) + b"\r\n")
+
+
+# The hostile variants and the reply each sends such a refusal in place of: "SIZE" (550), the
+# greeting (421), the password (530) and "RETR" (550).
+HOSTILE = {"hostile-reply": b"550", "hostile-greeting": b"421", "hostile-login": b"530", "hostile-retr": b"550"}
 
 
 class CutProducer:
@@ -112,7 +120,7 @@ def main():
     p.add_argument("--variant", default="normal",
                    choices=["normal", "refuse-size", "size-zero", "no-epsv", "multiline-epsv", "slow",
                             "size-short", "size-short-paused", "size-long", "drop-control",
-                            "data-never-opens", "hostile-reply"] + list(CUT_REPLIES) + list(TRICKLES))
+                            "data-never-opens"] + list(HOSTILE) + list(CUT_REPLIES) + list(TRICKLES))
     p.add_argument("--strict", action="store_true")
     a = p.parse_args()
 
@@ -133,6 +141,10 @@ def main():
             self.call_later(TRICKLE_SECONDS, self.trickle, pattern, at + 1)
 
         def handle(self):
+            if a.variant == "hostile-greeting":
+                self.on_connect()
+                AsyncChat.push(self, hostile_reply(HOSTILE[a.variant]))
+                return
             if a.variant != "trickle-greeting":
                 super().handle()
                 return
@@ -153,7 +165,7 @@ def main():
             if a.variant == "refuse-size":
                 self.respond("550 SIZE not allowed here.")
             elif a.variant == "hostile-reply":
-                AsyncChat.push(self, b"\r\n".join(HOSTILE_REPLY) + b"\r\n")
+                AsyncChat.push(self, hostile_reply(HOSTILE[a.variant]))
             elif a.variant == "size-zero" or (a.variant in CUT_REPLIES and not CUT_REPLIES[a.variant][1]):
                 self.respond("213 0")
             elif a.variant in LYING_SIZES:
@@ -161,7 +173,16 @@ def main():
             else:
                 super().ftp_SIZE(path)
 
+        def ftp_PASS(self, line):
+            if a.variant == "hostile-login":
+                AsyncChat.push(self, hostile_reply(HOSTILE[a.variant]))
+                return
+            super().ftp_PASS(line)
+
         def ftp_RETR(self, file):
+            if a.variant == "hostile-retr":
+                AsyncChat.push(self, hostile_reply(HOSTILE[a.variant]))
+                return None
             if a.variant in CUT_REPLIES:
                 fd = open(file, "rb")
                 half = fd.read(self.fs.getsize(file) // 2)

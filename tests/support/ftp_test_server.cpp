@@ -40,6 +40,12 @@ const char* variantFlag(FtpTestServer::Variant v)
         return "trickle-reply";
     case FtpTestServer::HostileReply:
         return "hostile-reply";
+    case FtpTestServer::HostileGreeting:
+        return "hostile-greeting";
+    case FtpTestServer::HostileLogin:
+        return "hostile-login";
+    case FtpTestServer::HostileRetr:
+        return "hostile-retr";
     case FtpTestServer::Normal:
         break;
     }

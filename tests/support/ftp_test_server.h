@@ -26,7 +26,10 @@ public:
         CutWith451,     // half of a file, the data connection closed, then "451"
         TrickleGreeting, // in place of the greeting, "120" lines a byte at a time, for ever
         TrickleReply,   // after the whole file, lines of a "226" reply a byte at a time, for ever
-        HostileReply    // "SIZE" answered by a 60 KB "550" holding control and bidirectional characters
+        HostileReply,   // "SIZE" answered by a 60 KB "550" holding control and bidirectional characters
+        HostileGreeting, // the same as a "421" in place of the greeting
+        HostileLogin,   // the same as a "530" to the password
+        HostileRetr     // the same as a "550" to "RETR"
     };
 
     // Serves rootDir anonymously and to user/password.

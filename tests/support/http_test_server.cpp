@@ -283,6 +283,10 @@ private:
             + "\r\nAccept-Ranges: bytes\r\n";
         for (const auto& field : o.extraHeaders)
             head += field.first + ": " + field.second + "\r\n";
+        if (ranged) {
+            for (const auto& field : o.extraHeadersOfParts)
+                head += field.first + ": " + field.second + "\r\n";
+        }
         if (!etag.isEmpty())
             head += "ETag: " + etag + "\r\n";
         if (!o.lastModified.isEmpty() && !replaced)
@@ -792,6 +796,34 @@ bool TestTlsFiles::generate(const QString& folder, QString* error)
             {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
              "-keyout", keyFile, "-out", certFile, "-days", "2", "-subj", "/CN=127.0.0.1",
              "-addext", "subjectAltName=IP:127.0.0.1"});
+    const bool finished = p.waitForFinished(VorlaTest::scaledMs(60000));
+    const bool ok = finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
+        && QFile::exists(certFile) && QFile::exists(keyFile);
+    if (!ok && error)
+        *error = QString::fromLocal8Bit(p.readAll()) + p.errorString();
+    return ok;
+}
+
+bool TestTlsFiles::generateNamed(const QString& folder, const QByteArray& commonName, QString* error)
+{
+    certFile = QDir(folder).filePath(QStringLiteral("named-cert.pem"));
+    keyFile = QDir(folder).filePath(QStringLiteral("named-key.pem"));
+    // Through a configuration file: its bytes reach the certificate whatever the locale.
+    const QString config = QDir(folder).filePath(QStringLiteral("named.cnf"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write("[req]\nprompt = no\nutf8 = yes\nstring_mask = utf8only\ndistinguished_name = dn\n"
+                      "[dn]\nCN = " + commonName + "\n") < 0) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    file.close();
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral("openssl"),
+            {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
+             keyFile, "-out", certFile, "-days", "2", "-config", config});
     const bool finished = p.waitForFinished(VorlaTest::scaledMs(60000));
     const bool ok = finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
         && QFile::exists(certFile) && QFile::exists(keyFile);

@@ -38,6 +38,7 @@ struct HttpFileOptions {
     QByteArray basicAuth;         // "user:password": without these Basic credentials, 401
     QByteArray contentType;       // Content-Type of the reply; empty: application/octet-stream
     QList<QPair<QByteArray, QByteArray>> extraHeaders; // further fields of the 200/206 reply
+    QList<QPair<QByteArray, QByteArray>> extraHeadersOfParts; // further fields of 206 replies only
     bool silentAfterHead = false; // sends the response head, then nothing, and keeps the connection open
     int dripIntervalMs = 0;       // sends one chunk of dripChunk bytes every this many ms
     qint64 dripChunk = 0;
@@ -138,6 +139,9 @@ struct TestTlsFiles {
     QString certFile;
     QString keyFile;
     bool generate(const QString& folder, QString* error = nullptr);
+    // A certificate whose only name is `commonName` (UTF-8 bytes as they are, no subject
+    // alternative name), which no host matches.
+    bool generateNamed(const QString& folder, const QByteArray& commonName, QString* error = nullptr);
     QSslCertificate certificate() const;
 };
 

@@ -558,7 +558,12 @@ private slots:
             QCOMPARE(result.value(QStringLiteral("state")), QStringLiteral("failed"));
             // No error page, no empty file: nothing is left under the requested name.
             QVERIFY2(!QFile::exists(target), qPrintable(diagnostics(run)));
-            QVERIFY2(result.value(QStringLiteral("reason")).contains(reason), qPrintable(run.out));
+            const QString said = result.value(QStringLiteral("reason"));
+            QVERIFY2(said.contains(reason), qPrintable(run.out));
+            // One short line of text, whatever the server sent.
+            QVERIFY2(said.size() <= 400, qPrintable(said.left(400)));
+            for (const QChar c : said)
+                QVERIFY2(c.category() != QChar::Other_Control, qPrintable(said));
         }
         if (requests >= 0) {
             // libcurl sends a request once more, unchanged, when a kept-alive
@@ -626,6 +631,12 @@ private slots:
         QTest::newRow("redirect to a local file")
             << "file-redirect" << 1 << false << 2 << "Redirected to an address that cannot be fetched";
         QTest::newRow("full disk") << "full" << 1 << false << -1 << "No space left on device";
+        // The server's words as a reason keeps them: no escape that would set the terminal's title
+        // from the result line, a C1 control taken out, 60 KB cut to 200 characters.
+        QTest::newRow("transfer coding of 60 KB with a terminal's escapes")
+            << "hostile-coding" << 1 << false << 2
+            << QStringLiteral("Server sent the file in a transfer coding that is not read: gzip]0;pwned[31mRED")
+                   + QString(180, QLatin1Char('y'));
         QTest::newRow("self-signed TLS")
             << "tls" << 1 << false << 0
             << "Secure connection failed: SSL certificate problem: self-signed certificate";
@@ -682,6 +693,9 @@ private slots:
         } else if (kind == QLatin1String("short")) {
             content = HttpTestServer::pattern(5, 0, 20000);
             server.addRaw(path, head + "Content-Length: 20000, 20000\r\n\r\n" + content.left(10000));
+        } else if (kind == QLatin1String("hostile-coding")) {
+            server.addRaw(path, head + "Transfer-Encoding: gzip\x1b]0;pwned\x07\x1b[31mRED\x9b" + QByteArray(60000, 'y')
+                                    + "\r\n\r\n" + content);
         } else if (kind == QLatin1String("206")) {
             server.addRaw(path, "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes 0-99/10000\r\nContent-Length: 100\r\n"
                                 "Connection: close\r\n\r\n" + content.left(100));
