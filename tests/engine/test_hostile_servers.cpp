@@ -70,9 +70,12 @@ class TestHostileServers : public QObject
         return manager->taskRegistry.value(task.savePath);
     }
 
+    // As the supervisor judges completion: an FTP file whose bytes have all arrived is not
+    // complete before its server ends the transfer, and a connection that gave up on that end
+    // has closed before its failure counts.
     static bool finished(ApVrlDownloadTaskThread* t)
     {
-        return t->task.totalSize > 0 && t->task.completedSize == t->task.totalSize
+        return t->task.totalSize > 0 && t->task.completedSize == t->task.totalSize && !t->task.fileEndPending
                && t->task.activeConnections == 0;
     }
 

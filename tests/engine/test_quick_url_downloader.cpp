@@ -250,11 +250,15 @@ private slots:
     void missingFolder()
     {
         const QString target = m_dir.filePath(QStringLiteral("sub/dir/file.bin"));
-        Outcome out(m_fetcher);
-        QVERIFY(!m_fetcher.startDownload(m_server.url(QStringLiteral("/file")), target, false));
-        QCOMPARE(out.errors, QStringList{"Failed to open file"});
-        QVERIFY(m_fetcher.isIdle());
+        {
+            Outcome refused(m_fetcher);
+            QVERIFY(!m_fetcher.startDownload(m_server.url(QStringLiteral("/file")), target, false));
+            QCOMPARE(refused.errors, QStringList{"Failed to open file"});
+            QVERIFY(m_fetcher.isIdle());
+        }
 
+        // A record of its own: the refusal above would end the wait for this fetch at once.
+        Outcome out(m_fetcher);
         QVERIFY(m_fetcher.startDownload(m_server.url(QStringLiteral("/file")), target, true));
         QVERIFY(out.ended());
         QCOMPARE(out.done, 1);
