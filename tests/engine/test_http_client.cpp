@@ -7,8 +7,10 @@
 #include "engine/net/ap_failure_reason.h"
 #include "engine/net/ap_http_client.h"
 #include "engine/net/ap_net_timeouts.h"
+#include "engine/net/ap_trust_store.h"
 
 #include <QCryptographicHash>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -18,6 +20,8 @@
 
 #include <functional>
 #include <memory>
+
+#include <cstdio>
 
 #include <sys/socket.h>
 
@@ -182,6 +186,40 @@ QByteArray fieldOf(const QByteArray& request, const QByteArray& name)
             return line.mid(colon + 1).trimmed();
     }
     return QByteArray();
+}
+
+// Puts the trust store back on libcurl's own bundle and callback however a test ends.
+struct TrustSeams {
+    ~TrustSeams()
+    {
+        ApTrustStore::setBundleForTests(QByteArray());
+        ApTrustStore::callbackRefusedForTests = false;
+    }
+};
+
+// What went wrong with a request for `url`, or nothing.
+QString fetchWith(ApHttpClient& client, const QUrl& url, const QByteArray& content)
+{
+    Recorder rec(client);
+    client.get(url, requestFields(), ApHttpProxy());
+    if (!rec.finished())
+        return QStringLiteral("no end");
+    if (rec.doneError)
+        return client.failureReason();
+    return rec.body == content ? QString() : QStringLiteral("another body");
+}
+
+// The same by a client of its own.
+QString fetchOnce(const QUrl& url, const QByteArray& content)
+{
+    ApHttpClient client;
+    return fetchWith(client, url, content);
+}
+
+size_t appendTo(char* data, size_t size, size_t count, void* body)
+{
+    static_cast<QByteArray*>(body)->append(data, int(size * count));
+    return size * count;
 }
 
 } // namespace
@@ -1262,16 +1300,7 @@ private slots:
         ApHttpClient::addTrustedAuthorities(server.certificate().toPem());
         const QUrl url = ApHttpClient::urlFromText(server.url(QStringLiteral("r.bin")));
 
-        // What went wrong with a request, or nothing.
-        const auto fetch = [&](ApHttpClient& client) -> QString {
-            Recorder rec(client);
-            client.get(url, requestFields(), ApHttpProxy());
-            if (!rec.finished())
-                return QStringLiteral("no end");
-            if (rec.doneError)
-                return client.failureReason();
-            return rec.body == content ? QString() : QStringLiteral("another body");
-        };
+        const auto fetch = [&](ApHttpClient& client) { return fetchWith(client, url, content); };
         ApHttpClient first;
         ApHttpClient other;
         for (ApHttpClient* client : {&first, &first, &other})
@@ -1290,6 +1319,144 @@ private slots:
         ApGlobals::tsanAcquired(&inWorker);
         QCOMPARE(inWorker, QStringList({QString(), QString()}));
         QCOMPARE(server.handshakes(), QStringList({"full", "resumed", "resumed", "full", "resumed"}));
+    }
+
+    // A replaced bundle of authorities is read again at the next request: the server's
+    // authority trusted, then not, then again, whether the bundle is moved over the old one
+    // or rewritten in place.
+    void trustBundleIsReadAgainOnceReplaced_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("moved over") << false;
+        QTest::newRow("rewritten in place") << true;
+    }
+
+    void trustBundleIsReadAgainOnceReplaced()
+    {
+        QFETCH(bool, inPlace);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        VorlaTest::TestTlsFiles served;
+        VorlaTest::TestTlsFiles other;
+        QString why;
+        for (const char* name : {"served", "other"})
+            QVERIFY(QDir(dir.path()).mkdir(QLatin1String(name)));
+        QVERIFY2(served.generate(dir.filePath(QStringLiteral("served")), &why), qPrintable(why));
+        QVERIFY2(other.generate(dir.filePath(QStringLiteral("other")), &why), qPrintable(why));
+        HttpTestServer server;
+        QVERIFY(server.startTls(served.certFile, served.keyFile));
+        server.addFile(QStringLiteral("/t.bin"), 50000, seeded(4));
+        const QUrl url = ApHttpClient::urlFromText(server.url(QStringLiteral("/t.bin")));
+        const QByteArray content = HttpTestServer::pattern(4, 0, 50000);
+
+        const QString bundle = dir.filePath(QStringLiteral("bundle.pem"));
+        const auto putBundle = [&](const VorlaTest::TestTlsFiles& authority) {
+            const QByteArray pem = authority.certificate().toPem();
+            const QString written = inPlace ? bundle : bundle + QStringLiteral(".new");
+            QFile file(written);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(pem) != pem.size())
+                return false;
+            file.close();
+            return inPlace || ::rename(QFile::encodeName(written).constData(), QFile::encodeName(bundle).constData()) == 0;
+        };
+        TrustSeams seams;
+        ApTrustStore::setBundleForTests(QFile::encodeName(bundle));
+
+        QVERIFY(putBundle(served));
+        QCOMPARE(fetchOnce(url, content), QString());
+        QVERIFY(putBundle(other));
+        const QString refused = fetchOnce(url, content);
+        QVERIFY2(refused.startsWith(ApFailureReason::secureConnectionFailed(QString()) + ": ")
+                     && refused.contains(QLatin1String("certificate"), Qt::CaseInsensitive),
+                 qPrintable(refused));
+        QVERIFY(putBundle(served));
+        QCOMPARE(fetchOnce(url, content), QString());
+    }
+
+    // Where the store is not used (its bundle cannot be read, or libcurl does not take it),
+    // the server is still checked: refused until its authority is added, then trusted.
+    void trustWithoutTheStoreStillChecksTheServer_data()
+    {
+        QTest::addColumn<QByteArray>("bundle"); // "missing", some text, or empty: libcurl's own
+        QTest::addColumn<bool>("callbackRefused");
+        QTest::newRow("bundle missing") << QByteArray("missing") << false;
+        QTest::newRow("bundle without a certificate") << QByteArray("no certificate here\n") << false;
+        QTest::newRow("callback refused") << QByteArray() << true;
+    }
+
+    void trustWithoutTheStoreStillChecksTheServer()
+    {
+        QFETCH(QByteArray, bundle);
+        QFETCH(bool, callbackRefused);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        VorlaTest::TestTlsFiles tls;
+        QString why;
+        QVERIFY2(tls.generate(dir.path(), &why), qPrintable(why));
+        HttpTestServer server;
+        QVERIFY(server.startTls(tls.certFile, tls.keyFile));
+        server.addFile(QStringLiteral("/u.bin"), 50000, seeded(6));
+        const QUrl url = ApHttpClient::urlFromText(server.url(QStringLiteral("/u.bin")));
+        const QByteArray content = HttpTestServer::pattern(6, 0, 50000);
+
+        TrustSeams seams;
+        if (!bundle.isEmpty()) {
+            const QString path = dir.filePath(QStringLiteral("bundle.pem"));
+            QFile file(path);
+            QVERIFY(bundle == "missing" || (file.open(QIODevice::WriteOnly) && file.write(bundle) == bundle.size()));
+            file.close();
+            ApTrustStore::setBundleForTests(QFile::encodeName(path));
+        }
+        ApTrustStore::callbackRefusedForTests = callbackRefused;
+
+        const QString refused = fetchOnce(url, content);
+        QVERIFY2(refused.startsWith(ApFailureReason::secureConnectionFailed(QString()) + ": ")
+                     && refused.contains(QLatin1String("certificate"), Qt::CaseInsensitive),
+                 qPrintable(refused));
+        ApHttpClient::addTrustedAuthorities(tls.certificate().toPem());
+        QCOMPARE(fetchOnce(url, content), QString());
+    }
+
+    // Where libcurl does not take the store, the authorities it was given itself still decide.
+    void refusedStoreLeavesLibcurlItsOwnAuthorities()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        VorlaTest::TestTlsFiles tls;
+        QString why;
+        QVERIFY2(tls.generate(dir.path(), &why, QStringLiteral("/CN=127.0.0.1/O=Authorities folder")), qPrintable(why));
+        HttpTestServer server;
+        QVERIFY(server.startTls(tls.certFile, tls.keyFile));
+        server.addFile(QStringLiteral("/v.bin"), 50000, seeded(8));
+        // A folder of authorities as libcurl reads one: each under the hash of its name.
+        QTemporaryDir authorities;
+        QVERIFY(QFile::copy(tls.certFile, authorities.filePath(QStringLiteral("ca.pem"))));
+        QProcess rehash;
+        rehash.setProcessChannelMode(QProcess::MergedChannels);
+        rehash.start(QStringLiteral("openssl"), {QStringLiteral("rehash"), authorities.path()});
+        QVERIFY(rehash.waitForFinished(VorlaTest::scaledMs(60000)));
+        QVERIFY2(rehash.exitStatus() == QProcess::NormalExit && rehash.exitCode() == 0, rehash.readAll().constData());
+
+        TrustSeams seams;
+        ApTrustStore::callbackRefusedForTests = true;
+        std::unique_ptr<CURL, void (*)(CURL*)> easy(curl_easy_init(), curl_easy_cleanup);
+        QVERIFY(easy);
+        QByteArray body;
+        const QByteArray url = server.url(QStringLiteral("/v.bin")).toUtf8();
+        const QByteArray folder = QFile::encodeName(authorities.path());
+        curl_easy_setopt(easy.get(), CURLOPT_URL, url.constData());
+        curl_easy_setopt(easy.get(), CURLOPT_PROXY, "");
+        curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy.get(), CURLOPT_TIMEOUT_MS, long(VorlaTest::scaledMs(60000)));
+        curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &body);
+        curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &appendTo);
+        QCOMPARE(curl_easy_setopt(easy.get(), CURLOPT_CAPATH, folder.constData()), CURLE_OK);
+        QVERIFY(!ApTrustStore::applyTo(easy.get()));
+        char error[CURL_ERROR_SIZE] = {};
+        curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, error);
+        const CURLcode result = curl_easy_perform(easy.get());
+        QVERIFY2(result == CURLE_OK, error);
+        QVERIFY(body == HttpTestServer::pattern(8, 0, 50000));
     }
 
     // Each client has its own transfer: ten of them are connected at the same time.
