@@ -1374,7 +1374,8 @@ private slots:
     }
 
     // Where the store is not used (its bundle cannot be read, or libcurl does not take it),
-    // the server is still checked: refused until its authority is added, then trusted.
+    // the server is still checked: refused until its authority is added, then trusted under
+    // its own name only.
     void trustWithoutTheStoreStillChecksTheServer_data()
     {
         QTest::addColumn<QByteArray>("bundle"); // "missing", some text, or empty: libcurl's own
@@ -1415,6 +1416,13 @@ private slots:
                  qPrintable(refused));
         ApHttpClient::addTrustedAuthorities(tls.certificate().toPem());
         QCOMPARE(fetchOnce(url, content), QString());
+        // The host is checked too: the certificate names 127.0.0.1 only.
+        QUrl otherName = url;
+        otherName.setHost(QStringLiteral("localhost"));
+        const QString otherRefused = fetchOnce(otherName, content);
+        QVERIFY2(otherRefused.startsWith(ApFailureReason::secureConnectionFailed(QString()) + ": ")
+                     && otherRefused.contains(QLatin1String("'localhost'")),
+                 qPrintable(otherRefused));
     }
 
     // Where libcurl does not take the store, the authorities it was given itself still decide.
@@ -1451,7 +1459,7 @@ private slots:
         curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &body);
         curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &appendTo);
         QCOMPARE(curl_easy_setopt(easy.get(), CURLOPT_CAPATH, folder.constData()), CURLE_OK);
-        QVERIFY(!ApTrustStore::applyTo(easy.get()));
+        const auto store = ApTrustStore::applyTo(easy.get());
         char error[CURL_ERROR_SIZE] = {};
         curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, error);
         const CURLcode result = curl_easy_perform(easy.get());
