@@ -188,6 +188,39 @@ QByteArray fieldOf(const QByteArray& request, const QByteArray& name)
     return QByteArray();
 }
 
+// A server of its own over TLS under a new self-signed certificate for 127.0.0.1, serving
+// generated content at `url`.
+struct SelfSignedServer {
+    QTemporaryDir dir;
+    VorlaTest::TestTlsFiles files;
+    HttpTestServer server;
+    QUrl url;
+    QByteArray content;
+
+    // What kept it from starting, or nothing.
+    QString start(quint32 seed, qint64 size, const QString& subject = QStringLiteral("/CN=127.0.0.1"))
+    {
+        QString why;
+        if (!dir.isValid())
+            return QStringLiteral("no temporary folder");
+        if (!files.generate(dir.path(), &why, subject))
+            return why;
+        if (!server.startTls(files.certFile, files.keyFile))
+            return QStringLiteral("the server did not start");
+        server.addFile(QStringLiteral("/f.bin"), size, seeded(seed));
+        url = ApHttpClient::urlFromText(server.url(QStringLiteral("/f.bin")));
+        content = HttpTestServer::pattern(seed, 0, size);
+        return QString();
+    }
+};
+
+// Whether a request failed in its TLS handshake, for a cause that names `words`.
+bool secureConnectionFailed(const QString& reason, const QString& words)
+{
+    return reason.startsWith(ApFailureReason::secureConnectionFailed(QString()) + QLatin1String(": "))
+        && reason.contains(words, Qt::CaseInsensitive);
+}
+
 // Puts the trust store back on libcurl's own bundle and callback however a test ends.
 struct TrustSeams {
     ~TrustSeams()
@@ -1238,54 +1271,61 @@ private slots:
 
     // Certificates are checked: a self-signed server fails, naming the certificate's problem,
     // until its certificate is trusted; a trusted certificate for another name still fails.
+    // So it is where the shared store is not used (its bundle cannot be read, or libcurl does
+    // not take it) and libcurl checks the server against its own authorities.
+    void tlsCertificateIsChecked_data()
+    {
+        QTest::addColumn<QByteArray>("bundle"); // "missing", some text, or empty: libcurl's own
+        QTest::addColumn<bool>("callbackRefused");
+        QTest::newRow("shared store") << QByteArray() << false;
+        QTest::newRow("bundle missing") << QByteArray("missing") << false;
+        QTest::newRow("bundle without a certificate") << QByteArray("no certificate here\n") << false;
+        QTest::newRow("callback refused") << QByteArray() << true;
+    }
+
     void tlsCertificateIsChecked()
     {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        VorlaTest::TestTlsFiles tls;
-        QString why;
-        QVERIFY2(tls.generate(dir.path(), &why), qPrintable(why));
-        HttpTestServer server;
-        QVERIFY(server.startTls(tls.certFile, tls.keyFile));
-        server.addFile(QStringLiteral("/s.bin"), 70000, seeded(9));
-        const QUrl url = ApHttpClient::urlFromText(server.url(QStringLiteral("/s.bin")));
+        QFETCH(QByteArray, bundle);
+        QFETCH(bool, callbackRefused);
+        SelfSignedServer tls;
+        QCOMPARE(tls.start(9, 70000), QString());
+        TrustSeams seams;
+        if (!bundle.isEmpty()) {
+            const QString path = tls.dir.filePath(QStringLiteral("bundle.pem"));
+            QFile file(path);
+            QVERIFY(bundle == "missing" || (file.open(QIODevice::WriteOnly) && file.write(bundle) == bundle.size()));
+            file.close();
+            ApTrustStore::setBundleForTests(QFile::encodeName(path));
+        }
+        ApTrustStore::callbackRefusedForTests = callbackRefused;
 
         {
             ApHttpClient client;
             Recorder rec(client);
-            client.get(url, requestFields(), ApHttpProxy());
+            client.get(tls.url, requestFields(), ApHttpProxy());
             QVERIFY(rec.finished());
             QVERIFY(rec.doneError);
             QVERIFY(rec.statuses.isEmpty());
             QVERIFY(rec.body.isEmpty());
-            QVERIFY2(client.failureReason().startsWith(ApFailureReason::secureConnectionFailed(QString()) + ": "),
-                     qPrintable(client.failureReason()));
-            QVERIFY2(client.failureReason().contains(QLatin1String("certificate"), Qt::CaseInsensitive),
+            QVERIFY2(secureConnectionFailed(client.failureReason(), QStringLiteral("certificate")),
                      qPrintable(client.failureReason()));
         }
 
-        VorlaTest::trustCertificate(tls.certificate());
-        ApHttpClient::addTrustedAuthorities(tls.certificate().toPem());
+        VorlaTest::trustCertificate(tls.files.certificate());
+        ApHttpClient::addTrustedAuthorities(tls.files.certificate().toPem());
         ApHttpClient client;
-        {
-            Recorder rec(client);
-            client.get(url, requestFields(), ApHttpProxy());
-            QVERIFY(rec.finished());
-            QVERIFY2(!rec.doneError, qPrintable(client.failureReason()));
-            QCOMPARE(rec.body, HttpTestServer::pattern(9, 0, 70000));
-        }
+        QCOMPARE(fetchWith(client, tls.url, tls.content), QString());
 
         // The certificate names 127.0.0.1 only.
-        QUrl otherName = url;
+        QUrl otherName = tls.url;
         otherName.setHost(QStringLiteral("localhost"));
         Recorder rec(client);
         client.get(otherName, requestFields(), ApHttpProxy());
         QVERIFY(rec.finished());
         QVERIFY(rec.doneError);
         QVERIFY(rec.body.isEmpty());
-        QVERIFY2(client.failureReason().startsWith(ApFailureReason::secureConnectionFailed(QString()) + ": "),
+        QVERIFY2(secureConnectionFailed(client.failureReason(), QStringLiteral("'localhost'")),
                  qPrintable(client.failureReason()));
-        QVERIFY2(client.failureReason().contains(QLatin1String("'localhost'")), qPrintable(client.failureReason()));
     }
 
     // A thread's clients keep the TLS sessions servers give them: a client's next request and
@@ -1334,22 +1374,14 @@ private slots:
     void trustBundleIsReadAgainOnceReplaced()
     {
         QFETCH(bool, inPlace);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        VorlaTest::TestTlsFiles served;
-        VorlaTest::TestTlsFiles other;
+        SelfSignedServer tls;
+        QCOMPARE(tls.start(4, 50000), QString());
+        QTemporaryDir otherFolder;
+        VorlaTest::TestTlsFiles other; // of the same name, under another key
         QString why;
-        for (const char* name : {"served", "other"})
-            QVERIFY(QDir(dir.path()).mkdir(QLatin1String(name)));
-        QVERIFY2(served.generate(dir.filePath(QStringLiteral("served")), &why), qPrintable(why));
-        QVERIFY2(other.generate(dir.filePath(QStringLiteral("other")), &why), qPrintable(why));
-        HttpTestServer server;
-        QVERIFY(server.startTls(served.certFile, served.keyFile));
-        server.addFile(QStringLiteral("/t.bin"), 50000, seeded(4));
-        const QUrl url = ApHttpClient::urlFromText(server.url(QStringLiteral("/t.bin")));
-        const QByteArray content = HttpTestServer::pattern(4, 0, 50000);
+        QVERIFY2(other.generate(otherFolder.path(), &why), qPrintable(why));
 
-        const QString bundle = dir.filePath(QStringLiteral("bundle.pem"));
+        const QString bundle = otherFolder.filePath(QStringLiteral("bundle.pem"));
         const auto putBundle = [&](const VorlaTest::TestTlsFiles& authority) {
             const QByteArray pem = authority.certificate().toPem();
             const QString written = inPlace ? bundle : bundle + QStringLiteral(".new");
@@ -1362,83 +1394,25 @@ private slots:
         TrustSeams seams;
         ApTrustStore::setBundleForTests(QFile::encodeName(bundle));
 
-        QVERIFY(putBundle(served));
-        QCOMPARE(fetchOnce(url, content), QString());
+        QVERIFY(putBundle(tls.files));
+        QCOMPARE(fetchOnce(tls.url, tls.content), QString());
         QVERIFY(putBundle(other));
-        const QString refused = fetchOnce(url, content);
-        QVERIFY2(refused.startsWith(ApFailureReason::secureConnectionFailed(QString()) + ": ")
-                     && refused.contains(QLatin1String("certificate"), Qt::CaseInsensitive),
-                 qPrintable(refused));
-        QVERIFY(putBundle(served));
-        QCOMPARE(fetchOnce(url, content), QString());
-    }
-
-    // Where the store is not used (its bundle cannot be read, or libcurl does not take it),
-    // the server is still checked: refused until its authority is added, then trusted under
-    // its own name only.
-    void trustWithoutTheStoreStillChecksTheServer_data()
-    {
-        QTest::addColumn<QByteArray>("bundle"); // "missing", some text, or empty: libcurl's own
-        QTest::addColumn<bool>("callbackRefused");
-        QTest::newRow("bundle missing") << QByteArray("missing") << false;
-        QTest::newRow("bundle without a certificate") << QByteArray("no certificate here\n") << false;
-        QTest::newRow("callback refused") << QByteArray() << true;
-    }
-
-    void trustWithoutTheStoreStillChecksTheServer()
-    {
-        QFETCH(QByteArray, bundle);
-        QFETCH(bool, callbackRefused);
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        VorlaTest::TestTlsFiles tls;
-        QString why;
-        QVERIFY2(tls.generate(dir.path(), &why), qPrintable(why));
-        HttpTestServer server;
-        QVERIFY(server.startTls(tls.certFile, tls.keyFile));
-        server.addFile(QStringLiteral("/u.bin"), 50000, seeded(6));
-        const QUrl url = ApHttpClient::urlFromText(server.url(QStringLiteral("/u.bin")));
-        const QByteArray content = HttpTestServer::pattern(6, 0, 50000);
-
-        TrustSeams seams;
-        if (!bundle.isEmpty()) {
-            const QString path = dir.filePath(QStringLiteral("bundle.pem"));
-            QFile file(path);
-            QVERIFY(bundle == "missing" || (file.open(QIODevice::WriteOnly) && file.write(bundle) == bundle.size()));
-            file.close();
-            ApTrustStore::setBundleForTests(QFile::encodeName(path));
-        }
-        ApTrustStore::callbackRefusedForTests = callbackRefused;
-
-        const QString refused = fetchOnce(url, content);
-        QVERIFY2(refused.startsWith(ApFailureReason::secureConnectionFailed(QString()) + ": ")
-                     && refused.contains(QLatin1String("certificate"), Qt::CaseInsensitive),
-                 qPrintable(refused));
-        ApHttpClient::addTrustedAuthorities(tls.certificate().toPem());
-        QCOMPARE(fetchOnce(url, content), QString());
-        // The host is checked too: the certificate names 127.0.0.1 only.
-        QUrl otherName = url;
-        otherName.setHost(QStringLiteral("localhost"));
-        const QString otherRefused = fetchOnce(otherName, content);
-        QVERIFY2(otherRefused.startsWith(ApFailureReason::secureConnectionFailed(QString()) + ": ")
-                     && otherRefused.contains(QLatin1String("'localhost'")),
-                 qPrintable(otherRefused));
+        const QString refused = fetchOnce(tls.url, tls.content);
+        QVERIFY2(secureConnectionFailed(refused, QStringLiteral("certificate")), qPrintable(refused));
+        QVERIFY(putBundle(tls.files));
+        QCOMPARE(fetchOnce(tls.url, tls.content), QString());
     }
 
     // Where libcurl does not take the store, the authorities it was given itself still decide.
     void refusedStoreLeavesLibcurlItsOwnAuthorities()
     {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        VorlaTest::TestTlsFiles tls;
-        QString why;
-        QVERIFY2(tls.generate(dir.path(), &why, QStringLiteral("/CN=127.0.0.1/O=Authorities folder")), qPrintable(why));
-        HttpTestServer server;
-        QVERIFY(server.startTls(tls.certFile, tls.keyFile));
-        server.addFile(QStringLiteral("/v.bin"), 50000, seeded(8));
+        // A name no other certificate of this process has: a folder is searched by name only
+        // when no authority held in memory bears it.
+        SelfSignedServer tls;
+        QCOMPARE(tls.start(8, 50000, QStringLiteral("/CN=127.0.0.1/O=Authorities folder")), QString());
         // A folder of authorities as libcurl reads one: each under the hash of its name.
         QTemporaryDir authorities;
-        QVERIFY(QFile::copy(tls.certFile, authorities.filePath(QStringLiteral("ca.pem"))));
+        QVERIFY(QFile::copy(tls.files.certFile, authorities.filePath(QStringLiteral("ca.pem"))));
         QProcess rehash;
         rehash.setProcessChannelMode(QProcess::MergedChannels);
         rehash.start(QStringLiteral("openssl"), {QStringLiteral("rehash"), authorities.path()});
@@ -1450,7 +1424,7 @@ private slots:
         std::unique_ptr<CURL, void (*)(CURL*)> easy(curl_easy_init(), curl_easy_cleanup);
         QVERIFY(easy);
         QByteArray body;
-        const QByteArray url = server.url(QStringLiteral("/v.bin")).toUtf8();
+        const QByteArray url = tls.url.toEncoded();
         const QByteArray folder = QFile::encodeName(authorities.path());
         curl_easy_setopt(easy.get(), CURLOPT_URL, url.constData());
         curl_easy_setopt(easy.get(), CURLOPT_PROXY, "");
@@ -1464,7 +1438,7 @@ private slots:
         curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, error);
         const CURLcode result = curl_easy_perform(easy.get());
         QVERIFY2(result == CURLE_OK, error);
-        QVERIFY(body == HttpTestServer::pattern(8, 0, 50000));
+        QVERIFY(body == tls.content);
     }
 
     // Each client has its own transfer: ten of them are connected at the same time.
