@@ -264,8 +264,9 @@ private slots:
     }
 
     // The fetch of a task's restart says why it failed in the words the task's first run
-    // used: a certificate the connection refused names what is wrong with it.
-    // Against the shared store or, where libcurl does not take it, libcurl's own authorities.
+    // used: a certificate the connection refused names what is wrong with it, whether the
+    // server is checked against the shared store or, where libcurl does not take it, against
+    // libcurl's own authorities.
     void untrustedCertificateIsNamedAsTheConnectionNamesIt_data()
     {
         QTest::addColumn<bool>("callbackRefused");
