@@ -9,6 +9,8 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
+
 namespace {
 
 // What a bundle file was when the store was read from it: a rewritten bundle (the system's
@@ -43,6 +45,7 @@ FileStamp stampOf(const char* path)
 
 QMutex mutex;
 QByteArray addedPem;
+QByteArray bundleForTests;
 std::shared_ptr<X509_STORE> current;
 FileStamp currentStamp;
 
@@ -99,7 +102,20 @@ CURLcode takeStore(CURL*, void* sslContext, void* store)
     return CURLE_OK;
 }
 
+// Whether libcurl takes the store for the transfer. A TLS library without the callback (or a
+// refusal of any kind) leaves libcurl's own files in force, as if it had never been asked.
+bool handOver(CURL* easy, X509_STORE* store)
+{
+    if (curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, store) != CURLE_OK)
+        return false;
+    if (ApTrustStore::callbackRefusedForTests.load())
+        return false;
+    return curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &takeStore) == CURLE_OK;
+}
+
 } // namespace
+
+std::atomic<bool> ApTrustStore::callbackRefusedForTests{false};
 
 void ApTrustStore::addAuthorities(const QByteArray& pem)
 {
@@ -113,26 +129,36 @@ void ApTrustStore::addAuthorities(const QByteArray& pem)
 std::shared_ptr<X509_STORE> ApTrustStore::applyTo(CURL* easy)
 {
     const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
-    const FileStamp stamp = stampOf(info->cainfo);
     ApGlobals::ApMutexLocker lock(&mutex);
+    const char* bundle = bundleForTests.isEmpty() ? info->cainfo : bundleForTests.constData();
+    const FileStamp stamp = stampOf(bundle);
     if (!current || !(stamp == currentStamp)) {
-        current = build(info->cainfo, info->capath, addedPem);
+        current = build(bundle, info->capath, addedPem);
         currentStamp = stamp;
     }
-    if (!current) {
-        if (!addedPem.isEmpty()) {
-            curl_blob blob;
-            blob.data = addedPem.data();
-            blob.len = size_t(addedPem.size());
-            blob.flags = CURL_BLOB_COPY;
-            curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob);
-        }
-        return nullptr;
+    if (current && handOver(easy, current.get())) {
+        // libcurl need not read its files: the store is put in place of what it read, so a
+        // file it still reads costs time, never a check.
+        curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
+        curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
+        return current;
     }
-    // libcurl reads no file of its own; the store is put in place of the empty one it made.
-    curl_easy_setopt(easy, CURLOPT_CAINFO, nullptr);
-    curl_easy_setopt(easy, CURLOPT_CAPATH, nullptr);
-    curl_easy_setopt(easy, CURLOPT_SSL_CTX_FUNCTION, &takeStore);
-    curl_easy_setopt(easy, CURLOPT_SSL_CTX_DATA, current.get());
-    return current;
+    if (!addedPem.isEmpty()) {
+        curl_blob blob;
+        blob.data = addedPem.data();
+        blob.len = size_t(addedPem.size());
+        blob.flags = CURL_BLOB_COPY;
+        // Without it the added authorities are not trusted, and libcurl's files still are.
+        static std::atomic<bool> told{false};
+        if (curl_easy_setopt(easy, CURLOPT_CAINFO_BLOB, &blob) != CURLE_OK && !told.exchange(true))
+            qWarning("This libcurl takes no certificate authorities from memory: only its own are trusted");
+    }
+    return nullptr;
+}
+
+void ApTrustStore::setBundleForTests(const QByteArray& path)
+{
+    ApGlobals::ApMutexLocker lock(&mutex);
+    bundleForTests = path;
+    current.reset();
 }

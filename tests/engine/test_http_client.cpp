@@ -7,8 +7,10 @@
 #include "engine/net/ap_failure_reason.h"
 #include "engine/net/ap_http_client.h"
 #include "engine/net/ap_net_timeouts.h"
+#include "engine/net/ap_trust_store.h"
 
 #include <QCryptographicHash>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -18,6 +20,8 @@
 
 #include <functional>
 #include <memory>
+
+#include <cstdio>
 
 #include <sys/socket.h>
 
@@ -182,6 +186,73 @@ QByteArray fieldOf(const QByteArray& request, const QByteArray& name)
             return line.mid(colon + 1).trimmed();
     }
     return QByteArray();
+}
+
+// A server of its own over TLS under a new self-signed certificate for 127.0.0.1, serving
+// generated content at `url`.
+struct SelfSignedServer {
+    QTemporaryDir dir;
+    VorlaTest::TestTlsFiles files;
+    HttpTestServer server;
+    QUrl url;
+    QByteArray content;
+
+    // What kept it from starting, or nothing.
+    QString start(quint32 seed, qint64 size, const QString& subject = QStringLiteral("/CN=127.0.0.1"))
+    {
+        QString why;
+        if (!dir.isValid())
+            return QStringLiteral("no temporary folder");
+        if (!files.generate(dir.path(), &why, subject))
+            return why;
+        if (!server.startTls(files.certFile, files.keyFile))
+            return QStringLiteral("the server did not start");
+        server.addFile(QStringLiteral("/f.bin"), size, seeded(seed));
+        url = ApHttpClient::urlFromText(server.url(QStringLiteral("/f.bin")));
+        content = HttpTestServer::pattern(seed, 0, size);
+        return QString();
+    }
+};
+
+// Whether a request failed in its TLS handshake, for a cause that names `words`.
+bool secureConnectionFailed(const QString& reason, const QString& words)
+{
+    return reason.startsWith(ApFailureReason::secureConnectionFailed(ApFailureReason::ServerWords(QString())) + QLatin1String(": "))
+        && reason.contains(words, Qt::CaseInsensitive);
+}
+
+// Puts the trust store back on libcurl's own bundle and callback however a test ends.
+struct TrustSeams {
+    ~TrustSeams()
+    {
+        ApTrustStore::setBundleForTests(QByteArray());
+        ApTrustStore::callbackRefusedForTests = false;
+    }
+};
+
+// What went wrong with a request for `url`, or nothing.
+QString fetchWith(ApHttpClient& client, const QUrl& url, const QByteArray& content)
+{
+    Recorder rec(client);
+    client.get(url, requestFields(), ApHttpProxy());
+    if (!rec.finished())
+        return QStringLiteral("no end");
+    if (rec.doneError)
+        return client.failureReason();
+    return rec.body == content ? QString() : QStringLiteral("another body");
+}
+
+// The same by a client of its own.
+QString fetchOnce(const QUrl& url, const QByteArray& content)
+{
+    ApHttpClient client;
+    return fetchWith(client, url, content);
+}
+
+size_t appendTo(char* data, size_t size, size_t count, void* body)
+{
+    static_cast<QByteArray*>(body)->append(data, int(size * count));
+    return size * count;
 }
 
 } // namespace
@@ -1200,54 +1271,61 @@ private slots:
 
     // Certificates are checked: a self-signed server fails, naming the certificate's problem,
     // until its certificate is trusted; a trusted certificate for another name still fails.
+    // So it is where the shared store is not used (its bundle cannot be read, or libcurl does
+    // not take it) and libcurl checks the server against its own authorities.
+    void tlsCertificateIsChecked_data()
+    {
+        QTest::addColumn<QByteArray>("bundle"); // "missing", some text, or empty: libcurl's own
+        QTest::addColumn<bool>("callbackRefused");
+        QTest::newRow("shared store") << QByteArray() << false;
+        QTest::newRow("bundle missing") << QByteArray("missing") << false;
+        QTest::newRow("bundle without a certificate") << QByteArray("no certificate here\n") << false;
+        QTest::newRow("callback refused") << QByteArray() << true;
+    }
+
     void tlsCertificateIsChecked()
     {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        VorlaTest::TestTlsFiles tls;
-        QString why;
-        QVERIFY2(tls.generate(dir.path(), &why), qPrintable(why));
-        HttpTestServer server;
-        QVERIFY(server.startTls(tls.certFile, tls.keyFile));
-        server.addFile(QStringLiteral("/s.bin"), 70000, seeded(9));
-        const QUrl url = ApHttpClient::urlFromText(server.url(QStringLiteral("/s.bin")));
+        QFETCH(QByteArray, bundle);
+        QFETCH(bool, callbackRefused);
+        SelfSignedServer tls;
+        QCOMPARE(tls.start(9, 70000), QString());
+        TrustSeams seams;
+        if (!bundle.isEmpty()) {
+            const QString path = tls.dir.filePath(QStringLiteral("bundle.pem"));
+            QFile file(path);
+            QVERIFY(bundle == "missing" || (file.open(QIODevice::WriteOnly) && file.write(bundle) == bundle.size()));
+            file.close();
+            ApTrustStore::setBundleForTests(QFile::encodeName(path));
+        }
+        ApTrustStore::callbackRefusedForTests = callbackRefused;
 
         {
             ApHttpClient client;
             Recorder rec(client);
-            client.get(url, requestFields(), ApHttpProxy());
+            client.get(tls.url, requestFields(), ApHttpProxy());
             QVERIFY(rec.finished());
             QVERIFY(rec.doneError);
             QVERIFY(rec.statuses.isEmpty());
             QVERIFY(rec.body.isEmpty());
-            QVERIFY2(client.failureReason().startsWith(ApFailureReason::secureConnectionFailed(ApFailureReason::ServerWords(QString())) + ": "),
-                     qPrintable(client.failureReason()));
-            QVERIFY2(client.failureReason().contains(QLatin1String("certificate"), Qt::CaseInsensitive),
+            QVERIFY2(secureConnectionFailed(client.failureReason(), QStringLiteral("certificate")),
                      qPrintable(client.failureReason()));
         }
 
-        VorlaTest::trustCertificate(tls.certificate());
-        ApHttpClient::addTrustedAuthorities(tls.certificate().toPem());
+        VorlaTest::trustCertificate(tls.files.certificate());
+        ApHttpClient::addTrustedAuthorities(tls.files.certificate().toPem());
         ApHttpClient client;
-        {
-            Recorder rec(client);
-            client.get(url, requestFields(), ApHttpProxy());
-            QVERIFY(rec.finished());
-            QVERIFY2(!rec.doneError, qPrintable(client.failureReason()));
-            QCOMPARE(rec.body, HttpTestServer::pattern(9, 0, 70000));
-        }
+        QCOMPARE(fetchWith(client, tls.url, tls.content), QString());
 
         // The certificate names 127.0.0.1 only.
-        QUrl otherName = url;
+        QUrl otherName = tls.url;
         otherName.setHost(QStringLiteral("localhost"));
         Recorder rec(client);
         client.get(otherName, requestFields(), ApHttpProxy());
         QVERIFY(rec.finished());
         QVERIFY(rec.doneError);
         QVERIFY(rec.body.isEmpty());
-        QVERIFY2(client.failureReason().startsWith(ApFailureReason::secureConnectionFailed(ApFailureReason::ServerWords(QString())) + ": "),
+        QVERIFY2(secureConnectionFailed(client.failureReason(), QStringLiteral("'localhost'")),
                  qPrintable(client.failureReason()));
-        QVERIFY2(client.failureReason().contains(QLatin1String("'localhost'")), qPrintable(client.failureReason()));
     }
 
     // A thread's clients keep the TLS sessions servers give them: a client's next request and
@@ -1262,16 +1340,7 @@ private slots:
         ApHttpClient::addTrustedAuthorities(server.certificate().toPem());
         const QUrl url = ApHttpClient::urlFromText(server.url(QStringLiteral("r.bin")));
 
-        // What went wrong with a request, or nothing.
-        const auto fetch = [&](ApHttpClient& client) -> QString {
-            Recorder rec(client);
-            client.get(url, requestFields(), ApHttpProxy());
-            if (!rec.finished())
-                return QStringLiteral("no end");
-            if (rec.doneError)
-                return client.failureReason();
-            return rec.body == content ? QString() : QStringLiteral("another body");
-        };
+        const auto fetch = [&](ApHttpClient& client) { return fetchWith(client, url, content); };
         ApHttpClient first;
         ApHttpClient other;
         for (ApHttpClient* client : {&first, &first, &other})
@@ -1290,6 +1359,86 @@ private slots:
         ApGlobals::tsanAcquired(&inWorker);
         QCOMPARE(inWorker, QStringList({QString(), QString()}));
         QCOMPARE(server.handshakes(), QStringList({"full", "resumed", "resumed", "full", "resumed"}));
+    }
+
+    // A replaced bundle of authorities is read again at the next request: the server's
+    // authority trusted, then not, then again, whether the bundle is moved over the old one
+    // or rewritten in place.
+    void trustBundleIsReadAgainOnceReplaced_data()
+    {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("moved over") << false;
+        QTest::newRow("rewritten in place") << true;
+    }
+
+    void trustBundleIsReadAgainOnceReplaced()
+    {
+        QFETCH(bool, inPlace);
+        SelfSignedServer tls;
+        QCOMPARE(tls.start(4, 50000), QString());
+        QTemporaryDir otherFolder;
+        VorlaTest::TestTlsFiles other; // of the same name, under another key
+        QString why;
+        QVERIFY2(other.generate(otherFolder.path(), &why), qPrintable(why));
+
+        const QString bundle = otherFolder.filePath(QStringLiteral("bundle.pem"));
+        const auto putBundle = [&](const VorlaTest::TestTlsFiles& authority) {
+            const QByteArray pem = authority.certificate().toPem();
+            const QString written = inPlace ? bundle : bundle + QStringLiteral(".new");
+            QFile file(written);
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(pem) != pem.size())
+                return false;
+            file.close();
+            return inPlace || ::rename(QFile::encodeName(written).constData(), QFile::encodeName(bundle).constData()) == 0;
+        };
+        TrustSeams seams;
+        ApTrustStore::setBundleForTests(QFile::encodeName(bundle));
+
+        QVERIFY(putBundle(tls.files));
+        QCOMPARE(fetchOnce(tls.url, tls.content), QString());
+        QVERIFY(putBundle(other));
+        const QString refused = fetchOnce(tls.url, tls.content);
+        QVERIFY2(secureConnectionFailed(refused, QStringLiteral("certificate")), qPrintable(refused));
+        QVERIFY(putBundle(tls.files));
+        QCOMPARE(fetchOnce(tls.url, tls.content), QString());
+    }
+
+    // Where libcurl does not take the store, the authorities it was given itself still decide.
+    void refusedStoreLeavesLibcurlItsOwnAuthorities()
+    {
+        // A name no other certificate of this process has: a folder is searched by name only
+        // when no authority held in memory bears it.
+        SelfSignedServer tls;
+        QCOMPARE(tls.start(8, 50000, QStringLiteral("/CN=127.0.0.1/O=Authorities folder")), QString());
+        // A folder of authorities as libcurl reads one: each under the hash of its name.
+        QTemporaryDir authorities;
+        QVERIFY(QFile::copy(tls.files.certFile, authorities.filePath(QStringLiteral("ca.pem"))));
+        QProcess rehash;
+        rehash.setProcessChannelMode(QProcess::MergedChannels);
+        rehash.start(QStringLiteral("openssl"), {QStringLiteral("rehash"), authorities.path()});
+        QVERIFY(rehash.waitForFinished(VorlaTest::scaledMs(60000)));
+        QVERIFY2(rehash.exitStatus() == QProcess::NormalExit && rehash.exitCode() == 0, rehash.readAll().constData());
+
+        TrustSeams seams;
+        ApTrustStore::callbackRefusedForTests = true;
+        std::unique_ptr<CURL, void (*)(CURL*)> easy(curl_easy_init(), curl_easy_cleanup);
+        QVERIFY(easy);
+        QByteArray body;
+        const QByteArray url = tls.url.toEncoded();
+        const QByteArray folder = QFile::encodeName(authorities.path());
+        curl_easy_setopt(easy.get(), CURLOPT_URL, url.constData());
+        curl_easy_setopt(easy.get(), CURLOPT_PROXY, "");
+        curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy.get(), CURLOPT_TIMEOUT_MS, long(VorlaTest::scaledMs(60000)));
+        curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &body);
+        curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &appendTo);
+        QCOMPARE(curl_easy_setopt(easy.get(), CURLOPT_CAPATH, folder.constData()), CURLE_OK);
+        const auto store = ApTrustStore::applyTo(easy.get());
+        char error[CURL_ERROR_SIZE] = {};
+        curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, error);
+        const CURLcode result = curl_easy_perform(easy.get());
+        QVERIFY2(result == CURLE_OK, error);
+        QVERIFY(body == tls.content);
     }
 
     // Each client has its own transfer: ten of them are connected at the same time.

@@ -9,9 +9,11 @@
 #include "engine/ap_quick_url_downloader.h"
 #include "engine/net/ap_failure_reason.h"
 #include "engine/net/ap_http_client.h"
+#include "engine/net/ap_trust_store.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
@@ -266,9 +268,21 @@ private slots:
     }
 
     // The fetch of a task's restart says why it failed in the words the task's first run
-    // used: a certificate the connection refused names what is wrong with it.
+    // used: a certificate the connection refused names what is wrong with it, whether the
+    // server is checked against the shared store or, where libcurl does not take it, against
+    // libcurl's own authorities.
+    void untrustedCertificateIsNamedAsTheConnectionNamesIt_data()
+    {
+        QTest::addColumn<bool>("callbackRefused");
+        QTest::newRow("shared store") << false;
+        QTest::newRow("libcurl's own authorities") << true;
+    }
+
     void untrustedCertificateIsNamedAsTheConnectionNamesIt()
     {
+        QFETCH(bool, callbackRefused);
+        ApTrustStore::callbackRefusedForTests = callbackRefused;
+        const auto restore = qScopeGuard([] { ApTrustStore::callbackRefusedForTests = false; });
         QTemporaryDir dir;
         HttpTestServer server;
         QVERIFY(server.startSelfSignedTls(dir.path()));

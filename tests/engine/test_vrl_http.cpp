@@ -10,10 +10,12 @@
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_downloader.h"
 #include "engine/ap_vrl_manager.h"
+#include "engine/net/ap_trust_store.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -325,8 +327,20 @@ private slots:
         QCOMPARE(sha1(data), sha1(HttpTestServer::pattern(1, 0, size)));
     }
 
+    // Whether the connections check the server against the shared store or, where libcurl does
+    // not take it, against libcurl's own authorities.
+    void selfSignedCertificateIsRefusedUntilTrusted_data()
+    {
+        QTest::addColumn<bool>("callbackRefused");
+        QTest::newRow("shared store") << false;
+        QTest::newRow("libcurl's own authorities") << true;
+    }
+
     void selfSignedCertificateIsRefusedUntilTrusted()
     {
+        QFETCH(bool, callbackRefused);
+        ApTrustStore::callbackRefusedForTests = callbackRefused;
+        const auto restore = qScopeGuard([] { ApTrustStore::callbackRefusedForTests = false; });
         QTemporaryDir tls;
         VorlaTest::TestTlsFiles files;
         QString error;

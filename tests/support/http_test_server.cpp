@@ -786,7 +786,7 @@ QByteArray HttpTestServer::pattern(quint32 seed, qint64 offset, qint64 length)
     return out;
 }
 
-bool TestTlsFiles::generate(const QString& folder, QString* error)
+bool TestTlsFiles::generate(const QString& folder, QString* error, const QString& subject)
 {
     certFile = QDir(folder).filePath(QStringLiteral("cert.pem"));
     keyFile = QDir(folder).filePath(QStringLiteral("key.pem"));
@@ -794,7 +794,7 @@ bool TestTlsFiles::generate(const QString& folder, QString* error)
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral("openssl"),
             {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-             "-keyout", keyFile, "-out", certFile, "-days", "2", "-subj", "/CN=127.0.0.1",
+             "-keyout", keyFile, "-out", certFile, "-days", "2", "-subj", subject,
              "-addext", "subjectAltName=IP:127.0.0.1"});
     const bool finished = p.waitForFinished(VorlaTest::scaledMs(60000));
     const bool ok = finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0

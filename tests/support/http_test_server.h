@@ -134,11 +134,14 @@ private:
     quint16 m_port = 0;
 };
 
-// Key and self-signed certificate for 127.0.0.1, made with the openssl command.
+// Key and self-signed certificate for 127.0.0.1, made with the openssl command. A subject of
+// its own keeps it from being taken for another of the same name where authorities are looked
+// up by name (a folder of them).
 struct TestTlsFiles {
     QString certFile;
     QString keyFile;
-    bool generate(const QString& folder, QString* error = nullptr);
+    bool generate(const QString& folder, QString* error = nullptr,
+                  const QString& subject = QStringLiteral("/CN=127.0.0.1"));
     // A certificate whose only name is `commonName` (UTF-8 bytes as they are, no subject
     // alternative name), which no host matches.
     bool generateNamed(const QString& folder, const QByteArray& commonName, QString* error = nullptr);

@@ -8,6 +8,7 @@
 #include "support/small_disk.h"
 #include "support/testutil.h"
 
+#include "engine/net/ap_failure_reason.h"
 #include "tools/driver/peer_redial.h"
 
 #include <libtorrent/session.hpp>
@@ -265,6 +266,48 @@ private slots:
                                                          QStringLiteral("--ca-file"), tlsFolder.filePath(QStringLiteral("cert.pem"))});
         QVERIFY2(trusted.exitCode == 0, qPrintable(diagnostics(trusted)));
         QVERIFY(readAll(target) == HttpTestServer::pattern(1, 0, size));
+    }
+
+    // Authorities that hold no certificate trust nothing more: the self-signed server still
+    // fails its certificate, and the run leaves no file behind.
+    void httpsWithAuthoritiesThatHoldNoCertificate_data()
+    {
+        QTest::addColumn<QByteArray>("authorities"); // "key": the server's own private key
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("text") << QByteArray("not a certificate\n");
+        QTest::newRow("broken certificate")
+            << QByteArray("-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----\n");
+        QTest::newRow("private key only") << QByteArray("key");
+    }
+
+    void httpsWithAuthoritiesThatHoldNoCertificate()
+    {
+        QFETCH(QByteArray, authorities);
+        QTemporaryDir tlsFolder;
+        HttpTestServer server;
+        QVERIFY(server.startSelfSignedTls(tlsFolder.path()));
+        server.addFile(QStringLiteral("/s.bin"), 100000);
+        if (authorities == "key") {
+            authorities = readAll(tlsFolder.filePath(QStringLiteral("key.pem")));
+            QVERIFY(authorities.contains("PRIVATE KEY"));
+        }
+        QTemporaryDir caFolder;
+        const QString caFile = caFolder.filePath(QStringLiteral("ca.pem"));
+        QFile ca(caFile);
+        QVERIFY(ca.open(QIODevice::WriteOnly) && ca.write(authorities) == authorities.size());
+        ca.close();
+        QTemporaryDir config;
+        QTemporaryDir out;
+
+        const Run run = runDriver({server.url(QStringLiteral("/s.bin")), out.filePath(QStringLiteral("s.bin")),
+                                   QStringLiteral("--retries"), QStringLiteral("0"), QStringLiteral("--ca-file"),
+                                   caFile, QStringLiteral("--config-dir"), config.path()});
+        QVERIFY2(run.exitCode == 1, qPrintable(diagnostics(run)));
+        const auto result = resultOf(run.out);
+        QCOMPARE(result.value(QStringLiteral("state")), QStringLiteral("failed"));
+        QVERIFY2(result.value(QStringLiteral("reason")).startsWith(ApFailureReason::secureConnectionFailed(ApFailureReason::ServerWords(QString()))),
+                 qPrintable(run.out));
+        QCOMPARE(QDir(out.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
 
     // An HTTP or FTP task needs no BitTorrent session: none is built, so nothing listens and
