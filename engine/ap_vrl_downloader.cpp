@@ -242,6 +242,9 @@ bool ApVrlHttpFtpDownloader::writeReceived(const QByteArray& data)
         if (fileEnd && endToldLater()) {
             endPending = true;
             task->fileEndPending = true;
+            // The request that brings the end is live: an abort of an earlier range's request
+            // says nothing of whether this one ends well.
+            aborted = false;
         }
         {
             ApGlobals::ApMutexLocker lock(&rangeMutex);

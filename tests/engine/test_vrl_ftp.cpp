@@ -48,9 +48,10 @@ class TestVrlFtp : public QObject
         return manager->taskRegistry.value(task.savePath);
     }
 
+    // As the supervisor judges a task complete: every byte, and the file's end held.
     static bool finished(ApVrlDownloadTaskThread* t)
     {
-        return t->task.totalSize > 0 && t->task.completedSize == t->task.totalSize
+        return t->task.totalSize > 0 && t->task.completedSize == t->task.totalSize && !t->task.fileEndPending
                && t->task.activeConnections == 0;
     }
 
