@@ -233,7 +233,7 @@ void ApPolicingThread::carryOut(const ScheduledOperationSet& operation)
 
         switch (code) {
         case StartTasksOperation:
-            // The window's Start and the statistics pass's retry alike.
+            // Whoever starts it again, the window's Start or the statistics pass's retry.
             if (state == StateFailed && (httpFtp || (bt && task.btReady)))
                 forgetFailure(task, commandMark);
             if (bt) {

@@ -1,6 +1,7 @@
 // The built vorla program on an X display of its own, without a window manager or a tray:
 // the display going away while a torrent loads (the program saves as a termination signal
-// makes it save, then ends), closing the window, and a later start bringing it back.
+// makes it save, then ends), closing the window, a later start bringing it back, and a
+// refused task that does not come back when the program ends under the box that refused it.
 #include "support/app/vorla_app_fixture.h"
 
 #include "core/ap_local_server_name.h"
@@ -387,7 +388,7 @@ private slots:
     // ended by a termination signal (as Exit ends it), a kill or the display going away.
     void refusedTaskDoesNotComeBack_data()
     {
-        QTest::addColumn<QString>("road");   // "torrent", "path" (a magnet each) or "start"
+        QTest::addColumn<QString>("road");   // "torrent", "path" (a magnet each), "start" or "url"
         QTest::addColumn<QString>("ending"); // "quit", "kill" or "display"
         QTest::newRow("the same torrent's magnet, quit under its box") << "torrent" << "quit";
         QTest::newRow("the same torrent's magnet, killed under its box") << "torrent" << "kill";
@@ -395,6 +396,7 @@ private slots:
         QTest::newRow("a saved second record of it, killed under its box at the start") << "start" << "kill";
         QTest::newRow("a saved second record of it, the display gone under its box at the start")
             << "start" << "display";
+        QTest::newRow("a saved download of an incorrect URL, killed under its box at the start") << "url" << "kill";
     }
 
     void refusedTaskDoesNotComeBack()
@@ -434,8 +436,16 @@ private slots:
         }
         QDir(copies).removeRecursively();
         writeTorrentTask(first, QStringLiteral("/"));
-        if (road == QLatin1String("start"))
+        if (road == QLatin1String("start")) {
             writeTorrentTask(QStringLiteral("1700000402"), QStringLiteral("/second/"));
+        } else if (road == QLatin1String("url")) {
+            ApSettings settings;
+            settings.beginGroup(QStringLiteral("DownloadTasks/1700000402"));
+            settings.setValue(QStringLiteral("TaskType"), 3);
+            settings.setValue(QStringLiteral("URL"), QStringLiteral("gopher://127.0.0.1/a.bin"));
+            settings.setValue(QStringLiteral("SavePathName"), m_downloads + QStringLiteral("/a.bin"));
+        }
+        const bool atStart = road == QLatin1String("start") || road == QLatin1String("url");
 
         QProcess xvfb;
         QString display = startDisplay(xvfb);
@@ -451,7 +461,7 @@ private slots:
         vorla.setProcessChannelMode(QProcess::ForwardedChannels);
         vorla.start(vorlaPath(), QStringList());
         QVERIFY(vorla.waitForStarted(VorlaTest::scaledMs(10000)));
-        if (road != QLatin1String("start")) {
+        if (!atStart) {
             QVERIFY(VorlaTest::waitUntil([&] { return listening() && mainWindowShown(); }, 60000));
             const QString hash = road == QLatin1String("torrent") ? peer.infoHashHex() : QString(40, QLatin1Char('b'));
             QProcess later;
@@ -478,8 +488,9 @@ private slots:
             QVERIFY2(!display.isEmpty(), "Xvfb did not start again");
             client = std::make_unique<DisplayClient>(display);
         }
-        QCOMPARE(storedKeys(), QStringList{first});
-        QCOMPARE(storedCopies(), QStringList{first + QStringLiteral(".vrlbt")});
+        // What the end left, for the next start.
+        const QStringList keysLeft = storedKeys();
+        const QStringList copiesLeft = storedCopies();
 
         // The next start: the window comes up, with no box, and the first task stays.
         QProcess next;
@@ -490,6 +501,8 @@ private slots:
         QVERIFY2(VorlaTest::waitUntil([&] { return listening() && mainWindowShown(); }, 60000),
                  client->shownBox() != 0 ? "a box holds the start" : "the window did not come up");
         QCOMPARE(client->shownBox(), xcb_window_t(0));
+        QCOMPARE(keysLeft, QStringList{first});
+        QCOMPARE(copiesLeft, QStringList{first + QStringLiteral(".vrlbt")});
         ::kill(pid_t(next.processId()), SIGTERM);
         QVERIFY(next.waitForFinished(VorlaTest::scaledMs(60000)));
         QCOMPARE(storedKeys(), QStringList{first});
