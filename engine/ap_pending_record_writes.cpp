@@ -62,8 +62,12 @@ void ApPendingRecordWrites::writeInto(ApSettings& settings)
         settings.beginGroup(QLatin1String(ApKeys::Task::Group));
         settings.beginGroup(taskKey);
         if (!onlyIntoRecord || settings.contains(QLatin1String(ApKeys::Task::TaskType))) {
-            for (auto value = values.constBegin(); value != values.constEnd(); ++value)
-                settings.setValue(value.key(), value.value());
+            for (auto value = values.constBegin(); value != values.constEnd(); ++value) {
+                if (value.value().isValid())
+                    settings.setValue(value.key(), value.value());
+                else
+                    settings.remove(value.key());
+            }
         }
         settings.endGroup();
         settings.endGroup();

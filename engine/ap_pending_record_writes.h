@@ -21,7 +21,7 @@ public:
     static qint64 steadyNowMs();
 
     // Any thread. Notes `values` for the task's record, as of the command count `commandMark`;
-    // later values of the same key replace earlier ones.
+    // later values of the same key replace earlier ones. An invalid value removes its key.
     void note(const QString& taskKey, quint64 commandMark, const QVariantMap& values, qint64 nowMs);
     // Any thread. Notes what the engine learned of the task's file: values that no command
     // overrides, written as long as the record exists.

@@ -233,6 +233,9 @@ void ApPolicingThread::carryOut(const ScheduledOperationSet& operation)
 
         switch (code) {
         case StartTasksOperation:
+            // Whoever starts it again, the window's Start or the statistics pass's retry.
+            if (state == StateFailed && (httpFtp || (bt && task.btReady)))
+                forgetFailure(task, commandMark);
             if (bt) {
                 if ((state == StatePaused || state == StateStopped || state == StateFailed) && task.btReady
                     && !refusedWhereItLeads(task, commandMark))
@@ -471,6 +474,8 @@ void ApPolicingThread::handleNewDownloadTask(const QString& taskKey, const ApTas
     QString holder;
     if (!manager->createDownloadTask(task, !stopped, &holder))
         refuseNewTask(task, holder);
+    else if (stored.state == StateFailed)
+        forgetFailure(task, commandsCarriedOut); // it runs again now
 }
 
 void ApPolicingThread::refuseNewTask(Task& task, const QString& holder)
@@ -503,6 +508,16 @@ void ApPolicingThread::noteFailure(const Task& task, const ApFailure& reason, qu
                         {{QLatin1String(ApKeys::Task::State), int(StateFailed)},
                          {QLatin1String(ApKeys::Task::FailureReason), QString(reason)},
                          {QLatin1String(ApKeys::Task::FailurePath), reason.path}},
+                        ApPendingRecordWrites::steadyNowMs());
+}
+
+void ApPolicingThread::forgetFailure(Task& task, quint64 commandMark)
+{
+    task.failureReason.set(ApFailure());
+    pendingRecords.note(task.taskKey, commandMark,
+                        {{QLatin1String(ApKeys::Task::State), int(StateDownloading)},
+                         {QLatin1String(ApKeys::Task::FailureReason), QVariant()},
+                         {QLatin1String(ApKeys::Task::FailurePath), QVariant()}},
                         ApPendingRecordWrites::steadyNowMs());
 }
 

@@ -193,6 +193,9 @@ private:
     // Notes the failed state for the task's record with its reason, which a later failure
     // replaces whole: after a restart the row says why, never why an earlier run failed.
     void noteFailure(const Task& task, const ApFailure& reason, quint64 commandMark);
+    // A failed task that runs again: its reason went with the run that failed, from memory
+    // and from its record, which says it runs, as the window's Start writes it.
+    void forgetFailure(Task& task, quint64 commandMark);
     // A new task the manager did not register: when another task holds its path, it fails
     // naming the path held, `holder`.
     void refuseNewTask(Task& task, const QString& holder);

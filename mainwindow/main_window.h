@@ -162,8 +162,9 @@ private:
     const std::unique_ptr<Ui::MainWindow> ui;
 
     // Task admission. Admits the task whose record was just written: true when it has its
-    // row (the caller queues it), false when refused (the caller removes its record).
-    bool addNewDownloadTaskUi(const QString& taskKey);
+    // row (the caller queues it), false when refused: the caller removes its record, and only
+    // then shows `refusal`, the refusal's message if it has one.
+    bool addNewDownloadTaskUi(const QString& taskKey, QString& refusal);
     bool containsDuplicateRow(const QString& savePath) const;
     // Whether a row's task has its data where savePath meets it (inside, around, or another
     // spelling of the same place; see ApDataPaths).
@@ -184,9 +185,9 @@ private:
     // Task admission and rows.
     // The checks and the row; `settings` stands in the task's group. `saved` is the start-up
     // pass's entry of the task, null outside that pass: what admission writes to the record it
-    // writes into that entry's copy too.
+    // writes into that entry's copy too. A refusal's message goes to `refusal`, not on screen.
     bool addNewDownloadTaskUiImpl(ApGlobals::Ui::TaskType taskType, const QString& taskKey, QSettings& settings,
-                                  int& rowIndex, ApSavedTask* saved);
+                                  int& rowIndex, ApSavedTask* saved, QString& refusal);
     void showMissingTarget(ApGlobals::Vrl::MainDownloadsTableRowItems& row, const ApSavedTask* saved) const;
     // Removes the task's record, private torrent copy and resume data.
     void removeDownloadTaskSettings(const QString& taskKey);
@@ -474,7 +475,7 @@ private:
     void setIntakeBusy(bool busy) override;
     bool monitorsClipboard() const override;
     QString monitoredFileTypes() const override;
-    bool admitTask(const QString& taskKey) override;
+    bool admitTask(const QString& taskKey, QString& refusal) override;
     bool hasTaskRow(const QString& taskKey) const override;
     void removeTaskRow(const QString& taskKey) override;
     void removeTaskRecord(const QString& taskKey) override;

@@ -75,7 +75,7 @@ QString creationTime(QSettings& settings, ApTaskRecord::StoredTask& stored)
 
 } // namespace
 
-bool MainWindow::addNewDownloadTaskUi(const QString& taskKey)
+bool MainWindow::addNewDownloadTaskUi(const QString& taskKey, QString& refusal)
 {
     int rowIndex = -1;
     bool accepted = false;
@@ -84,7 +84,7 @@ bool MainWindow::addNewDownloadTaskUi(const QString& taskKey)
         settings.beginGroup(TasksGroup);
         settings.beginGroup(taskKey);
         const auto taskType = TaskType(ApTaskRecord::storedTaskType(settings));
-        accepted = addNewDownloadTaskUiImpl(taskType, taskKey, settings, rowIndex, nullptr);
+        accepted = addNewDownloadTaskUiImpl(taskType, taskKey, settings, rowIndex, nullptr, refusal);
         // Read once admission has written to it: what the supervisor starts the task from.
         m_admittedTask = accepted ? addTaskOperation(taskKey, settings) : ScheduledOperationSet();
         settings.endGroup();
@@ -97,13 +97,13 @@ bool MainWindow::addNewDownloadTaskUi(const QString& taskKey)
 }
 
 bool MainWindow::addNewDownloadTaskUiImpl(TaskType taskType, const QString& taskKey, QSettings& settings,
-                                          int& rowIndex, ApSavedTask* saved)
+                                          int& rowIndex, ApSavedTask* saved, QString& refusal)
 {
     const bool loadingSavedTasks = saved != nullptr;
     // What the pass's workers found holds only for a task they finished.
     const ApSavedTask* checked = saved && saved->checked ? saved : nullptr;
-    const auto refuse = [this](const char* text) {
-        ApInfoDialog::showInfoDialog(this, tr(text), 1);
+    const auto refuse = [this, &refusal](const char* text) {
+        refusal = tr(text);
         return false;
     };
     const char* sameTorrent = QT_TRANSLATE_NOOP("MainWindow", "The same Torrent already exists. Please choose another one.");
@@ -283,10 +283,16 @@ void MainWindow::loadDownloadTasks()
         settings.beginGroup(key);
         const auto taskType = TaskType(task.stored.taskType);
         int rowIndex = -1;
-        const bool accepted = addNewDownloadTaskUiImpl(taskType, key, settings, rowIndex, &task);
+        QString refusal;
+        const bool accepted = addNewDownloadTaskUiImpl(taskType, key, settings, rowIndex, &task, refusal);
         settings.endGroup();
         if (!accepted) {
             removeDownloadTaskSettings(settings, key);
+            // On disk before its box holds the pass: a quit meanwhile must not bring it back.
+            if (!refusal.isEmpty()) {
+                settings.sync();
+                ApInfoDialog::showInfoDialog(this, refusal, 1);
+            }
             continue;
         }
         if (addedTaskState == StateCompleted)

@@ -178,9 +178,9 @@ QString MainWindow::monitoredFileTypes() const
     return userDoc.monitoredFileTypes;
 }
 
-bool MainWindow::admitTask(const QString& taskKey)
+bool MainWindow::admitTask(const QString& taskKey, QString& refusal)
 {
-    return addNewDownloadTaskUi(taskKey);
+    return addNewDownloadTaskUi(taskKey, refusal);
 }
 
 bool MainWindow::hasTaskRow(const QString& taskKey) const

@@ -76,9 +76,14 @@ void ApTaskIntake::openDialog(TaskType type, const QString& text, bool setsBusy)
 
 void ApTaskIntake::admit(const QString& taskKey)
 {
-    if (!m_host.admitTask(taskKey)) {
+    QString refusal;
+    if (!m_host.admitTask(taskKey, refusal)) {
+        // Gone from the store before the box is up: the box does not hold the program, and a
+        // quit meanwhile must leave nothing that comes back at the next start.
         if (!m_host.hasTaskRow(taskKey))
             m_host.removeTaskRecord(taskKey);
+        if (!refusal.isEmpty())
+            ApInfoDialog::showInfoDialog(m_host.intakeWindow(), refusal, 1);
         return;
     }
     // The settings store fails silently; a task it did not keep would run now and vanish at

@@ -16,11 +16,13 @@ public:
     virtual bool monitorsClipboard() const = 0;
     virtual QString monitoredFileTypes() const = 0;
 
-    // Admission of a written record: true when the task has its row.
-    virtual bool admitTask(const QString& taskKey) = 0;
+    // Admission of a written record: true when the task has its row. A refusal's message, if
+    // it has one, goes to `refusal`, for the caller to show once the record is gone.
+    virtual bool admitTask(const QString& taskKey, QString& refusal) = 0;
     virtual bool hasTaskRow(const QString& taskKey) const = 0;
     virtual void removeTaskRow(const QString& taskKey) = 0;
-    // The record, the private torrent copy and the resume data.
+    // The record, the private torrent copy and the resume data, gone from the disk when it
+    // returns.
     virtual void removeTaskRecord(const QString& taskKey) = 0;
     // Writes the task store out; false when the store could not keep it.
     virtual bool saveTaskStore() = 0;

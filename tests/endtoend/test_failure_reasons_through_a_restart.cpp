@@ -27,6 +27,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 using namespace ApGlobals::Ui;
@@ -305,6 +306,103 @@ private slots:
         QCOMPARE(table()->rowCount(), 1);
         QCOMPARE(statusOf(0), failed);
         QVERIFY2(statusToolTipOf(0).contains(stored), qPrintable(statusToolTipOf(0)));
+    }
+
+    // A reason belongs to the run that failed. A download that fails and then completes in a
+    // run the user did not start (the supervisor's retry, or the run the next start of the
+    // program makes) keeps no reason in its record, and its row says none: at once, after an
+    // exit and a new start, and after a further one.
+    void reasonGoesWithTheRunThatFailed_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("again"); // "retry" or "restart"
+        QTest::newRow("HTTP, its retry completes") << "http" << "retry";
+        QTest::newRow("FTP, its retry completes") << "ftp" << "retry";
+        QTest::newRow("HTTP, its run at the next start completes") << "http" << "restart";
+        QTest::newRow("FTP, its run at the next start completes") << "ftp" << "restart";
+    }
+
+    void reasonGoesWithTheRunThatFailed()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, again);
+        const bool retry = again == QLatin1String("retry");
+        VorlaAppFixture::storeValue(QStringLiteral("Config/General/FailureRetryTimes"), retry ? 5 : 0);
+        const qint64 size = 300 * 1024;
+        // The first run fails: the server answers 503 to its first request, or has no such
+        // file yet; afterwards it serves the file.
+        QString url;
+        std::function<void()> serveTheFile = [] {};
+        std::unique_ptr<FtpTestServer> ftp;
+        const QString served = m_dir.filePath(QStringLiteral("served%1").arg(m_round));
+        QVERIFY(QDir().mkpath(served));
+        if (road == QLatin1String("ftp")) {
+            ftp = std::make_unique<FtpTestServer>(served);
+            if (!ftp->start())
+                QSKIP(qPrintable(QStringLiteral("no FTP server: ") + ftp->errorString()));
+            url = QStringLiteral("ftp://127.0.0.1:%1/late.bin").arg(ftp->port());
+            serveTheFile = [&] { writeFile(served + QStringLiteral("/late.bin"), VorlaTest::HttpTestServer::pattern(1, 0, size)); };
+        } else {
+            VorlaTest::HttpFileOptions failsFirst;
+            failsFirst.failFirstRequests = 1;
+            const QString path = QStringLiteral("/late%1.bin").arg(m_round);
+            m_http.addFile(path, size, failsFirst);
+            url = m_http.url(path);
+        }
+        const QString key = QStringLiteral("1700000300");
+        QVERIFY(QDir().mkpath(m_downloads));
+        const QString target = m_downloads + QStringLiteral("/late.bin");
+        {
+            ApSettings settings;
+            settings.beginGroup(QStringLiteral("DownloadTasks/") + key);
+            settings.setValue(QStringLiteral("TaskType"), 3);
+            settings.setValue(QStringLiteral("URL"), url);
+            settings.setValue(QStringLiteral("SavePathName"), target);
+            settings.setValue(QStringLiteral("URLHostIP"), QStringLiteral("127.0.0.1"));
+            settings.setValue(QStringLiteral("State"), 1);
+            settings.setValue(QStringLiteral("CreationTime"), QStringLiteral("Mon Jan 1 00:00:00 2024"));
+        }
+        const QString record = QStringLiteral("DownloadTasks/") + key + QLatin1Char('/');
+        const auto failed = [&] {
+            const ApGlobals::Vrl::DownloadTask* task = engineTask();
+            return task && task->state == StateFailed;
+        };
+
+        m_fixture.start({QStringLiteral("/bg")});
+        // In the language the window has put in force.
+        const QString completed = QCoreApplication::translate("MainWindow", "Completed");
+        QCOMPARE(table()->rowCount(), 1);
+        QVERIFY(VorlaTest::waitUntil(failed, 60000));
+        serveTheFile();
+        if (!retry) {
+            // Failed for good in this run; its record says why.
+            QVERIFY(VorlaTest::waitUntil(
+                [&] { return !VorlaAppFixture::storedValue(record + QStringLiteral("FailureReason")).toString().isEmpty(); },
+                30000));
+            m_fixture.stop();
+            m_fixture.start({QStringLiteral("/bg")});
+            QCOMPARE(table()->rowCount(), 1);
+        }
+        QVERIFY2(VorlaTest::waitUntil([&] { return statusOf(0) == completed; }, 120000),
+                 qPrintable(statusOf(0) + QStringLiteral(": ") + statusToolTipOf(0)));
+        QCOMPARE(statusToolTipOf(0), completed);
+        QCOMPARE(VorlaTest::HttpTestServer::pattern(1, 0, size), [&] {
+            QFile file(target);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }());
+
+        for (int start = 0; start < 2; ++start) {
+            m_fixture.stop();
+            QCOMPARE(VorlaAppFixture::storedValue(record + QStringLiteral("State")).toInt(), 6);
+            QVERIFY2(!VorlaAppFixture::storedValue(record + QStringLiteral("FailureReason")).isValid(),
+                     qPrintable(VorlaAppFixture::storedValue(record + QStringLiteral("FailureReason")).toString()));
+            QVERIFY(!VorlaAppFixture::storedValue(record + QStringLiteral("FailurePath")).isValid());
+            m_fixture.start({QStringLiteral("/bg")});
+            QCOMPARE(table()->rowCount(), 1);
+            QCOMPARE(statusOf(0), completed);
+            QCOMPARE(statusToolTipOf(0), completed);
+        }
+        QCOMPARE(m_fixture.messages(), QStringList());
     }
 
 private:

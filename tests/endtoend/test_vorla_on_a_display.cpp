@@ -1,6 +1,7 @@
 // The built vorla program on an X display of its own, without a window manager or a tray:
 // the display going away while a torrent loads (the program saves as a termination signal
-// makes it save, then ends), closing the window, and a later start bringing it back.
+// makes it save, then ends), closing the window, a later start bringing it back, and a
+// refused task that does not come back when the program ends under the box that refused it.
 #include "support/app/vorla_app_fixture.h"
 
 #include "core/ap_local_server_name.h"
@@ -20,6 +21,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 #include <xcb/xcb.h>
 
@@ -135,6 +137,30 @@ public:
     {
         for (xcb_window_t window : stack()) {
             if (name(window).startsWith(prefix))
+                return window;
+        }
+        return 0;
+    }
+
+    // The window that `window` stands over (WM_TRANSIENT_FOR); 0 when none.
+    xcb_window_t transientFor(xcb_window_t window) const
+    {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            m_connection,
+            xcb_get_property(m_connection, 0, window, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1), nullptr);
+        xcb_window_t over = 0;
+        if (reply && xcb_get_property_value_length(reply) >= 4)
+            over = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+        std::free(reply);
+        return over;
+    }
+
+    // A box of the program on the screen: a viewable window that stands over another of its
+    // windows, shown or not (the main window before it first shows); 0 when there is none.
+    xcb_window_t shownBox() const
+    {
+        for (xcb_window_t window : stack()) {
+            if (viewable(window) && transientFor(window) != 0)
                 return window;
         }
         return 0;
@@ -351,6 +377,142 @@ private slots:
         ::kill(pid_t(vorla.processId()), SIGTERM);
         QVERIFY(vorla.waitForFinished(VorlaTest::scaledMs(60000)));
         end(vorla);
+        xvfb.kill();
+        xvfb.waitForFinished(VorlaTest::scaledMs(10000));
+    }
+
+    // A task refused with a box that says why is gone from the disk, record and private copy,
+    // while the box is up: the program ended under it comes back at its next start with the
+    // task that was there first, as it was, and no box. Refused as a later start hands a link
+    // over, and as the program starts (its box then holds the start, on an empty screen);
+    // ended by a termination signal (as Exit ends it), a kill or the display going away.
+    void refusedTaskDoesNotComeBack_data()
+    {
+        QTest::addColumn<QString>("road");   // "torrent", "path" (a magnet each), "start" or "url"
+        QTest::addColumn<QString>("ending"); // "quit", "kill" or "display"
+        QTest::newRow("the same torrent's magnet, quit under its box") << "torrent" << "quit";
+        QTest::newRow("the same torrent's magnet, killed under its box") << "torrent" << "kill";
+        QTest::newRow("another torrent's magnet onto its path, quit under its box") << "path" << "quit";
+        QTest::newRow("a saved second record of it, killed under its box at the start") << "start" << "kill";
+        QTest::newRow("a saved second record of it, the display gone under its box at the start")
+            << "start" << "display";
+        QTest::newRow("a saved download of an incorrect URL, killed under its box at the start") << "url" << "kill";
+    }
+
+    void refusedTaskDoesNotComeBack()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, ending);
+        BtTestPeer peer;
+        QVERIFY(peer.seed(m_dir.filePath(QStringLiteral("seed-") + QTest::currentDataTag()), QStringLiteral("Held"),
+                          {{QString(), 40000}}));
+        const QString copies = dataFolder() + QStringLiteral("/downloads");
+        const auto storedKeys = [] {
+            std::unique_ptr<QSettings> store(storeNow());
+            store->beginGroup(QStringLiteral("DownloadTasks"));
+            return store->childGroups();
+        };
+        const auto storedCopies = [&] { return QDir(copies).entryList({QStringLiteral("*.vrlbt")}, QDir::Files); };
+        // The task that was there first: a paused torrent with its private copy. At the start
+        // a second record of the same torrent comes after it, with a copy of its own.
+        const QString first = QStringLiteral("1700000401");
+        const auto writeTorrentTask = [&](const QString& key, const QString& folder) {
+            const QString copy = copies + QLatin1Char('/') + key + QStringLiteral(".vrlbt");
+            QFile file(copy);
+            QVERIFY(QDir().mkpath(copies) && file.open(QIODevice::WriteOnly));
+            file.write(peer.torrentBytes());
+            ApSettings settings;
+            settings.beginGroup(QStringLiteral("DownloadTasks/") + key);
+            settings.setValue(QStringLiteral("TaskType"), 0);
+            settings.setValue(QStringLiteral("TorrentInput"), copy);
+            settings.setValue(QStringLiteral("SavePathName"), m_downloads + folder + QStringLiteral("Held"));
+            settings.setValue(QStringLiteral("TorrentName"), QStringLiteral("Held"));
+            settings.setValue(QStringLiteral("State"), 3);
+            settings.setValue(QStringLiteral("Size"), 40000);
+        };
+        {
+            ApSettings settings;
+            settings.remove(QStringLiteral("DownloadTasks"));
+        }
+        QDir(copies).removeRecursively();
+        writeTorrentTask(first, QStringLiteral("/"));
+        if (road == QLatin1String("start")) {
+            writeTorrentTask(QStringLiteral("1700000402"), QStringLiteral("/second/"));
+        } else if (road == QLatin1String("url")) {
+            ApSettings settings;
+            settings.beginGroup(QStringLiteral("DownloadTasks/1700000402"));
+            settings.setValue(QStringLiteral("TaskType"), 3);
+            settings.setValue(QStringLiteral("URL"), QStringLiteral("gopher://127.0.0.1/a.bin"));
+            settings.setValue(QStringLiteral("SavePathName"), m_downloads + QStringLiteral("/a.bin"));
+        }
+        const bool atStart = road == QLatin1String("start") || road == QLatin1String("url");
+
+        QProcess xvfb;
+        QString display = startDisplay(xvfb);
+        QVERIFY2(!display.isEmpty(), "Xvfb did not start");
+        auto client = std::make_unique<DisplayClient>(display);
+        QVERIFY(client->usable());
+        const auto mainWindowShown = [&] {
+            const xcb_window_t window = client->find("Vorla ");
+            return window != 0 && client->viewable(window);
+        };
+        QProcess vorla;
+        vorla.setProcessEnvironment(onDisplay(display));
+        vorla.setProcessChannelMode(QProcess::ForwardedChannels);
+        vorla.start(vorlaPath(), QStringList());
+        QVERIFY(vorla.waitForStarted(VorlaTest::scaledMs(10000)));
+        if (!atStart) {
+            QVERIFY(VorlaTest::waitUntil([&] { return listening() && mainWindowShown(); }, 60000));
+            const QString hash = road == QLatin1String("torrent") ? peer.infoHashHex() : QString(40, QLatin1Char('b'));
+            QProcess later;
+            later.setProcessEnvironment(onDisplay(display));
+            later.start(vorlaPath(), {QStringLiteral("magnet:?xt=urn:btih:") + hash + QStringLiteral("&dn=Held")});
+            QVERIFY(later.waitForFinished(VorlaTest::scaledMs(60000)));
+        }
+        QVERIFY(VorlaTest::waitUntil([&] { return client->shownBox() != 0; }, 60000));
+
+        if (ending == QLatin1String("quit")) {
+            ::kill(pid_t(vorla.processId()), SIGTERM);
+            QVERIFY(vorla.waitForFinished(VorlaTest::scaledMs(60000)));
+            QCOMPARE(vorla.exitStatus(), QProcess::NormalExit);
+            QCOMPARE(vorla.exitCode(), 0);
+        } else if (ending == QLatin1String("kill")) {
+            vorla.kill();
+            QVERIFY(vorla.waitForFinished(VorlaTest::scaledMs(10000)));
+        } else {
+            client.reset();
+            xvfb.kill();
+            QVERIFY(xvfb.waitForFinished(VorlaTest::scaledMs(10000)));
+            QVERIFY(vorla.waitForFinished(VorlaTest::scaledMs(60000)));
+            display = startDisplay(xvfb);
+            QVERIFY2(!display.isEmpty(), "Xvfb did not start again");
+            client = std::make_unique<DisplayClient>(display);
+        }
+        // What the end left, for the next start.
+        const QStringList keysLeft = storedKeys();
+        const QStringList copiesLeft = storedCopies();
+
+        // The next start: the window comes up, with no box, and the first task stays.
+        QProcess next;
+        next.setProcessEnvironment(onDisplay(display));
+        next.setProcessChannelMode(QProcess::ForwardedChannels);
+        next.start(vorlaPath(), QStringList());
+        QVERIFY(next.waitForStarted(VorlaTest::scaledMs(10000)));
+        QVERIFY2(VorlaTest::waitUntil([&] { return listening() && mainWindowShown(); }, 60000),
+                 client->shownBox() != 0 ? "a box holds the start" : "the window did not come up");
+        QCOMPARE(client->shownBox(), xcb_window_t(0));
+        QCOMPARE(keysLeft, QStringList{first});
+        QCOMPARE(copiesLeft, QStringList{first + QStringLiteral(".vrlbt")});
+        ::kill(pid_t(next.processId()), SIGTERM);
+        QVERIFY(next.waitForFinished(VorlaTest::scaledMs(60000)));
+        QCOMPARE(storedKeys(), QStringList{first});
+        QCOMPARE(storedCopies(), QStringList{first + QStringLiteral(".vrlbt")});
+        std::unique_ptr<QSettings> store(storeNow());
+        QCOMPARE(store->value(QStringLiteral("DownloadTasks/") + first + QStringLiteral("/SavePathName")).toString(),
+                 m_downloads + QStringLiteral("/Held"));
+        end(vorla);
+        end(next);
+        client.reset();
         xvfb.kill();
         xvfb.waitForFinished(VorlaTest::scaledMs(10000));
     }

@@ -22,6 +22,7 @@
 #include <QLocalSocket>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -448,6 +449,79 @@ private slots:
         ApSettings settings;
         settings.beginGroup("DownloadTasks");
         QCOMPARE(settings.childGroups(), QStringList{key});
+    }
+
+    // A refused task is gone from the disk, record and private copy, by the time its box is up:
+    // the box holds nothing, and a quit or a kill meanwhile leaves only the task that was
+    // there first, for the next start too. On every road into admission, and for the other
+    // kind of refusal.
+    void refusedTaskIsGoneBeforeItsBox_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::addColumn<QString>("message");
+        const QString sameTorrent = QStringLiteral("The same Torrent already exists. Please choose another one.");
+        QTest::newRow("the same torrent file through the dialog") << "dialog" << sameTorrent;
+        QTest::newRow("the same torrent as a magnet") << "magnet" << sameTorrent;
+        QTest::newRow("the same torrent seeded from the generator") << "generator" << sameTorrent;
+        QTest::newRow("another torrent's magnet onto its path")
+            << "path" << QStringLiteral("A task with the same path already exists. This task cannot be added.");
+    }
+
+    void refusedTaskIsGoneBeforeItsBox()
+    {
+        QFETCH(QString, road);
+        QFETCH(QString, message);
+        MainWindow& window = m_fixture.window();
+        // Earlier tests' copies, of records long gone.
+        const QString copies = VorlaTest::inside(window).initDoc.dataFolder + QStringLiteral("/downloads");
+        QDir(copies).removeRecursively();
+        m_acceptDialog = true;
+        window.interSessionLoadLink(m_peer.torrentFilePath());
+        QCOMPARE(rows(window), 1);
+        QTableWidget* table = VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget");
+        const QString key = table->item(0, TypeColumn)->data(Qt::UserRole).toString();
+        QCOMPARE(QDir(copies).entryList({"*.vrlbt"}, QDir::Files), QStringList{key + ".vrlbt"});
+
+        // What a quit or a kill would leave while the box is up.
+        QStringList keysOnDisk;
+        QStringList copiesOnDisk;
+        m_fixture.onMessage = [&](const QString&) {
+            QTemporaryDir copyDir;
+            const QString copy = copyDir.filePath(QStringLiteral("copy.conf"));
+            QFile::copy(VorlaTest::settingsFilePath(), copy);
+            QSettings stored(copy, QSettings::IniFormat);
+            stored.beginGroup(QStringLiteral("DownloadTasks"));
+            keysOnDisk = stored.childGroups();
+            copiesOnDisk = QDir(copies).entryList({"*.vrlbt"}, QDir::Files);
+        };
+        if (road == QLatin1String("dialog")) {
+            window.interSessionLoadLink(m_peer.torrentFilePath());
+        } else if (road == QLatin1String("magnet")) {
+            window.interSessionLoadLink(QStringLiteral("magnet:?xt=urn:btih:") + m_peer.infoHashHex());
+        } else if (road == QLatin1String("generator")) {
+            emit VorlaTest::inside(window).newTaskDialog().torrentGenResultsDialog()->finishGeneratingTorrent(
+                true, m_peer.torrentFilePath(), 0);
+        } else {
+            const QString name = table->item(0, TaskNameColumn)->text();
+            window.interSessionLoadLink(magnetOf(20).replace(QStringLiteral("dn=m20"), QStringLiteral("dn=") + name));
+        }
+        m_fixture.onMessage = nullptr;
+        QCOMPARE(m_fixture.messages(), QStringList{message});
+        QCOMPARE(keysOnDisk, QStringList{key});
+        QCOMPARE(copiesOnDisk, QStringList{key + ".vrlbt"});
+        QCOMPARE(rows(window), 1);
+
+        m_fixture.clearMessages();
+        m_fixture.stop();
+        m_fixture.start({QStringLiteral("/bg")});
+        QCOMPARE(m_fixture.messages(), QStringList());
+        QCOMPARE(rows(m_fixture.window()), 1);
+        QCOMPARE(VorlaTest::child<QTableWidget>(m_fixture.window(), "maindownloads_tableWidget")
+                     ->item(0, TypeColumn)
+                     ->data(Qt::UserRole)
+                     .toString(),
+                 key);
+        QCOMPARE(QDir(copies).entryList({"*.vrlbt"}, QDir::Files), QStringList{key + ".vrlbt"});
     }
 
     void silentHandOffs()

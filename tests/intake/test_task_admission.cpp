@@ -80,9 +80,25 @@ private slots:
 
     void cleanup()
     {
+        QCOMPARE(m_boxesDuringAdmission, 0);
+        m_boxesDuringAdmission = 0;
+        m_refusals.clear();
         m_fixture.stop();
         m_fixture.clearMessages();
         clearRecords();
+    }
+
+    // Admission of a written record, with its refusal's message noted in m_refusals. Admission
+    // itself shows no box: its caller shows one once the record is gone.
+    bool admit(MainWindow& window, const QString& key)
+    {
+        const int boxes = m_fixture.messages().size();
+        QString refusal;
+        const bool accepted = VorlaTest::inside(window).addNewDownloadTaskUi(key, &refusal);
+        if (!refusal.isEmpty())
+            m_refusals << refusal;
+        m_boxesDuringAdmission += m_fixture.messages().size() - boxes;
+        return accepted;
     }
 
     // A torrent-file record: its private copy in the data folder, its input pointing there.
@@ -147,9 +163,10 @@ private slots:
         m_fixture.start({QStringLiteral("/bg")});
         MainWindow& window = m_fixture.window();
         writeRecord(QStringLiteral("100"), record);
-        const bool accepted = VorlaTest::inside(window).addNewDownloadTaskUi(QStringLiteral("100"));
+        QString refusal;
+        const bool accepted = VorlaTest::inside(window).addNewDownloadTaskUi(QStringLiteral("100"), &refusal);
         QCOMPARE(accepted, !typeText.isEmpty());
-        QCOMPARE(m_fixture.messages(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(refusal, message);
         QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount(), accepted ? 1 : 0);
         if (accepted) {
             QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->item(0, TypeColumn)->text(),
@@ -160,8 +177,10 @@ private slots:
                          .toString(),
                      QStringLiteral("100"));
         }
-        // Admission itself never removes: the caller does.
+        // Admission itself neither removes nor shows a box: the caller removes the record, then
+        // shows the box.
         QVERIFY(hasRecord(QStringLiteral("100")));
+        QCOMPARE(m_fixture.messages(), QStringList());
     }
 
     void invalidTorrentFileAndDuplicates()
@@ -170,19 +189,19 @@ private slots:
         MainWindow& window = m_fixture.window();
         const QString save = m_dir.filePath(QStringLiteral("Seeded"));
         writeRecord("1", torrentRecord("1", save, 4, "not bencoded"));
-        QVERIFY(!VorlaTest::inside(window).addNewDownloadTaskUi("1"));
-        QCOMPARE(m_fixture.messages(),
+        QVERIFY(!admit(window, "1"));
+        QCOMPARE(m_refusals,
                  QStringList{QStringLiteral("It is NOT a valid Torrent file. Please choose another one.")});
 
-        m_fixture.clearMessages();
+        m_refusals.clear();
         writeRecord("2", torrentRecord("2", save, 4, m_peer.torrentBytes()));
-        QVERIFY(VorlaTest::inside(window).addNewDownloadTaskUi("2"));
+        QVERIFY(admit(window, "2"));
         // Paths differing in letter case are two tasks; the same path is refused.
         writeRecord("3", Record{{"TaskType", 3}, {"URL", "http://h/a"}, {"SavePathName", save.toLower()}});
-        QVERIFY(VorlaTest::inside(window).addNewDownloadTaskUi("3"));
+        QVERIFY(admit(window, "3"));
         writeRecord("4", Record{{"TaskType", 3}, {"URL", "http://h/a"}, {"SavePathName", save}});
-        QVERIFY(!VorlaTest::inside(window).addNewDownloadTaskUi("4"));
-        QCOMPARE(m_fixture.messages(), QStringList{QStringLiteral(
+        QVERIFY(!admit(window, "4"));
+        QCOMPARE(m_refusals, QStringList{QStringLiteral(
                                            "A task with the same path already exists. This task cannot be added.")});
         QVERIFY(VorlaTest::inside(window).containsDuplicateRow(save));
         QVERIFY(!VorlaTest::inside(window).containsDuplicateRow(save + QLatin1Char('x')));
@@ -210,28 +229,28 @@ private slots:
         const QString refused = QStringLiteral("A task with the same path already exists. This task cannot be added.");
 
         writeRecord("7", Record{{"TaskType", 3}, {"URL", "http://h/a"}, {"SavePathName", held}});
-        QVERIFY(!VorlaTest::inside(window).addNewDownloadTaskUi("7"));
+        QVERIFY(!admit(window, "7"));
         writeRecord("8", torrentRecord("8", held, 4, m_peer.torrentBytes()));
-        QVERIFY(!VorlaTest::inside(window).addNewDownloadTaskUi("8"));
+        QVERIFY(!admit(window, "8"));
         writeRecord("9",
                     Record{{"TaskType", 2}, {"TorrentInput", Hex40}, {"SavePathName", held}, {"TorrentName", "Held"}});
-        QVERIFY(!VorlaTest::inside(window).addNewDownloadTaskUi("9"));
+        QVERIFY(!admit(window, "9"));
         QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount(), 0);
 
         // Inside the data it named, and around it.
         writeRecord("11", Record{{"TaskType", 3}, {"URL", "http://h/a"}, {"SavePathName", held + "/a.bin"}});
-        QVERIFY(!VorlaTest::inside(window).addNewDownloadTaskUi("11"));
+        QVERIFY(!admit(window, "11"));
         writeRecord("12", Record{{"TaskType", 2},
                                  {"TorrentInput", OtherHex40},
                                  {"SavePathName", m_dir.path()},
                                  {"TorrentName", QFileInfo(m_dir.path()).fileName()}});
-        QVERIFY(!VorlaTest::inside(window).addNewDownloadTaskUi("12"));
-        QCOMPARE(m_fixture.messages(), (QStringList{refused, refused, refused, refused, refused}));
+        QVERIFY(!admit(window, "12"));
+        QCOMPARE(m_refusals, (QStringList{refused, refused, refused, refused, refused}));
 
-        m_fixture.clearMessages();
+        m_refusals.clear();
         writeRecord("10", Record{{"TaskType", 3}, {"URL", "http://h/a"}, {"SavePathName", held + "x"}});
-        QVERIFY(VorlaTest::inside(window).addNewDownloadTaskUi("10"));
-        QCOMPARE(m_fixture.messages(), QStringList());
+        QVERIFY(admit(window, "10"));
+        QCOMPARE(m_refusals, QStringList());
     }
 
     // A row's task has its data at a path: a new task whose data would be that path in another
@@ -285,13 +304,13 @@ private slots:
         m_fixture.start({QStringLiteral("/bg")});
         MainWindow& window = m_fixture.window();
         writeRecord("11", record("11", rowKind, rowPath));
-        QVERIFY(VorlaTest::inside(window).addNewDownloadTaskUi("11"));
+        QVERIFY(admit(window, "11"));
         // The engine holds nothing of it: the row alone tells.
         QVERIFY(!window.manager->taskRegistry.holds(save + QLatin1Char('/') + rowPath));
 
         writeRecord("12", record("12", newKind, newPath));
-        QCOMPARE(VorlaTest::inside(window).addNewDownloadTaskUi("12"), !refused);
-        QCOMPARE(m_fixture.messages(),
+        QCOMPARE(admit(window, "12"), !refused);
+        QCOMPARE(m_refusals,
                  refused ? QStringList{QStringLiteral("A task with the same path already exists. This task cannot be added.")}
                          : QStringList());
         QCOMPARE(VorlaTest::child<QTableWidget>(window, "maindownloads_tableWidget")->rowCount(), refused ? 1 : 2);
@@ -305,7 +324,7 @@ private slots:
         writeRecord("5", Record{{"TaskType", 3}, {"URL", "http://h/c.bin"}, {"SavePathName", save},
                                 {"CreationTime", "-1"}, {"State", 6}});
         const QString before = QDateTime::currentDateTime().toString(Qt::TextDate);
-        QVERIFY(VorlaTest::inside(window).addNewDownloadTaskUi("5"));
+        QVERIFY(admit(window, "5"));
         const QString stored = VorlaAppFixture::storedValue("DownloadTasks/5/CreationTime").toString();
         const QString after = QDateTime::currentDateTime().toString(Qt::TextDate);
         QVERIFY2(stored == before || stored == after, qPrintable(stored));
@@ -317,7 +336,7 @@ private slots:
 
         writeRecord("6", Record{{"TaskType", 3}, {"URL", "http://h/d.bin"}, {"SavePathName", save + "6"},
                                 {"CreationTime", "Mon Jan 1 00:00:00 2024"}});
-        QVERIFY(VorlaTest::inside(window).addNewDownloadTaskUi("6"));
+        QVERIFY(admit(window, "6"));
         QCOMPARE(VorlaAppFixture::storedValue("DownloadTasks/6/CreationTime").toString(),
                  QStringLiteral("Mon Jan 1 00:00:00 2024"));
     }
@@ -493,6 +512,8 @@ private:
     VorlaAppFixture m_fixture;
     QTemporaryDir m_dir;
     BtTestPeer m_peer;
+    QStringList m_refusals;
+    int m_boxesDuringAdmission = 0;
 };
 
 VORLA_APP_TEST_MAIN(TestTaskAdmission)

@@ -69,7 +69,15 @@ public:
     // Holds the fetch's outcome until the window has shown itself (mainwindow/ap_page_gate.h).
     ApPageGate*& pageGate;
 
-    bool addNewDownloadTaskUi(const QString& taskKey) { return m_window.addNewDownloadTaskUi(taskKey); }
+    // Admission alone shows no box: a refusal's message, if any, goes to `refusal`.
+    bool addNewDownloadTaskUi(const QString& taskKey, QString* refusal = nullptr)
+    {
+        QString text;
+        const bool accepted = m_window.addNewDownloadTaskUi(taskKey, text);
+        if (refusal)
+            *refusal = text;
+        return accepted;
+    }
     bool containsDuplicateRow(const QString& savePath) const { return m_window.containsDuplicateRow(savePath); }
     int rowOfSavePath(const QString& savePath) const { return m_window.rowOfSavePath(savePath); }
     int rowProgress(int row) const { return m_window.rowProgress(row); }
