@@ -7,6 +7,7 @@
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
 #include "core/ap_vorla_docs.h"
+#include "engine/ap_alert_hand_over.h"
 #include "engine/ap_vrl_bt.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
@@ -75,7 +76,7 @@ class TestVrlBt : public QObject
     void pump()
     {
         std::vector<lt::alert*> alerts;
-        session()->pop_alerts(&alerts);
+        ApAlertHandOver::pop(*session(), alerts);
         for (lt::alert* a : alerts) {
             if (auto* metadata = lt::alert_cast<lt::metadata_received_alert>(a))
                 m_manager->appendMetadataReadyTorrentHandle(metadata->handle);
