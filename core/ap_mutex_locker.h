@@ -7,6 +7,12 @@
 
 #ifdef VORLA_TSAN
 #include <sanitizer/tsan_interface.h>
+
+// ThreadSanitizer's dynamic annotations (no header of the compiler declares them).
+extern "C" void AnnotateIgnoreReadsBegin(const char* file, int line);
+extern "C" void AnnotateIgnoreReadsEnd(const char* file, int line);
+extern "C" void AnnotateIgnoreWritesBegin(const char* file, int line);
+extern "C" void AnnotateIgnoreWritesEnd(const char* file, int line);
 #endif
 
 namespace ApGlobals {
@@ -30,6 +36,32 @@ inline void tsanReleasing(const void* object)
     Q_UNUSED(object)
 #endif
 }
+
+// A value that a library's thread built and handed back under a lock of the library's own, with
+// no call of ours on the library's side to release it (a list returned from libtorrent's network
+// thread): the sanitizer cannot be told of that hand-over. The thread that got the value copies
+// it and frees it within one of these, where that thread's own reads and writes are not checked,
+// and uses only the copy. Nothing else belongs in its scope.
+class ApTsanUnchecked
+{
+public:
+    ApTsanUnchecked()
+    {
+#ifdef VORLA_TSAN
+        AnnotateIgnoreReadsBegin(__FILE__, __LINE__);
+        AnnotateIgnoreWritesBegin(__FILE__, __LINE__);
+#endif
+    }
+    ~ApTsanUnchecked()
+    {
+#ifdef VORLA_TSAN
+        AnnotateIgnoreWritesEnd(__FILE__, __LINE__);
+        AnnotateIgnoreReadsEnd(__FILE__, __LINE__);
+#endif
+    }
+    ApTsanUnchecked(const ApTsanUnchecked&) = delete;
+    ApTsanUnchecked& operator=(const ApTsanUnchecked&) = delete;
+};
 
 class ApMutexLocker
 {

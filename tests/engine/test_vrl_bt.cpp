@@ -83,7 +83,7 @@ class TestVrlBt : public QObject
         }
         if (m_peer.port() == 0)
             return;
-        for (const lt::torrent_handle& h : session()->get_torrents()) {
+        for (const lt::torrent_handle& h : BtTestPeer::torrentsOf(*session())) {
             try {
                 if (h.is_valid() && h.status().num_peers == 0)
                     h.connect_peer(m_peer);
@@ -512,7 +512,7 @@ private slots:
         } else if (input == QLatin1String("@missing")) {
             input = m_dir.filePath(QStringLiteral("missing.vrlbt"));
         }
-        const size_t before = session()->get_torrents().size();
+        const size_t before = BtTestPeer::torrentsOf(*session()).size();
 
         // Driven directly, so that "nothing was added" is known when the call returns.
         std::unique_ptr<ApVrlDownloadTaskThread> thread = idleThread(makeTask(QStringLiteral("u1"), kind, input, QStringLiteral("x")));
@@ -522,7 +522,7 @@ private slots:
         QCOMPARE(int(thread->task.state), expectedState);
         QCOMPARE(int(transfer->state), 0);
         QVERIFY(!transfer->handle.is_valid());
-        QCOMPARE(session()->get_torrents().size(), before);
+        QCOMPARE(BtTestPeer::torrentsOf(*session()).size(), before);
         transfer->stopDownload();
         transfer.reset();
 
@@ -532,7 +532,7 @@ private slots:
         if (expectedState == StateFailed)
             QVERIFY(VorlaTest::waitUntil([&] { return running->task.state == StateFailed; }, 10000));
         endTask(running);
-        QCOMPARE(session()->get_torrents().size(), before);
+        QCOMPARE(BtTestPeer::torrentsOf(*session()).size(), before);
     }
 
     // Torrent files up to the dialog's limit load; a larger one fails the task.
