@@ -4,6 +4,7 @@
 // acquire and release to the sanitizer itself, so data guarded by the mutex is not taken
 // for a race. Elsewhere it is a plain QMutexLocker.
 #include <QMutex>
+#include <QRecursiveMutex>
 
 #ifdef VORLA_TSAN
 #include <sanitizer/tsan_interface.h>
@@ -66,10 +67,16 @@ public:
 class ApMutexLocker
 {
 public:
-    explicit ApMutexLocker(QMutex* mutex) : m_mutex(mutex)
+    explicit ApMutexLocker(QMutex* mutex) : m_mutex(mutex), m_held(mutex)
     {
         m_mutex->lock();
-        tsanAcquired(m_mutex);
+        tsanAcquired(m_held);
+    }
+    // A recursive mutex, told the same way each time its holder takes it again.
+    explicit ApMutexLocker(QRecursiveMutex* mutex) : m_recursive(mutex), m_held(mutex)
+    {
+        m_recursive->lock();
+        tsanAcquired(m_held);
     }
     ~ApMutexLocker() { unlock(); }
     ApMutexLocker(const ApMutexLocker&) = delete;
@@ -77,15 +84,22 @@ public:
 
     void unlock()
     {
-        if (!m_mutex)
+        if (!m_held)
             return;
-        tsanReleasing(m_mutex);
-        m_mutex->unlock();
+        tsanReleasing(m_held);
+        if (m_mutex)
+            m_mutex->unlock();
+        else
+            m_recursive->unlock();
         m_mutex = nullptr;
+        m_recursive = nullptr;
+        m_held = nullptr;
     }
 
 private:
-    QMutex* m_mutex;
+    QMutex* m_mutex = nullptr;
+    QRecursiveMutex* m_recursive = nullptr;
+    const void* m_held = nullptr;
 };
 
 } // namespace ApGlobals
