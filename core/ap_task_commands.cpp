@@ -1,16 +1,17 @@
 #include "core/ap_task_commands.h"
 
+#include "core/ap_mutex_locker.h"
+
 #include <QHash>
-#include <QMutex>
 #include <QRecursiveMutex>
-#include <QMutexLocker>
 
 namespace {
 
 struct Log
 {
     // Recursive: a write run under it may take the store's older waiting writes along, each
-    // checked under the same lock.
+    // checked under the same lock. The main window and the supervisor share it: a sanitizer
+    // build is told of each hand-over (ApMutexLocker).
     QRecursiveMutex mutex;
     quint64 count = 0;
     QHash<QString, quint64> lastCommand; // task key to the count its last command took
@@ -34,14 +35,14 @@ namespace ApTaskCommands {
 quint64 mark()
 {
     Log& l = log();
-    QMutexLocker lock(&l.mutex);
+    ApGlobals::ApMutexLocker lock(&l.mutex);
     return l.count;
 }
 
 quint64 command(const QString& taskKey, const std::function<void()>& write)
 {
     Log& l = log();
-    QMutexLocker lock(&l.mutex);
+    ApGlobals::ApMutexLocker lock(&l.mutex);
     l.lastCommand.insert(taskKey, ++l.count);
     if (write)
         write();
@@ -51,14 +52,14 @@ quint64 command(const QString& taskKey, const std::function<void()>& write)
 bool commandedSince(const QString& taskKey, quint64 mark)
 {
     Log& l = log();
-    QMutexLocker lock(&l.mutex);
+    ApGlobals::ApMutexLocker lock(&l.mutex);
     return commandedSinceLocked(l, taskKey, mark);
 }
 
 bool writeUnlessCommanded(const QString& taskKey, quint64 mark, const std::function<void()>& write)
 {
     Log& l = log();
-    QMutexLocker lock(&l.mutex);
+    ApGlobals::ApMutexLocker lock(&l.mutex);
     if (commandedSinceLocked(l, taskKey, mark))
         return false;
     write();

@@ -1,6 +1,8 @@
 #pragma once
 // Waiting on a BitTorrent session for alerts of one kind, as the program's exit does.
 
+#include "engine/ap_alert_hand_over.h"
+
 #include <libtorrent/alert.hpp>
 #include <libtorrent/session.hpp>
 
@@ -24,7 +26,7 @@ void takeUntil(lt::session& session, std::size_t outstanding, Take take,
         if (left.count() <= 0 || !session.wait_for_alert(left))
             return;
         std::vector<lt::alert*> alerts;
-        session.pop_alerts(&alerts);
+        ApAlertHandOver::pop(session, alerts);
         for (lt::alert* alert : alerts) {
             if (!take(alert))
                 continue;

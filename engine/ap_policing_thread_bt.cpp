@@ -6,6 +6,7 @@
 #include "core/ap_settings_keys.h"
 #include "core/ap_task_commands.h"
 #include "core/ap_wchar_lib.h"
+#include "engine/ap_alert_hand_over.h"
 #include "engine/ap_alert_wait.h"
 #include "engine/ap_located_disk_io.h"
 #include "engine/ap_task_registry.h"
@@ -393,7 +394,7 @@ void ApPolicingThread::checkAlerts()
         return;
     const quint64 commandMark = commandsCarriedOut;
     std::vector<lt::alert*> alerts;
-    session->pop_alerts(&alerts);
+    ApAlertHandOver::pop(*session, alerts);
     bool sawMetadata = false;
     for (lt::alert* alert : alerts) {
         if (auto* finished = lt::alert_cast<lt::torrent_finished_alert>(alert)) {

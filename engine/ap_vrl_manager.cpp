@@ -2,6 +2,7 @@
 
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
+#include "engine/ap_alert_hand_over.h"
 #include "engine/ap_located_disk_io.h"
 #include "engine/ap_main_window_services.h"
 #include "engine/ap_session_settings.h"
@@ -120,6 +121,8 @@ bool ApVrlManager::loadSession()
         });
         lt::session_params sessionParams(ApSessionSettings::constructionPack(globalParams.userAgent));
         sessionParams.disk_io_constructor = ApDiskLocations::diskIo(diskLocations);
+        // A sanitizer build is told of the library's hand-over of each alert (ApAlertHandOver::pop).
+        ApAlertHandOver::addTo(sessionParams);
         m_session = std::make_unique<lt::session>(std::move(sessionParams));
         lt::session* session = m_session.get();
         // The supervisor reads the watch whenever it sees a session: made once, before the

@@ -1298,7 +1298,7 @@ private slots:
         peer.handle().set_upload_limit(512 * 1024);
         introduced = {&peer};
         const int before = threadCount();
-        const size_t torrentsBefore = session()->get_torrents().size();
+        const size_t torrentsBefore = BtTestPeer::torrentsOf(*session()).size();
 
         const QString folder = work.filePath("dl-idle");
         QStringList paths;
@@ -1358,7 +1358,7 @@ private slots:
                 return true;
             },
             60000));
-        QCOMPARE(session()->get_torrents().size(), torrentsBefore);
+        QCOMPARE(BtTestPeer::torrentsOf(*session()).size(), torrentsBefore);
     }
 
     // With one download slot the second torrent waits in the session's queue: its row stays a

@@ -7,6 +7,7 @@
 #include "core/ap_settings.h"
 #include "core/ap_settings_keys.h"
 #include "core/ap_vorla_docs.h"
+#include "engine/ap_alert_hand_over.h"
 #include "engine/ap_vrl_bt.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
@@ -75,14 +76,14 @@ class TestVrlBt : public QObject
     void pump()
     {
         std::vector<lt::alert*> alerts;
-        session()->pop_alerts(&alerts);
+        ApAlertHandOver::pop(*session(), alerts);
         for (lt::alert* a : alerts) {
             if (auto* metadata = lt::alert_cast<lt::metadata_received_alert>(a))
                 m_manager->appendMetadataReadyTorrentHandle(metadata->handle);
         }
         if (m_peer.port() == 0)
             return;
-        for (const lt::torrent_handle& h : session()->get_torrents()) {
+        for (const lt::torrent_handle& h : BtTestPeer::torrentsOf(*session())) {
             try {
                 if (h.is_valid() && h.status().num_peers == 0)
                     h.connect_peer(m_peer);
@@ -511,7 +512,7 @@ private slots:
         } else if (input == QLatin1String("@missing")) {
             input = m_dir.filePath(QStringLiteral("missing.vrlbt"));
         }
-        const size_t before = session()->get_torrents().size();
+        const size_t before = BtTestPeer::torrentsOf(*session()).size();
 
         // Driven directly, so that "nothing was added" is known when the call returns.
         std::unique_ptr<ApVrlDownloadTaskThread> thread = idleThread(makeTask(QStringLiteral("u1"), kind, input, QStringLiteral("x")));
@@ -521,7 +522,7 @@ private slots:
         QCOMPARE(int(thread->task.state), expectedState);
         QCOMPARE(int(transfer->state), 0);
         QVERIFY(!transfer->handle.is_valid());
-        QCOMPARE(session()->get_torrents().size(), before);
+        QCOMPARE(BtTestPeer::torrentsOf(*session()).size(), before);
         transfer->stopDownload();
         transfer.reset();
 
@@ -531,7 +532,7 @@ private slots:
         if (expectedState == StateFailed)
             QVERIFY(VorlaTest::waitUntil([&] { return running->task.state == StateFailed; }, 10000));
         endTask(running);
-        QCOMPARE(session()->get_torrents().size(), before);
+        QCOMPARE(BtTestPeer::torrentsOf(*session()).size(), before);
     }
 
     // Torrent files up to the dialog's limit load; a larger one fails the task.

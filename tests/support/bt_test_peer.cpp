@@ -2,6 +2,8 @@
 
 #include "testutil.h"
 
+#include "core/ap_mutex_locker.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,6 +28,18 @@ BtTestPeer::BtTestPeer()
 }
 
 BtTestPeer::~BtTestPeer() = default;
+
+std::vector<lt::torrent_handle> BtTestPeer::torrentsOf(lt::session& session)
+{
+    std::vector<lt::torrent_handle> filled = session.get_torrents();
+    std::vector<lt::torrent_handle> torrents;
+    {
+        const ApGlobals::ApTsanUnchecked unchecked;
+        torrents.assign(filled.begin(), filled.end());
+        std::vector<lt::torrent_handle>().swap(filled);
+    }
+    return torrents;
+}
 
 lt::settings_pack BtTestPeer::loopbackSettings()
 {

@@ -13,6 +13,7 @@
 #include <libtorrent/torrent_handle.hpp>
 
 #include <memory>
+#include <vector>
 
 class BtTestPeer
 {
@@ -31,6 +32,11 @@ public:
     // Settings for any test session: 127.0.0.1 on a free port, the four network services
     // off, quick reconnects and several connections from one address allowed.
     static lt::settings_pack loopbackSettings();
+
+    // session.get_torrents(): the library fills the list in its network thread and hands it
+    // back under its own lock, unseen by a sanitizer build; this returns a copy made and the
+    // library's list freed unchecked (ApGlobals::ApTsanUnchecked).
+    static std::vector<lt::torrent_handle> torrentsOf(lt::session& session);
 
     // The generated content of file index i of a torrent (deterministic, size bytes).
     static QByteArray fileContent(int index, qint64 size);

@@ -1,11 +1,11 @@
 #include "vendor_server.h"
 
+#include "core/ap_mutex_locker.h"
 #include "core/ap_queued_call.h"
 
 #include <QFile>
 #include <QHash>
 #include <QMutex>
-#include <QMutexLocker>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -36,7 +36,7 @@ struct Server::Shared
     void record(const Request& request, int status)
     {
         RequestRecord entry{request.method, request.target, request.body, status, request.header("Content-Type")};
-        QMutexLocker lock(&mutex);
+        ApGlobals::ApMutexLocker lock(&mutex);
         log.append(entry);
         if (!options.logFile.isEmpty()) {
             QFile file(options.logFile);
@@ -94,7 +94,7 @@ private:
         bool overridden = false;
         QString baseUrl;
         {
-            QMutexLocker lock(&m_shared->mutex);
+            ApGlobals::ApMutexLocker lock(&m_shared->mutex);
             baseUrl = m_shared->baseUrl;
             const auto it = m_shared->overrides.constFind(m_request.path);
             if (it != m_shared->overrides.constEnd()) {
@@ -215,7 +215,7 @@ bool Server::start(QString* error)
     }
     m_shared->listener = listener;
     m_shared->port = listener->serverPort();
-    QMutexLocker lock(&m_shared->mutex);
+    ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     m_shared->baseUrl = QStringLiteral("http://127.0.0.1:%1").arg(m_shared->port);
     return true;
 }
@@ -239,7 +239,7 @@ quint16 Server::port() const
 
 QString Server::baseUrl() const
 {
-    QMutexLocker lock(&m_shared->mutex);
+    ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     return m_shared->baseUrl;
 }
 
@@ -250,19 +250,19 @@ QString Server::url(const QString& path) const
 
 void Server::setOverride(const QString& path, const Override& override)
 {
-    QMutexLocker lock(&m_shared->mutex);
+    ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     m_shared->overrides.insert(path, override);
 }
 
 void Server::clearOverride(const QString& path)
 {
-    QMutexLocker lock(&m_shared->mutex);
+    ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     m_shared->overrides.remove(path);
 }
 
 QList<RequestRecord> Server::requests() const
 {
-    QMutexLocker lock(&m_shared->mutex);
+    ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     return m_shared->log;
 }
 
@@ -279,7 +279,7 @@ QList<RequestRecord> Server::requestsFor(const QString& path) const
 
 void Server::clearLog()
 {
-    QMutexLocker lock(&m_shared->mutex);
+    ApGlobals::ApMutexLocker lock(&m_shared->mutex);
     m_shared->log.clear();
 }
 

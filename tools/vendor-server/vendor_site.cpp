@@ -1,5 +1,7 @@
 #include "vendor_site.h"
 
+#include "core/ap_mutex_locker.h"
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -9,7 +11,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMutexLocker>
 #include <QRegularExpression>
 
 static void initSiteResources()
@@ -374,7 +375,7 @@ Response Site::comments(const Request& request)
         return jsonError(400, QStringLiteral("hash must be 40 hexadecimal digits"));
 
     if (request.method != "POST") {
-        QMutexLocker lock(&m_mutex);
+        ApGlobals::ApMutexLocker lock(&m_mutex);
         QJsonArray list;
         for (const Comment& c : m_comments.value(hash)) {
             list.append(QJsonObject{
@@ -405,7 +406,7 @@ Response Site::comments(const Request& request)
         return jsonError(400, QStringLiteral("comment must have 1 to 2000 characters"));
     c.time = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
 
-    QMutexLocker lock(&m_mutex);
+    ApGlobals::ApMutexLocker lock(&m_mutex);
     if (!m_comments.contains(hash) && m_comments.size() >= MaxCommentHashes)
         return jsonError(400, QStringLiteral("too many commented files"));
     QList<Comment>& list = m_comments[hash];
