@@ -14,7 +14,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSharedMemory>
-#include <QTcpServer>
 
 #include <cstring>
 #include <memory>
@@ -30,15 +29,6 @@ using Access = ApPolicingThreadTestAccess;
 namespace {
 
 const QString kDocumentPath = QStringLiteral("/vrl/z_vrl_z/vorla/update/mac/update.vrlxml");
-
-quint16 closedPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
 
 QString updaterPath()
 {
