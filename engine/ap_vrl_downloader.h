@@ -143,6 +143,7 @@ protected:
     // The protocol client has finished its commands; returns true when that counted as a
     // failure of this connection.
     bool finishTransfer(bool error, const ApFailure& reason = ApFailure());
-    // The connection has aborted its transfer; set once and never cleared.
+    // The connection has aborted its transfer. Cleared only where a new request is live: a
+    // restart after a pause, and the request that brings the file's end.
     bool aborted = false;
 };

@@ -786,22 +786,32 @@ QByteArray HttpTestServer::pattern(quint32 seed, qint64 offset, qint64 length)
     return out;
 }
 
-bool TestTlsFiles::generate(const QString& folder, QString* error, const QString& subject)
+namespace {
+
+// A self-signed EC key and certificate, made by "openssl req" with `options` added.
+bool makeSelfSigned(const QString& keyFile, const QString& certFile, const QStringList& options, QString* error)
 {
-    certFile = QDir(folder).filePath(QStringLiteral("cert.pem"));
-    keyFile = QDir(folder).filePath(QStringLiteral("key.pem"));
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(QStringLiteral("openssl"),
-            {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
-             "-keyout", keyFile, "-out", certFile, "-days", "2", "-subj", subject,
-             "-addext", "subjectAltName=IP:127.0.0.1"});
+            QStringList{"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                        "-keyout", keyFile, "-out", certFile, "-days", "2"}
+                + options);
     const bool finished = p.waitForFinished(VorlaTest::scaledMs(60000));
     const bool ok = finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
         && QFile::exists(certFile) && QFile::exists(keyFile);
     if (!ok && error)
         *error = QString::fromLocal8Bit(p.readAll()) + p.errorString();
     return ok;
+}
+
+} // namespace
+
+bool TestTlsFiles::generate(const QString& folder, QString* error, const QString& subject)
+{
+    certFile = QDir(folder).filePath(QStringLiteral("cert.pem"));
+    keyFile = QDir(folder).filePath(QStringLiteral("key.pem"));
+    return makeSelfSigned(keyFile, certFile, {"-subj", subject, "-addext", "subjectAltName=IP:127.0.0.1"}, error);
 }
 
 bool TestTlsFiles::generateNamed(const QString& folder, const QByteArray& commonName, QString* error)
@@ -819,17 +829,7 @@ bool TestTlsFiles::generateNamed(const QString& folder, const QByteArray& common
         return false;
     }
     file.close();
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("openssl"),
-            {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes", "-keyout",
-             keyFile, "-out", certFile, "-days", "2", "-config", config});
-    const bool finished = p.waitForFinished(VorlaTest::scaledMs(60000));
-    const bool ok = finished && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0
-        && QFile::exists(certFile) && QFile::exists(keyFile);
-    if (!ok && error)
-        *error = QString::fromLocal8Bit(p.readAll()) + p.errorString();
-    return ok;
+    return makeSelfSigned(keyFile, certFile, {"-config", config}, error);
 }
 
 QSslCertificate TestTlsFiles::certificate() const
