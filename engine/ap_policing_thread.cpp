@@ -560,7 +560,9 @@ void ApPolicingThread::completeTask(Task& task)
         task.ownFileNoted = task.ownFile.snapshot().toText();
         values.insert(QLatin1String(ApKeys::Task::FileIdentity), task.ownFileNoted);
     }
-    pendingRecords.note(task.taskKey, commandsCarriedOut, values, ApPendingRecordWrites::steadyNowMs());
+    // The task is complete whatever command came meanwhile (a pause the window gave while the
+    // last bytes came in): its row says so, and so does its record, unless the task was deleted.
+    pendingRecords.noteFacts(task.taskKey, values, ApPendingRecordWrites::steadyNowMs());
     setCompletedDownloadTaskMainDownloadsTableRow(task.savePath, ApTaskStatistics::durationText(elapsed));
     refreshMainDownloadsListings();
     notifyTaskCompletion(task.savePath, task.taskKey);
@@ -610,7 +612,9 @@ void ApPolicingThread::cleanupDownloadTasks()
                 noteTorrentElapsedTime(task, commandsCarriedOut);
                 notifyTaskCompletion(task.savePath, task.taskKey);
             }
-        } else if (httpFtp && task.state == StateDownloading) {
+        } else if (httpFtp && (task.state == StateDownloading || task.state == StatePaused)) {
+            // A pause that came while the file's end was held leaves the task to complete once
+            // its server has told that end.
             const qint64 total = task.totalSize;
             if ((total != 0 || task.lengthKnown) && task.completedSize == total && !task.fileEndPending) {
                 ApFailure reason;

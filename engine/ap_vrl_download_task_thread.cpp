@@ -4,6 +4,7 @@
 #include "engine/ap_task_file.h"
 #include "engine/ap_task_location.h"
 #include "engine/ap_vrl_downloader.h"
+#include "engine/net/ap_failure_reason.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -182,7 +183,8 @@ void ApVrlDownloadTaskThread::resumeTransfers()
         connection->resumeTransfer();
     // Connections that finished their range while the task was paused take work again.
     for (ApVrlHttpFtpDownloader* connection : list) {
-        if (connection->state == StateLoading && connection->rangeEnd <= connection->position)
+        if (connection->state == StateLoading && connection->rangeEnd <= connection->position
+            && !connection->hasLiveRequest())
             splitHttpFtpDownloadRange(connection);
     }
 }
@@ -217,6 +219,13 @@ bool ApVrlDownloadTaskThread::isWaitingRange(const ApVrlHttpFtpDownloader* conne
     return connection->state == StateLoading && connection->rangeEnd > connection->position;
 }
 
+bool ApVrlDownloadTaskThread::isFreeRange(const ApVrlHttpFtpDownloader* connection)
+{
+    // A failed request's unwritten rest, or a range a reply refused.
+    return (connection->state == StateFailed && connection->rangeEnd > connection->position)
+           || isWaitingRange(connection);
+}
+
 qint64 ApVrlDownloadTaskThread::findHeavyHttpFtpDownloaderIndex()
 {
     const QList<ApVrlHttpFtpDownloader*> list = task.connections.snapshot();
@@ -226,7 +235,7 @@ qint64 ApVrlDownloadTaskThread::findHeavyHttpFtpDownloaderIndex()
     qint64 bestRemainder = 0;
     for (int i = 0; i < list.size(); ++i) {
         const ApVrlHttpFtpDownloader* connection = list.at(i);
-        if (connection->state == StateFailed || isWaitingRange(connection))
+        if (isFreeRange(connection))
             return i;
         const qint64 remainder = connection->rangeEnd - connection->position;
         if (remainder > bestRemainder) {
@@ -257,7 +266,7 @@ void ApVrlDownloadTaskThread::splitHttpFtpDownloadRange(ApVrlHttpFtpDownloader* 
 
     qint64 start;
     qint64 end;
-    if (heavy->state == StateFailed || isWaitingRange(heavy)) {
+    if (isFreeRange(heavy)) {
         start = heavy->position;
         end = heavy->rangeEnd;
         if (heavy->state == StateFailed)
@@ -274,6 +283,44 @@ void ApVrlDownloadTaskThread::splitHttpFtpDownloadRange(ApVrlHttpFtpDownloader* 
     connection->setRange(start, start, end, StateLoading);
     connection->ranged = 1;
     connection->startDownload();
+}
+
+void ApVrlDownloadTaskThread::offerFreeRanges()
+{
+    if (task.state == StatePaused)
+        return;
+    const QList<ApVrlHttpFtpDownloader*> list = task.connections.snapshot();
+    const auto freeRangeLeft = [&list] {
+        for (const ApVrlHttpFtpDownloader* connection : list) {
+            if (isFreeRange(connection))
+                return true;
+        }
+        return false;
+    };
+    for (ApVrlHttpFtpDownloader* connection : list) {
+        if (!freeRangeLeft())
+            return;
+        if (connection->freeForRange())
+            splitHttpFtpDownloadRange(connection);
+    }
+}
+
+void ApVrlDownloadTaskThread::failIfNothingCanGoOn()
+{
+    if (task.state != StateDownloading)
+        return;
+    const qint64 total = task.totalSize;
+    if ((total > 0 || task.lengthKnown) && task.completedSize == total)
+        return;
+    const QList<ApVrlHttpFtpDownloader*> list = task.connections.snapshot();
+    for (const ApVrlHttpFtpDownloader* connection : list) {
+        if (connection->hasLiveRequest() || connection->state == StatePaused)
+            return;
+    }
+    if (task.failureReason.snapshot().isEmpty())
+        task.failureReason.set(ApFailureReason::noConnection());
+    if (task.failureCount < task.sourceCount)
+        task.failureCount = int(task.sourceCount);
 }
 
 void ApVrlDownloadTaskThread::updateDownloadedPieces(ApVrlHttpFtpDownloader* connection)
@@ -302,11 +349,19 @@ void ApVrlDownloadTaskThread::deleteThreadObjects()
         return;
     if (task.type == HttpEngine || task.type == FtpEngine) {
         const QList<ApVrlHttpFtpDownloader*> list = task.connections.snapshot();
+        // Bytes whose server never said the file ended there are not done: the next run asks
+        // for them again, and so hears that end.
+        QVector<ApResumePlan::Range> missing;
+        for (const ApVrlHttpFtpDownloader* connection : list) {
+            const QPair<qint64, qint64> unconfirmed = connection->unconfirmedEnd();
+            if (unconfirmed.second > unconfirmed.first)
+                missing.append({unconfirmed.first, unconfirmed.second});
+        }
+        const bool endUnconfirmed = !missing.isEmpty();
         for (ApVrlHttpFtpDownloader* connection : list)
             connection->stopDownload();
         // Once every connection has let go of the file, what is missing is the unwritten rest
         // of each range.
-        QVector<ApResumePlan::Range> missing;
         for (const ApVrlHttpFtpDownloader* connection : list) {
             const ApConnectionSnapshot range = connection->snapshot();
             missing.append({range.position, range.rangeEnd});
@@ -324,7 +379,8 @@ void ApVrlDownloadTaskThread::deleteThreadObjects()
             done = 0;
         }
         ApResumePlan plan;
-        if (!failed && task.rangesTracked && task.lengthKnown && !deleteFile && total > 0 && done < total) {
+        if (!failed && task.rangesTracked && task.lengthKnown && !deleteFile && total > 0
+            && (done < total || endUnconfirmed)) {
             plan.totalSize = total;
             plan.validator = task.rangeValidator.snapshot();
             plan.etag = task.rangeEtag.snapshot();

@@ -33,7 +33,14 @@ public:
     void startMirrorDownloading();
     qint64 findHeavyHttpFtpDownloaderIndex();
     static bool isWaitingRange(const ApVrlHttpFtpDownloader* connection);
+    static bool isFreeRange(const ApVrlHttpFtpDownloader* connection);
     void splitHttpFtpDownloadRange(ApVrlHttpFtpDownloader* connection);
+    // Gives the ranges that failed, or wait unwritten, to the connections free to take one.
+    void offerFreeRanges();
+    // After a request has ended: when no request is under way, none waits to resume and the
+    // file is not whole, nothing can bring the rest, and the task fails now with the reason of
+    // the last request that failed.
+    void failIfNothingCanGoOn();
     void updateDownloadedPieces(ApVrlHttpFtpDownloader* connection);
     void deleteThreadObjects();
 

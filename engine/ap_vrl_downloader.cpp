@@ -67,6 +67,9 @@ void ApVrlHttpFtpDownloader::pauseTransfer()
     if (endPending)
         return;
     takeBuffered();
+    // What was buffered brought the file's end: that end is held as well.
+    if (endPending)
+        return;
     if (state != current) {
         // What was buffered completed the range (or failed it): nothing is left to pause.
         abortClient();
@@ -99,25 +102,92 @@ void ApVrlHttpFtpDownloader::restartWhenIdle()
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (!resumePending || state != StatePaused || !clientIdle())
+            if (!resumePending || state != StatePaused || requestLive || !clientIdle())
                 return;
             if (task->state == StatePaused)
                 return; // paused again meanwhile; the next resume restarts it
             resumePending = false;
-            // The old request is over: errors from here on are this request's own.
-            aborted = false;
             if (pausedWithoutRange) {
                 pausedWithoutRange = false;
                 // Only a lone first connection runs without a range: its count is the task's.
                 task->completedSize = 0;
                 setRange(0, 0, 0, StateLoading);
                 ranged = 0;
+            } else if (position >= rangeEnd) {
+                // Nothing of the range is left to ask for: asking past it would only bring a
+                // refusal. The connection takes other work instead.
+                setRange(0, 0, 0, StateLoading);
+                task->thread->splitHttpFtpDownloadRange(this);
+                return;
             } else {
                 ranged = 1;
             }
             startDownload();
         },
         Qt::QueuedConnection);
+}
+
+void ApVrlHttpFtpDownloader::beginRequest()
+{
+    aborted = false;
+    endPending = false;
+    lastRequestFailed = false;
+    requestStart = position;
+    if (!requestLive) {
+        requestLive = true;
+        ++task->activeConnections;
+    }
+}
+
+void ApVrlHttpFtpDownloader::endRequest(const ApFailure& reason)
+{
+    if (!requestLive)
+        return;
+    requestLive = false;
+    --task->activeConnections;
+    closeFile();
+    if (stopping)
+        return;
+
+    if (state == StatePaused) {
+        restartWhenIdle();
+        return;
+    }
+    if (state == StateDownloading) {
+        const ApFailure why = reason.isEmpty() ? ApFailure(ApFailureReason::closedEarly()) : reason;
+        if (endPending) {
+            // The reply that brought the file's last bytes ended without saying the file ended.
+            failTheFile(why);
+        } else if (ranged == 1 && position >= rangeEnd) {
+            // Another connection wrote the whole range: nothing waits for this request.
+            ApGlobals::ApMutexLocker lock(&rangeMutex);
+            state = StateLoading;
+        } else {
+            countFailure(why);
+        }
+    }
+
+    const int now = state;
+    if (lastRequestFailed || now == StateFailed || ApVrlDownloadTaskThread::isWaitingRange(this)) {
+        // What this request leaves of its range is free for any connection, now.
+        task->thread->offerFreeRanges();
+    } else if (now == StateCompleted || now == StateLoading) {
+        task->thread->splitHttpFtpDownloadRange(this);
+    }
+    task->thread->failIfNothingCanGoOn();
+}
+
+bool ApVrlHttpFtpDownloader::freeForRange() const
+{
+    return !requestLive && !lastRequestFailed && !resumePending && state == StateLoading && rangeEnd <= position
+           && clientIdle();
+}
+
+QPair<qint64, qint64> ApVrlHttpFtpDownloader::unconfirmedEnd() const
+{
+    if (!endPending)
+        return {0, 0};
+    return {requestStart, qint64(rangeEnd)};
 }
 
 bool ApVrlHttpFtpDownloader::openFile()
@@ -143,6 +213,7 @@ void ApVrlHttpFtpDownloader::closeFile()
 
 void ApVrlHttpFtpDownloader::countFailure(const ApFailure& reason)
 {
+    lastRequestFailed = true;
     {
         ApGlobals::ApMutexLocker lock(&rangeMutex);
         // Another connection took the whole range over before this request failed: no byte
@@ -242,9 +313,6 @@ bool ApVrlHttpFtpDownloader::writeReceived(const QByteArray& data)
         if (fileEnd && endToldLater()) {
             endPending = true;
             task->fileEndPending = true;
-            // The request that brings the end is live: an abort of an earlier range's request
-            // says nothing of whether this one ends well.
-            aborted = false;
         }
         {
             ApGlobals::ApMutexLocker lock(&rangeMutex);
@@ -318,6 +386,7 @@ void ApVrlHttpFtpDownloader::failTheFile(const ApFailure& reason)
     // takeover of another failed range brings the count below the sources. The file's end
     // stays held, so the task never completes from the bytes it has.
     closeFile();
+    lastRequestFailed = true;
     {
         ApGlobals::ApMutexLocker lock(&rangeMutex);
         rangeEnd = qint64(position); // nothing waits here for another connection

@@ -5,6 +5,7 @@
 
 #include <QMutex>
 #include <QObject>
+#include <QPair>
 #include <QVector>
 
 #include <atomic>
@@ -79,6 +80,15 @@ public:
     void pauseTransfer();
     void resumeTransfer();
 
+    // Task thread only. A request is under way: sent, or its reply arriving.
+    bool hasLiveRequest() const { return requestLive; }
+    // Free to take a range another connection gave back: idle, with no range of its own and
+    // no request, and its own last request did not fail.
+    bool freeForRange() const;
+    // The bytes that wait for their server's word that the file has ended: what the request
+    // holding the file's end wrote. {0, 0} when this connection holds no such end.
+    QPair<qint64, qint64> unconfirmedEnd() const;
+
     // For tests: file offsets at or past this point take no bytes, as on a full disk. -1: off.
     static std::atomic<qint64> simulatedDiskEnd;
     // For tests: called in the task thread as soon as the file's last bytes count in the
@@ -86,6 +96,21 @@ public:
     static std::atomic<void (*)()> lastBytesCountedSeam;
 
 protected:
+    // Every request of the connection begins here, whatever road starts it (the first, a
+    // range, a redirect, the restart after a pause, the whole-file retry): nothing an earlier
+    // request left (its abort, its held end) decides how this one ends. The connection counts
+    // as active from here until endRequest().
+    void beginRequest();
+    // The request is over and its client has let go of the network connection. Its outcome is
+    // accounted for here, once: a range left incomplete without a failure of its own fails with
+    // `reason` (the close before the range's end when empty); a failed range is offered at once
+    // to the idle connections; a completed one takes its next range. Protocols call it when
+    // their client is idle after the request.
+    void endRequest(const ApFailure& reason = ApFailure());
+    // The task thread is ending its connections: a request that ends now is accounted for as
+    // over, nothing more.
+    bool stopping = false;
+
     // What the protocol adds to a pause: take the bytes its client already holds, and end
     // its transfer. clientIdle(): nothing is sent, queued or being aborted.
     virtual void takeBuffered() {}
@@ -143,7 +168,14 @@ protected:
     // The protocol client has finished its commands; returns true when that counted as a
     // failure of this connection.
     bool finishTransfer(bool error, const ApFailure& reason = ApFailure());
-    // The connection has aborted its transfer. Cleared only where a new request is live: a
-    // restart after a pause, and the request that brings the file's end.
+    // This request was aborted by the connection itself; its client's error then says
+    // nothing of the server. Cleared as every request begins.
     bool aborted = false;
+
+private:
+    bool requestLive = false;
+    // Where the request under way began to write.
+    qint64 requestStart = 0;
+    // The last request failed: the connection takes no range that another gives back.
+    bool lastRequestFailed = false;
 };

@@ -23,6 +23,8 @@ ApVrlFtp::~ApVrlFtp() = default;
 void ApVrlFtp::startDownload()
 {
     prepareSliceMap();
+    beginRequest();
+    sizeAccepted = false;
     getCommand = ftp.queueRetrieval(ApHttpClient::urlFromText(url.snapshot()), ranged == 1 ? qint64(position) : -1);
 
     state = StateDownloading;
@@ -31,6 +33,7 @@ void ApVrlFtp::startDownload()
 
 void ApVrlFtp::stopDownload()
 {
+    stopping = true;
     abortDownload();
     closeFile();
 }
@@ -101,15 +104,9 @@ void ApVrlFtp::handleSize(qint64 size)
             return;
         }
         pieceSize = int(qint64(task->totalSize) / qMax(1, int(task->params->sliceCount)));
-        if (!openFile()) {
-            failAndAbort(openError);
-            return;
-        }
-        // The range goes on where it stopped: at its start, or further on after a pause.
-        if (!file->seek(position)) {
-            failAndAbort(ApFailureReason::fileError(task->savePath, file->errorString()));
-            return;
-        }
+        // The range is this connection's to write only once its data flows: until then a
+        // connection whose transfer runs on into it may take it over.
+        sizeAccepted = true;
         if (resumeProbe) {
             resumeProbe = false;
             task->thread->startOtherConnections(url.snapshot());
@@ -140,8 +137,28 @@ void ApVrlFtp::handleSize(qint64 size)
     task->splitStarted = true;
 }
 
+bool ApVrlFtp::claimRange()
+{
+    if (!openFile()) {
+        failAndAbort(openError);
+        return false;
+    }
+    // The range goes on where it stopped: at its start, further on after a pause, or at its
+    // end when another connection took it over meanwhile.
+    if (!file->seek(position)) {
+        failAndAbort(ApFailureReason::fileError(task->savePath, file->errorString()));
+        return false;
+    }
+    return true;
+}
+
 void ApVrlFtp::readyReadCallback()
 {
+    if (!file && sizeAccepted && state == StateDownloading && bytesAvailableToRead()) {
+        sizeAccepted = false;
+        if (!claimRange())
+            return;
+    }
     // Piece by piece through the client's one buffer: what the socket holds is never copied
     // whole into new memory.
     for (QByteArray piece = ftp.readPiece(); !piece.isEmpty(); piece = ftp.readPiece()) {
@@ -174,28 +191,25 @@ void ApVrlFtp::commandFinishedCallback(int id, bool error)
 void ApVrlFtp::doneCallback(bool error)
 {
     const QString reason = error ? ftp.failureReason() : QString();
-    const bool failed = finishTransfer(error, reason);
+    finishTransfer(error, reason);
     if (error && endPending && !aborted)
         failTheFile(reason); // the end of the file can no longer be seen
-    else if (failed)
-        ftp.abort(); // the client keeps the control connection after a failed command
-    restartWhenIdle();
+    // After a failed command the client keeps its control connection: the request ends only
+    // once that has closed too.
+    if (!aborted && ftp.state() != ApFtpClient::Unconnected)
+        abortDownload();
+    endWhenIdle();
 }
 
 void ApVrlFtp::stateChangedCallback(int newState)
 {
-    if (newState == ApFtpClient::Connected) {
-        if (!countedActive) {
-            countedActive = true;
-            ++task->activeConnections;
-        }
-    } else if (newState == ApFtpClient::Unconnected) {
-        if (countedActive) {
-            countedActive = false;
-            --task->activeConnections;
-        }
-        if (state == StateCompleted)
-            task->thread->splitHttpFtpDownloadRange(this);
-        restartWhenIdle();
-    }
+    if (newState == ApFtpClient::Unconnected)
+        endWhenIdle();
+}
+
+void ApVrlFtp::endWhenIdle()
+{
+    // Both the done() and the close come before the client is idle, in either order.
+    if (hasLiveRequest() && ftp.isIdle())
+        endRequest();
 }

@@ -32,10 +32,14 @@ protected:
 private:
     void failAndAbort(const ApFailure& reason);
     void handleSize(qint64 size);
+    // A ranged request's data has begun to flow: the range is written from here on.
+    bool claimRange();
+    void endWhenIdle();
+    bool bytesAvailableToRead() const { return ftp.bytesAvailable() > 0; }
 
     ApFtpClient ftp;
     // The retrieval of the running request.
     int getCommand = 0;
-    // Whether this connection is counted in the task's active connections.
-    bool countedActive = false;
+    // A ranged request's source told the file's size: its data may be written.
+    bool sizeAccepted = false;
 };

@@ -46,7 +46,6 @@ ApVrlHttp::ApVrlHttp() : quickFetcher(nullptr, 0)
     connect(&http, &ApHttpClient::done, this, &ApVrlHttp::doneCallback);
     connect(&http, &ApHttpClient::responseHeaderReceived, this, &ApVrlHttp::responseHeaderCallback);
     connect(&http, &ApHttpClient::readyRead, this, &ApVrlHttp::readyReadCallback);
-    connect(&http, &ApHttpClient::stateChanged, this, &ApVrlHttp::stateChangedCallback);
     connect(&quickFetcher, &ApQuickUrlDownloader::fileDownloadedToDisk, this,
             &ApVrlHttp::qudFileDownloadedToDiskCallback);
     connect(&quickFetcher, &ApQuickUrlDownloader::fileDownloadedProgress, this,
@@ -82,11 +81,12 @@ void ApVrlHttp::startDownload()
         // Running from here on, so that a fetch that cannot even open its file is seen to
         // fail by the statistics pass, instead of leaving the task looking stopped.
         markTaskDownloading();
+        beginRequest();
         if (!quickFetcher.startDownload(target, ApTaskFile::workPath(*task), false))
             return;
-        task->activeConnections = 1;
         task->sizeReported = false;
     } else {
+        beginRequest();
         sendRequest();
     }
     state = StateDownloading;
@@ -119,6 +119,7 @@ void ApVrlHttp::sendRequest()
 
 void ApVrlHttp::stopDownload()
 {
+    stopping = true;
     abortDownload();
     quickFetcher.abortDownload();
     closeFile();
@@ -214,7 +215,6 @@ void ApVrlHttp::responseHeaderCallback(const ApHttpResponseHeader& header)
             return;
         }
         ++redirectsInRow;
-        redirected = true;
         url.set(target.toString(QUrl::FullyEncoded));
         followingRedirect = true;
         startDownload();
@@ -350,29 +350,8 @@ void ApVrlHttp::doneCallback(bool error)
     } else {
         finishTransfer(error, reason);
     }
-    restartWhenIdle();
-}
-
-void ApVrlHttp::stateChangedCallback(int newState)
-{
-    if (newState == ApHttpClient::Unconnected) {
-        if (countedActive) {
-            countedActive = false;
-            --task->activeConnections;
-        }
-        if (state == StateCompleted) {
-            task->thread->splitHttpFtpDownloadRange(this);
-        } else if (state == StateDownloading && !redirected) {
-            countFailure(ApFailureReason::closedEarly());
-            closeFile();
-        }
-        restartWhenIdle();
-    } else if (newState == ApHttpClient::Sending) {
-        if (!countedActive && task->activeConnections < task->params->extraConnections + 1) {
-            countedActive = true;
-            ++task->activeConnections;
-        }
-    }
+    // Each request ends with one done(): the connection has closed with it.
+    endRequest(atHop(ApFailureReason::closedEarly()));
 }
 
 void ApVrlHttp::qudFileDownloadedProgressCallback(int, qint64 bytesRead, qint64 totalBytes)
@@ -387,37 +366,37 @@ void ApVrlHttp::qudFileDownloadedProgressCallback(int, qint64 bytesRead, qint64 
 
 void ApVrlHttp::qudFileDownloadedToDiskCallback(int)
 {
-    if (aborted)
-        return;
-    if (task->totalSize > 0) {
-        task->completedSize = qint64(task->totalSize);
-    } else {
-        // No length was announced: what arrived is the whole file.
-        task->completedSize = quickFetcher.bytesWritten();
-        task->totalSize = quickFetcher.bytesWritten();
-        task->lengthKnown = true;
+    if (!aborted) {
+        if (task->totalSize > 0) {
+            task->completedSize = qint64(task->totalSize);
+        } else {
+            // No length was announced: what arrived is the whole file.
+            task->completedSize = quickFetcher.bytesWritten();
+            task->totalSize = quickFetcher.bytesWritten();
+            task->lengthKnown = true;
+        }
+        state = StateCompleted;
+        reportIfTaskComplete();
     }
-    state = StateCompleted;
-    task->activeConnections = 0;
-    reportIfTaskComplete();
+    endRequest();
 }
 
 void ApVrlHttp::qudErrorMessageSignalCallback(const QString& errorMsg)
 {
     // A fetch stopped with its task keeps the progress it had.
-    if (aborted)
-        return;
-    ApFailure detail = quickFetcher.failure();
-    if (detail.isEmpty())
-        detail = errorMsg;
-    else if (quickFetcher.redirectsFollowed() > 0)
-        detail = ApFailureReason::atRedirect(detail, quickFetcher.redirectsFollowed(),
-                                            ApFailureReason::ServerWords(quickFetcher.lastUrl()));
-    task->failureReason.set(detail);
-    ++task->failureCount;
-    state = StateFailed;
-    task->activeConnections = 0;
-    // What the failed reply left on disk is no download.
-    task->totalSize = 0;
-    task->completedSize = 0;
+    if (!aborted) {
+        ApFailure detail = quickFetcher.failure();
+        if (detail.isEmpty())
+            detail = errorMsg;
+        else if (quickFetcher.redirectsFollowed() > 0)
+            detail = ApFailureReason::atRedirect(detail, quickFetcher.redirectsFollowed(),
+                                                ApFailureReason::ServerWords(quickFetcher.lastUrl()));
+        task->failureReason.set(detail);
+        ++task->failureCount;
+        state = StateFailed;
+        // What the failed reply left on disk is no download.
+        task->totalSize = 0;
+        task->completedSize = 0;
+    }
+    endRequest();
 }

@@ -23,7 +23,6 @@ private slots:
     void doneCallback(bool error);
     void responseHeaderCallback(const ApHttpResponseHeader& header);
     void readyReadCallback(const ApHttpResponseHeader& responseHeader);
-    void stateChangedCallback(int state);
     void qudFileDownloadedToDiskCallback(int sessionId);
     void qudFileDownloadedProgressCallback(int sessionId, qint64 bytesRead, qint64 totalBytes);
     void qudErrorMessageSignalCallback(const QString& errorMsg);
@@ -47,11 +46,8 @@ private:
     QString partialReplyProblem(const ApHttpResponseHeader& header) const;
 
     ApHttpClient http;
-    bool redirected = false;
     ApQuickUrlDownloader quickFetcher;
 
-    // Whether this connection is counted in the task's active connections.
-    bool countedActive = false;
     // Redirects followed since the connection last started a range.
     int redirectsInRow = 0;
     bool followingRedirect = false;

@@ -3,7 +3,10 @@
 #include "support/app/vorla_app_fixture.h"
 
 #include "dialogs/newtask/ap_new_task_dialog.h"
+#include "engine/ap_vrl_download_task_thread.h"
+#include "engine/ap_vrl_manager.h"
 #include "support/find_child.h"
+#include "support/ftp_test_server.h"
 #include "support/http_test_server.h"
 #include "support/main_window_test_access.h"
 #include "support/small_disk.h"
@@ -13,8 +16,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -67,10 +73,18 @@ class TestPauseAndFailuresInTheWindow : public QObject
 
     // The link goes in on the command line; the new-task dialog's Start adds the row.
     // probeDone, where given, holds the user's Start until the dialog's look at the link is over.
-    bool startDownload(const QString& url, const std::function<bool()>& probeDone = {})
+    // Puts a file in the folder an FTP test server serves.
+    static bool serveFile(const QString& folder, const QString& name, const QByteArray& content)
+    {
+        QFile file(folder + QLatin1Char('/') + name);
+        return QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    }
+
+    bool startDownload(const QString& url, const std::function<bool()>& probeDone = {},
+                       const QString& mirror = QString())
     {
         bool started = false;
-        m_fixture.onModal = [&started, &probeDone](QWidget* modal) {
+        m_fixture.onModal = [&started, &probeDone, &mirror](QWidget* modal) {
             auto* dialog = qobject_cast<ApNewTaskDialog*>(modal);
             if (!dialog || started || (probeDone && !probeDone()))
                 return;
@@ -81,6 +95,13 @@ class TestPauseAndFailuresInTheWindow : public QObject
             auto* name = widget<QLineEdit>(dialog, "httpftptask_rename_lineEdit");
             if (name->text().isEmpty())
                 QTest::keyClicks(name, QStringLiteral("named.bin"));
+            if (!mirror.isEmpty()) {
+                auto* withMirrors = widget<QCheckBox>(dialog, "httpftptask_mirrorurls_checkBox");
+                QTest::mouseClick(withMirrors, Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(withMirrors->height() / 2, withMirrors->height() / 2));
+                auto* mirrors = widget<QPlainTextEdit>(dialog, "httpftptask_mirrorurls_plainTextEdit");
+                QTest::keyClicks(mirrors->viewport(), mirror);
+            }
             started = true;
             QTest::mouseClick(widget<QPushButton>(dialog, "httpftptask_startdownload_pushButton"), Qt::LeftButton);
         };
@@ -295,6 +316,87 @@ private slots:
         QVERIFY2(refetched.isEmpty(), qPrintable(QStringLiteral("after the Stop: ") + refetched));
         refetched = refetchedRange(log, requestsAtPause, log.size(), heldAtPause, want);
         QVERIFY2(refetched.isEmpty(), qPrintable(QStringLiteral("after the pause: ") + refetched));
+    }
+
+    // An FTP download split with a mirror whose main server cuts the second retrieval of a
+    // connection that had already ended a range: the cut counts, the mirror takes the rest over,
+    // and the row completes with the file whole, where it used to stand still.
+    void ftpMirrorCutCompletesInTheWindow()
+    {
+        const QString served = m_dir.filePath(QStringLiteral("served%1").arg(m_round));
+        const QByteArray content = HttpTestServer::pattern(23, 0, 8 * 1024 * 1024);
+        QVERIFY(serveFile(served, QStringLiteral("cut.bin"), content));
+        FtpTestServer main(served);
+        main.setOptions({QStringLiteral("--rate"), QStringLiteral("2000000"), QStringLiteral("--cut-retr"),
+                         QStringLiteral("2"), QStringLiteral("--cut-after"), QStringLiteral("300000")});
+        QVERIFY2(main.start(), qPrintable(main.errorString()));
+        FtpTestServer mirror(served);
+        mirror.setOptions({QStringLiteral("--rate"), QStringLiteral("400000")});
+        QVERIFY2(mirror.start(), qPrintable(mirror.errorString()));
+
+        QVERIFY(startDownload(QStringLiteral("ftp://127.0.0.1:%1/cut.bin").arg(main.port()), {},
+                              QStringLiteral("ftp://127.0.0.1:%1/cut.bin").arg(mirror.port())));
+        const QString target = table()->item(0, TaskNameColumn)->data(Qt::UserRole).toString();
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Completed"), 120000);
+        QVERIFY(readAll(target) == content);
+        // The cut retrieval happened, and the mirror served its part.
+        QVERIFY(main.commands().count(QStringLiteral("RETR /cut.bin")) >= 2);
+        QVERIFY(mirror.commands().contains(QStringLiteral("RETR /cut.bin")));
+        QCOMPARE(m_fixture.messages(), QStringList());
+    }
+
+    // Pause pressed while every byte of the file is in and its FTP server has not yet said the
+    // file ended: the row says "Paused", and once the end comes the task completes, its row and
+    // its record saying so, with the time it ran; a new start of the program shows it
+    // completed and fetches nothing again.
+    void pauseWhileTheEndIsHeldCompletes()
+    {
+        const QString served = m_dir.filePath(QStringLiteral("served%1").arg(m_round));
+        const qint64 size = 3 * 1024 * 1024;
+        const QByteArray content = HttpTestServer::pattern(24, 0, size);
+        QVERIFY(serveFile(served, QStringLiteral("held.bin"), content));
+        const QString released = m_dir.filePath(QStringLiteral("released%1").arg(m_round));
+        FtpTestServer server(served);
+        // About two seconds of transfer, then the final reply waits.
+        server.setOptions({QStringLiteral("--rate"), QStringLiteral("1000000"), QStringLiteral("--hold-final"), released});
+        QVERIFY2(server.start(), qPrintable(server.errorString()));
+
+        QElapsedTimer ran;
+        ran.start();
+        QVERIFY(startDownload(QStringLiteral("ftp://127.0.0.1:%1/held.bin").arg(server.port())));
+        const QString target = table()->item(0, TaskNameColumn)->data(Qt::UserRole).toString();
+        const QString key = table()->item(0, TypeColumn)->data(Qt::UserRole).toString();
+        ApVrlDownloadTaskThread* thread = m_fixture.window().manager->taskRegistry.value(target);
+        QVERIFY(thread);
+        QVERIFY(VorlaTest::waitUntil(
+            [&] { return thread->task.fileEndPending && thread->task.completedSize == size; }, 60000));
+        const qint64 secondsRun = ran.elapsed() / 1000;
+        QTRY_COMPARE(statusOf(0), QStringLiteral("Downloading"));
+        commandOnRow(0, Qt::Key_Pause);
+        QTRY_COMPARE(statusOf(0), QStringLiteral("Paused"));
+
+        QFile go(released);
+        QVERIFY(go.open(QIODevice::WriteOnly));
+        go.close();
+        QTRY_COMPARE_WITH_TIMEOUT(statusOf(0), QStringLiteral("Completed"), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(VorlaAppFixture::storedValue(QStringLiteral("DownloadTasks/%1/State").arg(key)).toInt(),
+                                  int(ApGlobals::Vrl::StateCompleted), 15000);
+        QVERIFY(readAll(target) == content);
+        // The time it ran, not the moment between a Start and the completion.
+        const QString shown = table()->item(0, TimeElapsedColumn)->text();
+        const QRegularExpressionMatch figure =
+            QRegularExpression(QStringLiteral("^(?:(\\d+)m )?(\\d+) ?s$")).match(shown);
+        QVERIFY2(figure.hasMatch() && figure.captured(1).toInt() * 60 + figure.captured(2).toInt() >= secondsRun - 1,
+                 qPrintable(shown + QStringLiteral(" after %1 s").arg(secondsRun)));
+
+        const int retrievals = server.commands().count(QStringLiteral("RETR /held.bin"));
+        m_fixture.stop();
+        m_fixture.start();
+        QTRY_COMPARE(table()->rowCount(), 1);
+        QCOMPARE(statusOf(0), QStringLiteral("Completed"));
+        QCOMPARE(server.commands().count(QStringLiteral("RETR /held.bin")), retrievals);
+        QVERIFY(readAll(target) == content);
+        QCOMPARE(m_fixture.messages(), QStringList());
     }
 
     // A failed row names its reason in the status cell's tool tip.

@@ -7,6 +7,7 @@
 
 #include "core/ap_file_identity.h"
 #include "core/ap_settings.h"
+#include "core/ap_task_commands.h"
 #include "core/ap_task_record.h"
 #include "core/ap_vorla_docs.h"
 #include "core/ap_mutex_locker.h"
@@ -29,6 +30,8 @@
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
+#include <memory>
 
 using namespace ApGlobals::Vrl;
 using namespace ApGlobals::Ui;
@@ -124,6 +127,19 @@ class TestSupervisor : public QObject
         for (auto it = values.constBegin(); it != values.constEnd(); ++it)
             s.setValue(it.key(), it.value());
         return key;
+    }
+
+    // A saved HTTP/FTP task that was downloading when the program stopped.
+    QString storeDownload(const QString& url, const QStringList& mirrors, const QString& savePath)
+    {
+        QVariantMap record{{"TaskType", 3},
+                           {"URL", url},
+                           {"SavePathName", savePath},
+                           {"URLHostIP", "127.0.0.1"},
+                           {"State", int(StateDownloading)}};
+        if (!mirrors.isEmpty())
+            record.insert("MirrorURLs", mirrors);
+        return storeTask(record);
     }
 
     ApVrlDownloadTaskThread* takeIn(const QString& key, const QString& savePath)
@@ -503,14 +519,7 @@ private slots:
         ApPolicingThread::loopTurnSeam = [] { ++turns; };
 
         const QString savePath = work.path() + QString("/held-%1.bin").arg(++keyCounter);
-        QVariantMap record{{"TaskType", 3},
-                           {"URL", url},
-                           {"SavePathName", savePath},
-                           {"URLHostIP", "127.0.0.1"},
-                           {"State", int(StateDownloading)}};
-        if (!mirrors.isEmpty())
-            record.insert("MirrorURLs", mirrors);
-        const QString key = storeTask(record);
+        const QString key = storeDownload(url, mirrors, savePath);
         ApVrlDownloadTaskThread* t = takeIn(key, savePath);
         QVERIFY(t);
         QVERIFY(waitUntil([] { return counted.available() > 0; }, 60000));
@@ -539,6 +548,155 @@ private slots:
             QVERIFY(drop(savePath));
             QVERIFY(ApSettings().value("DownloadTasks/" + key + "/State").toInt() != 6);
         }
+    }
+
+    // A command that comes while a task's file is whole but its server has not yet said so.
+    // Pause: the task completes once the end comes, when every byte is in, and waits for Start
+    // otherwise; its row and record say the same. Stop: the bytes whose end was never told are
+    // not done, so Start asks for them again and hears the end before the task completes. A
+    // Pause of the window that the engine has not carried out when the end comes leaves the
+    // record saying completed, as the row does. On FTP (the final reply held) and HTTP (the
+    // last chunk of a chunked part held); on a lone FTP connection, on HTTP connections that
+    // split one source, and where a mirror holds the end while the main source's range is
+    // still open.
+    void commandsWhileTheEndIsHeld_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<QString>("command");
+        for (const char* command : {"pause", "window pause", "stop"}) {
+            QTest::addRow("FTP, one connection, %s", command) << "ftp" << "one" << command;
+            QTest::addRow("HTTP, split, %s", command) << "http" << "split" << command;
+        }
+        for (const char* scheme : {"ftp", "http"}) {
+            for (const char* command : {"pause", "stop"})
+                QTest::addRow("%s, the end on a mirror, %s", scheme, command) << scheme << "mirror" << command;
+        }
+    }
+    void commandsWhileTheEndIsHeld()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(QString, layout);
+        QFETCH(QString, command);
+        const bool mirrored = layout == "mirror";
+        const qint64 size = 3 * 1024 * 1024;
+        const qint64 half = size / 2;
+        const QByteArray content = VorlaTest::HttpTestServer::pattern(8, 0, size);
+        const int thresholdBefore = manager->globalParams.splitThreshold;
+        const auto restore = qScopeGuard([&] { manager->globalParams.splitThreshold = thresholdBefore; });
+        manager->globalParams.splitThreshold = 100 * 1024;
+
+        QTemporaryDir served;
+        const QString released = served.filePath("end-released");
+        // Where a mirror holds the end, the main source is slow: its range is still open then.
+        const qint64 slowRate = 100000;
+        std::unique_ptr<FtpTestServer> ftp;
+        std::unique_ptr<FtpTestServer> ftpMirror;
+        VorlaTest::HttpTestServer http;
+        QString url;
+        QStringList mirrors;
+        std::function<void()> releaseEnd;
+        // Requests that asked for the mirror's range, which holds the file's end.
+        std::function<int()> endRequests = [] { return -1; };
+        // Requests of the file on every source.
+        std::function<int()> requests;
+        if (scheme == "ftp") {
+            QVERIFY(writeFile(served.filePath("f.bin"), content));
+            ftp = std::make_unique<FtpTestServer>(served.path());
+            // Both sources hold the end: whichever one a new run asks for it must say it ended.
+            ftp->setOptions(mirrored ? QStringList{"--rate", QString::number(slowRate), "--hold-final", released}
+                                     : QStringList{"--hold-final", released});
+            QVERIFY2(ftp->start(), qPrintable(ftp->errorString()));
+            url = QString("ftp://127.0.0.1:%1/f.bin").arg(ftp->port());
+            if (mirrored) {
+                ftpMirror = std::make_unique<FtpTestServer>(served.path());
+                ftpMirror->setOptions({"--hold-final", released});
+                QVERIFY2(ftpMirror->start(), qPrintable(ftpMirror->errorString()));
+                mirrors << QString("ftp://127.0.0.1:%1/f.bin").arg(ftpMirror->port());
+                endRequests = [&] { return int(ftpMirror->commands().count(QString("REST %1").arg(half))); };
+            }
+            releaseEnd = [&] { QVERIFY(writeFile(released, "go")); };
+            requests = [&] {
+                return int(ftp->commands().count("RETR /f.bin") + (ftpMirror ? ftpMirror->commands().count("RETR /f.bin") : 0));
+            };
+        } else {
+            QVERIFY(http.start());
+            VorlaTest::HttpFileOptions held;
+            held.seed = 8;
+            held.chunkedParts = true;
+            held.partsEnd = VorlaTest::HttpFileOptions::HeldLastChunk;
+            // Paced, so that every part's reply begins before another range reaches it.
+            held.bytesPerSecond = 1000000;
+            const QString heldPath = mirrored ? "/mirror/f.bin" : "/f.bin";
+            http.addFile(heldPath, size, held);
+            if (mirrored) {
+                VorlaTest::HttpFileOptions slow = held;
+                slow.bytesPerSecond = slowRate;
+                http.addFile("/f.bin", size, slow);
+                mirrors << http.url(heldPath);
+                endRequests = [&] { return int(http.requestsFor("/mirror/f.bin").size()); };
+            }
+            url = http.url("/f.bin");
+            requests = [&] { return int(http.requests().size()); };
+            releaseEnd = [&http, heldPath] {
+                http.release(heldPath);
+                http.release("/f.bin");
+            };
+        }
+
+        const QString savePath = work.path() + QString("/held-end-%1.bin").arg(++keyCounter);
+        const QString key = storeDownload(url, mirrors, savePath);
+        ApVrlDownloadTaskThread* t = takeIn(key, savePath);
+        QVERIFY(t);
+        const auto dropAtEnd = qScopeGuard([&] { drop(savePath); });
+        const auto stored = [&key] { return ApSettings().value("DownloadTasks/" + key + "/State").toInt(); };
+        const auto gone = [&] { return !manager->taskRegistry.contains(QDir::toNativeSeparators(savePath)); };
+
+        // Every byte of the range that ends the file is in; its server has not said it ended.
+        const qint64 endHeldAt = mirrored ? size - half : size;
+        QVERIFY(waitUntil([&] { return t->task.fileEndPending && t->task.completedSize >= endHeldAt; }, 60000));
+        QVERIFY(!mirrored || (t->task.completedSize < size && endRequests() == 1));
+
+        if (command == "window pause") {
+            // The window has counted the command and written its word; the engine has not yet
+            // taken it when the end comes.
+            ApTaskCommands::command(key, [&key] { ApSettings().setValue("DownloadTasks/" + key + "/State", 5); });
+            releaseEnd();
+        } else if (command == "pause") {
+            supervisor->addOperation(op(PauseTasksOperation, {savePath}));
+            QVERIFY(waitUntil([&] { return t->task.state == StatePaused; }, 10000));
+            releaseEnd();
+        } else {
+            supervisor->addOperation(op(StopTasksOperation, {savePath}));
+            QVERIFY(waitUntil([&] { return t->task.state == StateStopped && t->isFinished(); }, 10000));
+            const int requestsBefore = requests();
+            supervisor->addOperation(op(StartTasksOperation, {savePath}));
+            // The new run asks for the end's range again, and its server holds the end again:
+            // the task does not complete before it is told.
+            QVERIFY(waitUntil([&] { return requests() > requestsBefore; }, 30000));
+            QVERIFY(waitUntil([&] { return t->task.fileEndPending; }, 60000));
+            QVERIFY(!gone());
+            releaseEnd();
+        }
+
+        if (mirrored && command == "pause") {
+            // The main source's range is still open: the task waits paused until Start.
+            QVERIFY(waitUntil([&] { return !t->task.fileEndPending; }, 30000));
+            static std::atomic<int> turns{0};
+            ApPolicingThread::loopTurnSeam = [] { ++turns; };
+            const auto noSeam = qScopeGuard([] { ApPolicingThread::loopTurnSeam = nullptr; });
+            const int before = turns;
+            manager->globalParams.cleanupDue = true;
+            supervisor->requestRefresh();
+            QVERIFY(waitUntil([&] { return turns >= before + 2; }, 20000));
+            QVERIFY(!gone());
+            QCOMPARE(int(t->task.state), int(StatePaused));
+            supervisor->addOperation(op(StartTasksOperation, {savePath}));
+        }
+        QVERIFY(waitUntil(gone, 90000));
+        QVERIFY(waitUntil([&] { return stored() == int(StateCompleted); }, 15000));
+        QCOMPARE(window.lastCall("setCompletedDownloadTaskMainDownloadsTableRow").args.value(0), savePath);
+        QVERIFY(readFile(savePath) == content);
     }
 
     // Idle, the loop turns for its passes alone: two statistics periods see the two passes
@@ -792,8 +950,9 @@ private slots:
         const int retryLimit = manager->globalParams.retryLimit;
         const auto restoreRetries = qScopeGuard([&] { manager->globalParams.retryLimit = retryLimit; });
         if (!completes) {
-            // Short of every range, whichever way the file is split.
-            slow.closeAfter = size / 3;
+            // Short of the file, whichever way it is split and however many connections take
+            // over what another left.
+            slow.closeAfter = 64 * 1024;
             manager->globalParams.retryLimit = 0;
         }
         server.addFile("/new.bin", size, slow);

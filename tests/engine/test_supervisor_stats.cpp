@@ -827,22 +827,25 @@ private slots:
         QVERIFY(server.start());
         const qint64 size = 1024 * 1024;
         HttpFileOptions options;
-        options.closeAfter = size / 2;
-        options.closeFirstRequests = 1;
+        options.closeAfter = size / 10;
+        // The first request, and each idle connection's request for what the one before left:
+        // together still short of the file.
+        options.closeFirstRequests = 1 + manager->globalParams.extraConnections;
         server.addFile("/half.bin", size, options);
         const QString path = runHttpTask(server.url("/half.bin"));
 
         QVERIFY(VorlaTest::waitUntil(
             [&] { return window.count("setCompletedDownloadTaskMainDownloadsTableRow") == 1; }, 60000));
         QCOMPARE(window.lastCall("setCompletedDownloadTaskMainDownloadsTableRow").args, QStringList{path});
+        const QList<VorlaTest::HttpRequestRecord> requests = server.requestsFor("/half.bin");
         QVERIFY(!rowsWithState(path, StateFailed).isEmpty());
         QCOMPARE(sha1(readFile(path)), sha1(HttpTestServer::pattern(1, 0, size)));
-        const QList<VorlaTest::HttpRequestRecord> requests = server.requestsFor("/half.bin");
         // The first request and the whole-file restart. On a slow machine a split connection may
         // have asked for a range in between, and the HTTP reader may send the restart's GET a
         // second time when a kept-alive connection closed under it; the file's digest above shows it came
         // out whole either way.
         int wholeFileRequests = 0;
+        QVERIFY(requests.size() >= options.closeFirstRequests + 1);
         for (const auto& request : requests)
             wholeFileRequests += request.hasHeader("Range") ? 0 : 1;
         QVERIFY2(wholeFileRequests >= 2 && wholeFileRequests <= 3, qPrintable(QString::number(wholeFileRequests)));

@@ -10,6 +10,7 @@ import argparse
 import logging
 import os
 import socket
+import struct
 import sys
 import threading
 import time
@@ -82,17 +83,53 @@ class CutProducer:
 
 
 class CutDTP(DTPHandler):
-    """Ends the transfer that was sent only in part with the variant's reply in place of 226,
-    a while after the data connection has closed: a client that takes the close for the end has
-    ended by then."""
+    """Ends a transfer that was sent only in part with a reply of its own in place of 226, a
+    while after the data connection has closed: a client that takes the close for the end has
+    ended by then. The reply is the variant's, or the one ftp_RETR chose for this transfer; the
+    reply "reset" resets the data connection instead of closing it, then answers 426. A transfer
+    sent whole waits with its 226 while the --hold-final file is missing."""
     reply = ""
+    hold_final = None
 
     def handle_close(self):
-        if not self._closed:
+        if self._closed:
+            return
+        control = self.cmd_channel
+        reply = getattr(control, "cut_reply", None) or self.reply
+        control.cut_reply = None
+        if reply == "reset":
+            # Once the bytes sent have arrived: a reset drops what is still under way.
+            control.call_later(CUT_REPLY_DELAY, self.reset)
+        elif reply:
             self._resp = None
-            control = self.cmd_channel
             self.close()
-            control.call_later(CUT_REPLY_DELAY, control.respond, self.reply)
+            control.call_later(CUT_REPLY_DELAY, control.respond, reply)
+        elif self.hold_final and len(self.producer_fifo) == 0:
+            self._resp = None
+            self.transfer_finished = True
+            self.close()
+            wait_for_file(control, self.hold_final, "226 Transfer complete.")
+        else:
+            super().handle_close()
+
+    def reset(self):
+        if self._closed:
+            return
+        self._resp = None
+        control = self.cmd_channel
+        self.socket.setsockopt(socket.SOL_SOCKET, socket.SO_LINGER, struct.pack("ii", 1, 0))
+        self.close()
+        control.call_later(CUT_REPLY_DELAY, control.respond, "426 Connection reset; transfer aborted.")
+
+
+def wait_for_file(control, path, reply):
+    """Sends the reply once the file exists."""
+    if control._closed:
+        return
+    if os.path.exists(path):
+        control.respond(reply)
+    else:
+        control.call_later(0.05, wait_for_file, control, path, reply)
 
 
 def drop_control_for_good(control):
@@ -122,7 +159,18 @@ def main():
                             "size-short", "size-short-paused", "size-long", "drop-control",
                             "data-never-opens"] + list(HOSTILE) + list(CUT_REPLIES) + list(TRICKLES))
     p.add_argument("--strict", action="store_true")
+    # Transfers of any variant: their rate, cuts and the reply that ends them.
+    p.add_argument("--rate", type=int, default=0, help="bytes per second of every transfer")
+    p.add_argument("--cut-retr", type=int, default=0, help="the RETR (counted from 1) that --cut-after cuts")
+    p.add_argument("--cut-after", type=int, default=0, help="bytes that transfer sends")
+    p.add_argument("--cut-at-offset", type=int, default=-1, help="every transfer stops at this file offset")
+    p.add_argument("--cut-reply", default="426 Connection closed; transfer aborted.",
+                   help="the reply after a cut transfer; \"reset\" resets the data connection")
+    p.add_argument("--refuse-retr-after", type=float, default=-1,
+                   help="every RETR is refused with 550 this many seconds after it came")
+    p.add_argument("--hold-final", help="a transfer sent whole says 226 only once this file exists")
     a = p.parse_args()
+    retr_count = [0]
 
     logging.basicConfig(level=logging.WARNING)
     # A name's bytes that are not UTF-8 (a Latin-1 server's) pass through as they are.
@@ -180,6 +228,25 @@ def main():
             super().ftp_PASS(line)
 
         def ftp_RETR(self, file):
+            retr_count[0] += 1
+            if a.refuse_retr_after >= 0:
+                self._restart_position = 0
+                self.call_later(a.refuse_retr_after, self.respond, "550 Not available here any more.")
+                return None
+            rest = self._restart_position
+            cut = None
+            if a.cut_retr and retr_count[0] == a.cut_retr:
+                cut = a.cut_after
+            if a.cut_at_offset >= 0 and rest < a.cut_at_offset:
+                cut = a.cut_at_offset - rest
+            if cut is not None:
+                self._restart_position = 0
+                with open(file, "rb") as fd:
+                    fd.seek(rest)
+                    part = fd.read(cut)
+                self.cut_reply = a.cut_reply
+                self.push_dtp_data(part, cmd="RETR")
+                return file
             if a.variant == "hostile-retr":
                 AsyncChat.push(self, hostile_reply(HOSTILE[a.variant]))
                 return None
@@ -234,9 +301,16 @@ def main():
     if a.variant == "data-never-opens":
         Handler.passive_dtp = NeverServingPassiveDTP
 
+    Handler.cut_reply = None
     if a.variant in CUT_REPLIES:
         CutDTP.reply = CUT_REPLIES[a.variant][0]
+    CutDTP.hold_final = a.hold_final
+    if a.variant in CUT_REPLIES or a.cut_retr or a.cut_at_offset >= 0 or a.hold_final:
         Handler.dtp_handler = CutDTP
+    if a.rate > 0:
+        class Throttled(ThrottledDTPHandler, CutDTP):
+            write_limit = a.rate
+        Handler.dtp_handler = Throttled
 
     if a.variant == "slow":
         # Downloads stay under way for minutes: for tests that act on a running transfer.

@@ -84,6 +84,7 @@ bool FtpTestServer::start(int timeoutMs)
                           QStringLiteral("--variant"), QString::fromLatin1(variantFlag(m_variant))};
     if (m_strict)
         arguments << QStringLiteral("--strict");
+    arguments << m_options;
     m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
     if (!m_process.waitForStarted(timeoutMs)) {
         m_error = m_process.errorString();

@@ -43,6 +43,10 @@ public:
     // Before start(): every command but those a client needs to fetch a file (USER, PASS, TYPE,
     // SIZE, REST, EPSV, PASV, RETR, ABOR, QUIT) is answered "502 Command not implemented.".
     void setStrict(bool strict) { m_strict = strict; }
+    // Before start(): further options of tests/support/ftp_server.py, for any variant (a rate,
+    // a transfer cut after some bytes or at an offset and the reply after it, RETR refused
+    // after a delay, the final reply held until a file exists).
+    void setOptions(const QStringList& options) { m_options = options; }
 
     // Starts the server and waits for its port; false (see errorString) on failure.
     bool start(int timeoutMs = 15000);
@@ -65,6 +69,7 @@ private:
     QTemporaryDir m_dir;
     QProcess m_process;
     bool m_strict = false;
+    QStringList m_options;
     quint16 m_port = 0;
     QString m_error;
 };

@@ -294,6 +294,8 @@ private:
         if (!o.contentLengthFields.isEmpty()) {
             for (const QByteArray& field : o.contentLengthFields)
                 head += "Content-Length: " + field + "\r\n";
+        } else if (ranged && o.chunkedParts) {
+            head += "Transfer-Encoding: chunked\r\n";
         } else if (!o.noContentLength) {
             head += "Content-Length: " + QByteArray::number(last - start + 1) + "\r\n";
         }
@@ -311,8 +313,14 @@ private:
         m_data = route.data;
         m_pos = start;
         m_end = last + 1;
+        m_chunked = ranged && o.chunkedParts;
+        if (m_chunked && m_generated)
+            m_end += o.bytesPastEndOfParts;
+        m_partsEnd = o.partsEnd;
         m_servedFrom = start;
-        m_closeAfter = (o.closeFirstRequests <= 0 || hit <= o.closeFirstRequests) ? o.closeAfter : -1;
+        const bool cut = o.closeOnlyRequest > 0 ? hit == o.closeOnlyRequest
+                                                : (o.closeFirstRequests <= 0 || hit <= o.closeFirstRequests);
+        m_closeAfter = cut ? o.closeAfter : -1;
         m_routePath = rec.path.split('?').value(0);
         m_chunksEndAtRangeStarts = o.chunksEndAtRangeStarts;
         m_rate = o.bytesPerSecond;
@@ -351,10 +359,8 @@ private:
             }
             if (chunk <= 0)
                 break;
-            if (m_generated)
-                m_socket->write(HttpTestServer::pattern(m_seed, m_pos, chunk));
-            else
-                m_socket->write(m_data.constData() + m_pos, chunk);
+            writeBody(m_generated ? HttpTestServer::pattern(m_seed, m_pos, chunk)
+                                  : QByteArray::fromRawData(m_data.constData() + m_pos, int(chunk)));
             m_pos += chunk;
             m_sent += chunk;
             noteServed(chunk);
@@ -367,10 +373,51 @@ private:
                 return;
             }
         }
-        if (m_pos >= m_end || (m_closeAfter >= 0 && m_sent >= m_closeAfter)) {
+        if (m_closeAfter >= 0 && m_sent >= m_closeAfter) {
             m_streaming = false;
             m_socket->disconnectFromHost(); // after the queued bytes are out
+        } else if (m_pos >= m_end) {
+            m_streaming = false;
+            endBody();
         }
+    }
+
+    void writeBody(const QByteArray& bytes)
+    {
+        if (m_chunked)
+            m_socket->write(QByteArray::number(bytes.size(), 16) + "\r\n" + bytes + "\r\n");
+        else
+            m_socket->write(bytes);
+    }
+
+    void endBody()
+    {
+        if (!m_chunked || m_partsEnd == HttpFileOptions::LastChunk) {
+            if (m_chunked)
+                m_socket->write("0\r\n\r\n");
+            m_socket->disconnectFromHost(); // after the queued bytes are out
+            return;
+        }
+        if (m_partsEnd == HttpFileOptions::BrokenChunk) {
+            m_socket->write("zz\r\n");
+            m_socket->disconnectFromHost();
+            return;
+        }
+        const QPointer<HttpConnection> self(this);
+        const auto lastChunk = [self] {
+            if (self && self->m_socket->state() == QAbstractSocket::ConnectedState) {
+                self->m_socket->write("0\r\n\r\n");
+                self->m_socket->disconnectFromHost();
+            }
+        };
+        ApGlobals::ApMutexLocker lock(&m_shared->mutex);
+        const auto route = m_shared->routes.find(QString::fromLatin1(m_routePath));
+        if (route == m_shared->routes.end() || route->options.partsEnd != HttpFileOptions::HeldLastChunk) {
+            lock.unlock();
+            lastChunk();
+            return;
+        }
+        m_shared->held[QString::fromLatin1(m_routePath)].append(lastChunk);
     }
 
     // One chunk now, the next after the interval.
@@ -380,17 +427,15 @@ private:
             return;
         const qint64 chunk = qMin(qMax<qint64>(m_dripChunk, 1), m_end - m_pos);
         if (chunk > 0) {
-            if (m_generated)
-                m_socket->write(HttpTestServer::pattern(m_seed, m_pos, chunk));
-            else
-                m_socket->write(m_data.constData() + m_pos, chunk);
+            writeBody(m_generated ? HttpTestServer::pattern(m_seed, m_pos, chunk)
+                                  : QByteArray::fromRawData(m_data.constData() + m_pos, int(chunk)));
             m_pos += chunk;
             m_sent += chunk;
             noteServed(chunk);
         }
         if (m_pos >= m_end) {
             m_streaming = false;
-            m_socket->disconnectFromHost();
+            endBody();
             return;
         }
         m_dripTimerActive = true;
@@ -452,6 +497,8 @@ private:
     qint64 m_end = 0;
     qint64 m_sent = 0;
     qint64 m_closeAfter = -1;
+    bool m_chunked = false;
+    HttpFileOptions::PartsEnd m_partsEnd = HttpFileOptions::LastChunk;
     qint64 m_rate = 0;
     int m_dripInterval = 0;
     qint64 m_dripChunk = 0;
@@ -701,8 +748,11 @@ void HttpTestServer::release(const QString& path)
         {
             ApGlobals::ApMutexLocker lock(&shared->mutex);
             const auto route = shared->routes.find(path);
-            if (route != shared->routes.end())
+            if (route != shared->routes.end()) {
                 route->options.heldUntilReleased = false;
+                if (route->options.partsEnd == HttpFileOptions::HeldLastChunk)
+                    route->options.partsEnd = HttpFileOptions::LastChunk;
+            }
             waiting = shared->held.take(path);
         }
         for (const std::function<void()>& answer : qAsConst(waiting))

@@ -34,6 +34,7 @@ struct HttpFileOptions {
     qint64 rangeStartShift = 0;   // a 206 starts this far off the asked start (Content-Range and bytes)
     qint64 closeAfter = -1;       // closes the connection after this many body bytes
     int closeFirstRequests = 0;   // closeAfter applies only to this many first requests of the path; 0: to all
+    int closeOnlyRequest = 0;     // closeAfter applies only to this request of the path (from 1); 0: as above
     qint64 bytesPerSecond = 0;    // delivery rate limit; 0 means as fast as possible
     QByteArray basicAuth;         // "user:password": without these Basic credentials, 401
     QByteArray contentType;       // Content-Type of the reply; empty: application/octet-stream
@@ -61,6 +62,13 @@ struct HttpFileOptions {
     // asked its range to start, and pauses there a moment, so that a reader meets a range's
     // end on the last byte of what it has read.
     bool chunksEndAtRangeStarts = false;
+    // 206 replies come in chunked coding, without Content-Length, carrying this many bytes past
+    // the file's end, and end as partsEnd says: with the last chunk, with a broken chunk-size
+    // line and the close, or with the last chunk only once release() is called for the path.
+    bool chunkedParts = false;
+    qint64 bytesPastEndOfParts = 0;
+    enum PartsEnd { LastChunk, BrokenChunk, HeldLastChunk };
+    PartsEnd partsEnd = LastChunk;
 };
 
 class HttpTestServer {
@@ -101,7 +109,8 @@ public:
     // Answers every request with exactly these bytes, status line and header included, then
     // closes the connection.
     void addRaw(const QString& path, const QByteArray& bytes);
-    // Answers the requests of a file added with heldUntilReleased that wait, and every later one.
+    // Answers the requests of a file added with heldUntilReleased that wait, and every later one;
+    // ends the parts whose last chunk is held, and those of every later request.
     void release(const QString& path);
 
     QList<HttpRequestRecord> requests() const;

@@ -650,9 +650,11 @@ private slots:
         QTest::newRow("lengths abc and 10000") << "abc,10000" << 1 << false << 2 << "Invalid HTTP response";
         QTest::newRow("chunked beside a shorter length") << "chunked+100" << 1 << true << 1 << "";
         QTest::newRow("chunked beside a longer length") << "chunked+20000" << 1 << true << 1 << "";
-        // Equal copies of a length are that length: the header announced twice what came.
+        // Equal copies of a length are that length: the header announced twice what came. An
+        // idle connection asks for the rest at once; the whole file comes back, which is not
+        // the rest, so the run fails without waiting, and the restart fails the same way.
         QTest::newRow("closed before the announced length")
-            << "short" << 1 << false << 2 << "Server closed the connection before the end";
+            << "short" << 1 << false << 3 << "Server closed the connection before the end";
         // A chunk-size line that is not a size breaks the reply on both roads: the split
         // download's and the restart's.
         const QString chunk = QStringLiteral("A chunk of the reply does not match its size line");

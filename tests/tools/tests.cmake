@@ -6,6 +6,11 @@ if(TARGET vorla-driver)
 endif()
 # Some of the driver's runs write to a disk that lags behind the network.
 vorla_use_held_writes(tools_test_driver)
+list(APPEND _special tools_test_driver_requests)
+vorla_add_test(tools_test_driver_requests SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_driver_requests.cpp TIMEOUT 900)
+if(TARGET vorla-driver)
+  add_dependencies(tools_test_driver_requests vorla-driver)
+endif()
 # The torrent maker's test runs the built vorla-torrentgen beside it, with mktorrent and the
 # Python binding of libtorrent as independent makers to agree with.
 list(APPEND _special tools_test_torrentgen)
