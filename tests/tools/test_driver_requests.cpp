@@ -131,12 +131,16 @@ private slots:
             << even << atHalf + reply("451 Local error in processing.") << mirrorCut << QString() << 2;
         QTest::newRow("reset at the range's end, mirror cut") << even << atHalf + reply("reset") << mirrorCut << QString() << 2;
 
-        // A mirror that refuses the file after a while, or at once: its range was never
-        // written, so the main server's transfer goes on into it.
+        // The same error at the middle of the file while the mirror has not yet sent a byte,
+        // and refuses a few seconds later: the main server's request failed with the file's
+        // second half still its own.
+        QTest::newRow("451 in the middle, mirror refuses after 3 s")
+            << even << paced + atHalf + reply("451 Local error in processing.")
+            << QStringList{QStringLiteral("--refuse-retr-after"), QStringLiteral("3")}
+            << QStringLiteral("Local error in processing.") << 1;
+        // A mirror that refuses the file at once: its range was never written, so the main
+        // server's transfer goes on into it.
         const QStringList steady{QStringLiteral("--rate"), QStringLiteral("1000000")};
-        QTest::newRow("mirror refuses after 3 s")
-            << 3 * MiB + 7 << steady << QStringList{QStringLiteral("--refuse-retr-after"), QStringLiteral("3")}
-            << QString() << 1;
         QTest::newRow("mirror refuses at once")
             << 3 * MiB + 7 << steady << QStringList{QStringLiteral("--refuse-retr-after"), QStringLiteral("0")}
             << QString() << 1;
