@@ -100,12 +100,17 @@ bool openWork(DownloadTask& task, QFile& file, ApFailure* reason)
     return true;
 }
 
+QString ownPartFile(const QString& savePath, const QString& taskKey)
+{
+    const QString part = partPathFor(savePath, taskKey);
+    return ApFileIdentity::ofPath(part).isValid() ? part : QString();
+}
+
 QStringList ownFiles(const DownloadTask& task)
 {
     QStringList files;
-    const QString part = partPathFor(task.savePath, task.taskKey);
-    // A regular file only: a link or a folder by that name is not the task's doing.
-    if (ApFileIdentity::ofPath(part).isValid())
+    const QString part = ownPartFile(task.savePath, task.taskKey);
+    if (!part.isEmpty())
         files.append(part);
     if (task.ownFile.snapshot().standsAt(task.savePath))
         files.append(task.savePath);

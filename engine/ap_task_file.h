@@ -18,6 +18,10 @@ namespace ApTaskFile {
 // so that moving it over the save path is one atomic rename.
 QString partPathFor(const QString& savePath, const QString& taskKey);
 
+// The task's part file when it is on disk: a regular file only, since a link or a folder by
+// that name is not the task's doing. Empty otherwise.
+QString ownPartFile(const QString& savePath, const QString& taskKey);
+
 // Chooses the file a run writes into; the task thread calls it as the run starts.
 void chooseForRun(ApGlobals::Vrl::DownloadTask& task);
 

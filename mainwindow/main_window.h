@@ -484,7 +484,7 @@ private:
     void raiseWindow() override;
     const ApNewTaskDialog* newTaskDialogIfBuilt() const override { return m_newTaskDialog.get(); }
     void removeTaskRow(int row);
-    void removeDownloadTaskSettings(QSettings& tasksGroup, const QString& taskKey);
+    void removeDownloadTaskSettings(QSettings& tasksGroup, const ApSavedTask& task);
     bool privateTorrentExists(const QString& taskKey) const;
 
     // Rows.

@@ -10,6 +10,7 @@
 #include "core/ap_utilities.h"
 #include "dialogs/newtask/ap_torrent_loader.h"
 #include "engine/ap_policing_thread.h"
+#include "engine/ap_task_file.h"
 #include "engine/ap_vrl_manager.h"
 #include "mainwindow/ap_saved_task_checks.h"
 #include "mainwindow/intake/ap_intake_rules.h"
@@ -287,7 +288,7 @@ void MainWindow::loadDownloadTasks()
         const bool accepted = addNewDownloadTaskUiImpl(taskType, key, settings, rowIndex, &task, refusal);
         settings.endGroup();
         if (!accepted) {
-            removeDownloadTaskSettings(settings, key);
+            removeDownloadTaskSettings(settings, task);
             // On disk before its box holds the pass: a quit meanwhile must not bring it back.
             if (!refusal.isEmpty()) {
                 settings.sync();
@@ -340,13 +341,23 @@ void MainWindow::removeDownloadTaskSettings(const QString& taskKey)
     ApTaskRecord::removeTaskRecord(initDoc.dataFolder, taskKey);
 }
 
-// The start-up pass's removal, through the pass's own store object.
-void MainWindow::removeDownloadTaskSettings(QSettings& tasksGroup, const QString& taskKey)
+// The start-up pass's removal of a refused record, through the pass's own store object.
+void MainWindow::removeDownloadTaskSettings(QSettings& tasksGroup, const ApSavedTask& task)
 {
+    const QString& taskKey = task.key;
     // A key is one group name; anything that would reach beyond its group is left alone.
     if (taskKey.isEmpty() || taskKey.contains(QLatin1Char('/')) || taskKey.contains(QLatin1Char('\\')))
         return;
     tasksGroup.remove(taskKey);
     QFile::remove(ApTaskRecord::privateTorrentPath(initDoc.dataFolder, taskKey));
     QFile::remove(ApTaskRecord::resumeFilePath(initDoc.dataFolder, taskKey));
+    // An HTTP/FTP task's part file is named after its key: it is this task's alone, never
+    // another's or the user's, and with the record gone nothing would take it again. Where a
+    // relative save path led depended on an earlier run, so no file is surely the task's.
+    const QString& savePath = task.stored.savePathName;
+    if (task.stored.taskType == StoredHttpFtp && QDir::isAbsolutePath(savePath)) {
+        const QString part = ApTaskFile::ownPartFile(QDir::toNativeSeparators(savePath), taskKey);
+        if (!part.isEmpty())
+            QFile::remove(part);
+    }
 }

@@ -3,6 +3,7 @@
 #include "support/app/vorla_app_fixture.h"
 
 #include "core/ap_task_record.h"
+#include "engine/ap_task_file.h"
 #include "engine/ap_vrl_download_task_thread.h"
 #include "engine/ap_vrl_manager.h"
 #include "support/bt_test_peer.h"
@@ -453,6 +454,50 @@ private slots:
         same.taskTypeText = QStringLiteral("BT");
         same.state = StatePaused;
         QCOMPARE(nameIcon(VorlaTest::inside(window).addMainDownloadsTableRow(same)), fileIcon);
+    }
+
+    // An HTTP/FTP record refused at start-up takes its own part file along, whichever refusal
+    // it met; the part file of the task kept at the same path, and the user's files at the
+    // save paths, stay as they were.
+    void refusedAtStartUpTakesItsPartFile()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("parts"));
+        const QString same = folder + "/same.bin";
+        const QString other = folder + "/other.bin";
+        touch(same, "user's same");
+        touch(other, "user's other");
+        const QString keptPart = ApTaskFile::partPathFor(same, "501");
+        const QString duplicatePart = ApTaskFile::partPathFor(same, "502");
+        const QString badUrlPart = ApTaskFile::partPathFor(other, "503");
+        touch(keptPart, "kept part");
+        touch(duplicatePart, "duplicate's part");
+        touch(badUrlPart, "bad URL's part");
+        // Stopped: the engine takes it without running it, so nothing of it touches its file.
+        writeRecord("501", Record{{"TaskType", 3}, {"URL", "http://127.0.0.1:9/same.bin"}, {"SavePathName", same},
+                                  {"State", 4}, {"Size", 100}, {"CompletedSize", 9}});
+        writeRecord("502", Record{{"TaskType", 3}, {"URL", "http://127.0.0.1:9/same.bin"}, {"SavePathName", same},
+                                  {"State", 4}, {"Size", 100}, {"CompletedSize", 16}});
+        writeRecord("503", Record{{"TaskType", 3}, {"URL", "ftp://a"}, {"SavePathName", other},
+                                  {"State", 4}, {"Size", 100}, {"CompletedSize", 14}});
+
+        m_fixture.start({QStringLiteral("/bg")});
+        MainWindow& window = m_fixture.window();
+        QCOMPARE(m_fixture.messages(),
+                 (QStringList{"A task with the same path already exists. This task cannot be added.",
+                              "It is an incorrect URL. Please try another one."}));
+        QVERIFY(!hasRecord("502"));
+        QVERIFY(!hasRecord("503"));
+        QVERIFY(!QFile::exists(duplicatePart));
+        QVERIFY(!QFile::exists(badUrlPart));
+        // Once the engine holds the kept task, its part file is still there.
+        QTRY_VERIFY_WITH_TIMEOUT(window.manager->taskRegistry.contains(same), 15000);
+        const auto content = [](const QString& path) {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        QCOMPARE(content(keptPart), QByteArray("kept part"));
+        QCOMPARE(content(same), QByteArray("user's same"));
+        QCOMPARE(content(other), QByteArray("user's other"));
     }
 
     // Two records of one torrent: the second is refused before the session holds either, so
