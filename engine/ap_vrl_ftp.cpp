@@ -154,7 +154,7 @@ bool ApVrlFtp::claimRange()
 
 void ApVrlFtp::readyReadCallback()
 {
-    if (!file && sizeAccepted && state == StateDownloading && bytesAvailableToRead()) {
+    if (!file && sizeAccepted && state == StateDownloading && ftp.bytesAvailable() > 0) {
         sizeAccepted = false;
         if (!claimRange())
             return;

@@ -35,7 +35,6 @@ private:
     // A ranged request's data has begun to flow: the range is written from here on.
     bool claimRange();
     void endWhenIdle();
-    bool bytesAvailableToRead() const { return ftp.bytesAvailable() > 0; }
 
     ApFtpClient ftp;
     // The retrieval of the running request.

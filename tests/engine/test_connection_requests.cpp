@@ -82,6 +82,8 @@ class TestConnectionRequests : public QObject
     GlobalParams params;
     QTemporaryDir folder;
     int files = 0;
+    // The connections a test made: deleted after it, however it ended.
+    QList<PlayedConnection*> made;
 
     // A task of `size` bytes whose length is known, in a thread that is not running: the test
     // calls what its loop would.
@@ -105,6 +107,7 @@ class TestConnectionRequests : public QObject
         c->ranged = 1;
         c->setRange(start, start, end, StateLoading);
         thread.task.connections.with([c](QList<ApVrlHttpFtpDownloader*>& l) { l.append(c); });
+        made.append(c);
         return c;
     }
 
@@ -116,6 +119,11 @@ private slots:
         params.splitThreshold = 100;
         params.sliceCount = 10;
         params.extraConnections = 4;
+    }
+    void cleanup()
+    {
+        qDeleteAll(made);
+        made.clear();
     }
 
     // A pause takes what the client holds before it closes the connection. Where those bytes
@@ -209,8 +217,6 @@ private slots:
         other->end(true, QStringLiteral("Request aborted"));
         QCOMPARE(qint64(other->rangeStart), qint64(1350));
         QCOMPARE(int(thread.task.failureCount), 0);
-        qDeleteAll(thread.task.connections.snapshot());
-        thread.task.connections.set({});
     }
 
     // A range that fails is taken at once by a connection that waits idle, whatever its
@@ -236,8 +242,6 @@ private slots:
         QCOMPARE(int(thread.task.failureCount), int(thread.task.sourceCount));
         QCOMPARE(QString(thread.task.failureReason.snapshot()), QStringLiteral("550 Gone"));
         QCOMPARE(int(thread.task.activeConnections), 0);
-        qDeleteAll(thread.task.connections.snapshot());
-        thread.task.connections.set({});
     }
 };
 

@@ -10,6 +10,7 @@
 
 #include "engine/net/ap_failure_reason.h"
 #include "tools/driver/peer_redial.h"
+#include "support/driver_run.h"
 
 #include <libtorrent/session.hpp>
 
@@ -29,60 +30,9 @@
 
 using VorlaTest::HttpTestServer;
 
+using namespace DriverRun;
+
 namespace {
-
-struct Run
-{
-    int exitCode = -1;
-    bool finished = false;
-    QString out;
-    QString err;
-};
-
-QString driverPath()
-{
-    return QStringLiteral(VORLA_PROGRAM_DIR "/vorla-driver");
-}
-
-Run runDriver(const QStringList& args, int timeoutMs = 180000,
-              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
-{
-    Run run;
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(driverPath(), args);
-    if (!process.waitForStarted(VorlaTest::scaledMs(10000)))
-        return run;
-    run.finished = process.waitForFinished(timeoutMs);
-    if (!run.finished) {
-        process.kill();
-        process.waitForFinished(VorlaTest::scaledMs(5000));
-    }
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
-
-// The fields of the result line, or an empty map when there is none.
-QHash<QString, QString> resultOf(const QString& out)
-{
-    QHash<QString, QString> fields;
-    const QRegularExpression line(QStringLiteral(
-        "^result: state=(\\w+) bytes=(\\d+) seconds_to_file=(-|\\d+\\.\\d{3}) seconds_to_task=(-|\\d+\\.\\d{3})"
-        " seconds_to_queue=(-|\\d+\\.\\d{3})(?: reason=\"((?:[^\"\\\\]|\\\\.)*)\")?$"),
-        QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch m = line.match(out);
-    if (!m.hasMatch())
-        return fields;
-    fields[QStringLiteral("state")] = m.captured(1);
-    fields[QStringLiteral("bytes")] = m.captured(2);
-    fields[QStringLiteral("t1")] = m.captured(3);
-    fields[QStringLiteral("t2")] = m.captured(4);
-    fields[QStringLiteral("t0")] = m.captured(5);
-    fields[QStringLiteral("reason")] = m.captured(6);
-    return fields;
-}
 
 QByteArray readAll(const QString& path)
 {

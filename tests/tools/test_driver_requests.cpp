@@ -8,50 +8,21 @@
 #include "support/ftp_test_server.h"
 #include "support/http_test_server.h"
 #include "support/testutil.h"
+#include "support/driver_run.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 using VorlaTest::HttpFileOptions;
 using VorlaTest::HttpTestServer;
+using namespace DriverRun;
 
 Q_DECLARE_METATYPE(VorlaTest::HttpFileOptions)
 
 namespace {
 
 const qint64 MiB = 1024 * 1024;
-
-struct Run
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-    QString state;
-    QString reason;
-};
-
-// Runs the driver until it ends by itself: its own --timeout bounds every run.
-Run runDriver(const QStringList& args)
-{
-    Run run;
-    QProcess process;
-    process.start(QStringLiteral(VORLA_PROGRAM_DIR "/vorla-driver"), args);
-    if (!process.waitForStarted(VorlaTest::scaledMs(10000)) || !process.waitForFinished(-1))
-        return run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("^result: state=(\\w+) .*?(?: reason=\"((?:[^\"\\\\]|\\\\.)*)\")?$"),
-                           QRegularExpression::MultilineOption)
-            .match(run.out);
-    run.state = m.captured(1);
-    run.reason = m.captured(2);
-    return run;
-}
 
 QString diagnostics(const Run& run)
 {
@@ -78,12 +49,15 @@ class TestDriverRequests : public QObject
     // `reason`, and no file of the task's own left behind.
     static void checkOutcome(const Run& run, const QString& reason, const QString& target, const QByteArray& content)
     {
+        const QHash<QString, QString> result = resultOf(run.out);
+        const QString state = result.value(QStringLiteral("state"));
         if (reason.isEmpty()) {
-            QVERIFY2(run.exitCode == 0 && run.state == QLatin1String("completed"), qPrintable(diagnostics(run)));
+            QVERIFY2(run.exitCode == 0 && state == QLatin1String("completed"), qPrintable(diagnostics(run)));
             QVERIFY2(readAll(target) == content, "the file is the server's, byte for byte");
         } else {
-            QVERIFY2(run.exitCode == 1 && run.state == QLatin1String("failed"), qPrintable(diagnostics(run)));
-            QVERIFY2(run.reason.contains(reason), qPrintable(run.reason + QStringLiteral("\n") + diagnostics(run)));
+            const QString told = result.value(QStringLiteral("reason"));
+            QVERIFY2(run.exitCode == 1 && state == QLatin1String("failed"), qPrintable(diagnostics(run)));
+            QVERIFY2(told.contains(reason), qPrintable(told + QStringLiteral("\n") + diagnostics(run)));
             QCOMPARE(QDir(QFileInfo(target).path()).entryList(QDir::Files | QDir::Hidden), QStringList());
         }
     }
@@ -176,7 +150,7 @@ private slots:
                          RunLimit};
         if (!mirrorOptions.isEmpty())
             args << QStringLiteral("--mirror") << QStringLiteral("ftp://127.0.0.1:%1/a.bin").arg(mirror.port());
-        checkOutcome(runDriver(args), reason, target, content);
+        checkOutcome(runDriver(args, -1), reason, target, content);
         // The case the row stands for did happen.
         QVERIFY2(main.commands().count(QStringLiteral("RETR /a.bin")) >= retrievals, qPrintable(main.commands().join(' ')));
         if (!mirrorOptions.isEmpty())
@@ -277,7 +251,7 @@ private slots:
                          RunLimit};
         if (mirrorRate > 0)
             args << QStringLiteral("--mirror") << mirror.url(QStringLiteral("/f.bin"));
-        checkOutcome(runDriver(args), reason, target, HttpTestServer::pattern(7, 0, size));
+        checkOutcome(runDriver(args, -1), reason, target, HttpTestServer::pattern(7, 0, size));
         // The case the row stands for did happen: the cut request, the mirror's range, the part.
         QVERIFY(main.requestsFor(QStringLiteral("/f.bin")).size() >= qMax(cutRequest, connections > 1 ? 2 : 1));
         if (mirrorRate > 0)
@@ -298,7 +272,8 @@ private slots:
         const QString target = out.filePath(QStringLiteral("f.bin"));
         const Run run = runDriver({server.url(QStringLiteral("/r")), target, QStringLiteral("--retries"),
                                    QStringLiteral("0"), QStringLiteral("--config-dir"), config.path(),
-                                   QStringLiteral("--timeout"), RunLimit});
+                                   QStringLiteral("--timeout"), RunLimit},
+                                  -1);
         checkOutcome(run, QStringLiteral("Server answered 503 Busy %2 at %1 (redirect 1, at ")
                               + server.url(QStringLiteral("/busy%252")) + QLatin1Char(')'),
                      target, QByteArray());
