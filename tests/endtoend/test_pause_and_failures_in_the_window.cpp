@@ -366,8 +366,10 @@ private slots:
         QVERIFY(startDownload(QStringLiteral("ftp://127.0.0.1:%1/held.bin").arg(server.port())));
         const QString target = table()->item(0, TaskNameColumn)->data(Qt::UserRole).toString();
         const QString key = table()->item(0, TypeColumn)->data(Qt::UserRole).toString();
-        ApVrlDownloadTaskThread* thread = m_fixture.window().manager->taskRegistry.value(target);
-        QVERIFY(thread);
+        // The row shows before the engine has registered the task's thread.
+        ApVrlDownloadTaskThread* thread = nullptr;
+        QVERIFY(VorlaTest::waitUntil(
+            [&] { return (thread = m_fixture.window().manager->taskRegistry.value(target)) != nullptr; }, 30000));
         QVERIFY(VorlaTest::waitUntil(
             [&] { return thread->task.fileEndPending && thread->task.completedSize == size; }, 60000));
         const qint64 secondsRun = ran.elapsed() / 1000;
