@@ -361,9 +361,11 @@ private slots:
         server.setOptions({QStringLiteral("--rate"), QStringLiteral("1000000"), QStringLiteral("--hold-final"), released});
         QVERIFY2(server.start(), qPrintable(server.errorString()));
 
+        QVERIFY(startDownload(QStringLiteral("ftp://127.0.0.1:%1/held.bin").arg(server.port())));
+        // Counted from the row's appearance, so the program's start and the dialog are left out:
+        // the task has run at least this long.
         QElapsedTimer ran;
         ran.start();
-        QVERIFY(startDownload(QStringLiteral("ftp://127.0.0.1:%1/held.bin").arg(server.port())));
         const QString target = table()->item(0, TaskNameColumn)->data(Qt::UserRole).toString();
         const QString key = table()->item(0, TypeColumn)->data(Qt::UserRole).toString();
         // The row shows before the engine has registered the task's thread.
